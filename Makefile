@@ -1,0 +1,38 @@
+# The two commands the README names: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+BUILD_DIR ?= build
+TEST_BUILD_DIR ?= build-test
+OUT_DIR ?= out
+
+.PHONY: all bootstrap build run test bench fuzz clean
+
+all: build
+
+bootstrap:
+	@bash scripts/bootstrap.sh
+
+$(BUILD_DIR)/build.ninja:
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARO_TESTS=OFF
+
+build: bootstrap $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# Exports the demo project and prints its instruction sheet.
+run: build
+	@mkdir -p $(OUT_DIR)
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/Orbisk/Orbisk --export testdata/demo/demo.vkosceneproj $(OUT_DIR)/demo.vkoscene
+	@echo "exported $(OUT_DIR)/demo.vkoscene"
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/Orbisk/Orbisk --sheet testdata/demo/demo.vkosceneproj
+
+$(TEST_BUILD_DIR)/build.ninja:
+	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKARO_SANITIZE=ON -DVELKARO_BENCH=OFF
+
+test: bootstrap $(TEST_BUILD_DIR)/build.ninja
+	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
+	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) build-fuzz $(OUT_DIR)

@@ -1,0 +1,23 @@
+# vk_library(NAME [DEPS targets...] [TEST_DEPS targets...] [RESOURCES qrc...])
+# One library per folder: every *.cpp of the folder except *_test.cpp and main.cpp
+# goes into the library; every *_test.cpp goes into one test binary NAME_tests.
+function(vk_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;RESOURCES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  if(tests)
+    list(REMOVE_ITEM sources ${tests})
+  endif()
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources} ${headers} ${ARG_RESOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(VELKARO_TESTS AND tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock testsupport)
+    gtest_discover_tests(${name}_tests
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELKARO_TESTDATA=${PROJECT_SOURCE_DIR}/testdata")
+  endif()
+endfunction()

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <expected>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace foundation {
+
+class JsonValue;
+
+// An object keeps its keys in insertion order; lookups are by exact key.
+class JsonObject {
+public:
+    JsonObject() = default;
+    JsonObject(std::initializer_list<std::pair<QString, JsonValue>> entries);
+
+    // Sets or replaces the value of key (a replaced key keeps its place).
+    void insert(const QString& key, JsonValue value);
+    bool remove(const QString& key);
+    bool contains(const QString& key) const;
+    // nullptr when absent.
+    const JsonValue* find(const QString& key) const;
+    JsonValue* find(const QString& key);
+    // The value, or a null value when absent.
+    const JsonValue& value(const QString& key) const;
+
+    const std::vector<std::pair<QString, JsonValue>>& entries() const { return entries_; }
+    qsizetype size() const { return static_cast<qsizetype>(entries_.size()); }
+    bool isEmpty() const { return entries_.empty(); }
+    QStringList keys() const;
+
+    // Typed readers: the value only when present and of that kind.
+    std::optional<QString> string(const QString& key) const;
+    std::optional<bool> boolean(const QString& key) const;
+    std::optional<qint64> integer(const QString& key) const;   // integral numbers only
+    std::optional<double> number(const QString& key) const;    // integral or real
+    const std::vector<JsonValue>* array(const QString& key) const;
+    const JsonObject* object(const QString& key) const;
+
+    friend bool operator==(const JsonObject& a, const JsonObject& b);
+
+private:
+    std::vector<std::pair<QString, JsonValue>> entries_;
+};
+
+using JsonArray = std::vector<JsonValue>;
+
+// A JSON value that keeps integral numbers, real numbers and booleans apart,
+// because readers take a key only when it has the expected kind.
+class JsonValue {
+public:
+    enum class Kind { Null, Bool, Integer, Real, String, Array, Object };
+
+    JsonValue();                       // null
+    JsonValue(std::nullptr_t);         // null
+    JsonValue(bool value);
+    JsonValue(int value);
+    JsonValue(qint64 value);
+    JsonValue(double value);
+    JsonValue(float value);            // written with the shortest text that reads back as that float
+    JsonValue(const QString& value);
+    JsonValue(const char* utf8);
+    JsonValue(JsonArray value);
+    JsonValue(JsonObject value);
+    JsonValue(const QStringList& strings);  // an array of strings
+
+    JsonValue(const JsonValue& other);
+    JsonValue(JsonValue&& other) noexcept;
+    JsonValue& operator=(const JsonValue& other);
+    JsonValue& operator=(JsonValue&& other) noexcept;
+    ~JsonValue();
+
+    Kind kind() const { return kind_; }
+    bool isNull() const { return kind_ == Kind::Null; }
+    bool isBool() const { return kind_ == Kind::Bool; }
+    bool isInteger() const { return kind_ == Kind::Integer; }
+    bool isReal() const { return kind_ == Kind::Real; }
+    bool isNumber() const { return kind_ == Kind::Integer || kind_ == Kind::Real; }
+    bool isString() const { return kind_ == Kind::String; }
+    bool isArray() const { return kind_ == Kind::Array; }
+    bool isObject() const { return kind_ == Kind::Object; }
+
+    // Each returns the kind's neutral value (false, 0, "", empty) for another kind.
+    bool toBool() const;
+    qint64 toInteger() const;          // a real is not converted: 0
+    double toDouble() const;           // integral or real
+    QString toString() const;
+    const JsonArray& toArray() const;
+    const JsonObject& toObject() const;
+    JsonArray& array();                // precondition: isArray()
+    JsonObject& object();              // precondition: isObject()
+
+    // Strings of an array of strings; nullopt when this is not an array or holds another kind.
+    std::optional<QStringList> toStringList() const;
+
+    friend bool operator==(const JsonValue& a, const JsonValue& b);
+
+private:
+    Kind kind_ = Kind::Null;
+    bool boolValue_ = false;
+    bool singlePrecision_ = false;
+    qint64 integerValue_ = 0;
+    double realValue_ = 0;
+    QString stringValue_;
+    std::unique_ptr<JsonArray> arrayValue_;
+    std::unique_ptr<JsonObject> objectValue_;
+
+    friend class JsonWriter;
+};
+
+struct JsonError {
+    QString message;   // one line, with the byte offset of the fault
+    qsizetype offset = 0;
+};
+
+// Parses UTF-8 JSON text (RFC 8259; a number with a fraction or exponent is real, else integral;
+// an integer beyond 64 bits becomes real). Nesting deeper than 512 levels is an error.
+std::expected<JsonValue, JsonError> parseJson(const QByteArray& utf8);
+
+enum class JsonFormat { Pretty, Compact };
+// UTF-8 text; pretty form uses two-space indentation; every "/" in a string is written as "\/".
+QByteArray writeJson(const JsonValue& value, JsonFormat format = JsonFormat::Pretty);
+
+}  // namespace foundation

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <expected>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace foundation {
+
+class KeyedArchiver;
+class KeyedUnarchiver;
+
+// An object that writes itself into a keyed archive (binary plist in the
+// NSKeyedArchiver layout: $archiver, $version, $top, $objects, UIDs, $class).
+class Coding {
+public:
+    virtual ~Coding() = default;
+    // The class name stored in the archive ($classname).
+    virtual QString archiveClassName() const = 0;
+    // Writes this object's keys; a subclass calls its parent's first.
+    virtual void encodeWithCoder(KeyedArchiver& coder) const = 0;
+};
+using CodingPtr = std::shared_ptr<Coding>;
+
+// Writes one archive. The same object (same pointer) encoded twice is stored once.
+class KeyedArchiver {
+public:
+    KeyedArchiver();
+    ~KeyedArchiver();
+    KeyedArchiver(const KeyedArchiver&) = delete;
+    KeyedArchiver& operator=(const KeyedArchiver&) = delete;
+
+    // A null object writes nothing for the key.
+    void encodeObject(const QString& key, const CodingPtr& object);
+    void encodeString(const QString& key, const QString& value);
+    void encodeBool(const QString& key, bool value);
+    void encodeInt64(const QString& key, qint64 value);
+    void encodeFloat(const QString& key, float value);
+    void encodeDouble(const QString& key, double value);
+    void encodeUrl(const QString& key, const QUrl& url);                    // NSURL
+    void encodeStringList(const QString& key, const QStringList& strings);  // NSArray of NSString
+    void encodeStringListList(const QString& key, const QList<QStringList>& rows);  // NSArray of NSArray
+    void encodeObjectList(const QString& key, const std::vector<CodingPtr>& objects);  // NSArray
+    // NSDictionary from text to object, in the given order.
+    void encodeObjectMap(const QString& key, const std::vector<std::pair<QString, CodingPtr>>& entries);
+
+    // The archive of root as binary plist bytes (root under $top "root").
+    static QByteArray archivedData(const CodingPtr& root);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    friend struct ArchiverAccess;
+};
+
+// Builds an object of one archived class from its keys ("initWithCoder").
+// Answers nullptr to refuse the object, which fails the whole decoding.
+using DecodeFactory = std::function<CodingPtr(KeyedUnarchiver& coder)>;
+
+// The allow-list of classes a decoding may make, by archived class name.
+class ClassRegistry {
+public:
+    void registerClass(const QString& className, DecodeFactory factory);
+    // The class name `retiredName` is read as `className` (which must be registered).
+    void registerAlias(const QString& retiredName, const QString& className);
+    const DecodeFactory* factoryFor(const QString& className) const;  // follows aliases; nullptr when unknown
+
+private:
+    std::map<QString, DecodeFactory> factories_;
+    std::map<QString, QString> aliases_;
+};
+
+struct ArchiveError {
+    QString message;  // one line
+};
+
+// Reads one archive. Every object is made through the registry; an unknown class,
+// a malformed archive or a reference cycle fails the whole decoding.
+// Object keys are taken only when present and of the expected kind; number and
+// bool keys read as 0 or false when absent or of another kind.
+class KeyedUnarchiver {
+public:
+    ~KeyedUnarchiver();
+    KeyedUnarchiver(const KeyedUnarchiver&) = delete;
+    KeyedUnarchiver& operator=(const KeyedUnarchiver&) = delete;
+
+    // Decodes the root object of archive bytes (binary or XML plist).
+    static std::expected<CodingPtr, ArchiveError> unarchive(const QByteArray& data, const ClassRegistry& registry);
+
+    bool containsValue(const QString& key) const;
+    CodingPtr decodeObject(const QString& key);
+    template <class T>
+    std::shared_ptr<T> decodeObjectOfClass(const QString& key) {
+        return std::dynamic_pointer_cast<T>(decodeObject(key));
+    }
+    std::optional<QString> decodeString(const QString& key);
+    bool decodeBool(const QString& key);
+    qint64 decodeInt64(const QString& key);
+    float decodeFloat(const QString& key);
+    double decodeDouble(const QString& key);
+    std::optional<QUrl> decodeUrl(const QString& key);
+    std::optional<QStringList> decodeStringList(const QString& key);
+    std::optional<QList<QStringList>> decodeStringListList(const QString& key);
+    // nullopt unless the key holds an array whose every element decodes.
+    std::optional<std::vector<CodingPtr>> decodeObjectList(const QString& key);
+    template <class T>
+    std::optional<std::vector<std::shared_ptr<T>>> decodeObjectListOfClass(const QString& key) {
+        auto list = decodeObjectList(key);
+        if (!list) return std::nullopt;
+        std::vector<std::shared_ptr<T>> typed;
+        for (auto& object : *list) {
+            auto cast = std::dynamic_pointer_cast<T>(object);
+            if (!cast) return std::nullopt;
+            typed.push_back(std::move(cast));
+        }
+        return typed;
+    }
+    // nullopt unless the key holds a dictionary from text to decodable objects.
+    std::optional<std::vector<std::pair<QString, CodingPtr>>> decodeObjectMap(const QString& key);
+
+    // Marks the decoding as failed (for a factory that finds its keys unusable).
+    void failWithError(const QString& message);
+
+private:
+    KeyedUnarchiver();
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace foundation
