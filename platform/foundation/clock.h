@@ -35,6 +35,8 @@ public:
 
     // The process-wide clock: a real clock unless a test installed another.
     static Clock& shared();
+    static std::shared_ptr<Clock> sharedPointer();
+    // Installs clock as the shared one; nullptr puts a real clock back.
     static void setShared(std::shared_ptr<Clock> clock);
 };
 

@@ -5,7 +5,11 @@
 #include <QStringList>
 
 #include <expected>
+#include <initializer_list>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -46,6 +50,7 @@ public:
 
 private:
     std::vector<std::pair<QString, JsonValue>> entries_;
+    friend class JsonParser;
 };
 
 using JsonArray = std::vector<JsonValue>;
@@ -61,6 +66,22 @@ public:
     JsonValue(bool value);
     JsonValue(int value);
     JsonValue(qint64 value);
+    // Any other integer type: integral when it fits 64 signed bits, else real.
+    template <class T>
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, int> &&
+                 !std::is_same_v<T, qint64> && !std::is_same_v<T, char> && !std::is_same_v<T, char16_t> &&
+                 !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t>)
+    JsonValue(T value) {
+        if constexpr (std::is_unsigned_v<T>) {
+            if (static_cast<quint64>(value) > static_cast<quint64>(std::numeric_limits<qint64>::max())) {
+                kind_ = Kind::Real;
+                realValue_ = static_cast<double>(value);
+                return;
+            }
+        }
+        kind_ = Kind::Integer;
+        integerValue_ = static_cast<qint64>(value);
+    }
     JsonValue(double value);
     JsonValue(float value);            // written with the shortest text that reads back as that float
     JsonValue(const QString& value);
@@ -92,8 +113,9 @@ public:
     QString toString() const;
     const JsonArray& toArray() const;
     const JsonObject& toObject() const;
-    JsonArray& array();                // precondition: isArray()
-    JsonObject& object();              // precondition: isObject()
+    // Mutable access; a value of another kind first becomes an empty array or object.
+    JsonArray& array();
+    JsonObject& object();
 
     // Strings of an array of strings; nullopt when this is not an array or holds another kind.
     std::optional<QStringList> toStringList() const;

@@ -5,18 +5,24 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <cstdint>
 #include <expected>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace foundation {
 
 class KeyedArchiver;
 class KeyedUnarchiver;
+
+// A plain value inside an archived dictionary: text (NSString), bytes (NSData) or a number (NSNumber).
+using ArchivedValue = std::variant<QString, QByteArray, qint64, double, bool>;
+using ArchivedValueMap = std::vector<std::pair<QString, ArchivedValue>>;
 
 // An object that writes itself into a keyed archive (binary plist in the
 // NSKeyedArchiver layout: $archiver, $version, $top, $objects, UIDs, $class).
@@ -51,11 +57,19 @@ public:
     void encodeObjectList(const QString& key, const std::vector<CodingPtr>& objects);  // NSArray
     // NSDictionary from text to object, in the given order.
     void encodeObjectMap(const QString& key, const std::vector<std::pair<QString, CodingPtr>>& entries);
+    void encodeData(const QString& key, const QByteArray& bytes);  // NSData
+    // NSDictionary from text to plain values, in the given order.
+    void encodeValueMap(const QString& key, const ArchivedValueMap& entries);
 
     // The archive of root as binary plist bytes (root under $top "root").
     static QByteArray archivedData(const CodingPtr& root);
+    // The archive of everything encoded so far; keys encoded on the archiver itself go into $top.
+    QByteArray encodedData();
 
 private:
+    // The UID of object, encoding it on first use.
+    uint64_t encodeObjectReference(const CodingPtr& object);
+
     struct State;
     std::unique_ptr<State> state_;
     friend struct ArchiverAccess;
@@ -94,6 +108,12 @@ public:
 
     // Decodes the root object of archive bytes (binary or XML plist).
     static std::expected<CodingPtr, ArchiveError> unarchive(const QByteArray& data, const ClassRegistry& registry);
+    // Opens an archive for reading its top-level keys (a root that is a list, URL or dictionary).
+    // The registry must outlive the unarchiver. Check error() after decoding.
+    static std::expected<std::unique_ptr<KeyedUnarchiver>, ArchiveError> open(const QByteArray& data,
+                                                                               const ClassRegistry& registry);
+    // The first fault met so far, if any.
+    std::optional<ArchiveError> error() const;
 
     bool containsValue(const QString& key) const;
     CodingPtr decodeObject(const QString& key);
@@ -125,12 +145,17 @@ public:
     }
     // nullopt unless the key holds a dictionary from text to decodable objects.
     std::optional<std::vector<std::pair<QString, CodingPtr>>> decodeObjectMap(const QString& key);
+    std::optional<QByteArray> decodeData(const QString& key);
+    // nullopt unless the key holds a dictionary from text to plain values.
+    std::optional<ArchivedValueMap> decodeValueMap(const QString& key);
 
     // Marks the decoding as failed (for a factory that finds its keys unusable).
     void failWithError(const QString& message);
 
 private:
     KeyedUnarchiver();
+    CodingPtr decodeObjectAt(uint64_t uid);
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -1,0 +1,136 @@
+#include "platform/foundation/dispatch.h"
+
+#include "platform/foundation/clock.h"
+
+#include <QCoreApplication>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+#include <deque>
+#include <mutex>
+
+namespace foundation {
+
+namespace {
+
+// The serial queue whose work this thread is running, if any.
+thread_local const DispatchQueue* currentSerialQueue = nullptr;
+
+bool onMainThread() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
+}
+
+class MainQueue final : public DispatchQueue {
+public:
+    MainQueue() : DispatchQueue(QStringLiteral("main")) {}
+
+    void async(std::function<void()> work) override {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    }
+
+    void sync(std::function<void()> work) override {
+        if (onMainThread()) {
+            work();
+            return;
+        }
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::BlockingQueuedConnection);
+    }
+};
+
+class GlobalQueue final : public DispatchQueue {
+public:
+    GlobalQueue() : DispatchQueue(QStringLiteral("global")) {}
+
+    void async(std::function<void()> work) override { QThreadPool::globalInstance()->start(std::move(work)); }
+
+    // Work of a concurrent queue may run on any of its threads, the caller's included.
+    void sync(std::function<void()> work) override { work(); }
+};
+
+// Work items run one at a time on the global pool; a drain task runs while items are waiting.
+class SerialQueue final : public DispatchQueue, public std::enable_shared_from_this<SerialQueue> {
+public:
+    explicit SerialQueue(QString label) : DispatchQueue(std::move(label)) {}
+
+    void async(std::function<void()> work) override {
+        std::lock_guard lock(mutex_);
+        pending_.push_back(std::move(work));
+        if (draining_) return;
+        draining_ = true;
+        QThreadPool::globalInstance()->start([self = shared_from_this()] { self->drain(); });
+    }
+
+    void sync(std::function<void()> work) override {
+        if (currentSerialQueue == this) {
+            work();
+            return;
+        }
+        QSemaphore done;
+        async([&] {
+            work();
+            done.release();
+        });
+        done.acquire();
+    }
+
+    void asyncAfter(double delay, std::function<void()> work) override {
+        // The queue stays alive until the delayed work is on it.
+        Clock::shared().schedule(delay, [self = shared_from_this(), work = std::move(work)]() mutable {
+            self->async(std::move(work));
+        });
+    }
+
+private:
+    std::mutex mutex_;
+    std::deque<std::function<void()>> pending_;
+    bool draining_ = false;
+
+    void drain() {
+        const DispatchQueue* outer = currentSerialQueue;
+        currentSerialQueue = this;
+        while (true) {
+            std::function<void()> work;
+            {
+                std::lock_guard lock(mutex_);
+                if (pending_.empty()) {
+                    draining_ = false;
+                    break;
+                }
+                work = std::move(pending_.front());
+                pending_.pop_front();
+            }
+            work();
+        }
+        currentSerialQueue = outer;
+    }
+};
+
+}  // namespace
+
+void DispatchQueue::asyncAfter(double delay, std::function<void()> work) {
+    // Clock timers fire on the main thread; other queues get the work from there.
+    // main() and global() live as long as the process.
+    if (this == &main()) {
+        Clock::shared().schedule(delay, std::move(work));
+        return;
+    }
+    Clock::shared().schedule(delay, [this, work = std::move(work)]() mutable { async(std::move(work)); });
+}
+
+DispatchQueue& DispatchQueue::main() {
+    static MainQueue queue;
+    return queue;
+}
+
+DispatchQueue& DispatchQueue::global() {
+    static GlobalQueue queue;
+    return queue;
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::makeSerial(const QString& label) {
+    return std::make_shared<SerialQueue>(label);
+}
+
+}  // namespace foundation

@@ -1,0 +1,110 @@
+#include "platform/foundation/dispatch.h"
+
+#include "platform/foundation/clock.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace foundation;
+
+namespace {
+
+bool isMainThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+
+// Runs the main event loop until done() or a generous limit, so a broken queue fails instead of hanging.
+void processEventsUntil(const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(10000);
+    while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+}  // namespace
+
+TEST(DispatchQueue, MainAsyncRunsLaterOnTheMainThreadInOrder) {
+    std::vector<int> order;
+    DispatchQueue::main().async([&] { order.push_back(1); });
+    DispatchQueue::main().async([&] { order.push_back(2); });
+    EXPECT_TRUE(order.empty());
+    processEventsUntil([&] { return order.size() == 2; });
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST(DispatchQueue, SyncToMainFromABackgroundThreadBlocksUntilDone) {
+    std::atomic<bool> ranOnMain = false;
+    std::atomic<bool> returned = false;
+    bool inlineOnMain = false;
+    DispatchQueue::main().sync([&] { inlineOnMain = isMainThread(); });
+    EXPECT_TRUE(inlineOnMain);
+
+    std::thread background([&] {
+        int value = 0;
+        DispatchQueue::main().sync([&] {
+            value = 42;
+            ranOnMain = isMainThread();
+        });
+        returned = value == 42;
+    });
+    processEventsUntil([&] { return returned.load(); });
+    background.join();
+    EXPECT_TRUE(ranOnMain);
+    EXPECT_TRUE(returned);
+}
+
+TEST(DispatchQueue, SerialQueueKeepsSubmissionOrderAndSyncWaits) {
+    const auto queue = DispatchQueue::makeSerial("test.serial");
+    EXPECT_EQ(queue->label(), "test.serial");
+    std::mutex mutex;
+    std::vector<int> order;
+    std::atomic<int> running = 0;
+    std::atomic<bool> overlapped = false;
+    for (int i = 0; i < 200; ++i) {
+        queue->async([&, i] {
+            overlapped = overlapped || running.fetch_add(1) != 0;
+            std::lock_guard lock(mutex);
+            order.push_back(i);
+            running.fetch_sub(1);
+        });
+    }
+    bool nestedRanInline = false;
+    queue->sync([&] {
+        queue->sync([&] { nestedRanInline = true; });  // its own queue: inline, no deadlock
+    });
+    EXPECT_TRUE(nestedRanInline);
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(order.size(), 200u);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(order[static_cast<size_t>(i)], i);
+    EXPECT_FALSE(overlapped);
+}
+
+TEST(DispatchQueue, GlobalAsyncRunsInTheBackground) {
+    std::atomic<bool> done = false;
+    std::atomic<bool> offMain = false;
+    DispatchQueue::global().async([&] {
+        offMain = !isMainThread();
+        done = true;
+    });
+    processEventsUntil([&] { return done.load(); });
+    EXPECT_TRUE(offMain);
+}
+
+TEST(DispatchQueue, AsyncAfterWaitsForTheSharedClock) {
+    ScopedVirtualClock clock;
+    bool mainRan = false;
+    std::atomic<bool> serialRan = false;
+    DispatchQueue::main().asyncAfter(1.0, [&] { mainRan = true; });
+    DispatchQueue::makeSerial("test.after")->asyncAfter(2.0, [&] { serialRan = true; });  // kept alive by the timer
+    clock.advance(0.9);
+    EXPECT_FALSE(mainRan);
+    clock.advance(0.1);
+    EXPECT_TRUE(mainRan);
+    EXPECT_FALSE(serialRan);
+    clock.advance(1.0);
+    processEventsUntil([&] { return serialRan.load(); });
+    EXPECT_TRUE(serialRan);
+}

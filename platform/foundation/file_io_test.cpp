@@ -1,0 +1,51 @@
+#include "platform/foundation/file_io.h"
+
+#include "testsupport/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace foundation;
+
+TEST(FileIo, WritesAndReadsBackReplacingTheOldFile) {
+    testsupport::TempFolder folder;
+    const QString path = folder.filePath("doc.bin");
+    ASSERT_TRUE(writeFileAtomically(path, "first").has_value());
+    ASSERT_TRUE(writeFileAtomically(path, QByteArray("sec\0ond", 7)).has_value());
+    const auto bytes = readFile(path);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, QByteArray("sec\0ond", 7));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"doc.bin"});  // nothing left aside
+}
+
+TEST(FileIo, FailedWriteNamesPathAndReasonOnOneLine) {
+    testsupport::TempFolder folder;
+    const QString missingFolder = folder.filePath("missing/doc.bin");
+    const auto failed = writeFileAtomically(missingFolder, "x");
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_TRUE(failed.error().message.contains(missingFolder));
+    EXPECT_FALSE(failed.error().message.contains('\n'));
+    EXPECT_FALSE(QFile::exists(missingFolder));
+}
+
+TEST(FileIo, FailedReplacementLeavesTheOldFile) {
+    // No one, not even root, can put a file beside one in /proc.
+    const QString path = "/proc/version";
+    const QByteArray before = readFile(path).value_or(QByteArray());
+    ASSERT_FALSE(before.isEmpty());
+    const auto failed = writeFileAtomically(path, "replaced");
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_TRUE(failed.error().message.startsWith("Cannot write \"/proc/version\": "));
+    EXPECT_EQ(readFile(path).value_or(QByteArray()), before);
+}
+
+TEST(FileIo, ReadErrorsNameThePath) {
+    testsupport::TempFolder folder;
+    for (const QString& path : {folder.filePath("absent.txt"), folder.path()}) {
+        const auto result = readFile(path);
+        ASSERT_FALSE(result.has_value()) << path.toStdString();
+        EXPECT_TRUE(result.error().message.startsWith("Cannot read \"" + path + "\": ")) << result.error().message.toStdString();
+        EXPECT_GT(result.error().message.size(), QString("Cannot read \"" + path + "\": ").size());
+    }
+}

@@ -1,0 +1,171 @@
+#include "platform/foundation/plist_limits.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace foundation {
+
+namespace {
+
+const QByteArray binaryMagic("bplist00");
+constexpr qsizetype trailerSize = 32;
+
+class BinaryPlist {
+public:
+    explicit BinaryPlist(const QByteArray& data) : data_(data) {}
+
+    bool within(int maximumDepth, quint64 maximumNodes) {
+        if (!readTrailer()) return false;
+        // Objects are measured by where they are stored: table entries that share bytes share a
+        // measure, so shared containers cost their size once here, however often they are used.
+        struct Measure {
+            bool visiting = true;
+            int height = 0;       // levels from here down, itself included
+            quint64 nodes = 0;    // nodes of the tree the reader builds from here, counting every use
+        };
+        std::unordered_map<quint64, Measure> measures;
+        struct Frame {
+            quint64 offset;
+            std::vector<quint64> children;
+            size_t next = 0;
+            int deepestChild = 0;
+            quint64 nodes = 1;
+        };
+        std::vector<Frame> stack;
+        const auto enter = [&](quint64 object) {
+            const std::optional<quint64> offset = offsetOf(object);
+            if (!offset) return false;
+            std::optional<std::vector<quint64>> children = childrenAt(*offset);
+            if (!children) return false;
+            measures[*offset] = Measure{};
+            stack.push_back(Frame{*offset, std::move(*children)});
+            return static_cast<int>(stack.size()) <= maximumDepth;
+        };
+        const auto addMeasure = [&](Frame& frame, const Measure& child) {
+            frame.deepestChild = std::max(frame.deepestChild, child.height);
+            frame.nodes = std::min(frame.nodes + child.nodes, maximumNodes + 1);
+            return static_cast<int>(stack.size()) + child.height <= maximumDepth && frame.nodes <= maximumNodes;
+        };
+        if (!enter(topObject_)) return false;
+        while (!stack.empty()) {
+            Frame& frame = stack.back();
+            if (frame.next == frame.children.size()) {
+                const Measure finished{false, frame.deepestChild + 1, frame.nodes};
+                measures[frame.offset] = finished;
+                stack.pop_back();
+                if (!stack.empty() && !addMeasure(stack.back(), finished)) return false;
+                continue;
+            }
+            const quint64 child = frame.children[frame.next++];
+            const std::optional<quint64> childOffset = offsetOf(child);
+            if (!childOffset) return false;
+            const auto known = measures.find(*childOffset);
+            if (known == measures.end()) {
+                if (!enter(child)) return false;
+                continue;
+            }
+            if (known->second.visiting) return false;  // a container inside itself
+            if (!addMeasure(frame, known->second)) return false;
+        }
+        return true;
+    }
+
+private:
+    const QByteArray& data_;
+    int offsetSize_ = 0;
+    int referenceSize_ = 0;
+    quint64 objectCount_ = 0;
+    quint64 topObject_ = 0;
+    quint64 offsetTable_ = 0;
+
+    quint64 size() const { return static_cast<quint64>(data_.size()); }
+
+    std::optional<quint64> readUnsigned(quint64 position, int width) const {
+        if (width < 1 || width > 8 || position > size() || size() - position < static_cast<quint64>(width))
+            return std::nullopt;
+        quint64 value = 0;
+        for (int i = 0; i < width; ++i) value = (value << 8) | static_cast<unsigned char>(data_[static_cast<qsizetype>(position) + i]);
+        return value;
+    }
+
+    bool readTrailer() {
+        if (data_.size() < binaryMagic.size() + trailerSize) return false;
+        const quint64 trailer = size() - trailerSize;
+        offsetSize_ = static_cast<unsigned char>(data_[static_cast<qsizetype>(trailer) + 6]);
+        referenceSize_ = static_cast<unsigned char>(data_[static_cast<qsizetype>(trailer) + 7]);
+        objectCount_ = readUnsigned(trailer + 8, 8).value_or(0);
+        topObject_ = readUnsigned(trailer + 16, 8).value_or(0);
+        offsetTable_ = readUnsigned(trailer + 24, 8).value_or(0);
+        if (offsetSize_ < 1 || offsetSize_ > 8 || referenceSize_ < 1 || referenceSize_ > 8) return false;
+        if (objectCount_ == 0 || topObject_ >= objectCount_ || offsetTable_ >= trailer) return false;
+        return objectCount_ <= (trailer - offsetTable_) / static_cast<quint64>(offsetSize_);
+    }
+
+    std::optional<quint64> offsetOf(quint64 object) const {
+        if (object >= objectCount_) return std::nullopt;
+        const std::optional<quint64> offset =
+            readUnsigned(offsetTable_ + object * static_cast<quint64>(offsetSize_), offsetSize_);
+        if (!offset || *offset >= size()) return std::nullopt;
+        return offset;
+    }
+
+    // The objects a container refers to; empty for any other object; nullopt when malformed.
+    std::optional<std::vector<quint64>> childrenAt(quint64 offset) const {
+        const auto marker = static_cast<unsigned char>(data_[static_cast<qsizetype>(offset)]);
+        const int kind = marker >> 4;
+        const bool isArrayOrSet = kind == 0xA || kind == 0xC;
+        const bool isDict = kind == 0xD;
+        if (!isArrayOrSet && !isDict) return std::vector<quint64>();
+        quint64 count = marker & 0x0F;
+        quint64 position = offset + 1;
+        if (count == 0x0F) {
+            const std::optional<quint64> lengthMarker = readUnsigned(position, 1);
+            if (!lengthMarker || (*lengthMarker >> 4) != 0x1 || (*lengthMarker & 0x0F) > 3) return std::nullopt;
+            const int width = 1 << (*lengthMarker & 0x0F);
+            const std::optional<quint64> length = readUnsigned(position + 1, width);
+            if (!length) return std::nullopt;
+            count = *length;
+            position += 1 + static_cast<quint64>(width);
+        }
+        const quint64 references = isDict ? count * 2 : count;
+        if (count > size() || references > (size() - position) / static_cast<quint64>(referenceSize_)) return std::nullopt;
+        std::vector<quint64> children;
+        children.reserve(static_cast<size_t>(references));
+        for (quint64 i = 0; i < references; ++i)
+            children.push_back(*readUnsigned(position + i * static_cast<quint64>(referenceSize_), referenceSize_));
+        return children;
+    }
+};
+
+bool startsWithAt(const QByteArray& data, qsizetype position, const char* text) {
+    return QByteArrayView(data).sliced(position).startsWith(QByteArrayView(text));
+}
+
+// Counts open container elements; "<array/>" and "<dict/>" open nothing.
+bool xmlNestingWithin(const QByteArray& data, int maximumDepth) {
+    int depth = 0;
+    for (qsizetype position = data.indexOf('<'); position >= 0; position = data.indexOf('<', position + 1)) {
+        if (startsWithAt(data, position, "</array") || startsWithAt(data, position, "</dict")) {
+            --depth;
+            continue;
+        }
+        if (!startsWithAt(data, position, "<array") && !startsWithAt(data, position, "<dict")) continue;
+        const qsizetype end = data.indexOf('>', position);
+        if (end < 0) return false;
+        if (data[end - 1] == '/') continue;
+        if (++depth > maximumDepth) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool plistWithinLimits(const QByteArray& data, int maximumDepth, quint64 maximumNodes) {
+    // XML has no shared objects, so its tree is never larger than its text.
+    if (data.startsWith(binaryMagic)) return BinaryPlist(data).within(maximumDepth, maximumNodes);
+    return xmlNestingWithin(data, maximumDepth);
+}
+
+}  // namespace foundation

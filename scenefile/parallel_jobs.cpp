@@ -1,0 +1,71 @@
+#include "scenefile/parallel_jobs.h"
+
+#include <algorithm>
+
+namespace scenefile {
+
+namespace {
+// Beyond this the disk, not the CPU, is the limit.
+constexpr std::size_t maximumThreads = 8;
+}  // namespace
+
+ParallelJobs::ParallelJobs(std::size_t count, std::size_t threadCount, std::size_t window, Work work)
+    : work_(std::move(work)), window_(std::max<std::size_t>(window, 1)), shared_(std::make_unique<Shared>())
+{
+    shared_->states.assign(count, State::waiting);
+    shared_->stopAt = count;
+    threadCount = std::min(std::max<std::size_t>(threadCount, 1), count);
+    threads_.reserve(threadCount);
+    for (std::size_t worker = 0; worker < threadCount; ++worker)
+        threads_.emplace_back([this, worker] { runWorker(worker); });
+}
+
+ParallelJobs::~ParallelJobs()
+{
+    Shared& shared = *shared_;
+    {
+        std::lock_guard lock(shared.mutex);
+        shared.stopAt = std::min(shared.stopAt, shared.nextJob);
+    }
+    shared.changed.notify_all();
+    threads_.clear();  // joins
+}
+
+std::size_t ParallelJobs::threadCountFor(std::size_t count)
+{
+    const std::size_t hardware = std::max(1u, std::thread::hardware_concurrency());
+    return std::min({hardware, maximumThreads, std::max<std::size_t>(count, 1)});
+}
+
+bool ParallelJobs::waitFor(std::size_t index)
+{
+    Shared& shared = *shared_;
+    std::unique_lock lock(shared.mutex);
+    shared.consumer = std::max(shared.consumer, index);
+    shared.changed.notify_all();
+    shared.changed.wait(lock, [&] { return shared.states[index] != State::waiting || index >= shared.stopAt; });
+    return shared.states[index] == State::succeeded;
+}
+
+void ParallelJobs::runWorker(std::size_t worker)
+{
+    Shared& shared = *shared_;
+    std::unique_lock lock(shared.mutex);
+    for (;;) {
+        shared.changed.wait(lock, [&] {
+            return shared.nextJob >= shared.stopAt || shared.nextJob < shared.consumer + window_;
+        });
+        if (shared.nextJob >= shared.stopAt)
+            return;
+        const std::size_t index = shared.nextJob++;
+        lock.unlock();
+        const bool succeeded = work_(index, worker);
+        lock.lock();
+        shared.states[index] = succeeded ? State::succeeded : State::failed;
+        if (!succeeded)
+            shared.stopAt = std::min(shared.stopAt, index + 1);
+        shared.changed.notify_all();
+    }
+}
+
+}  // namespace scenefile
