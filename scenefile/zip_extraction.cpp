@@ -125,7 +125,13 @@ public:
         unz64_file_pos position = job.position;
         if (!handle || unzGoToFilePos64(handle, &position) != UNZ_OK)
             return false;
-        const int opened = password_ ? unzOpenCurrentFilePassword(handle, password_->constData()) : unzOpenCurrentFile(handle);
+        // minizip decrypts whenever it is handed a password, so a plain entry is opened without one.
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return false;
+        const bool encrypted = (info.flag & 1) != 0;
+        const int opened = password_ && encrypted ? unzOpenCurrentFilePassword(handle, password_->constData())
+                                                  : unzOpenCurrentFile(handle);
         if (opened != UNZ_OK)
             return false;
         QFile output(job.target);

@@ -237,6 +237,19 @@ TEST(Zip, ExtractsInfoZipArchivesWithDirectoryEntries)
     EXPECT_TRUE(QFileInfo(out + QStringLiteral("/Empty")).isDir());
 }
 
+TEST(Zip, PlainEntriesExtractAlsoWhenAPasswordIsGiven)
+{
+    // The player always passes the archive password; its own exports are not encrypted.
+    testsupport::TempFolder folder;
+    const QString source = folder.write(QStringLiteral("a.txt"), "plain bytes");
+    const QString archive = folder.filePath(QStringLiteral("plain.zip"));
+    ASSERT_TRUE(Zip::createArchive({{QStringLiteral("Texts/a.txt"), source}}, archive, std::nullopt));
+
+    const QString out = folder.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(Zip::extractArchive(archive, out, true, password));
+    EXPECT_EQ(readAll(out + QStringLiteral("/Texts/a.txt")), "plain bytes");
+}
+
 TEST(Zip, OverwriteFlagDecidesAboutExistingFiles)
 {
     for (const bool overwrite : {false, true}) {

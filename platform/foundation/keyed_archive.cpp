@@ -97,7 +97,7 @@ using PlistOwner = std::unique_ptr<void, PlistDeleter>;
 // ---- KeyedArchiver ----
 
 struct KeyedArchiver::State {
-    // $objects by UID; entries are handed to the archive when it is finished.
+    // $objects by UID; encodedData() copies them into the archive.
     std::vector<plist_t> objects;
     PlistOwner top{plist_new_dict()};
     plist_t current = nullptr;  // the dict that receives the keys being encoded

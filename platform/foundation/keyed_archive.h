@@ -72,7 +72,6 @@ private:
 
     struct State;
     std::unique_ptr<State> state_;
-    friend struct ArchiverAccess;
 };
 
 // Builds an object of one archived class from its keys ("initWithCoder").

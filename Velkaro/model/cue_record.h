@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Velkaro/model/setting.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace velkaro {
+
+// The common part of every cue of a scene: its type tag, the performer's label, whether it is selected and
+// its settings. The cue types build on it; until they exist a scene holds these records as its cues.
+class CueRecord {
+public:
+    virtual ~CueRecord() = default;
+
+    // The common reading of a cue record ("LabelTag", "Selected", "Settings"); typeTag as given.
+    CueRecord(QString typeTag, const foundation::JsonObject& record);
+
+    // A record whose "TypeTag" is one the player knows; none for a missing, non-text or unknown tag.
+    static std::shared_ptr<CueRecord> fromDictionary(const foundation::JsonObject& record);
+    // Every cue type tag the player knows.
+    static const QStringList& knownTypeTags();
+
+    const QString& typeTag() const { return typeTag_; }
+    // "Selected", "TypeTag", "LabelTag", "Settings".
+    virtual foundation::JsonObject toDictionary() const;
+
+    QString labelTag;
+    bool selected = true;
+    SettingList settings;
+    QImage screenshot;
+
+private:
+    QString typeTag_;
+};
+
+// Turns a cue record of the scene description into a cue; none drops the record.
+using CueMaker = std::function<std::shared_ptr<CueRecord>(const foundation::JsonObject& record)>;
+
+}  // namespace velkaro

@@ -1,0 +1,184 @@
+#include "Velkaro/model/file_settings.h"
+
+#include "Velkaro/model/description_keys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace velkaro {
+
+using foundation::JsonObject;
+
+namespace {
+
+const QString allowUserImageKey = QStringLiteral("AllowUserImage");
+const QString useNextScreenKey = QStringLiteral("UseNextScreen");
+const QString calibratedCopyPrefix = QStringLiteral("calibrated_");
+
+QImage decodeImageFile(const QString& path) {
+    if (path.isEmpty()) return {};
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+// Replaces the file atomically; a failure leaves the old file and is not reported.
+void writePngCopy(const QImage& image, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        return;
+    }
+    file.commit();
+}
+
+// Fits an image that exceeds the display (in pixels) inside it, keeping the aspect ratio, at the display scale.
+QImage scaledDownToDisplay(const QImage& image, const CalibrationContext& context) {
+    const qreal scale = context.screenScale;
+    const QSizeF points = QSizeF(image.size()) / image.devicePixelRatio();
+    const QSizeF limit = context.screenSize * scale;
+    if (points.width() <= limit.width() && points.height() <= limit.height()) return image;
+    QImage scaled = image.scaled(limit.toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(scale);
+    return scaled;
+}
+
+}  // namespace
+
+FileSetting::FileSetting(const JsonObject& record) { fileName = record.string(keys::fileName).value_or(fileName); }
+
+JsonObject FileSetting::toDictionary() const { return {{keys::typeID, typeID}, {keys::fileName, fileName}}; }
+
+ImageFileSetting::ImageFileSetting(const JsonObject& record) : FileSetting(record) {
+    allowsUserImage = record.boolean(allowUserImageKey).value_or(allowsUserImage);
+    isAutoImageScalingEnabled = record.boolean(keys::autoImageScaling).value_or(isAutoImageScalingEnabled);
+}
+
+std::shared_ptr<ImageFileSetting> ImageFileSetting::withPath(const std::optional<QString>& path,
+                                                             const CalibrationContext& context) {
+    auto setting = std::make_shared<ImageFileSetting>(JsonObject{});
+    setting->path = path.value_or(QString());
+    setting->calibrate(context);
+    return setting;
+}
+
+JsonObject ImageFileSetting::toDictionary() const {
+    JsonObject record = FileSetting::toDictionary();
+    record.insert(allowUserImageKey, allowsUserImage);
+    record.insert(keys::autoImageScaling, isAutoImageScalingEnabled);
+    return record;
+}
+
+void ImageFileSetting::clearCache() {
+    capturedImage = QImage();
+    cacheImage = QImage();
+}
+
+QString ImageFileSetting::calibratedCopyPath() const {
+    if (path.isEmpty()) return {};
+    const QFileInfo file(path);
+    return file.dir().filePath(calibratedCopyPrefix + file.fileName());
+}
+
+void ImageFileSetting::calibrate(const CalibrationContext& context) {
+    const auto& calibration = context.calibration;
+    const imaging::RgbaColor target = calibration.enabled ? calibration.color : imaging::whiteColor;
+    if (calibratedColor == target && !cacheImage.isNull()) return;
+    cacheImage = QImage();
+    calibratedImagePath.reset();
+    QImage source = capturedImage.isNull() ? decodeImageFile(path) : capturedImage;
+    if (source.isNull()) return;
+    if (isAutoImageScalingEnabled) source = scaledDownToDisplay(source, context);
+    if (!calibration.enabled) {
+        cacheImage = source;
+        calibratedColor.reset();
+        return;
+    }
+    QImage calibrated = imaging::calibratedImage(source, calibration);
+    if (calibrated.isNull()) return;
+    cacheImage = calibrated;
+    // A screenshot stands in for a file: its copy, if any, goes beside the file the setting names.
+    const QString copyPath = calibratedCopyPath();
+    if (!copyPath.isEmpty()) {
+        writePngCopy(calibrated, copyPath);
+        calibratedImagePath = copyPath;
+    }
+    calibratedColor = calibration.color;
+}
+
+QImage ImageFileSetting::loadImage() const {
+    if (!cacheImage.isNull()) return cacheImage;
+    if (calibratedImagePath) {
+        QImage copy = decodeImageFile(*calibratedImagePath);
+        if (!copy.isNull()) return copy;
+    }
+    return decodeImageFile(path);
+}
+
+QString ImageFileSetting::imageURL() const {
+    if (calibratedImagePath) return *calibratedImagePath;
+    if (cacheImage.isNull()) return path;
+    const QString copyPath = calibratedCopyPath();
+    if (copyPath.isEmpty()) return path;
+    writePngCopy(cacheImage, copyPath);
+    return copyPath;
+}
+
+ScreenCaptureImageFileSetting::ScreenCaptureImageFileSetting(const JsonObject& record) : ImageFileSetting(record) {
+    useNextScreen = record.boolean(useNextScreenKey).value_or(useNextScreen);
+}
+
+QString ScreenCaptureImageFileSetting::editorTypeID() const { return keys::imageFileSettingTypeID; }
+
+JsonObject ScreenCaptureImageFileSetting::toDictionary() const {
+    JsonObject record = ImageFileSetting::toDictionary();
+    record.insert(useNextScreenKey, useNextScreen);
+    return record;
+}
+
+void VideoFileSetting::calibrate(const CalibrationContext& context) {
+    const auto& calibration = context.calibration;
+    const imaging::RgbaColor target = calibration.enabled ? calibration.color : imaging::whiteColor;
+    if (!ignorePreCalibrate && calibratedColor != target) calibratedVideoPath.reset();
+}
+
+std::vector<QStringList> tableRows(const QString& text) {
+    std::vector<QStringList> rows;
+    QString line;
+    bool lineOpen = false;
+    auto endLine = [&] {
+        rows.push_back(line.split(QChar(u'\t')));
+        line.clear();
+        lineOpen = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            endLine();
+        } else if (c == u'\n' || c == u'\u0085' || c == u'\u2028' || c == u'\u2029') {
+            endLine();
+        } else {
+            line.append(text[i]);
+            lineOpen = true;
+        }
+    }
+    if (lineOpen) endLine();
+    return rows;
+}
+
+std::vector<QStringList> TextFileSetting::lines() const {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(file.readAll());
+    if (decoder.hasError()) return {};
+    return tableRows(text);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,57 @@
+#include "Velkaro/model/group_setting.h"
+
+#include "Velkaro/model/description_keys.h"
+
+namespace velkaro {
+
+using foundation::JsonObject;
+
+GroupSetting::GroupSetting(const JsonObject& record) {
+    groupName = record.string(keys::groupName).value_or(groupName);
+    groupTypeID = record.string(keys::groupTypeID).value_or(groupTypeID);
+    settings = settingsFromRecord(record);
+}
+
+std::map<QString, std::shared_ptr<SettingType>> GroupSetting::settingsByName() const {
+    std::map<QString, std::shared_ptr<SettingType>> byName;
+    for (const auto& setting : settings) {
+        if (setting->settingType) {
+            byName[setting->settingName] = setting->settingType;
+        } else {
+            byName.erase(setting->settingName);
+        }
+    }
+    return byName;
+}
+
+JsonObject GroupSetting::toDictionary() const {
+    return {{keys::typeID, keys::groupSettingTypeID},
+            {keys::groupTypeID, groupTypeID},
+            {keys::groupName, groupName},
+            {keys::settings, settingsToArray(settings)}};
+}
+
+GroupReferenceSetting::GroupReferenceSetting(const JsonObject& record) {
+    groupName = record.string(keys::groupName).value_or(groupName);
+    groupTypeID = record.string(keys::groupTypeID).value_or(groupTypeID);
+}
+
+JsonObject GroupReferenceSetting::toDictionary() const {
+    return {{keys::typeID, typeID}, {keys::groupTypeID, groupTypeID}, {keys::groupName, groupName}};
+}
+
+void GroupReferenceSetting::clearCache() {
+    const auto group = groupSetting.lock();
+    if (!group) return;
+    for (const auto& setting : group->settings) {
+        if (setting->settingType) setting->settingType->clearCache();
+    }
+}
+
+void GroupReferenceSetting::calibrate(const CalibrationContext& context) {
+    const auto group = groupSetting.lock();
+    if (!group) return;
+    for (const auto& [name, value] : group->settingsByName()) value->calibrate(context);
+}
+
+}  // namespace velkaro

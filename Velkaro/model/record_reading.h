@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/foundation/json.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace velkaro {
+
+// Scene descriptions are read tolerantly: a key counts only when it has the expected JSON kind.
+
+// The key's value when it is a whole number: an integral number, or a real one without a fraction that fits 64 bits.
+std::optional<qint64> wholeNumber(const foundation::JsonObject& record, const QString& key);
+
+// The key's value as a 32-bit float when it is a number (integral or real).
+std::optional<float> floatValue(const foundation::JsonObject& record, const QString& key);
+
+// The key's texts when it is an array of strings only; an array holding anything else counts as absent.
+std::optional<QStringList> stringList(const foundation::JsonObject& record, const QString& key);
+
+// The key's objects when it is an array of objects only; an array holding anything else counts as absent.
+std::optional<std::vector<const foundation::JsonObject*>> objectList(const foundation::JsonObject& record,
+                                                                     const QString& key);
+
+// A decimal integer: an optional leading "+" or "-", then digits only, within the signed 64-bit range.
+std::optional<qint64> parseDecimalInteger(const QString& text);
+
+}  // namespace velkaro

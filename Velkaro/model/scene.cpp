@@ -1,0 +1,230 @@
+#include "Velkaro/model/scene.h"
+
+#include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/description_keys.h"
+#include "Velkaro/model/diagnostics.h"
+#include "Velkaro/model/library_names.h"
+#include "Velkaro/model/record_reading.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <utility>
+
+namespace velkaro {
+
+using foundation::JsonObject;
+
+const QString Scene::descriptionFileName = QStringLiteral("output.json");
+
+namespace {
+
+const QString exportDateFormat = QStringLiteral("yyyy/MM/dd");
+const QString cutoffDateText = QStringLiteral("2021/03/01");
+const QString imagesFolder = QStringLiteral("Images");
+const QString textsFolder = QStringLiteral("Texts");
+const QString videosFolder = QStringLiteral("Videos");
+const QString audiosFolder = QStringLiteral("Audios");
+const QString assetsFolder = QStringLiteral("Assets");
+
+std::optional<QDateTime> readExportDate(const QString& text) {
+    const QDate date = QDate::fromString(text, exportDateFormat);
+    if (!date.isValid()) return std::nullopt;
+    return date.startOfDay();
+}
+
+QString subfolderFor(const SettingType* value) {
+    if (dynamic_cast<const ImageFileSetting*>(value)) return imagesFolder;
+    if (dynamic_cast<const VideoFileSetting*>(value)) return videosFolder;
+    if (dynamic_cast<const TextFileSetting*>(value)) return textsFolder;
+    if (dynamic_cast<const AssetFolderSetting*>(value)) return assetsFolder;
+    if (dynamic_cast<const AudioFileSetting*>(value)) return audiosFolder;
+    return {};
+}
+
+// A name from the description stays below its folder: no absolute path, no "..", no link leading out.
+std::optional<QString> pathInside(const QString& folder, const QString& relativeName) {
+    if (QDir::isAbsolutePath(relativeName) || relativeName.startsWith(u'\\')) return std::nullopt;
+    const QStringList components = QString(relativeName).replace(u'\\', u'/').split(u'/');
+    if (components.contains(QStringLiteral(".."))) return std::nullopt;
+    const QString candidate = QDir(folder).filePath(relativeName);
+    const QFileInfo info(candidate);
+    if (!info.exists()) return std::nullopt;
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QString canonicalCandidate = info.canonicalFilePath();
+    if (canonicalFolder.isEmpty() || !canonicalCandidate.startsWith(canonicalFolder + u'/')) return std::nullopt;
+    return candidate;
+}
+
+}  // namespace
+
+Scene::Scene(QString path, CueMaker cueMaker)
+    : exportDate(QDateTime::currentDateTime()), path_(std::move(path)), cueMaker_(std::move(cueMaker)) {
+    load();
+}
+
+QDateTime Scene::cutoffExportDate() { return readExportDate(cutoffDateText).value_or(QDateTime::currentDateTime()); }
+
+QString Scene::name() const { return QFileInfo(path_).fileName(); }
+
+void Scene::load() {
+    cues.clear();
+    groupSettings.clear();
+    const QString descriptionPath = QDir(path_).filePath(descriptionFileName);
+    QFile file(descriptionPath);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const auto parsed = foundation::parseJson(file.readAll());
+    if (!parsed) {
+        writeDiagnosticLine(parsed.error().message);
+        return;
+    }
+    if (!parsed->isObject()) return;
+    const JsonObject& description = parsed->toObject();
+
+    const QFileInfo attributes(descriptionPath);
+    if (const QDateTime created = attributes.birthTime(); created.isValid()) exportDate = created;
+    if (const auto dateText = description.string(keys::exportDate)) {
+        if (const auto date = readExportDate(*dateText)) exportDate = *date;
+    }
+    if (const auto version = description.string(keys::exportAppVersion)) applyVersionGate(*version);
+    userID = description.string(keys::userID).value_or(userID);
+
+    if (const auto groups = objectList(description, keys::groupSettings)) {
+        for (const JsonObject* record : *groups) groupSettings.push_back(std::make_shared<GroupSetting>(*record));
+        for (const auto& group : groupSettings) {
+            for (const auto& setting : group->settings) resolveFilePath(setting->settingType.get());
+        }
+    }
+
+    const auto cueRecords = objectList(description, keys::cues);
+    if (!cueRecords) return;
+    for (const JsonObject* record : *cueRecords) {
+        auto cue = cueMaker_(*record);
+        if (!cue) continue;
+        for (const auto& setting : cue->settings) {
+            if (auto reference = std::dynamic_pointer_cast<GroupReferenceSetting>(setting->settingType)) {
+                const auto group = std::find_if(groupSettings.begin(), groupSettings.end(),
+                                                [&](const auto& g) { return g->groupName == reference->groupName; });
+                if (group != groupSettings.end()) reference->groupSetting = *group;
+            } else {
+                resolveFilePath(setting->settingType.get());
+            }
+        }
+        cues.push_back(std::move(cue));
+    }
+}
+
+void Scene::applyVersionGate(const QString& versionText) {
+    const auto version = parseDecimalInteger(versionText);
+    exportAppVersion = version.value_or(0);
+    if (versionText == u"0") return;
+    if (exportDate > cutoffExportDate()) isExpired = !version || *version < SupportedAppVersion;
+}
+
+void Scene::resolveFilePath(SettingType* value) const {
+    auto* file = dynamic_cast<FileSetting*>(value);
+    if (!file || file->fileName.isEmpty()) return;
+    const QString subfolder = subfolderFor(value);
+    if (subfolder.isEmpty()) return;
+    if (const auto resolved = pathInside(QDir(path_).filePath(subfolder), file->fileName)) file->path = *resolved;
+}
+
+void Scene::moveCue(qsizetype from, qsizetype to) {
+    const auto listed = listedCues();
+    if (from < 0 || to < 0 || from >= qsizetype(listed.size()) || to >= qsizetype(listed.size())) return;
+    const auto source = listed[from];
+    const auto target = listed[to];
+    const auto targetPosition = std::find(cues.begin(), cues.end(), target);
+    const bool targetFound = targetPosition != cues.end();
+    const auto insertAt = targetPosition - cues.begin();
+    removeCue(from);
+    if (targetFound) cues.insert(cues.begin() + insertAt, source);
+}
+
+void Scene::removeCue(qsizetype position) {
+    const auto listed = listedCues();
+    if (position < 0 || position >= qsizetype(listed.size())) return;
+    const auto cue = listed[position];
+    const auto found = std::find(cues.begin(), cues.end(), cue);
+    if (found != cues.end()) cues.erase(found);
+}
+
+void Scene::clearCueScreenshots() {
+    for (const auto& cue : cues) cue->screenshot = QImage();
+}
+
+JsonObject Scene::toDictionary() const {
+    foundation::JsonArray cueArray;
+    for (const auto& cue : cues) cueArray.emplace_back(cue->toDictionary());
+    foundation::JsonArray groupArray;
+    for (const auto& group : groupSettings) groupArray.emplace_back(group->toDictionary());
+    return {{keys::cues, std::move(cueArray)},
+            {keys::groupSettings, std::move(groupArray)},
+            {keys::exportAppVersion, QString::number(exportAppVersion)},
+            {keys::exportDate, exportDate.toLocalTime().toString(exportDateFormat)},
+            {keys::userID, userID}};
+}
+
+bool Scene::save() const {
+    QSaveFile file(QDir(path_).filePath(descriptionFileName));
+    const QByteArray text = foundation::writeJson(toDictionary());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        writeDiagnosticLine(QStringLiteral("save error:") + file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool Scene::remove() const {
+    if (QDir(path_).removeRecursively()) return true;
+    writeDiagnosticLine(QStringLiteral("could not remove ") + path_);
+    return false;
+}
+
+bool Scene::rename(const QString& newName) {
+    if (!isPlainName(newName)) return false;
+    return moveTo(QFileInfo(path_).dir().filePath(newName));
+}
+
+bool Scene::moveTo(const QString& newPath) {
+    if (!QDir().rename(path_, newPath)) return false;
+    path_ = newPath;
+    for (const auto& group : groupSettings) resolveFilePaths(group->settings);
+    for (const auto& cue : cues) resolveFilePaths(cue->settings);
+    return true;
+}
+
+void Scene::resolveFilePaths(const SettingList& settings) const {
+    for (const auto& setting : settings) {
+        if (auto* file = dynamic_cast<FileSetting*>(setting->settingType.get())) {
+            file->path.clear();
+            resolveFilePath(file);
+        }
+    }
+}
+
+QStringList Scene::filesIn(const QString& subfolder, const QStringList& extensions, bool recursive) const {
+    const QString folder = QDir(path_).filePath(subfolder);
+    QStringList files;
+    const QDir::Filters filters = recursive ? QDir::Files | QDir::Hidden : QDir::Files;
+    QDirIterator walk(folder, filters, recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (walk.hasNext()) {
+        const QString file = walk.next();
+        if (extensions.contains(QFileInfo(file).suffix().toLower())) files.append(file);
+    }
+    return files;
+}
+
+QStringList Scene::imageFiles() const { return filesIn(imagesFolder, {"jpg", "png", "gif", "tif", "bmp"}, true); }
+QStringList Scene::textFiles() const { return filesIn(textsFolder, {"txt"}, false); }
+QStringList Scene::videoFiles() const { return filesIn(videosFolder, {"mov", "mp4", "m4v"}, false); }
+QStringList Scene::audioFiles() const {
+    return filesIn(audiosFolder, {"mp3", "mp4", "m4a", "wav", "aif", "caf"}, false);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,194 @@
+#include "Velkaro/model/scene_file_coordinator.h"
+
+#include "Velkaro/model/library_names.h"
+#include "scenefile/scene_file_container.h"
+#include "scenefile/zip.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace velkaro {
+
+const QString SceneFileCoordinator::scenesFolderName = QStringLiteral("scenes");
+const QString SceneFileCoordinator::foldersFolderName = QStringLiteral("folders");
+const QString SceneFileCoordinator::temporaryArchiveName = QStringLiteral("__temp__.zip");
+const QString SceneFileCoordinator::sceneFileExtension = QStringLiteral("vkoscene");
+
+namespace {
+
+const QString recentsFolderTitle = QStringLiteral("Recents");
+const QString importedFolderTitle = QStringLiteral("Imported");
+const QString homeVariable = QStringLiteral("VELKARO_HOME");
+
+void sortByName(QStringList& names) { std::sort(names.begin(), names.end(), nameLess); }
+
+bool isHidden(const QString& name) { return name.startsWith(u'.'); }
+
+}  // namespace
+
+SceneFileCoordinator::SceneFileCoordinator(RecentScenes recentScenes) : recentScenes_(recentScenes) {}
+
+SceneFileCoordinator& SceneFileCoordinator::shared() {
+    static SceneFileCoordinator coordinator{RecentScenes()};
+    return coordinator;
+}
+
+QString SceneFileCoordinator::documentsDirectory() {
+    const QString home = qEnvironmentVariable(homeVariable.toUtf8().constData());
+    if (!home.isEmpty()) return QDir(home).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+bool SceneFileCoordinator::useDocumentsDirectory(const QString& documents) {
+    const QDir root(documents);
+    scenesDirectory = root.filePath(scenesFolderName);
+    foldersDirectory = root.filePath(foldersFolderName);
+    return QDir().mkpath(scenesDirectory) && QDir().mkpath(foldersDirectory);
+}
+
+bool SceneFileCoordinator::matchesSearch(const QString& sceneName) const {
+    return searchText.isEmpty() || sceneName.toLower().contains(searchText);
+}
+
+std::shared_ptr<Scene> SceneFileCoordinator::loadScene(const QString& path) const {
+    return std::make_shared<Scene>(path, cueMaker_);
+}
+
+QStringList SceneFileCoordinator::looseSceneNames(bool* ok) const {
+    QStringList names = directoryEntries(scenesDirectory, ok);
+    names.removeAll(temporaryArchiveName);
+    return names;
+}
+
+QStringList SceneFileCoordinator::allSceneURLs() const {
+    QStringList urls;
+    bool listed = false;
+    const QStringList loose = looseSceneNames(&listed);
+    if (!listed) return urls;
+    for (const QString& name : loose) urls.append(QDir(scenesDirectory).filePath(name));
+    const QDir folders(foldersDirectory);
+    for (const QString& folderName : directoryEntries(foldersDirectory)) {
+        const QString folder = folders.filePath(folderName);
+        bool folderListed = false;
+        QStringList scenes = directoryEntries(folder, &folderListed);
+        if (!folderListed) continue;
+        sortByName(scenes);
+        for (const QString& scene : scenes) urls.append(QDir(folder).filePath(scene));
+    }
+    return urls;
+}
+
+std::vector<std::shared_ptr<Scene>> SceneFileCoordinator::matchingScenes() const {
+    std::vector<std::shared_ptr<Scene>> scenes;
+    for (const QString& url : allSceneURLs()) {
+        if (!matchesSearch(QFileInfo(url).fileName())) continue;
+        auto scene = loadScene(url);
+        if (!scene->isExpired && !scene->cues.empty()) scenes.push_back(std::move(scene));
+    }
+    return scenes;
+}
+
+std::vector<std::shared_ptr<Scene>> SceneFileCoordinator::recentScenes() const {
+    const QStringList recentNames = recentScenes_.names();
+    const auto matching = matchingScenes();
+    std::vector<std::shared_ptr<Scene>> scenes;
+    for (const QString& recentName : recentNames) {
+        for (const auto& scene : matching) {
+            if (sameName(scene->name(), recentName)) scenes.push_back(scene);
+        }
+    }
+    return scenes;
+}
+
+std::vector<std::shared_ptr<Scene>> SceneFileCoordinator::importedScenes() const {
+    std::vector<std::shared_ptr<Scene>> scenes;
+    QStringList names = looseSceneNames(nullptr);
+    sortByName(names);
+    for (const QString& name : names) {
+        if (!matchesSearch(name)) continue;
+        auto scene = loadScene(QDir(scenesDirectory).filePath(name));
+        if (!scene->isExpired) scenes.push_back(std::move(scene));
+    }
+    return scenes;
+}
+
+std::vector<std::shared_ptr<Folder>> SceneFileCoordinator::folders() const {
+    std::vector<std::shared_ptr<Folder>> result;
+    auto recents = std::make_shared<Folder>(Folder::Kind::recents, scenesDirectory, recentsFolderTitle);
+    recents->scenes = recentScenes();
+    recents->canEdit = false;
+    recents->canEditContents = false;
+    recents->isOpening = true;
+    result.push_back(recents);
+
+    bool listed = false;
+    QStringList folderNames = directoryEntries(foldersDirectory, &listed);
+    if (!listed) return result;
+    std::sort(folderNames.begin(), folderNames.end(), nameLessIgnoringCase);
+    for (const QString& folderName : folderNames) {
+        const QString folderPath = QDir(foldersDirectory).filePath(folderName);
+        bool folderListed = false;
+        QStringList sceneNames = directoryEntries(folderPath, &folderListed);
+        if (!folderListed) continue;
+        sortByName(sceneNames);
+        auto folder = std::make_shared<Folder>(Folder::Kind::user, folderPath, folderName);
+        for (const QString& sceneName : sceneNames)
+            folder->scenes.push_back(loadScene(QDir(folderPath).filePath(sceneName)));
+        result.push_back(folder);
+    }
+
+    auto imported = std::make_shared<Folder>(Folder::Kind::imported, scenesDirectory, importedFolderTitle);
+    imported->scenes = importedScenes();
+    imported->canEdit = false;
+    imported->isOpening = true;
+    result.push_back(imported);
+    return result;
+}
+
+std::optional<QString> SceneFileCoordinator::exportScene(const Scene& scene) const {
+    const QString target = QDir(QDir::tempPath()).filePath(scene.name() + u'.' + sceneFileExtension);
+    bool listed = false;
+    const QStringList items = directoryEntries(scene.path(), &listed);
+    if (!listed || scene.name().isEmpty()) return std::nullopt;
+    const QDir sceneDir(scene.path());
+    scenefile::EntryMap entries;
+    for (const QString& item : items) {
+        if (isHidden(item)) continue;
+        const QString itemPath = sceneDir.filePath(item);
+        if (!QFileInfo(itemPath).isDir()) {
+            entries[item] = itemPath;
+            continue;
+        }
+        QDirIterator walk(itemPath, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (walk.hasNext()) {
+            const QString file = walk.next();
+            entries[sceneDir.relativeFilePath(file)] = file;
+        }
+    }
+    if (!scenefile::Zip::createArchive(entries, target, scenefile::archivePassword())) return std::nullopt;
+    return target;
+}
+
+void SceneFileCoordinator::duplicateScene(const Scene& scene) const {
+    QStringList names;
+    for (const QString& url : allSceneURLs()) names.append(QFileInfo(url).fileName());
+    const QString original = scene.name();
+    auto taken = [&](const QString& candidate) {
+        return std::any_of(names.begin(), names.end(), [&](const QString& name) { return sameName(name, candidate); });
+    };
+    QString candidate = original;
+    for (int counter = 1; taken(candidate); ++counter) candidate = original + QStringLiteral(" (%1)").arg(counter);
+    copyFolder(scene.path(), QFileInfo(scene.path()).dir().filePath(candidate));
+}
+
+void SceneFileCoordinator::reloadFolderList() {
+    if (!watcher) return;
+    watcher->setFolders(folders());
+    watcher->reloadSceneTable();
+}
+
+}  // namespace velkaro

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Velkaro/model/cue_record.h"
+#include "Velkaro/model/folder.h"
+#include "Velkaro/model/recent_scenes.h"
+#include "Velkaro/model/scene.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velkaro {
+
+// The library screen as the coordinator sees it.
+class SceneFileWatcher {
+public:
+    virtual ~SceneFileWatcher() = default;
+    virtual void setFolders(std::vector<std::shared_ptr<Folder>> folders) = 0;
+    virtual void reloadSceneTable() = 0;
+};
+
+// The scene library on disk: loose scenes in "scenes", user folders of scenes in "folders", both in the
+// player's documents folder. Every listing reads the disk afresh.
+class SceneFileCoordinator {
+public:
+    static const QString scenesFolderName;      // "scenes"
+    static const QString foldersFolderName;     // "folders"
+    static const QString temporaryArchiveName;  // "__temp__.zip", never a scene
+    static const QString sceneFileExtension;    // "vkoscene"
+
+    explicit SceneFileCoordinator(RecentScenes recentScenes);
+
+    // The one coordinator of the process, over the standard preferences.
+    static SceneFileCoordinator& shared();
+    // The player's documents folder: $VELKARO_HOME when set, else the application data folder.
+    static QString documentsDirectory();
+
+    // Sets scenesDirectory and foldersDirectory below a documents folder and creates them.
+    bool useDocumentsDirectory(const QString& documents);
+
+    QStringList allSceneURLs() const;
+    std::vector<std::shared_ptr<Scene>> matchingScenes() const;
+    std::vector<std::shared_ptr<Scene>> recentScenes() const;
+    std::vector<std::shared_ptr<Scene>> importedScenes() const;
+    // "Recents", the user folders, "Imported".
+    std::vector<std::shared_ptr<Folder>> folders() const;
+
+    // A bare, password-protected zip of the scene folder in the temporary directory; none when it cannot be made.
+    std::optional<QString> exportScene(const Scene& scene) const;
+    // Copies the scene folder beside itself under the first free name "N (k)" of the whole library.
+    void duplicateScene(const Scene& scene) const;
+    void reloadFolderList();
+
+    RecentScenes& recents() { return recentScenes_; }
+    const CueMaker& cueMaker() const { return cueMaker_; }
+    void setCueMaker(CueMaker maker) { cueMaker_ = std::move(maker); }
+
+    std::shared_ptr<Scene> openingScene;
+    std::shared_ptr<SceneFileWatcher> watcher;
+    QString scenesDirectory;
+    QString foldersDirectory;
+    // Already lower-cased by the library screen.
+    QString searchText;
+
+private:
+    bool matchesSearch(const QString& sceneName) const;
+    std::shared_ptr<Scene> loadScene(const QString& path) const;
+    QStringList looseSceneNames(bool* ok) const;
+
+    RecentScenes recentScenes_;
+    CueMaker cueMaker_ = CueRecord::fromDictionary;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,207 @@
+#include "Velkaro/model/scene_file_coordinator.h"
+#include "Velkaro/model/test_scene_fixture.h"
+#include "scenefile/scene_file_container.h"
+#include "scenefile/zip.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using testing::sceneNames;
+using testing::TestLibrary;
+
+const QByteArray expiredDescription = R"({"ExportAppVersion": "900", "ExportDate": "2024\/01\/01",
+    "Cues": [{"TypeTag": "Wait"}]})";
+const QByteArray noCueDescription = R"({"Cues": []})";
+
+struct FolderShape {
+    QString name;
+    QStringList scenes;
+    bool isOpening, canEdit, canEditContents;
+};
+
+std::vector<FolderShape> shapeOf(const std::vector<std::shared_ptr<Folder>>& folders) {
+    std::vector<FolderShape> shape;
+    for (const auto& folder : folders) {
+        shape.push_back(
+            {folder->name, sceneNames(folder->scenes), folder->isOpening, folder->canEdit, folder->canEditContents});
+    }
+    return shape;
+}
+
+bool operator==(const FolderShape& a, const FolderShape& b) {
+    return a.name == b.name && a.scenes == b.scenes && a.isOpening == b.isOpening && a.canEdit == b.canEdit &&
+           a.canEditContents == b.canEditContents;
+}
+
+void PrintTo(const FolderShape& shape, std::ostream* out) {
+    *out << shape.name.toStdString() << "[" << shape.scenes.join(",").toStdString() << "]";
+}
+
+TEST(SceneFileCoordinatorTest, EmptyLibraryHasTheTwoBuiltInFolders) {
+    TestLibrary library;
+    EXPECT_EQ(shapeOf(library.coordinator.folders()),
+              (std::vector<FolderShape>{{"Recents", {}, true, false, false}, {"Imported", {}, true, false, true}}));
+    QDir(library.coordinator.foldersDirectory).removeRecursively();
+    EXPECT_EQ(shapeOf(library.coordinator.folders()), (std::vector<FolderShape>{{"Recents", {}, true, false, false}}));
+}
+
+TEST(SceneFileCoordinatorTest, ListsFoldersAndScenesInNameOrder) {
+    TestLibrary library;
+    for (const char* folder : {"beta", "Alpha", "gamma"}) library.addFolderScene(folder, "x");
+    for (const char* scene : {"b", "A", "C"}) library.addFolderScene("Alpha", scene);
+    library.addFolderScene("gamma", "old", expiredDescription);
+    library.addFolderScene("gamma", "empty", noCueDescription);
+    library.addLooseScene("zeta");
+    library.addLooseScene("Ended", expiredDescription);
+    library.addLooseScene("blank", noCueDescription);
+    library.documents.write("Documents/scenes/__temp__.zip", "left over");
+    library.coordinator.recents().recordImport("zeta");
+    library.coordinator.recents().recordImport("blank");
+    EXPECT_EQ(shapeOf(library.coordinator.folders()),
+              (std::vector<FolderShape>{{"Recents", {"zeta"}, true, false, false},
+                                        {"Alpha", {"A", "C", "b", "x"}, false, true, true},
+                                        {"beta", {"x"}, false, true, true},
+                                        {"gamma", {"empty", "old", "x"}, false, true, true},
+                                        {"Imported", {"blank", "zeta"}, true, false, true}}));
+    EXPECT_EQ(library.coordinator.allSceneURLs().size(), 3 + 4 + 1 + 3);
+}
+
+TEST(SceneFileCoordinatorTest, RecentsFollowThePreferenceOrderAndTheSearchText) {
+    TestLibrary library;
+    library.addLooseScene("A");
+    library.addLooseScene("B");
+    library.addFolderScene("F", "A");
+    library.addLooseScene("my show");
+    library.addFolderScene("F", "Showcase");
+    auto& recents = library.coordinator.recents();
+    for (const char* name : {"A", "B", "my show", "Showcase"}) recents.recordImport(name);
+    EXPECT_EQ(recents.names(), (QStringList{"Showcase", "my show", "B", "A"}));
+    recents.recordImport("B");
+    EXPECT_EQ(recents.names(), (QStringList{"Showcase", "my show", "B", "A"}));
+    EXPECT_EQ(sceneNames(library.coordinator.recentScenes()), (QStringList{"Showcase", "my show", "B", "A", "A"}));
+
+    library.coordinator.searchText = "show";
+    EXPECT_EQ(sceneNames(library.coordinator.recentScenes()), (QStringList{"Showcase", "my show"}));
+    EXPECT_EQ(sceneNames(library.coordinator.importedScenes()), QStringList{"my show"});
+    const auto folders = library.coordinator.folders();
+    EXPECT_EQ(sceneNames(folders[1]->scenes), (QStringList{"A", "Showcase"}));
+}
+
+TEST(SceneFileCoordinatorTest, RecentListKeepsItsAmount) {
+    TestLibrary library;
+    auto& recents = library.coordinator.recents();
+    EXPECT_EQ(recents.amount(), 5);
+    for (const char* name : {"1", "2", "3", "4", "5", "6"}) recents.recordImport(name);
+    EXPECT_EQ(recents.names(), (QStringList{"6", "5", "4", "3", "2"}));
+    recents.setAmount(2);
+    EXPECT_EQ(recents.names(), (QStringList{"6", "5"}));
+    recents.setAmount(-3);
+    EXPECT_TRUE(recents.names().isEmpty());
+    recents.recordImport("7");
+    EXPECT_TRUE(recents.names().isEmpty());
+
+    // A one-name list survives a fresh read of the store.
+    recents.setAmount(5);
+    recents.recordImport("solo");
+    foundation::Preferences reread(library.documents.filePath("preferences.ini"));
+    EXPECT_EQ(RecentScenes(reread).names(), QStringList{"solo"});
+}
+
+TEST(SceneFileCoordinatorTest, DuplicateTakesTheFirstFreeNameOfTheWholeLibrary) {
+    TestLibrary library;
+    const QString show = library.addFolderScene("F", "Show");
+    library.addLooseScene("Show (1)");
+    library.coordinator.duplicateScene(Scene(show));
+    EXPECT_TRUE(QFileInfo::exists(library.coordinator.foldersDirectory + "/F/Show (2)/output.json"));
+    const Scene copy(library.coordinator.foldersDirectory + "/F/Show (2)");
+    EXPECT_EQ(copy.cues.size(), 1u);
+    library.coordinator.duplicateScene(Scene(library.coordinator.scenesDirectory + "/Show (1)"));
+    EXPECT_TRUE(QFileInfo::exists(library.coordinator.scenesDirectory + "/Show (1) (1)"));
+}
+
+TEST(SceneFileCoordinatorTest, FolderOperations) {
+    TestLibrary library;
+    library.addFolderScene("F", "x");
+    library.addFolderScene("G", "moved");
+    const QString loose = library.addLooseScene("moved");
+    library.addLooseScene("other");
+    auto folders = library.coordinator.folders();
+    ASSERT_EQ(folders.size(), 4u);
+    auto scene = std::make_shared<Scene>(loose);
+    EXPECT_FALSE(folders[2]->moveScene(scene));  // G already holds a scene of that name
+    EXPECT_EQ(scene->path(), loose);
+    EXPECT_TRUE(folders[1]->moveScene(scene));
+    EXPECT_EQ(scene->path(), library.coordinator.foldersDirectory + "/F/moved");
+    EXPECT_EQ(sceneNames(folders[1]->scenes), (QStringList{"moved", "x"}));
+
+    folders[1]->rename("H");
+    folders[2]->remove();
+    folders = library.coordinator.folders();
+    ASSERT_EQ(folders.size(), 3u);
+    EXPECT_EQ(folders[1]->name, "H");
+    EXPECT_EQ(sceneNames(folders[1]->scenes), (QStringList{"moved", "x"}));
+
+    folders[0]->remove();  // Recents owns nothing
+    EXPECT_EQ(sceneNames(library.coordinator.importedScenes()), QStringList{"other"});
+    folders[2]->remove();  // Imported: its scenes go, the scenes directory stays
+    EXPECT_TRUE(QFileInfo(library.coordinator.scenesDirectory).isDir());
+    EXPECT_TRUE(library.coordinator.importedScenes().empty());
+    EXPECT_EQ(library.coordinator.folders().size(), 3u);
+}
+
+TEST(SceneFileCoordinatorTest, ExportWritesABarePasswordProtectedZipOfTheFolder) {
+    TestLibrary library;
+    const QString path = testing::writeSceneFolder(
+        library.documents, "Documents/scenes/Trick", testing::oneCueDescription(),
+        {{"Images/p.png", "png"}, {"Assets/F/a.png", "a"}, {"Assets/F/more/b.png", "b"}, {".DS_Store", "hidden"}});
+    const auto exported = library.coordinator.exportScene(Scene(path));
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(QFileInfo(*exported).fileName(), "Trick.vkoscene");
+    EXPECT_EQ(scenefile::detectSceneFileForm(*exported), scenefile::SceneFileForm::bareArchive);
+    testsupport::TempFolder out;
+    EXPECT_FALSE(scenefile::Zip::extractArchive(*exported, out.path(), true, QStringLiteral("not it")));
+    ASSERT_TRUE(scenefile::Zip::extractArchive(*exported, out.path(), true, scenefile::archivePassword()));
+    for (const char* entry : {"output.json", "Images/p.png", "Assets/F/a.png", "Assets/F/more/b.png"}) {
+        EXPECT_TRUE(QFileInfo(out.filePath(entry)).isFile()) << entry;
+    }
+    EXPECT_FALSE(QFileInfo::exists(out.filePath(".DS_Store")));
+    QFile::remove(*exported);
+    EXPECT_FALSE(library.coordinator.exportScene(Scene(library.documents.filePath("missing"))));
+}
+
+class RecordingWatcher : public SceneFileWatcher {
+public:
+    void setFolders(std::vector<std::shared_ptr<Folder>> folders) override { folderCount = folders.size(); }
+    void reloadSceneTable() override { ++reloads; }
+    std::size_t folderCount = 0;
+    int reloads = 0;
+};
+
+TEST(SceneFileCoordinatorTest, ReloadRefreshesTheWatcher) {
+    TestLibrary library;
+    library.coordinator.reloadFolderList();  // no watcher: nothing happens
+    auto watcher = std::make_shared<RecordingWatcher>();
+    library.coordinator.watcher = watcher;
+    library.addFolderScene("F", "x");
+    library.coordinator.reloadFolderList();
+    EXPECT_EQ(watcher->folderCount, 3u);
+    EXPECT_EQ(watcher->reloads, 1);
+}
+
+TEST(SceneFileCoordinatorTest, DocumentsFolderComesFromTheEnvironment) {
+    testsupport::TempFolder home;
+    qputenv("VELKARO_HOME", home.path().toUtf8());
+    EXPECT_EQ(SceneFileCoordinator::documentsDirectory(), home.path());
+    qunsetenv("VELKARO_HOME");
+    EXPECT_FALSE(SceneFileCoordinator::documentsDirectory().isEmpty());
+    EXPECT_NE(SceneFileCoordinator::documentsDirectory(), home.path());
+}
+
+}  // namespace
+}  // namespace velkaro

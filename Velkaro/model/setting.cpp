@@ -1,0 +1,66 @@
+#include "Velkaro/model/setting.h"
+
+#include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/description_keys.h"
+#include "Velkaro/model/record_reading.h"
+
+namespace velkaro {
+
+using foundation::JsonObject;
+
+namespace {
+
+const QString legacyFingersName = QStringLiteral("Number of fingers to tap to advance");
+const QString legacyFingersSubName = QStringLiteral("Number of fingers to advance");
+
+}  // namespace
+
+Setting::Setting(const JsonObject& record) {
+    settingName = record.string(keys::settingName).value_or(settingName);
+    canEdit = record.boolean(keys::canEdit).value_or(canEdit);
+    const foundation::JsonValue* valuePart = record.find(keys::settingType);
+    if (valuePart && !valuePart->isObject()) return;
+    if (valuePart) {
+        settingType = SettingType::fromDictionary(valuePart->toObject());
+        if (!settingType) unreadValueRecord_ = valuePart->toObject();
+    }
+    // A plain asset folder is never editable in the player; an ordered one keeps its flag.
+    if (std::dynamic_pointer_cast<AssetFolderSetting>(settingType) &&
+        !std::dynamic_pointer_cast<OrderedAssetFolderSetting>(settingType)) {
+        canEdit = false;
+    }
+}
+
+JsonObject Setting::toDictionary() const {
+    JsonObject record{{keys::settingName, settingName}};
+    if (settingType) {
+        record.insert(keys::settingType, settingType->toDictionary());
+    } else if (unreadValueRecord_) {
+        record.insert(keys::settingType, *unreadValueRecord_);
+    }
+    record.insert(keys::canEdit, canEdit);
+    return record;
+}
+
+SettingList settingsFromRecord(const JsonObject& record) {
+    SettingList settings;
+    const auto objects = objectList(record, keys::settings);
+    if (!objects) return settings;
+    for (const JsonObject* object : *objects) settings.push_back(std::make_shared<Setting>(*object));
+    for (const auto& setting : settings) {
+        if (setting->settingName == legacyFingersName) {
+            setting->subName = legacyFingersSubName;
+            break;
+        }
+    }
+    return settings;
+}
+
+foundation::JsonArray settingsToArray(const SettingList& settings) {
+    foundation::JsonArray array;
+    array.reserve(settings.size());
+    for (const auto& setting : settings) array.emplace_back(setting->toDictionary());
+    return array;
+}
+
+}  // namespace velkaro

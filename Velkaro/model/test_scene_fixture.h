@@ -1,0 +1,76 @@
+#pragma once
+
+// Helpers of the model's tests: records from JSON text and scene folders written by hand.
+
+#include "platform/foundation/json.h"
+#include "testsupport/temp_folder.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace velkaro::testing {
+
+inline foundation::JsonObject record(const char* json) {
+    auto parsed = foundation::parseJson(QByteArray(json));
+    EXPECT_TRUE(parsed.has_value()) << json;
+    return parsed ? parsed->toObject() : foundation::JsonObject{};
+}
+
+// A scene folder below folder: the description and the given media files (relative path -> bytes).
+inline QString writeSceneFolder(const testsupport::TempFolder& folder, const QString& relativePath,
+                                const QByteArray& description,
+                                std::initializer_list<std::pair<QString, QByteArray>> media = {}) {
+    const QString path = folder.filePath(relativePath);
+    folder.write(relativePath + QStringLiteral("/output.json"), description);
+    for (const auto& [name, bytes] : media) folder.write(relativePath + u'/' + name, bytes);
+    return path;
+}
+
+// A small playable description: one cue with a text setting.
+inline QByteArray oneCueDescription(const char* labelTag = "") {
+    return QByteArray(R"({"UserID": "", "ExportAppVersion": "1016", "ExportDate": "2024\/05\/01",
+        "GroupSettings": [], "Cues": [{"TypeTag": "Wait", "LabelTag": ")") +
+           labelTag + R"(", "Settings": [{"SettingName": "Delay seconds",
+        "SettingType": {"TypeID": "FloatSetting", "DefaultValue": 2.5}, "CanEdit": true}]}]})";
+}
+
+}  // namespace velkaro::testing
+
+#include "Velkaro/model/recent_scenes.h"
+#include "Velkaro/model/scene_file_coordinator.h"
+#include "platform/foundation/preferences.h"
+
+#include <memory>
+
+namespace velkaro::testing {
+
+// A library in a fresh documents folder, with preferences of its own.
+struct TestLibrary {
+    testsupport::TempFolder documents;
+    std::unique_ptr<foundation::Preferences> preferences =
+        std::make_unique<foundation::Preferences>(documents.filePath("preferences.ini"));
+    SceneFileCoordinator coordinator{RecentScenes(*preferences)};
+
+    TestLibrary() {
+        coordinator.recents().registerDefaults();
+        EXPECT_TRUE(coordinator.useDocumentsDirectory(documents.filePath("Documents")));
+    }
+
+    QString addLooseScene(const QString& name, const QByteArray& description = oneCueDescription()) const {
+        return writeSceneFolder(documents, "Documents/scenes/" + name, description);
+    }
+    QString addFolderScene(const QString& folder, const QString& name,
+                           const QByteArray& description = oneCueDescription()) const {
+        return writeSceneFolder(documents, "Documents/folders/" + folder + u'/' + name, description);
+    }
+};
+
+inline QStringList sceneNames(const std::vector<std::shared_ptr<Scene>>& scenes) {
+    QStringList names;
+    for (const auto& scene : scenes) names.append(scene->name());
+    return names;
+}
+
+}  // namespace velkaro::testing

@@ -1,0 +1,176 @@
+#include "platform/imaging/gaussian_blur.h"
+
+#include "platform/imaging/image_ops.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace imaging {
+
+namespace {
+
+// Premultiplied channels as floats, row-major, four per pixel.
+struct Planes {
+    int width = 0;
+    int height = 0;
+    std::vector<float> values;
+
+    float* row(int y) { return values.data() + std::size_t(y) * width * 4; }
+};
+
+Planes toPlanes(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Planes planes{image.width(), image.height(), std::vector<float>(std::size_t(image.width()) * image.height() * 4)};
+    parallelForRows(planes.height, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            float* out = planes.row(y);
+            for (int x = 0; x < planes.width; ++x) {
+                out[4 * x] = qRed(line[x]);
+                out[4 * x + 1] = qGreen(line[x]);
+                out[4 * x + 2] = qBlue(line[x]);
+                out[4 * x + 3] = qAlpha(line[x]);
+            }
+        }
+    });
+    return planes;
+}
+
+QImage toImage(Planes& planes, qreal devicePixelRatio) {
+    QImage image(planes.width, planes.height, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    auto channel = [](float value) { return std::clamp(static_cast<int>(std::lround(value)), 0, 255); };
+    parallelForRows(planes.height, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const float* in = planes.row(y);
+            for (int x = 0; x < planes.width; ++x) {
+                const int alpha = channel(in[4 * x + 3]);
+                line[x] = qRgba(std::min(channel(in[4 * x]), alpha), std::min(channel(in[4 * x + 1]), alpha),
+                                std::min(channel(in[4 * x + 2]), alpha), alpha);
+            }
+        }
+    });
+    return image;
+}
+
+// A line of pixels copied out of the planes: four floats per pixel, contiguous.
+using Line = std::vector<float>;
+
+// Convolution with `weights[k]` for the pixel k - radius away, positions clamped to the line.
+void convolveLine(Line& line, Line& scratch, const std::vector<float>& weights) {
+    const int count = static_cast<int>(line.size() / 4);
+    const int radius = static_cast<int>(weights.size() / 2);
+    scratch.assign(line.size(), 0.0f);
+    for (int i = 0; i < count; ++i) {
+        for (int k = -radius; k <= radius; ++k) {
+            const float* p = &line[4 * std::size_t(std::clamp(i + k, 0, count - 1))];
+            const float w = weights[k + radius];
+            for (int c = 0; c < 4; ++c) scratch[4 * i + c] += w * p[c];
+        }
+    }
+    line.swap(scratch);
+}
+
+// A box average of width 2r+1 with clamped positions, O(1) per pixel.
+void boxLine(Line& line, Line& scratch, int radius) {
+    const int count = static_cast<int>(line.size() / 4);
+    scratch.resize(line.size());
+    const double scale = 1.0 / double(2 * radius + 1);
+    auto at = [&](int i, int c) { return double(line[4 * std::size_t(std::clamp(i, 0, count - 1)) + c]); };
+    for (int c = 0; c < 4; ++c) {
+        double sum = (radius + 1) * at(0, c);
+        for (int k = 1; k <= radius; ++k) sum += at(k, c);
+        for (int i = 0; i < count; ++i) {
+            scratch[4 * i + c] = float(sum * scale);
+            sum += at(i + radius + 1, c) - at(i - radius, c);
+        }
+    }
+    line.swap(scratch);
+}
+
+std::vector<float> sampledKernel(double sigma) {
+    const int radius = std::max(1, static_cast<int>(std::ceil(3 * sigma)));
+    std::vector<float> weights(2 * radius + 1);
+    double total = 0;
+    for (int k = -radius; k <= radius; ++k) total += weights[k + radius] = float(std::exp(-k * k / (2 * sigma * sigma)));
+    for (float& w : weights) w = float(w / total);
+    return weights;
+}
+
+// Radii of three boxes whose combined variance is closest to sigma squared.
+std::array<int, 3> boxRadii(double sigma) {
+    constexpr int passes = 3;
+    const double ideal = std::sqrt(12 * sigma * sigma / passes + 1);
+    int lower = static_cast<int>(std::floor(ideal));
+    if (lower % 2 == 0) --lower;
+    const int upper = lower + 2;
+    const double lowerCount =
+        (12 * sigma * sigma - passes * lower * lower - 4.0 * passes * lower - 3.0 * passes) / (-4.0 * lower - 4);
+    const int useLower = static_cast<int>(std::lround(lowerCount));
+    std::array<int, 3> radii{};
+    for (int i = 0; i < passes; ++i) radii[i] = ((i < useLower ? lower : upper) - 1) / 2;
+    return radii;
+}
+
+// Applies `pass` to every row, then every column. Each line is copied out contiguously with
+// `margin` clamped copies of its end pixels on both sides, so successive passes see the source's
+// clamped extension rather than their own blurred edges.
+template <typename Pass>
+void separable(Planes& planes, int margin, Pass pass) {
+    auto run = [&](int lines, int count, std::size_t lineStep, std::size_t pixelStep) {
+        parallelForRows(lines, [&](int begin, int end) {
+            Line line, scratch;
+            for (int l = begin; l < end; ++l) {
+                float* first = planes.values.data() + l * lineStep;
+                line.resize(std::size_t(count + 2 * margin) * 4);
+                for (int i = -margin; i < count + margin; ++i)
+                    std::copy_n(first + std::clamp(i, 0, count - 1) * pixelStep, 4, &line[4 * std::size_t(i + margin)]);
+                pass(line, scratch);
+                for (int i = 0; i < count; ++i) std::copy_n(&line[4 * std::size_t(i + margin)], 4, first + i * pixelStep);
+            }
+        });
+    };
+    run(planes.height, planes.width, std::size_t(planes.width) * 4, 4);
+    run(planes.width, planes.height, 4, std::size_t(planes.width) * 4);
+}
+
+// Below this sigma the sampled kernel is cheap and more exact than boxes.
+constexpr double kernelSigmaLimit = 3.0;
+
+}  // namespace
+
+QImage gaussianBlur(const QImage& image, double sigma) {
+    if (image.isNull()) return {};
+    if (!(sigma > 0)) return image;
+    Planes planes = toPlanes(image);
+    if (sigma < kernelSigmaLimit) {
+        const std::vector<float> kernel = sampledKernel(sigma);
+        separable(planes, 0, [&](Line& line, Line& scratch) { convolveLine(line, scratch, kernel); });
+    } else {
+        const std::array<int, 3> radii = boxRadii(sigma);
+        separable(planes, radii[0] + radii[1] + radii[2], [&](Line& line, Line& scratch) {
+            for (int radius : radii) boxLine(line, scratch, radius);
+        });
+    }
+    return toImage(planes, image.devicePixelRatio());
+}
+
+QImage fastBlur(const QImage& image, double sigma) {
+    if (image.isNull()) return {};
+    if (!(sigma > 0)) return image;
+    constexpr double workingSigma = 2.0;
+    const double factor = std::min(1.0, workingSigma / sigma);
+    if (factor >= 1.0) return gaussianBlur(image, sigma);
+    const QSize small(std::max(1, int(std::lround(image.width() * factor))),
+                      std::max(1, int(std::lround(image.height() * factor))));
+    const QImage reduced = image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage blurred = gaussianBlur(reduced, sigma * factor);
+    QImage result = blurred.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    result.setDevicePixelRatio(image.devicePixelRatio());
+    return result;
+}
+
+}  // namespace imaging

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+
+namespace imaging {
+
+// A Gaussian blur of standard deviation `sigma` pixels: edges clamped (pixels beyond the border
+// repeat the border), the result cropped to the source's size, premultiplied ARGB32, the source's
+// device pixel ratio kept. Small sigmas convolve with the sampled kernel; larger ones use three
+// successive box passes, whose cost does not grow with sigma, so a full phone screen at sigma 250
+// is fine on a worker thread. sigma <= 0 returns the picture unchanged.
+QImage gaussianBlur(const QImage& image, double sigma);
+
+// The same blur computed on a picture reduced so the working sigma is about 2 pixels, then scaled
+// back smoothly: for live backdrops, where speed beats exactness.
+QImage fastBlur(const QImage& image, double sigma);
+
+}  // namespace imaging

@@ -1,0 +1,153 @@
+#include "platform/imaging/image_ops.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace imaging {
+
+namespace {
+
+// Painting below happens in pixels: working copies carry a ratio of 1 until withRatioOf.
+QImage premultiplied(const QImage& image) {
+    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(1);
+    return result;
+}
+
+QImage blank(const QSize& size) {
+    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    return result;
+}
+
+QImage withRatioOf(QImage result, const QImage& source) {
+    result.setDevicePixelRatio(source.devicePixelRatio());
+    return result;
+}
+
+QSize aspectSize(const QSize& source, double factor) {
+    return QSize(std::max(1, static_cast<int>(std::lround(source.width() * factor))),
+                 std::max(1, static_cast<int>(std::lround(source.height() * factor))));
+}
+
+}  // namespace
+
+void parallelForRows(int count, const std::function<void(int begin, int end)>& body) {
+    constexpr int minimumRowsPerChunk = 32;
+    const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int chunks = std::clamp(count / minimumRowsPerChunk, 1, hardware);
+    if (chunks <= 1) {
+        if (count > 0) body(0, count);
+        return;
+    }
+    std::vector<std::jthread> workers;
+    workers.reserve(chunks - 1);
+    const int step = (count + chunks - 1) / chunks;
+    for (int begin = step; begin < count; begin += step) workers.emplace_back(body, begin, std::min(count, begin + step));
+    body(0, std::min(count, step));
+}
+
+bool hasAlpha(const QImage& image) { return image.hasAlphaChannel(); }
+
+QImage tinted(const QImage& image, const QColor& color) {
+    if (image.isNull()) return {};
+    QImage result = premultiplied(image);
+    {
+        QPainter painter(&result);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(QRect(QPoint(0, 0), result.size()), color);
+    }
+    return withRatioOf(result, image);
+}
+
+QImage darkened(const QImage& image, double amount) {
+    if (image.isNull()) return {};
+    QImage result = premultiplied(image);
+    const double keep = 1.0 - std::clamp(amount, 0.0, 1.0);
+    parallelForRows(result.height(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+            for (int x = 0; x < result.width(); ++x) {
+                const QRgb p = line[x];
+                line[x] = qRgba(static_cast<int>(std::lround(qRed(p) * keep)), static_cast<int>(std::lround(qGreen(p) * keep)),
+                                static_cast<int>(std::lround(qBlue(p) * keep)), qAlpha(p));
+            }
+        }
+    });
+    return withRatioOf(result, image);
+}
+
+QImage croppedToSquare(const QImage& image) {
+    if (image.isNull()) return {};
+    const int side = std::min(image.width(), image.height());
+    return withRatioOf(image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side), image);
+}
+
+QImage croppedToCircle(const QImage& image) {
+    if (image.isNull()) return {};
+    const QImage square = premultiplied(croppedToSquare(image));
+    QImage result = blank(square.size());
+    {
+        QPainter painter(&result);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath circle;
+        circle.addEllipse(QRectF(0, 0, square.width(), square.height()));
+        painter.setClipPath(circle);
+        painter.drawImage(QPoint(0, 0), square);
+    }
+    return withRatioOf(result, image);
+}
+
+QImage resized(const QImage& image, const QSize& size) {
+    if (image.isNull() || size.width() <= 0 || size.height() <= 0) return {};
+    return withRatioOf(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), image);
+}
+
+QImage scaledToFit(const QImage& image, const QSize& bounds, bool allowEnlarging) {
+    if (image.isNull() || bounds.width() <= 0 || bounds.height() <= 0) return {};
+    double factor = std::min(double(bounds.width()) / image.width(), double(bounds.height()) / image.height());
+    if (!allowEnlarging) factor = std::min(factor, 1.0);
+    return factor == 1.0 ? image : resized(image, aspectSize(image.size(), factor));
+}
+
+QImage scaledToFill(const QImage& image, const QSize& size) {
+    if (image.isNull() || size.width() <= 0 || size.height() <= 0) return {};
+    const double factor = std::max(double(size.width()) / image.width(), double(size.height()) / image.height());
+    const QImage scaled = premultiplied(resized(image, aspectSize(image.size(), factor)));
+    QImage result = blank(size);
+    {
+        QPainter painter(&result);
+        painter.drawImage(QPoint((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2), scaled);
+    }
+    return withRatioOf(result, image);
+}
+
+QImage paddedToSize(const QImage& image, const QSize& size, const QColor& background) {
+    if (image.isNull() || size.width() <= 0 || size.height() <= 0) return {};
+    const QImage fitted = premultiplied(scaledToFit(image, size, true));
+    QImage result = blank(size);
+    result.fill(background);
+    {
+        QPainter painter(&result);
+        painter.drawImage(QPoint((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted);
+    }
+    return withRatioOf(result, image);
+}
+
+QImage mirrored(const QImage& image, MirrorAxis axis) {
+    if (image.isNull()) return {};
+    return withRatioOf(image.mirrored(axis == MirrorAxis::horizontal, axis == MirrorAxis::vertical), image);
+}
+
+std::vector<QImage> scaledDownFrames(const std::vector<QImage>& frames, const QSize& bounds) {
+    std::vector<QImage> result;
+    result.reserve(frames.size());
+    for (const QImage& frame : frames) result.push_back(scaledToFit(frame, bounds, false));
+    return result;
+}
+
+}  // namespace imaging

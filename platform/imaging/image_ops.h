@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+#include <functional>
+#include <vector>
+
+// Pixel operations on QImage. Everything works in pixels, keeps the source's device pixel ratio,
+// returns a null image for a null input, and is safe on any thread (no shared state).
+namespace imaging {
+
+// Runs body(begin, end) over [0, count) split into contiguous chunks on worker threads; runs inline
+// for small counts. Returns when every chunk is done.
+void parallelForRows(int count, const std::function<void(int begin, int end)>& body);
+
+// True when the pixel format carries alpha (not whether any pixel is transparent).
+bool hasAlpha(const QImage& image);
+
+// The source's alpha with every pixel coloured `color` (a template picture drawn in a tint colour).
+QImage tinted(const QImage& image, const QColor& color);
+
+// Colour channels scaled towards black by `amount` in 0...1 (0 = unchanged); alpha kept.
+QImage darkened(const QImage& image, double amount);
+
+// The largest centred square; circular additionally clears everything outside the inscribed circle.
+QImage croppedToSquare(const QImage& image);
+QImage croppedToCircle(const QImage& image);
+
+// Exactly `size` pixels, stretched, smoothly filtered. A non-positive size gives a null image.
+QImage resized(const QImage& image, const QSize& size);
+// The source scaled with its aspect ratio kept to fit inside `bounds`; never enlarged unless asked.
+QImage scaledToFit(const QImage& image, const QSize& bounds, bool allowEnlarging = false);
+// `size` pixels covered by the source scaled with its aspect ratio kept, centred, overflow cut equally.
+QImage scaledToFill(const QImage& image, const QSize& size);
+// `size` pixels: the source fitted inside (enlarging allowed) and centred on `background`.
+QImage paddedToSize(const QImage& image, const QSize& size, const QColor& background = Qt::transparent);
+
+enum class MirrorAxis { horizontal, vertical };
+QImage mirrored(const QImage& image, MirrorAxis axis = MirrorAxis::horizontal);
+
+// Every frame scaled down to fit `bounds` (frames already inside stay as they are).
+std::vector<QImage> scaledDownFrames(const std::vector<QImage>& frames, const QSize& bounds);
+
+}  // namespace imaging
