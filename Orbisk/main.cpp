@@ -1,6 +1,89 @@
-#include <QApplication>
+// Orbisk's entry. The command-line tooling runs without a window:
+//   Orbisk --export PROJECT OUT [--legacy]   writes the scene file of a project
+//   Orbisk --sheet PROJECT                   prints the project's instruction sheet
+// A failure prints one line on stderr and exits non-zero.
+
+#include "Orbisk/cues/cue_registration_core.h"
+#include "Orbisk/model/app_delegate.h"
+#include "Orbisk/model/document_window.h"
+#include "Orbisk/model/instruction_sheet.h"
+#include "Orbisk/model/project_file.h"
+#include "Orbisk/model/scene.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+
+void printLine(FILE* stream, const QString& line) {
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+// Without anyone to ask, a missing media file is left out and named on stderr.
+class IgnoreMissingFiles : public orbisk::MissingFileQuestion {
+public:
+    Answer ask(const QString& message, const QString& missingPath) override {
+        printLine(stderr, message + QStringLiteral(" (ignored)"));
+        return {Button::ignore, std::nullopt};
+    }
+};
+
+class StderrErrors : public orbisk::ErrorReporter {
+public:
+    void showError(const QString& message) override { printLine(stderr, QStringLiteral("Orbisk: ") + message); }
+};
+
+int usage() {
+    printLine(stderr, QStringLiteral("usage: Orbisk --export PROJECT OUT [--legacy] | Orbisk --sheet PROJECT"));
+    return exitUsage;
+}
+
+std::shared_ptr<orbisk::Scene> openOrReport(const QString& path) {
+    auto scene = orbisk::readProjectFile(path);
+    if (!scene) {
+        printLine(stderr, QStringLiteral("Orbisk: ") + scene.error().message);
+        return nullptr;
+    }
+    return *scene;
+}
+
+int exportScene(const QString& project, const QString& destination, bool legacy) {
+    auto scene = openOrReport(project);
+    if (!scene) return exitFailure;
+    orbisk::AppDelegate delegate(std::make_shared<IgnoreMissingFiles>(), std::make_shared<StderrErrors>());
+    return delegate.exportScene(destination, *scene, legacy) ? 0 : exitFailure;
+}
+
+int printSheet(const QString& project) {
+    auto scene = openOrReport(project);
+    if (!scene) return exitFailure;
+    std::fputs(orbisk::instructionsText(*scene).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Orbisk"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORBISK_BUILD_VERSION));
+    // Every cue class and the scene-wide cue makers are known before any project is read.
+    orbisk::registerCoreCueClasses();
+    orbisk::OpenDocuments::installProjectFolderResolver();
+
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() >= 3 && arguments.size() <= 4 && arguments[0] == QStringLiteral("--export")) {
+        const bool legacy = arguments.size() == 4;
+        if (legacy && arguments[3] != QStringLiteral("--legacy")) return usage();
+        return exportScene(arguments[1], arguments[2], legacy);
+    }
+    if (arguments.size() == 2 && arguments[0] == QStringLiteral("--sheet")) return printSheet(arguments[1]);
+    return usage();
 }

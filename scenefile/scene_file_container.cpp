@@ -78,7 +78,8 @@ std::expected<void, ContainerError> streamInto(QFile& source, const QString& des
                                                const std::optional<QByteArray>& tag, std::optional<quint8> key)
 {
     QSaveFile target(destination);
-    if (!target.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (disk full) shows in write() and is never committed.
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return std::unexpected(fileError(QStringLiteral("create"), target));
     if (tag && target.write(*tag) != tag->size())
         return std::unexpected(fileError(QStringLiteral("write"), target));

@@ -1,6 +1,7 @@
 #include "scenefile/scene_file_container.h"
 
 #include "scenefile/zip.h"
+#include "testsupport/file_size_limit.h"
 #include "testsupport/temp_folder.h"
 
 #include "build_settings.h"
@@ -134,6 +135,18 @@ TEST(SceneFileContainer, FailedWriteKeepsThePreviousFile)
                                 SceneFileForm::current));
     EXPECT_FALSE(extractArchiveBytes(folder.filePath(QStringLiteral("missing.vkoscene")), previous));
 
+    EXPECT_EQ(readAll(previous), "previous");
+}
+
+TEST(SceneFileContainer, FullDiskKeepsThePreviousFile)
+{
+    testsupport::TempFolder folder;
+    const QString previous = folder.write(QStringLiteral("scene.vkoscene"), "previous");
+    const QString archive = writeSceneArchive(folder);
+    {
+        testsupport::ScopedFileSizeLimit fullDisk(64);
+        EXPECT_FALSE(writeSceneFile(archive, previous, SceneFileForm::current));
+    }
     EXPECT_EQ(readAll(previous), "previous");
 }
 

@@ -140,6 +140,7 @@ public:
             unzCloseCurrentFile(handle);
             return true;
         }
+        quint64 written = 0;
         for (;;) {
             const int count = unzReadCurrentFile(handle, buffer_.data(), unsigned(buffer_.size()));
             if (count < 0 || (count > 0 && output.write(buffer_.constData(), count) != count)) {
@@ -148,8 +149,12 @@ public:
             }
             if (count == 0)
                 break;
+            written += quint64(count);
         }
-        return unzCloseCurrentFile(handle) == UNZ_OK;  // UNZ_CRCERROR for damaged data
+        // minizip checks the CRC only when the whole size was read: damaged data that ends the
+        // deflate stream early would otherwise pass as a shorter file.
+        const bool complete = written == info.uncompressed_size;
+        return unzCloseCurrentFile(handle) == UNZ_OK && complete;  // UNZ_CRCERROR for damaged data
     }
 
 private:

@@ -16,7 +16,8 @@ std::unexpected<FileError> fileError(const char* action, const QString& path, co
 
 std::expected<void, FileError> writeFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fileError("write", path, file.errorString());
+    // Unbuffered, so that a short write (disk full) shows in write() and is never committed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fileError("write", path, file.errorString());
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();

@@ -1,5 +1,6 @@
 #include "platform/foundation/file_io.h"
 
+#include "testsupport/file_size_limit.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
@@ -48,4 +49,15 @@ TEST(FileIo, ReadErrorsNameThePath) {
         EXPECT_TRUE(result.error().message.startsWith("Cannot read \"" + path + "\": ")) << result.error().message.toStdString();
         EXPECT_GT(result.error().message.size(), QString("Cannot read \"" + path + "\": ").size());
     }
+}
+
+TEST(FileIo, ShortWriteOnAFullDiskKeepsTheOldFile) {
+    testsupport::TempFolder folder;
+    const QString path = folder.filePath("doc.bin");
+    ASSERT_TRUE(writeFileAtomically(path, "previous").has_value());
+    {
+        testsupport::ScopedFileSizeLimit fullDisk(64);
+        EXPECT_FALSE(writeFileAtomically(path, QByteArray(5000, 'x')).has_value());
+    }
+    EXPECT_EQ(readFile(path).value_or(QByteArray()), "previous");
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Orbisk/model/cue.h"
+#include "Orbisk/model/file_setting.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace orbisk {
+
+// A file name without its last extension ("a.tar.gz" gives "a.tar"); a leading dot marks a
+// hidden name, not an extension.
+QString nameWithoutExtension(const QString& fileName);
+
+// The chosen file's name without its last extension ("a.tar.gz" gives "a.tar"); empty
+// without a file.
+QString fileTitle(const FileSetting& value);
+
+// Summary rule of the cues that show one file: prefix + "<" + the file's title + ">" when the
+// cue holds settingName with a value of FileClass, else plain.
+template <class FileClass>
+QString fileSummary(const Cue& cue, const QString& settingName, const QString& prefix, const QString& plain) {
+    auto value = std::dynamic_pointer_cast<FileClass>(cue.settingNamed(settingName));
+    return value ? prefix + QStringLiteral(": <") + fileTitle(*value) + QLatin1Char('>') : plain;
+}
+
+}  // namespace orbisk

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "scenefile/zip.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace orbisk {
+
+class Scene;
+
+// The alert asked for each media file that is gone when a scene is exported.
+class MissingFileQuestion {
+public:
+    enum class Button { ok, ignore, cancel };
+    struct Answer {
+        Button button = Button::ignore;
+        // With ok: the file the author picked in the open panel (one file of the missing file's
+        // extension, starting in its folder); none when the panel was dismissed.
+        std::optional<QString> replacement;
+    };
+
+    virtual ~MissingFileQuestion() = default;
+    // message is "Please locate missing file: " + the missing file's path; buttons "OK", "Ignore", "Cancel".
+    virtual Answer ask(const QString& message, const QString& missingPath) = 0;
+
+    static QString messageFor(const QString& missingPath);
+    static QString buttonTitle(Button button);
+};
+
+// The platform's standard error alert: the error's description and one OK button.
+class ErrorReporter {
+public:
+    virtual ~ErrorReporter() = default;
+    virtual void showError(const QString& message) = 0;
+};
+
+// The application delegate's scene-file export and instruction sheet. The alerts go
+// through the two interfaces above, so the window, the command line and tests each answer them.
+class AppDelegate {
+public:
+    AppDelegate(std::shared_ptr<MissingFileQuestion> missingFileQuestion, std::shared_ptr<ErrorReporter> errorReporter);
+
+    // Writes the scene file at destination: "QRV4" and the scrambled archive, or with legacy
+    // "QRV3" and the plain archive. Every outcome is handled inside (alerts); answers whether
+    // a scene file was written. The destination is replaced atomically or left as it was.
+    bool exportScene(const QString& destination, const Scene& scene, bool legacy,
+                     const scenefile::ProgressCallback& progress = {});
+
+    MissingFileQuestion::Answer askForMissingFile(const QString& entryName, const QString& sourcePath);
+
+    // Writes the instruction sheet to destination; answers whether it was written.
+    bool makeInstructionsText(const QString& destination, const Scene& scene);
+
+    // Private to the program, in the user's caches. Each export stages its description, name
+    // file and plain archive in a folder of its own below it, removed when the export ends, so
+    // two exports at the same time do not share files.
+    static QString stagingFolder();
+
+private:
+    std::shared_ptr<MissingFileQuestion> missingFileQuestion_;
+    std::shared_ptr<ErrorReporter> errorReporter_;
+};
+
+}  // namespace orbisk

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Orbisk/model/file_setting.h"
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+#include <utility>
+#include <vector>
+
+namespace orbisk {
+
+// A folder whose every file travels into the scene file under "Assets/<folder name>/".
+class AssetFolderSetting : public FileSetting {
+public:
+    static constexpr QLatin1String className{"AssetFolderSetting"};
+    AssetFolderSetting() = default;
+
+    // URLs of the folder's files at every depth, in the file system's order; the top-level
+    // ".DS_Store" is left out. Empty without a folder, for the root folder, or when unlistable.
+    QList<QUrl> fileNames() const;
+
+    QString selectionKind() const override;
+    // A plain asset folder of the same folder.
+    SettingTypePtr copyValue() const override;
+    QString typeID() const override;
+    scenefile::EntryMap assetFiles() override;
+    QString archiveClassName() const override;
+    static foundation::CodingPtr initWithCoder(foundation::KeyedUnarchiver& coder);
+
+protected:
+    // Each file as (path inside the folder, file URL).
+    std::vector<std::pair<QString, QUrl>> walkFolder() const;
+};
+
+// An asset folder that keeps the author's order of its files' names.
+class OrderedAssetFolderSetting : public AssetFolderSetting {
+public:
+    static constexpr QLatin1String className{"OrderedAssetFolderSetting"};
+    OrderedAssetFolderSetting() = default;
+
+    const QStringList& order() const { return order_; }
+    void setOrder(const QStringList& order) { order_ = order; }
+
+    // A file whose name is missing from the order resets it to name order; a removed file changes nothing.
+    void reconcileOrder();
+    // The folder's file names sorted by character codes.
+    void orderedFileNames();
+
+    void takeValue(const SettingType& other) override;
+    QString typeID() const override;
+    QString cellIdentifier() const override;
+    // Reconciles the order first.
+    foundation::JsonObject exportDictionary() override;
+    QString archiveClassName() const override;
+    // Reconciles the order with the folder before writing it.
+    void encodeWithCoder(foundation::KeyedArchiver& coder) const override;
+    static foundation::CodingPtr initWithCoder(foundation::KeyedUnarchiver& coder);
+
+protected:
+    // Follows the stored absolute location whether or not the folder is there.
+    void decodeKeys(foundation::KeyedUnarchiver& coder) override;
+
+private:
+    QStringList order_;
+};
+
+}  // namespace orbisk

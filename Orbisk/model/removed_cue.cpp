@@ -1,0 +1,7 @@
+#include "Orbisk/model/removed_cue.h"
+
+namespace orbisk {
+
+QString RemovedCue::archiveClassName() const { return className; }
+
+}  // namespace orbisk

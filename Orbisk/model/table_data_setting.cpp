@@ -1,0 +1,113 @@
+#include "Orbisk/model/table_data_setting.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace orbisk {
+
+namespace {
+constexpr QLatin1String columnNameListKey{"ColumnNameList"};
+constexpr QLatin1String dataListKey{"DataList"};
+constexpr QLatin1String cachesFolderName{"Orbisk"};
+
+// Names are unique within one run only; they are not archived.
+qint64 nextTableNumber = 0;
+
+void writeAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(bytes);
+    file.commit();
+}
+}  // namespace
+
+TableDataSetting::TableDataSetting(const QStringList& columnNames)
+    : columnNameList_(columnNames), name_(QString::number(nextTableNumber++) + QStringLiteral(".txt")) {}
+
+std::shared_ptr<TableDataSetting> TableDataSetting::initWithColumnNames(const QStringList& columnNames) {
+    return std::make_shared<TableDataSetting>(columnNames);
+}
+
+QString TableDataSetting::exportText() const {
+    QString text;
+    for (qsizetype row = 0; row + 1 < dataList_.size(); ++row) {
+        const QStringList& cells = dataList_[row];
+        if (cells.isEmpty()) continue;
+        QStringList flattened;
+        for (QString cell : cells) {
+            cell.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            cell.replace(QLatin1Char('\t'), QLatin1Char(' '));
+            flattened.append(cell);
+        }
+        text += flattened.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == QLatin1Char('\n')) ++start;
+    qsizetype end = text.size();
+    while (end > start && text[end - 1] == QLatin1Char('\n')) --end;
+    return text.mid(start, end - start);
+}
+
+void TableDataSetting::importText(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\n\r\u0085\u2028\u2029]"));
+    QStringList lines = text.split(lineBreak);
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    QList<QStringList> rows;
+    for (const QString& line : lines) {
+        QStringList cells = line.split(QLatin1Char('\t'));
+        while (cells.size() < columnNameList_.size()) cells.append(QString());
+        rows.append(cells);
+    }
+    const qsizetype blankCells = rows.isEmpty() ? 0 : rows.last().size();
+    rows.append(QStringList(blankCells, QString()));
+    dataList_ = std::move(rows);
+}
+
+QString TableDataSetting::exportFileName() const {
+    return name_;
+}
+
+SettingTypePtr TableDataSetting::copyValue() const {
+    auto copy = initWithColumnNames(columnNameList_);
+    copy->dataList_ = dataList_;
+    return copy;
+}
+
+scenefile::EntryMap TableDataSetting::assetFiles() {
+    const QString text = exportText();
+    const QString caches = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!caches.isEmpty()) {
+        const QString folder = QDir(caches).filePath(cachesFolderName);
+        QDir().mkpath(folder);
+        const QString path = QDir(folder).filePath(name_);
+        writeAtomically(path, text.toUtf8());
+        setAuthoringPath(QUrl::fromLocalFile(path));
+    }
+    return TextFileSetting::assetFiles();
+}
+
+QString TableDataSetting::archiveClassName() const {
+    return className;
+}
+
+void TableDataSetting::encodeWithCoder(foundation::KeyedArchiver& coder) const {
+    TextFileSetting::encodeWithCoder(coder);
+    coder.encodeStringList(columnNameListKey, columnNameList_);
+    coder.encodeStringListList(dataListKey, dataList_);
+}
+
+void TableDataSetting::decodeKeys(foundation::KeyedUnarchiver& coder) {
+    TextFileSetting::decodeKeys(coder);
+    if (auto names = coder.decodeStringList(columnNameListKey)) columnNameList_ = *names;
+    if (auto rows = coder.decodeStringListList(dataListKey)) dataList_ = *rows;
+}
+
+foundation::CodingPtr TableDataSetting::initWithCoder(foundation::KeyedUnarchiver& coder) {
+    auto value = initWithColumnNames({});
+    value->decodeKeys(coder);
+    return value;
+}
+
+}  // namespace orbisk
