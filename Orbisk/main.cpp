@@ -1,9 +1,12 @@
 // Orbisk's entry. The command-line tooling runs without a window:
 //   Orbisk --export PROJECT OUT [--legacy]   writes the scene file of a project
 //   Orbisk --sheet PROJECT                   prints the project's instruction sheet
+//   Orbisk --catalogue-scene OUT             writes a project holding one cue of every catalogue entry
+//   Orbisk --catalogue                       prints the catalogue as JSON lines
 // A failure prints one line on stderr and exits non-zero.
 
-#include "Orbisk/cues/cue_registration_core.h"
+#include "Orbisk/cues/catalogue_scene.h"
+#include "Orbisk/cues/cue_catalog.h"
 #include "Orbisk/model/app_delegate.h"
 #include "Orbisk/model/document_window.h"
 #include "Orbisk/model/instruction_sheet.h"
@@ -40,7 +43,8 @@ public:
 };
 
 int usage() {
-    printLine(stderr, QStringLiteral("usage: Orbisk --export PROJECT OUT [--legacy] | Orbisk --sheet PROJECT"));
+    printLine(stderr, QStringLiteral("usage: Orbisk --export PROJECT OUT [--legacy] | --sheet PROJECT | "
+                                     "--catalogue-scene OUT | --catalogue"));
     return exitUsage;
 }
 
@@ -68,6 +72,21 @@ int printSheet(const QString& project) {
     return 0;
 }
 
+int writeCatalogue(const QString& destination) {
+    auto written = orbisk::writeCatalogueScene(destination);
+    if (!written) {
+        printLine(stderr, QStringLiteral("Orbisk: ") + written.error().message);
+        return exitFailure;
+    }
+    return 0;
+}
+
+int printCatalogue() {
+    for (const QByteArray& line : orbisk::catalogueJsonLines()) std::fputs((line + '\n').constData(), stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,7 +94,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Orbisk"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORBISK_BUILD_VERSION));
     // Every cue class and the scene-wide cue makers are known before any project is read.
-    orbisk::registerCoreCueClasses();
+    orbisk::registerAllCueClasses();
     orbisk::OpenDocuments::installProjectFolderResolver();
 
     const QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -85,5 +104,7 @@ int main(int argc, char** argv) {
         return exportScene(arguments[1], arguments[2], legacy);
     }
     if (arguments.size() == 2 && arguments[0] == QStringLiteral("--sheet")) return printSheet(arguments[1]);
+    if (arguments.size() == 2 && arguments[0] == QStringLiteral("--catalogue-scene")) return writeCatalogue(arguments[1]);
+    if (arguments.size() == 1 && arguments[0] == QStringLiteral("--catalogue")) return printCatalogue();
     return usage();
 }

@@ -7,6 +7,7 @@
 #include "Orbisk/cues/cue_golden_rows.h"
 #include "Orbisk/cues/cue_registration_media.h"
 #include "Orbisk/cues/cue_test_archive.h"
+#include "Orbisk/cues/media_cue_rules.h"
 
 namespace orbisk::golden {
 
@@ -99,7 +100,8 @@ inline Rows messagesRows() { return concat(commonRows({}, messagesCommonOverride
 // Rows with some put in place by name.
 inline Rows withRows(Rows rows, const Rows& replacements) {
     for (const auto& replacement : replacements) {
-        auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.name == replacement.name; });
+        auto found =
+            std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.name == replacement.name; });
         EXPECT_NE(found, rows.end()) << replacement.name.toStdString();
         if (found != rows.end()) *found = replacement;
     }
@@ -118,13 +120,5 @@ inline const Rows photoFrameRows = {
 };
 
 inline const QString tapTypes = "None|Single Tap|Two Finger Tap|Double Tap|Three Finger Tap|Triple Tap|Four Finger Tap";
-
-// The first setting of that name, or nullptr.
-inline SettingPtr settingOf(const Cue& cue, const QString& name) {
-    for (const auto& setting : cue.settings()) {
-        if (setting->settingName() == name) return setting;
-    }
-    return nullptr;
-}
 
 }  // namespace orbisk::golden

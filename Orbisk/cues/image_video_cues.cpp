@@ -1,8 +1,6 @@
 #include "Orbisk/cues/image_video_cues.h"
 
-#include "Orbisk/cues/cue_file_summary.h"
-
-#include <algorithm>
+#include "Orbisk/cues/media_cue_rules.h"
 
 namespace orbisk {
 
@@ -11,7 +9,6 @@ namespace {
 using namespace declare;
 
 const QStringList vibrations = {"Off", "Once", "Continuously"};
-const QStringList contentModes = {"Aspect Fit", "Aspect Fill", "Scale Fill"};
 const QStringList imageScalings = {"Fit to Screen", "Stretch to Fill", "Aspect Fill"};
 const QStringList pullActions = {"None", "Next Cue"};
 const QStringList seriesDirections = {"Vertical", "Horizontal"};
@@ -41,7 +38,7 @@ const SettingDeclarations fullscreenImageDeclarations = {
 };
 
 const SettingDeclarations fullscreenImageFramingDeclarations = {
-    choice("Content Mode", contentModes, "Aspect Fit"),
+    choice("Content Mode", contentModeList(), "Aspect Fit"),
     audioFile("Audio"),
 };
 
@@ -70,7 +67,7 @@ const SettingDeclarations fullscreenVideoDeclarations = {
     choice("Transition Cache Image", {"Auto", "Next Video First Image", "None"}, "Auto"),
     toggle("Use Last Recorded Video", false),
     toggle("Flip Last Recorded Video", false),
-    choice("Content Mode", contentModes, "Aspect Fill"),
+    choice("Content Mode", contentModeList(), "Aspect Fill"),
     decimal("Volume", 0, 100, 50),
 };
 
@@ -174,13 +171,6 @@ const SettingDeclarations photosDeclarations = {
     toggle("Hide Thumbnails", false),
 };
 
-SettingPtr firstSettingNamed(const Cue& cue, const QString& name) {
-    const auto& settings = cue.settings();
-    const auto found = std::find_if(settings.begin(), settings.end(),
-                                    [&](const SettingPtr& setting) { return setting->settingName() == name; });
-    return found == settings.end() ? nullptr : *found;
-}
-
 bool holdsImageFile(const Setting& setting) {
     auto image = std::dynamic_pointer_cast<ImageFileSetting>(setting.settingType());
     return image && image->authoringPath();
@@ -192,6 +182,11 @@ const QStringList& tapTypeList() {
     static const QStringList types = {"None",       "Single Tap", "Two Finger Tap", "Double Tap", "Three Finger Tap",
                                       "Triple Tap", "Four Finger Tap"};
     return types;
+}
+
+const QStringList& contentModeList() {
+    static const QStringList modes = {"Aspect Fit", "Aspect Fill", "Scale Fill"};
+    return modes;
 }
 
 const SettingDeclarations& photoFrameDeclarations() {

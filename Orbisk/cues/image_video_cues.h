@@ -8,6 +8,9 @@ namespace orbisk {
 // The taps that continue to the next cue, "None" first.
 const QStringList& tapTypeList();
 
+// How an image fills its frame, "Aspect Fit" first.
+const QStringList& contentModeList();
+
 // The photo frame over which the last photo taken is laid (seven rows).
 const SettingDeclarations& photoFrameDeclarations();
 

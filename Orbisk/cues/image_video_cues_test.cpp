@@ -13,6 +13,7 @@ using namespace golden;
 
 const QString image = "img u0 s1 o1";
 const QString pullActions = "None|Next Cue";
+const QString imageScalings = "Fit to Screen|Stretch to Fill|Aspect Fill;Fit to Screen";
 
 const Rows marginRows = {
     {"Top Space", num, "0..999=0"},
@@ -134,7 +135,7 @@ TEST(ImageVideoCues, DeclareTheirGoldenTables) {
         golden<PagedImagesCue>(concat(commonRows({}),
                                       {
                                           {"Image Assets", odir, "none"},
-                                          {"Image Scaling", en, "Fit to Screen|Stretch to Fill|Aspect Fill;Fit to Screen"},
+                                          {"Image Scaling", en, imageScalings},
                                           {"Scroll Direction", en, "Horizontal|Vertical;Horizontal"},
                                           {"Loop", sw, "on"},
                                           {"Background Color", col, "0.8,0.8,0.8,1"},
@@ -147,7 +148,7 @@ TEST(ImageVideoCues, DeclareTheirGoldenTables) {
         golden<ImageStackCue>(concat(commonRows({}),
                                      {
                                          {"Image Assets", odir, "none"},
-                                         {"Image Scaling", en, "Fit to Screen|Stretch to Fill|Aspect Fill;Fit to Screen"},
+                                         {"Image Scaling", en, imageScalings},
                                          {"End action", en, "Loop|Next Cue|None;Loop"},
                                          {"Number of fingers to tap to advance", num, "1..5=1"},
                                          {"Number of taps to advance", num, "1..5=1"},
@@ -183,7 +184,7 @@ TEST(ImageVideoCues, SummariseTheFullScreenFile) {
     EXPECT_EQ(imageCue->defaultSummary(), "Full Screen Image: <>");
     chooseFile(*imageCue, "Image file", "/shows/beach.day.png");
     EXPECT_EQ(imageCue->defaultSummary(), "Full Screen Image: <beach.day>");
-    settingOf(*imageCue, "Image file")->setSettingType(std::make_shared<SwitchSetting>(true));
+    firstSettingNamed(*imageCue, "Image file")->setSettingType(std::make_shared<SwitchSetting>(true));
     EXPECT_EQ(imageCue->defaultSummary(), "Full Screen Image");
 
     auto videoCue = makeCue<FullscreenVideoCue>();
@@ -229,10 +230,9 @@ TEST(ImageVideoCues, ReadBackMovesAnOldBackgroundImageToTheScrollingImage) {
         ASSERT_TRUE(read) << c.what;
         EXPECT_FALSE(read->settingNamed("Background Image")) << c.what;
         EXPECT_EQ(fileOf(*read, "Scrolling Image"), c.expectedFile) << c.what;
-        const auto names = describe(read->settings());
-        EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const Row& row) { return row.name == "Scrolling Image"; }),
-                  1)
-            << c.what;
+        const auto rows = describe(read->settings());
+        const auto isScrollingImage = [](const Row& row) { return row.name == "Scrolling Image"; };
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(), isScrollingImage), 1) << c.what;
     }
 }
 
@@ -241,8 +241,8 @@ TEST(ImageVideoCues, ReadBackKeepsStoredValuesWithoutAddingAnythingTwice) {
     std::dynamic_pointer_cast<FloatSetting>(cue->settingNamed("Volume"))->setDefaultValue(80);
     const CuePtr read = rereadMedia(cue);
     ASSERT_TRUE(read);
-    expectRows(read->settings(), withRows(describe(makeCue<FullscreenVideoCue>()->settings()), {{"Volume", flt, "0..100=80"}}),
-               "read back");
+    const Rows declared = describe(makeCue<FullscreenVideoCue>()->settings());
+    expectRows(read->settings(), withRows(declared, {{"Volume", flt, "0..100=80"}}), "read back");
 }
 
 }  // namespace

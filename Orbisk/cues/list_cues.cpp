@@ -35,7 +35,7 @@ const SettingDeclarations typeOnTextDeclarations = {
     choice("Keyboard Type", {"Default", "Number", "Phone"}),
     toggle("Use Space Key for Period", false),
     toggle("Use Password", false),
-    choice("Background Image Content Mode", {"Aspect Fit", "Aspect Fill", "Scale Fill"}),
+    choice("Background Image Content Mode", contentModeList()),
     number("Number of characters to type", 0, 99, 1),
     toggle("Enable Free Input", false),
 };

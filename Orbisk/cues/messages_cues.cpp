@@ -1,5 +1,6 @@
 #include "Orbisk/cues/messages_cues.h"
 
+#include "Orbisk/cues/media_cue_rules.h"
 #include "Orbisk/model/plain_settings.h"
 
 #include <algorithm>
@@ -137,17 +138,15 @@ void MessagesCue::setupSettings() {
 }
 
 void MessagesCue::migratePhotoSendDelay() {
-    const auto found = std::find_if(settings().begin(), settings().end(),
-                                    [](const SettingPtr& setting) { return setting->settingName() == "Photo Send Delay"; });
-    if (found == settings().end()) return;
-    auto old = std::dynamic_pointer_cast<FloatSetting>((*found)->settingType());
+    const SettingPtr setting = firstSettingNamed(*this, "Photo Send Delay");
+    auto old = setting ? std::dynamic_pointer_cast<FloatSetting>(setting->settingType()) : nullptr;
     if (!old) return;
     const qint64 minimum = wholeNumber(old->minimum());
     const qint64 maximum = wholeNumber(old->maximum());
     // std::round rounds halves away from zero; the maximum wins over the minimum.
     const qint64 rounded = wholeNumber(std::round(double(old->defaultValue())));
     const qint64 defaultValue = std::min(std::max(rounded, minimum), maximum);
-    (*found)->setSettingType(std::make_shared<NumberSetting>(minimum, maximum, defaultValue));
+    setting->setSettingType(std::make_shared<NumberSetting>(minimum, maximum, defaultValue));
 }
 
 const std::vector<MessagesColorPreset>& MessagesCue::colorPresets() {

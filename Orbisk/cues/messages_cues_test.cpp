@@ -36,7 +36,7 @@ TEST(MessagesCue, TurnsADecimalPhotoSendDelayIntoAWholeNumber) {
     };
     for (const auto& c : cases) {
         auto cue = makeCue<MessagesCue>();
-        const SettingPtr setting = settingOf(*cue, "Photo Send Delay");
+        const SettingPtr setting = firstSettingNamed(*cue, "Photo Send Delay");
         setting->setUserChangeable(false);
         setting->setSettingType(std::make_shared<FloatSetting>(c.minimum, c.maximum, c.defaultValue));
         cue->migratePhotoSendDelay();
@@ -46,13 +46,13 @@ TEST(MessagesCue, TurnsADecimalPhotoSendDelayIntoAWholeNumber) {
         EXPECT_EQ(number->maximum(), c.wholeMaximum) << c.defaultValue;
         EXPECT_EQ(number->defaultValue(), c.wholeDefault) << c.defaultValue;
         EXPECT_FALSE(setting->userChangeable());
-        EXPECT_EQ(settingOf(*cue, "Photo Send Delay"), setting);
+        EXPECT_EQ(firstSettingNamed(*cue, "Photo Send Delay"), setting);
     }
 }
 
 TEST(MessagesCue, ReadBackMigratesOldSettingsAndKeepsStoredValues) {
     auto cue = makeCue<MessagesCue>();
-    settingOf(*cue, "Photo Send Delay")->setSettingType(std::make_shared<FloatSetting>(0, 99, 2.5f));
+    firstSettingNamed(*cue, "Photo Send Delay")->setSettingType(std::make_shared<FloatSetting>(0, 99, 2.5f));
     auto badge = std::dynamic_pointer_cast<NumberSetting>(cue->settingNamed("Unread Badge Number"));
     badge->setMaximum(99);
     badge->setDefaultValue(42);
@@ -93,7 +93,7 @@ Rows presetRows(const Cue& cue) {
     Rows rows;
     for (const QString name : {"Recipient Bubble Color", "Recipient Text Color", "Sender Bubble Color",
                                "Sender Text Color", "TextField Placeholder"}) {
-        if (auto setting = settingOf(cue, name)) rows.push_back(describe(*setting));
+        if (auto setting = firstSettingNamed(cue, name)) rows.push_back(describe(*setting));
     }
     return rows;
 }
@@ -114,7 +114,7 @@ TEST(MessagesCue, APresetSetsTheColoursAndThePlaceholder) {
 TEST(MessagesCue, APresetSkipsMissingSettingsAndOtherKinds) {
     auto cue = makeCue<MessagesCue>();
     cue->removeSetting("Sender Text Color");
-    settingOf(*cue, "Recipient Text Color")->setSettingType(std::make_shared<SwitchSetting>(true));
+    firstSettingNamed(*cue, "Recipient Text Color")->setSettingType(std::make_shared<SwitchSetting>(true));
     ASSERT_TRUE(cue->performPresetAction("presetColor5:"));
     EXPECT_EQ(presetRows(*cue), (Rows{
                                     {"Recipient Bubble Color", col, rgb255(241, 241, 241)},

@@ -101,8 +101,8 @@ TEST(MessagingAppCues, AReadBackThreadTableKeepsItsRowsUnderTheNewColumns) {
 TEST(MessagingAppCues, APresetReplacesTheAppsLook) {
     auto cue = makeCue<HingeMessagesCue>();
     ASSERT_TRUE(cue->performPresetAction("presetColor3:"));
-    EXPECT_EQ(describe(*settingOf(*cue, "Sender Bubble Color")).value, rgb255(19, 135, 255));
-    EXPECT_EQ(describe(*settingOf(*cue, "TextField Placeholder")).value, "T[iMessage]P[Text]");
+    EXPECT_EQ(describe(*firstSettingNamed(*cue, "Sender Bubble Color")).value, rgb255(19, 135, 255));
+    EXPECT_EQ(describe(*firstSettingNamed(*cue, "TextField Placeholder")).value, "T[iMessage]P[Text]");
 }
 
 }  // namespace

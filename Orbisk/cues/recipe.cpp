@@ -1,6 +1,6 @@
 #include "Orbisk/cues/recipe.h"
 
-#include "Orbisk/cues/cue_file_summary.h"
+#include "Orbisk/cues/media_cue_rules.h"
 #include "Orbisk/model/cue_classes.h"
 #include "Orbisk/model/scene.h"
 

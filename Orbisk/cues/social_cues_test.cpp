@@ -45,9 +45,9 @@ TEST(SocialCues, DeclareTheirGoldenTables) {
     const std::vector<CueGolden> table = {
         golden<InstagramCue>(concat(commonRows({}), {
                                                         {"Thread Data", tbl,
-                                                         "cols Screen Name|Location|Thumbnail File Name|Media File Name|"
-                                                         "Like Count|Caption|Date|Comment Count|Liked Thumbnail|"
-                                                         "Liked Label|Checkmark|Message Count"},
+                                                         "cols Screen Name|Location|Thumbnail File Name|"
+                                                         "Media File Name|Like Count|Caption|Date|Comment Count|"
+                                                         "Liked Thumbnail|Liked Label|Checkmark|Message Count"},
                                                         {"Asset Files", dir, "none"},
                                                         {"Custom Logo", img, image},
                                                         {"Loop Images", sw, "off"},
@@ -116,9 +116,9 @@ TEST(SocialCues, DeclareTheirGoldenTables) {
                                                       })),
         golden<BlueSkyFeedCue>(concat(commonRows({}), {
                                                           {"Thread Data", tbl,
-                                                           "cols Icon File Name|User Name|Screen Name|Reply Screen Name|"
-                                                           "Text|Media Asset File Name|Reply Count|Repost Count|"
-                                                           "Favorite Count|Reply Label"},
+                                                           "cols Icon File Name|User Name|Screen Name|"
+                                                           "Reply Screen Name|Text|Media Asset File Name|Reply Count|"
+                                                           "Repost Count|Favorite Count|Reply Label"},
                                                           {"Asset Files", dir, "none"},
                                                           {"User Icon", img, image},
                                                           {"Repeat", sw, "off"},

@@ -1,7 +1,7 @@
 #include "Orbisk/cues/web_cues.h"
 
 #include "Orbisk/cues/cue_declaration.h"
-#include "Orbisk/cues/cue_file_summary.h"
+#include "Orbisk/cues/media_cue_rules.h"
 #include "Orbisk/cues/image_video_cues.h"
 #include "Orbisk/model/plain_settings.h"
 

@@ -6,9 +6,13 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
+
+// Small rules several media cue classes share.
 
 namespace orbisk {
+
+// The first setting of that name (the setting itself, not its value), or nullptr.
+SettingPtr firstSettingNamed(const Cue& cue, const QString& name);
 
 // A file name without its last extension ("a.tar.gz" gives "a.tar"); a leading dot marks a
 // hidden name, not an extension.
