@@ -31,6 +31,19 @@ test: bootstrap $(TEST_BUILD_DIR)/build.ninja
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
+# Fuzzes the scene-file installer with AFL++ (its GCC instrumentation: clang cannot build our std::expected code) for FUZZ_SECONDS; fails on any crash found.
+FUZZ_SECONDS ?= 60
+FUZZ_DIR ?= build-fuzz
+fuzz:
+	@bash scripts/bootstrap.sh --fuzz
+	CC=afl-gcc CXX=afl-g++ AFL_QUIET=1 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DVELKARO_FUZZ=ON -DVELKARO_TESTS=OFF -DVELKARO_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER=
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target install_fuzzer
+	rm -rf $(FUZZ_DIR)/findings
+	QT_QPA_PLATFORM=offscreen AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
+	    afl-fuzz -V $(FUZZ_SECONDS) -i testdata/fuzz/install -o $(FUZZ_DIR)/findings -- $(FUZZ_DIR)/Velkaro/model/fuzz/install_fuzzer @@
+	@crashes=$$(find $(FUZZ_DIR)/findings -path '*crashes/id*' | wc -l); echo "fuzz: $$crashes crashes"; [ $$crashes -eq 0 ]
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 

@@ -13,6 +13,11 @@ packages=(
   clang libclang-rt-14-dev
 )
 
+# `bootstrap.sh --fuzz` adds what the fuzzing build needs (AFL++).
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(afl++)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

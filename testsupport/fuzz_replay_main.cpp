@@ -1,0 +1,48 @@
+// Runs a fuzz target's entry point over every file of the folders or files named on the
+// command line, so the seed corpus and every crash once found replay in the ordinary tests.
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdint>
+#include <cstdio>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace {
+
+int replay(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::printf("cannot read %s\n", qPrintable(path));
+        return 1;
+    }
+    const QByteArray bytes = file.readAll();
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    int failures = 0;
+    int inputs = 0;
+    for (const QString& argument : app.arguments().mid(1)) {
+        if (QFileInfo(argument).isDir()) {
+            QDirIterator files(argument, QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                failures += replay(files.next());
+                ++inputs;
+            }
+        } else {
+            failures += replay(argument);
+            ++inputs;
+        }
+    }
+    std::printf("%d passed, %d failed\n", inputs - failures, failures);
+    return failures == 0 && inputs > 0 ? 0 : 1;
+}
