@@ -113,6 +113,18 @@ TEST_F(RecipeDrop, KeepsBothGroupsWhenTheirNamesClash) {
     EXPECT_EQ(scene->groupSettingManager()->instances().size(), groupsBefore + 1);
 }
 
+TEST_F(RecipeDrop, BuiltInRecipesOpenFromTheResourcesAndDropTheirCues) {
+    const auto recipes = Recipe::loadBuiltInRecipes();
+    EXPECT_EQ(titlesOf(recipes), QStringList({"Answered Call", "Conversation"}));
+    const std::map<QString, QStringList> expectedTags{{"Answered Call", {"Incoming", "Progress"}},
+                                                      {"Conversation", {"Wait", "Messages"}}};
+    for (const auto& recipe : recipes) {
+        auto scene = Scene::make();
+        ASSERT_TRUE(dropRecipe(*scene, recipe, 0, true).has_value()) << recipe.title.toStdString();
+        EXPECT_EQ(outlineTags(*scene), expectedTags.at(recipe.title));
+    }
+}
+
 TEST_F(RecipeDrop, AnUnreadableRecipeChangesNothing) {
     auto scene = Scene::make();
     scene->insertCues(makeCue<DelayCue>());
