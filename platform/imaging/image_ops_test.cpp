@@ -64,7 +64,9 @@ TEST_P(ResizeTable, GivesTheExpectedPixelSize) {
     else if (op == "fill") result = scaledToFill(source, c.target);
     else result = paddedToSize(source, c.target);
     EXPECT_EQ(result.size(), c.expected);
-    if (!c.expected.isEmpty()) EXPECT_EQ(result.devicePixelRatio(), 2);
+    if (!c.expected.isEmpty()) {
+        EXPECT_EQ(result.devicePixelRatio(), 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, ResizeTable,
