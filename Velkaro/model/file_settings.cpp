@@ -1,6 +1,7 @@
 #include "Velkaro/model/file_settings.h"
 
 #include "Velkaro/model/description_keys.h"
+#include "platform/foundation/dispatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,15 @@ QImage decodeImageFile(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     return reader.read();
+}
+
+// What stands in for a picture not prepared in memory: the calibrated copy, else the file.
+QImage decodeStoredImage(const std::optional<QString>& calibratedImagePath, const QString& path) {
+    if (calibratedImagePath) {
+        QImage copy = decodeImageFile(*calibratedImagePath);
+        if (!copy.isNull()) return copy;
+    }
+    return decodeImageFile(path);
 }
 
 // Replaces the file atomically; a failure leaves the old file and is not reported.
@@ -113,20 +123,53 @@ void ImageFileSetting::calibrate(const CalibrationContext& context) {
 
 QImage ImageFileSetting::loadImage() const {
     if (!cacheImage.isNull()) return cacheImage;
-    if (calibratedImagePath) {
-        QImage copy = decodeImageFile(*calibratedImagePath);
-        if (!copy.isNull()) return copy;
+    return decodeStoredImage(calibratedImagePath, path);
+}
+
+void ImageFileSetting::withImageForMessages(ImageReceiver applyOnMain) const {
+    if (!cacheImage.isNull()) {
+        foundation::DispatchQueue::main().async(
+            [applyOnMain = std::move(applyOnMain), image = cacheImage] { applyOnMain(image); });
+        return;
     }
-    return decodeImageFile(path);
+    foundation::DispatchQueue::global().async(
+        [applyOnMain = std::move(applyOnMain), calibratedImagePath = calibratedImagePath, path = path]() mutable {
+            QImage image = decodeStoredImage(calibratedImagePath, path);
+            std::optional<QImage> loaded;
+            if (!image.isNull()) loaded = std::move(image);
+            foundation::DispatchQueue::main().async(
+                [applyOnMain = std::move(applyOnMain), loaded = std::move(loaded)] { applyOnMain(loaded); });
+        });
+}
+
+std::optional<QString> ImageFileSetting::imageURLOnDisk() const {
+    if (calibratedImagePath) return *calibratedImagePath;
+    // Without a file of its own a prepared screenshot has no place for a copy: the (unresolved) path goes on.
+    if (cacheImage.isNull() || calibratedCopyPath().isEmpty()) return path;
+    return std::nullopt;
 }
 
 QString ImageFileSetting::imageURL() const {
-    if (calibratedImagePath) return *calibratedImagePath;
-    if (cacheImage.isNull()) return path;
+    if (auto url = imageURLOnDisk()) return *url;
     const QString copyPath = calibratedCopyPath();
-    if (copyPath.isEmpty()) return path;
     writePngCopy(cacheImage, copyPath);
     return copyPath;
+}
+
+void ImageFileSetting::withImageURL(ImageURLReceiver receiver) const {
+    if (auto url = imageURLOnDisk()) {
+        receiver(*url);
+        return;
+    }
+    writeImageCopy(std::move(receiver));
+}
+
+void ImageFileSetting::writeImageCopy(ImageURLReceiver receiver) const {
+    foundation::DispatchQueue::global().async(
+        [receiver = std::move(receiver), image = cacheImage, copyPath = calibratedCopyPath()] {
+            writePngCopy(image, copyPath);
+            receiver(copyPath);
+        });
 }
 
 ScreenCaptureImageFileSetting::ScreenCaptureImageFileSetting(const JsonObject& record) : ImageFileSetting(record) {

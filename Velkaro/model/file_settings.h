@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace velkaro {
@@ -36,11 +38,50 @@ public:
     // Down-scales to the display when asked, calibrates, and keeps a calibrated PNG copy beside the file.
     void calibrate(const CalibrationContext& context) override;
 
+    using ImageReceiver = std::function<void(std::optional<QImage>)>;
+    using ImageURLReceiver = std::function<void(const QString& url)>;
+
     // The prepared picture, else the calibrated copy on disk, else the file; a null image when none decodes.
     QImage loadImage() const;
+    // Hands the picture to the Messages header on the main queue: the prepared one, else the calibrated copy
+    // or the file, read on the global queue; absent when neither decodes.
+    void withImageForMessages(ImageReceiver applyOnMain) const;
+
     // The best file of the picture for a web view: the calibrated copy, else the file when nothing is prepared,
     // else the prepared picture written to the calibrated copy's place. It may write: call it off the main queue.
     QString imageURL() const;
+    // The same URL handed to a receiver: at once on the calling thread when the picture is on disk already,
+    // else from the global queue once writeImageCopy has written it.
+    void withImageURL(ImageURLReceiver receiver) const;
+    // Writes the prepared picture to the calibrated copy's place on the global queue (a failure ignored) and
+    // hands that URL over from there. calibratedImagePath stays as it is.
+    void writeImageCopy(ImageURLReceiver receiver) const;
+
+    // The web-view screens' hand-overs: each gets the URL followed by its own arguments, unchanged.
+    template <typename Screen>
+    void withImageURLForAppleNews(
+        std::type_identity_t<std::function<void(const QString&, Screen)>> showImageInWebView, Screen screen) const {
+        withImageURLPassing(std::move(showImageInWebView), std::move(screen));
+    }
+    template <typename First, typename Second>
+    void withImageURLForAppleNewsArticle(
+        std::type_identity_t<std::function<void(const QString&, First, Second)>> showArticleInWebView, First first,
+        Second second) const {
+        withImageURLPassing(std::move(showArticleInWebView), std::move(first), std::move(second));
+    }
+    template <typename Screen>
+    void withImageURLForWebPage(
+        std::type_identity_t<std::function<void(const QString&, Screen, bool, double)>> showImageInWebView,
+        Screen screen, bool flag, double number) const {
+        withImageURLPassing(std::move(showImageInWebView), std::move(screen), flag, number);
+    }
+    template <typename Screen>
+    void withImageURLForWebPage26(
+        std::type_identity_t<std::function<void(const QString&, Screen, bool, double)>> showImageInWebView,
+        Screen screen, bool flag, double number) const {
+        withImageURLPassing(std::move(showImageInWebView), std::move(screen), flag, number);
+    }
+
     // Where a calibrated copy of the file goes: "calibrated_" + the file's name, beside it.
     QString calibratedCopyPath() const;
 
@@ -50,6 +91,17 @@ public:
     QImage cacheImage;
     std::optional<QString> calibratedImagePath;
     QImage capturedImage;
+
+private:
+    // The URL when no file needs writing first.
+    std::optional<QString> imageURLOnDisk() const;
+
+    template <typename... Passed>
+    void withImageURLPassing(std::function<void(const QString&, Passed...)> receiver, Passed... passed) const {
+        withImageURL([receiver = std::move(receiver), ... passed = std::move(passed)](const QString& url) {
+            receiver(url, passed...);
+        });
+    }
 };
 
 // A picture of the screen that follows the cue when useNextScreen is on.

@@ -1,10 +1,15 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/test_scene_fixture.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace velkaro {
 namespace {
@@ -17,6 +22,15 @@ QString writeImage(const testsupport::TempFolder& folder, const QString& name, Q
     const QString path = folder.filePath(name);
     EXPECT_TRUE(image.save(path, "PNG"));
     return path;
+}
+
+bool onMainThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+
+// Runs the main queue until done or a generous bound passes; the caller checks done afterwards.
+void processEventsUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 TEST(TextFileSettingTest, SplitsLinesAtEveryLineEndAndCellsAtTabs) {
@@ -131,6 +145,118 @@ TEST(ImageFileSettingTest, LoadImageFallsBackToTheFileAndToNothing) {
     const auto standalone = ImageFileSetting::withPath(writeImage(folder, "n.png", {2, 2}), {});
     EXPECT_FALSE(standalone->cacheImage.isNull());
     EXPECT_TRUE(standalone->typeID.isEmpty());
+}
+
+TEST(ImageFileSettingTest, MessagesHeaderGetsTheBestPictureOnTheMainQueue) {
+    testsupport::TempFolder folder;
+    enum class Copy { none, decodes, broken };
+    struct Case {
+        const char* name;
+        bool prepared;
+        Copy copy;
+        bool fileOnDisk;
+        std::optional<QSize> expected;
+    };
+    // Each source has its own size: prepared 1x1, calibrated copy 2x2, file 3x3.
+    const Case cases[] = {
+        {"prepared", true, Copy::decodes, true, QSize(1, 1)},
+        {"copy", false, Copy::decodes, true, QSize(2, 2)},
+        {"file", false, Copy::none, true, QSize(3, 3)},
+        {"broken copy", false, Copy::broken, true, QSize(3, 3)},
+        {"nothing", false, Copy::broken, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ImageFileSetting image(record("{}"));
+        image.path = c.fileOnDisk ? writeImage(folder, "f.png", {3, 3}) : folder.filePath("missing.png");
+        if (c.prepared) image.cacheImage = QImage(1, 1, QImage::Format_RGB32);
+        if (c.copy == Copy::decodes) image.calibratedImagePath = writeImage(folder, "calibrated_f.png", {2, 2});
+        if (c.copy == Copy::broken) image.calibratedImagePath = folder.write("bad.png", "x");
+        bool delivered = false;
+        bool deliveredOnMain = false;
+        std::optional<QImage> received;
+        image.withImageForMessages([&](std::optional<QImage> picture) {
+            received = std::move(picture);
+            deliveredOnMain = onMainThread();
+            delivered = true;
+        });
+        processEventsUntil([&] { return delivered; });
+        ASSERT_TRUE(delivered) << c.name;
+        EXPECT_TRUE(deliveredOnMain) << c.name;
+        ASSERT_EQ(received.has_value(), c.expected.has_value()) << c.name;
+        if (received) {
+            EXPECT_EQ(received->size(), *c.expected) << c.name;
+        }
+    }
+}
+
+TEST(ImageFileSettingTest, WebViewsGetAStoredUrlAtOnceWithTheirArgumentsUnchanged) {
+    testsupport::TempFolder folder;
+    ImageFileSetting image(record("{}"));
+    image.path = writeImage(folder, "a.png", {2, 2});
+    struct Received {
+        QString url;
+        QString screen;
+        bool flag = false;
+        double number = 0;
+    };
+    std::optional<Received> received;
+    const auto show = [&](const QString& url, QString screen, bool flag, double number) {
+        received = Received{url, screen, flag, number};
+    };
+    image.withImageURLForWebPage<QString>(show, "page", true, 2.5);
+    ASSERT_TRUE(received.has_value());  // on the calling thread, before returning
+    EXPECT_EQ(received->url, image.path);
+    EXPECT_EQ(received->screen, "page");
+    EXPECT_TRUE(received->flag);
+    EXPECT_EQ(received->number, 2.5);
+
+    received.reset();
+    image.cacheImage = QImage(1, 1, QImage::Format_RGB32);
+    image.calibratedImagePath = folder.filePath("calibrated_a.png");
+    image.withImageURLForWebPage26<QString>(show, "page 26", false, -1);
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(received->url, folder.filePath("calibrated_a.png"));
+    EXPECT_EQ(received->screen, "page 26");
+    EXPECT_FALSE(received->flag);
+    EXPECT_EQ(received->number, -1);
+}
+
+TEST(ImageFileSettingTest, APreparedPictureIsWrittenInTheBackgroundBeforeItsUrlIsHandedOver) {
+    testsupport::TempFolder folder;
+    ImageFileSetting image(record("{}"));
+    image.path = writeImage(folder, "a.png", {3, 3});
+    image.cacheImage = QImage(1, 2, QImage::Format_RGB32);
+    image.cacheImage.fill(Qt::green);
+    struct Received {
+        QString url;
+        int first;
+        QString second;
+        bool onMain;
+        QSize writtenSize;
+    };
+    std::promise<Received> handedOver;
+    image.withImageURLForAppleNewsArticle<int, QString>(
+        [&](const QString& url, int first, QString second) {
+            handedOver.set_value({url, first, second, onMainThread(), QImageReader(url).size()});
+        },
+        7, "article");
+    auto future = handedOver.get_future();
+    ASSERT_EQ(future.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    const Received received = future.get();
+    EXPECT_EQ(received.url, folder.filePath("calibrated_a.png"));
+    EXPECT_EQ(received.first, 7);
+    EXPECT_EQ(received.second, "article");
+    EXPECT_FALSE(received.onMain);
+    EXPECT_EQ(received.writtenSize, QSize(1, 2));
+    EXPECT_EQ(QImageReader(received.url).format(), "png");
+    EXPECT_FALSE(image.calibratedImagePath.has_value());
+
+    // A screenshot without a file of its own has nowhere to go: the unresolved path is handed on at once.
+    ImageFileSetting screenshot(record("{}"));
+    screenshot.cacheImage = image.cacheImage;
+    std::optional<QString> url;
+    screenshot.withImageURLForAppleNews<int>([&](const QString& handed, int) { url = handed; }, 1);
+    EXPECT_EQ(url, QString());
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "Velkaro/model/video_file_cache.h"
+
+namespace velkaro {
+
+void VideoFileCache::loadFrames(const CalibrationContext& context) {
+    if (!asset) return;
+    const auto calibrationFilter = imaging::makeCalibrationFilter(context.calibration);
+    const auto takeFrame = [&](double seconds) -> std::optional<QImage> {
+        auto frame = asset->frameAt(seconds);
+        if (frame && calibrationFilter) return calibrationFilter->apply(*frame);
+        return frame;
+    };
+    auto first = takeFrame(0);
+    if (!first) return;
+    firstImage = std::move(first);
+    if (auto last = takeFrame(asset->duration())) lastImage = std::move(last);
+}
+
+}  // namespace velkaro

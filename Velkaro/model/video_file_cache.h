@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Velkaro/model/calibration_context.h"
+#include "platform/media/video_asset.h"
+
+#include <QImage>
+
+#include <memory>
+#include <optional>
+
+namespace velkaro {
+
+// The first and last pictures of a video, for screens that show a clip as stills before and after it plays.
+class VideoFileCache {
+public:
+    // Takes the pictures at the start and at the end, upright and calibrated like every shown picture.
+    // Without an asset nothing happens; when the start cannot be taken neither picture is set; when only the
+    // end cannot, lastImage keeps what it held. Decodes synchronously, but never waits on the main queue.
+    void loadFrames(const CalibrationContext& context);
+
+    std::optional<QImage> firstImage;
+    std::optional<QImage> lastImage;
+    std::shared_ptr<const media::VideoAsset> asset;
+};
+
+}  // namespace velkaro

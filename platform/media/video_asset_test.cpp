@@ -1,0 +1,68 @@
+#include "platform/media/video_asset.h"
+#include "platform/media/test_video_fixture.h"
+#include "testsupport/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace media {
+namespace {
+
+// Decoded colours come back through lossy compression: near is enough.
+void expectColourNear(const QImage& image, const QColor& expected) {
+    const QColor actual = image.pixelColor(image.width() / 2, image.height() / 2);
+    EXPECT_NEAR(actual.red(), expected.red(), 24) << expected.name().toStdString();
+    EXPECT_NEAR(actual.green(), expected.green(), 24) << expected.name().toStdString();
+    EXPECT_NEAR(actual.blue(), expected.blue(), 24) << expected.name().toStdString();
+}
+
+TEST(VideoAssetTest, ReadsTracksAndTakesThePictureAtATime) {
+    testsupport::TempFolder folder;
+    const testing::VideoFixture fixture;
+    const auto path = testing::makeVideoFixture(folder.filePath("clip.mov"), fixture);
+    if (!path) GTEST_SKIP() << path.error().toStdString();
+
+    const auto asset = VideoAsset::open(QUrl::fromLocalFile(*path));
+    ASSERT_TRUE(asset->isPlayable());
+    EXPECT_NEAR(asset->duration(), 1.0, 0.15);
+    EXPECT_EQ(asset->naturalSize(), fixture.size);
+    EXPECT_TRUE(asset->preferredTransform().isIdentity());
+
+    // The second colour starts at 0.5 s.
+    const std::pair<double, QColor> cases[] = {
+        {0, fixture.firstColor}, {0.75, fixture.lastColor}, {asset->duration(), fixture.lastColor}};
+    for (const auto& [seconds, colour] : cases) {
+        const auto picture = asset->frameAt(seconds);
+        ASSERT_TRUE(picture.has_value()) << seconds;
+        EXPECT_EQ(picture->size(), fixture.size) << seconds;
+        expectColourNear(*picture, colour);
+    }
+}
+
+TEST(VideoAssetTest, FilesThatDoNotDecodeAreNotPlayableAndGiveNoPictures) {
+    testsupport::TempFolder folder;
+    const QString urls[] = {folder.filePath("missing.mov"), folder.write("junk.mov", "not a video at all")};
+    for (const QString& path : urls) {
+        const auto asset = VideoAsset::open(QUrl::fromLocalFile(path));
+        EXPECT_FALSE(asset->isPlayable()) << path.toStdString();
+        EXPECT_FALSE(asset->frameAt(0).has_value()) << path.toStdString();
+    }
+}
+
+TEST(VideoAssetTest, RotatedRecordingsComeOutUpright) {
+    testsupport::TempFolder folder;
+    testing::VideoFixture fixture;
+    fixture.rotationDegrees = 90;
+    const auto path = testing::makeVideoFixture(folder.filePath("turned.mov"), fixture);
+    if (!path) GTEST_SKIP() << path.error().toStdString();
+
+    const auto asset = VideoAsset::open(QUrl::fromLocalFile(*path));
+    ASSERT_TRUE(asset->isPlayable());
+    EXPECT_EQ(asset->naturalSize(), fixture.size);
+    EXPECT_EQ(asset->preferredTransform(), QTransform().rotate(90));
+    const auto first = asset->frameAt(0);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->size(), fixture.size.transposed());
+}
+
+}  // namespace
+}  // namespace media
