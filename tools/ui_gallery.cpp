@@ -23,6 +23,7 @@
 #include "platform/ui/switch_control.h"
 #include "platform/ui/symbol.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/text_layer.h"
 #include "platform/ui/vibrancy_effect.h"
 #include "platform/ui/visual_effect_view.h"
 
@@ -158,7 +159,7 @@ ViewPtr textScreen() {
     auto shrunk = makeLabel("Shrinks to fit the width when it must", 30, FontWeight::bold);
     shrunk->setAdjustsFontSizeToFitWidth(true);
     shrunk->setMinimumScaleFactor(0.5);
-    shrunk->setFrame(Rect(20, y, 220, 36));
+    shrunk->setFrame(Rect(20, y, screen().width - 40, 36));
     root->addSubview(shrunk);
     return root;
 }
@@ -175,7 +176,7 @@ Image sampleImage() {
         painter.setBrush(QColor(40, 120, 70));
         QPolygonF hills({QPointF(0, 80), QPointF(0, 55), QPointF(35, 38), QPointF(70, 60), QPointF(100, 45), QPointF(120, 52), QPointF(120, 80)});
         painter.drawPolygon(hills);
-    }).resizable({}, ImageResizingMode::stretch);
+    });
 }
 
 ViewPtr imagesScreen() {
@@ -235,6 +236,16 @@ ViewPtr layersScreen() {
     gradient->setStartPoint({0, 0});
     gradient->setEndPoint({1, 1});
     gradientHost->layer()->addSublayer(gradient);
+    auto caption = TextLayer::create();
+    caption->setFrame(Rect(16, 14, screen().width - 72, 92));
+    caption->setString(QStringLiteral("A wrapped text layer over a gradient, drawn at the screen's scale and cut at "
+                                      "the end of the last line that fits its bounds, so this sentence never ends"));
+    caption->setFont(Font::systemFont(20, FontWeight::semibold));
+    caption->setFontSize(20);
+    caption->setWrapped(true);
+    caption->setTruncationMode(TextLayerTruncation::end);
+    caption->setContentsScale(Device::current().scale());
+    gradientHost->layer()->addSublayer(caption);
     root->addSubview(gradientHost);
     auto shapeHost = std::make_shared<View>(Rect(20, 410, screen().width - 40, 220));
     root->addSubview(shapeHost);
@@ -264,6 +275,13 @@ ViewPtr layersScreen() {
     shapeHost->layer()->addSublayer(star);
     auto capsule = box(Rect(20, 650, screen().width - 40, 56), palette[5], 28);
     capsule->setAlpha(0.7);
+    auto centred = TextLayer::create();
+    centred->setFrame(Rect(0, 14, screen().width - 40, 28));
+    centred->setString(QStringLiteral("Centred text layer"));
+    centred->setFontSize(22);
+    centred->setAlignmentMode(TextAlignment::center);
+    centred->setContentsScale(Device::current().scale());
+    capsule->layer()->addSublayer(centred);
     root->addSubview(capsule);
     return root;
 }

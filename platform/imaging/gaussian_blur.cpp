@@ -5,11 +5,24 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace imaging {
 
 namespace {
+
+// Below this many pixels starting threads costs more than the blur itself (live backdrops blur
+// small reduced pictures many times a frame): such work stays on the calling thread.
+constexpr qsizetype smallestParallelPixels = 256 * 256;
+
+void forLines(int lines, qsizetype pixels, const std::function<void(int begin, int end)>& body) {
+    if (pixels < smallestParallelPixels) {
+        if (lines > 0) body(0, lines);
+        return;
+    }
+    parallelForRows(lines, body);
+}
 
 // Premultiplied channels as floats, row-major, four per pixel.
 struct Planes {
@@ -23,7 +36,7 @@ struct Planes {
 Planes toPlanes(const QImage& source) {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Planes planes{image.width(), image.height(), std::vector<float>(std::size_t(image.width()) * image.height() * 4)};
-    parallelForRows(planes.height, [&](int begin, int end) {
+    forLines(planes.height, qsizetype(planes.width) * planes.height, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             float* out = planes.row(y);
@@ -42,7 +55,7 @@ QImage toImage(Planes& planes, qreal devicePixelRatio) {
     QImage image(planes.width, planes.height, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     auto channel = [](float value) { return std::clamp(static_cast<int>(std::lround(value)), 0, 255); };
-    parallelForRows(planes.height, [&](int begin, int end) {
+    forLines(planes.height, qsizetype(planes.width) * planes.height, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             const float* in = planes.row(y);
@@ -59,16 +72,18 @@ QImage toImage(Planes& planes, qreal devicePixelRatio) {
 // A line of pixels copied out of the planes: four floats per pixel, contiguous.
 using Line = std::vector<float>;
 
-// Convolution with `weights[k]` for the pixel k - radius away, positions clamped to the line.
+// Convolution with `weights[k]` for the pixel k - radius away. The line carries `radius` clamped
+// copies of its end pixels on both sides, so no tap needs a bounds check; only its middle is kept.
 void convolveLine(Line& line, Line& scratch, const std::vector<float>& weights) {
     const int count = static_cast<int>(line.size() / 4);
     const int radius = static_cast<int>(weights.size() / 2);
     scratch.assign(line.size(), 0.0f);
-    for (int i = 0; i < count; ++i) {
-        for (int k = -radius; k <= radius; ++k) {
-            const float* p = &line[4 * std::size_t(std::clamp(i + k, 0, count - 1))];
-            const float w = weights[k + radius];
-            for (int c = 0; c < 4; ++c) scratch[4 * i + c] += w * p[c];
+    for (int i = radius; i < count - radius; ++i) {
+        float* out = &scratch[4 * std::size_t(i)];
+        const float* around = &line[4 * std::size_t(i - radius)];
+        for (std::size_t k = 0; k < weights.size(); ++k) {
+            const float w = weights[k];
+            for (int c = 0; c < 4; ++c) out[c] += w * around[4 * k + c];
         }
     }
     line.swap(scratch);
@@ -121,7 +136,7 @@ std::array<int, 3> boxRadii(double sigma) {
 template <typename Pass>
 void separable(Planes& planes, int margin, Pass pass) {
     auto run = [&](int lines, int count, std::size_t lineStep, std::size_t pixelStep) {
-        parallelForRows(lines, [&](int begin, int end) {
+        forLines(lines, qsizetype(lines) * count, [&](int begin, int end) {
             Line line, scratch;
             for (int l = begin; l < end; ++l) {
                 float* first = planes.values.data() + l * lineStep;
@@ -148,7 +163,7 @@ QImage gaussianBlur(const QImage& image, double sigma) {
     Planes planes = toPlanes(image);
     if (sigma < kernelSigmaLimit) {
         const std::vector<float> kernel = sampledKernel(sigma);
-        separable(planes, 0, [&](Line& line, Line& scratch) { convolveLine(line, scratch, kernel); });
+        separable(planes, static_cast<int>(kernel.size() / 2), [&](Line& line, Line& scratch) { convolveLine(line, scratch, kernel); });
     } else {
         const std::array<int, 3> radii = boxRadii(sigma);
         separable(planes, radii[0] + radii[1] + radii[2], [&](Line& line, Line& scratch) {

@@ -1,12 +1,13 @@
 #include "platform/ui/collection_view.h"
 
+#include "platform/ui/reusable_views.h"
+
 #include <algorithm>
 
 namespace ui {
 
 namespace {
 
-constexpr double batchAnimationDuration = 0.3;
 const QString fallbackIdentifier = QStringLiteral("CollectionViewFallback");
 
 QString supplementaryKey(const QString& kind, const QString& identifier) { return kind + QLatin1Char('\n') + identifier; }
@@ -71,9 +72,7 @@ std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const QS
         problem(QStringLiteral("no cell registered for identifier \"%1\"").arg(identifier));
         return cells_.dequeue(fallbackIdentifier);
     }
-    int created = cells_.createdCount();
-    auto cell = cells_.dequeue(identifier);
-    if (cell && cells_.createdCount() == created) cell->prepareForReuse();
+    auto cell = cells_.dequeueForReuse(identifier);
     if (auto attributes = layoutAttributesForItem(path)) View::performWithoutAnimation([&] { cell->applyLayoutAttributes(*attributes); });
     return cell;
 }
@@ -85,10 +84,7 @@ std::shared_ptr<CollectionReusableView> CollectionView::dequeueReusableSupplemen
         problem(QStringLiteral("no %1 view registered for identifier \"%2\"").arg(kind, identifier));
         return std::make_shared<CollectionReusableView>();
     }
-    int created = supplementaries_.createdCount();
-    auto view = supplementaries_.dequeue(key);
-    if (view && supplementaries_.createdCount() == created) view->prepareForReuse();
-    return view;
+    return supplementaries_.dequeueForReuse(key);
 }
 
 void CollectionView::reloadData() {
@@ -97,12 +93,10 @@ void CollectionView::reloadData() {
 }
 
 std::vector<int> CollectionView::askCounts() {
-    std::vector<int> counts;
     auto source = dataSource();
-    if (!source) return counts;
-    int sections = std::max(0, source->numberOfSections(*this));
-    for (int section = 0; section < sections; ++section) counts.push_back(std::max(0, source->numberOfItemsInSection(*this, section)));
-    return counts;
+    if (!source) return {};
+    return sectionItemCounts(source->numberOfSections(*this),
+                             [&](int section) { return source->numberOfItemsInSection(*this, section); });
 }
 
 void CollectionView::loadCountsIfNeeded() {
@@ -110,14 +104,18 @@ void CollectionView::loadCountsIfNeeded() {
     needsReload_ = false;
     for (auto& [path, cell] : visible_) park(cell, path, false);
     visible_.clear();
+    parkSupplementaries();
+    itemCounts_ = askCounts();
+    std::erase_if(selected_, [&](const IndexPath& path) { return !isValid(path); });
+    if (layout_) layout_->prepared_ = false;
+}
+
+void CollectionView::parkSupplementaries() {
     for (auto& [key, view] : visibleSupplementaries_) {
         view->removeFromSuperview();
         supplementaries_.enqueue(supplementaryKey(key.first, view->reuseIdentifier()), view);
     }
     visibleSupplementaries_.clear();
-    itemCounts_ = askCounts();
-    std::erase_if(selected_, [&](const IndexPath& path) { return !isValid(path); });
-    if (layout_) layout_->prepared_ = false;
 }
 
 int CollectionView::numberOfItemsInSection(int section) const {
@@ -191,16 +189,7 @@ void CollectionView::layoutSubviews() {
 
 void CollectionView::park(const std::shared_ptr<CollectionViewCell>& cell, const IndexPath& path, bool fade) {
     if (auto d = collectionDelegate()) d->didEndDisplayingCell(*this, *cell, path);
-    std::weak_ptr<View> weakSelf = weak_from_this();
-    auto parkNow = [weakSelf, cell] {
-        cell->removeFromSuperview();
-        if (auto self = std::static_pointer_cast<CollectionView>(weakSelf.lock())) self->cells_.enqueue(cell->reuseIdentifier(), cell);
-    };
-    if (!fade) {
-        parkNow();
-        return;
-    }
-    View::animate(batchAnimationDuration, [cell] { cell->setAlpha(0); }, [parkNow](bool) { parkNow(); });
+    parkCell(*this, &CollectionView::cells_, cell, fade);
 }
 
 void CollectionView::tile(const std::function<bool(const IndexPath&)>& fadesIn) {
@@ -349,11 +338,7 @@ void CollectionView::tapAt(Point point) {
 }
 
 void CollectionView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
-    if (batchDepth_ == 0) pending_.emplace();
-    ++batchDepth_;
-    if (updates) updates();
-    --batchDepth_;
-    if (batchDepth_ > 0) {
+    if (!batch_.run(updates)) {
         if (completion) completion(true);
         return;
     }
@@ -361,11 +346,11 @@ void CollectionView::performBatchUpdates(const std::function<void()>& updates, s
 }
 
 void CollectionView::record(const std::function<void(IndexPathUpdates&)>& change) {
-    if (batchDepth_ == 0) {
+    if (!batch_.isOpen()) {
         performBatchUpdates([&] { record(change); });
         return;
     }
-    change(*pending_);
+    batch_.add(change);
 }
 
 void CollectionView::insertSections(const std::set<int>& s) { record([&](IndexPathUpdates& u) { u.insertSections(s); }); }
@@ -379,55 +364,21 @@ void CollectionView::moveItem(const IndexPath& from, const IndexPath& to) {
 }
 
 void CollectionView::applyBatch(std::function<void(bool)> completion) {
-    IndexPathUpdates updates = std::move(*pending_);
-    pending_.reset();
-    if (needsReload_ || updates.isEmpty()) {
-        reloadData();
-        if (completion) completion(true);
-        return;
-    }
-    std::vector<int> newCounts = askCounts();
-    auto mapping = updates.resolve(itemCounts_, newCounts);
-    if (!mapping) {
-        problem(QStringLiteral("invalid batch update (%1); reloading").arg(mapping.error()));
-        reloadData();
-        if (completion) completion(false);
-        return;
-    }
+    auto resolved = resolveBatchOrReload(*this, batch_.take(), needsReload_, itemCounts_, [this] { return askCounts(); },
+                                         [this](const QString& message) { problem(message); }, completion);
+    if (!resolved) return;
+    const IndexPathMapping& mapping = resolved->mapping;
     bool animated = View::areAnimationsEnabled();
-    std::map<IndexPath, std::shared_ptr<CollectionViewCell>> remapped;
-    for (auto& [path, cell] : visible_) {
-        auto moved = mapping->newPath(path);
-        if (!moved || mapping->isReloaded(path)) park(cell, path, animated);
-        else remapped[*moved] = cell;
-    }
-    std::set<IndexPath> kept, selection;
-    for (int section = 0; section < int(itemCounts_.size()); ++section)
-        for (int item = 0; item < itemCounts_[section]; ++item)
-            if (auto moved = mapping->newPath({section, item}); moved && !mapping->isReloaded({section, item})) kept.insert(*moved);
-    for (const auto& path : selected_)
-        if (auto moved = mapping->newPath(path)) selection.insert(*moved);
-    visible_ = std::move(remapped);
-    selected_ = std::move(selection);
-    itemCounts_ = std::move(newCounts);
-    for (auto& [key, view] : visibleSupplementaries_) {
-        view->removeFromSuperview();
-        supplementaries_.enqueue(supplementaryKey(key.first, view->reuseIdentifier()), view);
-    }
-    visibleSupplementaries_.clear();
+    auto remap = remapThroughBatch<CollectionViewCell>(mapping, visible_, itemCounts_, selected_,
+                                                       [&](const IndexPath& path, const std::shared_ptr<CollectionViewCell>& cell) {
+                                                           park(cell, path, animated);
+                                                       });
+    visible_ = std::move(remap.visible);
+    selected_ = std::move(remap.selected);
+    itemCounts_ = std::move(resolved->newCounts);
+    parkSupplementaries();
     if (layout_) layout_->prepared_ = false;
-    auto fadesIn = [kept](const IndexPath& path) { return !kept.contains(path); };
-    if (!animated) {
-        tile({});
-        if (completion) completion(true);
-        return;
-    }
-    std::weak_ptr<View> weakSelf = weak_from_this();
-    View::animate(batchAnimationDuration, [weakSelf, fadesIn] {
-        if (auto self = std::static_pointer_cast<CollectionView>(weakSelf.lock())) self->tile(fadesIn);
-    }, [completion](bool finished) {
-        if (completion) completion(finished);
-    });
+    tileAfterBatch(*this, &CollectionView::tile, animated, std::move(remap.kept), std::move(completion));
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include "platform/ui/collection_view_cell.h"
 #include "platform/ui/collection_view_layout.h"
 #include "platform/ui/index_path_update.h"
+#include "platform/ui/reusable_views.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/scroll_view_reuse_queue.h"
 
@@ -114,6 +115,7 @@ private:
     void prepareLayoutIfNeeded();
     void tile(const std::function<bool(const IndexPath&)>& fadesIn);
     void park(const std::shared_ptr<CollectionViewCell>& cell, const IndexPath& path, bool fade);
+    void parkSupplementaries();
     bool isValid(const IndexPath& path) const;
     void problem(const QString& message) const;
 
@@ -131,8 +133,7 @@ private:
     std::map<SupplementaryKey, std::shared_ptr<CollectionReusableView>> visibleSupplementaries_;
     std::set<IndexPath> selected_;
 
-    int batchDepth_ = 0;
-    std::optional<IndexPathUpdates> pending_;
+    IndexPathBatch batch_;
 };
 
 }  // namespace ui

@@ -11,6 +11,46 @@
 
 namespace ui {
 
+namespace {
+
+// XKB keycodes are the Linux evdev codes offset by 8.
+constexpr quint32 xkbKeycodeOffset = 8;
+
+// HID usages of the keys of a full keyboard, by evdev code.
+const QHash<quint32, int>& hidUsagesByEvdevCode() {
+    static const QHash<quint32, int> usages = {
+        {1, KeyboardHIDUsageEscape}, {2, KeyboardHIDUsage1}, {3, 31}, {4, 32}, {5, 33}, {6, 34}, {7, 35}, {8, 36}, {9, 37},
+        {10, 38}, {11, KeyboardHIDUsage0}, {12, 45}, {13, 46}, {14, KeyboardHIDUsageDeleteOrBackspace},
+        {15, KeyboardHIDUsageTab}, {16, 20}, {17, 26}, {18, 8}, {19, 21}, {20, 23}, {21, 28}, {22, 24}, {23, 12},
+        {24, 18}, {25, 19}, {26, 47}, {27, 48}, {28, KeyboardHIDUsageReturn}, {29, KeyboardHIDUsageLeftControl},
+        {30, KeyboardHIDUsageA}, {31, 22}, {32, 7}, {33, 9}, {34, 10}, {35, KeyboardHIDUsageH}, {36, 13}, {37, 14}, {38, 15}, {39, 51}, {40, 52},
+        {41, 53}, {42, KeyboardHIDUsageLeftShift}, {43, 49}, {44, KeyboardHIDUsageZ}, {45, 27}, {46, KeyboardHIDUsageC}, {47, 25}, {48, 5},
+        {49, 17}, {50, 16}, {51, 54}, {52, 55}, {53, 56}, {54, KeyboardHIDUsageRightShift}, {55, 85},
+        {56, KeyboardHIDUsageLeftAlt}, {57, KeyboardHIDUsageSpacebar}, {58, 57},
+        // F1 to F10, the lock keys and the keypad.
+        {59, 58}, {60, 59}, {61, 60}, {62, 61}, {63, 62}, {64, 63}, {65, 64}, {66, 65}, {67, 66}, {68, 67},
+        {69, 83}, {70, 71}, {71, 95}, {72, 96}, {73, 97}, {74, 86}, {75, 92}, {76, 93}, {77, 94}, {78, 87},
+        {79, 89}, {80, 90}, {81, 91}, {82, 98}, {83, 99}, {86, 100}, {87, 68}, {88, 69}, {96, 88},
+        {97, KeyboardHIDUsageRightControl}, {98, 84}, {99, 70}, {100, KeyboardHIDUsageRightAlt},
+        // The navigation block.
+        {102, 74}, {103, KeyboardHIDUsageUpArrow}, {104, 75}, {105, KeyboardHIDUsageLeftArrow},
+        {106, KeyboardHIDUsageRightArrow}, {107, 77}, {108, KeyboardHIDUsageDownArrow}, {109, 78}, {110, 73},
+        {111, 76}, {117, 103}, {119, 72}, {125, KeyboardHIDUsageLeftGUI}, {126, KeyboardHIDUsageRightGUI},
+        {127, 101},
+    };
+    return usages;
+}
+
+}  // namespace
+
+int hidUsageForKeyInput(const KeyInput& input) {
+    if (input.nativeScanCode > xkbKeycodeOffset) {
+        const auto found = hidUsagesByEvdevCode().constFind(input.nativeScanCode - xkbKeycodeOffset);
+        if (found != hidUsagesByEvdevCode().constEnd()) return *found;
+    }
+    return hidUsageForQtKey(input.key);
+}
+
 std::shared_ptr<EventDispatcher> EventDispatcher::create(std::shared_ptr<View> root) {
     return std::shared_ptr<EventDispatcher>(new EventDispatcher(std::move(root)));
 }
@@ -124,7 +164,7 @@ bool EventDispatcher::handleKey(const KeyInput& input) {
     unsigned flags = modifierFlagsFromQt(input.modifiers);
     QString keyInput = keyInputForPress(input);
     Press press{input.pressed ? PressPhase::Began : PressPhase::Ended, foundation::Clock::shared().now(),
-                Key{hidUsageForQtKey(input.key), input.text, keyInput, flags}};
+                Key{hidUsageForKeyInput(input), input.text, keyInput, flags}};
     Event event(Event::Type::Presses, foundation::Clock::shared().now());
     event.setPresses({press});
     auto start = Responder::firstResponder();

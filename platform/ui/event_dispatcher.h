@@ -11,6 +11,10 @@ namespace ui {
 class View;
 class WindowHost;
 
+// The HID usage of the physical key pressed: from the native scan code when the host gave one it
+// knows, else from the Qt key (which stands for the left key of a left/right pair).
+int hidUsageForKeyInput(const KeyInput& input);
+
 // Turns a host's raw fingers and keys into touches, events and presses for one root view: hit tests
 // through View::hitTest, hands touches to the recognizers of the touched view and its ancestors first,
 // then to the view's responder chain; keys go to the first responder's chain and its key commands.

@@ -22,6 +22,11 @@ public:
     bool canBecomeFirstResponder() const override { return true; }
     std::vector<std::shared_ptr<KeyCommand>> keyCommands() const override { return commands; }
     std::vector<std::shared_ptr<KeyCommand>> commands;
+    std::vector<int> pressedUsages;
+    void pressesBegan(const std::vector<Press>& presses, const Event& event) override {
+        for (const Press& press : presses) pressedUsages.push_back(press.key ? press.key->keyCode : -1);
+        Control::pressesBegan(presses, event);
+    }
 };
 
 TEST(EventDispatcherTest, HostMouseActsAsOneFingerAndKeysReachKeyCommands) {
@@ -51,6 +56,39 @@ TEST(EventDispatcherTest, HostMouseActsAsOneFingerAndKeysReachKeyCommands) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(host.window(), &escape);
     EXPECT_EQ(escapes, 1);
+
+    // The host passes the scan code on, so the right Shift is told from the left.
+    QKeyEvent rightShift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 62, 0, 0);
+    QCoreApplication::sendEvent(host.window(), &rightShift);
+    EXPECT_EQ(control->pressedUsages, (std::vector<int>{KeyboardHIDUsageEscape, KeyboardHIDUsageRightShift}));
+}
+
+TEST(EventDispatcherTest, ScanCodesPickThePhysicalKeysUsage) {
+    struct Case {
+        int key;
+        quint32 scanCode;
+        int usage;
+    };
+    const Case cases[] = {
+        {Qt::Key_Shift, 50, KeyboardHIDUsageLeftShift},
+        {Qt::Key_Shift, 62, KeyboardHIDUsageRightShift},
+        {Qt::Key_Control, 37, KeyboardHIDUsageLeftControl},
+        {Qt::Key_Control, 105, KeyboardHIDUsageRightControl},
+        {Qt::Key_Alt, 108, KeyboardHIDUsageRightAlt},
+        {Qt::Key_Meta, 134, KeyboardHIDUsageRightGUI},
+        {Qt::Key_C, 54, KeyboardHIDUsageC},
+        {Qt::Key_Enter, 104, 88},  // the keypad's Enter is a key of its own
+        {Qt::Key_Shift, 0, KeyboardHIDUsageLeftShift},    // no scan code: by the Qt key
+        {Qt::Key_H, 0, KeyboardHIDUsageH},
+        {Qt::Key_Shift, 5000, KeyboardHIDUsageLeftShift},  // a code outside the table: by the Qt key
+        {Qt::Key_Shift, 3, KeyboardHIDUsageLeftShift},     // below the keycode offset
+    };
+    for (const Case& c : cases) {
+        KeyInput input;
+        input.key = c.key;
+        input.nativeScanCode = c.scanCode;
+        EXPECT_EQ(hidUsageForKeyInput(input), c.usage) << c.key << " " << c.scanCode;
+    }
 }
 
 }  // namespace

@@ -127,7 +127,23 @@ AttributedString Label::shrunkText() const {
     }
 }
 
-TextMeasurement Label::currentLayout() const { return TextMeasurement(shrunkText(), options(wrapWidth())); }
+TextMeasurement Label::keptLayout(std::optional<KeptLayout>& slot, LayoutKey key) const {
+    if (slot && slot->key == key && slot->text == text_) return slot->layout;
+    const bool shrinking = key.shrinkDownTo.has_value();
+    TextMeasurement layout(shrinking ? shrunkText() : text_, key.options);
+    slot.emplace(KeptLayout{text_, std::move(key), layout});
+    ++layoutGeneration_;
+    return layout;
+}
+
+TextMeasurement Label::measuredLayout(double width) const {
+    return keptLayout(measuredLayout_, {options(width), traitCollection(), std::nullopt});
+}
+
+TextMeasurement Label::currentLayout() const {
+    const std::optional<double> shrink = adjustsFontSize_ ? std::optional(minimumScaleFactor_) : std::nullopt;
+    return keptLayout(drawnLayout_, {options(wrapWidth()), traitCollection(), shrink});
+}
 
 Rect Label::textRect() const {
     const double height = std::ceil(currentLayout().size().height);
@@ -140,14 +156,14 @@ Rect Label::textRect() const {
 
 Size Label::sizeThatFits(Size size) const {
     const double width = size.width > 0 ? std::max(0.0, size.width - insets_.left - insets_.right) : 0;
-    return withInsets(boundingSize(text_, options(width)));
+    return withInsets(boundingSize(measuredLayout(width)));
 }
 
 Size Label::intrinsicContentSize() const {
     double width = preferredMaxLayoutWidth_;
     if (!(width > 0) && numberOfLines_ != 1) width = wrapWidth();
     intrinsicWrapWidth_ = width;
-    return withInsets(boundingSize(text_, options(width)));
+    return withInsets(boundingSize(measuredLayout(width)));
 }
 
 void Label::layoutSubviews() {
@@ -157,19 +173,18 @@ void Label::layoutSubviews() {
 
 void Label::draw(QPainter& painter, const Rect&) {
     if (text_.isEmpty()) return;
-    const Rect rect = textRect();
-    currentLayout().draw(painter, rect.origin);
+    currentLayout().draw(painter, textRect().origin);
 }
 
 // Baselines as in the intrinsic layout: text at the top inset.
 double Label::firstBaselineFromTop() const {
     const double width = preferredMaxLayoutWidth_ > 0 ? preferredMaxLayoutWidth_ : wrapWidth();
-    return insets_.top + TextMeasurement(text_, options(numberOfLines_ == 1 ? 0 : width)).firstBaseline();
+    return insets_.top + measuredLayout(numberOfLines_ == 1 ? 0 : width).firstBaseline();
 }
 
 double Label::lastBaselineFromBottom() const {
     const double width = preferredMaxLayoutWidth_ > 0 ? preferredMaxLayoutWidth_ : wrapWidth();
-    const TextMeasurement layout(text_, options(numberOfLines_ == 1 ? 0 : width));
+    const TextMeasurement layout = measuredLayout(numberOfLines_ == 1 ? 0 : width);
     return insets_.bottom + std::ceil(layout.size().height) - layout.lastBaseline();
 }
 

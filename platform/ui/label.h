@@ -3,8 +3,10 @@
 #include "platform/ui/attributed_string.h"
 #include "platform/ui/layout_engine.h"
 #include "platform/ui/text_measurement.h"
+#include "platform/ui/trait_collection.h"
 #include "platform/ui/view.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace ui {
@@ -69,7 +71,29 @@ public:
     TextMeasurement currentLayout() const;
     Rect textRect() const;
 
+    // How many layouts of its text the label has made. Drawing and measuring an unchanged label
+    // again reuse the kept ones; a change of text, attributes, font, width, line limit, colour or
+    // traits makes a new one.
+    std::uint64_t layoutGeneration() const { return layoutGeneration_; }
+
 private:
+    // Everything a layout depends on; a kept layout serves while its key holds.
+    // The text itself is compared in place, so checking a kept layout copies nothing.
+    struct LayoutKey {
+        TextLayoutOptions options;
+        TraitCollection traits;
+        std::optional<double> shrinkDownTo;  // the minimum scale when shrinking to fit
+        friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+    };
+    struct KeptLayout {
+        AttributedString text;
+        LayoutKey key;
+        TextMeasurement layout;
+    };
+    // The layout of the label's own text at a width, made once per key.
+    TextMeasurement measuredLayout(double width) const;
+    TextMeasurement keptLayout(std::optional<KeptLayout>& slot, LayoutKey key) const;
+
     TextLayoutOptions options(double width) const;
     double wrapWidth() const;
     Size withInsets(Size text) const;
@@ -92,6 +116,9 @@ private:
     EdgeInsets insets_;
     LabelVerticalAlignment verticalAlignment_ = LabelVerticalAlignment::center;
     mutable double intrinsicWrapWidth_ = 0;  // the width the last intrinsic size wrapped at
+    mutable std::optional<KeptLayout> drawnLayout_;
+    mutable std::optional<KeptLayout> measuredLayout_;
+    mutable std::uint64_t layoutGeneration_ = 0;
 };
 
 }  // namespace ui

@@ -1,9 +1,12 @@
 #include "platform/ui/label.h"
 
 #include "platform/ui/layout_anchor.h"
+#include "platform/ui/offscreen_host.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace ui {
 namespace {
@@ -134,6 +137,101 @@ TEST(Label, BaselineConstraintsLineUpTwoLabels) {
     EXPECT_EQ(small->frame().x(), big->frame().maxX() + 8);
     EXPECT_EQ(big->frame().size, big->intrinsicContentSize());
     LayoutConstraint::deactivate(constraints);
+}
+
+// Something done to a label shown in a parent, and whether its text has to be laid out again.
+struct LabelChange {
+    const char* name;
+    std::function<void(Label&, View& parent)> change;
+    bool relayout;
+};
+
+TEST(Label, KeepsItsLayoutUntilSomethingItDependsOnChanges) {
+    const LabelChange changes[] = {
+        {"the same text again", [](Label& l, View&) { l.setText("Hello there"); }, false},
+        {"taller bounds", [](Label& l, View&) { l.setFrame(Rect(0, 0, 200, 60)); }, false},
+        {"vertical alignment", [](Label& l, View&) { l.setVerticalAlignment(LabelVerticalAlignment::top); }, false},
+        {"text", [](Label& l, View&) { l.setText("Hello where"); }, true},
+        {"attributes", [](Label& l, View&) { l.setAttributedText(AttributedString("Hello there", {.kern = 2})); }, true},
+        {"font", [](Label& l, View&) { l.setFont(Font::systemFont(20)); }, true},
+        {"bounds width", [](Label& l, View&) { l.setFrame(Rect(0, 0, 150, 30)); }, true},
+        {"number of lines", [](Label& l, View&) { l.setNumberOfLines(2); }, true},
+        {"colour", [](Label& l, View&) { l.setTextColor(Color(1, 0, 0)); }, true},
+        {"traits", [](Label&, View& parent) { parent.setOverrideUserInterfaceStyle(UserInterfaceStyle::Dark); }, true},
+        {"highlight", [](Label& l, View&) { l.setHighlightedTextColor(Color(0, 0, 1)), l.setHighlighted(true); }, true},
+        {"shrinking", [](Label& l, View&) { l.setAdjustsFontSizeToFitWidth(true); }, true},
+    };
+    for (const auto& [name, change, relayout] : changes) {
+        SCOPED_TRACE(name);
+        auto parent = std::make_shared<View>(Rect(0, 0, 300, 100));
+        auto label = std::make_shared<Label>(Rect(0, 0, 200, 30));
+        parent->addSubview(label);
+        label->setText("Hello there");
+        label->setTextColor(Color::dynamic(Color::black(), Color::whiteColor()));
+        paint(*label);
+        const std::uint64_t before = label->layoutGeneration();
+        paint(*label);
+        EXPECT_EQ(label->layoutGeneration(), before);
+        change(*label, *parent);
+        paint(*label);
+        paint(*label);
+        EXPECT_EQ(label->layoutGeneration(), before + (relayout ? 1 : 0));
+    }
+}
+
+TEST(Label, DrawsInTheColourOfItsTraitsAfterDrawingFromKeptPixels) {
+    auto parent = std::make_shared<View>(Rect(0, 0, 300, 100));
+    auto label = std::make_shared<Label>(Rect(0, 0, 200, 30));
+    parent->addSubview(label);
+    label->setText("Hello there");
+    label->setTextColor(Color::dynamic(Color(1, 0, 0), Color(0, 0, 1)));
+    // The strongest ink of a picture: red in light mode, blue in dark.
+    auto strongest = [](const QImage& image) {
+        QRgb best = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > qAlpha(best)) best = image.pixel(x, y);
+        return best;
+    };
+    for (int draw = 0; draw < 3; ++draw) EXPECT_EQ(qRed(strongest(paint(*label))), 255);
+    EXPECT_EQ(label->currentLayout().rasterizationCount(), 1);
+    parent->setOverrideUserInterfaceStyle(UserInterfaceStyle::Dark);
+    const QRgb dark = strongest(paint(*label));
+    EXPECT_EQ(qBlue(dark), 255);
+    EXPECT_EQ(qRed(dark), 0);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST(Label, CentredTextDrawnFromKeptPixelsKeepsItsWholeWidth) {
+    auto root = std::make_shared<View>(Rect(0, 0, 120, 40));
+    auto label = std::make_shared<Label>(Rect(0, 5, 120, 30));
+    label->setText("Tab 0");
+    label->setTextColor(Color(0, 0, 0));
+    label->setTextAlignment(TextAlignment::center);
+    root->addSubview(label);
+    const OffscreenHost host(root, Size(120, 40), 3);
+    // The columns holding dark text pixels: kept pixels cut short would lose the right part.
+    auto textColumns = [](const QImage& image) {
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qRed(image.pixel(x, y)) < 128) left = std::min(left, x), right = std::max(right, x);
+        return std::pair{left, right};
+    };
+    const Color white(1, 1, 1);
+    const auto drawn = textColumns(host.render(white));
+    ASSERT_GT(drawn.second - drawn.first, 60);
+    for (int frame = 0; frame < 3; ++frame) {  // the second frame on draws the kept pixels
+        const auto again = textColumns(host.render(white));
+        EXPECT_NEAR(again.first, drawn.first, 1) << frame;
+        EXPECT_NEAR(again.second, drawn.second, 1) << frame;
+    }
+    EXPECT_EQ(label->currentLayout().rasterizationCount(), 1);
 }
 
 }  // namespace

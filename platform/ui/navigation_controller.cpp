@@ -3,6 +3,7 @@
 #include "platform/ui/animation.h"
 #include "platform/ui/device.h"
 #include "platform/ui/label.h"
+#include "platform/ui/navigation_item.h"
 
 #include <algorithm>
 
@@ -23,7 +24,6 @@ private:
     std::weak_ptr<NavigationController> owner_;
 };
 
-const Color barColor = Color::dynamic(Color::white(0.97, 0.94), Color::white(0.11, 0.94));
 // How far the outgoing view drifts while the incoming one slides over it.
 constexpr double parallax = 1.0 / 3;
 
@@ -40,15 +40,11 @@ void NavigationController::loadView() {
     auto view = std::make_shared<NavigationView>(Rect(Point{}, Device::current().screenSize()), self);
     setView(view);
     content_ = std::make_shared<View>(view->bounds());
-    bar_ = std::make_shared<View>();
-    bar_->setBackgroundColor(barColor);
+    bar_ = std::make_shared<NavigationBar>();
+    bar_->setDelegate(std::static_pointer_cast<NavigationBarDelegate>(self));
     // Both follow the view's size at once, not only at the next layout pass.
     content_->setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
     bar_->setAutoresizingMask(AutoresizingFlexibleWidth);
-    titleLabel_ = std::make_shared<Label>();
-    titleLabel_->setFont(Font::systemFont(17, FontWeight::semibold));
-    titleLabel_->setTextAlignment(TextAlignment::center);
-    bar_->addSubview(titleLabel_);
     view->addSubview(content_);
     view->addSubview(bar_);
     layoutContainer();
@@ -58,15 +54,12 @@ void NavigationController::loadView() {
     }
 }
 
-const std::shared_ptr<View>& NavigationController::navigationBar() {
+const std::shared_ptr<NavigationBar>& NavigationController::navigationBar() {
     view();
     return bar_;
 }
 
-const std::shared_ptr<Label>& NavigationController::titleLabel() {
-    view();
-    return titleLabel_;
-}
+const std::shared_ptr<Label>& NavigationController::titleLabel() { return navigationBar()->titleLabel(); }
 
 const std::shared_ptr<View>& NavigationController::contentView() {
     view();
@@ -84,9 +77,9 @@ void NavigationController::layoutContainer() {
     double top = root->safeAreaInsets().top;
     bar_->setFrame({0, barHidden_ ? -navigationBarHeight : top, root->bounds().width(), navigationBarHeight});
     bar_->setHidden(barHidden_);
+    bar_->setBackgroundTopExtension(top);
+    showStackInBar(false);
     auto topController = topViewController();
-    titleLabel_->setText(topController ? topController->title() : QString());
-    titleLabel_->setFrame(bar_->bounds().insetBy(navigationBarHeight, 0));
     content_->setFrame(contentFrame());
     if (topController && topController->viewIfLoaded() && topController->viewIfLoaded()->superview() == content_ &&
         !isInTransition())
@@ -95,6 +88,24 @@ void NavigationController::layoutContainer() {
     EdgeInsets extra;
     if (!barHidden_) extra.top = navigationBarHeight;
     content_->setAdditionalSafeAreaInsets(extra);
+}
+
+void NavigationController::showStackInBar(bool animated) {
+    if (!bar_) return;
+    std::vector<std::shared_ptr<NavigationItem>> items;
+    for (const auto& controller : stack_) {
+        auto item = navigationItem(*controller);
+        item->setDefaultTitle(controller->title());
+        items.push_back(item);
+    }
+    bar_->setItems(std::move(items), animated);
+}
+
+bool NavigationController::navigationBarShouldPopItem(NavigationBar&, NavigationItem& item) {
+    auto top = topViewController();
+    if (stack_.size() < 2 || navigationItem(*top).get() != &item) return true;
+    popViewController(true);
+    return false;
 }
 
 void NavigationController::setNavigationBarHidden(bool hidden, bool animated) {
@@ -217,6 +228,7 @@ void NavigationController::replaceStack(std::vector<std::shared_ptr<ViewControll
     for (const auto& controller : added) addChild(controller);
     stack_ = std::move(controllers);
     auto newTop = topViewController();
+    showStackInBar(animated && oldTop != newTop);
 
     std::weak_ptr<NavigationController> weak = self;
     auto settleChildren = [weak, removed, added] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/navigation_bar.h"
 #include "platform/ui/presentation_controller.h"
 #include "platform/ui/view_controller.h"
 
@@ -13,14 +14,15 @@ class Label;
 
 // A stack of controllers showing the top one under an optional bar. Pushes and pops slide, fade
 // through a layer transition, or cut; appear and disappear callbacks go to the old and the new top,
-// exactly once each, and never when the top stays the same.
-class NavigationController : public ViewController {
+// exactly once each, and never when the top stays the same. The bar shows the controllers'
+// navigation items (titled after them unless the items have titles); its back button pops.
+class NavigationController : public ViewController, public NavigationBarDelegate {
 public:
     // Push slides the new screen in from the right (back again on pop), PushLeft from the left;
     // CoverDown lowers the new screen over the old, UncoverUp lifts the old one off the new.
     enum class TransitionKind { Push, PushLeft, CoverDown, UncoverUp, Fade, None };
     static constexpr double transitionDuration = 0.35;
-    static constexpr double navigationBarHeight = 44;
+    static constexpr double navigationBarHeight = NavigationBar::barHeight;
 
     static std::shared_ptr<NavigationController> create(const std::shared_ptr<ViewController>& root = nullptr);
 
@@ -38,7 +40,7 @@ public:
 
     bool isNavigationBarHidden() const { return barHidden_; }
     void setNavigationBarHidden(bool hidden, bool animated);
-    const std::shared_ptr<View>& navigationBar();
+    const std::shared_ptr<NavigationBar>& navigationBar();
     // Shows the top controller's title in the bar.
     const std::shared_ptr<Label>& titleLabel();
     // Where the top controller's view goes.
@@ -59,6 +61,9 @@ public:
     // Lays out bar and content for the bar's visibility.
     void layoutContainer();
 
+    // The back button pops the top controller; the bar follows the stack.
+    bool navigationBarShouldPopItem(NavigationBar& bar, NavigationItem& item) override;
+
 protected:
     NavigationController() = default;
     std::vector<std::shared_ptr<ViewController>> childrenForAppearance() const override;
@@ -74,10 +79,10 @@ private:
     void replaceStack(std::vector<std::shared_ptr<ViewController>> controllers, bool animated, Direction direction);
     void finishRunningTransition();
     Rect contentFrame() const;
+    void showStackInBar(bool animated);
 
     std::vector<std::shared_ptr<ViewController>> stack_;
-    std::shared_ptr<View> bar_;
-    std::shared_ptr<Label> titleLabel_;
+    std::shared_ptr<NavigationBar> bar_;
     std::shared_ptr<View> content_;
     bool barHidden_ = false;
     TransitionKind kind_ = TransitionKind::Push;

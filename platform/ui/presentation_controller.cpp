@@ -33,6 +33,10 @@ void TransitionContext::completeTransition(bool completed) {
     if (onComplete) onComplete(completed);
 }
 
+void DimmingView::touchesEnded(const Touches&, const Event&) {
+    if (auto tap = onTap) tap();
+}
+
 std::shared_ptr<PresentationController> ViewControllerTransitioningDelegate::presentationController(
     const std::shared_ptr<ViewController>& presented, const std::shared_ptr<ViewController>& presenting) {
     return nullptr;

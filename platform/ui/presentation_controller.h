@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/geometry.h"
+#include "platform/ui/responder_view.h"
 
 #include <functional>
 #include <memory>
@@ -89,6 +90,15 @@ public:
     }
     virtual std::shared_ptr<PresentationController> presentationController(
         const std::shared_ptr<ViewController>& presented, const std::shared_ptr<ViewController>& presenting);
+};
+
+// Lies under a presented view in its container: tinted or clear, it takes the touches outside the
+// presented view and reports a finished tap (popovers close on it).
+class DimmingView : public ResponderView {
+public:
+    using ResponderView::ResponderView;
+    std::function<void()> onTap;
+    void touchesEnded(const Touches& touches, const Event& event) override;
 };
 
 // Looks after one presented controller: the container view it lives in, its frame there, and any

@@ -77,6 +77,22 @@ std::optional<QRectF> subtreeBounds(const Layer& model, const Layer& presentatio
     return covered;
 }
 
+// Square corners: the shape is the bounds, which fill and clip faster as a rect than as a path.
+bool isRectangular(const Layer& presentation) {
+    return !(presentation.cornerRadius() > 0) || (presentation.maskedCorners() & AllCorners) == 0;
+}
+
+// Fills or clips to the layer's shape.
+void fillShape(QPainter& painter, const Layer& presentation, const QColor& color) {
+    if (isRectangular(presentation)) painter.fillRect(presentation.bounds().standardized().toQt(), color);
+    else painter.fillPath(layerShapePath(presentation), color);
+}
+
+void clipToShape(QPainter& painter, const Layer& presentation) {
+    if (isRectangular(presentation)) painter.setClipRect(presentation.bounds().standardized().toQt(), Qt::IntersectClip);
+    else painter.setClipPath(layerShapePath(presentation), Qt::IntersectClip);
+}
+
 Rect gravityRect(ContentsGravity gravity, const Rect& b, Size natural) {
     auto placed = [&](double fx, double fy, Size s) {
         return Rect(b.x() + (b.width() - s.width) * fx, b.y() + (b.height() - s.height) * fy, s.width, s.height);
@@ -211,7 +227,7 @@ void Renderer::paint(QPainter& painter, const Layer& layer) const {
 
 QImage Renderer::render(const Layer& root, Size size, const Color& background) const {
     QSize pixels(int(std::ceil(std::max(0.0, size.width) * scale_)), int(std::ceil(std::max(0.0, size.height) * scale_)));
-    QImage image = transparentImage(pixels);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
     image.fill(background.toQt());
     QPainter painter(&image);
@@ -331,11 +347,10 @@ void Renderer::paintContent(QPainter& painter, const Layer& model, const Layer& 
         paintTransition(painter, model, p, time);
         return;
     }
-    QPainterPath shape = layerShapePath(p);
     if (p.backdropEffect()) paintBackdrop(painter, p);
-    if (!p.backgroundColor().isClear()) painter.fillPath(shape, p.backgroundColor().toQt());
+    if (!p.backgroundColor().isClear()) fillShape(painter, p, p.backgroundColor().toQt());
     painter.save();
-    if (p.masksToBounds()) painter.setClipPath(shape, Qt::IntersectClip);
+    if (p.masksToBounds()) clipToShape(painter, p);
     paintContents(painter, p);
     p.drawInContext(painter);
     if (model.delegate()) model.delegate()->drawLayer(p, painter);
@@ -389,10 +404,17 @@ void Renderer::paintBackdrop(QPainter& painter, const Layer& p) const {
     if (!target) return;
     QRect area = deviceRectOf(painter, p.bounds().toQt());
     if (area.isEmpty()) return;
-    QImage filtered = p.backdropEffect()->filter(target->copy(area), scale_);
+    // The filter reads what lies beneath in place; only an answer sharing those pixels is copied
+    // before they are painted over.
+    const QImage beneath = target->depth() == 32
+                               ? QImage(target->constScanLine(area.y()) + std::size_t(area.x()) * 4, area.width(), area.height(),
+                                        target->bytesPerLine(), target->format())
+                               : target->copy(area);
+    QImage filtered = p.backdropEffect()->filter(beneath, scale_);
     if (filtered.isNull()) return;
+    if (filtered.constBits() == beneath.constBits()) filtered = beneath.copy();
     painter.save();
-    painter.setClipPath(layerShapePath(p), Qt::IntersectClip);
+    clipToShape(painter, p);
     painter.resetTransform();
     painter.drawImage(QRectF(area), filtered);
     painter.restore();

@@ -39,6 +39,13 @@ public:
         if (view) made_[identifier].push_back(view);
         return view;
     }
+    // As dequeue; a view taken from the park is told to prepare for its next use.
+    std::shared_ptr<T> dequeueForReuse(const QString& identifier) {
+        const int created = created_;
+        auto view = dequeue(identifier);
+        if (view && created_ == created) view->prepareForReuse();
+        return view;
+    }
     // Parks only views the identifier's present factory made.
     void enqueue(const QString& identifier, std::shared_ptr<T> view) {
         if (!view) return;

@@ -1,6 +1,7 @@
 #include "platform/ui/table_view.h"
 
 #include "platform/ui/font.h"
+#include "platform/ui/reusable_views.h"
 
 #include <QPainter>
 
@@ -10,7 +11,6 @@ namespace ui {
 
 namespace {
 
-constexpr double batchAnimationDuration = 0.3;
 constexpr double insetGroupedMargin = 16;
 constexpr double insetGroupedCornerRadius = 10;
 constexpr double plainTitleHeight = 28;
@@ -123,10 +123,7 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const QString& ide
         problem(QStringLiteral("no cell registered for identifier \"%1\"").arg(identifier));
         return reuse_.dequeue(defaultCellIdentifier);
     }
-    int created = reuse_.createdCount();
-    auto cell = reuse_.dequeue(identifier);
-    if (cell && reuse_.createdCount() == created) cell->prepareForReuse();
-    return cell;
+    return reuse_.dequeueForReuse(identifier);
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const QString& identifier, const IndexPath& indexPath) {
@@ -151,12 +148,8 @@ void TableView::loadCountsIfNeeded() {
     }
     measuredHeights_.clear();
     rowCounts_.clear();
+    rowCounts_ = askCounts();
     auto source = dataSource();
-    if (source) {
-        int sections = std::max(0, source->numberOfSections(*this));
-        for (int section = 0; section < sections; ++section)
-            rowCounts_.push_back(std::max(0, source->numberOfRowsInSection(*this, section)));
-    }
     std::erase_if(selected_, [&](const IndexPath& path) { return !isValid(path); });
     sectionIndexTitles_ = source ? source->sectionIndexTitles(*this) : QStringList();
     if (sectionIndexTitles_.isEmpty() && sectionIndexView_) {
@@ -170,6 +163,13 @@ void TableView::loadCountsIfNeeded() {
         std::static_pointer_cast<SectionIndexView>(sectionIndexView_)->titles = sectionIndexTitles_;
     }
     rebuildGeometry();
+}
+
+std::vector<int> TableView::askCounts() {
+    auto source = dataSource();
+    if (!source) return {};
+    return sectionItemCounts(source->numberOfSections(*this),
+                             [&](int section) { return source->numberOfRowsInSection(*this, section); });
 }
 
 void TableView::placeSectionIndex() {
@@ -522,16 +522,7 @@ void TableView::tileSupplementaries(bool header) {
 
 void TableView::removeCell(const IndexPath& path, const std::shared_ptr<TableViewCell>& cell, bool fade) {
     if (auto d = tableDelegate()) d->didEndDisplayingCell(*this, *cell, path);
-    std::weak_ptr<View> weakSelf = weak_from_this();
-    auto park = [weakSelf, cell] {
-        cell->removeFromSuperview();
-        if (auto self = std::static_pointer_cast<TableView>(weakSelf.lock())) self->reuse_.enqueue(cell->reuseIdentifier(), cell);
-    };
-    if (!fade) {
-        park();
-        return;
-    }
-    View::animate(batchAnimationDuration, [cell] { cell->setAlpha(0); }, [park](bool) { park(); });
+    parkCell(*this, &TableView::reuse_, cell, fade);
 }
 
 void TableView::scrollToRow(const IndexPath& indexPath, TableViewScrollPosition position, bool animated) {
@@ -604,14 +595,8 @@ void TableView::tapAt(Point point) {
 }
 
 void TableView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
-    if (batchDepth_ == 0) {
-        pending_.emplace();
-        pendingAnimated_ = false;
-    }
-    ++batchDepth_;
-    if (updates) updates();
-    --batchDepth_;
-    if (batchDepth_ > 0) {
+    if (!batch_.isOpen()) pendingAnimated_ = false;
+    if (!batch_.run(updates)) {
         if (completion) completion(true);
         return;
     }
@@ -619,11 +604,11 @@ void TableView::performBatchUpdates(const std::function<void()>& updates, std::f
 }
 
 void TableView::record(const std::function<void(IndexPathUpdates&)>& change, TableViewRowAnimation animation) {
-    if (batchDepth_ == 0) {
+    if (!batch_.isOpen()) {
         performBatchUpdates([&] { record(change, animation); });
         return;
     }
-    change(*pending_);
+    batch_.add(change);
     pendingAnimated_ = pendingAnimated_ || animation != TableViewRowAnimation::None;
 }
 
@@ -650,68 +635,28 @@ void TableView::moveRow(const IndexPath& from, const IndexPath& to) {
 }
 
 void TableView::applyBatch(std::function<void(bool)> completion) {
-    IndexPathUpdates updates = std::move(*pending_);
-    pending_.reset();
-    if (needsReload_ || updates.isEmpty()) {
-        // Nothing shown yet (or nothing changed): the data source's present state is all there is.
-        reloadData();
-        if (completion) completion(true);
-        return;
-    }
-    std::vector<int> newCounts;
-    if (auto source = dataSource()) {
-        int sections = std::max(0, source->numberOfSections(*this));
-        for (int section = 0; section < sections; ++section)
-            newCounts.push_back(std::max(0, source->numberOfRowsInSection(*this, section)));
-    }
-    auto mapping = updates.resolve(rowCounts_, newCounts);
-    if (!mapping) {
-        problem(QStringLiteral("invalid batch update (%1); reloading").arg(mapping.error()));
-        reloadData();
-        if (completion) completion(false);
-        return;
-    }
+    auto resolved = resolveBatchOrReload(*this, batch_.take(), needsReload_, rowCounts_, [this] { return askCounts(); },
+                                         [this](const QString& message) { problem(message); }, completion);
+    if (!resolved) return;
+    const IndexPathMapping& mapping = resolved->mapping;
     bool animated = pendingAnimated_ && View::areAnimationsEnabled();
-    std::map<IndexPath, std::shared_ptr<TableViewCell>> remapped;
-    std::set<IndexPath> kept;
-    for (auto& [path, cell] : visible_) {
-        auto moved = mapping->newPath(path);
-        if (!moved || mapping->isReloaded(path)) {
-            removeCell(path, cell, animated);
-            continue;
-        }
-        remapped[*moved] = cell;
-    }
-    for (int section = 0; section < int(rowCounts_.size()); ++section)
-        for (int row = 0; row < rowCounts_[section]; ++row)
-            if (auto moved = mapping->newPath({section, row}); moved && !mapping->isReloaded({section, row})) kept.insert(*moved);
-    std::set<IndexPath> selection;
-    for (const auto& path : selected_)
-        if (auto moved = mapping->newPath(path)) selection.insert(*moved);
+    auto remap = remapThroughBatch<TableViewCell>(mapping, visible_, rowCounts_, selected_,
+                                                  [&](const IndexPath& path, const std::shared_ptr<TableViewCell>& cell) {
+                                                      removeCell(path, cell, animated);
+                                                  });
     std::map<IndexPath, double> heights;
     for (const auto& [path, height] : measuredHeights_)
-        if (auto moved = mapping->newPath(path); moved && !mapping->isReloaded(path)) heights[*moved] = height;
-    visible_ = std::move(remapped);
-    selected_ = std::move(selection);
+        if (auto moved = mapping.newPath(path); moved && !mapping.isReloaded(path)) heights[*moved] = height;
+    visible_ = std::move(remap.visible);
+    selected_ = std::move(remap.selected);
     measuredHeights_ = std::move(heights);
-    rowCounts_ = std::move(newCounts);
+    rowCounts_ = std::move(resolved->newCounts);
     for (auto* map : {&headers_, &footers_}) {
         for (auto& [section, view] : *map) view->removeFromSuperview();
         map->clear();
     }
     rebuildGeometry();
-    auto fadesIn = [kept](const IndexPath& path) { return !kept.contains(path); };
-    if (!animated) {
-        View::performWithoutAnimation([&] { tile({}); });
-        if (completion) completion(true);
-        return;
-    }
-    std::weak_ptr<View> weakSelf = weak_from_this();
-    View::animate(batchAnimationDuration, [weakSelf, fadesIn] {
-        if (auto self = std::static_pointer_cast<TableView>(weakSelf.lock())) self->tile(fadesIn);
-    }, [completion](bool finished) {
-        if (completion) completion(finished);
-    });
+    tileAfterBatch(*this, &TableView::tile, animated, std::move(remap.kept), std::move(completion));
 }
 
 }  // namespace ui

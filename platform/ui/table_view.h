@@ -2,6 +2,7 @@
 
 #include "platform/ui/index_path.h"
 #include "platform/ui/index_path_update.h"
+#include "platform/ui/reusable_views.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/scroll_view_reuse_queue.h"
 #include "platform/ui/table_view_cell.h"
@@ -190,6 +191,7 @@ private:
     void removeCell(const IndexPath& path, const std::shared_ptr<TableViewCell>& cell, bool fade);
     std::shared_ptr<View> makeSupplementary(int section, bool header);
     void problem(const QString& message) const;
+    std::vector<int> askCounts();
 
     TableViewStyle style_;
     std::weak_ptr<TableViewDataSource> dataSource_;
@@ -215,8 +217,7 @@ private:
     std::map<int, std::shared_ptr<View>> headers_, footers_;
     std::set<IndexPath> selected_;
 
-    int batchDepth_ = 0;
-    std::optional<IndexPathUpdates> pending_;
+    IndexPathBatch batch_;
     bool pendingAnimated_ = false;
     double geometryWidth_ = -1;
 };

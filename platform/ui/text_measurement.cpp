@@ -1,12 +1,14 @@
 #include "platform/ui/text_measurement.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ui {
 
@@ -216,7 +218,60 @@ AttributedString truncatedLine(const AttributedString& source, TextRange range, 
     return candidate(low);
 }
 
+// Where a layout lands in device pixels: drawings agree pixel for pixel when scale and sub-pixel
+// phase agree, whatever whole pixel they start at.
+struct RasterPlacement {
+    double scale = 0;
+    QPointF phase;  // in 1/64 pixel steps, as glyph positions are kept
+    friend bool operator==(const RasterPlacement&, const RasterPlacement&) = default;
+};
+
+constexpr double phaseSteps = 64;
+
+// Only plain scaled and moved painters onto raster devices, drawing source-over, can take copied pixels.
+std::optional<std::pair<RasterPlacement, QPoint>> rasterPlacement(const QPainter& painter, Point origin) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QTransform& t = painter.transform();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        t.type() > QTransform::TxScale || t.m11() != t.m22() || !(t.m11() > 0) || painter.deviceTransform() != t)
+        return std::nullopt;
+    const QPointF device = t.map(origin.toQt());
+    if (!std::isfinite(device.x()) || !std::isfinite(device.y())) return std::nullopt;
+    const QPoint whole(int(std::floor(device.x())), int(std::floor(device.y())));
+    const QPointF phase(std::round((device.x() - whole.x()) * phaseSteps) / phaseSteps,
+                        std::round((device.y() - whole.y()) * phaseSteps) / phaseSteps);
+    return std::pair{RasterPlacement{t.m11(), phase}, whole};
+}
+
+// The smallest rect holding every pixel that is not fully transparent, in a premultiplied picture
+// (where transparent pixels are all zero, so empty rows compare as a block).
+QRect inkBounds(const QImage& image) {
+    const int width = image.width();
+    const std::vector<QRgb> emptyRow(std::size_t(width), 0);
+    int top = -1, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::memcmp(line, emptyRow.data(), emptyRow.size() * sizeof(QRgb)) == 0) continue;
+        int first = 0;
+        while (first < width && qAlpha(line[first]) == 0) ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while (qAlpha(line[last]) == 0) --last;
+        if (top < 0) top = y;
+        bottom = y;
+        left = std::min(left, first), right = std::max(right, last);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 }  // namespace
+
+// The text's pixels at one placement, cropped to their ink; offset from the whole pixel of the origin.
+struct TextMeasurement::Raster {
+    RasterPlacement placement;
+    QImage image;
+    QPoint offset;
+};
 
 struct TextMeasurement::Impl {
     std::vector<LaidOutBlock> blocks;
@@ -244,6 +299,14 @@ struct TextMeasurement::Impl {
 
     Size size;
     std::optional<double> clipWidth;
+
+    void paint(QPainter& painter, Point origin) const;
+    Raster rasterize(const RasterPlacement& placement) const;
+
+    // Drawing state: the placement last drawn directly, and the pixels kept once drawn there twice.
+    mutable std::optional<RasterPlacement> lastPlacement;
+    mutable std::optional<Raster> raster;
+    mutable int rasterizations = 0;
 };
 
 TextMeasurement::TextMeasurement(const AttributedString& text, const TextLayoutOptions& options) {
@@ -408,10 +471,58 @@ Rect TextMeasurement::caretRect(qsizetype index, double width) const {
 }
 
 void TextMeasurement::draw(QPainter& painter, Point origin) const {
+    if (impl_->lines.empty()) return;
+    auto placed = rasterPlacement(painter, origin);
+    // Long texts in scrolling views are drawn as they are rather than kept as large pictures.
+    constexpr double largestKeptPixels = 2048.0 * 2048.0;
+    if (placed && impl_->size.width * impl_->size.height * placed->first.scale * placed->first.scale > largestKeptPixels) placed.reset();
+    if (placed && !(impl_->raster && impl_->raster->placement == placed->first) && impl_->lastPlacement == placed->first) {
+        impl_->raster = impl_->rasterize(placed->first);
+        ++impl_->rasterizations;
+    }
+    if (placed && impl_->raster && impl_->raster->placement == placed->first) {
+        if (impl_->raster->image.isNull()) return;  // nothing visible
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(placed->second + impl_->raster->offset, impl_->raster->image);
+        painter.restore();
+        return;
+    }
+    if (placed) impl_->lastPlacement = placed->first;
+    impl_->paint(painter, origin);
+}
+
+int TextMeasurement::rasterizationCount() const { return impl_->rasterizations; }
+
+TextMeasurement::Raster TextMeasurement::Impl::rasterize(const RasterPlacement& placement) const {
+    // Glyphs may reach beyond their line boxes (accents, swashes, outlines): leave a line's height around.
+    // Aligned lines stand anywhere in the layout width, not only within the text's own size.
+    double tallest = 0, widest = std::max(size.width, clipWidth.value_or(0));
+    for (const auto& line : lines) {
+        tallest = std::max(tallest, line.rect.height());
+        widest = std::max(widest, line.rect.maxX());
+    }
+    const int pad = int(std::ceil((tallest + 2) * placement.scale));
+    const QSize pixels(int(std::ceil(widest * placement.scale)) + 2 * pad + 1,
+                       int(std::ceil(size.height * placement.scale)) + 2 * pad + 1);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter canvas(&image);
+        canvas.setTransform(QTransform::fromTranslate(pad + placement.phase.x(), pad + placement.phase.y())
+                                .scale(placement.scale, placement.scale));
+        paint(canvas, {0, 0});
+    }
+    const QRect ink = inkBounds(image);
+    if (ink.isEmpty()) return {placement, {}, {}};
+    return {placement, image.copy(ink), ink.topLeft() - QPoint(pad, pad)};
+}
+
+void TextMeasurement::Impl::paint(QPainter& painter, Point origin) const {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    if (impl_->clipWidth) painter.setClipRect(QRectF(origin.x, origin.y, *impl_->clipWidth, impl_->size.height), Qt::IntersectClip);
-    for (const auto& block : impl_->blocks) {
+    if (clipWidth) painter.setClipRect(QRectF(origin.x, origin.y, *clipWidth, size.height), Qt::IntersectClip);
+    for (const auto& block : blocks) {
         block.layout->draw(&painter, origin.toQt());
         for (const auto& spot : block.prepared.attachments) {
             for (int i = 0; i < block.layout->lineCount(); ++i) {
@@ -428,7 +539,11 @@ void TextMeasurement::draw(QPainter& painter, Point origin) const {
 }
 
 Size boundingSize(const AttributedString& text, const TextLayoutOptions& options) {
-    const Size size = TextMeasurement(text, options).size();
+    return boundingSize(TextMeasurement(text, options));
+}
+
+Size boundingSize(const TextMeasurement& layout) {
+    const Size size = layout.size();
     return {std::ceil(size.width - 1e-9), std::ceil(size.height - 1e-9)};
 }
 

@@ -21,6 +21,8 @@ struct TextLayoutOptions {
     Color defaultColor = Color::black();
     // Replaces the ellipsis ("…" with the attributes of the last character kept) on truncated lines.
     std::optional<AttributedString> truncationToken{};
+
+    friend bool operator==(const TextLayoutOptions&, const TextLayoutOptions&) = default;
 };
 
 struct TextLine {
@@ -54,14 +56,20 @@ public:
     Rect caretRect(qsizetype index, double width = 2) const;
 
     // Paints the text with the layout's top-left at origin (points in the painter's units).
+    // Drawn again at the same scale and sub-pixel position onto a raster device, the text is
+    // rasterised once and later draws copy those pixels.
     void draw(QPainter& painter, Point origin) const;
+    // How many times this layout was rasterised for reuse.
+    int rasterizationCount() const;
 
 private:
     struct Impl;
+    struct Raster;
     std::shared_ptr<const Impl> impl_;
 };
 
 // The size text needs at a width and line limit, rounded up to whole points as labels and bubbles use it.
 Size boundingSize(const AttributedString& text, const TextLayoutOptions& options);
+Size boundingSize(const TextMeasurement& layout);
 
 }  // namespace ui

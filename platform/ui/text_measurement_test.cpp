@@ -189,6 +189,49 @@ TEST(TextMeasurement, CharacterGeometryMatchesTheLines) {
     EXPECT_EQ(text.characterRect(sentence.size() + 3), Rect());
 }
 
+// The largest difference of any channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+TEST(TextMeasurement, DrawnAgainAtOnePlacementItCopiesItsFirstPixels) {
+    const TextMeasurement text(AttributedString(sentence), at(200, 2));
+    const Size canvas{220, 60};
+    const QImage direct = render(text, canvas, 2, {3.25, 4.5});
+    ASSERT_FALSE(inkBounds(direct).isEmpty());
+    EXPECT_EQ(text.rasterizationCount(), 0);
+    // The second draw keeps the pixels, the third copies them: both look like the first.
+    for (int draw = 0; draw < 2; ++draw) EXPECT_LE(largestDifference(render(text, canvas, 2, {3.25, 4.5}), direct), 2);
+    EXPECT_EQ(text.rasterizationCount(), 1);
+    // Half a point at scale 2 is a whole pixel: the same pixels, one further.
+    EXPECT_EQ(inkBounds(render(text, canvas, 2, {3.75, 4.5})), inkBounds(direct).translated(1, 0));
+    EXPECT_EQ(text.rasterizationCount(), 1);
+    // Another scale is another raster.
+    for (int draw = 0; draw < 2; ++draw) render(text, canvas, 3, {3.25, 4.5});
+    EXPECT_EQ(text.rasterizationCount(), 2);
+}
+
+TEST(TextMeasurement, TurnedPaintersDrawTheTextItself) {
+    const TextMeasurement text(AttributedString(sentence), at(200, 2));
+    QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+    for (int draw = 0; draw < 3; ++draw) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(150, 20);
+        painter.rotate(30);
+        text.draw(painter, {0, 0});
+    }
+    EXPECT_FALSE(inkBounds(image).isEmpty());
+    EXPECT_EQ(text.rasterizationCount(), 0);
+}
+
 TEST(TextMeasurement, EmptyTextHasNoLines) {
     const TextMeasurement empty(AttributedString(), at(100));
     EXPECT_EQ(empty.lineCount(), 0);

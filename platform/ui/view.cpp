@@ -2,6 +2,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/device.h"
+#include "platform/ui/gesture_recognizer.h"
 #include "platform/ui/renderer.h"
 #include "platform/ui/window.h"
 
@@ -341,6 +342,18 @@ EdgeInsets View::safeAreaInsets() const {
 bool View::takesTouches(const View& view) {
     return !view.isHidden() && view.alpha() >= 0.01 && view.isUserInteractionEnabled() &&
            foundation::Clock::shared().now() >= view.interactionBlockedUntil_;
+}
+
+void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
+    GestureRecognizer::add(weak_from_this().lock(), recognizer);
+}
+
+void View::removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
+    GestureRecognizer::remove(weak_from_this().lock(), recognizer);
+}
+
+std::vector<std::shared_ptr<GestureRecognizer>> View::gestureRecognizers() const {
+    return GestureRecognizer::recognizers(*this);
 }
 
 std::shared_ptr<View> View::hitTest(Point point, const Event* event) {

@@ -17,6 +17,7 @@
 namespace ui {
 
 class Event;  // touches and presses, from the input side
+class GestureRecognizer;
 class View;
 class Window;
 
@@ -203,6 +204,11 @@ public:
     virtual std::shared_ptr<View> hitTest(Point point, const Event* event = nullptr);
     virtual bool pointInside(Point point, const Event* event = nullptr) const;
     static bool takesTouches(const View& view);
+
+    // Gesture recognizers, in the order added. A view outside any shared pointer takes none.
+    void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+    void removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+    std::vector<std::shared_ptr<GestureRecognizer>> gestureRecognizers() const;
 
     // Traits: inherited from the superview, with an optional style override.
     TraitCollection traitCollection() const;

@@ -1,6 +1,7 @@
 #include "platform/ui/view.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/window.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,26 @@ TEST(ViewTest, LayoutEngineHookRunsInLayoutPasses) {
     EXPECT_EQ(engine->invalidated, 1);
     EXPECT_TRUE(root->needsLayout());
     View::setLayoutEngine(nullptr);
+}
+
+TEST(ViewTest, GestureRecognizersAttachInOrderAndMoveBetweenViews) {
+    auto first = makeView({}), second = makeView({});
+    auto tap = std::make_shared<TapGestureRecognizer>(), other = std::make_shared<TapGestureRecognizer>();
+    first->addGestureRecognizer(tap);
+    first->addGestureRecognizer(other);
+    EXPECT_EQ(first->gestureRecognizers(), (std::vector<std::shared_ptr<GestureRecognizer>>{tap, other}));
+    EXPECT_EQ(tap->view(), first);
+    second->addGestureRecognizer(tap);
+    EXPECT_EQ(first->gestureRecognizers(), (std::vector<std::shared_ptr<GestureRecognizer>>{other}));
+    EXPECT_EQ(tap->view(), second);
+    second->removeGestureRecognizer(tap);
+    EXPECT_TRUE(second->gestureRecognizers().empty());
+    EXPECT_EQ(tap->view(), nullptr);
+
+    View unshared;
+    unshared.addGestureRecognizer(tap);
+    EXPECT_TRUE(unshared.gestureRecognizers().empty());
+    EXPECT_EQ(tap->view(), nullptr);
 }
 
 }  // namespace

@@ -62,8 +62,9 @@ QImage saturated(const QImage& image, double amount) {
 
 QImage FilterBackdrop::filter(const QImage& beneath, double scale) const {
     if (beneath.isNull() || filters_.empty()) return beneath;
-    // Live backdrops work on a picture reduced so the widest blur is about two pixels, then scale
-    // back once: the chain costs the same whatever the radius.
+    // Live backdrops work on a picture reduced so the widest blur is about two pixels: the chain
+    // costs the same whatever the radius. The reduced result is answered as it is; the renderer
+    // stretches it over the area beneath with smooth scaling.
     double sigma = 0;
     for (const auto& step : filters_) {
         if (step.type == backdrop_filter::gaussianBlur) sigma = std::max(sigma, sigmaFor(step.value(backdrop_filter::inputRadius), scale));
@@ -87,8 +88,6 @@ QImage FilterBackdrop::filter(const QImage& beneath, double scale) const {
             image = mixed(lens, blurred, step.value(backdrop_filter::inputBlurOpacity0, 1));
         }
     }
-    if (factor < 1) image = image.scaled(beneath.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image.setDevicePixelRatio(beneath.devicePixelRatio());
     return image;
 }
 

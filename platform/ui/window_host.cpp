@@ -78,7 +78,8 @@ private:
     }
 
     void deliverKey(QKeyEvent* event, bool pressed) {
-        KeyInput input{event->key(), event->modifiers(), event->text(), pressed, event->isAutoRepeat()};
+        KeyInput input{event->key(), event->modifiers(), event->text(), pressed, event->isAutoRepeat(),
+                       event->nativeScanCode()};
         if (!keyHandler || !keyHandler(input)) event->ignore();
         requestUpdate();
     }

@@ -31,6 +31,9 @@ struct KeyInput {
     QString text;
     bool pressed = true;  // false on release
     bool autoRepeat = false;
+    // The keyboard's own code for the physical key (an XKB keycode: the evdev code + 8); 0 = unknown.
+    // It tells apart keys that share a Qt key, such as the left and right Shift.
+    quint32 nativeScanCode = 0;
 };
 
 // Shows a root view in a desktop window, painted at the window's pixel ratio and scaled to fit;
