@@ -54,7 +54,9 @@ Planes toPlanes(const QImage& source) {
 QImage toImage(Planes& planes, qreal devicePixelRatio) {
     QImage image(planes.width, planes.height, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
-    auto channel = [](float value) { return std::clamp(static_cast<int>(std::lround(value)), 0, 255); };
+    // Blurred channels are never below zero by more than rounding noise: adding a half and
+    // truncating rounds like lround without a library call per channel.
+    auto channel = [](float value) { return std::clamp(static_cast<int>(value + 0.5f), 0, 255); };
     forLines(planes.height, qsizetype(planes.width) * planes.height, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -78,13 +80,14 @@ void convolveLine(Line& line, Line& scratch, const std::vector<float>& weights) 
     const int count = static_cast<int>(line.size() / 4);
     const int radius = static_cast<int>(weights.size() / 2);
     scratch.assign(line.size(), 0.0f);
-    for (int i = radius; i < count - radius; ++i) {
-        float* out = &scratch[4 * std::size_t(i)];
-        const float* around = &line[4 * std::size_t(i - radius)];
-        for (std::size_t k = 0; k < weights.size(); ++k) {
-            const float w = weights[k];
-            for (int c = 0; c < 4; ++c) out[c] += w * around[4 * k + c];
-        }
+    // One tap at a time over the whole line: a plain multiply-add of two float runs, which the
+    // compiler turns into vector code (channels interleave, so a pixel k away is 4k floats away).
+    const std::size_t first = 4 * std::size_t(radius), last = 4 * std::size_t(std::max(radius, count - radius));
+    float* out = scratch.data() + first;
+    for (std::size_t k = 0; k < weights.size(); ++k) {
+        const float w = weights[k];
+        const float* in = line.data() + 4 * k;
+        for (std::size_t j = 0; j < last - first; ++j) out[j] += w * in[j];
     }
     line.swap(scratch);
 }

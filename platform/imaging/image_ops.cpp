@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 namespace imaging {
 
@@ -33,6 +34,39 @@ QSize aspectSize(const QSize& source, double factor) {
     return QSize(std::max(1, static_cast<int>(std::lround(source.width() * factor))),
                  std::max(1, static_cast<int>(std::lround(source.height() * factor))));
 }
+
+// Column sums for box averaging: two channels share each 32-bit word in 16-bit lanes, which hold
+// 257 pixels of 255 before they could carry. Adding a whole row is one straight loop the compiler
+// turns into vector code.
+struct PackedColumns {
+    static constexpr int laneCapacity = 257;
+    std::vector<quint32> blueRed, greenAlpha;
+
+    explicit PackedColumns(int width) : blueRed(width), greenAlpha(width) {}
+
+    void clear() {
+        std::fill(blueRed.begin(), blueRed.end(), 0u);
+        std::fill(greenAlpha.begin(), greenAlpha.end(), 0u);
+    }
+
+    void add(const QRgb* line) {
+        const std::size_t width = blueRed.size();
+        for (std::size_t x = 0; x < width; ++x) {
+            blueRed[x] += line[x] & 0x00FF00FFu;
+            greenAlpha[x] += (line[x] >> 8) & 0x00FF00FFu;
+        }
+    }
+
+    // Adds columns [begin, end) to sum (blue, green, red, alpha).
+    void addTo(int begin, int end, quint64* sum) const {
+        for (int x = begin; x < end; ++x) {
+            sum[0] += blueRed[x] & 0xFFFFu;
+            sum[1] += greenAlpha[x] & 0xFFFFu;
+            sum[2] += blueRed[x] >> 16;
+            sum[3] += greenAlpha[x] >> 16;
+        }
+    }
+};
 
 }  // namespace
 
@@ -105,6 +139,39 @@ QImage croppedToCircle(const QImage& image) {
 QImage resized(const QImage& image, const QSize& size) {
     if (image.isNull() || size.width() <= 0 || size.height() <= 0) return {};
     return withRatioOf(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), image);
+}
+
+QImage boxDownscaled(const QImage& image, int factor) {
+    if (image.isNull() || factor <= 1) return image;
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = source.width(), height = source.height();
+    factor = std::min(factor, std::max(width, height));
+    const int outWidth = (width + factor - 1) / factor, outHeight = (height + factor - 1) / factor;
+    QImage result(outWidth, outHeight, QImage::Format_ARGB32_Premultiplied);
+    PackedColumns columns(width);
+    // Channel sums (blue, green, red, alpha) per output pixel of the current block row.
+    std::vector<quint64> sums(std::size_t(outWidth) * 4);
+    for (int outY = 0; outY < outHeight; ++outY) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        const int top = outY * factor, bottom = std::min(height, top + factor);
+        for (int chunk = top; chunk < bottom; chunk += PackedColumns::laneCapacity) {
+            columns.clear();
+            for (int y = chunk; y < std::min(bottom, chunk + PackedColumns::laneCapacity); ++y)
+                columns.add(reinterpret_cast<const QRgb*>(source.constScanLine(y)));
+            for (int outX = 0; outX < outWidth; ++outX)
+                columns.addTo(outX * factor, std::min(width, (outX + 1) * factor), sums.data() + std::size_t(outX) * 4);
+        }
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(outY));
+        const quint64 rows = bottom - top;
+        for (int outX = 0; outX < outWidth; ++outX) {
+            const quint64 count = rows * quint64(std::min(width, (outX + 1) * factor) - outX * factor);
+            const quint64* sum = sums.data() + std::size_t(outX) * 4;
+            // Rounded averages over one count keep every colour channel within its alpha.
+            auto average = [&](int channel) { return int((sum[channel] + count / 2) / count); };
+            out[outX] = qRgba(average(2), average(1), average(0), average(3));
+        }
+    }
+    return withRatioOf(result, image);
 }
 
 QImage scaledToFit(const QImage& image, const QSize& bounds, bool allowEnlarging) {

@@ -30,6 +30,11 @@ QImage croppedToCircle(const QImage& image);
 
 // Exactly `size` pixels, stretched, smoothly filtered. A non-positive size gives a null image.
 QImage resized(const QImage& image, const QSize& size);
+// Each `factor` x `factor` block averaged into one pixel, premultiplied ARGB32, in one pass on the
+// calling thread: for reducing live backdrops, where thread hand-offs cost more than the work.
+// Blocks cut by the right or bottom edge average the pixels they cover, so the result is
+// ceil(size / factor). A factor of 1 or less gives the source unchanged.
+QImage boxDownscaled(const QImage& image, int factor);
 // The source scaled with its aspect ratio kept to fit inside `bounds`; never enlarged unless asked.
 QImage scaledToFit(const QImage& image, const QSize& bounds, bool allowEnlarging = false);
 // `size` pixels covered by the source scaled with its aspect ratio kept, centred, overflow cut equally.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <limits>
 
 namespace imaging {
 namespace {
@@ -101,6 +104,81 @@ TEST(ImageOps, MirrorAlphaAndFrames) {
     EXPECT_EQ(frames[0].size(), QSize(20, 10));
     EXPECT_EQ(frames[1].size(), QSize(10, 10));
     EXPECT_TRUE(tinted(QImage(), Qt::red).isNull());
+}
+
+// Premultiplied pixels from a fixed linear congruential sequence: every channel varies.
+QImage noise(int w, int h) {
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    quint32 state = 12345;
+    auto next = [&](int below) {
+        state = state * 1664525u + 1013904223u;
+        return int((state >> 8) % quint32(below));
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int a = next(256);
+            image.setPixel(x, y, qRgba(next(a + 1), next(a + 1), next(a + 1), a));
+        }
+    return image;
+}
+
+// Each output channel the rounded mean of the block's pixels that lie inside the source.
+QRgb referenceAverage(const QImage& source, int outX, int outY, int factor) {
+    double sums[4] = {};
+    int count = 0;
+    for (int y = outY * factor; y < std::min(source.height(), (outY + 1) * factor); ++y)
+        for (int x = outX * factor; x < std::min(source.width(), (outX + 1) * factor); ++x) {
+            const QRgb p = source.pixel(x, y);
+            sums[0] += qRed(p), sums[1] += qGreen(p), sums[2] += qBlue(p), sums[3] += qAlpha(p);
+            ++count;
+        }
+    auto mean = [&](int c) { return int(std::lround(sums[c] / count)); };
+    return qRgba(mean(0), mean(1), mean(2), mean(3));
+}
+
+struct BoxCase {
+    int width, height, factor;
+    QSize expected;
+};
+
+class BoxDownscaleTable : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(BoxDownscaleTable, AveragesEveryBlockLikeTheReference) {
+    const BoxCase c = GetParam();
+    const QImage source = noise(c.width, c.height);
+    const QImage result = boxDownscaled(source, c.factor);
+    ASSERT_EQ(result.size(), c.expected);
+    ASSERT_EQ(result.format(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < result.height(); ++y)
+        for (int x = 0; x < result.width(); ++x) ASSERT_EQ(result.pixel(x, y), referenceAverage(source, x, y, c.factor)) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, BoxDownscaleTable,
+                         ::testing::Values(BoxCase{12, 8, 2, {6, 4}},      // whole blocks
+                                           BoxCase{13, 10, 4, {4, 3}},     // edge blocks cut on both axes
+                                           BoxCase{5, 3, 7, {1, 1}},       // one block larger than the picture
+                                           BoxCase{40, 30, 16, {3, 2}}));  // wide blocks
+
+TEST(ImageOps, BoxDownscaleHandlesViewsFormatsAndExtremes) {
+    // A window into a larger picture, as a backdrop reads the screen in place.
+    const QImage screen = noise(20, 10);
+    const QImage window(screen.constScanLine(2) + 3 * 4, 8, 6, screen.bytesPerLine(), screen.format());
+    EXPECT_EQ(boxDownscaled(window, 2), boxDownscaled(screen.copy(3, 2, 8, 6), 2));
+
+    QImage straight = filled(4, 4, qRgba(200, 100, 0, 128), QImage::Format_ARGB32);
+    const QImage reduced = boxDownscaled(straight, 2);
+    EXPECT_EQ(reduced.size(), QSize(2, 2));
+    EXPECT_EQ(reduced.devicePixelRatio(), 2);
+    EXPECT_EQ(reduced.pixel(1, 1), straight.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(0, 0));
+
+    // Blocks taller than 257 rows of white would carry between packed channels.
+    const QImage tallWhite = boxDownscaled(filled(3, 600, qRgba(255, 255, 255, 255)), 300);
+    EXPECT_EQ(tallWhite.size(), QSize(1, 2));
+    EXPECT_EQ(tallWhite.pixel(0, 1), qRgba(255, 255, 255, 255));
+
+    EXPECT_EQ(boxDownscaled(straight, 1), straight);
+    EXPECT_EQ(boxDownscaled(straight, std::numeric_limits<int>::max()).size(), QSize(1, 1));
+    EXPECT_TRUE(boxDownscaled(QImage(), 3).isNull());
 }
 
 TEST(ImageOps, ParallelForVisitsEveryRowOnce) {

@@ -1,6 +1,7 @@
 #include "platform/ui/visual_effect.h"
 
 #include "platform/imaging/gaussian_blur.h"
+#include "platform/imaging/image_ops.h"
 
 #include <QPainter>
 
@@ -70,13 +71,14 @@ QImage FilterBackdrop::filter(const QImage& beneath, double scale) const {
         if (step.type == backdrop_filter::gaussianBlur) sigma = std::max(sigma, sigmaFor(step.value(backdrop_filter::inputRadius), scale));
         if (step.type == backdrop_filter::glass) sigma = std::max(sigma, sigmaFor(step.value(backdrop_filter::inputBlurRadius), scale));
     }
+    // A whole reduction factor lets every block be averaged exactly in one pass on this thread;
+    // rounding it down keeps the working blur at two pixels or more. Past one pixel left there is
+    // nothing more to reduce.
     constexpr double workingSigma = 2;
-    const double factor = sigma > workingSigma ? workingSigma / sigma : 1;
-    QImage image = beneath;
-    if (factor < 1) {
-        QSize reduced(std::max(1, int(std::lround(beneath.width() * factor))), std::max(1, int(std::lround(beneath.height() * factor))));
-        image = beneath.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    const double widest = std::max(beneath.width(), beneath.height());
+    const int reduction = std::max(1, int(std::min(sigma / workingSigma, widest)));
+    const double factor = 1.0 / reduction;
+    QImage image = imaging::boxDownscaled(beneath, reduction);
     for (const auto& step : filters_) {
         if (step.type == backdrop_filter::gaussianBlur) {
             image = imaging::gaussianBlur(image, sigmaFor(step.value(backdrop_filter::inputRadius), scale) * factor);
