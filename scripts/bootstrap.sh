@@ -11,7 +11,6 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zip unzip
   fonts-inter fonts-noto-color-emoji
-  clang libclang-rt-14-dev
 )
 
 # `bootstrap.sh --fuzz` adds what the fuzzing build needs (AFL++).
