@@ -171,19 +171,19 @@ namespace common {
 SettingDeclaration fakeHomeBar(bool isOn) { return declare::toggle("Fake Home Bar", isOn); }
 
 SettingDeclaration fakeHomeBarColor(const QString& selectedTitle) {
-    return declare::choice("Fake Home Bar Color", {"Black", "White", "Gray", "Custom"}, selectedTitle);
+    return declare::choice("Fake Home Bar Color", Cue::fakeHomeBarColorChoices(), selectedTitle);
 }
 
 SettingDeclaration statusBar(const QString& selectedTitle) {
-    return declare::choice("StatusBar", {"None", "Black", "White"}, selectedTitle);
+    return declare::choice("StatusBar", Cue::statusBarChoices(), selectedTitle);
 }
 
 SettingDeclaration cameraMicIndicator(const QString& selectedTitle) {
-    return declare::choice("Camera Mic Indicator", {"None", "Microphone", "Camera"}, selectedTitle);
+    return declare::choice("Camera Mic Indicator", Cue::cameraMicIndicatorChoices(), selectedTitle);
 }
 
 SettingDeclaration androidNavBar(const QString& selectedTitle) {
-    return declare::choice("Android Nav Bar", {"Black", "White", "None"}, selectedTitle);
+    return declare::choice("Android Nav Bar", Cue::androidNavBarChoices(), selectedTitle);
 }
 
 }  // namespace common

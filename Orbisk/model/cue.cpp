@@ -75,24 +75,18 @@ void Cue::setupSettings() {
     if (!hasScreen_) return;
     addSetting(makeSwitch(QStringLiteral("Fake Home Bar")));
     addSetting(
-        makeEnum(QStringLiteral("Fake Home Bar Color"),
-                 {QStringLiteral("Black"), QStringLiteral("White"), QStringLiteral("Gray"), QStringLiteral("Custom")},
-                 QString()));
+        makeEnum(QStringLiteral("Fake Home Bar Color"), fakeHomeBarColorChoices(), QString()));
     addSetting(Setting::initWithName(QStringLiteral("Fake Home Bar Custom Color"),
                                      std::make_shared<ColorSetting>(1.0f, 1.0f, 1.0f)));
     if (needsStatusBar_) {
-        addSetting(makeEnum(QStringLiteral("StatusBar"),
-                            {QStringLiteral("None"), QStringLiteral("Black"), QStringLiteral("White")},
-                            QStringLiteral("White")));
+        addSetting(makeEnum(QStringLiteral("StatusBar"), statusBarChoices(), QStringLiteral("White")));
         addSetting(makeEnum(QStringLiteral("StatusBar Style"),
                             {QStringLiteral("Default"), QStringLiteral("Phone Time"), QStringLiteral("Phone Icon"),
                              QStringLiteral("Dynamic Island Call"), QStringLiteral("Dynamic Island Lock"),
                              QStringLiteral("Dynamic Island Blue"), QStringLiteral("Dynamic Island Gray"),
                              QStringLiteral("Dynamic Island Green")},
                             QStringLiteral("Default")));
-        addSetting(makeEnum(QStringLiteral("Camera Mic Indicator"),
-                            {QStringLiteral("None"), QStringLiteral("Microphone"), QStringLiteral("Camera")},
-                            QStringLiteral("None")));
+        addSetting(makeEnum(QStringLiteral("Camera Mic Indicator"), cameraMicIndicatorChoices(), QStringLiteral("None")));
         addSetting(makeSwitch(QStringLiteral("Airplane Mode")));
     }
     addSetting(makeEnum(
@@ -100,9 +94,20 @@ void Cue::setupSettings() {
         {QStringLiteral("Fade"), QStringLiteral("Cut"), QStringLiteral("Slide Left"), QStringLiteral("Slide Right"),
          QStringLiteral("Slide Up"), QStringLiteral("Slide Down"), QStringLiteral("None")},
         QStringLiteral("Fade")));
-    addSetting(makeEnum(QStringLiteral("Android Nav Bar"),
-                        {QStringLiteral("Black"), QStringLiteral("White"), QStringLiteral("None")}, QString()));
+    addSetting(makeEnum(QStringLiteral("Android Nav Bar"), androidNavBarChoices(), QString()));
 }
+
+QStringList Cue::fakeHomeBarColorChoices() {
+    return {QStringLiteral("Black"), QStringLiteral("White"), QStringLiteral("Gray"), QStringLiteral("Custom")};
+}
+
+QStringList Cue::statusBarChoices() { return {QStringLiteral("None"), QStringLiteral("Black"), QStringLiteral("White")}; }
+
+QStringList Cue::cameraMicIndicatorChoices() {
+    return {QStringLiteral("None"), QStringLiteral("Microphone"), QStringLiteral("Camera")};
+}
+
+QStringList Cue::androidNavBarChoices() { return {QStringLiteral("Black"), QStringLiteral("White"), QStringLiteral("None")}; }
 
 qsizetype Cue::indexOfSetting(const QString& name) const {
     for (qsizetype index = 0; index < static_cast<qsizetype>(settings_.size()); ++index) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "Orbisk/model/cue_classes.h"
 #include "Orbisk/model/setting.h"
 
@@ -61,6 +63,11 @@ public:
     // Declares the cue's settings; a subclass sets its three flags, calls the base (the
     // common settings), then declares its own.
     virtual void setupSettings();
+    // Choices of common settings that cue classes redeclare with other defaults.
+    static QStringList fakeHomeBarColorChoices();
+    static QStringList statusBarChoices();
+    static QStringList cameraMicIndicatorChoices();
+    static QStringList androidNavBarChoices();
     virtual void removeSetting(const QString& name);
     virtual void replaceSetting(const SettingPtr& setting);
     virtual void addSetting(const SettingPtr& setting);
