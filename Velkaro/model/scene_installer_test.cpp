@@ -130,12 +130,12 @@ TEST_F(SceneInstallerTest, HostileFilesInstallNothingOutsideTheLibrary) {
 }
 
 TEST_F(SceneInstallerTest, UnreadableFileAndBadDestinationsGiveTheirOwnAlert) {
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     const auto missing = install(work.filePath("missing.vkoscene"));
     const auto intoScenes =
         installer.installScene(sceneFile("a", playableEntries()), library.coordinator.scenesDirectory);
     const auto dotName = install(sceneFile("b", playableEntries()), ".");
-    const QString printed = QString::fromStdString(::testing::internal::GetCapturedStdout());
+    const QString printed = QString::fromStdString(::testing::internal::GetCapturedStderr());
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.error().message, SceneInstaller::decodeFailureText);
     EXPECT_FALSE(missing.error().message.isEmpty());
