@@ -41,6 +41,8 @@ FUZZ_SECONDS ?= 60
 FUZZ_DIR ?= build-fuzz
 FUZZ_MEMORY_MB ?= 2048
 FUZZ_TIMEOUT_MS ?= 2000
+# The targets' scratch libraries live in memory: on a disk every input's folders cost more than the input.
+FUZZ_TMPDIR ?= $(if $(wildcard /dev/shm),/dev/shm,/tmp)
 FUZZ_TARGETS := Velkaro/model/fuzz/install_fuzzer:install Velkaro/model/fuzz/description_fuzzer:description \
                 Orbisk/model/fuzz/project_fuzzer:project
 fuzz:
@@ -55,7 +57,7 @@ fuzz:
 	rm -rf $(FUZZ_DIR)/findings && mkdir -p $(FUZZ_DIR)/findings
 	@for t in $(FUZZ_TARGETS); do \
 	    binary=$${t%%:*}; corpus=$${t##*:}; \
-	    QT_QPA_PLATFORM=offscreen AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
+	    TMPDIR=$(FUZZ_TMPDIR) QT_QPA_PLATFORM=offscreen AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
 	        afl-fuzz -V $(FUZZ_SECONDS) -m $(FUZZ_MEMORY_MB) -t $(FUZZ_TIMEOUT_MS) -i testdata/fuzz/$$corpus \
 	        -o $(FUZZ_DIR)/findings/$$corpus -- $(FUZZ_DIR)/$$binary >$(FUZZ_DIR)/fuzz-$$corpus.log 2>&1 & \
 	done; wait

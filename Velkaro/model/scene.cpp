@@ -269,14 +269,14 @@ JsonObject Scene::toDictionary() const {
                        {keys::exportAppVersion, QString::number(exportAppVersion)},
                        {keys::exportDate, exportDate.toLocalTime().toString(exportDateFormat)},
                        {keys::userID, userID}};
-    // A list that was not read (not a list of objects) and holds nothing now stays as it was.
-    for (const QString& list : {keys::cues, keys::groupSettings}) {
-        if (readDescription_.contains(list) && !objectList(readDescription_, list) &&
-            written.array(list)->empty()) {
-            written.remove(list);
-        }
-    }
-    return overlaid(readDescription_, written);
+    // A list that was there but not read (not a list of objects) and holds nothing now stays as it was.
+    const QStringList keptAsRead = unreadDefaults({
+        {keys::cues, !readDescription_.contains(keys::cues) || objectList(readDescription_, keys::cues), cues.empty()},
+        {keys::groupSettings,
+         !readDescription_.contains(keys::groupSettings) || objectList(readDescription_, keys::groupSettings),
+         groupSettings.empty()},
+    });
+    return overlaid(readDescription_, written, keptAsRead);
 }
 
 bool Scene::save() const {
