@@ -259,6 +259,10 @@ TEST_F(SceneInstallerTest, InterruptedInstallsAreClearedAndAStrandedSceneReturns
     const QString documents = library.documents.filePath("Documents");
     library.documents.write("Documents/.install-a1b2c3/scene/Images/half.png", "partial");
     writeSceneFolder(library.documents, "Documents/.install-d4e5f6/replaced", testing::oneCueDescription("old"));
+    // Moved aside by a two-step swap that stopped halfway: it goes back to its place.
+    writeSceneFolder(library.documents, "Documents/.install-j1k2l3/replaced", testing::oneCueDescription("named"));
+    library.documents.write("Documents/.install-j1k2l3/destination",
+                            (library.coordinator.scenesDirectory + "/Named").toUtf8());
     // A tree deeper than PATH_MAX allows to name.
     QDir(documents).mkdir(".install-deep");
     int current = open(QFile::encodeName(documents + "/.install-deep").constData(), O_RDONLY | O_DIRECTORY);
@@ -277,6 +281,7 @@ TEST_F(SceneInstallerTest, InterruptedInstallsAreClearedAndAStrandedSceneReturns
     EXPECT_EQ(QDir(documents).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"folders", "scenes"}));
     EXPECT_EQ(Scene(library.coordinator.scenesDirectory + "/Recovered scene").cues.at(0)->labelTag, "old");
+    EXPECT_EQ(Scene(library.coordinator.scenesDirectory + "/Named").cues.at(0)->labelTag, "named");
 
     // Opening the library clears them too.
     library.documents.write("Documents/.install-g7h8i9/scene/x", "partial");
