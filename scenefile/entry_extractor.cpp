@@ -1,5 +1,7 @@
 #include "scenefile/entry_extractor.h"
 
+#include "scenefile/archive_device.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -78,8 +80,8 @@ private:
     quint32 crc_ = 0;
 };
 
-EntryExtractor::EntryExtractor(const QString& archivePath, std::optional<QByteArray> password)
-    : archive_(archivePath), password_(std::move(password))
+EntryExtractor::EntryExtractor(const ArchiveLocation& archive, std::optional<QByteArray> password)
+    : location_(archive), archive_(archive.path), password_(std::move(password))
 {
 }
 
@@ -91,7 +93,7 @@ std::expected<void, QString> EntryExtractor::extract(const EntryData& entry, con
         input_.resize(chunkSize);
         inflated_.resize(chunkSize);
     }
-    if (!archive_.seek(entry.offset))
+    if (!archive_.seek(location_.offset + entry.offset))
         return std::unexpected(fileError(QStringLiteral("read"), archive_));
     qint64 remaining = entry.compressedSize;
     decryption_.reset();
@@ -100,9 +102,10 @@ std::expected<void, QString> EntryExtractor::extract(const EntryData& entry, con
         if (!password_)
             return std::unexpected(QStringLiteral("is encrypted and no password was given"));
         char header[TraditionalDecryption::headerSize];
-        if (remaining < TraditionalDecryption::headerSize ||
-            archive_.read(header, sizeof header) != qint64(sizeof header))
+        if (remaining < TraditionalDecryption::headerSize)
             return std::unexpected(damagedData);
+        if (auto read = readStored(header, sizeof header); !read)
+            return std::unexpected(read.error());
         decryption_.emplace(*password_);
         if (!decryption_->acceptsHeader(header, entry.checkByte))
             return std::unexpected(QStringLiteral("wrong password"));
@@ -119,17 +122,25 @@ std::expected<void, QString> EntryExtractor::extract(const EntryData& entry, con
     return output.finish(entry);
 }
 
-std::expected<qint64, QString> EntryExtractor::nextInput(qint64& remaining)
+std::expected<void, QString> EntryExtractor::readStored(char* into, qint64 length)
 {
-    const qint64 count = std::min(remaining, chunkSize);
-    for (qint64 read = 0; read < count;) {
-        const qint64 got = archive_.read(input_.data() + read, count - read);
+    for (qint64 read = 0; read < length;) {
+        const qint64 got = archive_.read(into + read, length - read);
         if (got < 0)
             return std::unexpected(fileError(QStringLiteral("read"), archive_));
         if (got == 0)
             return std::unexpected(QStringLiteral("is cut short by the archive's end"));
         read += got;
     }
+    ArchiveDevice::unscramble(location_, into, length);
+    return {};
+}
+
+std::expected<qint64, QString> EntryExtractor::nextInput(qint64& remaining)
+{
+    const qint64 count = std::min(remaining, chunkSize);
+    if (auto read = readStored(input_.data(), count); !read)
+        return std::unexpected(read.error());
     if (decryption_)
         decryption_->decrypt(input_.data(), count);
     remaining -= count;

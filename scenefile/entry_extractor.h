@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenefile/traditional_decryption.h"
+#include "scenefile/zip.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -26,7 +27,7 @@ struct EntryData {
 // than the declared size. One per worker thread; reads the archive through its own handle.
 class EntryExtractor {
 public:
-    EntryExtractor(const QString& archivePath, std::optional<QByteArray> password);
+    EntryExtractor(const ArchiveLocation& archive, std::optional<QByteArray> password);
 
     // Writes the entry to target. The error says what went wrong: the archive unreadable, a wrong password,
     // damaged data, more or fewer bytes than declared, the target not writable.
@@ -39,7 +40,10 @@ private:
     std::expected<void, QString> inflateStored(qint64 remaining, Output& output);
     // Reads and decrypts the next stored bytes into input_; the count, 0 at the entry's end.
     std::expected<qint64, QString> nextInput(qint64& remaining);
+    // Reads exactly length bytes, unscrambled.
+    std::expected<void, QString> readStored(char* into, qint64 length);
 
+    ArchiveLocation location_;
     QFile archive_;
     std::optional<QByteArray> password_;
     std::optional<TraditionalDecryption> decryption_;

@@ -184,4 +184,21 @@ std::expected<void, ContainerError> extractArchiveBytes(const QString& sceneFile
     return streamInto(sceneFile, archiveDestination, std::nullopt, key);
 }
 
+std::expected<void, UnpackFailure> extractSceneFile(const QString& sceneFilePath, const QString& destination,
+                                                    bool overwrite, const std::optional<QString>& password,
+                                                    const ProgressCallback& progress)
+{
+    const auto form = detectSceneFileForm(sceneFilePath);
+    if (!form)
+        return std::unexpected(UnpackFailure{std::nullopt, form.error().message});
+    ArchiveLocation location{sceneFilePath, 0, std::nullopt};
+    if (*form != SceneFileForm::bareArchive)
+        location.offset = tagLength;
+    if (*form == SceneFileForm::current)
+        location.scramble = sceneFileScrambleKey();
+    if (auto extracted = Zip::extractArchive(location, destination, overwrite, password, progress); !extracted)
+        return std::unexpected(UnpackFailure{extracted.error(), extracted.error().message()});
+    return {};
+}
+
 }  // namespace scenefile

@@ -26,8 +26,8 @@ constexpr uint versionMadeBy = (unixOsCode << 8) | 30;
 constexpr quint32 regularFileAttributes = quint32(S_IFREG | 0644) << 16;
 // Without zip64 an entry's sizes are 32-bit fields.
 constexpr qint64 largestEntrySize = 0xfffffffe;
-// Deflated bytes the workers may hold ahead of the writer.
-constexpr std::int64_t heldBytesBudget = 256 * 1024 * 1024;
+// Deflated bytes the workers may hold ahead of the writer, in results and in the buffers they are filling.
+constexpr std::int64_t heldBytesBudget = 40 * 1024 * 1024;
 
 struct SourceFile {
     QString entryName;

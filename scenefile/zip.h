@@ -38,6 +38,14 @@ struct ZipWriteLimits {
     qint64 blockSize = 1024 * 1024;
 };
 
+// Where a zip archive lies: in the file at path from offset to its end, every byte XOR-ed with scramble when one is
+// given (a scene file holds its archive so, after a tag).
+struct ArchiveLocation {
+    QString path;
+    qint64 offset = 0;
+    std::optional<quint8> scramble;
+};
+
 // Stateless zip layer: deflate at the default level, optional traditional PKWARE encryption. Both operations
 // block the caller and call the progress callback on its thread; the deflating and inflating run on a few
 // worker threads meanwhile.
@@ -64,6 +72,10 @@ public:
     // data, an entry that inflates past its declared size or a file that cannot be created or written (entries
     // extracted before stay). An existing file is replaced only with overwrite on.
     static std::expected<void, ZipFailure> extractArchive(const QString& archive, const QString& destination,
+                                                          bool overwrite, const std::optional<QString>& password,
+                                                          const ProgressCallback& progress = {});
+    // The same for an archive inside a larger file, read in place.
+    static std::expected<void, ZipFailure> extractArchive(const ArchiveLocation& archive, const QString& destination,
                                                           bool overwrite, const std::optional<QString>& password,
                                                           const ProgressCallback& progress = {});
 

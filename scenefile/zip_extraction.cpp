@@ -3,6 +3,7 @@
 // (names checked, folders created, links refused); the file data is then inflated on worker threads.
 #include "scenefile/zip.h"
 
+#include "scenefile/archive_device.h"
 #include "scenefile/entry_extractor.h"
 #include "scenefile/parallel_jobs.h"
 
@@ -242,19 +243,28 @@ bool isAscii(const QString& text)
 
 }  // namespace
 
-std::expected<void, ZipFailure> Zip::extractArchive(const QString& archivePath, const QString& destination,
+std::expected<void, ZipFailure> Zip::extractArchive(const QString& archive, const QString& destination,
                                                     bool overwrite, const std::optional<QString>& password,
                                                     const ProgressCallback& progress)
 {
+    return extractArchive(ArchiveLocation{archive, 0, std::nullopt}, destination, overwrite, password, progress);
+}
+
+std::expected<void, ZipFailure> Zip::extractArchive(const ArchiveLocation& location, const QString& destination,
+                                                    bool overwrite, const std::optional<QString>& password,
+                                                    const ProgressCallback& progress)
+{
+    const QString& archivePath = location.path;
     const QFileInfo archiveInfo(archivePath);
     if (!archiveInfo.exists())
         return std::unexpected(ZipFailure{ZipError::fileNotFound, archivePath});
-    const double archiveSize = double(archiveInfo.size());
+    const double archiveSize = double(std::max<qint64>(archiveInfo.size() - location.offset, 0));
     if (!QDir().mkpath(destination))
         return std::unexpected(unzipFailure(QStringLiteral("Could not create the folder %1").arg(destination)));
     const QString canonicalDestination = QFileInfo(destination).canonicalFilePath();
 
-    QuaZip archive(archivePath);
+    ArchiveDevice device(location);
+    QuaZip archive(&device);
     if (!archive.open(QuaZip::mdUnzip) || !archive.goToFirstFile())
         return std::unexpected(unzipFailure(QStringLiteral("%1 is not a readable zip archive").arg(archivePath)));
     const EntryList list = readEntryList(archive);
@@ -272,7 +282,7 @@ std::expected<void, ZipFailure> Zip::extractArchive(const QString& archivePath, 
     const std::size_t threads = ParallelJobs::threadCountFor(jobs.size());
     std::vector<std::unique_ptr<EntryExtractor>> extractors;
     for (std::size_t worker = 0; worker < threads; ++worker)
-        extractors.push_back(std::make_unique<EntryExtractor>(archivePath, passwordBytes));
+        extractors.push_back(std::make_unique<EntryExtractor>(location, passwordBytes));
     std::vector<QString> errors(jobs.size());
     ParallelJobs extraction(jobs.size(), threads, 4 * threads, [&](std::size_t index, std::size_t worker) {
         const auto extracted = extractors[worker]->extract(jobs[index].data, jobs[index].target);
