@@ -18,11 +18,11 @@ constexpr qint64 chunkSize = 4 * 1024 * 1024;
 const char* passwordVariable = "VELKARO_SCENE_PASSWORD";
 const char* scrambleVariable = "VELKARO_SCENE_SCRAMBLE";
 
-// The value is a secret: the line names only the variable.
+// The value is a secret: the line names only the variable. A diagnostic, so never on standard output, which
+// holds the command-line tools' results.
 void reportIgnoredOverride(const char* variable, const char* expectation)
 {
-    std::printf("Ignoring %s: not %s\n", variable, expectation);
-    std::fflush(stdout);
+    std::fprintf(stderr, "Ignoring %s: not %s\n", variable, expectation);
 }
 
 bool isValidPassword(const QString& password)

@@ -18,7 +18,7 @@ QByteArray sceneFileHeader();        // "QRV4"
 QByteArray legacySceneFileHeader();  // "QRV3"
 
 // Build settings shared by both programs; environment variables VELKARO_SCENE_SCRAMBLE and
-// VELKARO_SCENE_PASSWORD override them (an invalid override is ignored with one stdout line).
+// VELKARO_SCENE_PASSWORD override them (an invalid override is ignored with one line on standard error).
 quint8 sceneFileScrambleKey();
 QString archivePassword();
 

@@ -221,9 +221,11 @@ TEST(SceneFileContainer, InvalidOverridesAreIgnoredWithoutShowingTheirValue)
     for (const auto& [variable, value] : cases) {
         const EnvironmentOverride override(variable, value);
         ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(archivePassword(), QString::fromLatin1(SCENEFILE_BUILD_PASSWORD));
         EXPECT_EQ(sceneFileScrambleKey(), SCENEFILE_BUILD_SCRAMBLE);
-        const std::string output = ::testing::internal::GetCapturedStdout();
+        const std::string output = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
         EXPECT_NE(output.find(variable), std::string::npos);
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1);
         EXPECT_EQ(output.find(value.toStdString()), std::string::npos);
