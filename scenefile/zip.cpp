@@ -177,6 +177,9 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
         QFileInfo info(sourcePath);
         if (info.isDir())
             continue;
+        // A device or a pipe would be read for ever.
+        if (info.exists() && !info.isFile())
+            return std::unexpected(zipFailure(QStringLiteral("%1 is not a regular file").arg(sourcePath)));
         const qint64 size = std::max<qint64>(info.size(), 0);
         if (size > largestEntrySize)
             return std::unexpected(zipFailure(QStringLiteral("%1 is too large for a scene file").arg(sourcePath)));

@@ -55,8 +55,9 @@ public:
 
     // Writes exactly the map's keys as entry names (a directory source is skipped). With a password
     // (even an empty one) every entry is encrypted with traditional PKWARE encryption.
-    // Fails with zipFail when a source file cannot be opened or read, changes while it is read, is too large for
-    // the archive format, or the archive cannot be written; no partial archive is left then.
+    // Fails with zipFail when a source file cannot be opened or read, is no regular file (a device or a pipe),
+    // changes while it is read, is too large for the archive format, or the archive cannot be written; no partial
+    // archive is left then.
     // Progress: after each entry (bytes written / total), then 1.0.
     static std::expected<void, ZipFailure> createArchive(const EntryMap& entries, const QString& destination,
                                                          const std::optional<QString>& password,

@@ -292,6 +292,22 @@ TEST(Zip, WritingFailsWithZipFailAndLeavesNoArchive)
     EXPECT_EQ(badDestination.error(), ZipError::zipFail);
 }
 
+TEST(Zip, DevicesAndPipesAreRefusedUnread)
+{
+    testsupport::TempFolder folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& source : {pipe, QStringLiteral("/dev/zero")}) {
+        const QString archive = folder.filePath(QStringLiteral("out.zip"));
+        const auto result = Zip::createArchive({{QStringLiteral("a.txt"), folder.write(QStringLiteral("a.txt"), "a")},
+                                                {QStringLiteral("b.bin"), source}},
+                                               archive, password);
+        ASSERT_FALSE(result) << qPrintable(source);
+        EXPECT_EQ(result.error(), ZipError::zipFail);
+        EXPECT_FALSE(QFileInfo::exists(archive));
+    }
+}
+
 TEST(Zip, ErrorTexts)
 {
     EXPECT_EQ(zipErrorText(ZipError::fileNotFound), QStringLiteral("File not found."));
