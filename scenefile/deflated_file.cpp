@@ -108,18 +108,18 @@ std::expected<void, QString> opened(QFile& file)
 
 }  // namespace
 
-std::expected<DeflatedPiece, QString> deflateWholeFile(const QString& path)
+std::expected<DeflatedPiece, QString> deflateWholeFile(const QString& path, qint64 maxSize)
 {
     QFile file(path);
     if (auto open = opened(file); !open)
         return std::unexpected(open.error());
-    RawDeflater deflater(file.size());
+    RawDeflater deflater(maxSize);
     if (!deflater.ok())
         return std::unexpected(QStringLiteral("Could not start deflating %1").arg(path));
     DeflatedPiece piece;
-    QByteArray chunk(readChunkSize, Qt::Uninitialized);
+    QByteArray chunk(std::min(readChunkSize, std::max<qint64>(maxSize, 1)), Qt::Uninitialized);
     for (;;) {
-        const qint64 count = file.read(chunk.data(), readChunkSize);
+        const qint64 count = file.read(chunk.data(), std::min<qint64>(chunk.size(), maxSize - piece.size));
         if (count < 0)
             return std::unexpected(readError(file));
         piece.crc = crcOf(piece.crc, chunk.constData(), count);

@@ -15,8 +15,10 @@ struct DeflatedPiece {
     QByteArray deflated;
 };
 
-// The whole file as one complete deflate stream. The error says why the file could not be read.
-std::expected<DeflatedPiece, QString> deflateWholeFile(const QString& path);
+// The file's first bytes, at most maxSize of them (the size it had when the work was planned, so a file that grows
+// meanwhile cannot hold a worker for ever), as one complete deflate stream. The error says why the file could not
+// be read.
+std::expected<DeflatedPiece, QString> deflateWholeFile(const QString& path, qint64 maxSize);
 
 // Bytes [offset, offset + length) of the file, deflated with the 32 KiB before them as dictionary and ended on a
 // byte boundary (the last block ends the stream), so that a file's blocks joined in order are one deflate

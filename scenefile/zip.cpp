@@ -80,7 +80,7 @@ JobOutcome run(const WriteJob& job, const SourceFile& source)
         return result ? JobOutcome{std::move(*result), {}} : JobOutcome{{}, std::move(result.error())};
     };
     if (std::holds_alternative<WholeFile>(job.part))
-        return outcome(deflateWholeFile(path));
+        return outcome(deflateWholeFile(path, source.size));
     if (const auto* block = std::get_if<Block>(&job.part))
         return outcome(deflateFileBlock(path, block->offset, block->length, block->last));
     const auto crc = crcOfFile(path, source.size);
@@ -104,7 +104,7 @@ public:
     }
 
     // The CRC is known before the data, as the encryption header's check bytes need it.
-    bool open(const SourceFile& source, quint32 crc)
+    bool open(const SourceFile& source, quint32 crc, qint64 size)
     {
         zip_fileinfo info{};
         const QDateTime modified = source.info.lastModified();
@@ -115,7 +115,7 @@ public:
         info.tmz_date.tm_mon = uInt(modified.date().month() - 1);
         info.tmz_date.tm_year = uInt(modified.date().year());
         info.external_fa = regularFileAttributes;
-        size_ = source.size;
+        size_ = size;
         crc_ = crc;
         // minizip makes the check bytes from bits 16 to 31 of this value, but takes the file time instead when
         // it is 0 (an empty file), which every reader then refuses as a wrong password; 1 gives the same bytes.
@@ -218,9 +218,10 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
         const SourceFile& source = sources[jobs[index].source];
         if (!workers.waitFor(index))
             return fail(outcomes[index].error);
-        // The whole file's CRC: a small file's own, or the checksum pass's, that the blocks must then match.
+        // The whole file's CRC and size: a small file's own, or the checksum pass's, that the blocks must match.
         const quint32 crc = outcomes[index].piece.crc;
-        if (!writer.open(source, crc) || !writer.write(outcomes[index].piece.deflated))
+        const qint64 size = outcomes[index].piece.size;
+        if (!writer.open(source, crc, size) || !writer.write(outcomes[index].piece.deflated))
             return fail(writeError);
         outcomes[index] = {};
         quint32 blocksCrc = 0;
@@ -237,11 +238,11 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
                 return fail(writeError);
             outcomes[index] = {};
         }
-        if (blocked && (blocksCrc != crc || blocksSize != source.size))
+        if (blocked && (blocksCrc != crc || blocksSize != size))
             return fail(QStringLiteral("%1 changed while it was read").arg(source.info.filePath()));
         if (!writer.close())
             return fail(writeError);
-        position += double(source.size);
+        position += double(size);
         if (progress)
             progress(fraction(position, totalSize));
     }
