@@ -152,21 +152,17 @@ std::expected<DeflatedPiece, QString> deflateFileBlock(const QString& path, qint
     return DeflatedPiece{crcOf(0, block, length), length, deflater.finished()};
 }
 
-std::expected<quint32, QString> crcOfFile(const QString& path, qint64 size)
+std::expected<quint32, QString> crcOfFileBlock(const QString& path, qint64 offset, qint64 length)
 {
     QFile file(path);
     if (auto open = opened(file); !open)
         return std::unexpected(open.error());
-    QByteArray chunk(readChunkSize, Qt::Uninitialized);
-    quint32 crc = 0;
-    for (qint64 remaining = size; remaining > 0;) {
-        const qint64 length = std::min(remaining, readChunkSize);
-        if (auto read = readExactly(file, chunk.data(), length); !read)
-            return std::unexpected(read.error());
-        crc = crcOf(crc, chunk.constData(), length);
-        remaining -= length;
-    }
-    return crc;
+    if (!file.seek(offset))
+        return std::unexpected(readError(file));
+    QByteArray bytes(length, Qt::Uninitialized);
+    if (auto read = readExactly(file, bytes.data(), length); !read)
+        return std::unexpected(read.error());
+    return crcOf(0, bytes.constData(), length);
 }
 
 }  // namespace scenefile

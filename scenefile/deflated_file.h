@@ -25,7 +25,7 @@ std::expected<DeflatedPiece, QString> deflateWholeFile(const QString& path, qint
 // stream. Fails when the file holds fewer bytes than asked for.
 std::expected<DeflatedPiece, QString> deflateFileBlock(const QString& path, qint64 offset, qint64 length, bool last);
 
-// CRC-32 of exactly the first `size` bytes of the file; fails when it is shorter.
-std::expected<quint32, QString> crcOfFile(const QString& path, qint64 size);
+// CRC-32 of bytes [offset, offset + length) of the file; fails when it holds fewer.
+std::expected<quint32, QString> crcOfFileBlock(const QString& path, qint64 offset, qint64 length);
 
 }  // namespace scenefile

@@ -35,15 +35,15 @@ struct SourceFile {
     qint64 size = 0;
 };
 
-// The workers' share of the writing: a small file deflated whole, the CRC pass over a large file (the
-// encryption header needs the CRC before the data), or one block of a large file.
+// The workers' share of the writing: a small file deflated whole, or one block of a large file, either summed
+// up (the encryption header needs the whole file's CRC before its data) or deflated.
 struct WholeFile {};
-struct Checksum {};
 struct Block {
     qint64 offset = 0;
     qint64 length = 0;
     bool last = false;
 };
+struct Checksum : Block {};
 struct WriteJob {
     std::size_t source = 0;
     std::variant<WholeFile, Checksum, Block> part;
@@ -64,10 +64,11 @@ std::vector<WriteJob> jobsFor(const std::vector<SourceFile>& sources, const ZipW
             jobs.push_back({index, WholeFile{}});
             continue;
         }
-        jobs.push_back({index, Checksum{}});
-        for (qint64 offset = 0; offset < size; offset += blockSize) {
-            const qint64 length = std::min(blockSize, size - offset);
-            jobs.push_back({index, Block{offset, length, offset + length == size}});
+        for (const bool summing : {true, false}) {
+            for (qint64 offset = 0; offset < size; offset += blockSize) {
+                const Block block{offset, std::min(blockSize, size - offset), offset + blockSize >= size};
+                jobs.push_back({index, summing ? decltype(WriteJob::part)(Checksum{block}) : block});
+            }
         }
     }
     return jobs;
@@ -83,8 +84,9 @@ JobOutcome run(const WriteJob& job, const SourceFile& source)
         return outcome(deflateWholeFile(path, source.size));
     if (const auto* block = std::get_if<Block>(&job.part))
         return outcome(deflateFileBlock(path, block->offset, block->length, block->last));
-    const auto crc = crcOfFile(path, source.size);
-    return crc ? JobOutcome{{*crc, source.size, {}}, {}} : JobOutcome{{}, crc.error()};
+    const auto& block = std::get<Checksum>(job.part);
+    const auto crc = crcOfFileBlock(path, block.offset, block.length);
+    return crc ? JobOutcome{{*crc, block.length, {}}, {}} : JobOutcome{{}, crc.error()};
 }
 
 std::int64_t costOf(const WriteJob& job, const SourceFile& source)
@@ -213,36 +215,46 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
         },
         [&](std::size_t index) { return costOf(jobs[index], sources[jobs[index].source]); }, heldBytesBudget);
     EntryWriter writer(archive, password);
-    double position = 0;
-    for (std::size_t index = 0; index < jobs.size();) {
-        const SourceFile& source = sources[jobs[index].source];
-        if (!workers.waitFor(index))
-            return fail(outcomes[index].error);
-        // The whole file's CRC and size: a small file's own, or the checksum pass's, that the blocks must match.
-        const quint32 crc = outcomes[index].piece.crc;
-        const qint64 size = outcomes[index].piece.size;
-        if (!writer.open(source, crc, size) || !writer.write(outcomes[index].piece.deflated))
-            return fail(writeError);
-        outcomes[index] = {};
-        quint32 blocksCrc = 0;
-        qint64 blocksSize = 0;
-        bool blocked = false;
-        for (++index; index < jobs.size() && std::holds_alternative<Block>(jobs[index].part); ++index) {
+    // Consumes the run of jobs of one kind from index on, combining their CRCs and sizes; handle(piece) may use
+    // each piece's data before it is let go.
+    std::size_t index = 0;
+    const auto consumeRun = [&](auto kind, DeflatedPiece& total, const auto& handle) -> std::optional<QString> {
+        for (; index < jobs.size() && std::holds_alternative<decltype(kind)>(jobs[index].part); ++index) {
             if (!workers.waitFor(index))
-                return fail(outcomes[index].error);
+                return outcomes[index].error;
             const DeflatedPiece& piece = outcomes[index].piece;
-            blocksCrc = quint32(crc32_combine(blocksCrc, piece.crc, z_off_t(piece.size)));
-            blocksSize += piece.size;
-            blocked = true;
-            if (!writer.write(piece.deflated))
-                return fail(writeError);
+            total.crc = quint32(crc32_combine(total.crc, piece.crc, z_off_t(piece.size)));
+            total.size += piece.size;
+            if (!handle(piece))
+                return writeError;
             outcomes[index] = {};
         }
-        if (blocked && (blocksCrc != crc || blocksSize != size))
+        return std::nullopt;
+    };
+    const auto write = [&](const DeflatedPiece& piece) { return writer.write(piece.deflated); };
+    double position = 0;
+    while (index < jobs.size()) {
+        const SourceFile& source = sources[jobs[index].source];
+        // The whole file's CRC and size: a small file's own, or the sum of a large file's blocks.
+        DeflatedPiece whole;
+        if (auto failed = consumeRun(Checksum{}, whole, [](const DeflatedPiece&) { return true; }))
+            return fail(*failed);
+        const bool blocked = whole.size > 0;
+        if (!blocked) {
+            if (!workers.waitFor(index))
+                return fail(outcomes[index].error);
+            whole = std::move(outcomes[index++].piece);
+        }
+        if (!writer.open(source, whole.crc, whole.size) || !writer.write(whole.deflated))
+            return fail(writeError);
+        DeflatedPiece deflated;
+        if (auto failed = consumeRun(Block{}, deflated, write))
+            return fail(*failed);
+        if (blocked && (deflated.crc != whole.crc || deflated.size != whole.size))
             return fail(QStringLiteral("%1 changed while it was read").arg(source.info.filePath()));
         if (!writer.close())
             return fail(writeError);
-        position += double(size);
+        position += double(whole.size);
         if (progress)
             progress(fraction(position, totalSize));
     }
