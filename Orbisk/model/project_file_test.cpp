@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include <variant>
 
 #include <gtest/gtest.h>
@@ -253,6 +255,17 @@ TEST_F(ProjectFileTest, MalformedScenesAreRefused) {
         "sound.vkosceneproj",
         foundation::KeyedArchiver::archivedData(scene({{"Root", folderOf({folderOf({cue})})}, {"UniqueCues", Objects{}}})));
     EXPECT_TRUE(readProjectFile(sound).has_value());
+}
+
+// Reading a device or a pipe would never end.
+TEST_F(ProjectFileTest, SpecialFilesAreRefusedUnread) {
+    const QString pipe = temp.filePath("pipe.vkosceneproj");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"), pipe}) {
+        const auto read = readProjectFile(path);
+        ASSERT_FALSE(read.has_value()) << path.toStdString();
+        EXPECT_TRUE(read.error().message.contains("not a regular file")) << read.error().message.toStdString();
+    }
 }
 
 // Each cue stands in one place of the outline. A folder listing the same child folder ten times,
