@@ -257,6 +257,18 @@ TEST_F(ProjectFileTest, MalformedScenesAreRefused) {
     EXPECT_TRUE(readProjectFile(sound).has_value());
 }
 
+// More cues than any scene holds are refused while they are read, before they fill the memory.
+TEST_F(ProjectFileTest, ProjectsOfTooManyCuesAreRefused) {
+    using Keys = std::vector<std::pair<QString, ArchivedObject::Value>>;
+    std::vector<foundation::CodingPtr> cues;
+    for (quint64 i = 0; i <= maximumProjectCues; ++i) cues.push_back(std::make_shared<ArchivedObject>("WaitCue", Keys{}));
+    const auto folder = std::make_shared<ArchivedObject>("CueFolder", Keys{{"Cues", cues}});
+    const auto scene = std::make_shared<ArchivedObject>("Scene", Keys{{"Root", folder}});
+    const auto read = readProjectFile(temp.write("many.vkosceneproj", foundation::KeyedArchiver::archivedData(scene)));
+    ASSERT_FALSE(read.has_value());
+    EXPECT_TRUE(read.error().message.contains("more cues")) << read.error().message.toStdString();
+}
+
 // Reading a device or a pipe would never end.
 TEST_F(ProjectFileTest, SpecialFilesAreRefusedUnread) {
     const QString pipe = temp.filePath("pipe.vkosceneproj");

@@ -4,6 +4,7 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -367,6 +368,7 @@ struct KeyedUnarchiver::State {
     int depth = 0;
     std::optional<QString> error;
 
+    std::map<QString, quint64> allowancesSpent;
     quint64 elementsLeft = maximumDecodedElements;
     quint64 bytesLeft = maximumDecodedBytes;
 
@@ -735,5 +737,15 @@ std::optional<ArchivedValueMap> KeyedUnarchiver::decodeValueMap(const QString& k
 }
 
 void KeyedUnarchiver::failWithError(const QString& message) { state_->fail(message); }
+
+bool KeyedUnarchiver::spendAllowance(const QString& what, quint64 count, quint64 maximum) {
+    quint64& spent = state_->allowancesSpent[what];
+    if (count > maximum - std::min(spent, maximum)) {
+        state_->fail(QStringLiteral("more %1 than a project can hold (%2)").arg(what).arg(maximum));
+        return false;
+    }
+    spent += count;
+    return true;
+}
 
 }  // namespace foundation
