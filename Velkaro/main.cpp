@@ -1,3 +1,4 @@
+#include "Velkaro/app/scene_playback.h"
 #include "Velkaro/model/diagnostics.h"
 #include "Velkaro/model/recent_scenes.h"
 #include "Velkaro/model/scene_file_coordinator.h"
@@ -11,11 +12,15 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
 const char importOption[] = "--import";
 const char listOption[] = "--list";
+const char renderOption[] = "--render";
+const char outOption[] = "--out";
+const char deviceOption[] = "--device";
 const QString applicationName = QStringLiteral("Velkaro");
 const QString homePreferencesFile = QStringLiteral("preferences.ini");
 
@@ -60,6 +65,25 @@ int listLibrary() {
     return 0;
 }
 
+// "--render SCENEFILE --out DIR [--device MODEL]"; none when the arguments are not that.
+struct RenderArguments {
+    QString sceneFile;
+    QString outputFolder;
+    QString device;
+};
+std::optional<RenderArguments> renderArguments(int argc, char** argv) {
+    if (argc != 5 && argc != 7) return std::nullopt;
+    if (std::strcmp(argv[1], renderOption) != 0 || std::strcmp(argv[3], outOption) != 0) return std::nullopt;
+    if (argc == 7 && std::strcmp(argv[5], deviceOption) != 0) return std::nullopt;
+    return RenderArguments{QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[4]),
+                           argc == 7 ? QString::fromLocal8Bit(argv[6]) : QString()};
+}
+
+int reportFailure(const QString& message) {
+    velkaro::writeDiagnosticLine(message);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +96,18 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         app.setApplicationName(applicationName);
         return listLibrary();
+    }
+    if (const auto render = renderArguments(argc, argv)) {
+        QGuiApplication app(argc, argv);
+        app.setApplicationName(applicationName);
+        const auto rendered = velkaro::ScenePlayback::render(render->sceneFile, render->outputFolder, render->device);
+        return rendered ? 0 : reportFailure(rendered.error());
+    }
+    if (argc == 2 && argv[1][0] != '-') {
+        QGuiApplication app(argc, argv);
+        app.setApplicationName(applicationName);
+        const auto shown = velkaro::ScenePlayback::showWindow(QString::fromLocal8Bit(argv[1]), QString());
+        return shown ? *shown : reportFailure(shown.error());
     }
     QGuiApplication app(argc, argv);
     app.setApplicationName(applicationName);

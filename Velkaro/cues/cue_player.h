@@ -109,6 +109,10 @@ public:
     // The jump cues whose run is still on the stack: a jump that reaches one of them again has looped
     // without a screen in between.
     std::vector<const Cue*> jumpsInProgress;
+    // For the tooling that plays a scene through once: a jump cue jumps the first time only, later
+    // visits step over it.
+    bool jumpOnlyOnce = false;
+    std::vector<const Cue*> jumpedCues;
 
 private:
     void storeCalibration(const QString& channel, float factor);

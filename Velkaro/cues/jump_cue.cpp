@@ -15,6 +15,13 @@ void JumpCue::jumpTo(CuePlayer& player, CueList past, const std::shared_ptr<Cue>
         if (completion) completion(false);
         return;
     }
+    if (player.jumpOnlyOnce) {
+        if (std::find(player.jumpedCues.begin(), player.jumpedCues.end(), this) != player.jumpedCues.end()) {
+            if (completion) completion(true);
+            return;
+        }
+        player.jumpedCues.push_back(this);
+    }
     running.push_back(this);
     player.pastCues = std::move(past);
     player.restCues = std::move(rest);

@@ -208,6 +208,7 @@ void ScenePlayer::playNextCue(bool advance) {
     if (!currentCue) return;
     const auto cue = currentCue;
     const auto run = ++runNumber_;
+    if (onCueRun) onCueRun(cue);
     std::weak_ptr<ScenePlayer> weak = weak_from_this();
     // Only the completion of the run still in force moves the scene on, and only once.
     cue->run(*this, animated, Cue::once([weak, run](bool success) {

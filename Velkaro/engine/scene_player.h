@@ -64,6 +64,8 @@ public:
     void applyCommonSettings(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, bool ignoreStatusBar);
 
     std::function<void()> didEndAction;
+    // Told of every cue the player runs (the tooling lists them).
+    std::function<void(const std::shared_ptr<Cue>&)> onCueRun;
 
 private:
     void makeRootViewController();

@@ -346,6 +346,8 @@ void ScenePlayerRootViewController::bringChromeToFront() {
     root->bringSubviewToFront(blackView_);
 }
 
+bool ScenePlayerRootViewController::navigationInTransition() const { return navigation_ && navigation_->isInTransition(); }
+
 void ScenePlayerRootViewController::hideBanners() {
     for (const auto& banner : std::vector(notificationOverlayViews)) banner->hide(true);
 }

@@ -182,6 +182,8 @@ public:
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    bool canBecomeFirstResponder() const override { return true; }
+    bool navigationInTransition() const;
 
 private:
     void finishPresentScene(const std::shared_ptr<ScenePlayerViewController>& incoming, const std::shared_ptr<Cue>& cue,
