@@ -1,4 +1,5 @@
 #include "Velkaro/app/scene_playback.h"
+#include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/model/diagnostics.h"
 #include "Velkaro/model/recent_scenes.h"
 #include "Velkaro/model/scene_file_coordinator.h"
@@ -33,6 +34,7 @@ velkaro::SceneFileCoordinator& openLibrary() {
             std::make_shared<foundation::Preferences>(QDir(home).filePath(homePreferencesFile)));
     }
     auto& coordinator = velkaro::SceneFileCoordinator::shared();
+    coordinator.setCueMaker(velkaro::CueRegistry::makeRecord);
     coordinator.recents().registerDefaults();
     coordinator.useDocumentsDirectory(velkaro::SceneFileCoordinator::documentsDirectory());
     velkaro::SceneInstaller(coordinator).clearInterruptedInstalls();

@@ -28,6 +28,8 @@ struct SettingField {
     QString name;
     SettingKind kind;
     QVariant fallback;
+    // False for a setting the player reads but the authoring side does not offer for the type.
+    bool authored = true;
 };
 
 // One setting as a cue read it: the first setting of its name when its value is of the expected kind,

@@ -190,7 +190,7 @@ const SettingsTable<TapToAdvanceMultipleOverlayCue::Settings>& TapToAdvanceMulti
         {&Settings::areaImageFolder, {"Area Image Folder", settingKind<AssetFolderSetting>(), {}}},
         {&Settings::areaImageList, {"Area Image List", settingKind<TextFileSetting>(), {}}},
         {&Settings::debugMode, {"Debug Mode", settingKind<SwitchSetting>(), false}},
-        {&Settings::tapType, {"Tap Type", settingKind<EnumSetting>(), QString()}},
+        {&Settings::tapType, {"Tap Type", settingKind<EnumSetting>(), QString(), false}},
     };
     return table;
 }

@@ -70,7 +70,7 @@ const SettingsTable<ThemeCue::ThemeValues>& ThemeCue::themeTable() {
         {&T::appearance, {"Appearance", settingKind<EnumSetting>(), QString()}},
         {&T::language, {"Language", settingKind<EnumSetting>(), QStringLiteral("English")}},
         {&T::locationStatus, {"Location Status", settingKind<EnumSetting>(), QStringLiteral("Off")}},
-        {&T::wifiStatus, {"WiFi Status", settingKind<SwitchSetting>(), true}},
+        {&T::wifiStatus, {"WiFi Status", settingKind<SwitchSetting>(), true, false}},
         {&T::network, {"Network", settingKind<EnumSetting>(), QStringLiteral("Wifi")}},
         {&T::useTransition, {"Use Transition", settingKind<SwitchSetting>(), true}},
         {&T::transitionDuration, {"Transition Duration (ms)", settingKind<NumberSetting>(), 200}},
