@@ -10,12 +10,12 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
 #include "platform/foundation/clock.h"
-#include "platform/ui/device.h"
-#include "platform/ui/event_dispatcher.h"
-#include "platform/ui/navigation_controller.h"
-#include "platform/ui/offscreen_host.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_host.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/views/window.h"
+#include "platform/ui/hosts/window_host.h"
 
 #include <QCoreApplication>
 #include <QDir>

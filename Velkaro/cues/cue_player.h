@@ -2,7 +2,7 @@
 
 #include "Velkaro/cues/player_look.h"
 #include "Velkaro/model/language.h"
-#include "platform/ui/color.h"
+#include "platform/ui/values/color.h"
 
 #include <QDateTime>
 #include <QImage>

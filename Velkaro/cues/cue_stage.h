@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/geometry.h"
+#include "platform/ui/values/geometry.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/device.h"
+#include "platform/ui/values/device.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/dispatch.h"
-#include "platform/ui/image_view.h"
+#include "platform/ui/controls/image_view.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/cue.h"
-#include "platform/ui/geometry.h"
+#include "platform/ui/values/geometry.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "Velkaro/engine/overlay_views.h"
 
-#include "platform/ui/swipe_gesture_recognizer.h"
-#include "platform/ui/tap_gesture_recognizer.h"
+#include "platform/ui/gestures/swipe_gesture_recognizer.h"
+#include "platform/ui/gestures/tap_gesture_recognizer.h"
 
 namespace velkaro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/view.h"
+#include "platform/ui/views/view.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 
-#include "platform/ui/font.h"
-#include "platform/ui/label.h"
+#include "platform/ui/values/font.h"
+#include "platform/ui/controls/label.h"
 
 namespace velkaro {
 
@@ -12,8 +12,8 @@ void PlaceholderSceneViewController::viewDidLoad() {
     auto label = std::make_shared<ui::Label>();
     label->setText(sceneKey_);
     label->setTextColor(ui::Color::black());
-    label->setFont(ui::Font::systemFont(24, ui::FontWeight::semibold));
-    label->setTextAlignment(ui::TextAlignment::center);
+    label->setFont(ui::Font::systemFont(24, ui::FontWeight::Semibold));
+    label->setTextAlignment(ui::TextAlignment::Center);
     label->setNumberOfLines(0);
     label->setFrame(container->bounds());
     label->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);

@@ -1,6 +1,6 @@
 #include "Velkaro/engine/player_assets.h"
 
-#include "platform/ui/asset_catalog.h"
+#include "platform/ui/images/asset_catalog.h"
 
 #include <QMutex>
 #include <QSet>

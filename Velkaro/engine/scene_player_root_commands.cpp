@@ -9,11 +9,11 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/dispatch.h"
-#include "platform/ui/alert_controller.h"
-#include "platform/ui/device.h"
-#include "platform/ui/event.h"
-#include "platform/ui/image_view.h"
-#include "platform/ui/label.h"
+#include "platform/ui/controllers/alert_controller.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/views/event.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/label.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -454,7 +454,7 @@ void ScenePlayerRootViewController::applyDynamicIslandStyle(const std::optional<
         dynamicIslandImageView_->setHidden(false);
         dynamicIslandCallTextLabel_->setAlpha(0);
         dynamicIslandCallTextLabel_->setTextColor({59 / 255.0, 1, 111 / 255.0, 1});
-        dynamicIslandCallTextLabel_->setFont(ui::Font::systemFont(14, ui::FontWeight::semibold));
+        dynamicIslandCallTextLabel_->setFont(ui::Font::systemFont(14, ui::FontWeight::Semibold));
         hideSignalWhenOff();
         updateCallTimeText();
         globalCallTimeTimer_ = foundation::Clock::shared().schedule(0.2, [weak] {

@@ -10,15 +10,15 @@
 #include "Velkaro/engine/setup_progress.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/gaussian_blur.h"
-#include "platform/ui/blur_effect.h"
-#include "platform/ui/device.h"
-#include "platform/ui/font.h"
-#include "platform/ui/image_view.h"
-#include "platform/ui/label.h"
-#include "platform/ui/navigation_controller.h"
-#include "platform/ui/offscreen_host.h"
-#include "platform/ui/tap_gesture_recognizer.h"
-#include "platform/ui/visual_effect_view.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/values/font.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/gestures/tap_gesture_recognizer.h"
+#include "platform/ui/effects/visual_effect_view.h"
 
 #include <QPainter>
 #include <QTextStream>
@@ -138,7 +138,7 @@ void ScenePlayerRootViewController::viewDidLoad() {
     calibrationView_->setHidden(true);
     root->addSubview(calibrationView_);
     calibrationLabel_->setNumberOfLines(0);
-    calibrationLabel_->setTextAlignment(ui::TextAlignment::right);
+    calibrationLabel_->setTextAlignment(ui::TextAlignment::Right);
     calibrationLabel_->setTextColor(ui::Color::whiteColor());
     calibrationLabel_->setFont(ui::Font::boldSystemFont(50));
     fill(*calibrationLabel_, *calibrationView_);

@@ -4,9 +4,9 @@
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/engine/status_bar_host.h"
 #include "platform/foundation/clock.h"
-#include "platform/ui/device.h"
-#include "platform/ui/key_command.h"
-#include "platform/ui/view_controller.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/views/key_command.h"
+#include "platform/ui/controllers/view_controller.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "Velkaro/engine/engine_test_support.h"
 
 #include "Velkaro/engine/scene_screen_registry.h"
-#include "platform/ui/alert_controller.h"
-#include "platform/ui/device.h"
-#include "platform/ui/event.h"
+#include "platform/ui/controllers/alert_controller.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/views/event.h"
 #include "testsupport/temp_folder.h"
 #include "Velkaro/model/file_settings.h"
 

@@ -6,9 +6,9 @@
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/gaussian_blur.h"
-#include "platform/ui/blur_effect.h"
-#include "platform/ui/image_view.h"
-#include "platform/ui/visual_effect_view.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/effects/visual_effect_view.h"
 
 namespace velkaro {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Velkaro/cues/cue.h"
-#include "platform/ui/navigation_controller.h"
-#include "platform/ui/view_controller.h"
+#include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/controllers/view_controller.h"
 
 #include <QImage>
 
