@@ -1,6 +1,12 @@
 #include "Orbisk/cues/catalogue_scene.h"
 #include "Orbisk/cues/cue_catalog.h"
 #include "Orbisk/cues/scene_wide_cues.h"
+#include "Orbisk/model/group_setting.h"
+#include "Orbisk/model/group_setting_manager.h"
+#include "Orbisk/model/group_setting_reference.h"
+#include "Orbisk/model/scene.h"
+#include "Velkaro/cues/color_cues.h"
+#include "Velkaro/cues/theme_cue.h"
 #include "Orbisk/model/cue.h"
 #include "Orbisk/model/setting.h"
 #include "Velkaro/cues/cue.h"
@@ -65,6 +71,34 @@ TEST(CueTypeContractTest, EverySettingThePlayerReadsIsDeclaredWithItsKind) {
             const QString typeID = (*declared)->settingType()->typeID();
             EXPECT_TRUE(field.kind.typeIDs.contains(typeID))
                 << field.name.toStdString() << " is declared as " << typeID.toStdString();
+        }
+    }
+}
+
+// The group tables the player reads (the theme's and the scene data's) against the groups the authoring
+// side makes for a new scene.
+TEST(CueTypeContractTest, GroupSettingsThePlayerReadsAreDeclaredWithTheirKinds) {
+    orbisk::registerAllCueClasses();
+    auto scene = orbisk::Scene::make();
+    auto theme = orbisk::makeCue<orbisk::ThemeCue>();
+    scene->insertCues(theme);
+    const auto reference = std::dynamic_pointer_cast<orbisk::GroupSettingReference>(theme->settingNamed("Theme"));
+    ASSERT_TRUE(reference);
+    const std::pair<orbisk::GroupSettingPtr, std::vector<velkaro::SettingField>> groups[] = {
+        {scene->groupSettingManager()->groupSettingNamed(reference->groupName()), velkaro::ThemeCue::themeTable().fields()},
+        {scene->sceneData(), velkaro::SceneSettingsCue::sceneDataTable().fields()},
+    };
+    for (const auto& [group, fields] : groups) {
+        ASSERT_TRUE(group);
+        for (const auto& field : fields) {
+            if (!field.authored) continue;
+            const auto value = group->settingTypeNamed(field.name);
+            if (!value) {
+                ADD_FAILURE() << "the authoring group declares no setting " << field.name.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(field.kind.typeIDs.contains(value->typeID()))
+                << field.name.toStdString() << " is declared as " << value->typeID().toStdString();
         }
     }
 }
