@@ -8,6 +8,7 @@
 #include "Orbisk/editor/settings_table.h"
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/project_file.h"
+#include "Orbisk/model/settings_menu.h"
 #include "testsupport/temp_folder.h"
 
 #include <QCheckBox>
@@ -187,6 +188,52 @@ TEST(MainWindowExportTest, DotsOfTheChosenBaseNameBecomeUnderscores) {
     } cases[] = {{"/x/my.show.vkoscene", "/x/my_show.vkoscene"}, {"/x/plain.txt", "/x/plain.txt"}, {"/x/a.b.c.txt", "/x/a_b_c.txt"}};
     for (const auto& c : cases)
         EXPECT_EQ(MainWindowController::exportDestination(QLatin1String(c.chosen)), QLatin1String(c.written)) << c.chosen;
+}
+
+}  // namespace
+}  // namespace orbisk::editor
+
+namespace orbisk::editor {
+namespace {
+
+TEST(SettingsMenuTest, MessagesPresetsAreOfferedAndEachIsOneUndoStep) {
+    testing::WindowFixture fixture;
+    std::vector<SettingsMenuItem> shown;
+    SettingsMenuPresenter::install([&](const std::vector<SettingsMenuItem>& menu, const SettingsMenuEvent&) { shown = menu; });
+    auto alarm = CueData::makeCueForTypeTag(QStringLiteral("Alarm"));
+    alarm->showSettingsMenu(SettingsMenuEvent{});
+    EXPECT_TRUE(shown.empty()) << "a cue without a settings menu shows none";
+
+    auto messages = CueData::makeCueForTypeTag(QStringLiteral("Messages"));
+    fixture.window->cueList()->insertCue(messages, 0, false);
+    drainQueue();
+    fixture.window->mainUndoManager().removeAllActions();
+    messages->showSettingsMenu(std::nullopt);
+    EXPECT_TRUE(shown.empty()) << "without a click no menu appears";
+    messages->showSettingsMenu(SettingsMenuEvent{});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("Preset Colors"));
+    ASSERT_EQ(shown[0].submenu.size(), 8u);
+    const auto rcs = std::find_if(shown[0].submenu.begin(), shown[0].submenu.end(),
+                                  [](const SettingsMenuItem& item) { return item.title == QLatin1String("RCS Android"); });
+    ASSERT_NE(rcs, shown[0].submenu.end());
+
+    auto placeholder = std::dynamic_pointer_cast<TextSetting>(messages->settingNamed(QStringLiteral("TextField Placeholder")));
+    auto senderText = std::dynamic_pointer_cast<ColorSetting>(messages->settingNamed(QStringLiteral("Sender Text Color")));
+    const QString before = placeholder->text();
+    const ColorValue senderBefore = senderText->color();
+    rcs->action();
+    EXPECT_EQ(placeholder->text(), QStringLiteral("RCS message"));
+    EXPECT_EQ(senderText->color(), ColorValue::rgb(1, 1, 1, 1));
+    EXPECT_TRUE(fixture.window->isModified()) << "a preset is an edit";
+    drainQueue();
+    fixture.window->undo();
+    EXPECT_EQ(placeholder->text(), before);
+    EXPECT_EQ(senderText->color(), senderBefore);
+    EXPECT_FALSE(fixture.window->isModified());
+    fixture.window->redo();
+    EXPECT_EQ(placeholder->text(), QStringLiteral("RCS message"));
+    SettingsMenuPresenter::install(&CueSettingsViewController::presentSettingsMenu);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "Orbisk/model/group_setting.h"
 #include "Orbisk/model/scene.h"
 #include "Orbisk/model/setting.h"
+#include "Orbisk/model/settings_menu.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -98,6 +100,7 @@ void SettingsTableController::focusPreviousCell(int row) { focusFrom(row, -1, fa
 
 CueSettingsViewController::CueSettingsViewController(QWidget* parent)
     : SettingsTableController(QStringLiteral("CueSettings"), parent) {
+    SettingsMenuPresenter::install(&CueSettingsViewController::presentSettingsMenu);
     observers_ = observeQueued(this, {didChangeSelectedCue}, [](CueSettingsViewController& pane, QLatin1String) { pane.reload(); });
 }
 
@@ -116,8 +119,30 @@ std::vector<std::shared_ptr<Setting>> CueSettingsViewController::settings() cons
 
 void CueSettingsViewController::contextMenuEvent(QContextMenuEvent* event) {
     auto* window = windowController();
-    if (window && window->selectedCue()) window->selectedCue()->showSettingsMenu();
+    if (window && window->selectedCue()) window->selectedCue()->showSettingsMenu(SettingsMenuEvent{event->globalPos()});
     event->accept();
+}
+
+namespace {
+
+void fillMenu(QMenu& menu, const std::vector<SettingsMenuItem>& items) {
+    for (const auto& item : items) {
+        if (!item.submenu.empty()) {
+            fillMenu(*menu.addMenu(item.title), item.submenu);
+            continue;
+        }
+        QAction* action = menu.addAction(item.title);
+        if (item.action) QObject::connect(action, &QAction::triggered, action, item.action);
+    }
+}
+
+}  // namespace
+
+void CueSettingsViewController::presentSettingsMenu(const std::vector<SettingsMenuItem>& items, const SettingsMenuEvent& event) {
+    auto* menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    fillMenu(*menu, items);
+    menu->popup(event.globalPosition);
 }
 
 // ---- group settings

@@ -10,6 +10,8 @@
 
 namespace orbisk {
 class Setting;
+struct SettingsMenuEvent;
+struct SettingsMenuItem;
 }
 
 namespace orbisk::editor {
@@ -51,6 +53,8 @@ class CueSettingsViewController : public SettingsTableController {
 public:
     explicit CueSettingsViewController(QWidget* parent);
     std::vector<std::shared_ptr<Setting>> settings() const override;
+    // Shows a cue's settings menu as a context menu at the click.
+    static void presentSettingsMenu(const std::vector<SettingsMenuItem>& items, const SettingsMenuEvent& event);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
