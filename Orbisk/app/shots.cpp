@@ -7,8 +7,10 @@
 #include "Orbisk/editor/inline_player_view.h"
 #include "Orbisk/editor/library_pane.h"
 #include "Orbisk/editor/main_window_controller.h"
+#include "Orbisk/editor/ordered_asset_editor.h"
 #include "Orbisk/editor/preview_pane.h"
 #include "Orbisk/editor/setting_tab.h"
+#include "Orbisk/model/asset_folder_setting.h"
 #include "Orbisk/model/scene.h"
 #include "Orbisk/model/table_data_setting.h"
 
@@ -64,12 +66,30 @@ std::expected<QStringList, QString> writeShots(const std::shared_ptr<Application
             if ((table = std::dynamic_pointer_cast<TableDataSetting>(setting->settingType()))) break;
         if (!table) continue;
         window->cueList()->setSelectedCues({cue});
+        window->cueList()->reloadOutline();
         settle();
         window->setEditingTableData(table);
         settle();
         shoot(window->settingTab(), QStringLiteral("settings-data-tab.png"));
         shoot(window->settingTab()->dataEditor(), QStringLiteral("data-editor.png"));
         break;
+    }
+
+    // The order editor of the first ordered folder, as its cell shows it.
+    for (const auto& cue : window->currentScene()->allCues()) {
+        for (const auto& setting : cue->settings()) {
+            auto ordered = std::dynamic_pointer_cast<OrderedAssetFolderSetting>(setting->settingType());
+            if (!ordered) continue;
+            ordered->reconcileOrder();
+            editor::OrderedAssetFolderViewController orderEditor;
+            orderEditor.setFilenames(ordered->order());
+            orderEditor.resize(260, 320);
+            orderEditor.show();
+            settle();
+            shoot(&orderEditor, QStringLiteral("ordered-asset-editor.png"));
+            break;
+        }
+        if (written.contains(QStringLiteral("ordered-asset-editor.png"))) break;
     }
 
     shoot(window->library(), QStringLiteral("library.png"));

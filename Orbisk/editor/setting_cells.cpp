@@ -1,6 +1,7 @@
 #include "Orbisk/editor/setting_cells.h"
 
 #include "Orbisk/editor/main_window_controller.h"
+#include "Orbisk/editor/ordered_asset_editor.h"
 #include "Orbisk/model/asset_folder_setting.h"
 #include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/group_setting_reference.h"
@@ -14,6 +15,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -405,8 +408,12 @@ FileSettingCellView::FileSettingCellView(QWidget* parent) : BaseCellView(parent)
     auto* layout = rowLayout(this);
     name_ = new QLabel(this);
     load_ = new QPushButton(QStringLiteral("Choose\u2026"), this);
+    order_ = new QPushButton(QStringLiteral("Order\u2026"), this);
+    order_->hide();
     layout->addWidget(name_, 1);
+    layout->addWidget(order_);
     layout->addWidget(load_);
+    connect(order_, &QPushButton::clicked, this, &FileSettingCellView::openOrderEditor);
     connect(load_, &QPushButton::clicked, this, [this] {
         auto* controller = window();
         if (auto table = std::dynamic_pointer_cast<TableDataSetting>(value_); table && controller) {
@@ -428,6 +435,7 @@ void FileSettingCellView::setObjectValueIfShowing(const std::shared_ptr<FileSett
 
 void FileSettingCellView::showFile() {
     if (!value_) return;
+    order_->setVisible(std::dynamic_pointer_cast<OrderedAssetFolderSetting>(value_) != nullptr);
     if (std::dynamic_pointer_cast<TableDataSetting>(value_)) {
         load_->setText(QStringLiteral("Edit Data\u2026"));
         name_->setText(QStringLiteral("%1 rows").arg(std::dynamic_pointer_cast<TableDataSetting>(value_)->dataList().size()));
@@ -458,6 +466,38 @@ void FileSettingCellView::chooseFile(const QString& path) {
                                                           return replaced;
                                                       });
     showFile();
+}
+
+void FileSettingCellView::openOrderEditor() {
+    auto ordered = std::dynamic_pointer_cast<OrderedAssetFolderSetting>(value_);
+    if (!ordered) return;
+    ordered->reconcileOrder();
+    auto* popover = new QFrame(this, Qt::Popup);
+    popover->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(popover);
+    auto* editor = new OrderedAssetFolderViewController(popover);
+    editor->setFilenames(ordered->order());
+    QPointer<FileSettingCellView> self(this);
+    editor->didUpdateAction = [self](OrderedAssetFolderViewController& changed) {
+        if (self) self->applyOrder(changed.filenames());
+    };
+    layout->addWidget(editor);
+    popover->resize(260, 320);
+    popover->move(order_->mapToGlobal(QPoint(0, order_->height())));
+    popover->show();
+}
+
+void FileSettingCellView::applyOrder(const QStringList& order) {
+    auto ordered = std::dynamic_pointer_cast<OrderedAssetFolderSetting>(value_);
+    if (!ordered) return;
+    const QStringList previous = ordered->order();
+    ordered->setOrder(order);
+    registerCellUndo<QStringList, OrderedAssetFolderSetting>(window(), ordered, previous, this,
+                                                            [](OrderedAssetFolderSetting& target, const QStringList& names) {
+                                                                QStringList replaced = target.order();
+                                                                target.setOrder(names);
+                                                                return replaced;
+                                                            });
 }
 
 // ---- group reference

@@ -194,14 +194,19 @@ public:
     explicit FileSettingCellView(QWidget* parent = nullptr);
     void setObjectValue(const std::shared_ptr<SettingType>& value) override;
     QPushButton* loadButton() const { return load_; }
+    QPushButton* orderButton() const { return order_; }
     // Sets the chosen file (a folder for folder settings) with one undo step.
     void chooseFile(const QString& path);
+    // An ordered folder's new order of file names, with one undo step.
+    void applyOrder(const QStringList& order);
 
 private:
     void showFile();
     void openPanel();
+    void openOrderEditor();
     QLabel* name_ = nullptr;
     QPushButton* load_ = nullptr;
+    QPushButton* order_ = nullptr;
     std::shared_ptr<FileSetting> value_;
 };
 
