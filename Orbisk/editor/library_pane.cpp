@@ -1,5 +1,6 @@
 #include "Orbisk/editor/library_pane.h"
 
+#include "Orbisk/editor/drag_source_list.h"
 #include "Orbisk/editor/editor_names.h"
 #include "Orbisk/editor/pasteboard.h"
 
@@ -33,27 +34,6 @@ QIcon iconOf(const std::optional<QImage>& image) {
 
 }  // namespace
 
-LibraryGrid::LibraryGrid(LibraryViewController& pane, QWidget* parent) : QListWidget(parent), pane_(pane) {
-    setViewMode(QListView::IconMode);
-    setResizeMode(QListView::Adjust);
-    setMovement(QListView::Static);
-    setIconSize(QSize(64, 64));
-    setGridSize(QSize(133, 116));
-    setWordWrap(true);
-    setDragEnabled(true);
-    setDragDropMode(QAbstractItemView::DragOnly);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-}
-
-QStringList LibraryGrid::mimeTypes() const {
-    return {QString(addCueType), QString(addRecipeType), QString(addUrlType)};
-}
-
-QMimeData* LibraryGrid::mimeData(const QList<QListWidgetItem*>& items) const {
-    if (items.isEmpty()) return nullptr;
-    return pane_.pasteboardItem(row(items.first()));
-}
-
 LibraryViewController::LibraryViewController(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -61,7 +41,17 @@ LibraryViewController::LibraryViewController(QWidget* parent) : QWidget(parent) 
     search_->setPlaceholderText(QStringLiteral("Search"));
     search_->setClearButtonEnabled(true);
     recipeButton_ = new QPushButton(QStringLiteral("Recipes"), this);
-    grid_ = new LibraryGrid(*this, this);
+    auto* grid = new DragSourceList({QString(addCueType), QString(addRecipeType), QString(addUrlType)},
+                                    [this](const QList<QListWidgetItem*>& items) { return pasteboardItem(grid_->row(items.first())); },
+                                    this);
+    grid->setViewMode(QListView::IconMode);
+    grid->setResizeMode(QListView::Adjust);
+    grid->setMovement(QListView::Static);
+    grid->setIconSize(QSize(64, 64));
+    grid->setWordWrap(true);
+    grid->setDragDropMode(QAbstractItemView::DragOnly);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_ = grid;
     layout->addWidget(search_);
     layout->addWidget(recipeButton_);
     layout->addWidget(grid_, 1);

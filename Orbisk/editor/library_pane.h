@@ -13,22 +13,6 @@ class QPushButton;
 
 namespace orbisk::editor {
 
-class LibraryViewController;
-
-// The grid of the library: its drags carry the pane's pasteboard payloads.
-class LibraryGrid : public QListWidget {
-    Q_OBJECT
-public:
-    LibraryGrid(LibraryViewController& pane, QWidget* parent);
-
-protected:
-    QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;
-    QStringList mimeTypes() const override;
-
-private:
-    LibraryViewController& pane_;
-};
-
 // The catalogue of cue kinds or the built-in recipes, filtered by the search text; items are
 // dragged onto the outline.
 class LibraryViewController : public QWidget {
@@ -51,7 +35,7 @@ public:
 private:
     QLineEdit* search_ = nullptr;
     QPushButton* recipeButton_ = nullptr;
-    LibraryGrid* grid_ = nullptr;
+    QListWidget* grid_ = nullptr;
     bool showsRecipes_ = false;
     std::vector<CueData> cueDataList_;
     std::vector<SceneFileRecipe> recipeList_;

@@ -18,17 +18,15 @@ constexpr qsizetype maximumPositions = 100000;
 }  // namespace
 
 OrderedAssetList::OrderedAssetList(OrderedAssetFolderViewController& editor, QWidget* parent)
-    : QListWidget(parent), editor_(editor) {
+    : DragSourceList({QString(orderIndexSetType)}, [this](const QList<QListWidgetItem*>& items) { return payloadFor(items); }, parent),
+      editor_(editor) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setDragEnabled(true);
     setAcceptDrops(true);
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::DragDrop);
 }
 
-QStringList OrderedAssetList::mimeTypes() const { return {QString(orderIndexSetType)}; }
-
-QMimeData* OrderedAssetList::mimeData(const QList<QListWidgetItem*>& items) const {
+QMimeData* OrderedAssetList::payloadFor(const QList<QListWidgetItem*>& items) const {
     std::set<int> positions;
     for (auto* item : items) positions.insert(row(item));
     auto* data = new QMimeData;

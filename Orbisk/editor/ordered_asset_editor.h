@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Orbisk/editor/drag_source_list.h"
+
 #include <QListWidget>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace orbisk::editor {
@@ -12,18 +15,17 @@ namespace orbisk::editor {
 class OrderedAssetFolderViewController;
 
 // The editor's list: rows are dragged as their positions, archived under the editor's type.
-class OrderedAssetList : public QListWidget {
+class OrderedAssetList : public DragSourceList {
     Q_OBJECT
 public:
     OrderedAssetList(OrderedAssetFolderViewController& editor, QWidget* parent);
 
 protected:
-    QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;
-    QStringList mimeTypes() const override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    QMimeData* payloadFor(const QList<QListWidgetItem*>& items) const;
     OrderedAssetFolderViewController& editor_;
 };
 
