@@ -174,7 +174,7 @@ foundation::JsonObject Cue::exportDictionary() {
     };
 }
 
-void Cue::showSettingsMenu() {}
+void Cue::showSettingsMenu(const std::optional<SettingsMenuEvent>&) {}
 
 std::vector<std::shared_ptr<GroupSettingReference>> Cue::groupReferences() const {
     std::vector<std::shared_ptr<GroupSettingReference>> references;

@@ -225,7 +225,7 @@ void Scene::dropCues(Scene& source, qsizetype sourceRow, qsizetype targetRow, bo
     CuePtr cue = source.root_->cueAtRow(sourceRow);
     if (!cue) return;
     // A refused target row leaves the cue where it was.
-    if (!root_->insertCues(cue, targetRow, false, false, false)) return;
+    if (!root_->insertCues(cue, targetRow, true, false, false)) return;
     // Out of the source outline without its release: the groups move along below.
     source.root_->removeCuesRecursively({cue});
     source.runUpdateCueAction();
@@ -238,10 +238,29 @@ void Scene::dropCues(Scene& source, qsizetype sourceRow, qsizetype targetRow, bo
     }
     source.notifyGroupsChanged();
     updateOverwrittenSettings({cue});
-    for (auto* scene : {&source, this}) {
-        auto window = scene->windowController();
-        if (window && window->undoManager) window->undoManager->removeAllActions();
-    }
+    registerMoveBack(source, cue, sourceRow);
+}
+
+// Both windows keep their histories and count as edited: each gets a step that moves the cue
+// back, which does nothing once the cue has left this scene by other means.
+void Scene::registerMoveBack(Scene& source, const CuePtr& cue, qsizetype sourceRow) {
+    const std::weak_ptr<Scene> origin = source.shared_from_this();
+    const std::weak_ptr<Scene> destination = shared_from_this();
+    const std::weak_ptr<Cue> moved = cue;
+    const auto back = [origin, destination, moved, sourceRow] {
+        auto from = origin.lock();
+        auto here = destination.lock();
+        auto item = moved.lock();
+        if (!from || !here || !item) return;
+        for (qsizetype row = 0; row < here->root_->visibleRowCount(); ++row) {
+            if (here->root_->cueAtRow(row) == item) {
+                from->dropCues(*here, row, sourceRow, false);
+                return;
+            }
+        }
+    };
+    source.registerUndo(back);
+    registerUndo(back);
 }
 
 // A plain reference leaves the source's group (which stays while other source cues use it)

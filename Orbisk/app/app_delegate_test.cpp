@@ -1,4 +1,4 @@
-#include "Orbisk/model/app_delegate.h"
+#include "Orbisk/app/app_delegate.h"
 
 #include "Orbisk/model/cue_test_support.h"
 #include "Orbisk/model/scene.h"

@@ -1,4 +1,4 @@
-#include "Orbisk/model/app_delegate.h"
+#include "Orbisk/app/app_delegate.h"
 
 #include "Orbisk/model/export_destination.h"
 #include "Orbisk/model/file_setting.h"
