@@ -17,7 +17,8 @@ $(BUILD_DIR)/build.ninja:
 build: bootstrap $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Exports the demo project, prints its instruction sheet, installs it into the player's library in out/library and lists it.
+# Exports the demo project, prints its instruction sheet, installs it into the player's library in out/library and lists it,
+# renders it cue by cue into out/render and, with a display, plays it in a window.
 run: build
 	@mkdir -p $(OUT_DIR)
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/Orbisk/Orbisk --export testdata/demo/demo.vkosceneproj $(OUT_DIR)/demo.vkoscene
@@ -25,6 +26,10 @@ run: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/Orbisk/Orbisk --sheet testdata/demo/demo.vkosceneproj
 	QT_QPA_PLATFORM=offscreen VELKARO_HOME=$(OUT_DIR)/library $(BUILD_DIR)/Velkaro/Velkaro --import $(OUT_DIR)/demo.vkoscene
 	QT_QPA_PLATFORM=offscreen VELKARO_HOME=$(OUT_DIR)/library $(BUILD_DIR)/Velkaro/Velkaro --list
+	@rm -rf $(OUT_DIR)/render
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/Velkaro/Velkaro --render $(OUT_DIR)/demo.vkoscene --out $(OUT_DIR)/render
+	@ls -1 $(OUT_DIR)/render/*.png
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD_DIR)/Velkaro/Velkaro $(OUT_DIR)/demo.vkoscene; fi
 
 $(TEST_BUILD_DIR)/build.ninja:
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKARO_SANITIZE=ON -DVELKARO_BENCH=OFF
@@ -44,7 +49,7 @@ FUZZ_TIMEOUT_MS ?= 2000
 # The targets' scratch libraries live in memory: on a disk every input's folders cost more than the input.
 FUZZ_TMPDIR ?= $(if $(wildcard /dev/shm),/dev/shm,/tmp)
 FUZZ_TARGETS := Velkaro/model/fuzz/install_fuzzer:install Velkaro/model/fuzz/description_fuzzer:description \
-                Orbisk/model/fuzz/project_fuzzer:project
+                Orbisk/fuzz/project_fuzzer:project
 fuzz:
 	@bash scripts/bootstrap.sh --fuzz
 	@mkdir -p $(FUZZ_DIR)

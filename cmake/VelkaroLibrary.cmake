@@ -1,8 +1,12 @@
-# vk_library(NAME [DEPS targets...] [TEST_DEPS targets...] [RESOURCES qrc...])
+# vk_library(NAME [DEPS targets...] [TEST_DEPS targets...] [RESOURCES qrc...] [TEST_SUPPORT target])
+# TEST_SUPPORT names the test main library (default testsupport; testsupport_widgets for Qt Widgets).
 # One library per folder: every *.cpp of the folder except *_test.cpp and main.cpp
 # goes into the library; every *_test.cpp goes into one test binary NAME_tests.
 function(vk_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_SUPPORT" "DEPS;TEST_DEPS;RESOURCES" ${ARGN})
+  if(NOT ARG_TEST_SUPPORT)
+    set(ARG_TEST_SUPPORT testsupport)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
@@ -15,7 +19,7 @@ function(vk_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(VELKARO_TESTS AND tests)
     add_executable(${name}_tests ${tests})
-    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock testsupport)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock ${ARG_TEST_SUPPORT})
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELKARO_TESTDATA=${PROJECT_SOURCE_DIR}/testdata")
