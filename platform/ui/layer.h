@@ -2,6 +2,7 @@
 
 #include "platform/ui/animatable_value.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/make.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -57,13 +58,12 @@ public:
 
 // A node of the render tree holding model values. Animations attach by key and give presentation
 // values at a clock time; the model values stay as set.
-class Layer : public std::enable_shared_from_this<Layer> {
+class Layer : public Buildable, public std::enable_shared_from_this<Layer> {
 public:
     Layer();
     virtual ~Layer();
     Layer(const Layer&) = delete;
     Layer& operator=(const Layer&) = delete;
-    static std::shared_ptr<Layer> create() { return std::make_shared<Layer>(); }
 
     // Tree.
     std::shared_ptr<Layer> superlayer() const { return superlayer_.lock(); }

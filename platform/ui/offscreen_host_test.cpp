@@ -16,9 +16,9 @@ namespace {
 TEST(OffscreenHostTest, RendersTheRootAtTheDeviceScaleToPng) {
     foundation::ScopedVirtualClock clock;
     ScopedDevice device(*Device::preset("iPhone8,1"));
-    auto root = std::make_shared<View>();
+    auto root = ui::make<View>();
     root->setBackgroundColor(Color::whiteColor());
-    auto badge = std::make_shared<View>(Rect(10, 10, 20, 20));
+    auto badge = ui::make<View>(Rect(10, 10, 20, 20));
     badge->setBackgroundColor(Color(1, 0, 0));
     root->addSubview(badge);
     OffscreenHost host(root);

@@ -39,13 +39,13 @@ ContentsGravity gravityFor(ContentMode mode) {
 
 }  // namespace
 
-View::View() : View(Layer::create()) {}
+View::View() : View(ui::make<Layer>()) {}
 
-View::View(const Rect& frame) : View(Layer::create()) {
+View::View(const Rect& frame) : View(ui::make<Layer>()) {
     View::performWithoutAnimation([&] { setFrame(frame); });
 }
 
-View::View(std::shared_ptr<Layer> layer) : layer_(layer ? std::move(layer) : Layer::create()) { layer_->setDelegate(this); }
+View::View(std::shared_ptr<Layer> layer) : layer_(layer ? std::move(layer) : ui::make<Layer>()) { layer_->setDelegate(this); }
 
 View::~View() {
     layer_->setDelegate(nullptr);
@@ -86,6 +86,8 @@ void View::sendSubviewToBack(const std::shared_ptr<View>& view) {
 }
 
 void View::insertSubviewAt(const std::shared_ptr<View>& view, std::size_t index) {
+    assertMade();
+    view->assertMade();
     auto self = shared_from_this();
     auto oldSuperview = view->superview();
     bool moving = oldSuperview != self;

@@ -82,8 +82,8 @@ enum AutoresizingMask : unsigned {
 };
 
 // A rectangle on screen backed by a layer: the tree, geometry, appearance, layout, hit testing,
-// traits and animation blocks. Views live in shared pointers (std::make_shared).
-class View : public std::enable_shared_from_this<View>, public LayerDelegate {
+// traits and animation blocks. Views are made with ui::make<T>(...); a subclass builds its subviews in setUp().
+class View : public Buildable, public std::enable_shared_from_this<View>, public LayerDelegate {
 public:
     View();
     explicit View(const Rect& frame);

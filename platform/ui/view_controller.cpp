@@ -54,8 +54,9 @@ ViewController::~ViewController() = default;
 
 const std::shared_ptr<View>& ViewController::view() {
     if (!view_) {
+        assertMade();
         loadView();
-        if (!view_) setView(std::make_shared<View>(Rect(Point{}, Device::current().screenSize())));
+        if (!view_) setView(ui::make<View>(Rect(Point{}, Device::current().screenSize())));
         viewDidLoad();
     }
     return view_;
@@ -64,7 +65,7 @@ const std::shared_ptr<View>& ViewController::view() {
 void ViewController::loadView() { setView(makeControllerView(Rect(Point{}, Device::current().screenSize()))); }
 
 std::shared_ptr<View> ViewController::makeControllerView(const Rect& frame) {
-    return std::make_shared<ControllerView>(frame, shared_from_this());
+    return ui::make<ControllerView>(frame, shared_from_this());
 }
 
 void ViewController::setView(std::shared_ptr<View> view) {
@@ -245,7 +246,7 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     controller->presentation_ = presentation;
     controller->beingPresented_ = true;
 
-    auto container = std::make_shared<View>(root->bounds());
+    auto container = ui::make<View>(root->bounds());
     container->setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
     presentation->container_ = container;
     root->addSubview(container);

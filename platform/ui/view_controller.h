@@ -42,7 +42,7 @@ enum class ModalTransitionStyle { CoverVertical, CrossDissolve };
 
 // Owns a view made on first use and tells it through its life: load, appear and disappear (each
 // exactly once per transition), layout, children, presentation and the preferences the chrome reads.
-class ViewController : public Responder, public std::enable_shared_from_this<ViewController> {
+class ViewController : public Buildable, public Responder, public std::enable_shared_from_this<ViewController> {
 public:
     using Completion = std::function<void()>;
     enum class Preference { StatusBarAppearance, HomeIndicatorAutoHidden, SupportedInterfaceOrientations };
