@@ -17,14 +17,16 @@ std::shared_ptr<T> make(Args&&... args);
 // tree or asked for its view.
 class Buildable {
 public:
-    virtual ~Buildable() = default;
+    virtual ~Buildable();
     Buildable(const Buildable&) = delete;
     Buildable& operator=(const Buildable&) = delete;
 
     bool isMade() const { return made_; }
+    // Views, layers and view controllers alive in the process, for leak checks.
+    static long liveCount();
 
 protected:
-    Buildable() = default;
+    Buildable();
     // Runs once, right after construction, with the object already owned by its shared pointer.
     virtual void setUp() {}
     // Fails loudly for an object that did not come from ui::make.

@@ -146,6 +146,28 @@ void View::removeFromSuperview() {
     deliverTraitChanges(traitsBefore);
 }
 
+namespace {
+
+void removeAnimationsInLayerTree(Layer& layer) {
+    layer.removeAllAnimations();
+    if (const auto& mask = layer.mask()) removeAnimationsInLayerTree(*mask);
+    for (const auto& sublayer : std::vector(layer.sublayers())) removeAnimationsInLayerTree(*sublayer);
+}
+
+}  // namespace
+
+void View::dropDeferredWorkInTree() {
+    const auto self = shared_from_this();
+    removeAnimationsInLayerTree(*layer_);
+    std::vector<std::shared_ptr<View>> pending{self};
+    while (!pending.empty()) {
+        const auto view = std::move(pending.back());
+        pending.pop_back();
+        view->dropDeferredWork();
+        pending.insert(pending.end(), view->subviews_.begin(), view->subviews_.end());
+    }
+}
+
 // Walks up by plain pointers: each superview is kept alive by its own owner while we run, and a view
 // that is not in a shared pointer can still answer.
 template <typename F>

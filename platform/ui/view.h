@@ -250,9 +250,18 @@ public:
     static bool areAnimationsEnabled();
     static void setAnimationsEnabled(bool enabled);
 
+    // The screen this tree belongs to has ended: every view below lets go of the closures it holds
+    // for later, so none keeps the screen alive. Animations go (their completions run, unfinished)
+    // and controls drop their actions.
+    void dropDeferredWorkInTree();
+
     // LayerDelegate.
     std::shared_ptr<Animation> actionForLayer(Layer& layer, const QString& key, const AnimatableValue& oldValue) override;
     void drawLayer(const Layer& presentation, QPainter& painter) override;
+
+protected:
+    // This view's own part of dropDeferredWorkInTree(); a subclass holding closures drops them here.
+    virtual void dropDeferredWork() {}
 
 private:
     void insertSubviewAt(const std::shared_ptr<View>& view, std::size_t index);

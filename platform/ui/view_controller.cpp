@@ -76,6 +76,14 @@ void ViewController::setView(std::shared_ptr<View> view) {
     if (overrideStyle_ != UserInterfaceStyle::Unspecified) view_->setOverrideUserInterfaceStyle(overrideStyle_);
 }
 
+void ViewController::endLifetime() {
+    const auto keepAlive = shared_from_this();  // dropped closures may hold the last references
+    std::exchange(lifetime_, std::make_unique<foundation::Lifetime>())->end();
+    for (const auto& child : std::vector(children_)) child->endLifetime();
+    if (const auto presented = presented_) presented->endLifetime();
+    if (view_) view_->dropDeferredWorkInTree();
+}
+
 void ViewController::setAssociatedObject(const QString& key, std::shared_ptr<void> value) {
     if (value) associations_.insert(key, std::move(value));
     else associations_.remove(key);
@@ -155,6 +163,7 @@ void ViewController::removeFromParent() {
     std::erase(parent->children_, self);
     parent_.reset();
     didMoveToParent(nullptr);
+    endLifetime();
 }
 
 std::shared_ptr<NavigationController> ViewController::navigationController() const {
@@ -399,6 +408,7 @@ void ViewController::finishDismissal(const Completion& completion) {
     controller->beingDismissed_ = false;
     if (presentation) presentation->dismissalTransitionDidEnd(true);
     controller->presentation_.reset();
+    controller->endLifetime();
     if (completion) completion();
 }
 
