@@ -14,6 +14,7 @@
 #include "Orbisk/model/scene.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -60,6 +61,10 @@ std::shared_ptr<orbisk::Scene> openOrReport(const QString& path) {
 int exportScene(const QString& project, const QString& destination, bool legacy) {
     auto scene = openOrReport(project);
     if (!scene) return exitFailure;
+    // The export refuses to write over the project it comes from.
+    auto window = std::make_shared<orbisk::DocumentWindow>();
+    window->currentFile = QFileInfo(project).absoluteFilePath();
+    scene->setWindowController(window);
     orbisk::AppDelegate delegate(std::make_shared<IgnoreMissingFiles>(), std::make_shared<StderrErrors>());
     return delegate.exportScene(destination, *scene, legacy) ? 0 : exitFailure;
 }

@@ -1,3 +1,4 @@
+#include "Velkaro/model/diagnostics.h"
 #include "Velkaro/model/recent_scenes.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
@@ -29,6 +30,7 @@ velkaro::SceneFileCoordinator& openLibrary() {
     auto& coordinator = velkaro::SceneFileCoordinator::shared();
     coordinator.recents().registerDefaults();
     coordinator.useDocumentsDirectory(velkaro::SceneFileCoordinator::documentsDirectory());
+    velkaro::SceneInstaller(coordinator).clearInterruptedInstalls();
     return coordinator;
 }
 
@@ -38,10 +40,10 @@ int importSceneFile(const QString& sceneFile) {
     const QString name = velkaro::SceneInstaller::sceneNameForFile(sceneFile);
     const auto installed = installer.installScene(sceneFile, QDir(coordinator.scenesDirectory).filePath(name));
     if (!installed) {
-        QTextStream(stderr) << velkaro::InstallAlert::title << ": " << installed.error().message << Qt::endl;
+        velkaro::writeDiagnosticLine(velkaro::InstallAlert::title + QStringLiteral(": ") + installed.error().message);
         return 1;
     }
-    QTextStream(stdout) << *installed << Qt::endl;
+    QTextStream(stdout) << velkaro::escapedControlCharacters(*installed) << Qt::endl;
     return 0;
 }
 
@@ -49,8 +51,11 @@ int listLibrary() {
     auto& coordinator = openLibrary();
     QTextStream out(stdout);
     for (const auto& folder : coordinator.folders()) {
-        out << folder->name << Qt::endl;
-        for (const auto& scene : folder->scenes) out << "  " << scene->name() << '\t' << scene->path() << Qt::endl;
+        out << velkaro::escapedControlCharacters(folder->name) << Qt::endl;
+        for (const auto& scene : folder->scenes) {
+            out << "  " << velkaro::escapedControlCharacters(scene->name()) << '\t'
+                << velkaro::escapedControlCharacters(scene->path()) << Qt::endl;
+        }
     }
     return 0;
 }

@@ -1,14 +1,14 @@
 // Frame render time of a busy phone screen at 1179 × 2556 pixels on one core, against the 8.3 ms
 // frame of a 120 Hz display (counter budget_ratio = frame time / 8.3 ms).
 #include "platform/foundation/clock.h"
-#include "platform/ui/blur_effect.h"
-#include "platform/ui/device.h"
-#include "platform/ui/image_view.h"
-#include "platform/ui/label.h"
-#include "platform/ui/offscreen_host.h"
-#include "platform/ui/shape_layer.h"
-#include "platform/ui/symbol.h"
-#include "platform/ui/visual_effect_view.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/layers/shape_layer.h"
+#include "platform/ui/images/symbol.h"
+#include "platform/ui/effects/visual_effect_view.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -64,7 +64,7 @@ std::shared_ptr<View> busyScreen() {
     for (int i = 0; i < 40; ++i) {
         double y = 110 + i * 18.5;
         root->addSubview(label(QString("Message line %1 with some words to shape").arg(i + 1), 15,
-                               i % 5 == 0 ? FontWeight::semibold : FontWeight::regular, Color::white(i % 5 ? 0.15 : 0),
+                               i % 5 == 0 ? FontWeight::Semibold : FontWeight::Regular, Color::white(i % 5 ? 0.15 : 0),
                                Rect(i % 2 ? 100 : 16, y, 270, 18)));
     }
     for (int i = 0; i < 10; ++i) {
@@ -103,7 +103,7 @@ std::shared_ptr<View> busyScreen() {
         root->addSubview(view);
     }
     // The status-bar-like row on top of the top bar.
-    root->addSubview(label("9:41", 17, FontWeight::semibold, Color::black(), Rect(40, 18, 60, 22)));
+    root->addSubview(label("9:41", 17, FontWeight::Semibold, Color::black(), Rect(40, 18, 60, 22)));
     SymbolConfiguration small;
     small.pointSize = 15;
     double x = screen.width - 100;
@@ -114,8 +114,8 @@ std::shared_ptr<View> busyScreen() {
         root->addSubview(icon);
         x += 28;
     }
-    auto title = label("Conversation", 17, FontWeight::semibold, Color::black(), Rect(0, 64, screen.width, 22));
-    title->setTextAlignment(TextAlignment::center);
+    auto title = label("Conversation", 17, FontWeight::Semibold, Color::black(), Rect(0, 64, screen.width, 22));
+    title->setTextAlignment(TextAlignment::Center);
     root->addSubview(title);
     return root;
 }

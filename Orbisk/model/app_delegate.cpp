@@ -1,5 +1,7 @@
 #include "Orbisk/model/app_delegate.h"
 
+#include "Orbisk/model/export_destination.h"
+#include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/instruction_sheet.h"
 #include "Orbisk/model/scene.h"
 #include "platform/foundation/file_io.h"
@@ -59,8 +61,6 @@ MissingFileQuestion::Answer AppDelegate::askForMissingFile(const QString& entryN
 
 bool AppDelegate::exportScene(const QString& destination, const Scene& scene, bool legacy,
                               const scenefile::ProgressCallback& progress) {
-    const QByteArray description = foundation::writeJson(scene.exportDictionary(), foundation::JsonFormat::Pretty);
-
     if (!QDir().mkpath(stagingFolder())) {
         errorReporter_->showError(QStringLiteral("The folder \"%1\" couldn't be created.").arg(stagingFolder()));
         return false;
@@ -70,6 +70,16 @@ bool AppDelegate::exportScene(const QString& destination, const Scene& scene, bo
         errorReporter_->showError(staging.errorString());
         return false;
     }
+    ExportScope scope(staging.path());
+    scope.nameEntries(scene.fileSettings());
+    const QByteArray description = foundation::writeJson(scene.exportDictionary(), foundation::JsonFormat::Pretty);
+    const scenefile::EntryMap media = scene.assetFiles();
+    const auto window = scene.windowController();
+    if (auto fault = exportDestinationFault(destination, window ? window->currentFile : std::nullopt, media)) {
+        errorReporter_->showError(*fault);
+        return false;
+    }
+
     const QString stagedDescription = staging.filePath(descriptionEntry);
     const QString stagedName = staging.filePath(QStringLiteral("SceneName.txt"));
     const QString stagedArchive = staging.filePath(QStringLiteral("SceneArchive.zip"));
@@ -79,14 +89,15 @@ bool AppDelegate::exportScene(const QString& destination, const Scene& scene, bo
     }
 
     scenefile::EntryMap entries;
-    for (const auto& [entry, source] : scene.assetFiles()) {
-        if (QFileInfo::exists(source)) {
+    for (const auto& [entry, source] : media) {
+        if (isPackableFile(source)) {
             entries.insert_or_assign(entry, source);
             continue;
         }
         const MissingFileQuestion::Answer answer = askForMissingFile(entry, source);
         if (answer.button == MissingFileQuestion::Button::cancel) return false;
-        if (answer.button == MissingFileQuestion::Button::ok && answer.replacement) {
+        if (answer.button == MissingFileQuestion::Button::ok && answer.replacement &&
+            isPackableFile(*answer.replacement)) {
             entries.insert_or_assign(entry, *answer.replacement);
         }
     }

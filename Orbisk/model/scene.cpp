@@ -1,10 +1,13 @@
 #include "Orbisk/model/scene.h"
 
+#include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/group_setting_reference.h"
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/scene_description.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 namespace orbisk {
 
@@ -25,6 +28,32 @@ void setSceneOfFolders(const CueFolderPtr& folder, const ScenePtr& scene) {
 
 void setSceneOfNodes(const std::vector<CuePtr>& cues, const ScenePtr& scene) {
     for (const auto& cue : Scene::flattenCues(cues)) cue->setScene(scene);
+}
+
+// Far above any real scene, whose largest hold a few hundred cues of a few dozen settings each.
+constexpr size_t maximumCues = 100'000;
+constexpr size_t maximumSettings = 2'000'000;
+
+// Why the outline read from a project cannot be taken, if it cannot. Each cue must stand in one
+// place: a cue or folder listed twice is flattened once per place, so a few folders that each
+// list the same child folder ten times would unfold into a billion cues.
+std::optional<QString> outlineFault(const CueFolderPtr& root, const GroupSettingManager& groups) {
+    std::set<const Cue*> seen{root.get()};
+    std::vector<const CueFolder*> pending{root.get()};
+    size_t settings = 0;
+    for (const auto& group : groups.sortedGroupSettings()) settings += group->settings().size();
+    while (!pending.empty()) {
+        const CueFolder* folder = pending.back();
+        pending.pop_back();
+        for (const auto& child : folder->cues()) {
+            if (!seen.insert(child.get()).second) return QStringLiteral("a cue is listed in two places of the outline");
+            settings += child->settings().size();
+            if (seen.size() > maximumCues || settings > maximumSettings)
+                return QStringLiteral("more cues or settings than a scene can hold");
+            if (auto inner = std::dynamic_pointer_cast<CueFolder>(child)) pending.push_back(inner.get());
+        }
+    }
+    return std::nullopt;
 }
 
 bool hasUniqueKind(const std::vector<CuePtr>& cues, UniqueCueKind kind) {
@@ -73,20 +102,38 @@ void Scene::registerUndo(std::function<void()> action) const {
 
 foundation::CodingPtr Scene::initWithCoder(foundation::KeyedUnarchiver& coder) {
     ScenePtr scene(new Scene());
-    if (auto manager = coder.decodeObjectOfClass<GroupSettingManager>(groupSettingsKey)) {
+    // A key that is there but holds something else than its kind is a damaged project, not an
+    // empty one: reading on would export a scene without its cues.
+    const auto refuse = [&coder](const QString& key) {
+        coder.failWithError(QStringLiteral("the scene's \"%1\" is not of its kind").arg(key));
+        return nullptr;
+    };
+    if (coder.containsValue(groupSettingsKey)) {
+        auto manager = coder.decodeObjectOfClass<GroupSettingManager>(groupSettingsKey);
+        if (!manager) return refuse(groupSettingsKey);
         scene->groupSettingManager_ = std::move(manager);
     }
-    if (auto oldFormCues = coder.decodeObjectListOfClass<Cue>(oldFormCuesKey)) {
+    if (coder.containsValue(oldFormCuesKey)) {
+        auto oldFormCues = coder.decodeObjectListOfClass<Cue>(oldFormCuesKey);
+        if (!oldFormCues) return refuse(oldFormCuesKey);
         scene->root_->setCues(std::move(*oldFormCues));
-    } else if (auto root = coder.decodeObjectOfClass<CueFolder>(rootKey)) {
+    } else if (coder.containsValue(rootKey)) {
+        auto root = coder.decodeObjectOfClass<CueFolder>(rootKey);
+        if (!root) return refuse(rootKey);
         scene->root_ = std::move(root);
         scene->root_->setRoot(true);
         scene->root_->setCues(scene->root_->cues());
-        if (auto unique = coder.decodeObjectListOfClass<Cue>(uniqueCuesKey)) {
+        if (coder.containsValue(uniqueCuesKey)) {
+            auto unique = coder.decodeObjectListOfClass<Cue>(uniqueCuesKey);
+            if (!unique) return refuse(uniqueCuesKey);
             std::vector<CuePtr> children = std::move(*unique);
             children.insert(children.end(), scene->root_->cues().begin(), scene->root_->cues().end());
             scene->root_->setCues(std::move(children));
         }
+    }
+    if (auto fault = outlineFault(scene->root_, *scene->groupSettingManager_)) {
+        coder.failWithError(*fault);
+        return nullptr;
     }
 
     for (const auto& cue : scene->root_->flattenedCues()) {
@@ -291,6 +338,21 @@ scenefile::EntryMap Scene::assetFiles() const {
     for (const auto& cue : uniqueCues_) merge(cue->assetFiles());
     for (const auto& child : root_->cues()) merge(child->assetFiles());
     merge(groupSettingManager_->assetFiles());
+    return files;
+}
+
+std::vector<std::shared_ptr<FileSetting>> Scene::fileSettings() const {
+    std::vector<std::shared_ptr<FileSetting>> files;
+    const auto collect = [&files](const std::vector<SettingPtr>& settings) {
+        for (const auto& setting : settings) {
+            if (auto file = std::dynamic_pointer_cast<FileSetting>(setting->settingType())) files.push_back(std::move(file));
+        }
+    };
+    for (const auto& cue : uniqueCues_) collect(cue->settings());
+    for (const auto& cue : root_->flattenedCues()) collect(cue->settings());
+    for (const auto& [name, instance] : groupSettingManager_->instances()) {
+        if (instance->setting()) collect(instance->setting()->settings());
+    }
     return files;
 }
 

@@ -40,6 +40,11 @@ std::optional<std::vector<const JsonObject*>> objectList(const JsonObject& recor
     return objects;
 }
 
+JsonObject overlaid(JsonObject read, const JsonObject& written) {
+    for (const auto& [key, value] : written.entries()) read.insert(key, value);
+    return read;
+}
+
 std::optional<qint64> parseDecimalInteger(const QString& text) {
     qsizetype index = 0;
     bool negative = false;

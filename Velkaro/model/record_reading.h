@@ -24,6 +24,10 @@ std::optional<QStringList> stringList(const foundation::JsonObject& record, cons
 std::optional<std::vector<const foundation::JsonObject*>> objectList(const foundation::JsonObject& record,
                                                                      const QString& key);
 
+// The record as read with the written keys put over it: a written key replaces the read value in its place,
+// a new one is appended, and every key the writer does not know stays exactly as it was read.
+foundation::JsonObject overlaid(foundation::JsonObject read, const foundation::JsonObject& written);
+
 // A decimal integer: an optional leading "+" or "-", then digits only, within the signed 64-bit range.
 std::optional<qint64> parseDecimalInteger(const QString& text);
 

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QTimeZone>
 
@@ -72,21 +73,44 @@ QDateTime Scene::cutoffExportDate() { return readExportDate(cutoffDateText).valu
 
 QString Scene::name() const { return QFileInfo(path_).fileName(); }
 
+std::expected<JsonObject, QString> Scene::readDescription(const QString& folder) {
+    const QString descriptionPath = QDir(folder).filePath(descriptionFileName);
+    const QFileInfo info(descriptionPath);
+    // Only a regular file: a folder, device or pipe of that name is no description (and a pipe would block).
+    if (!info.isFile()) return std::unexpected(QStringLiteral("no scene description: ") + descriptionPath);
+    if (info.size() > maximumDescriptionSize) {
+        return std::unexpected(QStringLiteral("scene description too large: ") + descriptionPath);
+    }
+    QFile file(descriptionPath);
+    if (!file.open(QIODevice::ReadOnly)) return std::unexpected(file.errorString() + QStringLiteral(": ") + descriptionPath);
+    // The size may change between the check and the read; never read past the bound.
+    const QByteArray bytes = file.read(maximumDescriptionSize + 1);
+    if (bytes.size() > maximumDescriptionSize) {
+        return std::unexpected(QStringLiteral("scene description too large: ") + descriptionPath);
+    }
+    auto parsed = foundation::parseJson(bytes);
+    if (!parsed) return std::unexpected(parsed.error().message);
+    if (!parsed->isObject()) return std::unexpected(QStringLiteral("scene description is not an object"));
+    return std::move(parsed->object());
+}
+
 void Scene::load() {
     cues.clear();
     groupSettings.clear();
-    const QString descriptionPath = QDir(path_).filePath(descriptionFileName);
-    QFile file(descriptionPath);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const auto parsed = foundation::parseJson(file.readAll());
-    if (!parsed) {
-        writeDiagnosticLine(parsed.error().message);
+    unreadCueRecords_.clear();
+    readDescription_ = {};
+    auto read = readDescription(path_);
+    if (!read) {
+        loadError_ = read.error();
+        // A missing description is an ordinary empty folder, not worth a line.
+        if (QFileInfo::exists(QDir(path_).filePath(descriptionFileName))) writeDiagnosticLine(read.error());
         return;
     }
-    if (!parsed->isObject()) return;
-    const JsonObject& description = parsed->toObject();
+    loadError_.reset();
+    readDescription_ = std::move(*read);
+    const JsonObject& description = readDescription_;
 
-    const QFileInfo attributes(descriptionPath);
+    const QFileInfo attributes(QDir(path_).filePath(descriptionFileName));
     if (const QDateTime created = attributes.birthTime(); created.isValid()) exportDate = created;
     if (const auto dateText = description.string(keys::exportDate)) {
         if (const auto date = readExportDate(*dateText)) exportDate = *date;
@@ -103,19 +127,32 @@ void Scene::load() {
 
     const auto cueRecords = objectList(description, keys::cues);
     if (!cueRecords) return;
+    // A hash, so that a scene with many groups links in linear time; the first group of a name wins.
+    GroupsByName groupsByName;
+    for (const auto& group : groupSettings) {
+        if (!groupsByName.contains(group->groupName)) groupsByName.insert(group->groupName, group);
+    }
     for (const JsonObject* record : *cueRecords) {
         auto cue = cueMaker_(*record);
-        if (!cue) continue;
-        for (const auto& setting : cue->settings) {
-            if (auto reference = std::dynamic_pointer_cast<GroupReferenceSetting>(setting->settingType)) {
-                const auto group = std::find_if(groupSettings.begin(), groupSettings.end(),
-                                                [&](const auto& g) { return g->groupName == reference->groupName; });
-                if (group != groupSettings.end()) reference->groupSetting = *group;
-            } else {
-                resolveFilePath(setting->settingType.get());
-            }
+        if (!cue) {
+            unreadCueRecords_[cues.empty() ? nullptr : cues.back().get()].push_back(*record);
+            continue;
         }
+        linkGroupReferences(*cue, groupsByName);
         cues.push_back(std::move(cue));
+    }
+}
+
+void Scene::linkGroupReferences(const CueRecord& cue, const GroupsByName& groupsByName) const {
+    for (const auto& setting : cue.settings) {
+        auto reference = std::dynamic_pointer_cast<GroupReferenceSetting>(setting->settingType);
+        if (!reference) {
+            resolveFilePath(setting->settingType.get());
+            continue;
+        }
+        if (const auto found = groupsByName.constFind(reference->groupName); found != groupsByName.cend()) {
+            reference->groupSetting = *found;
+        }
     }
 }
 
@@ -151,7 +188,13 @@ void Scene::removeCue(qsizetype position) {
     if (position < 0 || position >= qsizetype(listed.size())) return;
     const auto cue = listed[position];
     const auto found = std::find(cues.begin(), cues.end(), cue);
-    if (found != cues.end()) cues.erase(found);
+    if (found == cues.end()) return;
+    // Unread records that followed the cue now follow the one before it.
+    if (auto followers = unreadCueRecords_.extract(cue.get())) {
+        auto& kept = unreadCueRecords_[found == cues.begin() ? nullptr : std::prev(found)->get()];
+        kept.insert(kept.end(), followers.mapped().begin(), followers.mapped().end());
+    }
+    cues.erase(found);
 }
 
 void Scene::clearCueScreenshots() {
@@ -160,14 +203,31 @@ void Scene::clearCueScreenshots() {
 
 JsonObject Scene::toDictionary() const {
     foundation::JsonArray cueArray;
-    for (const auto& cue : cues) cueArray.emplace_back(cue->toDictionary());
+    const auto appendUnreadAfter = [&](const CueRecord* cue) {
+        if (const auto followers = unreadCueRecords_.find(cue); followers != unreadCueRecords_.end()) {
+            cueArray.insert(cueArray.end(), followers->second.begin(), followers->second.end());
+        }
+    };
+    appendUnreadAfter(nullptr);
+    for (const auto& cue : cues) {
+        cueArray.emplace_back(cue->toDictionary());
+        appendUnreadAfter(cue.get());
+    }
     foundation::JsonArray groupArray;
     for (const auto& group : groupSettings) groupArray.emplace_back(group->toDictionary());
-    return {{keys::cues, std::move(cueArray)},
-            {keys::groupSettings, std::move(groupArray)},
-            {keys::exportAppVersion, QString::number(exportAppVersion)},
-            {keys::exportDate, exportDate.toLocalTime().toString(exportDateFormat)},
-            {keys::userID, userID}};
+    JsonObject written{{keys::cues, std::move(cueArray)},
+                       {keys::groupSettings, std::move(groupArray)},
+                       {keys::exportAppVersion, QString::number(exportAppVersion)},
+                       {keys::exportDate, exportDate.toLocalTime().toString(exportDateFormat)},
+                       {keys::userID, userID}};
+    // A list that was not read (not a list of objects) and holds nothing now stays as it was.
+    for (const QString& list : {keys::cues, keys::groupSettings}) {
+        if (readDescription_.contains(list) && !objectList(readDescription_, list) &&
+            written.array(list)->empty()) {
+            written.remove(list);
+        }
+    }
+    return overlaid(readDescription_, written);
 }
 
 bool Scene::save() const {

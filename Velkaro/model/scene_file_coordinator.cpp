@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -23,6 +25,7 @@ namespace {
 const QString recentsFolderTitle = QStringLiteral("Recents");
 const QString importedFolderTitle = QStringLiteral("Imported");
 const QString homeVariable = QStringLiteral("VELKARO_HOME");
+const QString exportFolderPrefix = QStringLiteral("velkaro-export-");
 
 void sortByName(QStringList& names) { std::sort(names.begin(), names.end(), nameLess); }
 
@@ -150,10 +153,13 @@ std::vector<std::shared_ptr<Folder>> SceneFileCoordinator::folders() const {
 }
 
 std::optional<QString> SceneFileCoordinator::exportScene(const Scene& scene) const {
-    const QString target = QDir(QDir::tempPath()).filePath(scene.name() + u'.' + sceneFileExtension);
     bool listed = false;
     const QStringList items = directoryEntries(scene.path(), &listed);
-    if (!listed || scene.name().isEmpty()) return std::nullopt;
+    if (!listed || !isPlainName(scene.name())) return std::nullopt;
+    // A fresh folder only this user can enter: created exclusively, so the archive's name is free in it.
+    QTemporaryDir privateFolder(QDir(QDir::tempPath()).filePath(exportFolderPrefix + QStringLiteral("XXXXXX")));
+    if (!privateFolder.isValid()) return std::nullopt;
+    const QString target = privateFolder.filePath(scene.name() + u'.' + sceneFileExtension);
     const QDir sceneDir(scene.path());
     scenefile::EntryMap entries;
     for (const QString& item : items) {
@@ -170,7 +176,14 @@ std::optional<QString> SceneFileCoordinator::exportScene(const Scene& scene) con
         }
     }
     if (!scenefile::Zip::createArchive(entries, target, scenefile::archivePassword())) return std::nullopt;
+    privateFolder.setAutoRemove(false);
     return target;
+}
+
+void SceneFileCoordinator::discardExport(const QString& exportedFile) {
+    QFile::remove(exportedFile);
+    const QFileInfo folder(QFileInfo(exportedFile).absolutePath());
+    if (folder.fileName().startsWith(exportFolderPrefix)) QDir().rmdir(folder.filePath());
 }
 
 void SceneFileCoordinator::duplicateScene(const Scene& scene) const {

@@ -48,8 +48,11 @@ public:
     // "Recents", the user folders, "Imported".
     std::vector<std::shared_ptr<Folder>> folders() const;
 
-    // A bare, password-protected zip of the scene folder in the temporary directory; none when it cannot be made.
+    // A bare, password-protected zip of the scene folder, "<name>.vkoscene" in a new private folder (owner
+    // only) of the temporary directory, so nothing planted there beforehand is followed or overwritten;
+    // none when it cannot be made. discardExport removes it with its folder.
     std::optional<QString> exportScene(const Scene& scene) const;
+    static void discardExport(const QString& exportedFile);
     // Copies the scene folder beside itself under the first free name "N (k)" of the whole library.
     void duplicateScene(const Scene& scene) const;
     void reloadFolderList();

@@ -171,8 +171,34 @@ TEST(SceneFileCoordinatorTest, ExportWritesABarePasswordProtectedZipOfTheFolder)
         EXPECT_TRUE(QFileInfo(out.filePath(entry)).isFile()) << entry;
     }
     EXPECT_FALSE(QFileInfo::exists(out.filePath(".DS_Store")));
-    QFile::remove(*exported);
+    SceneFileCoordinator::discardExport(*exported);
     EXPECT_FALSE(library.coordinator.exportScene(Scene(library.documents.filePath("missing"))));
+}
+
+TEST(SceneFileCoordinatorTest, ExportNeverFollowsWhatIsPlantedInTheTemporaryDirectory) {
+    TestLibrary library;
+    testsupport::TempFolder elsewhere;
+    const QString victim = elsewhere.write("victim.txt", "precious");
+    // A scene name of its own, so parallel tests do not meet in the shared temporary directory.
+    const QString name = QFileInfo(elsewhere.path()).fileName() + "-Planted";
+    const QString planted = QDir(QDir::tempPath()).filePath(name + ".vkoscene");
+    ASSERT_TRUE(QFile::link(victim, planted));
+    const QString path = testing::writeSceneFolder(library.documents, "Documents/scenes/" + name,
+                                                   testing::oneCueDescription());
+    const auto exported = library.coordinator.exportScene(Scene(path));
+    QFile::remove(planted);
+    ASSERT_TRUE(exported);
+    EXPECT_NE(QFileInfo(*exported).absoluteFilePath(), QFileInfo(planted).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(*exported).fileName(), name + ".vkoscene");
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "precious");
+    const QFileDevice::Permissions othersMay = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(QFileInfo(*exported).absolutePath()).permissions() & othersMay, 0);
+    const QString folder = QFileInfo(*exported).absolutePath();
+    SceneFileCoordinator::discardExport(*exported);
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 class RecordingWatcher : public SceneFileWatcher {

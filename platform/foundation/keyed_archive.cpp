@@ -4,6 +4,7 @@
 
 #include <plist/plist.h>
 
+#include <cstdlib>
 #include <limits>
 
 namespace foundation {
@@ -85,6 +86,23 @@ std::optional<double> numberValue(plist_t node) {
         return static_cast<double>(static_cast<qint64>(bits));
     }
     return std::nullopt;
+}
+
+// The elements of an array node in order. libplist's indexed access walks the list from its
+// start, so reading element by element through it would be quadratic in the array's length.
+std::vector<plist_t> arrayItems(plist_t array) {
+    std::vector<plist_t> items;
+    items.reserve(plist_array_get_size(array));
+    plist_array_iter iterator = nullptr;
+    plist_array_new_iter(array, &iterator);
+    if (!iterator) return items;
+    for (plist_t item = nullptr;;) {
+        plist_array_next_item(array, iterator, &item);
+        if (!item) break;
+        items.push_back(item);
+    }
+    std::free(iterator);
+    return items;
 }
 
 struct PlistDeleter {
@@ -337,8 +355,7 @@ struct KeyedUnarchiver::State {
     enum class Progress : quint8 { NotStarted, Decoding, Done };
 
     PlistOwner archive;
-    plist_t objects = nullptr;
-    uint32_t objectCount = 0;
+    std::vector<plist_t> objects;  // $objects by UID
     const ClassRegistry* registry = nullptr;
     plist_t current = nullptr;  // the dict whose keys are being decoded
     std::vector<Progress> progress;
@@ -360,11 +377,11 @@ struct KeyedUnarchiver::State {
     // The $objects entry a UID names; nullptr for $null or after a failure.
     plist_t objectAt(uint64_t uid) {
         if (failed() || uid == 0) return nullptr;
-        if (uid >= objectCount) {
-            fail(QStringLiteral("archive refers to object %1 of %2").arg(uid).arg(objectCount));
+        if (uid >= objects.size()) {
+            fail(QStringLiteral("archive refers to object %1 of %2").arg(uid).arg(objects.size()));
             return nullptr;
         }
-        return plist_array_get_item(objects, static_cast<uint32_t>(uid));
+        return objects[uid];
     }
 
     // The object a key refers to.
@@ -412,11 +429,11 @@ struct KeyedUnarchiver::State {
     std::optional<std::vector<uint64_t>> uidList(plist_t container, const char* arrayKey) {
         plist_t array = plist_dict_get_item(container, arrayKey);
         if (!isType(array, PLIST_ARRAY)) return std::nullopt;
-        const uint32_t size = plist_array_get_size(array);
+        const std::vector<plist_t> items = arrayItems(array);
         std::vector<uint64_t> uids;
-        uids.reserve(size);
-        for (uint32_t i = 0; i < size; ++i) {
-            const std::optional<uint64_t> uid = uidValue(plist_array_get_item(array, i));
+        uids.reserve(items.size());
+        for (plist_t item : items) {
+            const std::optional<uint64_t> uid = uidValue(item);
             if (!uid) return std::nullopt;
             uids.push_back(*uid);
         }
@@ -523,15 +540,15 @@ std::expected<std::unique_ptr<KeyedUnarchiver>, ArchiveError> KeyedUnarchiver::o
     plist_t archiver = plist_dict_get_item(archive, "$archiver");
     if (!isType(archiver, PLIST_STRING) || nodeString(archiver) != QLatin1String(archiverName))
         return archiveError(QStringLiteral("not a keyed archive"));
-    state.objects = plist_dict_get_item(archive, "$objects");
+    plist_t objects = plist_dict_get_item(archive, "$objects");
     plist_t top = plist_dict_get_item(archive, "$top");
-    if (!isType(state.objects, PLIST_ARRAY)) return archiveError(QStringLiteral("no object table"));
+    if (!isType(objects, PLIST_ARRAY)) return archiveError(QStringLiteral("no object table"));
     if (!isType(top, PLIST_DICT)) return archiveError(QStringLiteral("no top object"));
 
-    state.objectCount = plist_array_get_size(state.objects);
+    state.objects = arrayItems(objects);
     state.registry = &registry;
-    state.progress.assign(state.objectCount, State::Progress::NotStarted);
-    state.decoded.resize(state.objectCount);
+    state.progress.assign(state.objects.size(), State::Progress::NotStarted);
+    state.decoded.resize(state.objects.size());
     state.current = top;
     return coder;
 }

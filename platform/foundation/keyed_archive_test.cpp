@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
+#include <QElapsedTimer>
+
 #include <functional>
 
 using namespace foundation;
@@ -154,6 +156,27 @@ TEST(KeyedArchive, SharedObjectIsStoredOnceAndDecodedAsOne) {
     ASSERT_TRUE(back && back->child);
     EXPECT_EQ(back->children[0], back->child);
     EXPECT_EQ(back->children[1], back->child);
+}
+
+// Long object tables and long lists decode in time proportional to their length: with indexed
+// access into libplist's lists this archive took minutes.
+TEST(KeyedArchive, LongListsDecodeInLinearTime) {
+    constexpr int count = 200'000;
+    auto shared = std::make_shared<Node>();
+    auto root = std::make_shared<Node>();
+    root->children.assign(count, shared);
+    for (int i = 0; i < count; ++i) root->tags.append(QString::number(i));
+    const QByteArray data = KeyedArchiver::archivedData(root);
+
+    QElapsedTimer watchdog;
+    watchdog.start();
+    const auto back = unarchiveNode(data);
+    EXPECT_LT(watchdog.elapsed(), 30'000) << "a hang guard, generous even under sanitizers";
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->children.size(), size_t{count});
+    EXPECT_EQ(back->children.front(), back->children.back());
+    ASSERT_EQ(back->tags.size(), count);
+    EXPECT_EQ(back->tags.back(), QString::number(count - 1));
 }
 
 TEST(KeyedArchive, AliasReadsARetiredClassName) {

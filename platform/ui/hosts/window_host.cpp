@@ -1,0 +1,111 @@
+#include "platform/ui/hosts/window_host.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/layers/display_link.h"
+#include "platform/ui/rendering/renderer.h"
+#include "platform/ui/views/view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRasterWindow>
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+// Presses closer than this in time and space count as one multi-tap.
+constexpr double multiTapInterval = 0.35;
+constexpr double multiTapDistance = 10;
+constexpr int mouseTouchIdentifier = 1;
+
+}  // namespace
+
+class WindowHost::HostWindow : public QRasterWindow {
+public:
+    HostWindow(std::shared_ptr<View> root, Size size) : root_(std::move(root)), size_(size) {
+        resize(int(std::ceil(size.width)), int(std::ceil(size.height)));
+        if (root_ && !root_->superview()) View::performWithoutAnimation([&] { root_->setFrame(Rect(Point{}, size_)); });
+    }
+    std::shared_ptr<View> root_;
+    Size size_;
+    std::function<void(const TouchInput&)> touchHandler;
+    std::function<bool(const KeyInput&)> keyHandler;
+    std::shared_ptr<DisplayLink> link_;
+    foundation::Lifetime lifetime_;  // ends first: the link stops with the window
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(QRect(QPoint(0, 0), QWindow::size()), Qt::black);
+        if (!root_) return;
+        root_->layoutIfNeeded();
+        double ratio = devicePixelRatio();
+        double fit = std::min(width() / size_.width, height() / size_.height);
+        QImage frame = Renderer(fit * ratio).render(*root_->layer(), size_, Color::black());
+        frame.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(0, 0), frame);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override { deliverMouse(event, TouchPhase::Began); }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (event->buttons() & Qt::LeftButton) deliverMouse(event, TouchPhase::Moved);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override { deliverMouse(event, TouchPhase::Ended); }
+    void keyPressEvent(QKeyEvent* event) override { deliverKey(event, true); }
+    void keyReleaseEvent(QKeyEvent* event) override { deliverKey(event, false); }
+
+private:
+    void deliverMouse(QMouseEvent* event, TouchPhase phase) {
+        if (event->button() != Qt::LeftButton && phase != TouchPhase::Moved) return;
+        double fit = std::min(width() / size_.width, height() / size_.height);
+        Point location{event->position().x() / fit, event->position().y() / fit};
+        double now = foundation::Clock::shared().now();
+        if (phase == TouchPhase::Began) {
+            bool near = std::hypot(location.x - lastPress_.x, location.y - lastPress_.y) <= multiTapDistance;
+            tapCount_ = near && now - lastPressTime_ <= multiTapInterval ? tapCount_ + 1 : 1;
+            lastPress_ = location;
+            lastPressTime_ = now;
+        }
+        if (touchHandler) touchHandler({mouseTouchIdentifier, phase, location, now, tapCount_});
+        requestUpdate();
+    }
+
+    void deliverKey(QKeyEvent* event, bool pressed) {
+        KeyInput input{event->key(), event->modifiers(), event->text(), pressed, event->isAutoRepeat(),
+                       event->nativeScanCode()};
+        if (!keyHandler || !keyHandler(input)) event->ignore();
+        requestUpdate();
+    }
+
+    Point lastPress_{-1e9, -1e9};
+    double lastPressTime_ = -1e9;
+    int tapCount_ = 0;
+};
+
+WindowHost::WindowHost(std::shared_ptr<View> root, Size size)
+    : window_(std::make_unique<HostWindow>(std::move(root), size.isEmpty() ? Device::current().screenSize() : size)) {}
+
+WindowHost::~WindowHost() = default;
+
+const std::shared_ptr<View>& WindowHost::root() const { return window_->root_; }
+QWindow* WindowHost::window() const { return window_.get(); }
+
+void WindowHost::show() {
+    window_->show();
+    if (!window_->link_) {
+        HostWindow* target = window_.get();
+        window_->link_ = DisplayLink::create(window_->lifetime_.token(), [target](DisplayLink&) { target->requestUpdate(); });
+        window_->link_->start();
+    }
+}
+
+void WindowHost::requestUpdate() { window_->requestUpdate(); }
+
+void WindowHost::setTouchHandler(std::function<void(const TouchInput&)> handler) { window_->touchHandler = std::move(handler); }
+void WindowHost::setKeyHandler(std::function<bool(const KeyInput&)> handler) { window_->keyHandler = std::move(handler); }
+
+}  // namespace ui
