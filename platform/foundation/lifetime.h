@@ -12,6 +12,8 @@ namespace foundation {
 // - Whatever is scheduled for a screen is bound to that screen's Lifetime. When the lifetime ends
 //   (its owner ends it or goes away) everything bound to it is cancelled and its closures are
 //   destroyed at once, so nothing fires for an ended screen and no capture outlives it.
+// - A closure handed to an API that takes no lifetime (an animation completion, a callback of
+//   some other object) is wrapped in bound(lifetime, fn): it is destroyed when the lifetime ends.
 // - A closure that needs its owner and is bound to nothing takes it through guard(owner, fn): the
 //   owner is held weakly and handed to fn while it lives.
 // Every view controller and screen owns a Lifetime; bind to lifetime().token().
@@ -74,6 +76,25 @@ public:
 private:
     std::shared_ptr<LifetimeToken::State> state_;
 };
+
+// A closure that calls fn until lifetime ends, when fn and its captures are destroyed; after that it
+// does nothing. For the main thread.
+template <class F>
+auto bound(const LifetimeToken& lifetime, F fn) {
+    struct Held {
+        std::shared_ptr<F> fn;
+        LifetimeBinding binding;
+    };
+    auto held = std::make_shared<Held>();
+    held->fn = std::make_shared<F>(std::move(fn));
+    held->binding = lifetime.bind([weak = std::weak_ptr<Held>(held)] {
+        if (const auto ending = weak.lock()) ending->fn.reset();
+    });
+    return [held](auto&&... args) {
+        // A local reference: the call may end the lifetime and so drop held->fn.
+        if (const std::shared_ptr<F> call = held->fn) (*call)(std::forward<decltype(args)>(args)...);
+    };
+}
 
 // A closure that holds owner weakly and calls fn(owner, args...) while owner lives; after that it
 // does nothing. For closures that need their owner but bind to no lifetime.

@@ -77,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                  DispatchQueue::main().asyncAfter(0.5, [&runs] { ++runs; }, token);
                  DispatchQueue::main().asyncAfter(5.0, [capture, &runs] { ++runs; }, token);
              }},
+        Kind{"bound_closure_held_by_unbound_work",
+             [](const LifetimeToken& token, std::shared_ptr<int> capture, int& runs) {
+                 Clock::shared().schedule(0.5, bound(token, [capture, &runs] { ++runs; }), 0.5);
+             }},
         Kind{"notification_observer",
              [](const LifetimeToken& token, std::shared_ptr<int> capture, int& runs) {
                  NotificationCenter::defaultCenter().addObserver("LifetimeTest.tick", token,

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controls/activity_indicator_view.h"
@@ -33,7 +34,7 @@ struct Counts {
 // A screen written the plain way: every closure captures the screen or its views strongly.
 class GalleryScreen : public ViewController {
 public:
-    explicit GalleryScreen(Counts& counts) : counts_(counts) {}
+    GalleryScreen(Counts& counts, std::shared_ptr<View> chrome) : counts_(counts), chrome_(std::move(chrome)) {}
     std::shared_ptr<Button> button;
     std::shared_ptr<SwitchControl> toggle;
 
@@ -75,10 +76,14 @@ protected:
         view()->addSubview(pulse);
         View::animate(0.5, 0, AnimationOptionRepeat | AnimationOptionAutoreverse, [pulse] { pulse->setAlpha(0.2); },
                       [pulse](bool) { pulse->setAlpha(1); });
+        // A view outside this screen, animated for it: the completion goes when the screen ends.
+        View::animate(1.0, 0, AnimationOptionRepeat, [chrome = chrome_] { chrome->setAlpha(0.5); },
+                      foundation::bound(lifetime(), [self](bool) { self->chrome_->setAlpha(1); }));
     }
 
 private:
     Counts& counts_;
+    std::shared_ptr<View> chrome_;
     std::shared_ptr<DisplayLink> link_;
 };
 
@@ -93,6 +98,7 @@ struct Ending {
 class ScreenLifetime : public ::testing::TestWithParam<Ending> {
 protected:
     foundation::ScopedVirtualClock clock;
+    std::shared_ptr<View> chrome = ui::make<View>(Rect(0, 0, 390, 54));  // outlives the screen, as a status bar
 };
 
 TEST_P(ScreenLifetime, ShowingAndEndingAGalleryScreenLeavesNothingAliveAndNothingFiring) {
@@ -102,7 +108,7 @@ TEST_P(ScreenLifetime, ShowingAndEndingAGalleryScreenLeavesNothingAliveAndNothin
     std::weak_ptr<View> watchedView;
     {
         auto window = ui::make<Window>(Rect(0, 0, 390, 844));
-        auto screen = ui::make<GalleryScreen>(counts);
+        auto screen = ui::make<GalleryScreen>(counts, chrome);
         watchedScreen = screen;
         const auto host = GetParam().show(window, screen);
         watchedView = screen->view();

@@ -228,6 +228,8 @@ public:
 
     // Animation blocks: property changes made inside become animations, also frames that
     // layoutIfNeeded() moves. The completion runs exactly once, on a later clock turn at the earliest.
+    // A completion that captures a screen for a view outside that screen's tree is wrapped in
+    // foundation::bound(screen's lifetime, completion), so it goes when the screen ends.
     using Block = std::function<void()>;
     using Completion = std::function<void(bool finished)>;
     static void animate(double duration, Block animations, Completion completion = {});
