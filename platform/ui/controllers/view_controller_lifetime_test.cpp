@@ -11,6 +11,7 @@
 #include "platform/ui/controls/progress_view.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/controls/switch_control.h"
+#include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/display_link.h"
 #include "platform/ui/layout/stack_view.h"
 #include "platform/ui/views/window.h"
@@ -64,6 +65,9 @@ protected:
         auto spinner = ui::make<ActivityIndicatorView>();
         spinner->startAnimating();
         stack->addArrangedSubview(spinner);
+        GestureRecognizer::add(stack, std::make_shared<TapGestureRecognizer>([self](GestureRecognizer&) {
+                                   ++self->counts_.taps;
+                               }));
 
         foundation::Clock::shared().schedule(0.1, [self] { ++self->counts_.ticks; }, lifetime(), 0.1);
         foundation::DispatchQueue::main().asyncAfter(30, [self] { ++self->counts_.delayed; }, lifetime());

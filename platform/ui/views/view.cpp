@@ -164,6 +164,7 @@ void View::dropDeferredWorkInTree() {
         const auto view = std::move(pending.back());
         pending.pop_back();
         view->dropDeferredWork();
+        for (const auto& recognizer : view->gestureRecognizers()) recognizer->removeAllActions();
         pending.insert(pending.end(), view->subviews_.begin(), view->subviews_.end());
     }
 }

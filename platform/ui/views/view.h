@@ -255,8 +255,8 @@ public:
     static void setAnimationsEnabled(bool enabled);
 
     // The screen this tree belongs to has ended: every view below lets go of the closures it holds
-    // for later, so none keeps the screen alive. Animations go (their completions run, unfinished)
-    // and controls drop their actions.
+    // for later, so none keeps the screen alive. Animations go (their completions run, unfinished),
+    // gesture recognizers and controls drop their actions.
     void dropDeferredWorkInTree();
 
     // LayerDelegate.
