@@ -220,14 +220,14 @@ std::vector<LayoutConstraintPtr> pinInside(const std::shared_ptr<View>& view, co
 }
 
 TEST(LayoutEngine, EachTreeSolvesOnlyItsOwnConstraints) {
-    auto crowded = std::make_shared<View>(Rect(0, 0, 400, 400));
+    auto crowded = ui::make<View>(Rect(0, 0, 400, 400));
     std::vector<LayoutConstraintPtr> crowd;
     for (int i = 0; i < 50; ++i) {
         auto child = constrainedChild(crowded);
         for (auto& constraint : pinInside(child, crowded, i)) crowd.push_back(constraint);
     }
     crowded->layoutIfNeeded();
-    auto small = std::make_shared<View>(Rect(0, 0, 100, 100));
+    auto small = ui::make<View>(Rect(0, 0, 100, 100));
     auto only = constrainedChild(small);
     const auto own = pinInside(only, small, 10);
     small->layoutIfNeeded();
@@ -241,8 +241,8 @@ TEST(LayoutEngine, EachTreeSolvesOnlyItsOwnConstraints) {
 }
 
 TEST(LayoutEngine, AViewMovedToAnotherTreeTakesItsConstraintsAlong) {
-    auto first = std::make_shared<View>(Rect(0, 0, 100, 100));
-    auto second = std::make_shared<View>(Rect(0, 0, 300, 200));
+    auto first = ui::make<View>(Rect(0, 0, 100, 100));
+    auto second = ui::make<View>(Rect(0, 0, 300, 200));
     auto box = constrainedChild(first);
     auto inner = constrainedChild(box);
     const auto outer = pinInside(box, first, 10);
@@ -262,7 +262,7 @@ TEST(LayoutEngine, AViewMovedToAnotherTreeTakesItsConstraintsAlong) {
     EXPECT_EQ(solvedScreenConstraints(*second), 8u);
 
     // A tree laid out on its own, then put inside another, hands its solver over.
-    auto standalone = std::make_shared<View>(Rect(0, 0, 50, 50));
+    auto standalone = ui::make<View>(Rect(0, 0, 50, 50));
     auto leaf = constrainedChild(standalone);
     const auto leafPins = pinInside(leaf, standalone, 1);
     standalone->layoutIfNeeded();
