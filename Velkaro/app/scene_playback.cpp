@@ -60,7 +60,7 @@ void useDevice(const QString& device) {
 // The root screen in a window of the device's screen size.
 std::shared_ptr<ui::Window> showRoot(const std::shared_ptr<ScenePlayerRootViewController>& root) {
     const ui::Size screen = ui::Device::current().screenSize();
-    auto window = std::make_shared<ui::Window>(ui::Rect{{0, 0}, screen});
+    auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, screen});
     root->showAsRoot(window);
     root->becomeFirstResponder();
     return window;
