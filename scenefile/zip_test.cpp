@@ -314,6 +314,21 @@ TEST(Zip, DevicesAndPipesAreRefusedUnread)
     }
 }
 
+TEST(Zip, AFileTooLargeForTheArchiveFormatIsRefusedUnread)
+{
+    testsupport::TempFolder folder;
+    // Sparse: four gibibytes that take no room on the disk.
+    const QString huge = folder.filePath(QStringLiteral("huge.mov"));
+    ASSERT_TRUE(QFile::resize(folder.write(QStringLiteral("huge.mov"), QByteArray()), qint64(4) << 30));
+    const QString archive = folder.filePath(QStringLiteral("out.zip"));
+
+    const auto result = Zip::createArchive({{QStringLiteral("Videos/huge.mov"), huge}}, archive, password);
+
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), ZipError::zipFail);
+    EXPECT_FALSE(QFileInfo::exists(archive));
+}
+
 TEST(Zip, ErrorTexts)
 {
     EXPECT_EQ(zipErrorText(ZipError::fileNotFound), QStringLiteral("File not found."));
