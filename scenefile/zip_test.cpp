@@ -314,6 +314,21 @@ TEST(Zip, DevicesAndPipesAreRefusedUnread)
     }
 }
 
+TEST(Zip, AFullDiskFailsTheArchiveAndLeavesNoneBehind)
+{
+    testsupport::TempFolder folder;
+    const QString source = folder.write(QStringLiteral("clip.mov"), randomBytes(600000, 10));
+    const QString archive = folder.filePath(QStringLiteral("out.zip"));
+    testsupport::ScopedFileSizeLimit limit(256 * 1024);
+
+    const auto result = Zip::createArchive({{QStringLiteral("Videos/clip.mov"), source}}, archive, password, {},
+                                           ZipWriteLimits{64 * 1024, 64 * 1024});
+
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), ZipError::zipFail);
+    EXPECT_FALSE(QFileInfo::exists(archive));
+}
+
 TEST(Zip, AFileTooLargeForTheArchiveFormatIsRefusedUnread)
 {
     testsupport::TempFolder folder;
