@@ -8,6 +8,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/setup_progress.h"
+#include "Velkaro/engine/view_calibration.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/effects/blur_effect.h"
@@ -374,6 +375,7 @@ void ScenePlayerRootViewController::showNotificationOverlay(const std::shared_pt
             if (!skip && !banners.empty() && banners.back() == ended && endClosure) endClosure();
             std::erase(banners, ended);
         };
+        if (const auto player = self->player()) calibrateViews(*view, *player);
         self->notificationOverlayParentView_->layoutIfNeeded();
         banner->show(settings);
     });
