@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -57,11 +58,11 @@ int importSceneFile(const QString& sceneFile) {
 int listLibrary() {
     auto& coordinator = openLibrary();
     QTextStream out(stdout);
-    for (const auto& folder : coordinator.folders()) {
-        out << velkaro::escapedControlCharacters(folder->name) << Qt::endl;
-        for (const auto& scene : folder->scenes) {
-            out << "  " << velkaro::escapedControlCharacters(scene->name()) << '\t'
-                << velkaro::escapedControlCharacters(scene->path()) << Qt::endl;
+    for (const auto& folder : coordinator.folderListing()) {
+        out << velkaro::escapedControlCharacters(folder.name) << Qt::endl;
+        for (const QString& path : folder.scenePaths) {
+            out << "  " << velkaro::escapedControlCharacters(QFileInfo(path).fileName()) << '\t'
+                << velkaro::escapedControlCharacters(path) << Qt::endl;
         }
     }
     return 0;
