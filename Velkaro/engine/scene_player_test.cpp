@@ -128,6 +128,19 @@ TEST(ScenePlayerTest, SteppingTable) {
     }
 }
 
+TEST(ScenePlayerTest, ScreenOffCoversTheScreenUntilItWakes) {
+    PreparedScene scene({makeCue("Sleep", "A"), makeCue("ScreenOff", "O", {setting("Timer seconds", number(2))}), makeCue("Sleep", "B")});
+    scene.start();
+    scene.root->goToNextStep();
+    scene.pump(1);
+    const auto root = scene.root->view();
+    EXPECT_FALSE(scene.root->blackView()->isHidden());
+    EXPECT_EQ(root->subviews().back(), scene.root->blackView());
+    scene.pump(1.5);
+    EXPECT_TRUE(scene.root->blackView()->isHidden());
+    EXPECT_EQ(scene.current(), "O");
+}
+
 TEST(ScenePlayerTest, ALateOrRepeatedCompletionDoesNothing) {
     PreparedScene scene(screens({"A", "B", "C"}));
     scene.start();
