@@ -211,6 +211,45 @@ TEST(ScenePlayerRootViewControllerTest, AlertWithSeveralCancelRowsShows) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST(ScenePlayerRootViewControllerTest, IslandStylesRunTheirTimers) {
+    PreparedScene scene(CueList{makeCue("Instructions", "A")});
+    scene.start();
+    auto& root = *scene.root;
+    root.applyDynamicIslandStyle(QStringLiteral("Call"));
+    EXPECT_EQ(root.currentDynamicIslandType(), QStringLiteral("Call"));
+    EXPECT_EQ(root.statusBarState.middleSpaceWidth, 240);
+    scene.pump(0.3);
+    EXPECT_TRUE(root.statusBarState.enableDynamicIslandMode);
+    // An unknown style is kept and behaves as none: the disappear steps after 0.3 s and 0.5 s more.
+    root.applyDynamicIslandStyle(QStringLiteral("Purple"));
+    EXPECT_EQ(root.currentDynamicIslandType(), QStringLiteral("Purple"));
+    scene.pump(0.35);
+    EXPECT_EQ(root.statusBarState.middleSpaceWidth, 0);
+    EXPECT_TRUE(root.statusBarState.enableDynamicIslandMode);
+    scene.pump(0.55);
+    EXPECT_FALSE(root.statusBarState.enableDynamicIslandMode);
+    root.applyDynamicIslandStyle(std::nullopt);
+    EXPECT_FALSE(root.currentDynamicIslandType());
+}
+
+TEST(ScenePlayerRootViewControllerTest, HomeBarFadesOnlyFromTheNewestLooks) {
+    PreparedScene scene(CueList{makeCue("Instructions", "A")});
+    auto& root = *scene.root;
+    scene.player->setAppearance(Appearance::os18);
+    root.showFakeHomeBar(true);
+    scene.pump(2.5);
+    EXPECT_EQ(root.fakeHomeBar()->alpha(), 1);
+    scene.player->setAppearance(Appearance::os26);
+    root.showFakeHomeBar(true);
+    scene.pump(2.5);
+    EXPECT_EQ(root.fakeHomeBar()->alpha(), 0);
+    root.showFakeHomeBar(true);
+    scene.pump(1);
+    root.showFakeHomeBar(false);
+    scene.pump(2.5);
+    EXPECT_EQ(root.fakeHomeBar()->alpha(), 1);
+}
+
 TEST(ScenePlayerRootViewControllerTest, SupportedOrientationsAndTracking) {
     PreparedScene scene(CueList{makeCue("Instructions", "A")});
     auto& root = *scene.root;
