@@ -25,3 +25,22 @@ function(vk_library name)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELKARO_TESTDATA=${PROJECT_SOURCE_DIR}/testdata")
   endif()
 endfunction()
+
+# A fuzz target: SOURCE defines LLVMFuzzerTestOneInput. In the fuzzing build (VELKARO_FUZZ, AFL++'s compiler
+# wrappers) AFL++ feeds it in persistent mode; otherwise it replays the seed corpus in CORPUS as the test
+# TEST.ReplaysSeedCorpus.
+function(vk_fuzz_target name)
+  cmake_parse_arguments(ARG "" "SOURCE;CORPUS;TEST" "DEPS" ${ARGN})
+  if(VELKARO_FUZZ)
+    set(driver ${PROJECT_SOURCE_DIR}/testsupport/fuzz_afl_main.cpp)
+  else()
+    set(driver ${PROJECT_SOURCE_DIR}/testsupport/fuzz_replay_main.cpp)
+  endif()
+  add_executable(${name} ${ARG_SOURCE} ${driver})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Gui)
+  if(VELKARO_TESTS AND NOT VELKARO_FUZZ)
+    add_test(NAME ${ARG_TEST}.ReplaysSeedCorpus COMMAND ${name} ${ARG_CORPUS})
+    set_tests_properties(${ARG_TEST}.ReplaysSeedCorpus PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()

@@ -30,26 +30,17 @@ void setSceneOfNodes(const std::vector<CuePtr>& cues, const ScenePtr& scene) {
     for (const auto& cue : Scene::flattenCues(cues)) cue->setScene(scene);
 }
 
-// Far above any real scene, whose largest hold a few hundred cues of a few dozen settings each.
-constexpr size_t maximumCues = 100'000;
-constexpr size_t maximumSettings = 2'000'000;
-
 // Why the outline read from a project cannot be taken, if it cannot. Each cue must stand in one
 // place: a cue or folder listed twice is flattened once per place, so a few folders that each
 // list the same child folder ten times would unfold into a billion cues.
-std::optional<QString> outlineFault(const CueFolderPtr& root, const GroupSettingManager& groups) {
+std::optional<QString> outlineFault(const CueFolderPtr& root) {
     std::set<const Cue*> seen{root.get()};
     std::vector<const CueFolder*> pending{root.get()};
-    size_t settings = 0;
-    for (const auto& group : groups.sortedGroupSettings()) settings += group->settings().size();
     while (!pending.empty()) {
         const CueFolder* folder = pending.back();
         pending.pop_back();
         for (const auto& child : folder->cues()) {
             if (!seen.insert(child.get()).second) return QStringLiteral("a cue is listed in two places of the outline");
-            settings += child->settings().size();
-            if (seen.size() > maximumCues || settings > maximumSettings)
-                return QStringLiteral("more cues or settings than a scene can hold");
             if (auto inner = std::dynamic_pointer_cast<CueFolder>(child)) pending.push_back(inner.get());
         }
     }
@@ -131,7 +122,7 @@ foundation::CodingPtr Scene::initWithCoder(foundation::KeyedUnarchiver& coder) {
             scene->root_->setCues(std::move(children));
         }
     }
-    if (auto fault = outlineFault(scene->root_, *scene->groupSettingManager_)) {
+    if (auto fault = outlineFault(scene->root_)) {
         coder.failWithError(*fault);
         return nullptr;
     }
