@@ -6,6 +6,7 @@
 #include "Orbisk/editor/setting_cells.h"
 #include "Orbisk/editor/setting_tab.h"
 #include "Orbisk/editor/settings_table.h"
+#include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/settings_menu.h"
@@ -294,6 +295,34 @@ TEST(CueClipboardTest, PastedCopiesArriveInOrderBeforeTheSelectionAndDuplicateCo
     second.window->paste();
     EXPECT_EQ(top.size(), 8u);
     EXPECT_EQ(scenePosts, 1) << "an empty paste still reports";
+}
+
+}  // namespace
+}  // namespace orbisk::editor
+
+namespace orbisk::editor {
+namespace {
+
+TEST(FileCellTest, TheLaunchImageIsChosenWithOneUndoStep) {
+    testing::WindowFixture fixture;
+    auto cue = CueData::makeCueForTypeTag(QStringLiteral("HomeScreen"));
+    fixture.window->cueList()->insertCue(cue, 0, false);
+    drainQueue();
+    fixture.window->mainUndoManager().removeAllActions();
+    auto* table = fixture.window->settingTab()->cueSettings()->tableView();
+    FileSettingCellView* cell = nullptr;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0)->text() == QLatin1String("Launch Image")) cell = qobject_cast<FileSettingCellView*>(table->cellWidget(row, 1));
+    ASSERT_TRUE(cell) << "the launch image has a file cell";
+    EXPECT_TRUE(cell->loadButton()->isEnabled());
+    auto value = std::dynamic_pointer_cast<FileSetting>(cue->settingNamed(QStringLiteral("Launch Image")));
+    cell->chooseFile(QStringLiteral("/media/launch.png"));
+    ASSERT_TRUE(value->authoringPath());
+    EXPECT_EQ(value->authoringPath()->toLocalFile(), QStringLiteral("/media/launch.png"));
+    EXPECT_TRUE(fixture.window->isModified());
+    drainQueue();
+    fixture.window->undo();
+    EXPECT_FALSE(value->authoringPath());
 }
 
 }  // namespace
