@@ -3,6 +3,7 @@
 #include "Velkaro/cues/color_cues.h"
 #include "Velkaro/cues/delay_cue.h"
 #include "Velkaro/cues/goto_cue.h"
+#include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/cues/screen_cue.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
@@ -44,8 +45,6 @@ std::vector<CueTypeRow> makeRows() {
     const auto notificationKeys = keysByLook("NotificationScreenOS13", "NotificationScreenOS16", "NotificationScreenOS26",
                                              "NotificationScreenOS26");
     const CueTypeFlags reuses{.reusesSceneViewController = true};
-    const CueTypeFlags messages{.reusesSceneViewController = true, .needsNextScreenCapture = true,
-                                .needsPhotoLibrary = true, .presentationDelay = 1.0};
     const CueTypeFlags homeScreen{.needsNextScreenCapture = true};
     const CueTypeFlags secondScreen{.needsSecondSceneViewController = true};
     const CueTypeFlags staysLit{.fakeHomeBarAutoHides = false};
@@ -68,7 +67,7 @@ std::vector<CueTypeRow> makeRows() {
                   keysByLook("ScrollingWebPage", "ScrollingWebPage", "ScrollingWebPage26", "ScrollingWebPage26")),
         ThemeCue::typeRow(),
         SolidColorCue::typeRow(),
-        screenRow("Messages", "MessagesCue", "Messages", messages),
+        MessagesCue::typeRow(MessagesCue::messagesTypeTag(), "MessagesCue", "Messages"),
         screenRow("PagedImages", "PagedImagesCue", "Paged Images"),
         screenRow("TypeOn", "TypeOnCue", "TypeOn"),
         screenRow("Instagram", "InstagramCue", "Instagram"),
@@ -79,7 +78,7 @@ std::vector<CueTypeRow> makeRows() {
         screenRow("Photo", "CameraCue", "Camera"),
         screenRow("Camera", "CustomCameraCue", "Custom Camera"),
         instantRow("NotificationOverlay", "NotificationOverlayCue", "NotificationOverlay"),
-        screenRow("CustomMessages", "CustomMessagesCue", "Customized Messages", messages),
+        MessagesCue::typeRow("CustomMessages", "CustomMessagesCue", "Customized Messages"),
         screenRow("LockScreen", "LockScreenCue", "Lock Screen", staysLit,
                   keysByLook("LockScreen", "LockScreenOS16", "LockScreenOS26", "LockScreenOS26")),
         TapToAdvanceOverlayCue::typeRow(),
@@ -127,9 +126,9 @@ std::vector<CueTypeRow> makeRows() {
         screenRow("CallFailed", "CallFailedCue", "Call Failed"),
         screenRow("BlueSkyFeed", "BlueSkyFeedCue", "BlueSky Feed"),
         screenRow("Photos", "PhotosCue", "Photos"),
-        screenRow("OnlyFanMessages", "OnlyFanMessagesCue", "OnlyFan Messages", messages),
-        screenRow("HingeMessages", "HingeMessagesCue", "Hinge Messages", messages),
-        screenRow("InstagramMessages", "InstagramMessagesCue", "Instagram Messages", messages),
+        MessagesCue::typeRow("OnlyFanMessages", "OnlyFanMessagesCue", "OnlyFan Messages"),
+        MessagesCue::typeRow("HingeMessages", "HingeMessagesCue", "Hinge Messages"),
+        MessagesCue::typeRow("InstagramMessages", "InstagramMessagesCue", "Instagram Messages"),
         screenRow("VideoCamera", "VideoCameraCue", "Video Camera"),
         screenRow("Stopwatch", "StopwatchCue", "Stopwatch"),
     };
