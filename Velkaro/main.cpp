@@ -1,3 +1,5 @@
+#include "Velkaro/app/scene_playback.h"
+#include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/model/diagnostics.h"
 #include "Velkaro/model/recent_scenes.h"
 #include "Velkaro/model/scene_file_coordinator.h"
@@ -6,16 +8,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
 const char importOption[] = "--import";
 const char listOption[] = "--list";
+const char renderOption[] = "--render";
+const char outOption[] = "--out";
+const char deviceOption[] = "--device";
 const QString applicationName = QStringLiteral("Velkaro");
 const QString homePreferencesFile = QStringLiteral("preferences.ini");
 
@@ -28,6 +35,7 @@ velkaro::SceneFileCoordinator& openLibrary() {
             std::make_shared<foundation::Preferences>(QDir(home).filePath(homePreferencesFile)));
     }
     auto& coordinator = velkaro::SceneFileCoordinator::shared();
+    coordinator.setCueMaker(velkaro::CueRegistry::makeRecord);
     coordinator.recents().registerDefaults();
     coordinator.useDocumentsDirectory(velkaro::SceneFileCoordinator::documentsDirectory());
     velkaro::SceneInstaller(coordinator).clearInterruptedInstalls();
@@ -50,14 +58,33 @@ int importSceneFile(const QString& sceneFile) {
 int listLibrary() {
     auto& coordinator = openLibrary();
     QTextStream out(stdout);
-    for (const auto& folder : coordinator.folders()) {
-        out << velkaro::escapedControlCharacters(folder->name) << Qt::endl;
-        for (const auto& scene : folder->scenes) {
-            out << "  " << velkaro::escapedControlCharacters(scene->name()) << '\t'
-                << velkaro::escapedControlCharacters(scene->path()) << Qt::endl;
+    for (const auto& folder : coordinator.folderListing()) {
+        out << velkaro::escapedControlCharacters(folder.name) << Qt::endl;
+        for (const QString& path : folder.scenePaths) {
+            out << "  " << velkaro::escapedControlCharacters(QFileInfo(path).fileName()) << '\t'
+                << velkaro::escapedControlCharacters(path) << Qt::endl;
         }
     }
     return 0;
+}
+
+// "--render SCENEFILE --out DIR [--device MODEL]"; none when the arguments are not that.
+struct RenderArguments {
+    QString sceneFile;
+    QString outputFolder;
+    QString device;
+};
+std::optional<RenderArguments> renderArguments(int argc, char** argv) {
+    if (argc != 5 && argc != 7) return std::nullopt;
+    if (std::strcmp(argv[1], renderOption) != 0 || std::strcmp(argv[3], outOption) != 0) return std::nullopt;
+    if (argc == 7 && std::strcmp(argv[5], deviceOption) != 0) return std::nullopt;
+    return RenderArguments{QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[4]),
+                           argc == 7 ? QString::fromLocal8Bit(argv[6]) : QString()};
+}
+
+int reportFailure(const QString& message) {
+    velkaro::writeDiagnosticLine(message);
+    return 1;
 }
 
 }  // namespace
@@ -72,6 +99,18 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         app.setApplicationName(applicationName);
         return listLibrary();
+    }
+    if (const auto render = renderArguments(argc, argv)) {
+        QGuiApplication app(argc, argv);
+        app.setApplicationName(applicationName);
+        const auto rendered = velkaro::ScenePlayback::render(render->sceneFile, render->outputFolder, render->device);
+        return rendered ? 0 : reportFailure(rendered.error());
+    }
+    if (argc == 2 && argv[1][0] != '-') {
+        QGuiApplication app(argc, argv);
+        app.setApplicationName(applicationName);
+        const auto shown = velkaro::ScenePlayback::showWindow(QString::fromLocal8Bit(argv[1]), QString());
+        return shown ? *shown : reportFailure(shown.error());
     }
     QGuiApplication app(argc, argv);
     app.setApplicationName(applicationName);

@@ -219,7 +219,6 @@ QString FileSetting::relativePath(const QString& absolutePath, const QString& fo
     return parts.join(QLatin1Char('/'));
 }
 
-
 // ImageFileSetting
 
 std::shared_ptr<ImageFileSetting> ImageFileSetting::initWithAuthoringPath(std::optional<QUrl> authoringPath) {

@@ -30,26 +30,17 @@ void setSceneOfNodes(const std::vector<CuePtr>& cues, const ScenePtr& scene) {
     for (const auto& cue : Scene::flattenCues(cues)) cue->setScene(scene);
 }
 
-// Far above any real scene, whose largest hold a few hundred cues of a few dozen settings each.
-constexpr size_t maximumCues = 100'000;
-constexpr size_t maximumSettings = 2'000'000;
-
 // Why the outline read from a project cannot be taken, if it cannot. Each cue must stand in one
 // place: a cue or folder listed twice is flattened once per place, so a few folders that each
 // list the same child folder ten times would unfold into a billion cues.
-std::optional<QString> outlineFault(const CueFolderPtr& root, const GroupSettingManager& groups) {
+std::optional<QString> outlineFault(const CueFolderPtr& root) {
     std::set<const Cue*> seen{root.get()};
     std::vector<const CueFolder*> pending{root.get()};
-    size_t settings = 0;
-    for (const auto& group : groups.sortedGroupSettings()) settings += group->settings().size();
     while (!pending.empty()) {
         const CueFolder* folder = pending.back();
         pending.pop_back();
         for (const auto& child : folder->cues()) {
             if (!seen.insert(child.get()).second) return QStringLiteral("a cue is listed in two places of the outline");
-            settings += child->settings().size();
-            if (seen.size() > maximumCues || settings > maximumSettings)
-                return QStringLiteral("more cues or settings than a scene can hold");
             if (auto inner = std::dynamic_pointer_cast<CueFolder>(child)) pending.push_back(inner.get());
         }
     }
@@ -131,7 +122,7 @@ foundation::CodingPtr Scene::initWithCoder(foundation::KeyedUnarchiver& coder) {
             scene->root_->setCues(std::move(children));
         }
     }
-    if (auto fault = outlineFault(scene->root_, *scene->groupSettingManager_)) {
+    if (auto fault = outlineFault(scene->root_)) {
         coder.failWithError(*fault);
         return nullptr;
     }
@@ -234,7 +225,7 @@ void Scene::dropCues(Scene& source, qsizetype sourceRow, qsizetype targetRow, bo
     CuePtr cue = source.root_->cueAtRow(sourceRow);
     if (!cue) return;
     // A refused target row leaves the cue where it was.
-    if (!root_->insertCues(cue, targetRow, false, false, false)) return;
+    if (!root_->insertCues(cue, targetRow, true, false, false)) return;
     // Out of the source outline without its release: the groups move along below.
     source.root_->removeCuesRecursively({cue});
     source.runUpdateCueAction();
@@ -247,10 +238,29 @@ void Scene::dropCues(Scene& source, qsizetype sourceRow, qsizetype targetRow, bo
     }
     source.notifyGroupsChanged();
     updateOverwrittenSettings({cue});
-    for (auto* scene : {&source, this}) {
-        auto window = scene->windowController();
-        if (window && window->undoManager) window->undoManager->removeAllActions();
-    }
+    registerMoveBack(source, cue, sourceRow);
+}
+
+// Both windows keep their histories and count as edited: each gets a step that moves the cue
+// back, which does nothing once the cue has left this scene by other means.
+void Scene::registerMoveBack(Scene& source, const CuePtr& cue, qsizetype sourceRow) {
+    const std::weak_ptr<Scene> origin = source.shared_from_this();
+    const std::weak_ptr<Scene> destination = shared_from_this();
+    const std::weak_ptr<Cue> moved = cue;
+    const auto back = [origin, destination, moved, sourceRow] {
+        auto from = origin.lock();
+        auto here = destination.lock();
+        auto item = moved.lock();
+        if (!from || !here || !item) return;
+        for (qsizetype row = 0; row < here->root_->visibleRowCount(); ++row) {
+            if (here->root_->cueAtRow(row) == item) {
+                from->dropCues(*here, row, sourceRow, false);
+                return;
+            }
+        }
+    };
+    source.registerUndo(back);
+    registerUndo(back);
 }
 
 // A plain reference leaves the source's group (which stays while other source cues use it)

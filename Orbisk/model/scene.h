@@ -94,6 +94,7 @@ private:
     void addDefaultUniqueCues();
     void bindReadReferences(Cue& cue);
     void takeGroupAlong(Scene& source, GroupSettingReference& reference);
+    void registerMoveBack(Scene& source, const CuePtr& cue, qsizetype sourceRow);
     void registerUndo(std::function<void()> action) const;
     bool isDebrandedOn() const;
     // Forces the debranded values on the navigation bars of cues and on every video-icon

@@ -103,10 +103,17 @@ std::shared_ptr<CueRecord> CueRecord::fromDictionary(const JsonObject& record) {
 }
 
 JsonObject CueRecord::toDictionary() const {
-    return overlaid(readRecord_, {{keys::selected, selected},
-                                  {keys::typeTag, typeTag_},
-                                  {keys::labelTag, labelTag},
-                                  {keys::settings, settingsToArray(settings)}});
+    const QStringList keptAsRead = unreadDefaults({
+        {keys::selected, readRecord_.boolean(keys::selected).has_value(), selected},
+        {keys::labelTag, readRecord_.string(keys::labelTag).has_value(), labelTag.isEmpty()},
+        {keys::settings, objectList(readRecord_, keys::settings).has_value(), settings.empty()},
+    });
+    return overlaid(readRecord_,
+                    {{keys::selected, selected},
+                     {keys::typeTag, typeTag_},
+                     {keys::labelTag, labelTag},
+                     {keys::settings, settingsToArray(settings)}},
+                    keptAsRead);
 }
 
 }  // namespace velkaro

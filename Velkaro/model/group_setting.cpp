@@ -26,10 +26,17 @@ std::map<QString, std::shared_ptr<SettingType>> GroupSetting::settingsByName() c
 }
 
 JsonObject GroupSetting::toDictionary() const {
-    return overlaid(readRecord_, {{keys::typeID, keys::groupSettingTypeID},
-                                  {keys::groupTypeID, groupTypeID},
-                                  {keys::groupName, groupName},
-                                  {keys::settings, settingsToArray(settings)}});
+    const QStringList keptAsRead = unreadDefaults({
+        {keys::groupTypeID, readRecord_.string(keys::groupTypeID).has_value(), groupTypeID.isEmpty()},
+        {keys::groupName, readRecord_.string(keys::groupName).has_value(), groupName.isEmpty()},
+        {keys::settings, objectList(readRecord_, keys::settings).has_value(), settings.empty()},
+    });
+    return overlaid(readRecord_,
+                    {{keys::typeID, keys::groupSettingTypeID},
+                     {keys::groupTypeID, groupTypeID},
+                     {keys::groupName, groupName},
+                     {keys::settings, settingsToArray(settings)}},
+                    keptAsRead);
 }
 
 GroupReferenceSetting::GroupReferenceSetting(const JsonObject& record) {

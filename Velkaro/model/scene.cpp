@@ -3,6 +3,7 @@
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/description_keys.h"
 #include "Velkaro/model/diagnostics.h"
+#include "Velkaro/model/json_skim.h"
 #include "Velkaro/model/library_names.h"
 #include "Velkaro/model/record_reading.h"
 
@@ -73,25 +74,81 @@ QDateTime Scene::cutoffExportDate() { return readExportDate(cutoffDateText).valu
 
 QString Scene::name() const { return QFileInfo(path_).fileName(); }
 
-std::expected<JsonObject, QString> Scene::readDescription(const QString& folder) {
-    const QString descriptionPath = QDir(folder).filePath(descriptionFileName);
+namespace {
+
+// The bytes of a folder's description: a regular file (a folder, device or pipe of that name is none, and a
+// pipe would block) of at most the bound.
+std::expected<QByteArray, QString> readDescriptionBytes(const QString& folder) {
+    const QString descriptionPath = QDir(folder).filePath(Scene::descriptionFileName);
     const QFileInfo info(descriptionPath);
-    // Only a regular file: a folder, device or pipe of that name is no description (and a pipe would block).
     if (!info.isFile()) return std::unexpected(QStringLiteral("no scene description: ") + descriptionPath);
-    if (info.size() > maximumDescriptionSize) {
-        return std::unexpected(QStringLiteral("scene description too large: ") + descriptionPath);
-    }
+    const QString tooLarge = QStringLiteral("scene description too large: ") + descriptionPath;
+    if (info.size() > Scene::maximumDescriptionSize) return std::unexpected(tooLarge);
     QFile file(descriptionPath);
     if (!file.open(QIODevice::ReadOnly)) return std::unexpected(file.errorString() + QStringLiteral(": ") + descriptionPath);
     // The size may change between the check and the read; never read past the bound.
-    const QByteArray bytes = file.read(maximumDescriptionSize + 1);
-    if (bytes.size() > maximumDescriptionSize) {
-        return std::unexpected(QStringLiteral("scene description too large: ") + descriptionPath);
-    }
-    auto parsed = foundation::parseJson(bytes);
+    QByteArray bytes = file.read(Scene::maximumDescriptionSize + 1);
+    if (bytes.size() > Scene::maximumDescriptionSize) return std::unexpected(tooLarge);
+    return bytes;
+}
+
+std::optional<QString> stringValue(QByteArrayView json) {
+    const auto parsed = foundation::parseJson(json.toByteArray());
+    if (!parsed || !parsed->isString()) return std::nullopt;
+    return parsed->toString();
+}
+
+}  // namespace
+
+std::expected<JsonObject, QString> Scene::readDescription(const QString& folder) {
+    const auto bytes = readDescriptionBytes(folder);
+    if (!bytes) return std::unexpected(bytes.error());
+    auto parsed = foundation::parseJson(*bytes);
     if (!parsed) return std::unexpected(parsed.error().message);
     if (!parsed->isObject()) return std::unexpected(QStringLiteral("scene description is not an object"));
     return std::move(parsed->object());
+}
+
+Scene::ListingSummary Scene::listingSummary(const QString& folder, const CueMaker& cueMaker) {
+    ListingSummary summary;
+    const auto bytes = readDescriptionBytes(folder);
+    if (!bytes) return summary;
+    const auto skim = JsonSkim::ofObject(*bytes);
+    if (!skim) return summary;
+    const auto textOf = [&skim](const QString& key) -> std::optional<QString> {
+        const auto value = skim->member(key);
+        return value ? stringValue(*value) : std::nullopt;
+    };
+    summary.isExpired = exportStampOf(folder, textOf(keys::exportDate), textOf(keys::exportAppVersion)).isExpired;
+    const auto cueList = skim->member(keys::cues);
+    const auto cueTexts = cueList ? JsonSkim::arrayElements(*cueList) : std::nullopt;
+    // Like a full load: a cue list holding anything but objects holds no cues.
+    if (!cueTexts || std::any_of(cueTexts->begin(), cueTexts->end(),
+                                 [](QByteArrayView text) { return !text.startsWith('{'); })) {
+        return summary;
+    }
+    summary.hasCues = std::any_of(cueTexts->begin(), cueTexts->end(), [&cueMaker](QByteArrayView text) {
+        const auto record = foundation::parseJson(text.toByteArray());
+        return record && record->isObject() && cueMaker(record->toObject());
+    });
+    return summary;
+}
+
+Scene::ExportStamp Scene::exportStampOf(const QString& folder, const std::optional<QString>& dateText,
+                                        const std::optional<QString>& versionText) {
+    ExportStamp stamp{QDateTime::currentDateTime()};
+    const QFileInfo attributes(QDir(folder).filePath(descriptionFileName));
+    if (const QDateTime created = attributes.birthTime(); created.isValid()) stamp.date = created;
+    if (dateText) {
+        if (const auto date = readExportDate(*dateText)) stamp.date = *date;
+    }
+    if (!versionText) return stamp;
+    const auto version = parseDecimalInteger(*versionText);
+    stamp.appVersion = version.value_or(0);
+    if (*versionText != u"0" && stamp.date > cutoffExportDate()) {
+        stamp.isExpired = !version || *version < SupportedAppVersion;
+    }
+    return stamp;
 }
 
 void Scene::load() {
@@ -110,12 +167,11 @@ void Scene::load() {
     readDescription_ = std::move(*read);
     const JsonObject& description = readDescription_;
 
-    const QFileInfo attributes(QDir(path_).filePath(descriptionFileName));
-    if (const QDateTime created = attributes.birthTime(); created.isValid()) exportDate = created;
-    if (const auto dateText = description.string(keys::exportDate)) {
-        if (const auto date = readExportDate(*dateText)) exportDate = *date;
-    }
-    if (const auto version = description.string(keys::exportAppVersion)) applyVersionGate(*version);
+    const ExportStamp stamp =
+        exportStampOf(path_, description.string(keys::exportDate), description.string(keys::exportAppVersion));
+    exportDate = stamp.date;
+    if (stamp.appVersion) exportAppVersion = *stamp.appVersion;
+    if (stamp.isExpired) isExpired = true;
     userID = description.string(keys::userID).value_or(userID);
 
     if (const auto groups = objectList(description, keys::groupSettings)) {
@@ -154,13 +210,6 @@ void Scene::linkGroupReferences(const CueRecord& cue, const GroupsByName& groups
             reference->groupSetting = *found;
         }
     }
-}
-
-void Scene::applyVersionGate(const QString& versionText) {
-    const auto version = parseDecimalInteger(versionText);
-    exportAppVersion = version.value_or(0);
-    if (versionText == u"0") return;
-    if (exportDate > cutoffExportDate()) isExpired = !version || *version < SupportedAppVersion;
 }
 
 void Scene::resolveFilePath(SettingType* value) const {
@@ -220,14 +269,14 @@ JsonObject Scene::toDictionary() const {
                        {keys::exportAppVersion, QString::number(exportAppVersion)},
                        {keys::exportDate, exportDate.toLocalTime().toString(exportDateFormat)},
                        {keys::userID, userID}};
-    // A list that was not read (not a list of objects) and holds nothing now stays as it was.
-    for (const QString& list : {keys::cues, keys::groupSettings}) {
-        if (readDescription_.contains(list) && !objectList(readDescription_, list) &&
-            written.array(list)->empty()) {
-            written.remove(list);
-        }
-    }
-    return overlaid(readDescription_, written);
+    // A list that was there but not read (not a list of objects) and holds nothing now stays as it was.
+    const QStringList keptAsRead = unreadDefaults({
+        {keys::cues, !readDescription_.contains(keys::cues) || objectList(readDescription_, keys::cues), cues.empty()},
+        {keys::groupSettings,
+         !readDescription_.contains(keys::groupSettings) || objectList(readDescription_, keys::groupSettings),
+         groupSettings.empty()},
+    });
+    return overlaid(readDescription_, written, keptAsRead);
 }
 
 bool Scene::save() const {

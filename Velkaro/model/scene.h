@@ -30,6 +30,14 @@ public:
     // JSON object; otherwise why not.
     static std::expected<foundation::JsonObject, QString> readDescription(const QString& folder);
 
+    // What the library's listings need of a scene, read without building its whole description: whether
+    // it is expired and whether it holds a cue that cueMaker makes.
+    struct ListingSummary {
+        bool isExpired = false;
+        bool hasCues = false;
+    };
+    static ListingSummary listingSummary(const QString& folder, const CueMaker& cueMaker);
+
     // Loads the folder at once; cues are made by cueMaker (records the player knows, by default).
     explicit Scene(QString path, CueMaker cueMaker = CueRecord::fromDictionary);
 
@@ -78,7 +86,14 @@ public:
     bool isExpired = false;
 
 private:
-    void applyVersionGate(const QString& versionText);
+    // The export date and version of a description's texts and whether they expire it.
+    struct ExportStamp {
+        QDateTime date;
+        std::optional<qint64> appVersion;
+        bool isExpired = false;
+    };
+    static ExportStamp exportStampOf(const QString& folder, const std::optional<QString>& dateText,
+                                     const std::optional<QString>& versionText);
     using GroupsByName = QHash<QString, std::shared_ptr<GroupSetting>>;
     void linkGroupReferences(const CueRecord& cue, const GroupsByName& groupsByName) const;
     void resolveFilePaths(const SettingList& settings) const;

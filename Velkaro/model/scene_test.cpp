@@ -198,14 +198,16 @@ TEST(SceneTest, WriteBackKeepsWhatThePlayerDoesNotUnderstand) {
             {"SettingName": "U", "SettingType": {"TypeID": "FileSetting", "FileName": "u.png"}, "CanEdit": true}]},
         {"TypeTag": "Wormhole"},
         {"TypeTag": "Progress", "LabelTag": "B", "Selected": true, "Settings": []},
-        {"TypeTag": "Teleport", "Speed": 9}],
+        {"TypeTag": "Teleport", "Speed": 9},
+        {"TypeTag": "Wait", "LabelTag": 5, "Selected": "yes", "Settings": 7},
+        {"TypeTag": "Wait", "Settings": [{"SettingName": 3, "CanEdit": "no"}, {}]}],
       "GroupSettings": [{"TypeID": "GroupSetting", "GroupTypeID": "CallData", "GroupName": "g", "Settings": [],
-                         "Colour": "red"}],
+                         "Colour": "red"}, {"TypeID": "GroupSetting", "GroupName": ["h"], "Settings": "x"}],
       "ExportAppVersion": "1016", "ExportDate": "2024\/05\/01", "UserID": "u", "Layout": {"Grid": true}})";
     const QString path = writeSceneFolder(folder, "S", original);
     ::testing::internal::CaptureStderr();
     Scene scene(path);
-    ASSERT_EQ(scene.cues.size(), 2u);
+    ASSERT_EQ(scene.cues.size(), 4u);
     EXPECT_FALSE(scene.cues[0]->settings[1]->canEdit);  // never editable in the player, still written as read
     ASSERT_TRUE(scene.save());
     EXPECT_EQ(descriptionOf(path), testing::record(original.constData()));
@@ -218,7 +220,7 @@ TEST(SceneTest, WriteBackKeepsWhatThePlayerDoesNotUnderstand) {
     const auto written = descriptionOf(path);
     QStringList tags;
     for (const auto& cue : *written.array("Cues")) tags.append(cue.toObject().string("TypeTag").value_or(""));
-    EXPECT_EQ(tags, (QStringList{"HologramCall", "Wormhole", "Progress", "Teleport"}));
+    EXPECT_EQ(tags, (QStringList{"HologramCall", "Wormhole", "Progress", "Teleport", "Wait", "Wait"}));
     EXPECT_EQ(written.array("Cues")->at(2).toObject().boolean("Selected"), false);
 }
 

@@ -30,13 +30,18 @@ Setting::Setting(const JsonObject& record) : readRecord_(record) {
 }
 
 JsonObject Setting::toDictionary() const {
-    JsonObject record = overlaid(readRecord_, {{keys::settingName, settingName}});
+    // A flag the player only lowered for display is kept as read.
+    const bool canEditAsRead = editingLockedForDisplay_ ? !canEdit : canEdit;
+    const QStringList keptAsRead = unreadDefaults({
+        {keys::settingName, readRecord_.string(keys::settingName).has_value(), settingName.isEmpty()},
+        {keys::canEdit, readRecord_.boolean(keys::canEdit).has_value() && !editingLockedForDisplay_, canEditAsRead},
+    });
+    JsonObject written{{keys::settingName, settingName}, {keys::canEdit, canEdit}};
     if (settingType) {
         const JsonObject* readValue = readRecord_.object(keys::settingType);
-        record.insert(keys::settingType, overlaid(readValue ? *readValue : JsonObject{}, settingType->toDictionary()));
+        written.insert(keys::settingType, overlaid(readValue ? *readValue : JsonObject{}, settingType->toDictionary()));
     }
-    if (!editingLockedForDisplay_ || canEdit) record.insert(keys::canEdit, canEdit);
-    return record;
+    return overlaid(readRecord_, written, keptAsRead);
 }
 
 SettingList settingsFromRecord(const JsonObject& record) {

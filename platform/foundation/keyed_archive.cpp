@@ -4,6 +4,7 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -39,6 +40,10 @@ constexpr int maximumDecodingDepth = 512;
 // levels only, and each object is stored once.
 constexpr int maximumPlistDepth = 32;
 constexpr quint64 maximumPlistNodes = 2'000'000;
+// What one decoding may unfold into, counted at every use: one stored list or text can be named
+// by any number of objects, and each use copies it. Far above any real project.
+constexpr quint64 maximumDecodedElements = 4'000'000;
+constexpr quint64 maximumDecodedBytes = 512ull << 20;
 
 // The archiver reserves keys that start with "$"; such a coder key gets one more "$".
 QByteArray storedKey(const QString& key) {
@@ -363,7 +368,22 @@ struct KeyedUnarchiver::State {
     int depth = 0;
     std::optional<QString> error;
 
+    std::map<QString, quint64> allowancesSpent;
+    quint64 elementsLeft = maximumDecodedElements;
+    quint64 bytesLeft = maximumDecodedBytes;
+
     bool failed() const { return error.has_value(); }
+
+    // Takes elements and bytes from what the decoding may still unfold into.
+    bool spend(quint64 elements, quint64 bytes) {
+        if (elements > elementsLeft || bytes > bytesLeft) {
+            fail(QStringLiteral("archive unfolds into more values than a project can hold"));
+            return false;
+        }
+        elementsLeft -= elements;
+        bytesLeft -= bytes;
+        return true;
+    }
 
     void fail(const QString& message) {
         if (!error) error = message;
@@ -417,12 +437,13 @@ struct KeyedUnarchiver::State {
     }
 
     std::optional<QString> stringAt(plist_t node) {
-        if (isType(node, PLIST_STRING)) return nodeString(node);
-        if (isClassDict(node, {&stringClassName, &mutableStringClassName})) {
-            plist_t text = plist_dict_get_item(node, stringKey);
-            if (isType(text, PLIST_STRING)) return nodeString(text);
-        }
-        return std::nullopt;
+        if (!isType(node, PLIST_STRING) && isClassDict(node, {&stringClassName, &mutableStringClassName}))
+            node = plist_dict_get_item(node, stringKey);
+        if (!isType(node, PLIST_STRING)) return std::nullopt;
+        uint64_t length = 0;
+        plist_get_string_ptr(node, &length);
+        if (!spend(0, length)) return std::nullopt;
+        return nodeString(node);
     }
 
     // The element UIDs of an array object (or of one array of a dictionary object).
@@ -430,6 +451,7 @@ struct KeyedUnarchiver::State {
         plist_t array = plist_dict_get_item(container, arrayKey);
         if (!isType(array, PLIST_ARRAY)) return std::nullopt;
         const std::vector<plist_t> items = arrayItems(array);
+        if (!spend(items.size(), 0)) return std::nullopt;
         std::vector<uint64_t> uids;
         uids.reserve(items.size());
         for (plist_t item : items) {
@@ -463,6 +485,7 @@ struct KeyedUnarchiver::State {
         if (!isType(node, PLIST_DATA)) return std::nullopt;
         uint64_t length = 0;
         const char* bytes = plist_get_data_ptr(node, &length);
+        if (!spend(0, length)) return std::nullopt;
         return QByteArray(bytes, static_cast<qsizetype>(length));
     }
 
@@ -714,5 +737,15 @@ std::optional<ArchivedValueMap> KeyedUnarchiver::decodeValueMap(const QString& k
 }
 
 void KeyedUnarchiver::failWithError(const QString& message) { state_->fail(message); }
+
+bool KeyedUnarchiver::spendAllowance(const QString& what, quint64 count, quint64 maximum) {
+    quint64& spent = state_->allowancesSpent[what];
+    if (count > maximum - std::min(spent, maximum)) {
+        state_->fail(QStringLiteral("more %1 than a project can hold (%2)").arg(what).arg(maximum));
+        return false;
+    }
+    spent += count;
+    return true;
+}
 
 }  // namespace foundation

@@ -133,6 +133,11 @@ TEST(PlistLimits, XmlTextThatLooksLikeTagsIsText) {
         {"openers in a CDATA string",
          xmlArrays(2, "<string><![CDATA[" + QByteArray("<dict>").repeated(100) + "]]></string>"), true},
         {"mismatched tags", prologue + "<array></dict></plist>", false},
+        {"entities that multiply", "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"aaaaaaaaaa\">"
+                                   "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                                   "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
+                                   "<plist version=\"1.0\"><string>&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;</string></plist>",
+         false},
         {"unclosed document", prologue + "<array>", false},
     };
     for (const Case& c : cases) EXPECT_EQ(plistWithinLimits(c.document, 32, manyNodes), c.within) << c.name;

@@ -12,6 +12,7 @@ namespace ui {
 
 class View;
 class LayoutGuide;
+struct LayoutRoot;
 
 enum class LayoutAttribute {
     NotAnAttribute, Left, Right, Top, Bottom, Leading, Trailing, Width, Height, CenterX, CenterY, FirstBaseline, LastBaseline,
@@ -100,6 +101,7 @@ private:
     bool active_ = false;
     bool system_ = false;
     std::uint64_t id_ = 0;
+    std::weak_ptr<LayoutRoot> root_;  // the tree whose solver holds it, once a pass reached it
 };
 
 }  // namespace ui

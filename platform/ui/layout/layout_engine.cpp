@@ -115,30 +115,52 @@ std::vector<std::shared_ptr<View>> viewsOf(const LayoutConstraint& constraint, c
     return views;
 }
 
-// The views a pass over `root`'s subtree solves: those named by constraints that lie wholly in it,
-// and their ancestors up to root, in tree order.
-std::vector<std::shared_ptr<View>> participantsOf(const std::shared_ptr<View>& root,
-                                                  const std::vector<LayoutConstraintPtr>& constraints,
-                                                  std::vector<LayoutConstraintPtr>* within = nullptr) {
+// The views a constraint is kept by: the owning views of its two sides.
+std::vector<std::shared_ptr<View>> keepersOf(const LayoutConstraint& constraint) {
+    std::vector<std::shared_ptr<View>> keepers;
+    for (const LayoutItem* item : {&constraint.firstItem(), &constraint.secondItem()})
+        if (auto view = item->owningView(); view && std::find(keepers.begin(), keepers.end(), view) == keepers.end())
+            keepers.push_back(view);
+    return keepers;
+}
+
+// One tree as a layout pass sees it: its views, the constraints they keep, and which of those lie
+// wholly inside it.
+struct TreeConstraints {
     std::vector<std::shared_ptr<View>> tree;
-    collectSubtree(root, tree);
+    std::vector<LayoutConstraintPtr> within;
+    std::vector<LayoutConstraintPtr> expired;
+    std::vector<std::shared_ptr<View>> participants;  // named by a constraint within, and their ancestors up to the root
+};
+
+TreeConstraints gather(const std::shared_ptr<View>& root) {
+    TreeConstraints result;
+    collectSubtree(root, result.tree);
     std::unordered_set<const View*> inside;
-    for (const auto& view : tree) inside.insert(view.get());
+    for (const auto& view : result.tree) inside.insert(view.get());
+    std::unordered_set<const LayoutConstraint*> seen;
     std::unordered_set<const View*> needed;
-    for (const auto& constraint : constraints) {
-        const auto views = viewsOf(*constraint, inside);
-        if (views.empty()) continue;
-        if (within) within->push_back(constraint);
-        for (auto view : views) {
-            for (; view && needed.insert(view.get()).second && view != root; view = view->superview()) {
+    for (const auto& view : result.tree) {
+        const ViewLayoutState* state = existingLayoutState(*view);
+        if (!state) continue;
+        for (const auto& constraint : state->constraints) {
+            if (!seen.insert(constraint.get()).second) continue;
+            if (hasExpiredItem(*constraint)) {
+                result.expired.push_back(constraint);
+                continue;
             }
+            const auto views = viewsOf(*constraint, inside);
+            if (views.empty()) continue;
+            result.within.push_back(constraint);
+            for (auto named : views)
+                for (; named && needed.insert(named.get()).second && named != root; named = named->superview()) {
+                }
         }
     }
     if (!needed.empty()) needed.insert(root.get());
-    std::vector<std::shared_ptr<View>> participants;
-    for (const auto& view : tree)
-        if (needed.contains(view.get())) participants.push_back(view);
-    return participants;
+    for (const auto& view : result.tree)
+        if (needed.contains(view.get())) result.participants.push_back(view);
+    return result;
 }
 
 }  // namespace
@@ -175,12 +197,8 @@ void setContentCompressionResistancePriority(View& view, float priority, LayoutA
 }
 
 std::vector<LayoutConstraintPtr> constraintsInvolving(const View& view) {
-    std::vector<LayoutConstraintPtr> result;
-    for (const auto& constraint : ConstraintLayoutEngine::shared().activeConstraints())
-        if (constraint->involves(&view) || constraint->firstItem().owningView().get() == &view ||
-            constraint->secondItem().owningView().get() == &view)
-            result.push_back(constraint);
-    return result;
+    const ViewLayoutState* state = existingLayoutState(view);
+    return state ? state->constraints : std::vector<LayoutConstraintPtr>{};
 }
 
 void removeAllConstraints(const View& view) { LayoutConstraint::deactivate(constraintsInvolving(view)); }
@@ -241,7 +259,7 @@ SolverRelation solverRelation(LayoutRelation relation) {
 
 }  // namespace
 
-std::optional<ConstraintLayoutEngine::Installed> ConstraintLayoutEngine::build(const LayoutConstraint& constraint) const {
+std::optional<LayoutRoot::Entry> ConstraintLayoutEngine::build(const LayoutConstraint& constraint) {
     if (constraint.firstItem().isEmpty() || constraint.firstAttribute() == LayoutAttribute::NotAnAttribute) return std::nullopt;
     const LinearExpression lhs =
         attributeExpression(constraint.firstItem(), constraint.firstAttribute(), variablesOf(constraint.firstItem()));
@@ -251,27 +269,38 @@ std::optional<ConstraintLayoutEngine::Installed> ConstraintLayoutEngine::build(c
         LinearExpression(constraint.constant());
     const double strength = constraint.priority() >= layout_priority::required ? solver_strength::required : constraint.priority();
     SolverConstraint solved(lhs, solverRelation(constraint.relation()), rhs, strength);
-    return Installed{solved, solved.expression().constant + constraint.constant()};
+    const double baseConstant = solved.expression().constant + constraint.constant();
+    return LayoutRoot::Entry{nullptr, std::move(solved), baseConstant};
 }
 
-void ConstraintLayoutEngine::install(const LayoutConstraintPtr& constraint) {
-    if (installed_.contains(constraint->id()) || broken_.contains(constraint->id())) return;
+void ConstraintLayoutEngine::install(const std::shared_ptr<LayoutRoot>& root, const LayoutConstraintPtr& constraint) {
+    if (constraint->root_.lock() == root) return;  // solved there already, or broken there once
+    uninstall(*constraint);
     auto built = build(*constraint);
     if (!built) return;
-    if (solver_.addConstraint(built->solver)) {
-        installed_.emplace(constraint->id(), *built);
-    } else {
-        broken_.insert(constraint->id());
+    built->constraint = constraint;
+    if (!root->solver.addConstraint(*built->solved)) {
+        built->solved.reset();
         logBroken(*constraint);
     }
+    root->entries.insert_or_assign(constraint->id(), std::move(*built));
+    constraint->root_ = root;
 }
 
-void ConstraintLayoutEngine::uninstall(const LayoutConstraint& constraint) {
-    broken_.erase(constraint.id());
-    auto found = installed_.find(constraint.id());
-    if (found == installed_.end()) return;
-    solver_.removeConstraint(found->second.solver);
-    installed_.erase(found);
+void ConstraintLayoutEngine::uninstall(LayoutConstraint& constraint) {
+    const auto root = constraint.root_.lock();
+    constraint.root_.reset();
+    if (!root) return;
+    auto found = root->entries.find(constraint.id());
+    if (found == root->entries.end()) return;
+    if (found->second.solved) (void)root->solver.removeConstraint(*found->second.solved);
+    root->entries.erase(found);
+}
+
+bool ConstraintLayoutEngine::isSolvedIn(const LayoutConstraint& constraint, const LayoutRoot& root) {
+    if (constraint.root_.lock().get() != &root) return false;
+    const auto found = root.entries.find(constraint.id());
+    return found != root.entries.end() && found->second.solved;
 }
 
 void ConstraintLayoutEngine::markNeedsLayout(const LayoutConstraint& constraint) {
@@ -286,33 +315,31 @@ void ConstraintLayoutEngine::markNeedsLayout(const LayoutConstraint& constraint)
 void ConstraintLayoutEngine::activate(const LayoutConstraintPtr& constraint) {
     if (constraint->active_) return;
     constraint->active_ = true;
-    active_.push_back(constraint);
-    pending_.push_back(constraint);
+    for (const auto& keeper : keepersOf(*constraint)) layoutState(*keeper).constraints.push_back(constraint);
     markNeedsLayout(*constraint);
 }
 
 void ConstraintLayoutEngine::deactivate(const LayoutConstraintPtr& constraint) {
     if (!constraint->active_) return;
     constraint->active_ = false;
-    std::erase(active_, constraint);
-    std::erase(pending_, constraint);
+    for (const auto& keeper : keepersOf(*constraint)) std::erase(layoutState(*keeper).constraints, constraint);
     uninstall(*constraint);
     markNeedsLayout(*constraint);
 }
 
 void ConstraintLayoutEngine::constantChanged(LayoutConstraint& constraint) {
-    auto found = installed_.find(constraint.id());
-    if (found != installed_.end()) {
-        if (!solver_.setExpressionConstant(found->second.solver, found->second.baseConstant - constraint.constant()))
+    if (const auto root = constraint.root_.lock(); root && isSolvedIn(constraint, *root)) {
+        const LayoutRoot::Entry& entry = root->entries.at(constraint.id());
+        if (!root->solver.setExpressionConstant(*entry.solved, entry.baseConstant - constraint.constant()))
             logBroken(constraint);
     }
     markNeedsLayout(constraint);
 }
 
 void ConstraintLayoutEngine::priorityChanged(LayoutConstraint& constraint, float) {
-    if (installed_.contains(constraint.id())) {
+    if (const auto root = constraint.root_.lock(); root && isSolvedIn(constraint, *root)) {
         uninstall(constraint);
-        install(constraint.shared_from_this());
+        install(root, constraint.shared_from_this());
     }
     markNeedsLayout(constraint);
 }
@@ -323,10 +350,11 @@ void ConstraintLayoutEngine::adoptGuide(const std::shared_ptr<View>& view, const
     view->setNeedsLayout();
 }
 
-void ConstraintLayoutEngine::syncSystemConstraints(const std::vector<std::shared_ptr<View>>& participants, const View& root) {
+void ConstraintLayoutEngine::syncSystemConstraints(const std::vector<std::shared_ptr<View>>& participants, const View& treeRoot,
+                                                   const std::shared_ptr<LayoutRoot>& root) {
     for (const auto& view : participants) {
         ViewLayoutState& state = layoutState(*view);
-        auto desired = desiredSystemConstraints(view, view.get() == &root, view->translatesAutoresizingMaskIntoConstraints());
+        auto desired = desiredSystemConstraints(view, view.get() == &treeRoot, view->translatesAutoresizingMaskIntoConstraints());
         for (auto it = state.system.begin(); it != state.system.end();) {
             if (desired.contains(it->first)) {
                 ++it;
@@ -337,7 +365,7 @@ void ConstraintLayoutEngine::syncSystemConstraints(const std::vector<std::shared
         }
         for (auto& [kind, wanted] : desired) {
             auto& current = state.system[kind];
-            if (current && sameShape(*current, *wanted) && installed_.contains(current->id())) {
+            if (current && sameShape(*current, *wanted) && isSolvedIn(*current, *root)) {
                 if (current->constant_ != wanted->constant_) {
                     current->constant_ = wanted->constant_;
                     constantChanged(*current);
@@ -347,31 +375,43 @@ void ConstraintLayoutEngine::syncSystemConstraints(const std::vector<std::shared
             if (current) uninstall(*current);
             current = wanted;
             current->system_ = true;
-            install(current);
+            install(root, current);
         }
     }
 }
 
 void ConstraintLayoutEngine::prepareLayout(View& start) {
-    for (const auto& constraint : std::vector<LayoutConstraintPtr>(active_))
-        if (hasExpiredItem(*constraint)) deactivate(constraint);
-    const std::shared_ptr<View> root = topmost(start);
-    if (!root) return;
-    std::vector<LayoutConstraintPtr> within;
-    const auto participants = participantsOf(root, active_, &within);
-    std::vector<std::shared_ptr<View>> tree;
-    collectSubtree(root, tree);
-    for (const auto& view : tree)
-        if (existingLayoutState(*view)) layoutState(*view).participates = false;
-    if (participants.empty()) return;
-    syncSystemConstraints(participants, *root);
-    for (const auto& constraint : within) {
-        if (std::find(pending_.begin(), pending_.end(), constraint) == pending_.end()) continue;
-        install(constraint);
-        std::erase(pending_, constraint);
+    const std::shared_ptr<View> treeRoot = topmost(start);
+    if (!treeRoot) return;
+    TreeConstraints gathered = gather(treeRoot);
+    for (const auto& constraint : gathered.expired) deactivate(constraint);
+    ViewLayoutState& rootState = layoutState(*treeRoot);
+    if (!rootState.root) rootState.root = std::make_shared<LayoutRoot>();
+    const std::shared_ptr<LayoutRoot> root = rootState.root;
+    for (const auto& view : gathered.tree) {
+        if (view == treeRoot) continue;
+        if (!existingLayoutState(*view)) continue;
+        ViewLayoutState& state = layoutState(*view);
+        state.participates = false;
+        state.root.reset();  // a former root now inside this tree: its constraints come to this tree's solver
     }
-    solver_.updateVariables();
-    for (const auto& view : participants) {
+    rootState.participates = false;
+    syncSystemConstraints(gathered.participants, *treeRoot, root);
+    for (const auto& constraint : gathered.within) install(root, constraint);
+
+    // What this root still holds of constraints that left its tree (or whose views left it) goes.
+    std::unordered_set<std::uint64_t> kept;
+    for (const auto& constraint : gathered.within) kept.insert(constraint->id());
+    for (const auto& view : gathered.participants)
+        for (const auto& [kind, constraint] : layoutState(*view).system) kept.insert(constraint->id());
+    std::vector<LayoutConstraintPtr> left;
+    for (const auto& [id, entry] : root->entries)
+        if (!kept.contains(id)) left.push_back(entry.constraint);
+    for (const auto& constraint : left) uninstall(*constraint);
+    if (gathered.participants.empty()) return;
+
+    root->solver.updateVariables();
+    for (const auto& view : gathered.participants) {
         ViewLayoutState& state = layoutState(*view);
         state.participates = true;
         const double left = state.variables.left.value(), top = state.variables.top.value();
@@ -383,8 +423,8 @@ void ConstraintLayoutEngine::prepareLayout(View& start) {
             state.safeAreaGuide->layoutFrame_ = Rect(v.left.value() - left, v.top.value() - top, v.width.value(), v.height.value());
         }
     }
-    for (const auto& view : participants)
-        if (view != root && !view->translatesAutoresizingMaskIntoConstraints()) view->superview()->setNeedsLayout();
+    for (const auto& view : gathered.participants)
+        if (view != treeRoot && !view->translatesAutoresizingMaskIntoConstraints()) view->superview()->setNeedsLayout();
 }
 
 void ConstraintLayoutEngine::layoutSubviews(View& view) {
@@ -402,16 +442,17 @@ void ConstraintLayoutEngine::layoutSubviews(View& view) {
 
 void ConstraintLayoutEngine::intrinsicContentSizeDidChange(View& view) {
     // Baseline offsets are part of installed equations: rebuild those of this view.
-    for (const auto& constraint : std::vector<LayoutConstraintPtr>(active_)) {
+    for (const auto& constraint : constraintsInvolving(view)) {
         const bool baseline = (constraint->firstItem().refersTo(&view) &&
                                (constraint->firstAttribute() == LayoutAttribute::FirstBaseline ||
                                 constraint->firstAttribute() == LayoutAttribute::LastBaseline)) ||
                               (constraint->secondItem().refersTo(&view) &&
                                (constraint->secondAttribute() == LayoutAttribute::FirstBaseline ||
                                 constraint->secondAttribute() == LayoutAttribute::LastBaseline));
-        if (baseline && installed_.contains(constraint->id())) {
+        const auto root = constraint->root_.lock();
+        if (baseline && root && isSolvedIn(*constraint, *root)) {
             uninstall(*constraint);
-            install(constraint);
+            install(root, constraint);
         }
     }
     view.setNeedsLayout();
@@ -421,16 +462,16 @@ Size ConstraintLayoutEngine::fittingSize(const std::shared_ptr<View>& view, Size
                                          float verticalPriority) {
     if (!view) return {};
     SimplexSolver fitting;
-    std::vector<LayoutConstraintPtr> within;
-    auto participants = participantsOf(view, active_, &within);
+    TreeConstraints gathered = gather(view);
+    auto& participants = gathered.participants;
     if (participants.empty()) participants.push_back(view);
-    for (const auto& constraint : within)
-        if (auto built = build(*constraint)) (void)fitting.addConstraint(built->solver);
+    for (const auto& constraint : gathered.within)
+        if (auto built = build(*constraint)) (void)fitting.addConstraint(*built->solved);
     for (const auto& participant : participants) {
         // The view itself keeps its intrinsic size but no frame pin: its size is what is asked.
         const bool pinFrame = participant != view && participant->translatesAutoresizingMaskIntoConstraints();
         for (auto& [kind, constraint] : desiredSystemConstraints(participant, false, pinFrame))
-            if (auto built = build(*constraint)) (void)fitting.addConstraint(built->solver);
+            if (auto built = build(*constraint)) (void)fitting.addConstraint(*built->solved);
     }
     const LayoutVariables v = layoutState(*view).variables;
     auto strength = [](float priority) { return priority >= layout_priority::required ? solver_strength::required : double(priority); };
@@ -440,7 +481,9 @@ Size ConstraintLayoutEngine::fittingSize(const std::shared_ptr<View>& view, Size
     (void)fitting.addConstraint(SolverConstraint(v.height, SolverRelation::Equal, target.height, strength(verticalPriority)));
     fitting.updateVariables();
     const Size size{v.width.value(), v.height.value()};
-    solver_.updateVariables();  // the shared variables go back to the live solution
+    // The variables go back to the live solution of the tree they are laid out in.
+    if (const auto treeRoot = topmost(*view))
+        if (const ViewLayoutState* state = existingLayoutState(*treeRoot); state && state->root) state->root->solver.updateVariables();
     return size;
 }
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace ui {
@@ -21,6 +21,18 @@ public:
     virtual double lastBaselineFromBottom() const = 0;
 };
 
+// The solver of one tree: each window or host root solves its own constraints, so a pass costs what
+// its own subtree holds, never what other trees hold.
+struct LayoutRoot {
+    struct Entry {
+        LayoutConstraintPtr constraint;
+        std::optional<SolverConstraint> solved;  // empty: broken (it could not hold when added)
+        double baseConstant = 0;                 // the expression constant without the constraint's own constant
+    };
+    SimplexSolver solver;
+    std::unordered_map<std::uint64_t, Entry> entries;
+};
+
 // What the engine keeps on each view it lays out (as an associated object of the view).
 struct ViewLayoutState {
     LayoutVariables variables;
@@ -30,7 +42,11 @@ struct ViewLayoutState {
     std::shared_ptr<LayoutGuide> safeAreaGuide;
     // Constraints the engine adds itself (frame pins, intrinsic size, safe area), by kind.
     std::map<int, LayoutConstraintPtr> system;
-    bool participates = false;  // laid out by the last pass that reached it
+    // Active constraints naming this view or one of its guides, in activation order: constraints
+    // are kept by their views, not in one list for the whole process.
+    std::vector<LayoutConstraintPtr> constraints;
+    std::shared_ptr<LayoutRoot> root;  // while this view is the root of a laid-out tree
+    bool participates = false;         // laid out by the last pass that reached it
 };
 ViewLayoutState& layoutState(View& view);
 const ViewLayoutState* existingLayoutState(const View& view);
@@ -56,7 +72,8 @@ Size systemLayoutSizeFitting(const std::shared_ptr<View>& view, Size target,
 inline constexpr Size layoutFittingCompressedSize{0, 0};
 
 // The constraint solver behind View's layout passes, installed into View the first time a
-// constraint is activated. Views that translate their autoresizing mask keep their frames (pinned to
+// constraint is activated. It keeps no state of its own: constraints live with their views and each
+// tree's solver with its root. Views that translate their autoresizing mask keep their frames (pinned to
 // them); the others get frames from the solution in their superview's layoutSubviews.
 class ConstraintLayoutEngine : public LayoutEngine {
 public:
@@ -70,30 +87,20 @@ public:
     void deactivate(const LayoutConstraintPtr& constraint);
     void constantChanged(LayoutConstraint& constraint);
     void priorityChanged(LayoutConstraint& constraint, float oldPriority);
-    const std::vector<LayoutConstraintPtr>& activeConstraints() const { return active_; }
 
     Size fittingSize(const std::shared_ptr<View>& view, Size target, float horizontalPriority, float verticalPriority);
     void adoptGuide(const std::shared_ptr<View>& view, const std::shared_ptr<LayoutGuide>& guide, bool safeArea);
 
 private:
-    struct Installed {
-        SolverConstraint solver;
-        double baseConstant;  // the expression constant without the constraint's own constant
-    };
-
     ConstraintLayoutEngine();
     static LayoutVariables variablesOf(const LayoutItem& item);
-    std::optional<Installed> build(const LayoutConstraint& constraint) const;
-    void install(const LayoutConstraintPtr& constraint);
-    void uninstall(const LayoutConstraint& constraint);
-    void syncSystemConstraints(const std::vector<std::shared_ptr<View>>& participants, const View& root);
-    void markNeedsLayout(const LayoutConstraint& constraint);
-
-    SimplexSolver solver_;
-    std::vector<LayoutConstraintPtr> active_;
-    std::vector<LayoutConstraintPtr> pending_;
-    std::map<std::uint64_t, Installed> installed_;
-    std::set<std::uint64_t> broken_;
+    static std::optional<LayoutRoot::Entry> build(const LayoutConstraint& constraint);
+    static void install(const std::shared_ptr<LayoutRoot>& root, const LayoutConstraintPtr& constraint);
+    static void uninstall(LayoutConstraint& constraint);
+    static bool isSolvedIn(const LayoutConstraint& constraint, const LayoutRoot& root);
+    void syncSystemConstraints(const std::vector<std::shared_ptr<View>>& participants, const View& treeRoot,
+                               const std::shared_ptr<LayoutRoot>& root);
+    static void markNeedsLayout(const LayoutConstraint& constraint);
 };
 
 }  // namespace ui

@@ -200,5 +200,83 @@ TEST(LayoutEngine, ConstraintsOfReleasedViewsEndQuietly) {
     EXPECT_FALSE(toGone->isActive());
 }
 
+// How many of the constraints a tree's solver holds are not the engine's own.
+std::size_t solvedScreenConstraints(const View& root) {
+    const ViewLayoutState* state = existingLayoutState(root);
+    if (!state || !state->root) return 0;
+    std::size_t count = 0;
+    for (const auto& [id, entry] : state->root->entries)
+        if (!entry.constraint->isSystemConstraint()) ++count;
+    return count;
+}
+
+std::vector<LayoutConstraintPtr> pinInside(const std::shared_ptr<View>& view, const std::shared_ptr<View>& parent, double inset) {
+    const auto v = anchors(view), p = anchors(parent);
+    auto constraints = std::vector<LayoutConstraintPtr>{v.leading.constraintEqualTo(p.leading, inset), v.top.constraintEqualTo(p.top, inset),
+                                                        v.trailing.constraintEqualTo(p.trailing, -inset),
+                                                        v.bottom.constraintEqualTo(p.bottom, -inset)};
+    LayoutConstraint::activate(constraints);
+    return constraints;
+}
+
+TEST(LayoutEngine, EachTreeSolvesOnlyItsOwnConstraints) {
+    auto crowded = std::make_shared<View>(Rect(0, 0, 400, 400));
+    std::vector<LayoutConstraintPtr> crowd;
+    for (int i = 0; i < 50; ++i) {
+        auto child = constrainedChild(crowded);
+        for (auto& constraint : pinInside(child, crowded, i)) crowd.push_back(constraint);
+    }
+    crowded->layoutIfNeeded();
+    auto small = std::make_shared<View>(Rect(0, 0, 100, 100));
+    auto only = constrainedChild(small);
+    const auto own = pinInside(only, small, 10);
+    small->layoutIfNeeded();
+
+    EXPECT_EQ(only->frame(), Rect(10, 10, 80, 80));
+    EXPECT_EQ(solvedScreenConstraints(*small), 4u);
+    EXPECT_EQ(solvedScreenConstraints(*crowded), 200u);
+    EXPECT_EQ(constraintsInvolving(*only).size(), 4u);
+    LayoutConstraint::deactivate(crowd);
+    LayoutConstraint::deactivate(own);
+}
+
+TEST(LayoutEngine, AViewMovedToAnotherTreeTakesItsConstraintsAlong) {
+    auto first = std::make_shared<View>(Rect(0, 0, 100, 100));
+    auto second = std::make_shared<View>(Rect(0, 0, 300, 200));
+    auto box = constrainedChild(first);
+    auto inner = constrainedChild(box);
+    const auto outer = pinInside(box, first, 10);
+    const auto nested = pinInside(inner, box, 5);
+    first->layoutIfNeeded();
+    ASSERT_EQ(inner->frame(), Rect(5, 5, 70, 70));
+
+    // The box's pins to its old parent end with the move; the nested ones stay and move along.
+    LayoutConstraint::deactivate(outer);
+    second->addSubview(box);
+    const auto again = pinInside(box, second, 20);
+    first->layoutIfNeeded();
+    second->layoutIfNeeded();
+    EXPECT_EQ(box->frame(), Rect(20, 20, 260, 160));
+    EXPECT_EQ(inner->frame(), Rect(5, 5, 250, 150));
+    EXPECT_EQ(solvedScreenConstraints(*first), 0u);
+    EXPECT_EQ(solvedScreenConstraints(*second), 8u);
+
+    // A tree laid out on its own, then put inside another, hands its solver over.
+    auto standalone = std::make_shared<View>(Rect(0, 0, 50, 50));
+    auto leaf = constrainedChild(standalone);
+    const auto leafPins = pinInside(leaf, standalone, 1);
+    standalone->layoutIfNeeded();
+    ASSERT_EQ(leaf->frame(), Rect(1, 1, 48, 48));
+    second->addSubview(standalone);
+    second->layoutIfNeeded();
+    EXPECT_FALSE(existingLayoutState(*standalone)->root);
+    EXPECT_EQ(solvedScreenConstraints(*second), 12u);
+    EXPECT_EQ(leaf->frame(), Rect(1, 1, 48, 48));
+    standalone->setFrame(Rect(0, 0, 80, 60));
+    second->layoutIfNeeded();
+    EXPECT_EQ(leaf->frame(), Rect(1, 1, 78, 58));
+    for (const auto* group : {&nested, &again, &leafPins}) LayoutConstraint::deactivate(*group);
+}
+
 }  // namespace
 }  // namespace ui

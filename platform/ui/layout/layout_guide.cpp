@@ -19,7 +19,7 @@ void removeLayoutGuide(const std::shared_ptr<View>& view, const std::shared_ptr<
     ViewLayoutState& state = layoutState(*view);
     if (std::erase(state.guides, guide) == 0) return;
     std::vector<LayoutConstraintPtr> naming;
-    for (const auto& constraint : ConstraintLayoutEngine::shared().activeConstraints())
+    for (const auto& constraint : state.constraints)
         if (constraint->firstItem().refersTo(guide.get()) || constraint->secondItem().refersTo(guide.get()))
             naming.push_back(constraint);
     LayoutConstraint::deactivate(naming);

@@ -1,14 +1,19 @@
-#include "Orbisk/model/app_delegate.h"
+#include "Orbisk/app/app_delegate.h"
 
 #include "Orbisk/model/cue_test_support.h"
 #include "Orbisk/model/scene.h"
 #include "Orbisk/model/scene_description.h"
+#include "Orbisk/model/table_data_setting.h"
 #include "scenefile/scene_file_container.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +170,130 @@ TEST_F(AppDelegateTest, UnwritableDestinationShowsTheErrorAndKeepsNothingHalfWri
 
     EXPECT_FALSE(delegate.makeInstructionsText(destination, *scene));
     EXPECT_EQ(errors->messages.size(), 2);
+}
+
+// A device, a pipe or a folder named as a media file never reaches the archive (reading /dev/zero
+// or a pipe would never end): it is asked for as missing, and the export completes.
+TEST_F(AppDelegateTest, OnlyRegularFilesArePacked) {
+    const QString pipe = temp.filePath("media/pipe.png");
+    QDir().mkpath(temp.filePath("media"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = temp.filePath("media/folder.png");
+    QDir().mkpath(folder);
+    const QString destination = temp.filePath("show.vkoscene");
+    for (const QString& special : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"), pipe, folder}) {
+        for (const char* setting : {"Image file", "Script file"}) {
+            choose(setting, special);
+            AppDelegate delegate = delegateAnswering({MissingFileQuestion::Button::ignore, {}});
+            ASSERT_TRUE(delegate.exportScene(destination, *scene, false)) << special.toStdString();
+            EXPECT_EQ(question->messages, QStringList{"Please locate missing file: " + special});
+            EXPECT_EQ(Unpacked(temp, destination, false).entries, (QStringList{"Name", "output.json"}));
+            std::dynamic_pointer_cast<FileSetting>(call->settingNamed(setting))->setAuthoringPath(std::nullopt);
+        }
+    }
+
+    // Inside an asset folder only the regular files travel.
+    temp.write("Photos/one.jpg", "1");
+    ASSERT_EQ(mkfifo(QFile::encodeName(temp.filePath("Photos/pipe.jpg")).constData(), 0600), 0);
+    choose("Photos", temp.filePath("Photos"));
+    AppDelegate delegate = delegateAnswering({MissingFileQuestion::Button::cancel, {}});
+    ASSERT_TRUE(delegate.exportScene(destination, *scene, false));
+    EXPECT_EQ(Unpacked(temp, destination, false).entries, (QStringList{"Assets/Photos/one.jpg", "Name", "output.json"}));
+}
+
+// Files of one name from different folders travel under distinct entry names, and each
+// setting's "FileName" names its own; one file chosen twice travels once.
+TEST_F(AppDelegateTest, FilesOfOneNameTravelUnderDistinctNames) {
+    const auto second = makeCue<testcues::CallCue>();
+    const auto third = makeCue<testcues::CallCue>();
+    scene->insertCues(second);
+    scene->insertCues(third);
+    const auto fileOf = [](const CuePtr& cue, const char* name) {
+        return std::dynamic_pointer_cast<FileSetting>(cue->settingNamed(name));
+    };
+    fileOf(call, "Image file")->setAuthoringPath(QUrl::fromLocalFile(temp.write("a/same.png", "first")));
+    fileOf(second, "Image file")->setAuthoringPath(QUrl::fromLocalFile(temp.write("b/same.png", "second")));
+    fileOf(third, "Image file")->setAuthoringPath(QUrl::fromLocalFile(temp.filePath("a/same.png")));
+    fileOf(second, "Script file")->setAuthoringPath(QUrl::fromLocalFile(temp.write("c/same.png", "text")));
+    temp.write("a/Photos/x.jpg", "ax");
+    temp.write("b/Photos/x.jpg", "bx");
+    fileOf(call, "Photos")->setAuthoringPath(QUrl::fromLocalFile(temp.filePath("a/Photos")));
+    fileOf(second, "Photos")->setAuthoringPath(QUrl::fromLocalFile(temp.filePath("b/Photos")));
+    AppDelegate delegate = delegateAnswering({MissingFileQuestion::Button::cancel, {}});
+    const QString destination = temp.filePath("show.vkoscene");
+    ASSERT_TRUE(delegate.exportScene(destination, *scene, false));
+
+    Unpacked unpacked(temp, destination, false);
+    EXPECT_EQ(unpacked.entries, (QStringList{"Assets/Photos-2/x.jpg", "Assets/Photos/x.jpg", "Images/same-2.png",
+                                             "Images/same.png", "Name", "Texts/same.png", "output.json"}));
+    EXPECT_EQ(unpacked.entry("Images/same.png"), "first");
+    EXPECT_EQ(unpacked.entry("Images/same-2.png"), "second");
+    EXPECT_EQ(unpacked.entry("Assets/Photos-2/x.jpg"), "bx");
+    const auto description = foundation::parseJson(unpacked.entry("output.json"));
+    ASSERT_TRUE(description.has_value());
+    const auto& cues = *description->toObject().array("Cues");
+    ASSERT_EQ(cues.size(), 6u);
+    const auto fileName = [&cues](size_t cue, const QString& setting) {
+        for (const auto& record : *cues[cue].toObject().array("Settings")) {
+            if (record.toObject().string("SettingName") == setting)
+                return record.toObject().object("SettingType")->string("FileName").value_or("?");
+        }
+        return QStringLiteral("none");
+    };
+    EXPECT_EQ(fileName(3, "Image file"), "same.png");
+    EXPECT_EQ(fileName(4, "Image file"), "same-2.png");
+    EXPECT_EQ(fileName(5, "Image file"), "same.png");
+    EXPECT_EQ(fileName(4, "Script file"), "same.png");
+    EXPECT_EQ(fileName(3, "Photos"), "Photos");
+    EXPECT_EQ(fileName(4, "Photos"), "Photos-2");
+    // The names belong to that export only.
+    EXPECT_EQ(fileOf(second, "Image file")->exportFileName(), "same.png");
+}
+
+// An export writes its tables into a folder of its own: a table of the same name that another
+// export writes at the same time is neither replaced nor packed.
+TEST_F(AppDelegateTest, TablesAreStagedInTheExportsOwnFolder) {
+    auto table = TableDataSetting::initWithColumnNames({"Name"});
+    table->setDataList({{"Ann"}, {""}});
+    call->addSetting(Setting::initWithName("Cast", table));
+    const QString caches = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString othersTable = QDir(caches).filePath("Orbisk/" + table->name());
+    QDir().mkpath(QFileInfo(othersTable).absolutePath());
+    QFile planted(othersTable);
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("another scene's table");
+    planted.close();
+
+    AppDelegate delegate = delegateAnswering({MissingFileQuestion::Button::cancel, {}});
+    const QString destination = temp.filePath("show.vkoscene");
+    ASSERT_TRUE(delegate.exportScene(destination, *scene, false));
+    EXPECT_EQ(Unpacked(temp, destination, false).entry("Texts/" + table->name()), "Ann");
+    EXPECT_EQ(readAll(othersTable), "another scene's table");
+    EXPECT_TRUE(QDir(AppDelegate::stagingFolder()).isEmpty()) << "the staging folder goes with its export";
+}
+
+// A scene file never replaces the project it comes from or a file it packs, under any name.
+TEST_F(AppDelegateTest, ExportRefusesToReplaceItsOwnInput) {
+    const QString image = temp.write("media/photo.png", "image bytes");
+    choose("Image file", image);
+    const QString project = temp.write("show.vkosceneproj", "project bytes");
+    auto window = std::make_shared<DocumentWindow>();
+    window->currentFile = project;
+    scene->setWindowController(window);
+    const QString linked = temp.filePath("linked.vkoscene");
+    ASSERT_TRUE(QFile::link(image, linked));
+    const QString hardLinked = temp.filePath("hard.vkoscene");
+    ASSERT_EQ(link(QFile::encodeName(project).constData(), QFile::encodeName(hardLinked).constData()), 0);
+
+    AppDelegate delegate = delegateAnswering({MissingFileQuestion::Button::cancel, {}});
+    for (const QString& destination : {project, image, linked, hardLinked, temp.filePath("media/../show.vkosceneproj")}) {
+        errors->messages.clear();
+        EXPECT_FALSE(delegate.exportScene(destination, *scene, false)) << destination.toStdString();
+        EXPECT_EQ(errors->messages.size(), 1) << destination.toStdString();
+    }
+    EXPECT_EQ(readAll(project), "project bytes");
+    EXPECT_EQ(readAll(image), "image bytes");
+    EXPECT_TRUE(delegate.exportScene(temp.filePath("show.vkoscene"), *scene, false));
 }
 
 TEST_F(AppDelegateTest, InstructionSheetIsWrittenAsUtf8) {

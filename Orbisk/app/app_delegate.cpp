@@ -1,4 +1,4 @@
-#include "Orbisk/model/app_delegate.h"
+#include "Orbisk/app/app_delegate.h"
 
 #include "Orbisk/model/export_destination.h"
 #include "Orbisk/model/file_setting.h"
@@ -70,6 +70,7 @@ bool AppDelegate::exportScene(const QString& destination, const Scene& scene, bo
         errorReporter_->showError(staging.errorString());
         return false;
     }
+    // Tables are written into this export's own folder; files of one name get entries of their own.
     ExportScope scope(staging.path());
     scope.nameEntries(scene.fileSettings());
     const QByteArray description = foundation::writeJson(scene.exportDictionary(), foundation::JsonFormat::Pretty);
