@@ -15,7 +15,7 @@ constexpr double notchCornerRadius = 20;
 // Where the island's centre sits below the screen's top, by model family.
 double islandCenterY(const StatusBarDevice& device) {
     if (device.isIphoneAir) return 38.5;
-    if (device.isIphone16Pro) return 32.5;
+    if (device.isIphone16Pro || device.isIphone17) return 32.5;
     return 29.5;
 }
 

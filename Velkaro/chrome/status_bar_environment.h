@@ -37,6 +37,7 @@ struct StatusBarDevice {
     bool isIphonePro = false;
     bool isIphoneAir = false;
     bool isIphone16Pro = false;
+    bool isIphone17 = false;
     bool isIPad = false;
     bool isNewIPad = false;
     ui::Size screenSize{393, 852};   // points, portrait
