@@ -50,6 +50,15 @@ BENCHMARK(BM_StatusBarFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The same screen with the bar hidden: what the solid colour alone costs at this size.
+void BM_SolidColourFrameWithoutBar(benchmark::State& state) {
+    measureFrames(state, StatusBarLook::os27, [](StatusBarPreview& preview, int) {
+        preview.bar()->setHidden(true);
+        preview.cutout()->setHidden(true);
+    });
+}
+BENCHMARK(BM_SolidColourFrameWithoutBar)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_StatusBarFrameAfterTimeChange(benchmark::State& state) {
     measureFrames(state, StatusBarLook::os27, [](StatusBarPreview& preview, int index) {
         preview.bar()->timeLabel->setText(QStringLiteral("9:%1").arg(index % 60, 2, 10, QLatin1Char('0')));
