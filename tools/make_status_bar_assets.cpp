@@ -108,15 +108,20 @@ QString battery(int level, const QString& styleWord, Family family) {
     const double inner = shape.bodyWidth - 2 * inset;
     const double filled = std::max(inner * std::clamp(charge, 0.0, 1.0), 1.5);
     if (family == Family::os27) {
-        // The newest look fills the body itself, clipped to its rounded shape.
-        body += QStringLiteral("<clipPath id=\"b\"><rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" rx=\"%3\"/></clipPath>\n")
-                    .arg(shape.bodyWidth)
-                    .arg(h)
-                    .arg(shape.radius);
-        body += QStringLiteral("<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"%3\" clip-path=\"url(#b)\"/>\n")
-                    .arg(shape.bodyWidth * std::clamp(charge, 0.0, 1.0))
-                    .arg(h)
-                    .arg(fill);
+        // The newest look fills the body itself: rounded on the left, a straight edge where the charge ends.
+        const double r = shape.radius, width = shape.bodyWidth * std::clamp(charge, 0.0, 1.0);
+        if (width >= shape.bodyWidth - r) {
+            body += rect(0, 0, shape.bodyWidth, h, r, fill);
+        } else {
+            const double edge = std::max(width, r);
+            body += QStringLiteral("<path d=\"M %1 0 L %2 0 L %2 %3 L %1 %3 A %1 %1 0 0 1 0 %4 L 0 %1 A %1 %1 0 0 1 %1 0 Z\" "
+                                   "fill=\"%5\"/>\n")
+                        .arg(r)
+                        .arg(edge)
+                        .arg(h)
+                        .arg(h - r)
+                        .arg(fill);
+        }
     } else {
         body += rect(inset, inset, filled, h - 2 * inset, std::max(shape.radius - inset, 1.0), fill);
     }
