@@ -7,6 +7,7 @@
 #include "platform/ui/layers/animation.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_engine.h"
+#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -190,6 +191,23 @@ void ScenePlayerStatusBarView::updateStatusDot() {
     const ui::Color color = statusDotMode == SatusDotMode::camera ? cameraDotColor : microphoneDotColor;
     dotIconView->color = player ? player->calibratedColor(color) : color;
     dotIconView->setBackgroundColor(dotIconView->color);
+}
+
+void ScenePlayerStatusBarView::attachScrollEdgeEffect(const std::shared_ptr<ui::View>& scrollView) {
+    if (!ui::Device::current().isSystemVersionAtLeast(26)) return;
+    const ui::Color label = ui::Color::dynamic(ui::Color::black(), ui::Color::whiteColor());
+    timeLabel->setTextColor(label);
+    auto asTemplate = [&label](auto& view) {
+        view.setTintColor(label);
+        if (!view.image().isNull()) view.setImage(view.image().withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
+    };
+    if (const auto pictured = std::dynamic_pointer_cast<ScenePlayerStatusSignalOS15View>(signalLevelView_)) {
+        asTemplate(*pictured->imageView());
+    }
+    asTemplate(*signalImageView);
+    asTemplate(*batteryImageView);
+    asTemplate(*wifiView);
+    batteryView->setFollowsLabelColor(true);
 }
 
 void ScenePlayerStatusBarView::slideApartAndHide() {

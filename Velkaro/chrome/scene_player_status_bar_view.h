@@ -103,6 +103,10 @@ public:
     // Text min(level, 100) + "%"; the battery picture takes level / 100 unclamped.
     void setBatteryLevel(int level);
     void updateStatusDot();
+    // Running system 26 and later: the bar takes the label colour over a scrolling screen (the time, the
+    // pictures as templates, the battery by interface style). The toolkit has no scroll-edge element
+    // interactions yet, so the scroll view itself is not tied to the bar.
+    void attachScrollEdgeEffect(const std::shared_ptr<ui::View>& scrollView);
     // The slide of the incoming-call pop-up: both groups 50 pt apart, then hidden.
     void slideApartAndHide();
 

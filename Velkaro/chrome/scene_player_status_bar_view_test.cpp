@@ -2,6 +2,7 @@
 
 #include "Velkaro/chrome/status_bar_preview.h"
 #include "platform/foundation/clock.h"
+#include "platform/ui/values/device.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +255,30 @@ TEST(ScenePlayerStatusBarView, FiveSpaceTimeCentresThePadlock) {
     bar.updateLockIcon();
     preview.root()->layoutIfNeeded();
     EXPECT_NEAR(bar.lockImageView->frame().maxX(), bar.timeLabel->frame().x() - 6, 1e-6);
+}
+
+TEST(ScenePlayerStatusBarView, ScrollEdgeEffectTakesTheLabelColourFromSystem26) {
+    for (int system : {18, 26}) {
+        SCOPED_TRACE(system);
+        ui::ScopedDevice device(ui::Device::current().profile());
+        ui::Device::current().setSystemVersion(QVersionNumber(system));
+        StatusBarPreview preview(sampleStatusBarDevice("island"), ui::Color::black());
+        StatusBarValues values;
+        values.look = os26;
+        preview.apply(values);
+        auto& bar = *preview.bar();
+        bar.attachScrollEdgeEffect(std::make_shared<ui::View>());
+        const bool attached = system >= 26;
+        EXPECT_EQ(bar.batteryView->followsLabelColor(), attached);
+        EXPECT_EQ(bar.wifiView->image().isTemplate(), attached);
+        EXPECT_EQ(bar.wifiView->image().assetName(), "status_wifi_white_os16");
+        ui::TraitCollection light;
+        EXPECT_EQ(bar.timeLabel->textColor().resolved(light), attached ? ui::Color::black() : ui::Color::whiteColor());
+        // Following the interface style, a light screen gets the black battery.
+        if (attached) {
+            EXPECT_EQ(bar.batteryView->imageView()->image().assetName(), "icon_status_battery_75_black_os26");
+        }
+    }
 }
 
 TEST(ScenePlayerStatusBarView, OperationsWithoutAPlayerChangeNothing) {
