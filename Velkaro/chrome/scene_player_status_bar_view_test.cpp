@@ -281,6 +281,51 @@ TEST(ScenePlayerStatusBarView, ScrollEdgeEffectTakesTheLabelColourFromSystem26) 
     }
 }
 
+TEST(ScenePlayerStatusBarView, ShowingAfterTheSlideBringsBothGroupsBackInOneFade) {
+    foundation::ScopedVirtualClock clock;
+    StatusBarPreview preview(sampleStatusBarDevice("island"), ui::Color::black());
+    preview.apply({});
+    auto& bar = *preview.bar();
+    bar.slideApartAndHide();
+    EXPECT_EQ(bar.leftStackView->transform(), ui::AffineTransform::translation(-50, 0));
+    EXPECT_EQ(bar.rightSpaceView->transform(), ui::AffineTransform::translation(50, 0));
+    EXPECT_FALSE(bar.visible());
+    clock.advance(0.3);
+    EXPECT_EQ(bar.alpha(), 0);
+    bar.setVisible(false);  // unchanged: nothing to animate
+    EXPECT_TRUE(bar.layer()->animationKeys().isEmpty());
+    bar.setVisible(true);
+    EXPECT_EQ(bar.alpha(), 1);
+    EXPECT_EQ(bar.leftStackView->transform(), ui::AffineTransform());
+    EXPECT_EQ(bar.rightSpaceView->transform(), ui::AffineTransform());
+    EXPECT_FALSE(bar.layer()->animationKeys().isEmpty());
+    clock.advance(0.3);
+    EXPECT_TRUE(bar.layer()->animationKeys().isEmpty());
+}
+
+TEST(ScenePlayerStatusBarView, DrawnSignalBarsRiseAndShrinkToSquaresWithoutService) {
+    auto signal = std::make_shared<ScenePlayerStatusSignalOS13View>();
+    signal->setFrame(ui::Rect(0, 0, 20, 12));
+    for (int level : {0, 2}) {
+        SCOPED_TRACE(level);
+        signal->level = level;
+        signal->setNeedsLayout();
+        signal->layoutIfNeeded();
+        const auto& bars = signal->signalLayers();
+        ASSERT_EQ(bars.size(), 4u);
+        const double width = 20 / 5.0, pitch = width + (20 - 4 * width) / 3;
+        for (int i = 0; i < 4; ++i) {
+            const QRectF shape = bars[i]->path().boundingRect();
+            EXPECT_NEAR(bars[i]->frame().x(), i * pitch, 1e-9);
+            EXPECT_NEAR(shape.width(), width, 1e-9);
+            const double height = level == 0 ? width : 0.3 * 12 + (i + 1) * (12 - 0.3 * 12) / 4;
+            EXPECT_NEAR(shape.height(), height, 1e-9);
+            EXPECT_NEAR(shape.bottom(), 12, 1e-9);
+            EXPECT_NEAR(bars[i]->fillColor().alpha(), i < level ? 1 : 0.25, 1e-9);
+        }
+    }
+}
+
 TEST(ScenePlayerStatusBarView, OperationsWithoutAPlayerChangeNothing) {
     auto root = std::make_shared<ui::View>(ui::Rect(0, 0, 393, 852));
     const auto bar = ScenePlayerStatusBarView::create(sampleStatusBarDevice("island"));
