@@ -59,6 +59,29 @@ void BM_SolidColourFrameWithoutBar(benchmark::State& state) {
 }
 BENCHMARK(BM_SolidColourFrameWithoutBar)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Only the bar's own band, as a compositor that keeps the rest of the screen paints it after a change.
+void BM_StatusBarBandOnly(benchmark::State& state) {
+    foundation::ScopedVirtualClock clock;
+    StatusBarPreview preview(sampleStatusBarDevice(QStringLiteral("island")), ui::Color(0.11, 0.2, 0.36));
+    StatusBarValues values;
+    values.look = StatusBarLook::os27;
+    preview.apply(values);
+    QImage band = preview.bar()->snapshot(3);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        band = preview.bar()->snapshot(3);
+        benchmark::DoNotOptimize(band.constBits());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / targetSeconds;
+    state.counters["width_px"] = band.width();
+    state.counters["height_px"] = band.height();
+}
+BENCHMARK(BM_StatusBarBandOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_StatusBarFrameAfterTimeChange(benchmark::State& state) {
     measureFrames(state, StatusBarLook::os27, [](StatusBarPreview& preview, int index) {
         preview.bar()->timeLabel->setText(QStringLiteral("9:%1").arg(index % 60, 2, 10, QLatin1Char('0')));
