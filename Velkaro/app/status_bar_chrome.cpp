@@ -1,7 +1,9 @@
 #include "Velkaro/app/status_bar_chrome.h"
 
 #include "Velkaro/chrome/device_cutout_view.h"
+#include "Velkaro/chrome/status_bar_assets.h"
 #include "Velkaro/cues/device_family.h"
+#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
 #include "platform/ui/values/device.h"
 
@@ -63,6 +65,8 @@ StatusBarPlayer barPlayerOf(const ScenePlayer& player) {
 
 void ChromeStatusBarHost::install() {
     StatusBarHost::setMaker([] { return std::make_shared<ChromeStatusBarHost>(); });
+    // Asking the player's assets for a missing name records it in the list the tooling prints.
+    StatusBarAssets::setMissingPictureObserver([](const QString& name) { PlayerAssets::image(name); });
 }
 
 StatusBarDevice ChromeStatusBarHost::deviceFor(const ui::DeviceProfile& profile) {

@@ -101,7 +101,13 @@ TEST(StatusBarAssetNames, EveryNameTheBarAsksForHasAPicture) {
         if (StatusBarAssets::image(name, 3).isNull()) unresolved.append(name);
     }
     EXPECT_TRUE(unresolved.isEmpty()) << unresolved.join(' ').toStdString();
+    QStringList missing;
+    StatusBarAssets::setMissingPictureObserver([&missing](const QString& name) { missing.append(name); });
     EXPECT_TRUE(StatusBarAssets::image("status_wifi_9_white_os27", 3).isNull());
+    EXPECT_FALSE(StatusBarAssets::firstImage({"status_wifi_9_white_os27", "status_wifi_white_os16"}, 3).isNull());
+    EXPECT_TRUE(StatusBarAssets::firstImage({"status_wifi_8_white_os27", "status_wifi_7_white_os16"}, 3).isNull());
+    StatusBarAssets::setMissingPictureObserver({});
+    EXPECT_EQ(missing, (QStringList{"status_wifi_9_white_os27", "status_wifi_8_white_os27"}));
 }
 
 }  // namespace

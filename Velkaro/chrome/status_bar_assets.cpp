@@ -21,15 +21,30 @@ ui::TraitCollection traitsAt(double scale) {
     return traits;
 }
 
+std::function<void(const QString&)>& missingPictureObserver() {
+    static std::function<void(const QString&)> observer;
+    return observer;
+}
+
+ui::Image reportedIfMissing(const ui::Image& image, const QString& name) {
+    if (image.isNull() && !name.isEmpty() && missingPictureObserver()) missingPictureObserver()(name);
+    return image;
+}
+
 }  // namespace
 
 ui::Image StatusBarAssets::image(const QString& name, double scale) {
     if (name.isEmpty()) return {};
-    return catalog().image(name, traitsAt(scale));
+    return reportedIfMissing(catalog().image(name, traitsAt(scale)), name);
 }
 
 ui::Image StatusBarAssets::firstImage(const QStringList& candidates, double scale) {
-    return catalog().firstImage(candidates, traitsAt(scale));
+    if (candidates.isEmpty()) return {};
+    return reportedIfMissing(catalog().firstImage(candidates, traitsAt(scale)), candidates.front());
+}
+
+void StatusBarAssets::setMissingPictureObserver(std::function<void(const QString&)> observer) {
+    missingPictureObserver() = std::move(observer);
 }
 
 bool StatusBarAssets::contains(const QString& name) { return catalog().contains(name); }
