@@ -49,7 +49,7 @@ FUZZ_TIMEOUT_MS ?= 2000
 # The targets' scratch libraries live in memory: on a disk every input's folders cost more than the input.
 FUZZ_TMPDIR ?= $(if $(wildcard /dev/shm),/dev/shm,/tmp)
 FUZZ_TARGETS := Velkaro/model/fuzz/install_fuzzer:install Velkaro/model/fuzz/description_fuzzer:description \
-                Orbisk/fuzz/project_fuzzer:project
+                Orbisk/fuzz/project_fuzzer:project Velkaro/cues/fuzz/script_fuzzer:scripts
 fuzz:
 	@bash scripts/bootstrap.sh --fuzz
 	@mkdir -p $(FUZZ_DIR)

@@ -1,10 +1,18 @@
 #include "Velkaro/cues/cue_asset_folder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace velkaro {
+
+std::optional<ui::Image> pictureAt(const std::optional<QString>& path) {
+    if (!path) return std::nullopt;
+    QImageReader reader(*path);
+    const QImage picture = reader.read();
+    if (picture.isNull()) return std::nullopt;
+    return ui::Image(picture);
+}
 
 CueAssetFolder::CueAssetFolder(std::shared_ptr<const AssetFolderSetting> folder) : folder_(std::move(folder)) {
     if (folder_ && folder_->isResolved()) canonicalRoot_ = QFileInfo(folder_->path).canonicalFilePath();
@@ -26,6 +34,10 @@ std::optional<QString> CueAssetFolder::fileNamed(const QString& name) const {
     return url;
 }
 
+AssetLookup CueAssetFolder::lookup() const {
+    return [folder = *this](const QString& name) { return folder.fileNamed(name); };
+}
+
 QStringList CueAssetFolder::fileURLs() const {
     QStringList inside;
     if (!folder_) return inside;
@@ -33,13 +45,6 @@ QStringList CueAssetFolder::fileURLs() const {
         if (contains(url) && QFileInfo(url).isFile()) inside << url;
     }
     return inside;
-}
-
-QString readDataFileText(const QString& path) {
-    QFile file(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
-    if (file.size() > maximumDataFileBytes) return {};
-    return QString::fromUtf8(file.read(maximumDataFileBytes));
 }
 
 }  // namespace velkaro

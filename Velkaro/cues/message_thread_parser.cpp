@@ -1,5 +1,7 @@
 #include "Velkaro/cues/message_thread_parser.h"
 
+#include "Velkaro/cues/data_file_text.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -105,21 +107,6 @@ const QString MessageThreadParser::typingPlaceholder = QStringLiteral("\u2026");
 MessageThreadParser::MessageThreadParser(MessageThreadHost& host, MessageThreadOptions options, QStringList remainingAssets)
     : host_(host), options_(std::move(options)), remainingAssets_(std::move(remainingAssets)) {}
 
-QStringList MessageThreadParser::scriptLines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c != u'\n' && c != u'\r' && c != QChar(0x2028) && c != QChar(0x2029)) continue;
-        lines << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
-        start = i + 1;
-    }
-    if (start < size) lines << text.mid(start);
-    return lines;
-}
-
 bool MessageThreadParser::isCameraLine(const QString& line) {
     const QStringList columns = line.split(tab);
     QString content;
@@ -149,7 +136,7 @@ void MessageThreadParser::assignBubbleTypes(MessageList& messages) {
 }
 
 void MessageThreadParser::parseScript(const QString& text) {
-    for (const QString& line : scriptLines(text)) parseThreadLine(line);
+    for (const QString& line : dataFileLines(text)) parseThreadLine(line);
 }
 
 MessageThreadParser::Walk MessageThreadParser::walkBack(qint64 count) const {

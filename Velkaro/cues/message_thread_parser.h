@@ -54,9 +54,6 @@ public:
     MessageList& messages() { return messages_; }
     const QStringList& remainingAssets() const { return remainingAssets_; }
 
-    // The lines as the platform enumerates them: LF, CR, CR LF and the Unicode line and paragraph
-    // separators end a line; a final separator starts no further line.
-    static QStringList scriptLines(const QString& text);
     // Whether a script line shows the live rear camera.
     static bool isCameraLine(const QString& line);
     // Places each incoming message in its sender's run: 0 top, 1 middle, 2 bottom, 3 single.

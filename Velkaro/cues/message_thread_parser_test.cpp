@@ -1,5 +1,7 @@
 #include "Velkaro/cues/message_thread_parser.h"
 
+#include "Velkaro/cues/data_file_text.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -250,10 +252,10 @@ TEST(MessageThreadParser, RealTimeCounterDropsTheAudioLength) {
     EXPECT_FALSE(m[0]->audioDuration);
 }
 
-TEST(MessageThreadParser, LinesEndAtEveryPlatformSeparator) {
-    EXPECT_EQ(MessageThreadParser::scriptLines(QStringLiteral("a\nb\r\nc\rd\u2028e\u2029f\n")),
+TEST(DataFileText, LinesEndAtEveryPlatformSeparator) {
+    EXPECT_EQ(dataFileLines(QStringLiteral("a\nb\r\nc\rd\u2028e\u2029f\n")),
               (QStringList{"a", "b", "c", "d", "e", "f"}));
-    EXPECT_EQ(MessageThreadParser::scriptLines(QStringLiteral("a\n\nb")), (QStringList{"a", "", "b"}));
+    EXPECT_EQ(dataFileLines(QStringLiteral("a\n\nb")), (QStringList{"a", "", "b"}));
 }
 
 TEST(MessageThreadParser, CameraLines) {

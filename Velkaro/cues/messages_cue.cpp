@@ -1,6 +1,8 @@
 #include "Velkaro/cues/messages_cue.h"
 
+#include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/cues/reaction_frames.h"
 #include "Velkaro/model/calibration_context.h"
 #include "Velkaro/model/file_settings.h"
@@ -10,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -28,33 +29,6 @@ constexpr double defaultMessageFontSize = 18;
 // An animated picture of more frames than this is cut; a GIF may claim any count.
 constexpr int maximumGifFrames = 600;
 constexpr double reactionFramesPerSecond = 60;
-
-// The first letters of the first two words, for a sender without a picture.
-QString initialsOf(const QString& name) {
-    QString initials;
-    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts)) {
-        initials += word.front().toUpper();
-        if (initials.size() == 2) break;
-    }
-    return initials;
-}
-
-// A grey disc with white initials, as the phone draws a contact without a picture.
-ui::Image contactInitialsImage(const QString& initials) {
-    constexpr double side = 40;
-    return ui::Image::drawn({side, side}, 1, false, [&](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(164, 170, 181));
-        painter.drawEllipse(QRectF(0, 0, side, side));
-        QFont font = painter.font();
-        font.setPixelSize(static_cast<int>(side * 0.45));
-        font.setWeight(QFont::DemiBold);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, initials);
-    });
-}
 
 bool startsWithAsciiLetter(const QString& text) {
     if (text.isEmpty()) return false;
@@ -120,7 +94,7 @@ void MessagesCue::convertPhotoSendDelaySetting() {
 bool MessagesCue::needsCamera() const {
     const auto script = settingsTable().read(settings).messageThreadData.as<TextFileSetting>();
     if (!script) return false;
-    const auto lines = MessageThreadParser::scriptLines(readDataFileText(script->path));
+    const auto lines = dataFileLines(readDataFileText(script->path));
     return std::any_of(lines.begin(), lines.end(), [](const QString& line) { return MessageThreadParser::isCameraLine(line); });
 }
 
@@ -182,7 +156,7 @@ void MessagesCue::loadAvatar(const Message& message) {
         QImageReader reader(*file);
         picture = calibrated(reader.read());
     } else if (startsWithAsciiLetter(name)) {
-        picture = calibrated(contactInitialsImage(initialsOf(name)).pixels());
+        picture = calibrated(makeContactInitialsImage(contactInitials(name)).pixels());
     } else {
         const QImage unknown = preparingPlayer_ ? preparingPlayer_->namedPicture(unknownUserAssetName) : QImage();
         picture = calibrated(unknown);
