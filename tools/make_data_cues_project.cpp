@@ -13,6 +13,7 @@
 
 #include "Orbisk/cues/cue_catalog.h"
 #include "Orbisk/model/asset_folder_setting.h"
+#include "Orbisk/model/group_setting.h"
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
@@ -25,6 +26,11 @@ namespace {
 template <class T>
 std::shared_ptr<T> valueOf(const Cue& cue, const QString& name) {
     return std::dynamic_pointer_cast<T>(cue.settingNamed(name));
+}
+
+template <class T>
+std::shared_ptr<T> valueOf(const GroupSetting& group, const QString& name) {
+    return std::dynamic_pointer_cast<T>(group.settingTypeNamed(name));
 }
 
 bool writePicture(const QString& path, QColor colour) {
