@@ -4,6 +4,7 @@
 #include "Velkaro/uikit/popover_configuration.h"
 
 #include "platform/ui/controllers/view_controller.h"
+#include "platform/ui/layers/make.h"
 
 namespace velkaro {
 
@@ -22,12 +23,12 @@ double fitted(double start, double length, double containerLength, double leadin
 
 PopoverPresentationController::PopoverPresentationController(const std::shared_ptr<ui::ViewController>& presented,
                                                              const std::shared_ptr<ui::ViewController>& presenting)
-    : PresentationController(presented, presenting), backgroundView_(std::make_shared<PopoverBackgroundView>()) {}
+    : PresentationController(presented, presenting), backgroundView_(ui::make<PopoverBackgroundView>()) {}
 
 const std::shared_ptr<ui::DimmingView>& PopoverPresentationController::dimmingView() {
     if (!dimmingView_) {
         const auto& configuration = *PopoverConfiguration::shared();
-        dimmingView_ = std::make_shared<ui::DimmingView>(ui::Rect{});
+        dimmingView_ = ui::make<ui::DimmingView>(ui::Rect{});
         dimmingView_->setBackgroundColor(configuration.showDimmingView ? configuration.dimmingViewColor : ui::Color::clear());
         dimmingView_->onTap = [weak = weak_from_this()] {
             auto self = weak.lock();

@@ -3,6 +3,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/controllers/view_controller.h"
+#include "platform/ui/layers/make.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/touch_injector.h"
 
@@ -18,10 +19,10 @@ using ui::Size;
 class PopoverTest : public ::testing::Test {
 protected:
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<ui::View> host = std::make_shared<ui::View>(Rect(0, 0, 1000, 800));
-    std::shared_ptr<ui::ViewController> presenter = std::make_shared<ui::ViewController>();
-    std::shared_ptr<ui::ViewController> content = std::make_shared<ui::ViewController>();
-    std::shared_ptr<ui::View> source = std::make_shared<ui::View>();
+    std::shared_ptr<ui::View> host = ui::make<ui::View>(Rect(0, 0, 1000, 800));
+    std::shared_ptr<ui::ViewController> presenter = ui::make<ui::ViewController>();
+    std::shared_ptr<ui::ViewController> content = ui::make<ui::ViewController>();
+    std::shared_ptr<ui::View> source = ui::make<ui::View>();
     PopoverConfiguration& configuration = *PopoverConfiguration::shared();
 
     void SetUp() override {
@@ -96,17 +97,17 @@ TEST_F(PopoverTest, PlacesContentBackgroundAndArrowBySideAndMargins) {
 }
 
 TEST_F(PopoverTest, BackgroundDrawsArrowAtTheTipAndPanelBesideIt) {
-    PopoverBackgroundView background(Rect(0, 0, 200, 107));
-    background.setArrowDirection(PopoverArrowDirection::Down);
-    background.setArrawPoint({60, 107});
-    EXPECT_EQ(background.panelRect(background.bounds().size), Rect(0, 0, 200, 100));
-    const QRectF arrow = background.arrowPath(background.bounds().size).boundingRect();
-    EXPECT_EQ(arrow, QRectF(54, 100, 12, 7));
+    auto background = ui::make<PopoverBackgroundView>(Rect(0, 0, 200, 107));
+    const Size size = background->bounds().size;
+    background->setArrowDirection(PopoverArrowDirection::Down);
+    background->setArrawPoint({60, 107});
+    EXPECT_EQ(background->panelRect(size), Rect(0, 0, 200, 100));
+    EXPECT_EQ(background->arrowPath(size).boundingRect(), QRectF(54, 100, 12, 7));
 
-    background.setArrowDirection(PopoverArrowDirection::Left);
-    background.setArrawPoint({0, 50});
-    EXPECT_EQ(background.panelRect(background.bounds().size), Rect(7, 0, 193, 107));
-    EXPECT_EQ(background.arrowPath(background.bounds().size).boundingRect(), QRectF(0, 44, 7, 12));
+    background->setArrowDirection(PopoverArrowDirection::Left);
+    background->setArrawPoint({0, 50});
+    EXPECT_EQ(background->panelRect(size), Rect(7, 0, 193, 107));
+    EXPECT_EQ(background->arrowPath(size).boundingRect(), QRectF(0, 44, 7, 12));
 }
 
 TEST_F(PopoverTest, AnimatesOutOfTheArrowPointAndAnOutsideTapDismisses) {
