@@ -144,7 +144,10 @@ QImage gaussianBlurredPixels(const QImage& pixels, double sigma) {
     if (reduction < 2 || pixels.width() < 8 * reduction || pixels.height() < 8 * reduction)
         return imaging::gaussianBlur(pixels, sigma);
     const int margin = static_cast<int>(std::ceil(3 * sigma / reduction)) * reduction;
-    const QImage padded = clampedOutward(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied), margin);
+    // Worked in pixels: a picture at scale 2 would otherwise be drawn at half its size.
+    QImage source = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    source.setDevicePixelRatio(1);
+    const QImage padded = clampedOutward(source, margin);
     const QSize reducedSize(padded.width() / reduction, padded.height() / reduction);
     const QImage reduced = padded.scaled(reducedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage blurred = imaging::gaussianBlur(reduced, sigma / reduction)

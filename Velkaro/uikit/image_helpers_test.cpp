@@ -109,11 +109,12 @@ TEST(ImageHelpersTest, ComponentsAndBlur) {
 }
 
 TEST(ImageHelpersTest, AWideBlurMatchesTheExactBlur) {
-    // Sharp stripes and dots, the hardest case for a blur worked out at reduced size.
-    const Image busy = Image::drawn({600, 600}, 1, true, [](QPainter& painter) {
-        painter.fillRect(QRectF(0, 0, 600, 600), Qt::black);
-        for (int x = 0; x < 600; x += 23) painter.fillRect(QRectF(x, 0, 7, 600), QColor(255, 200, 40));
-        for (int i = 0; i < 60; ++i) painter.fillRect(QRectF(i * 53 % 600, i * 97 % 600, 5, 5), Qt::cyan);
+    // Sharp stripes and dots, the hardest case for a blur worked out at reduced size, at a scale
+    // of 2 as wallpapers are.
+    const Image busy = Image::drawn({300, 300}, 2, true, [](QPainter& painter) {
+        painter.fillRect(QRectF(0, 0, 300, 300), Qt::black);
+        for (int x = 0; x < 300; x += 12) painter.fillRect(QRectF(x, 0, 3.5, 300), QColor(255, 200, 40));
+        for (int i = 0; i < 60; ++i) painter.fillRect(QRectF(i * 53 % 300, i * 97 % 300, 2.5, 2.5), Qt::cyan);
     });
     const QImage exact = imaging::gaussianBlur(busy.pixels(), 64);
     const QImage quick = gaussianBlurred(busy, 64).pixels();
