@@ -8,6 +8,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/setup_progress.h"
+#include "Velkaro/engine/view_calibration.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/effects/blur_effect.h"
@@ -350,6 +351,34 @@ bool ScenePlayerRootViewController::navigationInTransition() const { return navi
 
 void ScenePlayerRootViewController::hideBanners() {
     for (const auto& banner : std::vector(notificationOverlayViews)) banner->hide(true);
+}
+
+void ScenePlayerRootViewController::showNotificationOverlay(const std::shared_ptr<NotificationOverlay>& banner,
+                                                           const SettingsByName& settings, std::function<void()> endClosure) {
+    std::weak_ptr<ScenePlayerRootViewController> weak =
+        std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
+    foundation::DispatchQueue::main().async([weak, banner, settings, endClosure = std::move(endClosure)] {
+        const auto self = weak.lock();
+        if (!self) return;
+        self->hideBanners();
+        const auto view = banner->view();
+        view->setFrame(self->notificationOverlayParentView_->bounds());
+        view->setAutoresizingMask(ui::AutoresizingFlexibleWidth);
+        self->notificationOverlayParentView_->addSubview(view);
+        self->notificationOverlayViews.push_back(banner);
+        std::weak_ptr<NotificationOverlay> weakBanner = banner;
+        banner->didEndAction = [weak, weakBanner, endClosure](bool skip) {
+            const auto root = weak.lock();
+            const auto ended = weakBanner.lock();
+            if (!root || !ended) return;
+            auto& banners = root->notificationOverlayViews;
+            if (!skip && !banners.empty() && banners.back() == ended && endClosure) endClosure();
+            std::erase(banners, ended);
+        };
+        if (const auto player = self->player()) calibrateViews(*view, *player);
+        self->notificationOverlayParentView_->layoutIfNeeded();
+        banner->show(settings);
+    });
 }
 
 void ScenePlayerRootViewController::dismissOverlayImage() {

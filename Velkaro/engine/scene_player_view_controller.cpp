@@ -3,6 +3,7 @@
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/engine/view_calibration.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/gaussian_blur.h"
@@ -226,6 +227,7 @@ void ScenePlayerViewController::viewWillAppear(bool animated) {
     }
     didSetupStatusBar = false;
     isAppeared = true;
+    hideTextsForTextlessScene(*view(), *owner);
     if (useCacheImage && !owner->isPreparing && !owner->isPreloading && cue && !cue->screenshot.isNull()) {
         cacheImageOverlayView_->setImage(ui::Image(cue->screenshot));
         fillSuperview(*cacheImageOverlayView_, *view());
