@@ -36,7 +36,7 @@ DeviceProfile benchPhone() {
 }
 
 std::shared_ptr<Label> label(const QString& text, double size, FontWeight weight, const Color& color, const Rect& frame) {
-    auto view = std::make_shared<Label>(frame);
+    auto view = ui::make<Label>(frame);
     view->setText(text);
     view->setFont(Font::systemFont(size, weight));
     view->setTextColor(color);
@@ -59,7 +59,7 @@ Image photo(int seed) {
 // moving across, and three live blurs (top bar, a banner, the bottom bar).
 std::shared_ptr<View> busyScreen() {
     Size screen = benchPhone().screenSize();
-    auto root = std::make_shared<View>(Rect(Point{}, screen));
+    auto root = ui::make<View>(Rect(Point{}, screen));
     root->setBackgroundColor(Color::whiteColor());
     for (int i = 0; i < 40; ++i) {
         double y = 110 + i * 18.5;
@@ -68,14 +68,14 @@ std::shared_ptr<View> busyScreen() {
                                Rect(i % 2 ? 100 : 16, y, 270, 18)));
     }
     for (int i = 0; i < 10; ++i) {
-        auto view = std::make_shared<ImageView>(photo(i));
+        auto view = ui::make<ImageView>(photo(i));
         view->setFrame(Rect(16 + (i % 5) * 74, 650 + (i / 5) * 76, 66, 66));
         view->setClipsToBounds(true);
         view->layer()->setCornerRadius(12);
         root->addSubview(view);
     }
-    auto ringHost = std::make_shared<View>(Rect(300, 560, 80, 80));
-    auto ring = ShapeLayer::create();
+    auto ringHost = ui::make<View>(Rect(300, 560, 80, 80));
+    auto ring = ui::make<ShapeLayer>();
     QPainterPath circle;
     circle.addEllipse(QPointF(40, 40), 32, 32);
     ring->setPath(circle);
@@ -85,7 +85,7 @@ std::shared_ptr<View> busyScreen() {
     ring->setStrokeEnd(0.7);
     ringHost->layer()->addSublayer(ring);
     root->addSubview(ringHost);
-    auto bubble = std::make_shared<View>(Rect(16, 460, 200, 60));
+    auto bubble = ui::make<View>(Rect(16, 460, 200, 60));
     bubble->setBackgroundColor(Color(0, 0.48, 1));
     bubble->layer()->setCornerRadius(20);
     root->addSubview(bubble);
@@ -98,7 +98,7 @@ std::shared_ptr<View> busyScreen() {
         {BlurEffectStyle::SystemChromeMaterial, Rect(0, screen.height - 84, screen.width, 84)},
     };
     for (const auto& [style, frame] : blurs) {
-        auto view = std::make_shared<VisualEffectView>(BlurEffect::withStyle(style), frame);
+        auto view = ui::make<VisualEffectView>(BlurEffect::withStyle(style), frame);
         if (frame.x() > 0) view->setCornerConfiguration(CornerConfiguration::fixed(18));
         root->addSubview(view);
     }
@@ -108,7 +108,7 @@ std::shared_ptr<View> busyScreen() {
     small.pointSize = 15;
     double x = screen.width - 100;
     for (const char* name : {"phone.fill", "clock.fill", "circle.fill"}) {
-        auto icon = std::make_shared<ImageView>(Symbol::image(name, small));
+        auto icon = ui::make<ImageView>(Symbol::image(name, small));
         icon->setFrame(Rect(x, 18, 24, 22));
         icon->setContentMode(ContentMode::Center);
         root->addSubview(icon);

@@ -1,5 +1,6 @@
 #include "Velkaro/app/scene_playback.h"
 
+#include "Velkaro/app/status_bar_chrome.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/player_assets.h"
@@ -60,7 +61,7 @@ void useDevice(const QString& device) {
 // The root screen in a window of the device's screen size.
 std::shared_ptr<ui::Window> showRoot(const std::shared_ptr<ScenePlayerRootViewController>& root) {
     const ui::Size screen = ui::Device::current().screenSize();
-    auto window = std::make_shared<ui::Window>(ui::Rect{{0, 0}, screen});
+    auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, screen});
     root->showAsRoot(window);
     root->becomeFirstResponder();
     return window;
@@ -70,6 +71,7 @@ std::shared_ptr<ui::Window> showRoot(const std::shared_ptr<ScenePlayerRootViewCo
 
 std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, const QString& outputFolder, const QString& device) {
     useDevice(device);
+    ChromeStatusBarHost::install();
     foundation::ScopedVirtualClock clock;
     auto loaded = loadScene(sceneFile);
     if (!loaded) return std::unexpected(loaded.error());
@@ -141,6 +143,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
 
 std::expected<int, QString> ScenePlayback::showWindow(const QString& sceneFile, const QString& device) {
     useDevice(device);
+    ChromeStatusBarHost::install();
     auto loaded = loadScene(sceneFile);
     if (!loaded) return std::unexpected(loaded.error());
     const auto player = ScenePlayer::sharedPlayer();

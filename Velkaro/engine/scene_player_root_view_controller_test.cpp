@@ -48,7 +48,7 @@ private:
 };
 
 TEST(ScenePlayerRootViewControllerTest, PresentationAlternatesSecondScreensAndKeepsTheChromeOrder) {
-    SceneScreenRegistry::registerScreen("ScrollingImage", [](Appearance) { return std::make_shared<CountingScreen>(); });
+    SceneScreenRegistry::registerScreen("ScrollingImage", [](Appearance) { return ui::make<CountingScreen>(); });
     PreparedScene scene({makeCue("ScrollingImage", "A"), makeCue("ScrollingImage", "B"),
                          makeCue("ScrollingImage", "C", {setting("Transition Type", choice("Cut"))})});
     const auto first = std::dynamic_pointer_cast<CountingScreen>(scene.root->sceneViewControllers().at("ScrollingImage"));
@@ -77,7 +77,7 @@ TEST(ScenePlayerRootViewControllerTest, PresentationAlternatesSecondScreensAndKe
 }
 
 TEST(ScenePlayerRootViewControllerTest, EndActionHidesBannersThenTakesTheNextStep) {
-    SceneScreenRegistry::registerScreen("Instructions", [](Appearance) { return std::make_shared<CountingScreen>(); });
+    SceneScreenRegistry::registerScreen("Instructions", [](Appearance) { return ui::make<CountingScreen>(); });
     PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Instructions", "B")});
     scene.start();
     const auto banner = std::make_shared<Banner>();
@@ -137,7 +137,7 @@ TEST(ScenePlayerRootViewControllerTest, ResetCorners) {
 }
 
 TEST(ScenePlayerRootViewControllerTest, KeyTextsMatchTheCommandTable) {
-    SceneScreenRegistry::registerScreen("Instructions", [](Appearance) { return std::make_shared<CountingScreen>(); });
+    SceneScreenRegistry::registerScreen("Instructions", [](Appearance) { return ui::make<CountingScreen>(); });
     PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Instructions", "b"), makeCue("Instructions", "1")});
     scene.start();
     ::testing::internal::CaptureStdout();

@@ -29,9 +29,9 @@ void fillSuperview(ui::View& view, const ui::View& parent) {
 }  // namespace
 
 ScenePlayerViewController::ScenePlayerViewController()
-    : backgroundImageView_(std::make_shared<ui::ImageView>()),
-      backgroundBlurView_(std::make_shared<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
-      cacheImageOverlayView_(std::make_shared<ui::ImageView>()) {}
+    : backgroundImageView_(ui::make<ui::ImageView>()),
+      backgroundBlurView_(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
+      cacheImageOverlayView_(ui::make<ui::ImageView>()) {}
 
 std::optional<ScenePlayerViewController::TransitionKind> ScenePlayerViewController::transitionForChoice(const QString& choice) {
     if (choice == QStringLiteral("Fade")) return TransitionKind::Fade;
