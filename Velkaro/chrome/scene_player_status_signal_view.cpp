@@ -25,7 +25,7 @@ void ScenePlayerStatusSignalView::setColor(const ui::Color& color) {
 
 ScenePlayerStatusSignalOS13View::ScenePlayerStatusSignalOS13View() {
     for (int i = 0; i < barCount; ++i) {
-        auto bar = ui::ShapeLayer::create();
+        auto bar = ui::make<ui::ShapeLayer>();
         bar->setFillColor(ui::Color::clear());
         bar->setMasksToBounds(false);
         layer()->addSublayer(bar);

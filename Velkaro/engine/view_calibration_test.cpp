@@ -6,6 +6,8 @@
 #include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/values/font.h"
 
+#include "platform/ui/layers/make.h"
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -13,10 +15,10 @@ namespace {
 
 TEST(ViewCalibrationTest, WalkKeepsColoursAndStopsAtFilteredAndDarkBlurViews) {
     ScenePlayer player;
-    auto root = std::make_shared<ui::View>();
+    auto root = ui::make<ui::View>();
     root->setBackgroundColor(ui::Color(0.2, 0.4, 0.6));
-    auto refused = std::make_shared<ui::View>();
-    auto blur = std::make_shared<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark));
+    auto refused = ui::make<ui::View>();
+    auto blur = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark));
     root->addSubview(refused);
     root->addSubview(blur);
     std::vector<const ui::View*> visited;
@@ -29,17 +31,17 @@ TEST(ViewCalibrationTest, WalkKeepsColoursAndStopsAtFilteredAndDarkBlurViews) {
 }
 
 TEST(ViewCalibrationTest, MouseLookFacesAndTextlessScenes) {
-    ui::Label label;
-    label.setFont(ui::Font::systemFont(15, ui::FontWeight::Heavy));
-    adaptFontForMouseLook(label, Appearance::mouse);
-    EXPECT_EQ(label.font().weight(), ui::FontWeight::Heavy);
-    label.setFont(ui::Font::systemFont(15, ui::FontWeight::Semibold));
-    adaptFontForMouseLook(label, Appearance::os26);
-    EXPECT_EQ(label.font().weight(), ui::FontWeight::Semibold);
+    const auto label = ui::make<ui::Label>();
+    label->setFont(ui::Font::systemFont(15, ui::FontWeight::Heavy));
+    adaptFontForMouseLook(*label, Appearance::mouse);
+    EXPECT_EQ(label->font().weight(), ui::FontWeight::Heavy);
+    label->setFont(ui::Font::systemFont(15, ui::FontWeight::Semibold));
+    adaptFontForMouseLook(*label, Appearance::os26);
+    EXPECT_EQ(label->font().weight(), ui::FontWeight::Semibold);
 
     ScenePlayer player;
-    auto root = std::make_shared<ui::View>();
-    auto text = std::make_shared<ui::Label>();
+    auto root = ui::make<ui::View>();
+    auto text = ui::make<ui::Label>();
     root->addSubview(text);
     player.isTextLess = true;
     hideTextsForTextlessScene(*root, player);
