@@ -62,15 +62,14 @@ void RoundHeightView::layoutSubviews() {
     layer()->setCornerRadius(bounds().size.height / 2);
 }
 
-std::shared_ptr<ScenePlayerStatusBarView> ScenePlayerStatusBarView::create(const StatusBarDevice& device) {
-    auto bar = std::make_shared<ScenePlayerStatusBarView>(device);
-    bar->batteryView->statusBar = bar;
-    bar->signalLevelView_->statusBar = bar;
-    return bar;
-}
-
 ScenePlayerStatusBarView::ScenePlayerStatusBarView(const StatusBarDevice& device)
-    : device_(device), signalLevelView_(std::make_shared<ScenePlayerStatusSignalView>()) {
+    : device_(device), signalLevelView_(ui::make<ScenePlayerStatusSignalView>()) {}
+
+void ScenePlayerStatusBarView::setUp() {
+    ui::View::setUp();
+    const auto self = std::static_pointer_cast<ScenePlayerStatusBarView>(shared_from_this());
+    batteryView->statusBar = self;
+    signalLevelView_->statusBar = self;
     setUserInteractionEnabled(false);
     for (const auto& stack : {leftStackView, rightStackView}) {
         stack->setAxis(ui::LayoutAxis::Horizontal);
@@ -246,9 +245,9 @@ void ScenePlayerStatusBarView::rebuildForAppearance() {
     if (isPlaceholder || signalLevelView_->isImageStyle() != wantsPicture) {
         std::shared_ptr<ScenePlayerStatusSignalView> view;
         if (wantsPicture) {
-            view = ScenePlayerStatusSignalOS15View::create();
+            view = ui::make<ScenePlayerStatusSignalOS15View>();
         } else {
-            view = std::make_shared<ScenePlayerStatusSignalOS13View>();
+            view = ui::make<ScenePlayerStatusSignalOS13View>();
         }
         view->level = signalLevelView_->level;
         view->statusBar = std::static_pointer_cast<ScenePlayerStatusBarView>(shared_from_this());
@@ -466,7 +465,7 @@ void ScenePlayerStatusBarView::placeDot() {
         activate(dot.left.constraintEqualTo(signal.left, 1));
         activate(dot.bottom.constraintEqualTo(signal.top, -5));
     } else {
-        dotContainer_ = std::make_shared<ui::View>();
+        dotContainer_ = ui::make<ui::View>();
         dotContainer_->addSubview(dotIconView);
         const auto container = ui::anchors(dotContainer_);
         activate(dot.centerX.constraintEqualTo(container.centerX));

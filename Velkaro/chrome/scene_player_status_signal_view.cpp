@@ -23,9 +23,10 @@ void ScenePlayerStatusSignalView::setColor(const ui::Color& color) {
     refreshLevel();
 }
 
-ScenePlayerStatusSignalOS13View::ScenePlayerStatusSignalOS13View() {
+void ScenePlayerStatusSignalOS13View::setUp() {
+    ScenePlayerStatusSignalView::setUp();
     for (int i = 0; i < barCount; ++i) {
-        auto bar = ui::ShapeLayer::create();
+        auto bar = ui::make<ui::ShapeLayer>();
         bar->setFillColor(ui::Color::clear());
         bar->setMasksToBounds(false);
         layer()->addSublayer(bar);
@@ -62,11 +63,10 @@ void ScenePlayerStatusSignalOS13View::refreshLevel() {
     }
 }
 
-std::shared_ptr<ScenePlayerStatusSignalOS15View> ScenePlayerStatusSignalOS15View::create() {
-    auto view = std::make_shared<ScenePlayerStatusSignalOS15View>();
-    view->addSubview(view->imageView_);
-    pinEdgesToSuperview(view->imageView_);
-    return view;
+void ScenePlayerStatusSignalOS15View::setUp() {
+    ScenePlayerStatusSignalView::setUp();
+    addSubview(imageView_);
+    pinEdgesToSuperview(imageView_);
 }
 
 void ScenePlayerStatusSignalOS15View::refreshLevel() {
