@@ -167,10 +167,13 @@ void ScenePlayerStatusBarView::updateStatusDot() {
     const std::optional<StatusBarLook> look = player ? std::optional(player->appearance) : std::nullopt;
     auto queue = [this](std::function<void()> ScenePlayerStatusBarView::*action, double delay) {
         std::weak_ptr<ScenePlayerStatusBarView> weak = std::static_pointer_cast<ScenePlayerStatusBarView>(shared_from_this());
-        foundation::DispatchQueue::main().asyncAfter(delay, [weak, action] {
-            const auto bar = weak.lock();
-            if (bar && (bar.get()->*action)) (bar.get()->*action)();
-        });
+        foundation::DispatchQueue::main().asyncAfter(
+            delay,
+            [weak, action] {
+                const auto bar = weak.lock();
+                if (bar && (bar.get()->*action)) (bar.get()->*action)();
+            },
+            lifetime_.token());
     };
     if (statusDotMode == SatusDotMode::none) {
         if (!homeButtonPhone && look && lookAtLeast(*look, os14)) queue(&ScenePlayerStatusBarView::stopMicrophoneIndicator, 0);
@@ -540,12 +543,15 @@ void ScenePlayerStatusBarView::layoutForDevice() {
         timeLabel->setFont(font);
         carrierLabel->setFont(font);
         std::weak_ptr<ui::Label> label = timeLabel;
-        foundation::DispatchQueue::main().asyncAfter(2, [label] {
-            if (const auto time = label.lock()) {
-                time->setNeedsLayout();
-                time->layoutIfNeeded();
-            }
-        });
+        foundation::DispatchQueue::main().asyncAfter(
+            2,
+            [label] {
+                if (const auto time = label.lock()) {
+                    time->setNeedsLayout();
+                    time->layoutIfNeeded();
+                }
+            },
+            lifetime_.token());
         batteryNumberView->setHidden(true);
         return;
     }

@@ -4,6 +4,7 @@
 #include "Velkaro/chrome/scene_player_status_battery_view.h"
 #include "Velkaro/chrome/scene_player_status_signal_view.h"
 #include "Velkaro/chrome/status_bar_environment.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layout/layout_constraint.h"
@@ -150,6 +151,8 @@ private:
     std::shared_ptr<ui::View> dotContainer_;
     std::vector<ui::LayoutConstraintPtr> signalViewConstraints_;
     std::vector<ui::LayoutConstraintPtr> iconSizeConstraints_;
+    // What the bar queues on the main queue goes with it.
+    foundation::Lifetime lifetime_;
 };
 
 }  // namespace velkaro
