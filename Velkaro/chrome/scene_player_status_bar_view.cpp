@@ -75,7 +75,10 @@ void ScenePlayerStatusBarView::setUp() {
         stack->setAxis(ui::LayoutAxis::Horizontal);
         stack->setDistribution(ui::StackViewDistribution::EqualSpacing);
     }
-    statusIconView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    for (const auto& view : {statusIconView, std::static_pointer_cast<ui::ImageView>(silentImageView),
+                             std::static_pointer_cast<ui::ImageView>(sosView), std::static_pointer_cast<ui::ImageView>(wifiView)}) {
+        view->setContentMode(ui::ContentMode::ScaleAspectFit);
+    }
     batteryNumberView->setText(QStringLiteral("100%"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Velkaro/chrome/height_based_aspect_ratio_image_view.h"
+#include "Velkaro/uikit/aspect_ratio_image_view.h"
 #include "Velkaro/chrome/scene_player_status_battery_view.h"
 #include "Velkaro/chrome/scene_player_status_signal_view.h"
 #include "Velkaro/chrome/status_bar_environment.h"

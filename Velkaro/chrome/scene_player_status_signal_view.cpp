@@ -67,6 +67,7 @@ void ScenePlayerStatusSignalOS15View::setUp() {
     ScenePlayerStatusSignalView::setUp();
     addSubview(imageView_);
     pinEdgesToSuperview(imageView_);
+    imageView_->setContentMode(ui::ContentMode::ScaleAspectFit);
 }
 
 void ScenePlayerStatusSignalOS15View::refreshLevel() {
