@@ -140,8 +140,8 @@ void MessageThreadParser::parseScript(const QString& text) {
 }
 
 MessageThreadParser::Walk MessageThreadParser::walkBack(qint64 count) const {
-    int total = 0;
-    for (const auto& message : messages_) total += message->rowCount();
+    int total = finishedRows_;
+    for (size_t i = lineStart_; i < messages_.size(); ++i) total += messages_[i]->rowCount();
     int counted = 0;
     for (auto it = messages_.rbegin(); it != messages_.rend(); ++it) {
         const MessageRecord& message = **it;
@@ -166,6 +166,14 @@ void MessageThreadParser::dropIfLast(const MessageRecord& message) {
 }
 
 void MessageThreadParser::parseThreadLine(const QString& line) {
+    // A message's rows are final once its line is read, so earlier lines' rows are summed only once.
+    lineStart_ = messages_.size();
+    parseLine(line);
+    for (size_t i = lineStart_; i < messages_.size(); ++i) finishedRows_ += messages_[i]->rowCount();
+    lineStart_ = messages_.size();
+}
+
+void MessageThreadParser::parseLine(const QString& line) {
     QStringList columns = line.split(tab);
     while (columns.size() >= 3 && columns.back().isEmpty()) columns.removeLast();
     const QString header = columns.front().toLower();
@@ -381,8 +389,10 @@ void MessageThreadParser::applyText(MessageRecord& m) const {
 
 void MessageThreadParser::applyLinks(MessageRecord& m) const {
     m.attributedContents = ui::AttributedString(m.contents);
+    static const QString marker = QStringLiteral("[link]");
+    if (!m.contents.contains(marker)) return;
     static const QRegularExpression span(QStringLiteral("\\[link\\][^\\[]+\\[/link\\]"));
-    static const qsizetype openSize = QStringLiteral("[link]").size();
+    static const qsizetype openSize = marker.size();
     static const qsizetype closeSize = QStringLiteral("[/link]").size();
     auto matches = span.globalMatch(m.contents);
     if (!matches.hasNext()) return;
