@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -176,7 +177,8 @@ void MessageThreadParser::parseThreadLine(const QString& line) {
 void MessageThreadParser::parseLine(const QString& line) {
     QStringList columns = line.split(tab);
     while (columns.size() >= 3 && columns.back().isEmpty()) columns.removeLast();
-    const QString header = columns.front().toLower();
+    // Headers all start with "<"; other lines skip the lower-casing.
+    const QString header = columns.front().startsWith(u'<') ? columns.front().toLower() : QString();
 
     if (header == timeHeader && columns.size() >= 2) {
         pendingDate_ = columns[1];
@@ -204,7 +206,7 @@ void MessageThreadParser::parseLine(const QString& line) {
     if (columns.size() == 2) {
         m.name = columns[0].trimmed();
         m.contents = columns[1];
-        if (QString(columns[1]).remove(tab).remove(u'\n').remove(u' ').isEmpty()) {
+        if (std::all_of(columns[1].begin(), columns[1].end(), [](QChar c) { return c == tab || c == u'\n' || c == u' '; })) {
             m.isTypingOnly = true;
             m.contents = typingPlaceholder;
         }
@@ -275,9 +277,9 @@ void MessageThreadParser::parseLine(const QString& line) {
         m.needSpace = senderChanged;
     }
 
-    if (m.contents.toLower().startsWith(linkOpen)) {
+    if (m.contents.startsWith(linkOpen, Qt::CaseInsensitive)) {
         QString rest = m.contents.mid(linkOpen.size()).trimmed();
-        if (rest.toLower().endsWith(linkClose)) rest = rest.chopped(linkClose.size()).trimmed();
+        if (rest.endsWith(linkClose, Qt::CaseInsensitive)) rest = rest.chopped(linkClose.size()).trimmed();
         if (!rest.isEmpty()) {
             m.isLinkPreview = true;
             m.contents = rest.startsWith(u'<') ? rest : u'<' + rest + u'>';
