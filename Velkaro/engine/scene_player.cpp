@@ -5,6 +5,7 @@
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
+#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/engine/setup_progress.h"
@@ -313,6 +314,8 @@ void ScenePlayer::setCalibrateColor(const ui::Color& color) {
     CuePlayer::setCalibrateColor(color);
     if (root_) root_->showCalibrationColor(color);
 }
+
+QImage ScenePlayer::namedPicture(const QString& name) const { return PlayerAssets::image(name); }
 
 QString ScenePlayer::shortTime() const {
     const QString lower = time().toLower();

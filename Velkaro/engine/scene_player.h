@@ -54,9 +54,8 @@ public:
     QString unlockHintText() const;
     bool hidesTexts() const { return isTextLess && isRunning; }
 
-    // With calibration off the colour and image operations give their inputs back.
-    ui::Color calibratedColor(const ui::Color& color, double level = 1) const { return color; }
-    QImage calibratedImage(const QImage& image) const { return image; }
+    // Pictures asked for by name are counted as unresolved when the app has none.
+    QImage namedPicture(const QString& name) const override;
     // The image with every pixel multiplied by the colour.
     static QImage colorMatrixImage(const QImage& image, const ui::Color& color);
 
