@@ -14,23 +14,33 @@
 namespace contract {
 namespace {
 
+// A project of the test data exported and rendered headless; the rendered command lines.
+QStringList renderedLines(const QString& project, testsupport::TempFolder& work) {
+    orbisk::registerAllCueClasses();
+    const auto scene = orbisk::readProjectFile(testsupport::testdataPath(project));
+    if (!scene) {
+        ADD_FAILURE() << scene.error().message.toStdString();
+        return {};
+    }
+    AuthoringExport exporter;
+    const QString file = work.filePath("scene.vkoscene");
+    if (!exporter.write(file, **scene, false)) {
+        ADD_FAILURE() << "export failed";
+        return {};
+    }
+    ::testing::internal::CaptureStdout();
+    const auto rendered = velkaro::ScenePlayback::render(file, work.filePath("render"), QStringLiteral("iPhone16,1"));
+    const QStringList lines = QString::fromStdString(::testing::internal::GetCapturedStdout()).split(u'\n', Qt::SkipEmptyParts);
+    if (!rendered) ADD_FAILURE() << rendered.error().toStdString();
+    return lines;
+}
+
 // The control-cue project, exported and rendered headless: every cue runs in scene order, the jumps jump
 // once, and a picture is written for every command that ran a cue.
 TEST(SceneRenderTest, ControlCueProjectPlaysToItsEnd) {
-    orbisk::registerAllCueClasses();
-    const QString project = testsupport::testdataPath(QStringLiteral("control-cues/control_cues.vkosceneproj"));
-    const auto scene = orbisk::readProjectFile(project);
-    ASSERT_TRUE(scene) << scene.error().message.toStdString();
     testsupport::TempFolder work;
-    AuthoringExport exporter;
-    const QString file = work.filePath("control.vkoscene");
-    ASSERT_TRUE(exporter.write(file, **scene, false));
-
+    const QStringList lines = renderedLines(QStringLiteral("control-cues/control_cues.vkosceneproj"), work);
     const QString out = work.filePath("render");
-    ::testing::internal::CaptureStdout();
-    const auto rendered = velkaro::ScenePlayback::render(file, out, QStringLiteral("iPhone16,1"));
-    const QStringList lines = QString::fromStdString(::testing::internal::GetCapturedStdout()).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_TRUE(rendered) << rendered.error().toStdString();
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.last(), "unresolved assets: 0");
     QStringList tags;
@@ -46,6 +56,18 @@ TEST(SceneRenderTest, ControlCueProjectPlaysToItsEnd) {
     const QStringList pictures = QDir(out).entryList({"*.png"});
     EXPECT_TRUE(pictures.contains(QString::asprintf("%03lld-ScreenOff.png", qlonglong(tags.lastIndexOf("ScreenOff")))));
     EXPECT_TRUE(QFile::exists(out + "/unresolved-assets.txt"));
+}
+
+// The data-file cue project plays through: each cue reads its files while the scene is prepared and shows
+// its screen once.
+TEST(SceneRenderTest, DataCueProjectPlaysToItsEnd) {
+    testsupport::TempFolder work;
+    const QStringList lines = renderedLines(QStringLiteral("data-cues/data_cues.vkosceneproj"), work);
+    QStringList tags;
+    for (const auto& line : lines) tags << line.section(u' ', 1, 1);
+    for (const QString tag : {"Messages", "Instagram", "Voicemail", "Recents", "MessageThreads"}) {
+        EXPECT_EQ(tags.count(tag), 1) << tag.toStdString();
+    }
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ ChromeStatusBarHost::ChromeStatusBarHost() {
     islandAnchor_ = ui::make<ui::View>(DeviceCutoutView::islandFrame(device));
     islandAnchor_->setAutoresizingMask(ui::AutoresizingFlexibleLeftMargin | ui::AutoresizingFlexibleRightMargin);
     islandAnchor_->setUserInteractionEnabled(false);
-    bar_ = ScenePlayerStatusBarView::create(device);
+    bar_ = ui::make<ScenePlayerStatusBarView>(device);
     container_->addSubview(islandAnchor_);
     // The hardware's island or notch, which the screen shows no pixels of.
     container_->addSubview(ui::make<DeviceCutoutView>(device));

@@ -62,21 +62,23 @@ void RoundHeightView::layoutSubviews() {
     layer()->setCornerRadius(bounds().size.height / 2);
 }
 
-std::shared_ptr<ScenePlayerStatusBarView> ScenePlayerStatusBarView::create(const StatusBarDevice& device) {
-    auto bar = ui::make<ScenePlayerStatusBarView>(device);
-    bar->batteryView->statusBar = bar;
-    bar->signalLevelView_->statusBar = bar;
-    return bar;
-}
-
 ScenePlayerStatusBarView::ScenePlayerStatusBarView(const StatusBarDevice& device)
-    : device_(device), signalLevelView_(ui::make<ScenePlayerStatusSignalView>()) {
+    : device_(device), signalLevelView_(ui::make<ScenePlayerStatusSignalView>()) {}
+
+void ScenePlayerStatusBarView::setUp() {
+    ui::View::setUp();
+    const auto self = std::static_pointer_cast<ScenePlayerStatusBarView>(shared_from_this());
+    batteryView->statusBar = self;
+    signalLevelView_->statusBar = self;
     setUserInteractionEnabled(false);
     for (const auto& stack : {leftStackView, rightStackView}) {
         stack->setAxis(ui::LayoutAxis::Horizontal);
         stack->setDistribution(ui::StackViewDistribution::EqualSpacing);
     }
-    statusIconView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    for (const auto& view : {statusIconView, std::static_pointer_cast<ui::ImageView>(silentImageView),
+                             std::static_pointer_cast<ui::ImageView>(sosView), std::static_pointer_cast<ui::ImageView>(wifiView)}) {
+        view->setContentMode(ui::ContentMode::ScaleAspectFit);
+    }
     batteryNumberView->setText(QStringLiteral("100%"));
 }
 
@@ -168,10 +170,13 @@ void ScenePlayerStatusBarView::updateStatusDot() {
     const std::optional<StatusBarLook> look = player ? std::optional(player->appearance) : std::nullopt;
     auto queue = [this](std::function<void()> ScenePlayerStatusBarView::*action, double delay) {
         std::weak_ptr<ScenePlayerStatusBarView> weak = std::static_pointer_cast<ScenePlayerStatusBarView>(shared_from_this());
-        foundation::DispatchQueue::main().asyncAfter(delay, [weak, action] {
-            const auto bar = weak.lock();
-            if (bar && (bar.get()->*action)) (bar.get()->*action)();
-        });
+        foundation::DispatchQueue::main().asyncAfter(
+            delay,
+            [weak, action] {
+                const auto bar = weak.lock();
+                if (bar && (bar.get()->*action)) (bar.get()->*action)();
+            },
+            lifetime_.token());
     };
     if (statusDotMode == SatusDotMode::none) {
         if (!homeButtonPhone && look && lookAtLeast(*look, os14)) queue(&ScenePlayerStatusBarView::stopMicrophoneIndicator, 0);
@@ -246,7 +251,7 @@ void ScenePlayerStatusBarView::rebuildForAppearance() {
     if (isPlaceholder || signalLevelView_->isImageStyle() != wantsPicture) {
         std::shared_ptr<ScenePlayerStatusSignalView> view;
         if (wantsPicture) {
-            view = ScenePlayerStatusSignalOS15View::create();
+            view = ui::make<ScenePlayerStatusSignalOS15View>();
         } else {
             view = ui::make<ScenePlayerStatusSignalOS13View>();
         }
@@ -541,12 +546,15 @@ void ScenePlayerStatusBarView::layoutForDevice() {
         timeLabel->setFont(font);
         carrierLabel->setFont(font);
         std::weak_ptr<ui::Label> label = timeLabel;
-        foundation::DispatchQueue::main().asyncAfter(2, [label] {
-            if (const auto time = label.lock()) {
-                time->setNeedsLayout();
-                time->layoutIfNeeded();
-            }
-        });
+        foundation::DispatchQueue::main().asyncAfter(
+            2,
+            [label] {
+                if (const auto time = label.lock()) {
+                    time->setNeedsLayout();
+                    time->layoutIfNeeded();
+                }
+            },
+            lifetime_.token());
         batteryNumberView->setHidden(true);
         return;
     }

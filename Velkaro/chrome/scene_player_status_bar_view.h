@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Velkaro/chrome/height_based_aspect_ratio_image_view.h"
+#include "Velkaro/uikit/aspect_ratio_image_view.h"
 #include "Velkaro/chrome/scene_player_status_battery_view.h"
 #include "Velkaro/chrome/scene_player_status_signal_view.h"
 #include "Velkaro/chrome/status_bar_environment.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layout/layout_constraint.h"
@@ -30,7 +31,7 @@ public:
     using SatusDotMode = StatusBarDotMode;
     using LocationMode = StatusBarLocationMode;
 
-    static std::shared_ptr<ScenePlayerStatusBarView> create(const StatusBarDevice& device);
+    // Made with ui::make<ScenePlayerStatusBarView>(device).
     explicit ScenePlayerStatusBarView(const StatusBarDevice& device);
 
     const StatusBarDevice& device() const { return device_; }
@@ -124,6 +125,9 @@ public:
     std::function<void()> startMicrophoneIndicator;
     std::function<void()> stopMicrophoneIndicator;
 
+protected:
+    void setUp() override;
+
 private:
     void placeSignalView();
     void arrangeIcons(double airplaneWidth);
@@ -147,6 +151,8 @@ private:
     std::shared_ptr<ui::View> dotContainer_;
     std::vector<ui::LayoutConstraintPtr> signalViewConstraints_;
     std::vector<ui::LayoutConstraintPtr> iconSizeConstraints_;
+    // What the bar queues on the main queue goes with it.
+    foundation::Lifetime lifetime_;
 };
 
 }  // namespace velkaro

@@ -328,7 +328,7 @@ TEST(ScenePlayerStatusBarView, DrawnSignalBarsRiseAndShrinkToSquaresWithoutServi
 
 TEST(ScenePlayerStatusBarView, OperationsWithoutAPlayerChangeNothing) {
     auto root = ui::make<ui::View>(ui::Rect(0, 0, 393, 852));
-    const auto bar = ScenePlayerStatusBarView::create(sampleStatusBarDevice("island"));
+    const auto bar = ui::make<ScenePlayerStatusBarView>(sampleStatusBarDevice("island"));
     root->addSubview(bar);
     bar->buildViews(nullptr);
     bar->rebuildForAppearance();

@@ -21,6 +21,7 @@ void ScenePlayerStatusBatteryOS15View::setUp() {
     ScenePlayerStatusBatteryView::setUp();
     addSubview(imageView_);
     pinEdgesToSuperview(imageView_);
+    imageView_->setContentMode(ui::ContentMode::ScaleAspectFit);
     imageView_->setImage(StatusBarAssets::image(StatusBarAssetNames::initialBattery, 3));
     isCharging = false;
     updateImage();

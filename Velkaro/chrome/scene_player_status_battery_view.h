@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Velkaro/chrome/height_based_aspect_ratio_image_view.h"
+#include "Velkaro/uikit/aspect_ratio_image_view.h"
 #include "platform/ui/views/view.h"
 
 #include <memory>

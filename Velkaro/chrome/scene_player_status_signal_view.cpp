@@ -23,7 +23,8 @@ void ScenePlayerStatusSignalView::setColor(const ui::Color& color) {
     refreshLevel();
 }
 
-ScenePlayerStatusSignalOS13View::ScenePlayerStatusSignalOS13View() {
+void ScenePlayerStatusSignalOS13View::setUp() {
+    ScenePlayerStatusSignalView::setUp();
     for (int i = 0; i < barCount; ++i) {
         auto bar = ui::make<ui::ShapeLayer>();
         bar->setFillColor(ui::Color::clear());
@@ -62,11 +63,11 @@ void ScenePlayerStatusSignalOS13View::refreshLevel() {
     }
 }
 
-std::shared_ptr<ScenePlayerStatusSignalOS15View> ScenePlayerStatusSignalOS15View::create() {
-    auto view = ui::make<ScenePlayerStatusSignalOS15View>();
-    view->addSubview(view->imageView_);
-    pinEdgesToSuperview(view->imageView_);
-    return view;
+void ScenePlayerStatusSignalOS15View::setUp() {
+    ScenePlayerStatusSignalView::setUp();
+    addSubview(imageView_);
+    pinEdgesToSuperview(imageView_);
+    imageView_->setContentMode(ui::ContentMode::ScaleAspectFit);
 }
 
 void ScenePlayerStatusSignalOS15View::refreshLevel() {

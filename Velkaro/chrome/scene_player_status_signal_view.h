@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Velkaro/chrome/height_based_aspect_ratio_image_view.h"
+#include "Velkaro/uikit/aspect_ratio_image_view.h"
 #include "platform/ui/layers/shape_layer.h"
 #include "platform/ui/views/view.h"
 
@@ -37,22 +37,26 @@ private:
 // Four drawn bars, rising left to right (looks os9 to os14); at level 0 four small squares.
 class ScenePlayerStatusSignalOS13View : public ScenePlayerStatusSignalView {
 public:
-    ScenePlayerStatusSignalOS13View();
     double barWidthRatio = 1.0;
     double barHeightRatio = 1.0;
 
     void layoutSubviews() override;
     void refreshLevel() override;
+
+protected:
+    void setUp() override;
 };
 
 // The signal as a picture per level, look and style (looks os15 and later).
 class ScenePlayerStatusSignalOS15View : public ScenePlayerStatusSignalView {
 public:
-    static std::shared_ptr<ScenePlayerStatusSignalOS15View> create();
     const std::shared_ptr<HeightBasedAspectRatioImageView>& imageView() const { return imageView_; }
 
     void refreshLevel() override;
     bool isImageStyle() const override { return true; }
+
+protected:
+    void setUp() override;
 
 private:
     std::shared_ptr<HeightBasedAspectRatioImageView> imageView_ = ui::make<HeightBasedAspectRatioImageView>();

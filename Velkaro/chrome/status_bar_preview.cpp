@@ -10,7 +10,7 @@ StatusBarPreview::StatusBarPreview(const StatusBarDevice& device, const ui::Colo
       root_(ui::make<ui::View>(ui::Rect(ui::Point{}, device.screenSize))),
       cutout_(ui::make<DeviceCutoutView>(device)),
       islandAnchor_(ui::make<ui::View>(DeviceCutoutView::islandFrame(device))),
-      bar_(ScenePlayerStatusBarView::create(device)) {
+      bar_(ui::make<ScenePlayerStatusBarView>(device)) {
     root_->setBackgroundColor(background);
     root_->addSubview(islandAnchor_);
     root_->addSubview(cutout_);

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -140,8 +141,8 @@ void MessageThreadParser::parseScript(const QString& text) {
 }
 
 MessageThreadParser::Walk MessageThreadParser::walkBack(qint64 count) const {
-    int total = 0;
-    for (const auto& message : messages_) total += message->rowCount();
+    int total = finishedRows_;
+    for (size_t i = lineStart_; i < messages_.size(); ++i) total += messages_[i]->rowCount();
     int counted = 0;
     for (auto it = messages_.rbegin(); it != messages_.rend(); ++it) {
         const MessageRecord& message = **it;
@@ -166,9 +167,18 @@ void MessageThreadParser::dropIfLast(const MessageRecord& message) {
 }
 
 void MessageThreadParser::parseThreadLine(const QString& line) {
+    // A message's rows are final once its line is read, so earlier lines' rows are summed only once.
+    lineStart_ = messages_.size();
+    parseLine(line);
+    for (size_t i = lineStart_; i < messages_.size(); ++i) finishedRows_ += messages_[i]->rowCount();
+    lineStart_ = messages_.size();
+}
+
+void MessageThreadParser::parseLine(const QString& line) {
     QStringList columns = line.split(tab);
     while (columns.size() >= 3 && columns.back().isEmpty()) columns.removeLast();
-    const QString header = columns.front().toLower();
+    // Headers all start with "<"; other lines skip the lower-casing.
+    const QString header = columns.front().startsWith(u'<') ? columns.front().toLower() : QString();
 
     if (header == timeHeader && columns.size() >= 2) {
         pendingDate_ = columns[1];
@@ -196,7 +206,7 @@ void MessageThreadParser::parseThreadLine(const QString& line) {
     if (columns.size() == 2) {
         m.name = columns[0].trimmed();
         m.contents = columns[1];
-        if (QString(columns[1]).remove(tab).remove(u'\n').remove(u' ').isEmpty()) {
+        if (std::all_of(columns[1].begin(), columns[1].end(), [](QChar c) { return c == tab || c == u'\n' || c == u' '; })) {
             m.isTypingOnly = true;
             m.contents = typingPlaceholder;
         }
@@ -267,9 +277,9 @@ void MessageThreadParser::parseThreadLine(const QString& line) {
         m.needSpace = senderChanged;
     }
 
-    if (m.contents.toLower().startsWith(linkOpen)) {
+    if (m.contents.startsWith(linkOpen, Qt::CaseInsensitive)) {
         QString rest = m.contents.mid(linkOpen.size()).trimmed();
-        if (rest.toLower().endsWith(linkClose)) rest = rest.chopped(linkClose.size()).trimmed();
+        if (rest.endsWith(linkClose, Qt::CaseInsensitive)) rest = rest.chopped(linkClose.size()).trimmed();
         if (!rest.isEmpty()) {
             m.isLinkPreview = true;
             m.contents = rest.startsWith(u'<') ? rest : u'<' + rest + u'>';
@@ -381,8 +391,10 @@ void MessageThreadParser::applyText(MessageRecord& m) const {
 
 void MessageThreadParser::applyLinks(MessageRecord& m) const {
     m.attributedContents = ui::AttributedString(m.contents);
+    static const QString marker = QStringLiteral("[link]");
+    if (!m.contents.contains(marker)) return;
     static const QRegularExpression span(QStringLiteral("\\[link\\][^\\[]+\\[/link\\]"));
-    static const qsizetype openSize = QStringLiteral("[link]").size();
+    static const qsizetype openSize = marker.size();
     static const qsizetype closeSize = QStringLiteral("[/link]").size();
     auto matches = span.globalMatch(m.contents);
     if (!matches.hasNext()) return;

@@ -64,6 +64,7 @@ private:
         int rowIndex;
         std::shared_ptr<MessageRecord> target;
     };
+    void parseLine(const QString& line);
     Walk walkBack(qint64 count) const;
     // The content tag; false when the line is dropped.
     bool applyContentTag(MessageRecord& message);
@@ -80,6 +81,8 @@ private:
     std::optional<ui::Color> senderColor_;
     std::optional<ui::Color> recipientColor_;
     std::optional<QString> lastVisibleSender_;
+    int finishedRows_ = 0;
+    size_t lineStart_ = 0;
 };
 
 }  // namespace velkaro
