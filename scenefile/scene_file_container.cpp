@@ -167,23 +167,6 @@ std::expected<SceneFileForm, ContainerError> detectSceneFileForm(const QString& 
     return formOfTag(firstBytes);
 }
 
-std::expected<void, ContainerError> extractArchiveBytes(const QString& sceneFilePath,
-                                                        const QString& archiveDestination)
-{
-    QFile sceneFile(sceneFilePath);
-    if (!sceneFile.open(QIODevice::ReadOnly))
-        return std::unexpected(fileError(QStringLiteral("open"), sceneFile));
-    const SceneFileForm form = formOfTag(sceneFile.read(tagLength));
-    if (sceneFile.error() != QFileDevice::NoError)
-        return std::unexpected(fileError(QStringLiteral("read"), sceneFile));
-    if (form == SceneFileForm::bareArchive && !sceneFile.seek(0))
-        return std::unexpected(fileError(QStringLiteral("read"), sceneFile));
-    std::optional<quint8> key;
-    if (form == SceneFileForm::current)
-        key = sceneFileScrambleKey();
-    return streamInto(sceneFile, archiveDestination, std::nullopt, key);
-}
-
 std::expected<void, UnpackFailure> extractSceneFile(const QString& sceneFilePath, const QString& destination,
                                                     bool overwrite, const std::optional<QString>& password,
                                                     const ProgressCallback& progress)

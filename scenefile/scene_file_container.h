@@ -41,11 +41,6 @@ std::expected<void, ContainerError> writeSceneFile(const QString& archivePath, c
 // extraction then fails with unzipFail). Only an unreadable file is an error.
 std::expected<SceneFileForm, ContainerError> detectSceneFileForm(const QString& path);
 
-// Writes the plain zip archive of a scene file (tag dropped, unscrambled as needed; a bare archive is copied
-// unchanged) to archiveDestination, streamed in chunks.
-std::expected<void, ContainerError> extractArchiveBytes(const QString& sceneFilePath,
-                                                        const QString& archiveDestination);
-
 // Why a scene file could not be unpacked: the zip layer's failure, or a file error (the scene file unreadable).
 struct UnpackFailure {
     std::optional<ZipFailure> zipFailure;

@@ -97,29 +97,13 @@ TEST(SceneFileContainer, LegacyFormIsTagPlusPlainArchive)
     EXPECT_EQ(readAll(sceneFile), QByteArray("QRV3") + readAll(archive));
 }
 
-TEST(SceneFileContainer, EveryFormGivesBackTheArchiveAndExtracts)
-{
-    for (const SceneFileForm form : {SceneFileForm::current, SceneFileForm::legacy, SceneFileForm::bareArchive}) {
-        testsupport::TempFolder folder;
-        const QString archive = writeSceneArchive(folder);
-        const QString sceneFile = folder.filePath(QStringLiteral("scene.vkoscene"));
-        ASSERT_TRUE(writeSceneFile(archive, sceneFile, form));
-        EXPECT_EQ(detectSceneFileForm(sceneFile), form);
-
-        const QString recovered = folder.filePath(QStringLiteral("__temp__.zip"));
-        ASSERT_TRUE(extractArchiveBytes(sceneFile, recovered));
-        EXPECT_EQ(readAll(recovered), readAll(archive));
-        ASSERT_TRUE(Zip::extractArchive(recovered, folder.filePath(QStringLiteral("scene")), true, archivePassword()));
-        EXPECT_EQ(readAll(folder.filePath(QStringLiteral("scene/Name"))), "My Scene");
-    }
-}
-
 TEST(SceneFileContainer, EveryFormExtractsInPlace)
 {
     for (const SceneFileForm form : {SceneFileForm::current, SceneFileForm::legacy, SceneFileForm::bareArchive}) {
         testsupport::TempFolder folder;
         const QString sceneFile = folder.filePath(QStringLiteral("scene.vkoscene"));
         ASSERT_TRUE(writeSceneFile(writeSceneArchive(folder), sceneFile, form));
+        EXPECT_EQ(detectSceneFileForm(sceneFile), form);
 
         ASSERT_TRUE(extractSceneFile(sceneFile, folder.filePath(QStringLiteral("scene")), true, archivePassword()));
         EXPECT_EQ(readAll(folder.filePath(QStringLiteral("scene/Name"))), "My Scene");
@@ -162,7 +146,6 @@ TEST(SceneFileContainer, FailedWriteKeepsThePreviousFile)
     EXPECT_FALSE(writeSceneFile(folder.filePath(QStringLiteral("missing.zip")), previous, SceneFileForm::current));
     EXPECT_FALSE(writeSceneFile(writeSceneArchive(folder), folder.filePath(QStringLiteral("no/such/x.vkoscene")),
                                 SceneFileForm::current));
-    EXPECT_FALSE(extractArchiveBytes(folder.filePath(QStringLiteral("missing.vkoscene")), previous));
 
     EXPECT_EQ(readAll(previous), "previous");
 }

@@ -182,26 +182,9 @@ QString SceneInstaller::keepBothDestination(const QString& destination) {
 
 QString SceneInstaller::stagingParent() const { return QFileInfo(coordinator_.scenesDirectory).absolutePath(); }
 
-std::expected<void, UnpackError> SceneInstaller::unpackSceneFile(const QString& sceneFile,
-                                                                 const QString& destination) const {
-    const auto form = scenefile::detectSceneFileForm(sceneFile);
-    if (!form) return std::unexpected(UnpackError{std::nullopt, form.error().message});
-    const QString password = scenefile::archivePassword();
-    auto extract = [&](const QString& archive) -> std::expected<void, UnpackError> {
-        const auto extracted = scenefile::Zip::extractArchive(archive, destination, true, password);
-        if (!extracted)
-            return std::unexpected(UnpackError{extracted.error(), scenefile::zipErrorText(extracted.error())});
-        return {};
-    };
-    if (*form == scenefile::SceneFileForm::bareArchive) return extract(sceneFile);
-
-    // The plain archive goes to a hidden folder of its own, never into the library's listings.
-    const StagingFolder work(stagingParent());
-    if (!work.isValid()) return std::unexpected(UnpackError{std::nullopt, work.errorString()});
-    const QString archive = work.filePath(SceneFileCoordinator::temporaryArchiveName);
-    const auto written = scenefile::extractArchiveBytes(sceneFile, archive);
-    if (!written) return std::unexpected(UnpackError{std::nullopt, written.error().message});
-    return extract(archive);
+std::expected<void, scenefile::UnpackFailure> SceneInstaller::unpackSceneFile(const QString& sceneFile,
+                                                                            const QString& destination) const {
+    return scenefile::extractSceneFile(sceneFile, destination, true, scenefile::archivePassword());
 }
 
 void SceneInstaller::clearInterruptedInstalls() const {
@@ -271,9 +254,9 @@ std::expected<QString, InstallAlert> SceneInstaller::installLocked(const QString
     const QString staged = staging.filePath(stagedSceneName);
     const auto unpacked = unpackSceneFile(sceneFile, staged);
     if (!unpacked) {
-        writeDiagnosticLine(unpacked.error().description);
-        if (unpacked.error().zipError) return std::unexpected(InstallAlert{decodeFailureText});
-        return std::unexpected(InstallAlert{unpacked.error().description});
+        writeDiagnosticLine(unpacked.error().message);
+        if (unpacked.error().zipFailure) return std::unexpected(InstallAlert{decodeFailureText});
+        return std::unexpected(InstallAlert{unpacked.error().message});
     }
     // An archive without a readable scene description holds no scene.
     Scene scene(staged, coordinator_.cueMaker());

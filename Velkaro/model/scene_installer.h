@@ -1,20 +1,13 @@
 #pragma once
 
 #include "Velkaro/model/scene_file_coordinator.h"
-#include "scenefile/zip.h"
+#include "scenefile/scene_file_container.h"
 
 #include <QString>
 
 #include <expected>
-#include <optional>
 
 namespace velkaro {
-
-// Why a scene file could not be unpacked: a zip failure, or a file error with its description.
-struct UnpackError {
-    std::optional<scenefile::ZipError> zipError;
-    QString description;
-};
 
 // An alert for the performer, titled "Error".
 struct InstallAlert {
@@ -45,8 +38,9 @@ public:
     // "Keep both": the destination with " alt" appended, again until nothing of that name exists.
     static QString keepBothDestination(const QString& destination);
 
-    // Unpacks the scene file's archive into destination (created as needed; same-named files replaced).
-    std::expected<void, UnpackError> unpackSceneFile(const QString& sceneFile, const QString& destination) const;
+    // Unpacks the scene file's archive into destination (created as needed; same-named files replaced), read in
+    // place: no unscrambled copy is written.
+    std::expected<void, scenefile::UnpackFailure> unpackSceneFile(const QString& sceneFile, const QString& destination) const;
 
     // Installs into destination (a folder of the scenes directory) and records the scene among the recent
     // ones; a re-import keeps the performer's cue selection when the cues are unchanged and keeps the folder's
