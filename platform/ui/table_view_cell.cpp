@@ -112,16 +112,19 @@ void TableViewCell::setText(const QString& text) { text_ = text; }
 void TableViewCell::setDetailText(const QString& text) { detailText_ = text; }
 
 void TableViewCell::setAccessoryType(TableViewCellAccessoryType type) {
+    setNeedsDisplay();
     accessoryType_ = type;
     setNeedsLayout();
 }
 
 void TableViewCell::setSelected(bool selected, bool animated) {
+    setNeedsDisplay();
     selected_ = selected;
     updateSelectionLook(animated);
 }
 
 void TableViewCell::setHighlighted(bool highlighted, bool animated) {
+    setNeedsDisplay();
     highlighted_ = highlighted;
     updateSelectionLook(animated);
 }
@@ -136,6 +139,7 @@ void TableViewCell::updateSelectionLook(bool animated) {
 }
 
 void TableViewCell::setSelectedBackgroundView(std::shared_ptr<View> view) {
+    setNeedsDisplay();
     if (selectedBackgroundView_) selectedBackgroundView_->removeFromSuperview();
     selectedBackgroundView_ = std::move(view);
     if (selectedBackgroundView_ && contentView_->superview()) insertSubview(selectedBackgroundView_, 0);
@@ -144,6 +148,7 @@ void TableViewCell::setSelectedBackgroundView(std::shared_ptr<View> view) {
 }
 
 void TableViewCell::setEditing(bool editing, bool animated) {
+    setNeedsDisplay();
     if (editing == editing_) return;
     editing_ = editing;
     setNeedsLayout();
@@ -155,6 +160,7 @@ void TableViewCell::setEditing(bool editing, bool animated) {
 }
 
 void TableViewCell::setShowsReorderControl(bool shows) {
+    setNeedsDisplay();
     showsReorderControl_ = shows;
     setNeedsLayout();
 }
@@ -177,6 +183,7 @@ void TableViewCell::draw(QPainter& painter, const Rect& rect) {
 }
 
 void TableViewCell::setSeparatorLeftInset(double inset) {
+    setNeedsDisplay();
     separatorLeftInset_ = std::max(0.0, inset);
     setNeedsLayout();
 }
@@ -186,6 +193,7 @@ void TableViewCell::setSeparatorHidden(bool hidden) { separator_->setHidden(hidd
 
 void TableViewCell::prepareForReuse() {
     editing_ = false;
+    setNeedsDisplay();
     setSelected(false);
     setHighlighted(false);
     setAlpha(1);

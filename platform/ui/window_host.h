@@ -37,7 +37,8 @@ struct KeyInput {
 };
 
 // Shows a root view in a desktop window, painted at the window's pixel ratio and scaled to fit;
-// the mouse acts as one finger, keys arrive as presses.
+// the mouse acts as one finger, keys arrive as presses. The frame is kept, and the window is
+// updated only where it changed.
 class WindowHost {
 public:
     // size in points; empty = the current device's screen.
@@ -49,7 +50,8 @@ public:
     const std::shared_ptr<View>& root() const;
     QWindow* window() const;
     void show();
-    // Paints a new frame soon; the host also repaints at 60 frames per second while shown.
+    // Brings the frame up to date now and shows only what changed; the host also does so at 60
+    // frames per second while shown.
     void requestUpdate();
 
     void setTouchHandler(std::function<void(const TouchInput&)> handler);
