@@ -17,7 +17,8 @@ $(BUILD_DIR)/build.ninja:
 build: bootstrap $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Exports the demo project, prints its instruction sheet, installs it into the player's library in out/library and lists it.
+# Exports the demo project, prints its instruction sheet, installs it into the player's library in out/library and lists it,
+# renders it cue by cue into out/render and, with a display, plays it in a window.
 run: build
 	@mkdir -p $(OUT_DIR)
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/Orbisk/Orbisk --export testdata/demo/demo.vkosceneproj $(OUT_DIR)/demo.vkoscene
@@ -25,6 +26,10 @@ run: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/Orbisk/Orbisk --sheet testdata/demo/demo.vkosceneproj
 	QT_QPA_PLATFORM=offscreen VELKARO_HOME=$(OUT_DIR)/library $(BUILD_DIR)/Velkaro/Velkaro --import $(OUT_DIR)/demo.vkoscene
 	QT_QPA_PLATFORM=offscreen VELKARO_HOME=$(OUT_DIR)/library $(BUILD_DIR)/Velkaro/Velkaro --list
+	@rm -rf $(OUT_DIR)/render
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/Velkaro/Velkaro --render $(OUT_DIR)/demo.vkoscene --out $(OUT_DIR)/render
+	@ls -1 $(OUT_DIR)/render/*.png
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD_DIR)/Velkaro/Velkaro $(OUT_DIR)/demo.vkoscene; fi
 
 $(TEST_BUILD_DIR)/build.ninja:
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKARO_SANITIZE=ON -DVELKARO_BENCH=OFF
@@ -33,18 +38,44 @@ test: bootstrap $(TEST_BUILD_DIR)/build.ninja
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
-# Fuzzes the scene-file installer with AFL++ (its GCC instrumentation: clang cannot build our std::expected code) for FUZZ_SECONDS; fails on any crash found.
+# Fuzzes every target with AFL++ for FUZZ_SECONDS, all at once, one core each: persistent mode through
+# AFL++'s GCC plugin (clang cannot build our std::expected code), a memory limit so that blow-ups crash, a
+# time limit long enough that only real hangs count. Fails on any crash found; prints each target's
+# executions per second.
 FUZZ_SECONDS ?= 60
 FUZZ_DIR ?= build-fuzz
+FUZZ_MEMORY_MB ?= 2048
+FUZZ_TIMEOUT_MS ?= 2000
+# The targets' scratch libraries live in memory: on a disk every input's folders cost more than the input.
+FUZZ_TMPDIR ?= $(if $(wildcard /dev/shm),/dev/shm,/tmp)
+FUZZ_TARGETS := Velkaro/model/fuzz/install_fuzzer:install Velkaro/model/fuzz/description_fuzzer:description \
+                Orbisk/fuzz/project_fuzzer:project
 fuzz:
 	@bash scripts/bootstrap.sh --fuzz
-	CC=afl-gcc CXX=afl-g++ AFL_QUIET=1 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@mkdir -p $(FUZZ_DIR)
+	bash scripts/afl_gcc_plugin.sh $(abspath $(FUZZ_DIR))/afl > $(FUZZ_DIR)/afl-path
+	AFL_PATH=$$(cat $(FUZZ_DIR)/afl-path) CC=afl-gcc-fast CXX=afl-g++-fast AFL_QUIET=1 \
+	    cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DVELKARO_FUZZ=ON -DVELKARO_TESTS=OFF -DVELKARO_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER=
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target install_fuzzer
-	rm -rf $(FUZZ_DIR)/findings
-	QT_QPA_PLATFORM=offscreen AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
-	    afl-fuzz -V $(FUZZ_SECONDS) -i testdata/fuzz/install -o $(FUZZ_DIR)/findings -- $(FUZZ_DIR)/Velkaro/model/fuzz/install_fuzzer @@
-	@crashes=$$(find $(FUZZ_DIR)/findings -path '*crashes/id*' | wc -l); echo "fuzz: $$crashes crashes"; [ $$crashes -eq 0 ]
+	AFL_PATH=$$(cat $(FUZZ_DIR)/afl-path) AFL_QUIET=1 \
+	    cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(foreach t,$(FUZZ_TARGETS),$(notdir $(word 1,$(subst :, ,$(t)))))
+	rm -rf $(FUZZ_DIR)/findings && mkdir -p $(FUZZ_DIR)/findings
+	@for t in $(FUZZ_TARGETS); do \
+	    binary=$${t%%:*}; corpus=$${t##*:}; \
+	    TMPDIR=$(FUZZ_TMPDIR) QT_QPA_PLATFORM=offscreen AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
+	        afl-fuzz -V $(FUZZ_SECONDS) -m $(FUZZ_MEMORY_MB) -t $(FUZZ_TIMEOUT_MS) -i testdata/fuzz/$$corpus \
+	        -o $(FUZZ_DIR)/findings/$$corpus -- $(FUZZ_DIR)/$$binary >$(FUZZ_DIR)/fuzz-$$corpus.log 2>&1 & \
+	done; wait
+	@status=0; for t in $(FUZZ_TARGETS); do \
+	    corpus=$${t##*:}; stats=$(FUZZ_DIR)/findings/$$corpus/default/fuzzer_stats; \
+	    if [ ! -f $$stats ]; then echo "fuzz $$corpus: did not run (see $(FUZZ_DIR)/fuzz-$$corpus.log)"; status=1; continue; fi; \
+	    crashes=$$(find $(FUZZ_DIR)/findings/$$corpus -path '*crashes/id*' | wc -l); \
+	    hangs=$$(find $(FUZZ_DIR)/findings/$$corpus -path '*hangs/id*' | wc -l); \
+	    execs=$$(sed -n 's/^execs_done *: //p' $$stats); \
+	    rate=$$(sed -n 's/^run_time *: //p' $$stats | awk -v e=$$execs '$$1 > 0 { printf "%.0f", e / $$1 }'); \
+	    echo "fuzz $$corpus: $$execs executions, $$rate/s, $$crashes crashes, $$hangs hangs"; \
+	    [ $$crashes -eq 0 ] || status=1; \
+	done; exit $$status
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -1,4 +1,6 @@
-// Orbisk's entry. The command-line tooling runs without a window:
+// Orbisk's entry. Without arguments it opens the editor with an empty document; with one
+// argument, that project. `Orbisk --shots PROJECT DIR` writes PNGs of the editor's panes.
+// The command-line tooling runs without a window:
 //   Orbisk --export PROJECT OUT [--legacy]   writes the scene file of a project
 //   Orbisk --sheet PROJECT                   prints the project's instruction sheet
 //   Orbisk --catalogue-scene OUT             writes a project holding one cue of every catalogue entry
@@ -7,13 +9,18 @@
 
 #include "Orbisk/cues/catalogue_scene.h"
 #include "Orbisk/cues/cue_catalog.h"
-#include "Orbisk/model/app_delegate.h"
+#include "Orbisk/app/app_delegate.h"
+#include "Orbisk/app/application_shell.h"
+#include "Orbisk/app/shots.h"
+#include "Orbisk/editor/main_window_controller.h"
 #include "Orbisk/model/document_window.h"
 #include "Orbisk/model/instruction_sheet.h"
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -60,6 +67,10 @@ std::shared_ptr<orbisk::Scene> openOrReport(const QString& path) {
 int exportScene(const QString& project, const QString& destination, bool legacy) {
     auto scene = openOrReport(project);
     if (!scene) return exitFailure;
+    // The export refuses to write over the project it comes from.
+    auto window = std::make_shared<orbisk::DocumentWindow>();
+    window->currentFile = QFileInfo(project).absoluteFilePath();
+    scene->setWindowController(window);
     orbisk::AppDelegate delegate(std::make_shared<IgnoreMissingFiles>(), std::make_shared<StderrErrors>());
     return delegate.exportScene(destination, *scene, legacy) ? 0 : exitFailure;
 }
@@ -87,17 +98,16 @@ int printCatalogue() {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+// Every cue class and the scene-wide cue makers are known before any project is read.
+void prepareApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("Orbisk"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brightloom"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORBISK_BUILD_VERSION));
-    // Every cue class and the scene-wide cue makers are known before any project is read.
     orbisk::registerAllCueClasses();
     orbisk::OpenDocuments::installProjectFolderResolver();
+}
 
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+int runTool(const QStringList& arguments) {
     if (arguments.size() >= 3 && arguments.size() <= 4 && arguments[0] == QStringLiteral("--export")) {
         const bool legacy = arguments.size() == 4;
         if (legacy && arguments[3] != QStringLiteral("--legacy")) return usage();
@@ -107,4 +117,42 @@ int main(int argc, char** argv) {
     if (arguments.size() == 2 && arguments[0] == QStringLiteral("--catalogue-scene")) return writeCatalogue(arguments[1]);
     if (arguments.size() == 1 && arguments[0] == QStringLiteral("--catalogue")) return printCatalogue();
     return usage();
+}
+
+int runShots(const QString& project, const QString& folder) {
+    auto shell = orbisk::ApplicationShell::make();
+    auto written = orbisk::writeShots(shell, project, folder);
+    if (!written) {
+        printLine(stderr, QStringLiteral("Orbisk: ") + written.error());
+        return exitFailure;
+    }
+    for (const QString& name : *written) printLine(stdout, name);
+    return 0;
+}
+
+int runEditor(const QStringList& arguments) {
+    auto shell = orbisk::ApplicationShell::make();
+    auto window = shell->createNewFile();
+    if (arguments.size() == 1 && !window->openFile(arguments[0]))
+        printLine(stderr, QStringLiteral("Orbisk: cannot open ") + arguments[0]);
+    shell->checkForUpdate(true);
+    QApplication::setQuitOnLastWindowClosed(false);  // the shell ends the program with its last window
+    return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const bool editor = arguments.isEmpty() || (arguments.size() == 1 && !arguments[0].startsWith(QLatin1String("--")));
+    const bool shots = arguments.size() == 3 && arguments[0] == QStringLiteral("--shots");
+    if (!editor && !shots) {
+        QCoreApplication application(argc, argv);
+        prepareApplication();
+        return runTool(arguments);
+    }
+    QApplication application(argc, argv);
+    prepareApplication();
+    return shots ? runShots(arguments[1], arguments[2]) : runEditor(arguments);
 }

@@ -1,4 +1,5 @@
-// Scene-file export and extraction against Info-ZIP's zip and unzip on the same ~200 MB of media.
+// Scene-file export and extraction against Info-ZIP's zip and unzip on the same media: ~200 MB of a scene's usual
+// mix, and 210 MB in three files too large to be deflated in memory (one of them 100 MB, incompressible).
 #include "scenefile/scene_file_container.h"
 #include "scenefile/zip.h"
 
@@ -11,7 +12,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <malloc.h>
 
 #include <random>
 
@@ -23,9 +24,17 @@ constexpr qint64 megabyte = 1024 * 1024;
 // Media as a scene holds it: large incompressible pictures and videos, text-like data files.
 class MediaFolder {
 public:
-    MediaFolder()
+    enum class Kind { usualMix, threeLargeFiles };
+
+    explicit MediaFolder(Kind kind)
     {
         std::mt19937_64 generator(20261226);
+        if (kind == Kind::threeLargeFiles) {
+            writeRandom(QStringLiteral("Videos/long.mov"), 100 * megabyte, generator);
+            writeRandom(QStringLiteral("Videos/short.mov"), 60 * megabyte, generator);
+            writeText(QStringLiteral("Texts/rows.txt"), 50 * megabyte, generator);
+            return;
+        }
         const qint64 randomSizes[] = {20, 18, 15, 15, 12, 15, 10, 15};  // ~60 % of the bytes
         int index = 0;
         for (const qint64 size : randomSizes)
@@ -109,24 +118,59 @@ void runTool(const QString& program, const QStringList& arguments, const QString
         qFatal("%s failed", qPrintable(program));
 }
 
-qint64 peakResidentBytes()
+// Resident memory now and at its peak since the last reset, from the kernel's own counters.
+struct MemoryUse {
+    qint64 resident = 0;
+    qint64 peak = 0;
+};
+
+MemoryUse memoryUse()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return qint64(usage.ru_maxrss) * 1024;
+    QFile status(QStringLiteral("/proc/self/status"));
+    MemoryUse use;
+    if (!status.open(QIODevice::ReadOnly))
+        return use;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const auto kilobytes = [&] { return line.simplified().split(' ').value(1).toLongLong() * 1024; };
+        if (line.startsWith("VmRSS:"))
+            use.resident = kilobytes();
+        else if (line.startsWith("VmHWM:"))
+            use.peak = kilobytes();
+    }
+    return use;
 }
 
-void BM_SceneFileAgainstInfoZip(benchmark::State& state)
+// Starts a new peak at the present resident size, with the memory freed before given back first.
+void resetPeakMemory()
 {
-    static const MediaFolder media;
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// Runs the work and says how far resident memory rose above where it started.
+template <typename Work>
+double megabytesAboveBaseline(Work work)
+{
+    resetPeakMemory();
+    const qint64 baseline = memoryUse().resident;
+    work();
+    return double(memoryUse().peak - baseline) / megabyte;
+}
+
+void compareWithInfoZip(benchmark::State& state, const MediaFolder& media)
+{
     QTemporaryDir work;
     const QString plainArchive = work.filePath(QStringLiteral("plain.zip"));
     const QString sceneFile = work.filePath(QStringLiteral("scene.vkoscene"));
     qputenv("VELKARO_SCENE_PASSWORD", benchPassword.toLatin1());
-    double exportRatio = 0;
-    double extractRatio = 0;
     double ourExport = 0;
     double ourExtract = 0;
+    double zipExport = 0;
+    double unzipExtract = 0;
+    double exportMemory = 0;
+    double extractMemory = 0;
 
     for (auto _ : state) {
         QFile::remove(sceneFile);
@@ -134,46 +178,60 @@ void BM_SceneFileAgainstInfoZip(benchmark::State& state)
         QDir(work.filePath(QStringLiteral("theirs"))).removeRecursively();
         QFile::remove(work.filePath(QStringLiteral("theirs.zip")));
 
-        ourExport = secondsOf([&] {
-            if (!scenefile::Zip::createArchive(media.entries(), plainArchive, scenefile::archivePassword()) ||
-                !scenefile::writeSceneFile(plainArchive, sceneFile, scenefile::SceneFileForm::current))
-                qFatal("export failed");
-            QFile::remove(plainArchive);
+        exportMemory = megabytesAboveBaseline([&] {
+            ourExport = secondsOf([&] {
+                if (!scenefile::Zip::createArchive(media.entries(), plainArchive, scenefile::archivePassword()) ||
+                    !scenefile::writeSceneFile(plainArchive, sceneFile, scenefile::SceneFileForm::current))
+                    qFatal("export failed");
+                QFile::remove(plainArchive);
+            });
         });
-        const double zipExport = secondsOf([&] {
+        zipExport = secondsOf([&] {
             runTool(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("-P"), benchPassword,
                                             work.filePath(QStringLiteral("theirs.zip")), QStringLiteral(".")},
                     media.root());
         });
-        ourExtract = secondsOf([&] {
-            const QString temporary = work.filePath(QStringLiteral("__temp__.zip"));
-            if (!scenefile::extractArchiveBytes(sceneFile, temporary) ||
-                !scenefile::Zip::extractArchive(temporary, work.filePath(QStringLiteral("ours")), true,
-                                                scenefile::archivePassword()))
-                qFatal("extraction failed");
-            QFile::remove(temporary);
+        extractMemory = megabytesAboveBaseline([&] {
+            ourExtract = secondsOf([&] {
+                if (!scenefile::extractSceneFile(sceneFile, work.filePath(QStringLiteral("ours")), true,
+                                                 scenefile::archivePassword()))
+                    qFatal("extraction failed");
+            });
         });
-        const double unzipExtract = secondsOf([&] {
+        unzipExtract = secondsOf([&] {
             runTool(QStringLiteral("unzip"), {QStringLiteral("-q"), QStringLiteral("-o"), QStringLiteral("-P"), benchPassword,
                                               work.filePath(QStringLiteral("theirs.zip")), QStringLiteral("-d"),
                                               work.filePath(QStringLiteral("theirs"))},
                     work.path());
         });
-        exportRatio = ourExport / zipExport;
-        extractRatio = ourExtract / unzipExtract;
-        state.counters["zip_s"] = zipExport;
-        state.counters["unzip_s"] = unzipExtract;
     }
     const qint64 sceneFileSize = QFileInfo(sceneFile).size();
-    state.counters["export_ratio"] = exportRatio;
-    state.counters["extract_ratio"] = extractRatio;
+    state.counters["zip_s"] = zipExport;
+    state.counters["unzip_s"] = unzipExtract;
     state.counters["export_s"] = ourExport;
     state.counters["extract_s"] = ourExtract;
+    state.counters["export_ratio"] = ourExport / zipExport;
+    state.counters["extract_ratio"] = ourExtract / unzipExtract;
     state.counters["media_mb"] = double(media.totalSize()) / megabyte;
     state.counters["archive_mb"] = double(sceneFileSize) / megabyte;
-    state.counters["peak_memory_over_archive"] = double(peakResidentBytes()) / double(sceneFileSize);
+    state.counters["export_memory_mb"] = exportMemory;
+    state.counters["extract_memory_mb"] = extractMemory;
+}
+
+void BM_SceneFileAgainstInfoZip(benchmark::State& state)
+{
+    static const MediaFolder media(MediaFolder::Kind::usualMix);
+    compareWithInfoZip(state, media);
 }
 BENCHMARK(BM_SceneFileAgainstInfoZip)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Targets on 8 cores: export_ratio and extract_ratio at most 0.5, both memory counters at most 64 MB.
+void BM_LargeFilesAgainstInfoZip(benchmark::State& state)
+{
+    static const MediaFolder media(MediaFolder::Kind::threeLargeFiles);
+    compareWithInfoZip(state, media);
+}
+BENCHMARK(BM_LargeFilesAgainstInfoZip)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

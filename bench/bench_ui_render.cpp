@@ -6,25 +6,27 @@
 //   label_ratio         one label's text changes
 //   shadow_cards_ratio  ten shadowed cards repainted over a changing background, on one core
 #include "platform/foundation/clock.h"
-#include "platform/ui/blur_effect.h"
-#include "platform/ui/device.h"
-#include "platform/ui/image_view.h"
-#include "platform/ui/label.h"
-#include "platform/ui/frame_renderer.h"
-#include "platform/ui/layer.h"
-#include "platform/ui/offscreen_host.h"
-#include "platform/ui/shape_layer.h"
-#include "platform/ui/symbol.h"
-#include "platform/ui/visual_effect_view.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/rendering/frame_renderer.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/layers/shape_layer.h"
+#include "platform/ui/images/symbol.h"
+#include "platform/ui/effects/visual_effect_view.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
+#include <time.h>
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 using namespace ui;
 
@@ -77,10 +79,10 @@ BusyScreen busyScreen() {
     std::shared_ptr<Label> changing;
     for (int i = 0; i < 40; ++i) {
         double y = 110 + i * 18.5;
-        if (i == 5) changing = label(QString("Message line %1 with some words to shape").arg(i + 1), 15, FontWeight::regular,
+        if (i == 5) changing = label(QString("Message line %1 with some words to shape").arg(i + 1), 15, FontWeight::Regular,
                                      Color::white(0.15), Rect(100, y, 270, 18));
         root->addSubview(i == 5 ? changing : label(QString("Message line %1 with some words to shape").arg(i + 1), 15,
-                               i % 5 == 0 ? FontWeight::semibold : FontWeight::regular, Color::white(i % 5 ? 0.15 : 0),
+                               i % 5 == 0 ? FontWeight::Semibold : FontWeight::Regular, Color::white(i % 5 ? 0.15 : 0),
                                Rect(i % 2 ? 100 : 16, y, 270, 18)));
     }
     for (int i = 0; i < 10; ++i) {
@@ -119,7 +121,7 @@ BusyScreen busyScreen() {
         root->addSubview(view);
     }
     // The status-bar-like row on top of the top bar.
-    root->addSubview(label("9:41", 17, FontWeight::semibold, Color::black(), Rect(40, 18, 60, 22)));
+    root->addSubview(label("9:41", 17, FontWeight::Semibold, Color::black(), Rect(40, 18, 60, 22)));
     SymbolConfiguration small;
     small.pointSize = 15;
     double x = screen.width - 100;
@@ -130,8 +132,8 @@ BusyScreen busyScreen() {
         root->addSubview(icon);
         x += 28;
     }
-    auto title = label("Conversation", 17, FontWeight::semibold, Color::black(), Rect(0, 64, screen.width, 22));
-    title->setTextAlignment(TextAlignment::center);
+    auto title = label("Conversation", 17, FontWeight::Semibold, Color::black(), Rect(0, 64, screen.width, 22));
+    title->setTextAlignment(TextAlignment::Center);
     root->addSubview(title);
     return {root, changing};
 }
@@ -149,10 +151,16 @@ std::shared_ptr<View> shadowedCards() {
         card->layer()->setShadowOpacity(0.18);
         card->layer()->setShadowRadius(12);
         card->layer()->setShadowOffset({0, 4});
-        card->addSubview(label(QString("Card %1").arg(i + 1), 17, FontWeight::semibold, Color::black(), Rect(16, 12, 200, 22)));
+        card->addSubview(label(QString("Card %1").arg(i + 1), 17, FontWeight::Semibold, Color::black(), Rect(16, 12, 200, 22)));
         root->addSubview(card);
     }
     return root;
+}
+
+double processSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 // Keeps the calling thread, and the threads it starts, on the first `cores` processors.
@@ -178,20 +186,27 @@ void measureFrames(benchmark::State& state, const std::shared_ptr<View>& root, i
     OffscreenHost host(root, benchPhone().screenSize(), 3);
     host.renderer().setThreads(threads);
     const QImage* frame = &host.renderFrame();  // first frame: layout, font caches, kept drawings
-    double total = 0;
+    double total = 0, cpu = 0;
     int index = 0;
     for (auto _ : state) {
         state.PauseTiming();
         change(++index);
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
+        double cpuStart = processSeconds();
         frame = &host.renderFrame();
         benchmark::DoNotOptimize(frame->constBits());
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += processSeconds() - cpuStart;
         total += seconds;
         state.SetIterationTime(seconds);
     }
-    if (state.iterations() > 0) state.counters[counter] = total / double(state.iterations()) / frameBudgetSeconds;
+    if (state.iterations() > 0) {
+        state.counters[counter] = total / double(state.iterations()) / frameBudgetSeconds;
+        // Processor time of every thread over the budget: on a loaded machine this shows the work
+        // itself, where the wall clock also counts waiting for a turn.
+        state.counters[std::string(counter) + "_cpu"] = cpu / double(state.iterations()) / frameBudgetSeconds;
+    }
     state.counters["width_px"] = frame->width();
     state.counters["height_px"] = frame->height();
 }
@@ -204,48 +219,45 @@ std::function<void(int)> everythingChanges(const std::shared_ptr<View>& root, fo
     };
 }
 
-void BM_BusyScreenFullRepaint(benchmark::State& state) {
+// What each frame of a benchmark changes, given the screen and the clock.
+using Change = std::function<std::function<void(int)>(const BusyScreen&, foundation::ScopedVirtualClock&)>;
+
+void measureBusyScreen(benchmark::State& state, int cores, const char* counter, const Change& change) {
     ScopedDevice device(benchPhone());
     foundation::ScopedVirtualClock clock;
-    ScopedCores cores(8);
+    ScopedCores pinned(cores);
     BusyScreen screen = busyScreen();
-    measureFrames(state, screen.root, 7, "budget_ratio", everythingChanges(screen.root, clock));
+    measureFrames(state, screen.root, cores - 1, counter, change(screen, clock));
 }
+
+const Change everything = [](const BusyScreen& screen, foundation::ScopedVirtualClock& clock) {
+    return everythingChanges(screen.root, clock);
+};
+
+void BM_BusyScreenFullRepaint(benchmark::State& state) { measureBusyScreen(state, 8, "budget_ratio", everything); }
 BENCHMARK(BM_BusyScreenFullRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BusyScreenFullRepaintOneCore(benchmark::State& state) {
-    ScopedDevice device(benchPhone());
-    foundation::ScopedVirtualClock clock;
-    ScopedCores cores(1);
-    BusyScreen screen = busyScreen();
-    measureFrames(state, screen.root, 0, "budget_ratio_1core", everythingChanges(screen.root, clock));
+    measureBusyScreen(state, 1, "budget_ratio_1core", everything);
 }
 BENCHMARK(BM_BusyScreenFullRepaintOneCore)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BusyScreenNothingChanged(benchmark::State& state) {
-    ScopedDevice device(benchPhone());
-    foundation::ScopedVirtualClock clock;
-    ScopedCores cores(1);
-    BusyScreen screen = busyScreen();
-    measureFrames(state, screen.root, 0, "idle_ratio", [](int) {});
+    measureBusyScreen(state, 1, "idle_ratio", [](const BusyScreen&, foundation::ScopedVirtualClock&) { return [](int) {}; });
 }
 BENCHMARK(BM_BusyScreenNothingChanged)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_BusyScreenOneLabelChanges(benchmark::State& state) {
-    ScopedDevice device(benchPhone());
-    foundation::ScopedVirtualClock clock;
-    ScopedCores cores(1);
-    BusyScreen screen = busyScreen();
-    auto label = screen.changingLabel;
-    measureFrames(state, screen.root, 0, "label_ratio",
-                  [label](int frame) { label->setText(QString("Message line 6, edited %1 times").arg(frame)); });
+    measureBusyScreen(state, 1, "label_ratio", [](const BusyScreen& screen, foundation::ScopedVirtualClock&) {
+        return [label = screen.changingLabel](int frame) { label->setText(QString("Message line 6, edited %1 times").arg(frame)); };
+    });
 }
 BENCHMARK(BM_BusyScreenOneLabelChanges)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_TenShadowedCards(benchmark::State& state) {
     ScopedDevice device(benchPhone());
     foundation::ScopedVirtualClock clock;
-    ScopedCores cores(1);
+    ScopedCores pinned(1);
     auto root = shadowedCards();
     measureFrames(state, root, 0, "shadow_cards_ratio", everythingChanges(root, clock));
 }

@@ -1,8 +1,12 @@
-# vk_library(NAME [DEPS targets...] [TEST_DEPS targets...] [RESOURCES qrc...])
+# vk_library(NAME [DEPS targets...] [TEST_DEPS targets...] [RESOURCES qrc...] [TEST_SUPPORT target])
+# TEST_SUPPORT names the test main library (default testsupport; testsupport_widgets for Qt Widgets).
 # One library per folder: every *.cpp of the folder except *_test.cpp and main.cpp
 # goes into the library; every *_test.cpp goes into one test binary NAME_tests.
 function(vk_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_SUPPORT" "DEPS;TEST_DEPS;RESOURCES" ${ARGN})
+  if(NOT ARG_TEST_SUPPORT)
+    set(ARG_TEST_SUPPORT testsupport)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
@@ -15,9 +19,28 @@ function(vk_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(VELKARO_TESTS AND tests)
     add_executable(${name}_tests ${tests})
-    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock testsupport)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock ${ARG_TEST_SUPPORT})
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELKARO_TESTDATA=${PROJECT_SOURCE_DIR}/testdata")
+  endif()
+endfunction()
+
+# A fuzz target: SOURCE defines LLVMFuzzerTestOneInput. In the fuzzing build (VELKARO_FUZZ, AFL++'s compiler
+# wrappers) AFL++ feeds it in persistent mode; otherwise it replays the seed corpus in CORPUS as the test
+# TEST.ReplaysSeedCorpus.
+function(vk_fuzz_target name)
+  cmake_parse_arguments(ARG "" "SOURCE;CORPUS;TEST" "DEPS" ${ARGN})
+  if(VELKARO_FUZZ)
+    set(driver ${PROJECT_SOURCE_DIR}/testsupport/fuzz_afl_main.cpp)
+  else()
+    set(driver ${PROJECT_SOURCE_DIR}/testsupport/fuzz_replay_main.cpp)
+  endif()
+  add_executable(${name} ${ARG_SOURCE} ${driver})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Gui)
+  if(VELKARO_TESTS AND NOT VELKARO_FUZZ)
+    add_test(NAME ${ARG_TEST}.ReplaysSeedCorpus COMMAND ${name} ${ARG_CORPUS})
+    set_tests_properties(${ARG_TEST}.ReplaysSeedCorpus PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()

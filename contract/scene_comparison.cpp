@@ -1,5 +1,7 @@
 #include "contract/scene_comparison.h"
 
+#include "Velkaro/cues/cue_registry.h"
+
 #include "Orbisk/model/asset_folder_setting.h"
 #include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/group_setting.h"
@@ -148,7 +150,7 @@ void expectSameSettings(const std::vector<orbisk::SettingPtr>& authored, const v
 
 void expectSameScene(const orbisk::Scene& authored, const velkaro::Scene& loaded, const QStringList& droppedTags) {
     for (const auto& tag : droppedTags) {
-        EXPECT_FALSE(velkaro::CueRecord::knownTypeTags().contains(tag)) << "the player now reads " << tag.toStdString();
+        EXPECT_FALSE(velkaro::CueRegistry::knownTypeTags().contains(tag)) << "the player now reads " << tag.toStdString();
     }
     std::vector<orbisk::CuePtr> cues = exportedCues(authored);
     std::erase_if(cues, [&](const orbisk::CuePtr& cue) { return droppedTags.contains(cue->exportTypeTag()); });
@@ -157,7 +159,7 @@ void expectSameScene(const orbisk::Scene& authored, const velkaro::Scene& loaded
     QStringList loadedTags;
     for (const auto& cue : loaded.cues) loadedTags << cue->typeTag();
     for (const auto& tag : authoredTags) {
-        EXPECT_TRUE(velkaro::CueRecord::knownTypeTags().contains(tag))
+        EXPECT_TRUE(velkaro::CueRegistry::knownTypeTags().contains(tag))
             << "the player drops the tag " << tag.toStdString();
     }
     ASSERT_EQ(loadedTags, authoredTags);

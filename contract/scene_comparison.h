@@ -3,7 +3,7 @@
 // What both programs must agree on: a scene as the authoring model holds it, and the same scene
 // as the player loads it after export and install.
 
-#include "Orbisk/model/app_delegate.h"
+#include "Orbisk/app/app_delegate.h"
 #include "Orbisk/model/cue.h"
 #include "Velkaro/model/scene.h"
 

@@ -9,8 +9,13 @@ namespace {
 constexpr std::size_t maximumThreads = 8;
 }  // namespace
 
-ParallelJobs::ParallelJobs(std::size_t count, std::size_t threadCount, std::size_t window, Work work)
-    : work_(std::move(work)), window_(std::max<std::size_t>(window, 1)), shared_(std::make_unique<Shared>())
+ParallelJobs::ParallelJobs(std::size_t count, std::size_t threadCount, std::size_t window, Work work, Cost cost,
+                           std::int64_t budget)
+    : work_(std::move(work)),
+      cost_(std::move(cost)),
+      budget_(cost_ ? budget : 0),
+      window_(std::max<std::size_t>(window, 1)),
+      shared_(std::make_unique<Shared>())
 {
     shared_->states.assign(count, State::waiting);
     shared_->stopAt = count;
@@ -42,9 +47,18 @@ bool ParallelJobs::waitFor(std::size_t index)
     Shared& shared = *shared_;
     std::unique_lock lock(shared.mutex);
     shared.consumer = std::max(shared.consumer, index);
+    for (; budget_ > 0 && shared.released < std::min(shared.consumer, shared.nextJob); ++shared.released)
+        shared.heldCost -= cost_(shared.released);
     shared.changed.notify_all();
     shared.changed.wait(lock, [&] { return shared.states[index] != State::waiting || index >= shared.stopAt; });
     return shared.states[index] == State::succeeded;
+}
+
+bool ParallelJobs::mayStartNext(const Shared& shared) const
+{
+    if (shared.nextJob >= shared.consumer + window_)
+        return false;
+    return budget_ <= 0 || shared.heldCost == 0 || shared.heldCost + cost_(shared.nextJob) <= budget_;
 }
 
 void ParallelJobs::runWorker(std::size_t worker)
@@ -52,12 +66,12 @@ void ParallelJobs::runWorker(std::size_t worker)
     Shared& shared = *shared_;
     std::unique_lock lock(shared.mutex);
     for (;;) {
-        shared.changed.wait(lock, [&] {
-            return shared.nextJob >= shared.stopAt || shared.nextJob < shared.consumer + window_;
-        });
+        shared.changed.wait(lock, [&] { return shared.nextJob >= shared.stopAt || mayStartNext(shared); });
         if (shared.nextJob >= shared.stopAt)
             return;
         const std::size_t index = shared.nextJob++;
+        if (budget_ > 0)
+            shared.heldCost += cost_(index);
         lock.unlock();
         const bool succeeded = work_(index, worker);
         lock.lock();

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -11,19 +12,25 @@
 namespace scenefile {
 
 // Runs numbered jobs on a few worker threads while the caller consumes their outcomes in order.
-// Jobs start in index order and at most `window` jobs ahead of the one the caller waits for, which bounds the
-// memory their results hold. After a failed job no job with a higher index starts.
+// Jobs start in index order and at most `window` jobs ahead of the one the caller waits for; with a budget,
+// also only while the costs of the jobs started and not yet consumed stay within it (a job always starts when
+// nothing else is held). Both bound the memory the results hold. After a failed job no job with a higher index
+// starts.
 class ParallelJobs {
 public:
     // work(index, worker) runs on a worker thread; worker < threadCount names the thread, for per-thread state.
     using Work = std::function<bool(std::size_t index, std::size_t worker)>;
+    // What a job's result holds until it is consumed, in the budget's unit; called under a lock, so cheap.
+    using Cost = std::function<std::int64_t(std::size_t index)>;
 
-    ParallelJobs(std::size_t count, std::size_t threadCount, std::size_t window, Work work);
+    ParallelJobs(std::size_t count, std::size_t threadCount, std::size_t window, Work work, Cost cost = {},
+                 std::int64_t budget = 0);
     ~ParallelJobs();  // lets running jobs finish, starts no more
     ParallelJobs(const ParallelJobs&) = delete;
     ParallelJobs& operator=(const ParallelJobs&) = delete;
 
-    // Blocks until job `index` has finished and says whether it succeeded; call with increasing indexes.
+    // Blocks until job `index` has finished and says whether it succeeded; call with increasing indexes. The jobs
+    // before `index` count as consumed from then on.
     bool waitFor(std::size_t index);
 
     // Worker threads worth starting for `count` jobs on this machine.
@@ -40,11 +47,16 @@ private:
         std::size_t nextJob = 0;
         std::size_t consumer = 0;
         std::size_t stopAt = 0;
+        std::size_t released = 0;   // jobs below this no longer count against the budget
+        std::int64_t heldCost = 0;  // of the jobs in [released, nextJob)
     };
 
     void runWorker(std::size_t worker);
+    bool mayStartNext(const Shared& shared) const;
 
     Work work_;
+    Cost cost_;
+    std::int64_t budget_;
     std::size_t window_;
     std::unique_ptr<Shared> shared_;
     std::vector<std::jthread> threads_;

@@ -18,11 +18,11 @@ constexpr qint64 chunkSize = 4 * 1024 * 1024;
 const char* passwordVariable = "VELKARO_SCENE_PASSWORD";
 const char* scrambleVariable = "VELKARO_SCENE_SCRAMBLE";
 
-// The value is a secret: the line names only the variable.
+// The value is a secret: the line names only the variable. A diagnostic, so never on standard output, which
+// holds the command-line tools' results.
 void reportIgnoredOverride(const char* variable, const char* expectation)
 {
-    std::printf("Ignoring %s: not %s\n", variable, expectation);
-    std::fflush(stdout);
+    std::fprintf(stderr, "Ignoring %s: not %s\n", variable, expectation);
 }
 
 bool isValidPassword(const QString& password)
@@ -182,6 +182,23 @@ std::expected<void, ContainerError> extractArchiveBytes(const QString& sceneFile
     if (form == SceneFileForm::current)
         key = sceneFileScrambleKey();
     return streamInto(sceneFile, archiveDestination, std::nullopt, key);
+}
+
+std::expected<void, UnpackFailure> extractSceneFile(const QString& sceneFilePath, const QString& destination,
+                                                    bool overwrite, const std::optional<QString>& password,
+                                                    const ProgressCallback& progress)
+{
+    const auto form = detectSceneFileForm(sceneFilePath);
+    if (!form)
+        return std::unexpected(UnpackFailure{std::nullopt, form.error().message});
+    ArchiveLocation location{sceneFilePath, 0, std::nullopt};
+    if (*form != SceneFileForm::bareArchive)
+        location.offset = tagLength;
+    if (*form == SceneFileForm::current)
+        location.scramble = sceneFileScrambleKey();
+    if (auto extracted = Zip::extractArchive(location, destination, overwrite, password, progress); !extracted)
+        return std::unexpected(UnpackFailure{extracted.error(), extracted.error().message()});
+    return {};
 }
 
 }  // namespace scenefile

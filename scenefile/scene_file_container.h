@@ -1,9 +1,12 @@
 #pragma once
 
+#include "scenefile/zip.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <expected>
+#include <optional>
 
 namespace scenefile {
 
@@ -15,7 +18,7 @@ QByteArray sceneFileHeader();        // "QRV4"
 QByteArray legacySceneFileHeader();  // "QRV3"
 
 // Build settings shared by both programs; environment variables VELKARO_SCENE_SCRAMBLE and
-// VELKARO_SCENE_PASSWORD override them (an invalid override is ignored with one stdout line).
+// VELKARO_SCENE_PASSWORD override them (an invalid override is ignored with one line on standard error).
 quint8 sceneFileScrambleKey();
 QString archivePassword();
 
@@ -42,5 +45,17 @@ std::expected<SceneFileForm, ContainerError> detectSceneFileForm(const QString& 
 // unchanged) to archiveDestination, streamed in chunks.
 std::expected<void, ContainerError> extractArchiveBytes(const QString& sceneFilePath,
                                                         const QString& archiveDestination);
+
+// Why a scene file could not be unpacked: the zip layer's failure, or a file error (the scene file unreadable).
+struct UnpackFailure {
+    std::optional<ZipFailure> zipFailure;
+    QString message;
+};
+
+// Extracts the archive of a scene file of any form below destination, as Zip::extractArchive does, reading it in
+// place: no unscrambled copy is written, so an import costs one pass over the file.
+std::expected<void, UnpackFailure> extractSceneFile(const QString& sceneFilePath, const QString& destination,
+                                                    bool overwrite, const std::optional<QString>& password,
+                                                    const ProgressCallback& progress = {});
 
 }  // namespace scenefile

@@ -114,6 +114,35 @@ TEST(SceneFileContainer, EveryFormGivesBackTheArchiveAndExtracts)
     }
 }
 
+TEST(SceneFileContainer, EveryFormExtractsInPlace)
+{
+    for (const SceneFileForm form : {SceneFileForm::current, SceneFileForm::legacy, SceneFileForm::bareArchive}) {
+        testsupport::TempFolder folder;
+        const QString sceneFile = folder.filePath(QStringLiteral("scene.vkoscene"));
+        ASSERT_TRUE(writeSceneFile(writeSceneArchive(folder), sceneFile, form));
+
+        ASSERT_TRUE(extractSceneFile(sceneFile, folder.filePath(QStringLiteral("scene")), true, archivePassword()));
+        EXPECT_EQ(readAll(folder.filePath(QStringLiteral("scene/Name"))), "My Scene");
+        EXPECT_EQ(readAll(folder.filePath(QStringLiteral("scene/output.json"))), "{\n}\n");
+    }
+}
+
+TEST(SceneFileContainer, InPlaceExtractionTellsFileErrorsFromZipFailures)
+{
+    testsupport::TempFolder folder;
+    const auto missing = extractSceneFile(folder.filePath(QStringLiteral("missing.vkoscene")), folder.path(), true, archivePassword());
+    ASSERT_FALSE(missing);
+    EXPECT_FALSE(missing.error().zipFailure);
+    EXPECT_FALSE(missing.error().message.isEmpty());
+
+    // The current tag over bytes that do not unscramble to an archive.
+    const QString garbled = folder.write(QStringLiteral("garbled.vkoscene"), QByteArray("QRV4") + QByteArray(500, 'g'));
+    const auto notAnArchive = extractSceneFile(garbled, folder.filePath(QStringLiteral("out")), true, archivePassword());
+    ASSERT_FALSE(notAnArchive);
+    ASSERT_TRUE(notAnArchive.error().zipFailure);
+    EXPECT_EQ(notAnArchive.error().zipFailure->error, ZipError::unzipFail);
+}
+
 TEST(SceneFileContainer, WritingInPlaceReplacesTheArchive)
 {
     testsupport::TempFolder folder;
@@ -192,9 +221,11 @@ TEST(SceneFileContainer, InvalidOverridesAreIgnoredWithoutShowingTheirValue)
     for (const auto& [variable, value] : cases) {
         const EnvironmentOverride override(variable, value);
         ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(archivePassword(), QString::fromLatin1(SCENEFILE_BUILD_PASSWORD));
         EXPECT_EQ(sceneFileScrambleKey(), SCENEFILE_BUILD_SCRAMBLE);
-        const std::string output = ::testing::internal::GetCapturedStdout();
+        const std::string output = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
         EXPECT_NE(output.find(variable), std::string::npos);
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1);
         EXPECT_EQ(output.find(value.toStdString()), std::string::npos);

@@ -4,8 +4,7 @@
 #include "scenefile/parallel_jobs.h"
 
 #include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
+#include <quazip/zip.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +13,8 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <variant>
+
 namespace scenefile {
 
 namespace {
@@ -21,76 +22,134 @@ namespace {
 // A Unix host with a plain file mode: extractors then take the names as UTF-8 bytes (an MS-DOS host would make
 // them recode from an old code page) and give the files ordinary permissions.
 constexpr uint unixOsCode = 3;
+constexpr uint versionMadeBy = (unixOsCode << 8) | 30;
 constexpr quint32 regularFileAttributes = quint32(S_IFREG | 0644) << 16;
-// Files up to this size are deflated on worker threads in memory; larger ones are streamed by the writer
-// itself, which keeps memory use bounded for any file size.
-constexpr qint64 inMemoryLimit = 32 * 1024 * 1024;
-constexpr qint64 streamChunkSize = 1024 * 1024;
+// Without zip64 an entry's sizes are 32-bit fields.
+constexpr qint64 largestEntrySize = 0xfffffffe;
+// Deflated bytes the workers may hold ahead of the writer, in results and in the buffers they are filling.
+constexpr std::int64_t heldBytesBudget = 40 * 1024 * 1024;
 
 struct SourceFile {
     QString entryName;
     QFileInfo info;
+    qint64 size = 0;
 };
 
+// The workers' share of the writing: a small file deflated whole, or one block of a large file, either summed
+// up (the encryption header needs the whole file's CRC before its data) or deflated.
+struct WholeFile {};
+struct Block {
+    qint64 offset = 0;
+    qint64 length = 0;
+    bool last = false;
+};
+struct Checksum : Block {};
+struct WriteJob {
+    std::size_t source = 0;
+    std::variant<WholeFile, Checksum, Block> part;
+};
+
+struct JobOutcome {
+    DeflatedPiece piece;
+    QString error;
+};
+
+std::vector<WriteJob> jobsFor(const std::vector<SourceFile>& sources, const ZipWriteLimits& limits)
+{
+    std::vector<WriteJob> jobs;
+    const qint64 blockSize = std::max<qint64>(limits.blockSize, 1);
+    for (std::size_t index = 0; index < sources.size(); ++index) {
+        const qint64 size = sources[index].size;
+        if (size <= limits.inMemoryLimit || size == 0) {
+            jobs.push_back({index, WholeFile{}});
+            continue;
+        }
+        for (const bool summing : {true, false}) {
+            for (qint64 offset = 0; offset < size; offset += blockSize) {
+                const Block block{offset, std::min(blockSize, size - offset), offset + blockSize >= size};
+                jobs.push_back({index, summing ? decltype(WriteJob::part)(Checksum{block}) : block});
+            }
+        }
+    }
+    return jobs;
+}
+
+JobOutcome run(const WriteJob& job, const SourceFile& source)
+{
+    const QString path = source.info.filePath();
+    const auto outcome = [](auto result) {
+        return result ? JobOutcome{std::move(*result), {}} : JobOutcome{{}, std::move(result.error())};
+    };
+    if (std::holds_alternative<WholeFile>(job.part))
+        return outcome(deflateWholeFile(path, source.size));
+    if (const auto* block = std::get_if<Block>(&job.part))
+        return outcome(deflateFileBlock(path, block->offset, block->length, block->last));
+    const auto& block = std::get<Checksum>(job.part);
+    const auto crc = crcOfFileBlock(path, block.offset, block.length);
+    return crc ? JobOutcome{{*crc, block.length, {}}, {}} : JobOutcome{{}, crc.error()};
+}
+
+std::int64_t costOf(const WriteJob& job, const SourceFile& source)
+{
+    if (const auto* block = std::get_if<Block>(&job.part))
+        return block->length;
+    return std::holds_alternative<WholeFile>(job.part) ? source.size : 0;
+}
+
+// Writes entries of already deflated data through minizip, which encrypts them on the way.
 class EntryWriter {
 public:
     EntryWriter(QuaZip& archive, const std::optional<QString>& password)
-        : archive_(archive), password_(password ? std::optional(password->toUtf8()) : std::nullopt)
+        : archive_(archive.getZipFile()), password_(password ? std::optional(password->toUtf8()) : std::nullopt)
     {
+        zipClearFlags(archive_, ZIP_WRITE_DATA_DESCRIPTOR);
     }
-
-    bool write(const SourceFile& source, const DeflatedFile& content)
-    {
-        QuaZipNewInfo info(source.entryName);
-        info.dateTime = source.info.lastModified();
-        info.externalAttr = regularFileAttributes;
-        info.uncompressedSize = ulong(content.size);
-        return content.deflated ? writeDeflated(info, content) : writeStreamed(source, info, content.crc);
-    }
-
-private:
-    const char* password() const { return password_ ? password_->constData() : nullptr; }
 
     // The CRC is known before the data, as the encryption header's check bytes need it.
-    bool writeDeflated(const QuaZipNewInfo& info, const DeflatedFile& content)
+    bool open(const SourceFile& source, quint32 crc, qint64 size)
     {
-        QuaZipFile entry(&archive_);
-        if (!entry.open(QIODevice::WriteOnly, info, password(), content.crc, Z_DEFLATED, Z_DEFAULT_COMPRESSION, true))
-            return false;
-        const bool written = entry.write(*content.deflated) == content.deflated->size();
-        entry.close();
-        return written && entry.getZipError() == ZIP_OK;
+        zip_fileinfo info{};
+        const QDateTime modified = source.info.lastModified();
+        info.tmz_date.tm_sec = uInt(modified.time().second());
+        info.tmz_date.tm_min = uInt(modified.time().minute());
+        info.tmz_date.tm_hour = uInt(modified.time().hour());
+        info.tmz_date.tm_mday = uInt(modified.date().day());
+        info.tmz_date.tm_mon = uInt(modified.date().month() - 1);
+        info.tmz_date.tm_year = uInt(modified.date().year());
+        info.external_fa = regularFileAttributes;
+        size_ = size;
+        crc_ = crc;
+        // minizip makes the check bytes from bits 16 to 31 of this value, but takes the file time instead when
+        // it is 0 (an empty file), which every reader then refuses as a wrong password; 1 gives the same bytes.
+        const uLong checkValue = crc == 0 ? 1 : crc;
+        return zipOpenNewFileInZip4_64(archive_, source.entryName.toUtf8().constData(), &info, nullptr, 0, nullptr, 0,
+                                       nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, 8,
+                                       Z_DEFAULT_STRATEGY, password_ ? password_->constData() : nullptr, checkValue,
+                                       versionMadeBy, 0, 0) == ZIP_OK;
     }
 
-    bool writeStreamed(const SourceFile& source, const QuaZipNewInfo& info, quint32 crc)
+    bool write(const QByteArray& deflated)
     {
-        QFile file(source.info.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        QuaZipFile entry(&archive_);
-        if (!entry.open(QIODevice::WriteOnly, info, password(), crc))
-            return false;
-        QByteArray chunk(streamChunkSize, Qt::Uninitialized);
-        for (;;) {
-            const qint64 count = file.read(chunk.data(), streamChunkSize);
-            if (count < 0)
-                return false;
-            if (count == 0)
-                break;
-            if (entry.write(chunk.constData(), count) != count)
-                return false;
-        }
-        entry.close();
-        return entry.getZipError() == ZIP_OK;
+        return zipWriteInFileInZip(archive_, deflated.constData(), unsigned(deflated.size())) == ZIP_OK;
     }
 
-    QuaZip& archive_;
+    bool close() { return zipCloseFileInZipRaw64(archive_, ZPOS64_T(size_), uLong(crc_)) == ZIP_OK; }
+
+private:
+    zipFile archive_;
     std::optional<QByteArray> password_;
+    qint64 size_ = 0;
+    quint32 crc_ = 0;
 };
 
 double fraction(double position, double total)
 {
     return total > 0 ? position / total : 1.0;
+}
+
+ZipFailure zipFailure(const QString& detail)
+{
+    return ZipFailure{ZipError::zipFail, detail};
 }
 
 }  // namespace
@@ -105,9 +164,14 @@ QString zipErrorText(ZipError error)
     return {};
 }
 
-std::expected<void, ZipError> Zip::createArchive(const EntryMap& entries, const QString& destination,
-                                                 const std::optional<QString>& password,
-                                                 const ProgressCallback& progress)
+QString ZipFailure::message() const
+{
+    return detail.isEmpty() ? zipErrorText(error) : zipErrorText(error) + QLatin1Char(' ') + detail;
+}
+
+std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, const QString& destination,
+                                                   const std::optional<QString>& password,
+                                                   const ProgressCallback& progress, const ZipWriteLimits& limits)
 {
     std::vector<SourceFile> sources;
     double totalSize = 0;
@@ -115,8 +179,14 @@ std::expected<void, ZipError> Zip::createArchive(const EntryMap& entries, const 
         QFileInfo info(sourcePath);
         if (info.isDir())
             continue;
-        totalSize += double(std::max<qint64>(info.size(), 0));
-        sources.push_back({entryName, std::move(info)});
+        // A device or a pipe would be read for ever.
+        if (info.exists() && !info.isFile())
+            return std::unexpected(zipFailure(QStringLiteral("%1 is not a regular file").arg(sourcePath)));
+        const qint64 size = std::max<qint64>(info.size(), 0);
+        if (size > largestEntrySize)
+            return std::unexpected(zipFailure(QStringLiteral("%1 is too large for a scene file").arg(sourcePath)));
+        totalSize += double(size);
+        sources.push_back({entryName, std::move(info), size});
     }
 
     QuaZip archive(destination);
@@ -125,35 +195,73 @@ std::expected<void, ZipError> Zip::createArchive(const EntryMap& entries, const 
     archive.setUtf8Enabled(true);
     archive.setOsCode(unixOsCode);
     if (!archive.open(QuaZip::mdCreate))
-        return std::unexpected(ZipError::zipFail);
-    const auto fail = [&] {
+        return std::unexpected(zipFailure(QStringLiteral("Could not create %1").arg(destination)));
+    const auto fail = [&](const QString& detail) {
         // A half-written archive is of no use to anyone: do not leave it behind.
         archive.close();
         QFile::remove(destination);
-        return std::unexpected(ZipError::zipFail);
+        return std::unexpected(zipFailure(detail));
     };
+    const QString writeError = QStringLiteral("Could not write %1").arg(destination);
 
-    std::vector<std::optional<DeflatedFile>> contents(sources.size());
-    const std::size_t threads = ParallelJobs::threadCountFor(sources.size());
-    ParallelJobs reading(sources.size(), threads, threads + 2, [&](std::size_t index, std::size_t) {
-        const QFileInfo& info = sources[index].info;
-        contents[index] = readDeflatedFile(info.filePath(), info.size() <= inMemoryLimit);
-        return contents[index].has_value();
-    });
+    const std::vector<WriteJob> jobs = jobsFor(sources, limits);
+    std::vector<JobOutcome> outcomes(jobs.size());
+    const std::size_t threads = ParallelJobs::threadCountFor(jobs.size());
+    ParallelJobs workers(
+        jobs.size(), threads, 2 * threads + 2,
+        [&](std::size_t index, std::size_t) {
+            outcomes[index] = run(jobs[index], sources[jobs[index].source]);
+            return outcomes[index].error.isEmpty();
+        },
+        [&](std::size_t index) { return costOf(jobs[index], sources[jobs[index].source]); }, heldBytesBudget);
     EntryWriter writer(archive, password);
+    // Consumes the run of jobs of one kind from index on, combining their CRCs and sizes; handle(piece) may use
+    // each piece's data before it is let go.
+    std::size_t index = 0;
+    const auto consumeRun = [&](auto kind, DeflatedPiece& total, const auto& handle) -> std::optional<QString> {
+        for (; index < jobs.size() && std::holds_alternative<decltype(kind)>(jobs[index].part); ++index) {
+            if (!workers.waitFor(index))
+                return outcomes[index].error;
+            const DeflatedPiece& piece = outcomes[index].piece;
+            total.crc = quint32(crc32_combine(total.crc, piece.crc, z_off_t(piece.size)));
+            total.size += piece.size;
+            if (!handle(piece))
+                return writeError;
+            outcomes[index] = {};
+        }
+        return std::nullopt;
+    };
+    const auto write = [&](const DeflatedPiece& piece) { return writer.write(piece.deflated); };
     double position = 0;
-    for (std::size_t index = 0; index < sources.size(); ++index) {
-        if (!reading.waitFor(index) || !writer.write(sources[index], *contents[index]))
-            return fail();
-        contents[index].reset();
-        position += double(std::max<qint64>(sources[index].info.size(), 0));
+    while (index < jobs.size()) {
+        const SourceFile& source = sources[jobs[index].source];
+        // The whole file's CRC and size: a small file's own, or the sum of a large file's blocks.
+        DeflatedPiece whole;
+        if (auto failed = consumeRun(Checksum{}, whole, [](const DeflatedPiece&) { return true; }))
+            return fail(*failed);
+        const bool blocked = whole.size > 0;
+        if (!blocked) {
+            if (!workers.waitFor(index))
+                return fail(outcomes[index].error);
+            whole = std::move(outcomes[index++].piece);
+        }
+        if (!writer.open(source, whole.crc, whole.size) || !writer.write(whole.deflated))
+            return fail(writeError);
+        DeflatedPiece deflated;
+        if (auto failed = consumeRun(Block{}, deflated, write))
+            return fail(*failed);
+        if (blocked && (deflated.crc != whole.crc || deflated.size != whole.size))
+            return fail(QStringLiteral("%1 changed while it was read").arg(source.info.filePath()));
+        if (!writer.close())
+            return fail(writeError);
+        position += double(whole.size);
         if (progress)
             progress(fraction(position, totalSize));
     }
     archive.close();
     if (archive.getZipError() != ZIP_OK) {
         QFile::remove(destination);
-        return std::unexpected(ZipError::zipFail);
+        return std::unexpected(zipFailure(writeError));
     }
     if (progress)
         progress(1.0);

@@ -1,7 +1,10 @@
-// Extraction: one pass over the entries on the caller's thread decides, in archive order, what may be written
-// where (names checked, folders created, links refused); the file data is then inflated on worker threads.
+// Extraction: one pass over the entries on the caller's thread reads every header and refuses an archive that
+// would exhaust the disk or the file system; a second decides, in archive order, what may be written where
+// (names checked, folders created, links refused); the file data is then inflated on worker threads.
 #include "scenefile/zip.h"
 
+#include "scenefile/archive_device.h"
+#include "scenefile/entry_extractor.h"
 #include "scenefile/parallel_jobs.h"
 
 #include <quazip/quazip.h>
@@ -10,11 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QStringDecoder>
 
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <memory>
 
@@ -22,19 +28,33 @@ namespace scenefile {
 
 namespace {
 
-constexpr qint64 copyChunkSize = 1024 * 1024;
-
 struct EntryHeader {
     QString name;
     quint32 unixMode = 0;
-    qint64 compressedSize = 0;
+    unz64_file_pos position{};
+    EntryData data;
 };
 
 struct FileJob {
-    unz64_file_pos position{};
+    QString name;
     QString target;
-    qint64 compressedSize = 0;
+    EntryData data;
 };
+
+ZipFailure unzipFailure(const QString& detail)
+{
+    return ZipFailure{ZipError::unzipFail, detail};
+}
+
+// The stored bytes start after the local header, which minizip checks against the central one on opening.
+std::optional<qint64> dataOffsetOfCurrent(unzFile handle)
+{
+    if (unzOpenCurrentFile3(handle, nullptr, nullptr, 1, nullptr) != UNZ_OK)
+        return std::nullopt;
+    const qint64 offset = qint64(unzGetCurrentFileZStreamPos64(handle));
+    unzCloseCurrentFile(handle);
+    return offset;
+}
 
 std::optional<EntryHeader> readEntryHeader(unzFile handle)
 {
@@ -46,15 +66,53 @@ std::optional<EntryHeader> readEntryHeader(unzFile handle)
         return std::nullopt;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString name = utf8(rawName);
-    if (utf8.hasError())
+    const std::optional<qint64> offset = dataOffsetOfCurrent(handle);
+    if (utf8.hasError() || !offset || info.compressed_size > quint64(LLONG_MAX) ||
+        info.uncompressed_size > quint64(LLONG_MAX))
         return std::nullopt;
-    return EntryHeader{std::move(name), quint32(info.external_fa >> 16), qint64(info.compressed_size)};
+    EntryHeader header{std::move(name), quint32(info.external_fa >> 16), {}, {}};
+    unzGetFilePos64(handle, &header.position);
+    EntryData& data = header.data;
+    data.offset = *offset;
+    data.compressedSize = qint64(info.compressed_size);
+    data.size = qint64(info.uncompressed_size);
+    data.crc = quint32(info.crc);
+    data.method = int(info.compression_method);
+    data.encrypted = (info.flag & 1) != 0;
+    // With a data descriptor the writer did not know the CRC yet and checked with the file time instead.
+    data.checkByte = quint8((info.flag & 8) != 0 ? info.dosDate >> 8 : info.crc >> 24);
+    return header;
+}
+
+struct EntryList {
+    std::vector<EntryHeader> headers;
+    bool isBroken = false;  // an unreadable entry ends the list; what came before is still extracted
+};
+
+EntryList readEntryList(QuaZip& archive)
+{
+    EntryList list;
+    do {
+        std::optional<EntryHeader> header = readEntryHeader(archive.getUnzFile());
+        if (!header) {
+            list.isBroken = true;
+            break;
+        }
+        list.headers.push_back(std::move(*header));
+    } while (archive.goToNextFile());
+    return list;
+}
+
+bool isDirectoryName(const QString& name)
+{
+    return name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'));
 }
 
 // Components of a name that stays below the destination; nothing for an absolute name, a ".." component,
 // an empty name or an embedded NUL.
-std::optional<QStringList> containedComponents(const QString& name)
+std::optional<QStringList> containedComponents(QString name)
 {
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QChar(0)))
         return std::nullopt;
     QStringList components = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -64,137 +122,118 @@ std::optional<QStringList> containedComponents(const QString& name)
     return components;
 }
 
+// Sizes that no real scene comes near: a bomb claims a huge size for a few stored bytes.
+bool isAbsurdRatio(qint64 size, qint64 compressedSize)
+{
+    return size > Zip::ratioCheckedAbove && size / std::max<qint64>(compressedSize, 1) > Zip::maximumCompressionRatio;
+}
+
+qint64 saturatedSum(qint64 total, qint64 more)
+{
+    return more > LLONG_MAX - total ? LLONG_MAX : total + more;
+}
+
+// What no single entry may do, and what the entries together may not ask of the disk; checked before anything is
+// written, so a refused archive leaves nothing behind.
+std::expected<void, ZipFailure> refusalOf(const std::vector<EntryHeader>& headers, const QString& destination)
+{
+    qint64 declaredTotal = 0;
+    qint64 storedTotal = 0;
+    for (const EntryHeader& header : headers) {
+        const std::optional<QStringList> components = containedComponents(header.name);
+        if (!components)
+            continue;  // skipped anyway
+        if (components->size() > Zip::maximumEntryDepth)
+            return std::unexpected(unzipFailure(
+                QStringLiteral("%1 is nested deeper than %2 folders").arg(header.name).arg(Zip::maximumEntryDepth)));
+        if (QFile::encodeName(destination + QLatin1Char('/') + components->join(QLatin1Char('/'))).size() >= PATH_MAX)
+            return std::unexpected(unzipFailure(QStringLiteral("%1 makes a path too long").arg(header.name)));
+        if (isDirectoryName(header.name))
+            continue;
+        declaredTotal = saturatedSum(declaredTotal, header.data.size);
+        storedTotal = saturatedSum(storedTotal, header.data.compressedSize);
+    }
+    const qint64 available = QStorageInfo(destination).bytesAvailable();
+    if (available >= 0 && declaredTotal > available)
+        return std::unexpected(unzipFailure(
+            QStringLiteral("needs %1 bytes, and %2 has only %3 free").arg(declaredTotal).arg(destination).arg(available)));
+    for (const EntryHeader& header : headers) {
+        const EntryData& data = header.data;
+        if (!isDirectoryName(header.name) && isAbsurdRatio(data.size, data.compressedSize))
+            return std::unexpected(unzipFailure(
+                QStringLiteral("%1 claims to inflate %2 bytes to %3").arg(header.name).arg(data.compressedSize).arg(data.size)));
+    }
+    if (isAbsurdRatio(declaredTotal, storedTotal))
+        return std::unexpected(
+            unzipFailure(QStringLiteral("the entries claim to inflate %1 bytes to %2").arg(storedTotal).arg(declaredTotal)));
+    return {};
+}
+
+// What becomes of an entry: written to a file, skipped (a name or a place that is not allowed, an existing file
+// kept), or a failure of the file system that fails the extraction.
+struct Skipped {};
+using Placement = std::expected<std::variant<Skipped, QString>, ZipFailure>;
+
 // Walks from the destination down through the folders, creating the missing ones; refuses any step that is a
 // symbolic link or a file, so nothing is reached outside the destination.
-std::optional<QString> preparedFolder(const QString& destination, const QStringList& components)
+Placement preparedFolder(const QString& destination, const QStringList& components)
 {
     QString path = destination;
     for (const QString& component : components) {
         path += QLatin1Char('/') + component;
         const QFileInfo step(path);
-        if (step.isSymLink())
-            return std::nullopt;
-        if (!step.exists() && !QDir().mkdir(path))
-            return std::nullopt;
-        if (!QFileInfo(path).isDir())
-            return std::nullopt;
+        if (step.isSymLink() || (step.exists() && !step.isDir()))
+            return Skipped{};
+        if (!step.exists() && !QDir().mkdir(path) && !QFileInfo(path).isDir())
+            return std::unexpected(unzipFailure(QStringLiteral("Could not create the folder %1").arg(path)));
     }
     return path;
 }
 
-// The file an entry may be written to, or nothing when it is skipped; directory entries are created here.
-std::optional<QString> targetOf(const EntryHeader& header, const QString& destination, bool overwrite)
+Placement placementOf(const EntryHeader& header, const QString& destination, bool overwrite)
 {
-    QString name = header.name;
-    const bool isDirectory = name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'));
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const std::optional<QStringList> components = containedComponents(name);
+    const std::optional<QStringList> components = containedComponents(header.name);
     if (!components || (header.unixMode & S_IFMT) == S_IFLNK)
-        return std::nullopt;
-    if (isDirectory) {
-        preparedFolder(destination, *components);
-        return std::nullopt;
+        return Skipped{};
+    if (isDirectoryName(header.name)) {
+        const Placement folder = preparedFolder(destination, *components);
+        return folder ? Placement(Skipped{}) : folder;
     }
-    const std::optional<QString> folder = preparedFolder(destination, components->mid(0, components->size() - 1));
-    if (!folder)
-        return std::nullopt;
-    const QString target = *folder + QLatin1Char('/') + components->last();
+    const Placement folder = preparedFolder(destination, components->mid(0, components->size() - 1));
+    const QString* folderPath = folder ? std::get_if<QString>(&*folder) : nullptr;
+    if (!folderPath)
+        return folder;
+    const QString target = *folderPath + QLatin1Char('/') + components->last();
     const QFileInfo existing(target);
     if (existing.isSymLink() || existing.isDir() || (existing.exists() && !overwrite))
-        return std::nullopt;
+        return Skipped{};
     return target;
 }
 
-// One reading handle per worker thread, opened on first use.
-class WorkerReader {
-public:
-    WorkerReader(const QString& archivePath, std::optional<QByteArray> password)
-        : archivePath_(archivePath), password_(std::move(password))
-    {
-    }
-
-    bool extract(const FileJob& job)
-    {
-        if (!archive_) {
-            archive_ = std::make_unique<QuaZip>(archivePath_);
-            if (!archive_->open(QuaZip::mdUnzip))
-                return false;
-            buffer_.resize(copyChunkSize);
-        }
-        unzFile handle = archive_->getUnzFile();
-        unz64_file_pos position = job.position;
-        if (!handle || unzGoToFilePos64(handle, &position) != UNZ_OK)
-            return false;
-        // minizip decrypts whenever it is handed a password, so a plain entry is opened without one.
-        unz_file_info64 info{};
-        if (unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-            return false;
-        const bool encrypted = (info.flag & 1) != 0;
-        const int opened = password_ && encrypted ? unzOpenCurrentFilePassword(handle, password_->constData())
-                                                  : unzOpenCurrentFile(handle);
-        if (opened != UNZ_OK)
-            return false;
-        QFile output(job.target);
-        if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            // Nothing can be written for this entry; the others go on.
-            unzCloseCurrentFile(handle);
-            return true;
-        }
-        quint64 written = 0;
-        for (;;) {
-            const int count = unzReadCurrentFile(handle, buffer_.data(), unsigned(buffer_.size()));
-            if (count < 0 || (count > 0 && output.write(buffer_.constData(), count) != count)) {
-                unzCloseCurrentFile(handle);
-                return false;
-            }
-            if (count == 0)
-                break;
-            written += quint64(count);
-        }
-        // minizip checks the CRC only when the whole size was read: damaged data that ends the
-        // deflate stream early would otherwise pass as a shorter file.
-        const bool complete = written == info.uncompressed_size;
-        return unzCloseCurrentFile(handle) == UNZ_OK && complete;  // UNZ_CRCERROR for damaged data
-    }
-
-private:
-    QString archivePath_;
-    std::optional<QByteArray> password_;
-    std::unique_ptr<QuaZip> archive_;
-    QByteArray buffer_;
-};
-
-struct ExtractionPlan {
-    std::vector<FileJob> jobs;
-    bool listIsBroken = false;  // an unreadable entry ends the list; what came before is still extracted
-};
-
-// The caller's-thread pass over the entries, in archive order, starting at the current (first) entry.
-ExtractionPlan planExtraction(QuaZip& archive, const QString& destination, bool overwrite)
+// The caller's-thread pass that places the entries, in archive order.
+std::expected<std::vector<FileJob>, ZipFailure> plannedJobs(const std::vector<EntryHeader>& headers,
+                                                            const QString& destination, bool overwrite)
 {
-    ExtractionPlan plan;
+    std::vector<FileJob> jobs;
     std::map<QString, std::size_t> jobOfTarget;
-    do {
-        const std::optional<EntryHeader> header = readEntryHeader(archive.getUnzFile());
-        if (!header) {
-            plan.listIsBroken = true;
-            break;
-        }
-        const std::optional<QString> target = targetOf(*header, destination, overwrite);
+    for (const EntryHeader& header : headers) {
+        const Placement placement = placementOf(header, destination, overwrite);
+        if (!placement)
+            return std::unexpected(placement.error());
+        const QString* target = std::get_if<QString>(&*placement);
         if (!target)
             continue;
-        FileJob job{{}, *target, header->compressedSize};
-        unzGetFilePos64(archive.getUnzFile(), &job.position);
+        FileJob job{header.name, *target, header.data};
         // A later entry of the same name wins when overwriting, and is skipped otherwise, as it would be in turn.
         if (const auto earlier = jobOfTarget.find(job.target); earlier != jobOfTarget.end()) {
             if (overwrite)
-                plan.jobs[earlier->second] = std::move(job);
+                jobs[earlier->second] = std::move(job);
             continue;
         }
-        jobOfTarget.emplace(job.target, plan.jobs.size());
-        plan.jobs.push_back(std::move(job));
-    } while (archive.goToNextFile());
-    return plan;
+        jobOfTarget.emplace(job.target, jobs.size());
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
 }
 
 bool isAscii(const QString& text)
@@ -204,45 +243,63 @@ bool isAscii(const QString& text)
 
 }  // namespace
 
-std::expected<void, ZipError> Zip::extractArchive(const QString& archivePath, const QString& destination,
-                                                  bool overwrite, const std::optional<QString>& password,
-                                                  const ProgressCallback& progress)
+std::expected<void, ZipFailure> Zip::extractArchive(const QString& archive, const QString& destination,
+                                                    bool overwrite, const std::optional<QString>& password,
+                                                    const ProgressCallback& progress)
 {
+    return extractArchive(ArchiveLocation{archive, 0, std::nullopt}, destination, overwrite, password, progress);
+}
+
+std::expected<void, ZipFailure> Zip::extractArchive(const ArchiveLocation& location, const QString& destination,
+                                                    bool overwrite, const std::optional<QString>& password,
+                                                    const ProgressCallback& progress)
+{
+    const QString& archivePath = location.path;
     const QFileInfo archiveInfo(archivePath);
     if (!archiveInfo.exists())
-        return std::unexpected(ZipError::fileNotFound);
-    const double archiveSize = double(archiveInfo.size());
+        return std::unexpected(ZipFailure{ZipError::fileNotFound, archivePath});
+    const double archiveSize = double(std::max<qint64>(archiveInfo.size() - location.offset, 0));
     if (!QDir().mkpath(destination))
-        return std::unexpected(ZipError::unzipFail);
+        return std::unexpected(unzipFailure(QStringLiteral("Could not create the folder %1").arg(destination)));
     const QString canonicalDestination = QFileInfo(destination).canonicalFilePath();
 
-    QuaZip archive(archivePath);
+    ArchiveDevice device(location);
+    QuaZip archive(&device);
     if (!archive.open(QuaZip::mdUnzip) || !archive.goToFirstFile())
-        return std::unexpected(ZipError::unzipFail);
-    const ExtractionPlan plan = planExtraction(archive, canonicalDestination, overwrite);
-    const std::vector<FileJob>& jobs = plan.jobs;
+        return std::unexpected(unzipFailure(QStringLiteral("%1 is not a readable zip archive").arg(archivePath)));
+    const EntryList list = readEntryList(archive);
     archive.close();
+    if (auto refused = refusalOf(list.headers, canonicalDestination); !refused)
+        return std::unexpected(refused.error());
+    const auto planned = plannedJobs(list.headers, canonicalDestination, overwrite);
+    if (!planned)
+        return std::unexpected(planned.error());
+    const std::vector<FileJob>& jobs = *planned;
 
     std::optional<QByteArray> passwordBytes;
     if (password && isAscii(*password))
         passwordBytes = password->toLatin1();
     const std::size_t threads = ParallelJobs::threadCountFor(jobs.size());
-    std::vector<WorkerReader> readers;
-    readers.reserve(threads);
+    std::vector<std::unique_ptr<EntryExtractor>> extractors;
     for (std::size_t worker = 0; worker < threads; ++worker)
-        readers.emplace_back(archivePath, passwordBytes);
-    ParallelJobs extraction(jobs.size(), threads, 4 * threads,
-                            [&](std::size_t index, std::size_t worker) { return readers[worker].extract(jobs[index]); });
+        extractors.push_back(std::make_unique<EntryExtractor>(location, passwordBytes));
+    std::vector<QString> errors(jobs.size());
+    ParallelJobs extraction(jobs.size(), threads, 4 * threads, [&](std::size_t index, std::size_t worker) {
+        const auto extracted = extractors[worker]->extract(jobs[index].data, jobs[index].target);
+        if (!extracted)
+            errors[index] = jobs[index].name + QStringLiteral(": ") + extracted.error();
+        return extracted.has_value();
+    });
     double position = 0;
     for (std::size_t index = 0; index < jobs.size(); ++index) {
         if (!extraction.waitFor(index))
-            return std::unexpected(ZipError::unzipFail);
-        position += double(jobs[index].compressedSize);
+            return std::unexpected(unzipFailure(errors[index]));
+        position += double(jobs[index].data.compressedSize);
         if (progress)
             progress(archiveSize > 0 ? position / archiveSize : 1.0);
     }
-    if (plan.listIsBroken)
-        return std::unexpected(ZipError::unzipFail);
+    if (list.isBroken)
+        return std::unexpected(unzipFailure(QStringLiteral("%1 has an unreadable entry").arg(archivePath)));
     if (progress)
         progress(1.0);
     return {};

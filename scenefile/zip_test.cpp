@@ -12,8 +12,11 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include "testsupport/file_size_limit.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 namespace scenefile {
 namespace {
@@ -82,6 +85,56 @@ void craftArchive(const QString& path, const std::vector<CraftedEntry>& entries)
         entry.close();
     }
     archive.close();
+}
+
+QByteArray rawDeflated(const QByteArray& bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(bytes.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.truncate(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+quint32 crcOf(const QByteArray& bytes)
+{
+    return quint32(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData()), size_t(bytes.size())));
+}
+
+// An entry whose stored bytes and declared size and CRC are given separately, so they can disagree.
+struct RawEntry {
+    QString name;
+    QByteArray deflated;
+    quint64 declaredSize = 0;
+    quint32 crc = 0;
+};
+
+void craftRawArchive(const QString& path, const std::vector<RawEntry>& entries)
+{
+    QuaZip archive(path);
+    archive.setDataDescriptorWritingEnabled(false);
+    archive.setZip64Enabled(true);
+    ASSERT_TRUE(archive.open(QuaZip::mdCreate));
+    for (const RawEntry& crafted : entries) {
+        QuaZipNewInfo info(crafted.name);
+        info.uncompressedSize = crafted.declaredSize;
+        QuaZipFile entry(&archive);
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly, info, nullptr, crafted.crc, Z_DEFLATED, Z_DEFAULT_COMPRESSION, true));
+        entry.write(crafted.deflated);
+        entry.close();
+    }
+    archive.close();
+}
+
+QStringList entriesBelow(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 class ZipRoundTrip : public ::testing::TestWithParam<std::optional<QString>> {};
@@ -163,6 +216,35 @@ TEST(Zip, FilesTooLargeForMemoryAreStreamed)
     EXPECT_EQ(readAll(folder.filePath(QStringLiteral("out/small.txt"))), "small");
 }
 
+TEST(Zip, EmptySmallAndBlockDeflatedEntriesPassInfoZipsPasswordTest)
+{
+    testsupport::TempFolder folder;
+    // Random runs repeated at a distance, so blocks only compress when primed with what came before them.
+    const QByteArray randomRun = randomBytes(20000, 7);
+    const QByteArray large = (randomRun + QByteArray("words between the runs ").repeated(400)).repeated(12);
+    const ZipWriteLimits limits{64 * 1024, 16 * 1024};
+    ASSERT_GT(large.size(), limits.inMemoryLimit);
+    const EntryMap entries{{QStringLiteral("Texts/empty.txt"), folder.write(QStringLiteral("empty.txt"), QByteArray())},
+                           {QStringLiteral("Texts/small.txt"), folder.write(QStringLiteral("small.txt"), "small")},
+                           {QStringLiteral("Videos/large.mov"), folder.write(QStringLiteral("large.mov"), large)}};
+    const QString blocked = folder.filePath(QStringLiteral("blocked.zip"));
+    const QString whole = folder.filePath(QStringLiteral("whole.zip"));
+    ASSERT_TRUE(Zip::createArchive(entries, blocked, password, {}, limits));
+    ASSERT_TRUE(Zip::createArchive(entries, whole, password));
+
+    for (const QString& archive : {blocked, whole}) {
+        const ProcessResult tested = run(QStringLiteral("unzip"), {QStringLiteral("-t"), QStringLiteral("-P"), password, archive});
+        EXPECT_EQ(tested.exitCode, 0) << tested.output.constData();
+        EXPECT_EQ(run(QStringLiteral("unzip"), {QStringLiteral("-p"), QStringLiteral("-P"), password, archive,
+                                                QStringLiteral("Videos/large.mov")}).output, large);
+    }
+    EXPECT_LT(QFileInfo(blocked).size(), QFileInfo(whole).size() + 4096);
+    const QString out = folder.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(Zip::extractArchive(blocked, out, false, password));
+    EXPECT_EQ(readAll(out + QStringLiteral("/Videos/large.mov")), large);
+    EXPECT_TRUE(QFileInfo(out + QStringLiteral("/Texts/empty.txt")).isFile());
+}
+
 TEST(Zip, EmptyPasswordStillEncrypts)
 {
     testsupport::TempFolder folder;
@@ -210,6 +292,22 @@ TEST(Zip, WritingFailsWithZipFailAndLeavesNoArchive)
     EXPECT_EQ(badDestination.error(), ZipError::zipFail);
 }
 
+TEST(Zip, DevicesAndPipesAreRefusedUnread)
+{
+    testsupport::TempFolder folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& source : {pipe, QStringLiteral("/dev/zero")}) {
+        const QString archive = folder.filePath(QStringLiteral("out.zip"));
+        const auto result = Zip::createArchive({{QStringLiteral("a.txt"), folder.write(QStringLiteral("a.txt"), "a")},
+                                                {QStringLiteral("b.bin"), source}},
+                                               archive, password);
+        ASSERT_FALSE(result) << qPrintable(source);
+        EXPECT_EQ(result.error(), ZipError::zipFail);
+        EXPECT_FALSE(QFileInfo::exists(archive));
+    }
+}
+
 TEST(Zip, ErrorTexts)
 {
     EXPECT_EQ(zipErrorText(ZipError::fileNotFound), QStringLiteral("File not found."));
@@ -222,6 +320,9 @@ TEST(Zip, ExtractsInfoZipArchivesWithDirectoryEntries)
     testsupport::TempFolder folder;
     folder.write(QStringLiteral("tree/Assets/Pack/one.txt"), "one");
     folder.write(QStringLiteral("tree/output.json"), "{}");
+    folder.write(QStringLiteral("tree/Texts/empty.txt"), QByteArray());
+    const QByteArray video = randomBytes(300000, 6);
+    folder.write(QStringLiteral("tree/Videos/clip.mov"), video);
     QDir().mkpath(folder.filePath(QStringLiteral("tree/Empty")));
     QProcess zip;
     zip.setWorkingDirectory(folder.filePath(QStringLiteral("tree")));
@@ -234,6 +335,9 @@ TEST(Zip, ExtractsInfoZipArchivesWithDirectoryEntries)
     ASSERT_TRUE(Zip::extractArchive(folder.filePath(QStringLiteral("info.zip")), out, true, password));
     EXPECT_EQ(readAll(out + QStringLiteral("/Assets/Pack/one.txt")), "one");
     EXPECT_EQ(readAll(out + QStringLiteral("/output.json")), "{}");
+    EXPECT_EQ(readAll(out + QStringLiteral("/Videos/clip.mov")), video);
+    EXPECT_TRUE(QFileInfo(out + QStringLiteral("/Texts/empty.txt")).isFile());
+    EXPECT_TRUE(readAll(out + QStringLiteral("/Texts/empty.txt")).isEmpty());
     EXPECT_TRUE(QFileInfo(out + QStringLiteral("/Empty")).isDir());
 }
 
@@ -387,6 +491,137 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"missing", [](const auto&, const QString& archive) { QFile::remove(archive); }, password,
                    ZipError::fileNotFound}),
     [](const auto& info) { return std::string(info.param.label); });
+
+QString nestedName(int depth, int componentLength)
+{
+    QStringList components;
+    for (int level = 0; level < depth; ++level)
+        components << QString(componentLength, QLatin1Char('d'));
+    return components.join(QLatin1Char('/'));
+}
+
+// Archives refused as a whole before anything is written; `because` is a word the refusal's detail holds.
+struct RefusedCase {
+    const char* label;
+    std::function<std::vector<RawEntry>()> entries;
+    const char* because;
+};
+
+void PrintTo(const RefusedCase& refused, std::ostream* out)
+{
+    *out << refused.label;
+}
+
+class RefusedArchive : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedArchive, IsRefusedBeforeAnythingIsWritten)
+{
+    const RefusedCase& refused = GetParam();
+    testsupport::TempFolder folder;
+    const QString archive = folder.filePath(QStringLiteral("refused.zip"));
+    std::vector<RawEntry> entries{{QStringLiteral("first.txt"), rawDeflated("first"), 5, crcOf("first")}};
+    for (RawEntry& entry : refused.entries())
+        entries.push_back(std::move(entry));
+    craftRawArchive(archive, entries);
+    const QString out = folder.filePath(QStringLiteral("out"));
+
+    const auto result = Zip::extractArchive(archive, out, true, std::nullopt);
+
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), ZipError::unzipFail);
+    EXPECT_TRUE(result.error().detail.contains(QLatin1String(refused.because))) << qPrintable(result.error().detail);
+    EXPECT_EQ(entriesBelow(out), QStringList());
+}
+
+RawEntry zeros(const QString& name, qint64 size, quint64 declaredSize)
+{
+    const QByteArray bytes(size, '\0');
+    return {name, rawDeflated(bytes), declaredSize, crcOf(bytes)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedArchive,
+    ::testing::Values(
+        RefusedCase{"deeperThanTheBound",
+                    [] { return std::vector{zeros(nestedName(Zip::maximumEntryDepth + 1, 1), 10, 10)}; }, "deeper"},
+        RefusedCase{"pathBeyondPathMax", [] { return std::vector{zeros(nestedName(20, 230), 10, 10)}; }, "too long"},
+        RefusedCase{"hugeRatio",
+                    [] { return std::vector{zeros(QStringLiteral("bomb.bin"), Zip::ratioCheckedAbove + 1024, Zip::ratioCheckedAbove + 1024)}; },
+                    "inflate"},
+        RefusedCase{"hugeRatioOverManyEntries",
+                    [] {
+                        std::vector<RawEntry> bombs;
+                        for (int index = 0; index < 5; ++index)
+                            bombs.push_back(zeros(QStringLiteral("bomb%1.bin").arg(index), Zip::ratioCheckedAbove / 4, Zip::ratioCheckedAbove / 4));
+                        return bombs;
+                    },
+                    "inflate"},
+        RefusedCase{"moreThanTheFreeSpace", [] { return std::vector{zeros(QStringLiteral("huge.bin"), 1000, quint64(1) << 52)}; }, "free"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Zip, TreesUpToTheDepthBoundExtract)
+{
+    testsupport::TempFolder folder;
+    const QString archive = folder.filePath(QStringLiteral("deep.zip"));
+    const QString name = nestedName(Zip::maximumEntryDepth, 1);
+    craftArchive(archive, {{name, "deep"}});
+
+    ASSERT_TRUE(Zip::extractArchive(archive, folder.filePath(QStringLiteral("out")), true, std::nullopt));
+    EXPECT_EQ(readAll(folder.filePath(QStringLiteral("out/")) + name), "deep");
+}
+
+struct SizeLieCase {
+    const char* label;
+    qint64 actualSize;
+    qint64 declaredSize;
+};
+
+void PrintTo(const SizeLieCase& lie, std::ostream* out)
+{
+    *out << lie.label;
+}
+
+class SizeLie : public ::testing::TestWithParam<SizeLieCase> {};
+
+TEST_P(SizeLie, FailsAndNeverWritesPastTheDeclaredSize)
+{
+    const SizeLieCase& lie = GetParam();
+    testsupport::TempFolder folder;
+    const QString archive = folder.filePath(QStringLiteral("lie.zip"));
+    const QByteArray bytes(lie.actualSize, 'z');
+    // The CRC of what was declared, so only the size tells the lie.
+    craftRawArchive(archive, {{QStringLiteral("lie.bin"), rawDeflated(bytes), quint64(lie.declaredSize),
+                               crcOf(bytes.left(lie.declaredSize))}});
+    const QString out = folder.filePath(QStringLiteral("out"));
+    testsupport::ScopedFileSizeLimit limit(4 * 1024 * 1024);
+
+    const auto result = Zip::extractArchive(archive, out, true, std::nullopt);
+
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), ZipError::unzipFail);
+    EXPECT_LE(QFileInfo(out + QStringLiteral("/lie.bin")).size(), lie.declaredSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SizeLie,
+                         ::testing::Values(SizeLieCase{"inflatesPastTheDeclaredSize", 64 * 1024 * 1024, 1000},
+                                           SizeLieCase{"endsBeforeTheDeclaredSize", 1000, 2000}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Zip, AFileOrFolderThatCannotBeCreatedFailsTheExtraction)
+{
+    // Names longer than a file system allows for one component: opening or creating them fails as a full disk would.
+    const QString tooLong(300, QLatin1Char('n'));
+    for (const QString& name : {tooLong, tooLong + QStringLiteral("/inside.txt")}) {
+        testsupport::TempFolder folder;
+        const QString archive = folder.filePath(QStringLiteral("a.zip"));
+        craftArchive(archive, {{QStringLiteral("good.txt"), "good"}, {name, "payload"}});
+
+        const auto result = Zip::extractArchive(archive, folder.filePath(QStringLiteral("out")), true, std::nullopt);
+
+        ASSERT_FALSE(result) << qPrintable(name);
+        EXPECT_EQ(result.error(), ZipError::unzipFail);
+    }
+}
 
 TEST(Zip, DamagedEntryKeepsTheEntriesExtractedBefore)
 {

@@ -1,6 +1,12 @@
 #include <QByteArray>
 #include <QDir>
+#ifdef VELKARO_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
 #include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,7 +25,7 @@ int main(int argc, char** argv) {
     }
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
 
-    QGuiApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

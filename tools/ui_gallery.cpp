@@ -2,7 +2,7 @@
 // scale, for people to look at.
 
 #include "platform/foundation/clock.h"
-#include "platform/ui/offscreen_host.h"
+#include "platform/ui/hosts/offscreen_host.h"
 #include "tools/gallery/gallery_screens.h"
 
 #include <QDir>

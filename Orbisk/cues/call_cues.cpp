@@ -110,11 +110,15 @@ QString IncomingCallCue::defaultSummary() const {
 
 std::vector<SettingPtr> IncomingCallCue::makeCallDataSettings() { return makeSettings(callDataDeclarations); }
 
+void IncomingCallCue::registerGroupTemplate() {
+    GroupTemplates::registerTemplate(callDataGroupTypeID, &IncomingCallCue::makeCallDataSettings);
+}
+
 void IncomingCallCue::setupSettings() {
     setExceptsRotation(true);
     Cue::setupSettings();
     declareSettings(*this, incomingCallReplacements);
-    GroupTemplates::registerTemplate(callDataGroupTypeID, &IncomingCallCue::makeCallDataSettings);
+    registerGroupTemplate();
     declareSettings(*this, {callData()});
 }
 

@@ -19,6 +19,8 @@ public:
 
     // The 42 settings of a new call group, built afresh on every call.
     static std::vector<SettingPtr> makeCallDataSettings();
+    // Puts the builder above into the group templates (also done by every setupSettings).
+    static void registerGroupTemplate();
 };
 
 class CallInProgressCue : public Cue {

@@ -52,6 +52,12 @@ std::vector<CuePtr> makeLibraryPrototypes() {
 void registerAllCueClasses() {
     registerCoreCueClasses();
     registerMediaCueClasses();
+    // Before any project is read: a group read back takes the settings its template has and it
+    // lacks, and an older project may hold a group whose cue class no one has made yet.
+    ThemeCue::registerGroupTemplate();
+    SceneSettingsCue::registerGroupTemplate();
+    IncomingCallCue::registerGroupTemplate();
+    NotificationScreenCue::registerGroupTemplate();
 }
 
 CueData CueData::initWithCue(CuePtr cue) {

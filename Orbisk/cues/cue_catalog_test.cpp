@@ -1,7 +1,16 @@
 #include "Orbisk/cues/cue_catalog.h"
 
+#include "Orbisk/cues/call_cues.h"
 #include "Orbisk/cues/control_cues.h"
 #include "Orbisk/model/group_templates.h"
+#include "Orbisk/model/project_file.h"
+#include "Orbisk/model/scene.h"
+#include "platform/foundation/json.h"
+#include "scenefile/scene_file_container.h"
+#include "testsupport/temp_folder.h"
+
+#include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +127,89 @@ TEST(CueCatalog, BuildingItRegistersTheGroupTemplates) {
     for (const QString type : {"Theme", "CallData", "NotificationData"}) {
         EXPECT_TRUE(GroupTemplates::templateFor(type)) << type.toStdString();
     }
+}
+
+// The program itself, in a process of its own, where nothing but its start-up has run.
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray errors;
+};
+
+ProgramRun runOrbisk(const QStringList& arguments) {
+    QProcess program;
+    program.start(QStringLiteral(ORBISK_PROGRAM), arguments);
+    program.waitForFinished(-1);
+    const bool exited = program.exitStatus() == QProcess::NormalExit;
+    return {exited ? program.exitCode() : -1, program.readAllStandardError()};
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The scene description inside a current-form scene file, read with the system's unzip.
+std::optional<foundation::JsonObject> descriptionOf(const testsupport::TempFolder& temp, const QString& sceneFile) {
+    const QString zip = temp.write("scene.zip", scenefile::maskExportBytes(readAll(sceneFile).mid(4)));
+    QProcess unzip;
+    unzip.start("unzip", {"-p", "-P", scenefile::archivePassword(), zip, "output.json"});
+    unzip.waitForFinished(-1);
+    auto parsed = foundation::parseJson(unzip.readAllStandardOutput());
+    if (!parsed) return std::nullopt;
+    return parsed->toObject();
+}
+
+// An older project's call group lacks a setting its template has; the program's export adds it
+// even though no call cue has been made in that process when the group is read.
+TEST(CueCatalog, EveryGroupTemplateIsRegisteredBeforeAProjectIsRead) {
+    registerAllCueClasses();
+    testsupport::TempFolder temp;
+    auto scene = Scene::make();
+    scene->insertCues(makeCue<IncomingCallCue>());
+    const GroupSettingPtr callGroup = scene->groupSettingManager()->instances().at("call 1")->setting();
+    std::vector<SettingPtr> olderSettings = callGroup->settings();
+    const QString added = olderSettings.back()->settingName();
+    olderSettings.pop_back();
+    callGroup->setSettings(olderSettings);
+    const QString project = temp.filePath("older.vkosceneproj");
+    ASSERT_TRUE(writeProjectFile(scene, project).has_value());
+
+    const QString sceneFile = temp.filePath("older.vkoscene");
+    const ProgramRun run = runOrbisk({"--export", project, sceneFile});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const auto description = descriptionOf(temp, sceneFile);
+    ASSERT_TRUE(description);
+    QStringList exported;
+    for (const auto& group : *description->array("GroupSettings")) {
+        if (group.toObject().string("GroupTypeID") != IncomingCallCue::callDataGroupTypeID) continue;
+        for (const auto& setting : *group.toObject().array("Settings"))
+            exported << setting.toObject().string("SettingName").value_or(QString());
+    }
+    EXPECT_EQ(exported.size(), static_cast<qsizetype>(olderSettings.size()) + 1);
+    EXPECT_TRUE(exported.contains(added)) << added.toStdString();
+}
+
+// The command line refuses to write over its own project and refuses a damaged project, with a
+// line on stderr and a nonzero exit, writing nothing.
+TEST(CueCatalog, CommandLineExportRefusesItsOwnInputAndDamagedProjects) {
+    registerAllCueClasses();
+    testsupport::TempFolder temp;
+    const QString project = temp.filePath("show.vkosceneproj");
+    ASSERT_TRUE(writeProjectFile(Scene::make(), project).has_value());
+    const QByteArray projectBytes = readAll(project);
+    foundation::KeyedArchiver stringRoot;
+    stringRoot.encodeString("root", "a scene");
+    const QString damaged = temp.write("damaged.vkosceneproj", stringRoot.encodedData());
+
+    for (const QStringList& arguments :
+         {QStringList{"--export", project, project}, QStringList{"--export", damaged, temp.filePath("out.vkoscene")}}) {
+        const ProgramRun run = runOrbisk(arguments);
+        EXPECT_GT(run.exitCode, 0) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.errors.startsWith("Orbisk: ")) << run.errors.toStdString();
+    }
+    EXPECT_EQ(readAll(project), projectBytes);
+    EXPECT_FALSE(QFile::exists(temp.filePath("out.vkoscene")));
+    EXPECT_EQ(runOrbisk({"--export", project, temp.filePath("out.vkoscene")}).exitCode, 0);
 }
 
 TEST(CueCatalog, MakesANewCueForATypeTag) {

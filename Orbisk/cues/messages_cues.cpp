@@ -2,6 +2,7 @@
 
 #include "Orbisk/cues/media_cue_rules.h"
 #include "Orbisk/model/plain_settings.h"
+#include "Orbisk/model/scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,13 +181,64 @@ void MessagesCue::applyColorPreset(const MessagesColorPreset& preset) {
     }
 }
 
+// What a preset writes, as it stands: the four colours and the placeholder text.
+struct MessagesCue::PresetValues {
+    std::vector<std::pair<std::shared_ptr<ColorSetting>, ColorValue>> colors;
+    std::shared_ptr<TextSetting> placeholder;
+    QString text;
+
+    void restore() const {
+        for (const auto& [setting, color] : colors) setting->setColor(color);
+        if (placeholder) placeholder->setText(text);
+    }
+};
+
+MessagesCue::PresetValues MessagesCue::presetValues() const {
+    PresetValues values;
+    for (const char* name : {"Recipient Bubble Color", "Recipient Text Color", "Sender Bubble Color", "Sender Text Color"})
+        if (auto color = std::dynamic_pointer_cast<ColorSetting>(settingNamed(QLatin1String(name))))
+            values.colors.emplace_back(color, color->color());
+    values.placeholder = std::dynamic_pointer_cast<TextSetting>(settingNamed(QStringLiteral("TextField Placeholder")));
+    if (values.placeholder) values.text = values.placeholder->text();
+    return values;
+}
+
+// Undoing puts the values back and registers the values it replaced, which is the redo.
+void MessagesCue::registerPresetUndo(const PresetValues& before) {
+    auto owner = scene();
+    auto window = owner ? owner->windowController() : nullptr;
+    if (!window || !window->undoManager) return;
+    std::weak_ptr<MessagesCue> weakSelf = std::static_pointer_cast<MessagesCue>(shared_from_this());
+    window->undoManager->registerUndo([weakSelf, before] {
+        auto self = weakSelf.lock();
+        if (!self) return;
+        const PresetValues replaced = self->presetValues();
+        before.restore();
+        self->registerPresetUndo(replaced);
+    });
+}
+
 bool MessagesCue::performPresetAction(const QString& action) {
     const auto& presets = colorPresets();
     const auto found = std::find_if(presets.begin(), presets.end(),
                                     [&](const MessagesColorPreset& preset) { return preset.action == action; });
     if (found == presets.end()) return false;
+    const PresetValues before = presetValues();
     applyColorPreset(*found);
+    registerPresetUndo(before);
     return true;
+}
+
+void MessagesCue::showSettingsMenu(const std::optional<SettingsMenuEvent>& event) {
+    if (!event) return;
+    std::weak_ptr<MessagesCue> weakSelf = std::static_pointer_cast<MessagesCue>(shared_from_this());
+    SettingsMenuItem presetsItem{QString(settingsMenuTitle), {}, {}};
+    for (const auto& preset : colorPresets()) {
+        presetsItem.submenu.push_back({preset.title, [weakSelf, action = preset.action] {
+                                           if (auto self = weakSelf.lock()) self->performPresetAction(action);
+                                       }, {}});
+    }
+    SettingsMenuPresenter::present({presetsItem}, *event);
 }
 
 }  // namespace orbisk

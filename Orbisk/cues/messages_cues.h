@@ -52,7 +52,15 @@ public:
     // expected kind of value, skipping the others. No undo step, no notification.
     void applyColorPreset(const MessagesColorPreset& preset);
     // The preset sent by a menu item's action (e.g. "presetColor31:"); false for an unknown one.
+    // In a document window it is one undo step that marks the document edited.
     bool performPresetAction(const QString& action);
+    // "Preset Colors" with one item per preset.
+    void showSettingsMenu(const std::optional<SettingsMenuEvent>& event) override;
+
+private:
+    struct PresetValues;
+    PresetValues presetValues() const;
+    void registerPresetUndo(const PresetValues& before);
 };
 
 }  // namespace orbisk

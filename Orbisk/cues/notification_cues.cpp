@@ -180,11 +180,15 @@ std::vector<SettingPtr> NotificationScreenCue::makeNotificationDataSettings() {
     return makeSettings(notificationDataDeclarations);
 }
 
+void NotificationScreenCue::registerGroupTemplate() {
+    GroupTemplates::registerTemplate(notificationDataGroupTypeID, &NotificationScreenCue::makeNotificationDataSettings);
+}
+
 void NotificationScreenCue::setupSettings() {
     setExceptsRotation(true);
     Cue::setupSettings();
     declareSettings(*this, lockScreenBarReplacements);
-    GroupTemplates::registerTemplate(notificationDataGroupTypeID, &NotificationScreenCue::makeNotificationDataSettings);
+    registerGroupTemplate();
     declareSettings(*this, {groupPairReference(notificationDataName, notificationDataGroupTypeID, "notif 1")});
     declareSettings(*this, notificationScreenTail);
 }

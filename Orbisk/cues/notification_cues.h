@@ -19,6 +19,8 @@ public:
 
     // The 40 settings of a new notification group, built afresh on every call.
     static std::vector<SettingPtr> makeNotificationDataSettings();
+    // Puts the builder above into the group templates (also done by every setupSettings).
+    static void registerGroupTemplate();
 };
 
 // A run of notifications taken from a data table.

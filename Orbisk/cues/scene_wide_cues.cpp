@@ -117,21 +117,27 @@ QStringList ThemeCue::appearanceTitles(const QString& bundleVersion) {
 
 std::vector<SettingPtr> ThemeCue::makeThemeSettings() { return makeSettings(themeDeclarations()); }
 
+void ThemeCue::registerGroupTemplate() { GroupTemplates::registerTemplate(groupTypeID, &ThemeCue::makeThemeSettings); }
+
 void ThemeCue::setupSettings() {
     setExceptsRotation(true);
     setHasScreen(false);
     Cue::setupSettings();
-    GroupTemplates::registerTemplate(groupTypeID, &ThemeCue::makeThemeSettings);
+    registerGroupTemplate();
     declareSettings(*this, {groupPairReference("Theme", groupTypeID, defaultGroupName)});
 }
 
 std::vector<SettingPtr> SceneSettingsCue::makeSceneDataSettings() { return makeSettings(sceneDataDeclarations); }
 
+void SceneSettingsCue::registerGroupTemplate() {
+    GroupTemplates::registerTemplate(groupTypeID, &SceneSettingsCue::makeSceneDataSettings);
+}
+
 void SceneSettingsCue::setupSettings() {
     setExceptsRotation(true);
     setHasScreen(false);
     Cue::setupSettings();
-    GroupTemplates::registerTemplate(groupTypeID, &SceneSettingsCue::makeSceneDataSettings);
+    registerGroupTemplate();
     declareSettings(*this, {groupPairReference("Scene data", groupTypeID, defaultGroupName).fixed()});
 }
 

@@ -22,6 +22,8 @@ public:
 
     // The 27 settings of a new theme group, built afresh on every call.
     static std::vector<SettingPtr> makeThemeSettings();
+    // Puts the builder above into the group templates (also done by every setupSettings).
+    static void registerGroupTemplate();
     // The "Appearance" titles for a build version (orbiskBuildVersion()); builds after 9998 drop
     // the four oldest looks but the first.
     static QStringList appearanceTitles(const QString& bundleVersion);
@@ -40,6 +42,7 @@ public:
     void setupSettings() override;
 
     static std::vector<SettingPtr> makeSceneDataSettings();
+    static void registerGroupTemplate();
 };
 
 // The colour calibration the player applies while the scene plays.

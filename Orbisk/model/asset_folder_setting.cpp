@@ -29,7 +29,8 @@ std::vector<std::pair<QString, QUrl>> AssetFolderSetting::walkFolder() const {
         const QString inside = folderDir.relativeFilePath(path);
         // Only the folder's own Finder file stays behind; those of sub-folders travel.
         if (inside == finderFileName) continue;
-        if (it.fileInfo().isDir()) continue;
+        // Only regular files travel: a pipe or device would never end.
+        if (!isPackableFile(path)) continue;
         files.emplace_back(inside, QUrl::fromLocalFile(path));
     }
     return files;
@@ -51,6 +52,10 @@ SettingTypePtr AssetFolderSetting::copyValue() const {
     return copy;
 }
 
+QString AssetFolderSetting::entryFolder() const {
+    return assetsPrefix;
+}
+
 QString AssetFolderSetting::typeID() const {
     return QStringLiteral("AssetFolderSetting");
 }
@@ -59,7 +64,7 @@ scenefile::EntryMap AssetFolderSetting::assetFiles() {
     scenefile::EntryMap entries;
     const auto files = walkFolder();
     if (files.empty()) return entries;
-    const QString prefix = assetsPrefix + lastPathComponent(*authoringPath()) + QLatin1Char('/');
+    const QString prefix = entryFolder() + exportFileName() + QLatin1Char('/');
     for (const auto& [inside, url] : files) entries[prefix + inside] = url.toLocalFile();
     return entries;
 }

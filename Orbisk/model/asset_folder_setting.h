@@ -24,6 +24,7 @@ public:
     QString selectionKind() const override;
     // A plain asset folder of the same folder.
     SettingTypePtr copyValue() const override;
+    QString entryFolder() const override;
     QString typeID() const override;
     scenefile::EntryMap assetFiles() override;
     QString archiveClassName() const override;

@@ -4,6 +4,7 @@
 #include "Orbisk/model/plain_settings.h"
 
 #include <QBuffer>
+#include <QImageReader>
 
 #include <algorithm>
 
@@ -18,6 +19,8 @@ const QString settingsKey = QStringLiteral("Settings");
 const QString summaryKey = QStringLiteral("Summary");
 const QString typeTagKey = QStringLiteral("TypeTag");
 const QString iconKey = QStringLiteral("Icon");
+// Stored icons are list-sized; a larger one is left out.
+constexpr int maximumIconSide = 1024;
 
 const QString iconPrefix = QStringLiteral("CueIcon_");
 const QString blankScreenIcon = QStringLiteral("CueIcon_BlankScreen");
@@ -171,7 +174,7 @@ foundation::JsonObject Cue::exportDictionary() {
     };
 }
 
-void Cue::showSettingsMenu() {}
+void Cue::showSettingsMenu(const std::optional<SettingsMenuEvent>&) {}
 
 std::vector<std::shared_ptr<GroupSettingReference>> Cue::groupReferences() const {
     std::vector<std::shared_ptr<GroupSettingReference>> references;
@@ -207,11 +210,18 @@ void Cue::initWithCoder(foundation::KeyedUnarchiver& coder) {
     if (auto text = coder.decodeString(titleKey)) title_ = *text;
     if (auto text = coder.decodeString(groupNameKey)) groupName_ = *text;
     if (auto png = coder.decodeData(iconKey)) {
-        QImage image = QImage::fromData(*png, "PNG");
+        // An icon is small; a few bytes of PNG may claim a picture of gigabytes.
+        QBuffer buffer(&*png);
+        QImageReader reader(&buffer, "PNG");
+        const QSize size = reader.size();
+        QImage image;
+        if (size.width() <= maximumIconSide && size.height() <= maximumIconSide) image = reader.read();
         if (!image.isNull()) icon_ = std::move(image);
     }
     if (auto settings = Setting::decodeSettingList(coder, settingsKey)) settings_ = std::move(*settings);
     setupSettings();
+    if (coder.spendAllowance(QStringLiteral("cues"), 1, maximumProjectCues))
+        coder.spendAllowance(QStringLiteral("settings"), settings_.size(), maximumProjectSettings);
 }
 
 }  // namespace orbisk

@@ -4,6 +4,7 @@
 
 #include "Orbisk/model/cue_classes.h"
 #include "Orbisk/model/setting.h"
+#include "Orbisk/model/settings_menu.h"
 
 #include <QImage>
 #include <QString>
@@ -79,7 +80,8 @@ public:
     virtual foundation::JsonArray exportDictionaries();
     // "TypeTag", "LabelTag", "Settings".
     virtual foundation::JsonObject exportDictionary();
-    virtual void showSettingsMenu();
+    // Answers a secondary click in the settings pane with the cue's settings menu, if it has one.
+    virtual void showSettingsMenu(const std::optional<SettingsMenuEvent>& event);
     // Which scene-wide cue this is, if any.
     virtual UniqueCueKind uniqueKind() const { return UniqueCueKind::none; }
 

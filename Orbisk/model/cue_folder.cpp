@@ -53,7 +53,9 @@ scenefile::EntryMap CueFolder::assetFiles() {
 
 foundation::JsonArray CueFolder::exportDictionaries() {
     foundation::JsonArray records;
-    for (const auto& child : cues_) records.push_back(child->exportDictionary());
+    for (const auto& child : cues_) {
+        for (auto& record : child->exportDictionaries()) records.push_back(std::move(record));
+    }
     return records;
 }
 
@@ -268,8 +270,13 @@ void CueFolder::encodeWithCoder(foundation::KeyedArchiver& coder) const {
 
 void CueFolder::initWithCoder(foundation::KeyedUnarchiver& coder) {
     Cue::initWithCoder(coder);
+    if (!coder.containsValue(cuesKey)) return;
     auto children = coder.decodeObjectListOfClass<Cue>(cuesKey);
-    if (!children) return;
+    if (!children) {
+        // Children that are not cues make a damaged project, not an empty folder.
+        coder.failWithError(QStringLiteral("a folder's \"%1\" is not a list of cues").arg(cuesKey));
+        return;
+    }
     std::vector<CuePtr> kept;
     for (auto& child : *children) {
         if (!std::dynamic_pointer_cast<RemovedCue>(child)) kept.push_back(std::move(child));

@@ -132,6 +132,29 @@ TEST_F(CueFolderTest, ExportStandsInForTheChildren) {
     EXPECT_EQ(folder->flattenedCues(), (std::vector<CuePtr>{b, c}));
 }
 
+// A folder met inside a folder (an old or hand-made project) gives its children's records too,
+// never a record of its own.
+TEST_F(CueFolderTest, NestedFoldersExportTheirChildren) {
+    auto inner = CueFolder::make();
+    auto innermost = CueFolder::make();
+    auto e = makeCue<testcues::WaitCue>();
+    auto f = makeCue<testcues::WaitCue>();
+    e->setLabelTag("E");
+    f->setLabelTag("F");
+    innermost->setCues({e});
+    inner->setCues({innermost, f});
+    folder->setCues({b, inner, c});
+    const auto labelTags = [](const foundation::JsonArray& records) {
+        QStringList tags;
+        for (const auto& record : records) tags << record.toObject().string("LabelTag").value_or("?");
+        return tags.join(' ');
+    };
+    EXPECT_EQ(labelTags(folder->exportDictionaries()), "B E F C");
+    const foundation::JsonObject description = scene->exportDictionary();
+    ASSERT_TRUE(description.array("Cues"));
+    EXPECT_TRUE(labelTags(*description.array("Cues")).endsWith(" A B E F C D"));
+}
+
 TEST_F(CueFolderTest, ReadingDropsRemovedCues) {
     folder->setCues({b, std::make_shared<RemovedCue>(), c});
     folder->setTitle("Act one");

@@ -86,6 +86,18 @@ TEST_F(CueTest, ReadingMergesDeclarationsIntoStoredSettings) {
     EXPECT_EQ(withIcon->icon()->pixelColor(1, 1), QColor(Qt::red));
 }
 
+// A few bytes of PNG can claim a picture of gigabytes: a stored icon larger than any list icon
+// is left out unread.
+TEST_F(CueTest, OversizedStoredIconsAreLeftOut) {
+    auto cue = makeCue<testcues::WaitCue>();
+    QImage wide(20000, 1, QImage::Format_ARGB32);
+    wide.fill(Qt::red);
+    cue->setIcon(wide);
+    auto read = roundTrip(cue);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->icon().has_value());
+}
+
 TEST_F(CueTest, ReplaceSettingReplacesInPlaceUnlessRestored) {
     auto fresh = makeCue<testcues::WaitCue>();
     auto replacement = Setting::makeEnumSetting("Force Orientation", {"None", "90"}, "90");

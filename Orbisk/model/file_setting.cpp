@@ -15,7 +15,18 @@ constexpr QLatin1String useNextScreenRecordKey{"UseNextScreen"};
 constexpr QLatin1String imagesPrefix{"Images/"};
 constexpr QLatin1String audiosPrefix{"Audios/"};
 constexpr QLatin1String videosPrefix{"Videos/"};
+constexpr QLatin1String textsPrefix{"Texts/"};
 constexpr QLatin1String fileCellIdentifier{"FileSetting"};
+
+thread_local const ExportScope* currentExportScope = nullptr;
+
+// "same.png" -> "same-2.png"; "Frames" -> "Frames-2".
+QString numberedName(const QString& name, int number) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = QLatin1Char('-') + QString::number(number);
+    if (dot <= 0) return name + suffix;
+    return name.left(dot) + suffix + name.mid(dot);
+}
 
 struct ProjectFolderState {
     std::optional<QString> readingFolder;
@@ -74,6 +85,43 @@ ReadingProjectFolderScope::~ReadingProjectFolderScope() {
     ProjectFolderContext::setReadingProjectFolder(std::nullopt);
 }
 
+bool isPackableFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+// ExportScope
+
+ExportScope::ExportScope(QString stagingFolder) : stagingFolder_(std::move(stagingFolder)), outer_(currentExportScope) {
+    currentExportScope = this;
+}
+
+ExportScope::~ExportScope() { currentExportScope = outer_; }
+
+const ExportScope* ExportScope::current() { return currentExportScope; }
+
+std::optional<QString> ExportScope::entryName(const FileSetting& setting) const {
+    const auto found = names_.find(&setting);
+    if (found == names_.end()) return std::nullopt;
+    return found->second;
+}
+
+void ExportScope::nameEntries(const std::vector<std::shared_ptr<FileSetting>>& settings) {
+    std::map<QString, QString> sourceOfEntry;
+    for (const auto& setting : settings) {
+        const QString folder = setting->entryFolder();
+        const QString name = setting->ownFileName();
+        if (folder.isEmpty() || name.isEmpty() || names_.contains(setting.get())) continue;
+        const QString source = setting->entrySource();
+        QString candidate = name;
+        for (int number = 2;; ++number) {
+            const auto [taken, isNew] = sourceOfEntry.try_emplace(folder + candidate, source);
+            if (isNew || taken->second == source) break;
+            candidate = numberedName(name, number);
+        }
+        names_.emplace(setting.get(), candidate);
+    }
+}
+
 // FileSetting
 
 QString FileSetting::lastPathComponent(const QUrl& url) {
@@ -81,8 +129,29 @@ QString FileSetting::lastPathComponent(const QUrl& url) {
     return components.isEmpty() ? QString() : components.last();
 }
 
-QString FileSetting::exportFileName() const {
+QString FileSetting::ownFileName() const {
     return authoringPath_ ? lastPathComponent(*authoringPath_) : QString();
+}
+
+QString FileSetting::exportFileName() const {
+    if (const ExportScope* scope = ExportScope::current()) {
+        if (auto name = scope->entryName(*this)) return *name;
+    }
+    return ownFileName();
+}
+
+QString FileSetting::entryFolder() const {
+    return QString();
+}
+
+QString FileSetting::entrySource() const {
+    return authoringPath_ ? authoringPath_->toLocalFile() : QString();
+}
+
+scenefile::EntryMap FileSetting::assetFiles() {
+    const QString folder = entryFolder();
+    if (!authoringPath_ || folder.isEmpty()) return {};
+    return {{folder + exportFileName(), entrySource()}};
 }
 
 QString FileSetting::projectFolderPath() const {
@@ -150,11 +219,6 @@ QString FileSetting::relativePath(const QString& absolutePath, const QString& fo
     return parts.join(QLatin1Char('/'));
 }
 
-scenefile::EntryMap FileSetting::assetEntry(const QString& prefix) const {
-    if (!authoringPath_) return {};
-    return {{prefix + lastPathComponent(*authoringPath_), authoringPath_->toLocalFile()}};
-}
-
 // ImageFileSetting
 
 std::shared_ptr<ImageFileSetting> ImageFileSetting::initWithAuthoringPath(std::optional<QUrl> authoringPath) {
@@ -187,8 +251,8 @@ QString ImageFileSetting::cellIdentifier() const {
     return typeID();
 }
 
-scenefile::EntryMap ImageFileSetting::assetFiles() {
-    return assetEntry(imagesPrefix);
+QString ImageFileSetting::entryFolder() const {
+    return imagesPrefix;
 }
 
 foundation::JsonObject ImageFileSetting::exportDictionary() {
@@ -248,8 +312,8 @@ QString AudioFileSetting::typeID() const {
     return QStringLiteral("AudioFileSetting");
 }
 
-scenefile::EntryMap AudioFileSetting::assetFiles() {
-    return assetEntry(audiosPrefix);
+QString AudioFileSetting::entryFolder() const {
+    return audiosPrefix;
 }
 
 QString AudioFileSetting::archiveClassName() const {
@@ -272,8 +336,8 @@ QString VideoFileSetting::typeID() const {
     return QStringLiteral("VideoFileSetting");
 }
 
-scenefile::EntryMap VideoFileSetting::assetFiles() {
-    return assetEntry(videosPrefix);
+QString VideoFileSetting::entryFolder() const {
+    return videosPrefix;
 }
 
 QString VideoFileSetting::archiveClassName() const {
@@ -296,8 +360,8 @@ QString TextFileSetting::typeID() const {
     return QStringLiteral("TextFileSetting");
 }
 
-scenefile::EntryMap TextFileSetting::assetFiles() {
-    return assetEntry(textsPrefix);
+QString TextFileSetting::entryFolder() const {
+    return textsPrefix;
 }
 
 QString TextFileSetting::archiveClassName() const {

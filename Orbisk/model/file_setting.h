@@ -5,7 +5,10 @@
 #include <QUrl>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace orbisk {
 
@@ -33,6 +36,37 @@ public:
     ReadingProjectFolderScope& operator=(const ReadingProjectFolderScope&) = delete;
 };
 
+class FileSetting;
+
+// Whether an export can pack the file at path: a regular file, or a link to one. A folder, a
+// pipe or a device is not (a device such as /dev/zero would never end).
+bool isPackableFile(const QString& path);
+
+// One scene export running on this thread, for its lifetime: tables write their text files into
+// the export's own staging folder (so that two exports at once never share a file), and settings
+// whose files would travel under the same entry name get distinct names.
+class ExportScope {
+public:
+    explicit ExportScope(QString stagingFolder);
+    ~ExportScope();
+    ExportScope(const ExportScope&) = delete;
+    ExportScope& operator=(const ExportScope&) = delete;
+
+    // In list order: a setting keeps its own name unless an earlier one of another file took
+    // that entry; it then gets the first free "name-2", "name-3", ... with its extension kept.
+    void nameEntries(const std::vector<std::shared_ptr<FileSetting>>& settings);
+
+    static const ExportScope* current();
+    const QString& stagingFolder() const { return stagingFolder_; }
+    // The name given to the setting by nameEntries, if any.
+    std::optional<QString> entryName(const FileSetting& setting) const;
+
+private:
+    QString stagingFolder_;
+    std::map<const FileSetting*, QString> names_;
+    const ExportScope* outer_;
+};
+
 // A value naming a file on the author's disk, stored absolutely and relative to the project folder.
 // Made only as one of its subclasses; a plain one comes only from an old project file.
 class FileSetting : public SettingType {
@@ -44,8 +78,15 @@ public:
     FileSetting() = default;
     explicit FileSetting(std::optional<QUrl> authoringPath) : authoringPath_(std::move(authoringPath)) {}
 
-    // The name the file travels under: the last path component, empty without a file.
-    virtual QString exportFileName() const;
+    // The name the file travels under: its own name, or during an export the name the export
+    // gave it.
+    QString exportFileName() const;
+    // The last path component of the chosen file, empty without one.
+    virtual QString ownFileName() const;
+    // The folder of the scene file its file travels in ("Images/", ...); empty when it travels not.
+    virtual QString entryFolder() const;
+    // The file the export packs (for a table, the text file it writes).
+    virtual QString entrySource() const;
     const std::optional<QUrl>& authoringPath() const { return authoringPath_; }
     void setAuthoringPath(std::optional<QUrl> path) { authoringPath_ = std::move(path); }
     using CanSetPathAction = std::function<bool(const QUrl&)>;
@@ -65,6 +106,8 @@ public:
     // "AuthoringPath" and "AuthoringRelativePath" when a file is chosen.
     void encodeWithCoder(foundation::KeyedArchiver& coder) const override;
     static foundation::CodingPtr initWithCoder(foundation::KeyedUnarchiver& coder);
+    // {entryFolder + exportFileName -> the file}, empty without a file or an entry folder.
+    scenefile::EntryMap assetFiles() override;
 
     // The URL's last path component ("/" for the root folder).
     static QString lastPathComponent(const QUrl& url);
@@ -81,9 +124,6 @@ protected:
         value->decodeKeys(coder);
         return value;
     }
-    // {prefix + last path component -> path}, empty without a file.
-    scenefile::EntryMap assetEntry(const QString& prefix) const;
-
 private:
     std::optional<QUrl> authoringPath_;
     CanSetPathAction canSetPathAction_;
@@ -111,7 +151,7 @@ public:
     void takeValue(const SettingType& other) override;
     QString typeID() const override;
     QString cellIdentifier() const override;
-    scenefile::EntryMap assetFiles() override;
+    QString entryFolder() const override;
     foundation::JsonObject exportDictionary() override;
     QString archiveClassName() const override;
     void encodeWithCoder(foundation::KeyedArchiver& coder) const override;
@@ -151,7 +191,7 @@ public:
 
     SettingTypePtr copyValue() const override;
     QString typeID() const override;
-    scenefile::EntryMap assetFiles() override;
+    QString entryFolder() const override;
     QString archiveClassName() const override;
     static foundation::CodingPtr initWithCoder(foundation::KeyedUnarchiver& coder);
 };
@@ -164,7 +204,7 @@ public:
     QString selectionKind() const override;
     SettingTypePtr copyValue() const override;
     QString typeID() const override;
-    scenefile::EntryMap assetFiles() override;
+    QString entryFolder() const override;
     QString archiveClassName() const override;
     static foundation::CodingPtr initWithCoder(foundation::KeyedUnarchiver& coder);
 };
@@ -177,12 +217,9 @@ public:
     QString selectionKind() const override;
     SettingTypePtr copyValue() const override;
     QString typeID() const override;
-    scenefile::EntryMap assetFiles() override;
+    QString entryFolder() const override;
     QString archiveClassName() const override;
     static foundation::CodingPtr initWithCoder(foundation::KeyedUnarchiver& coder);
-
-protected:
-    static constexpr QLatin1String textsPrefix{"Texts/"};
 };
 
 }  // namespace orbisk

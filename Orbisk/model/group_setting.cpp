@@ -85,6 +85,7 @@ foundation::CodingPtr GroupSetting::initWithCoder(foundation::KeyedUnarchiver& c
     if (auto name = coder.decodeString(groupNameKey)) group->groupName_ = *name;
     if (auto settings = Setting::decodeSettingList(coder, settingsKey)) group->settings_ = std::move(*settings);
     group->reconcileWithTemplate();
+    coder.spendAllowance(QStringLiteral("settings"), group->settings_.size(), maximumProjectSettings);
     return group;
 }
 

@@ -23,6 +23,11 @@ bool isSceneFile(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 std::expected<std::shared_ptr<Scene>, ProjectFileError> readProjectFile(const QString& path) {
+    // A device or a pipe would be read forever.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir() && !info.isFile()) {
+        return std::unexpected(ProjectFileError{QStringLiteral("%1 is not a project file: not a regular file").arg(path)});
+    }
     auto read = foundation::readFile(path);
     if (!read) return std::unexpected(ProjectFileError{read.error().message});
     const QByteArray bytes = std::move(*read);

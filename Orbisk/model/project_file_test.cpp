@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
+#include <variant>
+
 #include <gtest/gtest.h>
 
 namespace orbisk {
@@ -30,6 +34,25 @@ public:
 
 private:
     std::vector<foundation::CodingPtr> cues_;
+};
+
+// An archived object of any class name with object and object-list keys, for hand-made projects.
+class ArchivedObject : public foundation::Coding {
+public:
+    using Value = std::variant<foundation::CodingPtr, std::vector<foundation::CodingPtr>>;
+    ArchivedObject(QString className, std::vector<std::pair<QString, Value>> keys)
+        : className_(std::move(className)), keys_(std::move(keys)) {}
+    QString archiveClassName() const override { return className_; }
+    void encodeWithCoder(foundation::KeyedArchiver& coder) const override {
+        for (const auto& [key, value] : keys_) {
+            if (const auto* object = std::get_if<foundation::CodingPtr>(&value)) coder.encodeObject(key, *object);
+            else coder.encodeObjectList(key, std::get<std::vector<foundation::CodingPtr>>(value));
+        }
+    }
+
+private:
+    QString className_;
+    std::vector<std::pair<QString, Value>> keys_;
 };
 
 class MysteryCue : public Cue {
@@ -188,6 +211,117 @@ TEST_F(ProjectFileTest, FailedSaveWritesNothingAndKeepsTheWindow) {
     const QString existing = temp.write("show.vkosceneproj", "previous");
     ASSERT_TRUE(saveProject(window, existing).has_value());
     EXPECT_TRUE(readProjectFile(existing).has_value());
+}
+
+// A project whose root, outline or groups hold objects of another kind is damaged, not empty:
+// exporting it would ship a scene without its cues.
+TEST_F(ProjectFileTest, MalformedScenesAreRefused) {
+    using Keys = std::vector<std::pair<QString, ArchivedObject::Value>>;
+    using Objects = std::vector<foundation::CodingPtr>;
+    const foundation::CodingPtr cue = makeCue<testcues::WaitCue>();
+    const foundation::CodingPtr setting = Setting::initWithName("Name", std::make_shared<TextSetting>());
+    const auto object = [](const QString& className, Keys keys) {
+        return std::make_shared<ArchivedObject>(className, std::move(keys));
+    };
+    const auto scene = [&object](Keys keys) { return object("Scene", std::move(keys)); };
+    const auto folderOf = [&object](Objects children) {
+        return object("CueFolder", {{"Cues", std::move(children)}});
+    };
+    foundation::KeyedArchiver stringRoot;
+    stringRoot.encodeString("root", "a scene");
+    struct Case {
+        const char* name;
+        QByteArray archive;
+    };
+    const Case cases[] = {
+        {"root is a string", stringRoot.encodedData()},
+        {"root is a setting", foundation::KeyedArchiver::archivedData(setting)},
+        {"old cue list mixes in a setting", foundation::KeyedArchiver::archivedData(scene({{"Cues", Objects{cue, setting}}}))},
+        {"root folder is a cue", foundation::KeyedArchiver::archivedData(scene({{"Root", cue}}))},
+        {"scene-wide cues mix in a setting", foundation::KeyedArchiver::archivedData(scene(
+                                                 {{"Root", folderOf(Objects{})}, {"UniqueCues", Objects{cue, setting}}}))},
+        {"folder mixes in a setting",
+         foundation::KeyedArchiver::archivedData(scene({{"Root", folderOf({folderOf({cue, setting})})}}))},
+        {"groups are a cue", foundation::KeyedArchiver::archivedData(scene({{"Root", folderOf(Objects{})}, {"GroupSettings", cue}}))},
+    };
+    for (const Case& c : cases) {
+        const QString path = temp.write("damaged.vkosceneproj", c.archive);
+        const auto read = readProjectFile(path);
+        ASSERT_FALSE(read.has_value()) << c.name;
+        EXPECT_TRUE(read.error().message.startsWith(path)) << c.name;
+    }
+    // The same shapes with cues where cues belong open.
+    const QString sound = temp.write(
+        "sound.vkosceneproj",
+        foundation::KeyedArchiver::archivedData(scene({{"Root", folderOf({folderOf({cue})})}, {"UniqueCues", Objects{}}})));
+    EXPECT_TRUE(readProjectFile(sound).has_value());
+}
+
+// More cues than any scene holds are refused while they are read, before they fill the memory.
+TEST_F(ProjectFileTest, ProjectsOfTooManyCuesAreRefused) {
+    using Keys = std::vector<std::pair<QString, ArchivedObject::Value>>;
+    std::vector<foundation::CodingPtr> cues;
+    for (quint64 i = 0; i <= maximumProjectCues; ++i) cues.push_back(std::make_shared<ArchivedObject>("WaitCue", Keys{}));
+    const auto folder = std::make_shared<ArchivedObject>("CueFolder", Keys{{"Cues", cues}});
+    const auto scene = std::make_shared<ArchivedObject>("Scene", Keys{{"Root", folder}});
+    const auto read = readProjectFile(temp.write("many.vkosceneproj", foundation::KeyedArchiver::archivedData(scene)));
+    ASSERT_FALSE(read.has_value());
+    EXPECT_TRUE(read.error().message.contains("more cues")) << read.error().message.toStdString();
+}
+
+// Reading a device or a pipe would never end.
+TEST_F(ProjectFileTest, SpecialFilesAreRefusedUnread) {
+    const QString pipe = temp.filePath("pipe.vkosceneproj");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"), pipe}) {
+        const auto read = readProjectFile(path);
+        ASSERT_FALSE(read.has_value()) << path.toStdString();
+        EXPECT_TRUE(read.error().message.contains("not a regular file")) << read.error().message.toStdString();
+    }
+}
+
+// Each cue stands in one place of the outline. A folder listing the same child folder ten times,
+// nine levels deep, is a file of a few kilobytes that would unfold into a billion cues.
+TEST_F(ProjectFileTest, CuesReachedTwiceAreRefused) {
+    const auto projectOf = [](const std::vector<CuePtr>& children, const std::vector<CuePtr>& unique) {
+        auto scene = Scene::make();
+        scene->root()->setCues(children);
+        std::vector<foundation::CodingPtr> uniqueObjects(unique.begin(), unique.end());
+        foundation::KeyedArchiver archiver;
+        auto root = std::make_shared<ArchivedObject>(
+            "Scene", std::vector<std::pair<QString, ArchivedObject::Value>>{{"Root", scene->root()},
+                                                                           {"UniqueCues", uniqueObjects}});
+        return foundation::KeyedArchiver::archivedData(root);
+    };
+    const CuePtr wait = makeCue<testcues::WaitCue>();
+    std::vector<CueFolderPtr> levels;
+    for (int level = 0; level < 9; ++level) levels.push_back(CueFolder::make());
+    for (int level = 0; level < 9; ++level) {
+        const CuePtr next = level + 1 < 9 ? CuePtr(levels[static_cast<size_t>(level) + 1]) : wait;
+        levels[static_cast<size_t>(level)]->setCues(std::vector<CuePtr>(10, next));
+    }
+    auto first = CueFolder::make();
+    auto second = CueFolder::make();
+    first->setCues({wait});
+    second->setCues({wait});
+    struct Case {
+        const char* name;
+        QByteArray archive;
+    };
+    const Case cases[] = {
+        {"folders listing their child ten times", projectOf({levels.front()}, {})},
+        {"one cue in two folders", projectOf({first, second}, {})},
+        {"one cue twice at the top", projectOf({wait, wait}, {})},
+        {"a scene-wide cue also in the outline", projectOf({wait}, {wait})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_LT(c.archive.size(), 64 * 1024) << c.name;
+        const auto read = readProjectFile(temp.write("shared.vkosceneproj", c.archive));
+        ASSERT_FALSE(read.has_value()) << c.name;
+        EXPECT_TRUE(read.error().message.contains("two places")) << c.name << ": " << read.error().message.toStdString();
+    }
+    EXPECT_TRUE(readProjectFile(temp.write("distinct.vkosceneproj", projectOf({first, makeCue<testcues::WaitCue>()}, {})))
+                    .has_value());
 }
 
 }  // namespace

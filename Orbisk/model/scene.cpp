@@ -1,10 +1,13 @@
 #include "Orbisk/model/scene.h"
 
+#include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/group_setting_reference.h"
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/scene_description.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 namespace orbisk {
 
@@ -25,6 +28,23 @@ void setSceneOfFolders(const CueFolderPtr& folder, const ScenePtr& scene) {
 
 void setSceneOfNodes(const std::vector<CuePtr>& cues, const ScenePtr& scene) {
     for (const auto& cue : Scene::flattenCues(cues)) cue->setScene(scene);
+}
+
+// Why the outline read from a project cannot be taken, if it cannot. Each cue must stand in one
+// place: a cue or folder listed twice is flattened once per place, so a few folders that each
+// list the same child folder ten times would unfold into a billion cues.
+std::optional<QString> outlineFault(const CueFolderPtr& root) {
+    std::set<const Cue*> seen{root.get()};
+    std::vector<const CueFolder*> pending{root.get()};
+    while (!pending.empty()) {
+        const CueFolder* folder = pending.back();
+        pending.pop_back();
+        for (const auto& child : folder->cues()) {
+            if (!seen.insert(child.get()).second) return QStringLiteral("a cue is listed in two places of the outline");
+            if (auto inner = std::dynamic_pointer_cast<CueFolder>(child)) pending.push_back(inner.get());
+        }
+    }
+    return std::nullopt;
 }
 
 bool hasUniqueKind(const std::vector<CuePtr>& cues, UniqueCueKind kind) {
@@ -73,20 +93,38 @@ void Scene::registerUndo(std::function<void()> action) const {
 
 foundation::CodingPtr Scene::initWithCoder(foundation::KeyedUnarchiver& coder) {
     ScenePtr scene(new Scene());
-    if (auto manager = coder.decodeObjectOfClass<GroupSettingManager>(groupSettingsKey)) {
+    // A key that is there but holds something else than its kind is a damaged project, not an
+    // empty one: reading on would export a scene without its cues.
+    const auto refuse = [&coder](const QString& key) {
+        coder.failWithError(QStringLiteral("the scene's \"%1\" is not of its kind").arg(key));
+        return nullptr;
+    };
+    if (coder.containsValue(groupSettingsKey)) {
+        auto manager = coder.decodeObjectOfClass<GroupSettingManager>(groupSettingsKey);
+        if (!manager) return refuse(groupSettingsKey);
         scene->groupSettingManager_ = std::move(manager);
     }
-    if (auto oldFormCues = coder.decodeObjectListOfClass<Cue>(oldFormCuesKey)) {
+    if (coder.containsValue(oldFormCuesKey)) {
+        auto oldFormCues = coder.decodeObjectListOfClass<Cue>(oldFormCuesKey);
+        if (!oldFormCues) return refuse(oldFormCuesKey);
         scene->root_->setCues(std::move(*oldFormCues));
-    } else if (auto root = coder.decodeObjectOfClass<CueFolder>(rootKey)) {
+    } else if (coder.containsValue(rootKey)) {
+        auto root = coder.decodeObjectOfClass<CueFolder>(rootKey);
+        if (!root) return refuse(rootKey);
         scene->root_ = std::move(root);
         scene->root_->setRoot(true);
         scene->root_->setCues(scene->root_->cues());
-        if (auto unique = coder.decodeObjectListOfClass<Cue>(uniqueCuesKey)) {
+        if (coder.containsValue(uniqueCuesKey)) {
+            auto unique = coder.decodeObjectListOfClass<Cue>(uniqueCuesKey);
+            if (!unique) return refuse(uniqueCuesKey);
             std::vector<CuePtr> children = std::move(*unique);
             children.insert(children.end(), scene->root_->cues().begin(), scene->root_->cues().end());
             scene->root_->setCues(std::move(children));
         }
+    }
+    if (auto fault = outlineFault(scene->root_)) {
+        coder.failWithError(*fault);
+        return nullptr;
     }
 
     for (const auto& cue : scene->root_->flattenedCues()) {
@@ -187,7 +225,7 @@ void Scene::dropCues(Scene& source, qsizetype sourceRow, qsizetype targetRow, bo
     CuePtr cue = source.root_->cueAtRow(sourceRow);
     if (!cue) return;
     // A refused target row leaves the cue where it was.
-    if (!root_->insertCues(cue, targetRow, false, false, false)) return;
+    if (!root_->insertCues(cue, targetRow, true, false, false)) return;
     // Out of the source outline without its release: the groups move along below.
     source.root_->removeCuesRecursively({cue});
     source.runUpdateCueAction();
@@ -200,10 +238,29 @@ void Scene::dropCues(Scene& source, qsizetype sourceRow, qsizetype targetRow, bo
     }
     source.notifyGroupsChanged();
     updateOverwrittenSettings({cue});
-    for (auto* scene : {&source, this}) {
-        auto window = scene->windowController();
-        if (window && window->undoManager) window->undoManager->removeAllActions();
-    }
+    registerMoveBack(source, cue, sourceRow);
+}
+
+// Both windows keep their histories and count as edited: each gets a step that moves the cue
+// back, which does nothing once the cue has left this scene by other means.
+void Scene::registerMoveBack(Scene& source, const CuePtr& cue, qsizetype sourceRow) {
+    const std::weak_ptr<Scene> origin = source.shared_from_this();
+    const std::weak_ptr<Scene> destination = shared_from_this();
+    const std::weak_ptr<Cue> moved = cue;
+    const auto back = [origin, destination, moved, sourceRow] {
+        auto from = origin.lock();
+        auto here = destination.lock();
+        auto item = moved.lock();
+        if (!from || !here || !item) return;
+        for (qsizetype row = 0; row < here->root_->visibleRowCount(); ++row) {
+            if (here->root_->cueAtRow(row) == item) {
+                from->dropCues(*here, row, sourceRow, false);
+                return;
+            }
+        }
+    };
+    source.registerUndo(back);
+    registerUndo(back);
 }
 
 // A plain reference leaves the source's group (which stays while other source cues use it)
@@ -291,6 +348,21 @@ scenefile::EntryMap Scene::assetFiles() const {
     for (const auto& cue : uniqueCues_) merge(cue->assetFiles());
     for (const auto& child : root_->cues()) merge(child->assetFiles());
     merge(groupSettingManager_->assetFiles());
+    return files;
+}
+
+std::vector<std::shared_ptr<FileSetting>> Scene::fileSettings() const {
+    std::vector<std::shared_ptr<FileSetting>> files;
+    const auto collect = [&files](const std::vector<SettingPtr>& settings) {
+        for (const auto& setting : settings) {
+            if (auto file = std::dynamic_pointer_cast<FileSetting>(setting->settingType())) files.push_back(std::move(file));
+        }
+    };
+    for (const auto& cue : uniqueCues_) collect(cue->settings());
+    for (const auto& cue : root_->flattenedCues()) collect(cue->settings());
+    for (const auto& [name, instance] : groupSettingManager_->instances()) {
+        if (instance->setting()) collect(instance->setting()->settings());
+    }
     return files;
 }
 

@@ -13,6 +13,7 @@
 namespace orbisk {
 
 class EnumSetting;
+class FileSetting;
 class GroupSettingReference;
 class SwitchSetting;
 class Scene;
@@ -78,6 +79,9 @@ public:
     const std::vector<OverwrittenNavBar>& overwrittenNavBars() const { return overwrittenNavBars_; }
 
     scenefile::EntryMap assetFiles() const;
+    // The file values of the scene's settings in the order assetFiles merges them: the scene-wide
+    // cues, the outline (in folders too), the groups.
+    std::vector<std::shared_ptr<FileSetting>> fileSettings() const;
     // The scene description (see scene_description.h).
     foundation::JsonObject exportDictionary() const;
 
@@ -90,6 +94,7 @@ private:
     void addDefaultUniqueCues();
     void bindReadReferences(Cue& cue);
     void takeGroupAlong(Scene& source, GroupSettingReference& reference);
+    void registerMoveBack(Scene& source, const CuePtr& cue, qsizetype sourceRow);
     void registerUndo(std::function<void()> action) const;
     bool isDebrandedOn() const;
     // Forces the debranded values on the navigation bars of cues and on every video-icon

@@ -14,6 +14,11 @@ class FileSetting;
 class Setting;
 using SettingPtr = std::shared_ptr<Setting>;
 
+// What one project may hold, far above any real scene (a few hundred cues of a few dozen
+// settings each). Reading refuses more as it makes them, before they fill the memory.
+inline constexpr quint64 maximumProjectCues = 20'000;
+inline constexpr quint64 maximumProjectSettings = 500'000;
+
 // One named, typed value of a cue or a group, with its editing flags.
 class Setting : public foundation::Coding {
 public:

@@ -1,6 +1,7 @@
 #include "Orbisk/model/table_data_setting.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -65,7 +66,7 @@ void TableDataSetting::importText(const QString& text) {
     dataList_ = std::move(rows);
 }
 
-QString TableDataSetting::exportFileName() const {
+QString TableDataSetting::ownFileName() const {
     return name_;
 }
 
@@ -75,13 +76,19 @@ SettingTypePtr TableDataSetting::copyValue() const {
     return copy;
 }
 
+QString TableDataSetting::entrySource() const {
+    // An export writes its tables into its own staging folder; outside one they go to the caches.
+    if (const ExportScope* scope = ExportScope::current()) return QDir(scope->stagingFolder()).filePath(name_);
+    const QString caches = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (caches.isEmpty()) return QString();
+    return QDir(QDir(caches).filePath(cachesFolderName)).filePath(name_);
+}
+
 scenefile::EntryMap TableDataSetting::assetFiles() {
     const QString text = exportText();
-    const QString caches = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (!caches.isEmpty()) {
-        const QString folder = QDir(caches).filePath(cachesFolderName);
-        QDir().mkpath(folder);
-        const QString path = QDir(folder).filePath(name_);
+    const QString path = entrySource();
+    if (!path.isEmpty()) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
         writeAtomically(path, text.toUtf8());
         setAuthoringPath(QUrl::fromLocalFile(path));
     }

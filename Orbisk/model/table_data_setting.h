@@ -27,7 +27,10 @@ public:
     // Replaces the rows by the text's lines, padded to the column count, plus a blank row.
     void importText(const QString& text);
 
-    QString exportFileName() const override;
+    // Its name.
+    QString ownFileName() const override;
+    // The table's text file: in the running export's staging folder, else in the caches folder.
+    QString entrySource() const override;
     // A new table of the same columns (new name, no file) with the same rows.
     SettingTypePtr copyValue() const override;
     // Writes the table text to the caches folder and answers it as a text file.

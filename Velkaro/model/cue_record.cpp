@@ -1,6 +1,7 @@
 #include "Velkaro/model/cue_record.h"
 
 #include "Velkaro/model/description_keys.h"
+#include "Velkaro/model/record_reading.h"
 
 #include <utility>
 
@@ -8,7 +9,7 @@ namespace velkaro {
 
 using foundation::JsonObject;
 
-CueRecord::CueRecord(QString typeTag, const JsonObject& record) : typeTag_(std::move(typeTag)) {
+CueRecord::CueRecord(QString typeTag, const JsonObject& record) : typeTag_(std::move(typeTag)), readRecord_(record) {
     labelTag = record.string(keys::labelTag).value_or(labelTag);
     selected = record.boolean(keys::selected).value_or(selected);
     settings = settingsFromRecord(record);
@@ -102,10 +103,17 @@ std::shared_ptr<CueRecord> CueRecord::fromDictionary(const JsonObject& record) {
 }
 
 JsonObject CueRecord::toDictionary() const {
-    return {{keys::selected, selected},
-            {keys::typeTag, typeTag_},
-            {keys::labelTag, labelTag},
-            {keys::settings, settingsToArray(settings)}};
+    const QStringList keptAsRead = unreadDefaults({
+        {keys::selected, readRecord_.boolean(keys::selected).has_value(), selected},
+        {keys::labelTag, readRecord_.string(keys::labelTag).has_value(), labelTag.isEmpty()},
+        {keys::settings, objectList(readRecord_, keys::settings).has_value(), settings.empty()},
+    });
+    return overlaid(readRecord_,
+                    {{keys::selected, selected},
+                     {keys::typeTag, typeTag_},
+                     {keys::labelTag, labelTag},
+                     {keys::settings, settingsToArray(settings)}},
+                    keptAsRead);
 }
 
 }  // namespace velkaro

@@ -26,7 +26,8 @@ public:
     static const QStringList& knownTypeTags();
 
     const QString& typeTag() const { return typeTag_; }
-    // "Selected", "TypeTag", "LabelTag", "Settings".
+    // The record as read with "Selected", "TypeTag", "LabelTag" and "Settings" written over it; keys the
+    // player does not know stay as they were.
     virtual foundation::JsonObject toDictionary() const;
 
     QString labelTag;
@@ -36,6 +37,7 @@ public:
 
 private:
     QString typeTag_;
+    foundation::JsonObject readRecord_;
 };
 
 // Turns a cue record of the scene description into a cue; none drops the record.

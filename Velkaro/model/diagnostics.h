@@ -4,7 +4,11 @@
 
 namespace velkaro {
 
-// One diagnostic line on standard output.
+// The text with every control character (C0, DEL, C1, line and paragraph separators) written as \xNN or
+// \uNNNN, so text taken from a scene file cannot move the cursor, recolour a terminal or forge extra lines.
+QString escapedControlCharacters(const QString& text);
+
+// One diagnostic line on standard error, its control characters escaped; standard output stays for results.
 void writeDiagnosticLine(const QString& line);
 
 }  // namespace velkaro

@@ -1,12 +1,13 @@
 #include "Velkaro/model/group_setting.h"
 
 #include "Velkaro/model/description_keys.h"
+#include "Velkaro/model/record_reading.h"
 
 namespace velkaro {
 
 using foundation::JsonObject;
 
-GroupSetting::GroupSetting(const JsonObject& record) {
+GroupSetting::GroupSetting(const JsonObject& record) : readRecord_(record) {
     groupName = record.string(keys::groupName).value_or(groupName);
     groupTypeID = record.string(keys::groupTypeID).value_or(groupTypeID);
     settings = settingsFromRecord(record);
@@ -25,10 +26,17 @@ std::map<QString, std::shared_ptr<SettingType>> GroupSetting::settingsByName() c
 }
 
 JsonObject GroupSetting::toDictionary() const {
-    return {{keys::typeID, keys::groupSettingTypeID},
-            {keys::groupTypeID, groupTypeID},
-            {keys::groupName, groupName},
-            {keys::settings, settingsToArray(settings)}};
+    const QStringList keptAsRead = unreadDefaults({
+        {keys::groupTypeID, readRecord_.string(keys::groupTypeID).has_value(), groupTypeID.isEmpty()},
+        {keys::groupName, readRecord_.string(keys::groupName).has_value(), groupName.isEmpty()},
+        {keys::settings, objectList(readRecord_, keys::settings).has_value(), settings.empty()},
+    });
+    return overlaid(readRecord_,
+                    {{keys::typeID, keys::groupSettingTypeID},
+                     {keys::groupTypeID, groupTypeID},
+                     {keys::groupName, groupName},
+                     {keys::settings, settingsToArray(settings)}},
+                    keptAsRead);
 }
 
 GroupReferenceSetting::GroupReferenceSetting(const JsonObject& record) {

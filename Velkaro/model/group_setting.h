@@ -16,11 +16,15 @@ public:
 
     // Later settings of a name replace earlier ones; a setting without a value removes its name.
     std::map<QString, std::shared_ptr<SettingType>> settingsByName() const;
+    // The record as read with the known keys written over it.
     foundation::JsonObject toDictionary() const;
 
     QString groupName;
     QString groupTypeID;
     std::vector<std::shared_ptr<Setting>> settings;
+
+private:
+    foundation::JsonObject readRecord_;
 };
 
 // A cue's value that names a shared group; the scene links it after loading, weakly.

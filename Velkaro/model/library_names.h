@@ -23,4 +23,8 @@ QStringList directoryEntries(const QString& directory, bool* ok = nullptr);
 // kept. False when any part fails.
 bool copyFolder(const QString& source, const QString& destination);
 
+// Removes a folder with everything below it, however deep (paths longer than PATH_MAX included), never
+// following a symbolic link. True when nothing of it is left.
+bool removeFolderTree(const QString& folder);
+
 }  // namespace velkaro

@@ -40,6 +40,21 @@ std::optional<std::vector<const JsonObject*>> objectList(const JsonObject& recor
     return objects;
 }
 
+JsonObject overlaid(JsonObject read, const JsonObject& written, const QStringList& keptAsRead) {
+    for (const auto& [key, value] : written.entries()) {
+        if (!keptAsRead.contains(key)) read.insert(key, value);
+    }
+    return read;
+}
+
+QStringList unreadDefaults(std::initializer_list<ReadField> fields) {
+    QStringList kept;
+    for (const ReadField& field : fields) {
+        if (!field.wasRead && field.isDefault) kept.append(field.key);
+    }
+    return kept;
+}
+
 std::optional<qint64> parseDecimalInteger(const QString& text) {
     qsizetype index = 0;
     bool negative = false;

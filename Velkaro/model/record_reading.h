@@ -24,6 +24,23 @@ std::optional<QStringList> stringList(const foundation::JsonObject& record, cons
 std::optional<std::vector<const foundation::JsonObject*>> objectList(const foundation::JsonObject& record,
                                                                      const QString& key);
 
+// The record as read with the written keys put over it: a written key replaces the read value in its place,
+// a new one is appended, and every key the writer does not know, or names in keptAsRead, stays exactly as it
+// was read (or absent).
+foundation::JsonObject overlaid(foundation::JsonObject read, const foundation::JsonObject& written,
+                                const QStringList& keptAsRead = {});
+
+// A field as write-back sees it: whether the read record held its key in the kind the player reads, and
+// whether the field still holds the default it takes otherwise.
+struct ReadField {
+    QString key;
+    bool wasRead;
+    bool isDefault;
+};
+// The keys to keep as read: fields that were not read and still hold their default, so that a value of
+// another kind (or a missing key) survives write-back unchanged.
+QStringList unreadDefaults(std::initializer_list<ReadField> fields);
+
 // A decimal integer: an optional leading "+" or "-", then digits only, within the signed 64-bit range.
 std::optional<qint64> parseDecimalInteger(const QString& text);
 

@@ -3,6 +3,7 @@
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/description_keys.h"
 #include "Velkaro/model/diagnostics.h"
+#include "Velkaro/model/json_skim.h"
 #include "Velkaro/model/library_names.h"
 #include "Velkaro/model/record_reading.h"
 
@@ -10,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QTimeZone>
 
@@ -72,26 +74,104 @@ QDateTime Scene::cutoffExportDate() { return readExportDate(cutoffDateText).valu
 
 QString Scene::name() const { return QFileInfo(path_).fileName(); }
 
+namespace {
+
+// The bytes of a folder's description: a regular file (a folder, device or pipe of that name is none, and a
+// pipe would block) of at most the bound.
+std::expected<QByteArray, QString> readDescriptionBytes(const QString& folder) {
+    const QString descriptionPath = QDir(folder).filePath(Scene::descriptionFileName);
+    const QFileInfo info(descriptionPath);
+    if (!info.isFile()) return std::unexpected(QStringLiteral("no scene description: ") + descriptionPath);
+    const QString tooLarge = QStringLiteral("scene description too large: ") + descriptionPath;
+    if (info.size() > Scene::maximumDescriptionSize) return std::unexpected(tooLarge);
+    QFile file(descriptionPath);
+    if (!file.open(QIODevice::ReadOnly)) return std::unexpected(file.errorString() + QStringLiteral(": ") + descriptionPath);
+    // The size may change between the check and the read; never read past the bound.
+    QByteArray bytes = file.read(Scene::maximumDescriptionSize + 1);
+    if (bytes.size() > Scene::maximumDescriptionSize) return std::unexpected(tooLarge);
+    return bytes;
+}
+
+std::optional<QString> stringValue(QByteArrayView json) {
+    const auto parsed = foundation::parseJson(json.toByteArray());
+    if (!parsed || !parsed->isString()) return std::nullopt;
+    return parsed->toString();
+}
+
+}  // namespace
+
+std::expected<JsonObject, QString> Scene::readDescription(const QString& folder) {
+    const auto bytes = readDescriptionBytes(folder);
+    if (!bytes) return std::unexpected(bytes.error());
+    auto parsed = foundation::parseJson(*bytes);
+    if (!parsed) return std::unexpected(parsed.error().message);
+    if (!parsed->isObject()) return std::unexpected(QStringLiteral("scene description is not an object"));
+    return std::move(parsed->object());
+}
+
+Scene::ListingSummary Scene::listingSummary(const QString& folder, const CueMaker& cueMaker) {
+    ListingSummary summary;
+    const auto bytes = readDescriptionBytes(folder);
+    if (!bytes) return summary;
+    const auto skim = JsonSkim::ofObject(*bytes);
+    if (!skim) return summary;
+    const auto textOf = [&skim](const QString& key) -> std::optional<QString> {
+        const auto value = skim->member(key);
+        return value ? stringValue(*value) : std::nullopt;
+    };
+    summary.isExpired = exportStampOf(folder, textOf(keys::exportDate), textOf(keys::exportAppVersion)).isExpired;
+    const auto cueList = skim->member(keys::cues);
+    const auto cueTexts = cueList ? JsonSkim::arrayElements(*cueList) : std::nullopt;
+    // Like a full load: a cue list holding anything but objects holds no cues.
+    if (!cueTexts || std::any_of(cueTexts->begin(), cueTexts->end(),
+                                 [](QByteArrayView text) { return !text.startsWith('{'); })) {
+        return summary;
+    }
+    summary.hasCues = std::any_of(cueTexts->begin(), cueTexts->end(), [&cueMaker](QByteArrayView text) {
+        const auto record = foundation::parseJson(text.toByteArray());
+        return record && record->isObject() && cueMaker(record->toObject());
+    });
+    return summary;
+}
+
+Scene::ExportStamp Scene::exportStampOf(const QString& folder, const std::optional<QString>& dateText,
+                                        const std::optional<QString>& versionText) {
+    ExportStamp stamp{QDateTime::currentDateTime()};
+    const QFileInfo attributes(QDir(folder).filePath(descriptionFileName));
+    if (const QDateTime created = attributes.birthTime(); created.isValid()) stamp.date = created;
+    if (dateText) {
+        if (const auto date = readExportDate(*dateText)) stamp.date = *date;
+    }
+    if (!versionText) return stamp;
+    const auto version = parseDecimalInteger(*versionText);
+    stamp.appVersion = version.value_or(0);
+    if (*versionText != u"0" && stamp.date > cutoffExportDate()) {
+        stamp.isExpired = !version || *version < SupportedAppVersion;
+    }
+    return stamp;
+}
+
 void Scene::load() {
     cues.clear();
     groupSettings.clear();
-    const QString descriptionPath = QDir(path_).filePath(descriptionFileName);
-    QFile file(descriptionPath);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const auto parsed = foundation::parseJson(file.readAll());
-    if (!parsed) {
-        writeDiagnosticLine(parsed.error().message);
+    unreadCueRecords_.clear();
+    readDescription_ = {};
+    auto read = readDescription(path_);
+    if (!read) {
+        loadError_ = read.error();
+        // A missing description is an ordinary empty folder, not worth a line.
+        if (QFileInfo::exists(QDir(path_).filePath(descriptionFileName))) writeDiagnosticLine(read.error());
         return;
     }
-    if (!parsed->isObject()) return;
-    const JsonObject& description = parsed->toObject();
+    loadError_.reset();
+    readDescription_ = std::move(*read);
+    const JsonObject& description = readDescription_;
 
-    const QFileInfo attributes(descriptionPath);
-    if (const QDateTime created = attributes.birthTime(); created.isValid()) exportDate = created;
-    if (const auto dateText = description.string(keys::exportDate)) {
-        if (const auto date = readExportDate(*dateText)) exportDate = *date;
-    }
-    if (const auto version = description.string(keys::exportAppVersion)) applyVersionGate(*version);
+    const ExportStamp stamp =
+        exportStampOf(path_, description.string(keys::exportDate), description.string(keys::exportAppVersion));
+    exportDate = stamp.date;
+    if (stamp.appVersion) exportAppVersion = *stamp.appVersion;
+    if (stamp.isExpired) isExpired = true;
     userID = description.string(keys::userID).value_or(userID);
 
     if (const auto groups = objectList(description, keys::groupSettings)) {
@@ -103,27 +183,33 @@ void Scene::load() {
 
     const auto cueRecords = objectList(description, keys::cues);
     if (!cueRecords) return;
+    // A hash, so that a scene with many groups links in linear time; the first group of a name wins.
+    GroupsByName groupsByName;
+    for (const auto& group : groupSettings) {
+        if (!groupsByName.contains(group->groupName)) groupsByName.insert(group->groupName, group);
+    }
     for (const JsonObject* record : *cueRecords) {
         auto cue = cueMaker_(*record);
-        if (!cue) continue;
-        for (const auto& setting : cue->settings) {
-            if (auto reference = std::dynamic_pointer_cast<GroupReferenceSetting>(setting->settingType)) {
-                const auto group = std::find_if(groupSettings.begin(), groupSettings.end(),
-                                                [&](const auto& g) { return g->groupName == reference->groupName; });
-                if (group != groupSettings.end()) reference->groupSetting = *group;
-            } else {
-                resolveFilePath(setting->settingType.get());
-            }
+        if (!cue) {
+            unreadCueRecords_[cues.empty() ? nullptr : cues.back().get()].push_back(*record);
+            continue;
         }
+        linkGroupReferences(*cue, groupsByName);
         cues.push_back(std::move(cue));
     }
 }
 
-void Scene::applyVersionGate(const QString& versionText) {
-    const auto version = parseDecimalInteger(versionText);
-    exportAppVersion = version.value_or(0);
-    if (versionText == u"0") return;
-    if (exportDate > cutoffExportDate()) isExpired = !version || *version < SupportedAppVersion;
+void Scene::linkGroupReferences(const CueRecord& cue, const GroupsByName& groupsByName) const {
+    for (const auto& setting : cue.settings) {
+        auto reference = std::dynamic_pointer_cast<GroupReferenceSetting>(setting->settingType);
+        if (!reference) {
+            resolveFilePath(setting->settingType.get());
+            continue;
+        }
+        if (const auto found = groupsByName.constFind(reference->groupName); found != groupsByName.cend()) {
+            reference->groupSetting = *found;
+        }
+    }
 }
 
 void Scene::resolveFilePath(SettingType* value) const {
@@ -151,7 +237,13 @@ void Scene::removeCue(qsizetype position) {
     if (position < 0 || position >= qsizetype(listed.size())) return;
     const auto cue = listed[position];
     const auto found = std::find(cues.begin(), cues.end(), cue);
-    if (found != cues.end()) cues.erase(found);
+    if (found == cues.end()) return;
+    // Unread records that followed the cue now follow the one before it.
+    if (auto followers = unreadCueRecords_.extract(cue.get())) {
+        auto& kept = unreadCueRecords_[found == cues.begin() ? nullptr : std::prev(found)->get()];
+        kept.insert(kept.end(), followers.mapped().begin(), followers.mapped().end());
+    }
+    cues.erase(found);
 }
 
 void Scene::clearCueScreenshots() {
@@ -160,14 +252,31 @@ void Scene::clearCueScreenshots() {
 
 JsonObject Scene::toDictionary() const {
     foundation::JsonArray cueArray;
-    for (const auto& cue : cues) cueArray.emplace_back(cue->toDictionary());
+    const auto appendUnreadAfter = [&](const CueRecord* cue) {
+        if (const auto followers = unreadCueRecords_.find(cue); followers != unreadCueRecords_.end()) {
+            cueArray.insert(cueArray.end(), followers->second.begin(), followers->second.end());
+        }
+    };
+    appendUnreadAfter(nullptr);
+    for (const auto& cue : cues) {
+        cueArray.emplace_back(cue->toDictionary());
+        appendUnreadAfter(cue.get());
+    }
     foundation::JsonArray groupArray;
     for (const auto& group : groupSettings) groupArray.emplace_back(group->toDictionary());
-    return {{keys::cues, std::move(cueArray)},
-            {keys::groupSettings, std::move(groupArray)},
-            {keys::exportAppVersion, QString::number(exportAppVersion)},
-            {keys::exportDate, exportDate.toLocalTime().toString(exportDateFormat)},
-            {keys::userID, userID}};
+    JsonObject written{{keys::cues, std::move(cueArray)},
+                       {keys::groupSettings, std::move(groupArray)},
+                       {keys::exportAppVersion, QString::number(exportAppVersion)},
+                       {keys::exportDate, exportDate.toLocalTime().toString(exportDateFormat)},
+                       {keys::userID, userID}};
+    // A list that was there but not read (not a list of objects) and holds nothing now stays as it was.
+    const QStringList keptAsRead = unreadDefaults({
+        {keys::cues, !readDescription_.contains(keys::cues) || objectList(readDescription_, keys::cues), cues.empty()},
+        {keys::groupSettings,
+         !readDescription_.contains(keys::groupSettings) || objectList(readDescription_, keys::groupSettings),
+         groupSettings.empty()},
+    });
+    return overlaid(readDescription_, written, keptAsRead);
 }
 
 bool Scene::save() const {

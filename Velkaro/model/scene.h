@@ -4,10 +4,14 @@
 #include "Velkaro/model/group_setting.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <expected>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velkaro {
@@ -19,6 +23,20 @@ public:
     // The oldest authoring version whose exports run after the cut-off day.
     static constexpr qint64 SupportedAppVersion = 1016;
     static const QString descriptionFileName;  // "output.json"
+    // Far above any real scene's description, small enough that a bomb cannot exhaust memory.
+    static constexpr qint64 maximumDescriptionSize = 8 * 1024 * 1024;
+
+    // The description of the scene folder: a regular file of at most maximumDescriptionSize bytes holding a
+    // JSON object; otherwise why not.
+    static std::expected<foundation::JsonObject, QString> readDescription(const QString& folder);
+
+    // What the library's listings need of a scene, read without building its whole description: whether
+    // it is expired and whether it holds a cue that cueMaker makes.
+    struct ListingSummary {
+        bool isExpired = false;
+        bool hasCues = false;
+    };
+    static ListingSummary listingSummary(const QString& folder, const CueMaker& cueMaker);
 
     // Loads the folder at once; cues are made by cueMaker (records the player knows, by default).
     explicit Scene(QString path, CueMaker cueMaker = CueRecord::fromDictionary);
@@ -48,7 +66,10 @@ public:
     void resolveFilePath(SettingType* value) const;
 
     void load();
-    // Writes "output.json" atomically; a failure is one "save error:" line on standard output.
+    // Why the last load found no usable description (missing, too large, not JSON, not an object); none
+    // when it was read.
+    const std::optional<QString>& loadError() const { return loadError_; }
+    // Writes "output.json" atomically; a failure is one "save error:" diagnostic line.
     bool save() const;
     // Removes the scene folder.
     bool remove() const;
@@ -65,12 +86,27 @@ public:
     bool isExpired = false;
 
 private:
-    void applyVersionGate(const QString& versionText);
+    // The export date and version of a description's texts and whether they expire it.
+    struct ExportStamp {
+        QDateTime date;
+        std::optional<qint64> appVersion;
+        bool isExpired = false;
+    };
+    static ExportStamp exportStampOf(const QString& folder, const std::optional<QString>& dateText,
+                                     const std::optional<QString>& versionText);
+    using GroupsByName = QHash<QString, std::shared_ptr<GroupSetting>>;
+    void linkGroupReferences(const CueRecord& cue, const GroupsByName& groupsByName) const;
     void resolveFilePaths(const SettingList& settings) const;
     QStringList filesIn(const QString& subfolder, const QStringList& extensions, bool recursive) const;
 
     QString path_;
     CueMaker cueMaker_;
+    std::optional<QString> loadError_;
+    // The description as read, so that writing back keeps the keys the player does not know.
+    foundation::JsonObject readDescription_;
+    // Cue records the cue maker declined, written back where they were: each after the known cue that
+    // preceded it when read (nullptr: before the first).
+    std::map<const CueRecord*, std::vector<foundation::JsonObject>> unreadCueRecords_;
 };
 
 }  // namespace velkaro

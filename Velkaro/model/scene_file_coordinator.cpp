@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -23,6 +25,7 @@ namespace {
 const QString recentsFolderTitle = QStringLiteral("Recents");
 const QString importedFolderTitle = QStringLiteral("Imported");
 const QString homeVariable = QStringLiteral("VELKARO_HOME");
+const QString exportFolderPrefix = QStringLiteral("velkaro-export-");
 
 void sortByName(QStringList& names) { std::sort(names.begin(), names.end(), nameLess); }
 
@@ -82,48 +85,62 @@ QStringList SceneFileCoordinator::allSceneURLs() const {
     return urls;
 }
 
-std::vector<std::shared_ptr<Scene>> SceneFileCoordinator::matchingScenes() const {
+std::vector<std::shared_ptr<Scene>> SceneFileCoordinator::loadScenes(const QStringList& paths) const {
     std::vector<std::shared_ptr<Scene>> scenes;
+    scenes.reserve(std::size_t(paths.size()));
+    for (const QString& path : paths) scenes.push_back(loadScene(path));
+    return scenes;
+}
+
+QStringList SceneFileCoordinator::matchingScenePaths() const {
+    QStringList paths;
     for (const QString& url : allSceneURLs()) {
         if (!matchesSearch(QFileInfo(url).fileName())) continue;
-        auto scene = loadScene(url);
-        if (!scene->isExpired && !scene->cues.empty()) scenes.push_back(std::move(scene));
+        const auto summary = Scene::listingSummary(url, cueMaker_);
+        if (!summary.isExpired && summary.hasCues) paths.append(url);
     }
-    return scenes;
+    return paths;
+}
+
+QStringList SceneFileCoordinator::recentScenePaths() const {
+    const QStringList matching = matchingScenePaths();
+    QStringList paths;
+    for (const QString& recentName : recentScenes_.names()) {
+        for (const QString& path : matching) {
+            if (sameName(QFileInfo(path).fileName(), recentName)) paths.append(path);
+        }
+    }
+    return paths;
+}
+
+QStringList SceneFileCoordinator::importedScenePaths() const {
+    QStringList names = looseSceneNames(nullptr);
+    sortByName(names);
+    QStringList paths;
+    for (const QString& name : names) {
+        if (!matchesSearch(name)) continue;
+        const QString path = QDir(scenesDirectory).filePath(name);
+        if (!Scene::listingSummary(path, cueMaker_).isExpired) paths.append(path);
+    }
+    return paths;
+}
+
+std::vector<std::shared_ptr<Scene>> SceneFileCoordinator::matchingScenes() const {
+    return loadScenes(matchingScenePaths());
 }
 
 std::vector<std::shared_ptr<Scene>> SceneFileCoordinator::recentScenes() const {
-    const QStringList recentNames = recentScenes_.names();
-    const auto matching = matchingScenes();
-    std::vector<std::shared_ptr<Scene>> scenes;
-    for (const QString& recentName : recentNames) {
-        for (const auto& scene : matching) {
-            if (sameName(scene->name(), recentName)) scenes.push_back(scene);
-        }
-    }
-    return scenes;
+    return loadScenes(recentScenePaths());
 }
 
 std::vector<std::shared_ptr<Scene>> SceneFileCoordinator::importedScenes() const {
-    std::vector<std::shared_ptr<Scene>> scenes;
-    QStringList names = looseSceneNames(nullptr);
-    sortByName(names);
-    for (const QString& name : names) {
-        if (!matchesSearch(name)) continue;
-        auto scene = loadScene(QDir(scenesDirectory).filePath(name));
-        if (!scene->isExpired) scenes.push_back(std::move(scene));
-    }
-    return scenes;
+    return loadScenes(importedScenePaths());
 }
 
-std::vector<std::shared_ptr<Folder>> SceneFileCoordinator::folders() const {
-    std::vector<std::shared_ptr<Folder>> result;
-    auto recents = std::make_shared<Folder>(Folder::Kind::recents, scenesDirectory, recentsFolderTitle);
-    recents->scenes = recentScenes();
-    recents->canEdit = false;
-    recents->canEditContents = false;
-    recents->isOpening = true;
-    result.push_back(recents);
+std::vector<FolderListing> SceneFileCoordinator::folderListing() const {
+    std::vector<FolderListing> result;
+    result.push_back({Folder::Kind::recents, scenesDirectory, recentsFolderTitle, recentScenePaths(), true, false,
+                      false});
 
     bool listed = false;
     QStringList folderNames = directoryEntries(foldersDirectory, &listed);
@@ -135,25 +152,37 @@ std::vector<std::shared_ptr<Folder>> SceneFileCoordinator::folders() const {
         QStringList sceneNames = directoryEntries(folderPath, &folderListed);
         if (!folderListed) continue;
         sortByName(sceneNames);
-        auto folder = std::make_shared<Folder>(Folder::Kind::user, folderPath, folderName);
-        for (const QString& sceneName : sceneNames)
-            folder->scenes.push_back(loadScene(QDir(folderPath).filePath(sceneName)));
-        result.push_back(folder);
+        FolderListing folder{Folder::Kind::user, folderPath, folderName};
+        for (const QString& sceneName : sceneNames) folder.scenePaths.append(QDir(folderPath).filePath(sceneName));
+        result.push_back(std::move(folder));
     }
 
-    auto imported = std::make_shared<Folder>(Folder::Kind::imported, scenesDirectory, importedFolderTitle);
-    imported->scenes = importedScenes();
-    imported->canEdit = false;
-    imported->isOpening = true;
-    result.push_back(imported);
+    result.push_back({Folder::Kind::imported, scenesDirectory, importedFolderTitle, importedScenePaths(), true,
+                      false, true});
+    return result;
+}
+
+std::vector<std::shared_ptr<Folder>> SceneFileCoordinator::folders() const {
+    std::vector<std::shared_ptr<Folder>> result;
+    for (const FolderListing& listing : folderListing()) {
+        auto folder = std::make_shared<Folder>(listing.kind, listing.path, listing.name);
+        folder->scenes = loadScenes(listing.scenePaths);
+        folder->isOpening = listing.isOpening;
+        folder->canEdit = listing.canEdit;
+        folder->canEditContents = listing.canEditContents;
+        result.push_back(std::move(folder));
+    }
     return result;
 }
 
 std::optional<QString> SceneFileCoordinator::exportScene(const Scene& scene) const {
-    const QString target = QDir(QDir::tempPath()).filePath(scene.name() + u'.' + sceneFileExtension);
     bool listed = false;
     const QStringList items = directoryEntries(scene.path(), &listed);
-    if (!listed || scene.name().isEmpty()) return std::nullopt;
+    if (!listed || !isPlainName(scene.name())) return std::nullopt;
+    // A fresh folder only this user can enter: created exclusively, so the archive's name is free in it.
+    QTemporaryDir privateFolder(QDir(QDir::tempPath()).filePath(exportFolderPrefix + QStringLiteral("XXXXXX")));
+    if (!privateFolder.isValid()) return std::nullopt;
+    const QString target = privateFolder.filePath(scene.name() + u'.' + sceneFileExtension);
     const QDir sceneDir(scene.path());
     scenefile::EntryMap entries;
     for (const QString& item : items) {
@@ -170,7 +199,14 @@ std::optional<QString> SceneFileCoordinator::exportScene(const Scene& scene) con
         }
     }
     if (!scenefile::Zip::createArchive(entries, target, scenefile::archivePassword())) return std::nullopt;
+    privateFolder.setAutoRemove(false);
     return target;
+}
+
+void SceneFileCoordinator::discardExport(const QString& exportedFile) {
+    QFile::remove(exportedFile);
+    const QFileInfo folder(QFileInfo(exportedFile).absolutePath());
+    if (folder.fileName().startsWith(exportFolderPrefix)) QDir().rmdir(folder.filePath());
 }
 
 void SceneFileCoordinator::duplicateScene(const Scene& scene) const {

@@ -22,6 +22,17 @@ public:
     virtual void reloadSceneTable() = 0;
 };
 
+// A section of the library as listed: the folder's attributes and its scenes' folders, none of them loaded.
+struct FolderListing {
+    Folder::Kind kind;
+    QString path;
+    QString name;
+    QStringList scenePaths;
+    bool isOpening = false;
+    bool canEdit = true;
+    bool canEditContents = true;
+};
+
 // The scene library on disk: loose scenes in "scenes", user folders of scenes in "folders", both in the
 // player's documents folder. Every listing reads the disk afresh.
 class SceneFileCoordinator {
@@ -47,9 +58,15 @@ public:
     std::vector<std::shared_ptr<Scene>> importedScenes() const;
     // "Recents", the user folders, "Imported".
     std::vector<std::shared_ptr<Folder>> folders() const;
+    // The same sections with their scenes' folders only: chosen by each description's listing summary,
+    // no scene's whole description is read.
+    std::vector<FolderListing> folderListing() const;
 
-    // A bare, password-protected zip of the scene folder in the temporary directory; none when it cannot be made.
+    // A bare, password-protected zip of the scene folder, "<name>.vkoscene" in a new private folder (owner
+    // only) of the temporary directory, so nothing planted there beforehand is followed or overwritten;
+    // none when it cannot be made. discardExport removes it with its folder.
     std::optional<QString> exportScene(const Scene& scene) const;
+    static void discardExport(const QString& exportedFile);
     // Copies the scene folder beside itself under the first free name "N (k)" of the whole library.
     void duplicateScene(const Scene& scene) const;
     void reloadFolderList();
@@ -68,6 +85,10 @@ public:
 private:
     bool matchesSearch(const QString& sceneName) const;
     std::shared_ptr<Scene> loadScene(const QString& path) const;
+    std::vector<std::shared_ptr<Scene>> loadScenes(const QStringList& paths) const;
+    QStringList matchingScenePaths() const;
+    QStringList recentScenePaths() const;
+    QStringList importedScenePaths() const;
     QStringList looseSceneNames(bool* ok) const;
 
     RecentScenes recentScenes_;

@@ -171,8 +171,86 @@ TEST(SceneFileCoordinatorTest, ExportWritesABarePasswordProtectedZipOfTheFolder)
         EXPECT_TRUE(QFileInfo(out.filePath(entry)).isFile()) << entry;
     }
     EXPECT_FALSE(QFileInfo::exists(out.filePath(".DS_Store")));
-    QFile::remove(*exported);
+    SceneFileCoordinator::discardExport(*exported);
     EXPECT_FALSE(library.coordinator.exportScene(Scene(library.documents.filePath("missing"))));
+}
+
+TEST(SceneFileCoordinatorTest, ListingSummaryAgreesWithAFullLoad) {
+    TestLibrary library;
+    const char* descriptions[] = {
+        R"({"Cues": [{"TypeTag": "Wait"}]})",
+        R"({"Cues": [{"TypeTag": "Nothing"}, {"TypeTag": "Progress"}]})",
+        R"({"Cues": [{"TypeTag": "Nothing"}]})",
+        R"({"Cues": [{"TypeTag": "Wait"}, 3]})",
+        R"({"Cues": {"TypeTag": "Wait"}})",
+        R"({"Cues": []})",
+        R"({"ExportAppVersion": "900", "ExportDate": "2024\/01\/01", "Cues": [{"TypeTag": "Wait"}]})",
+        R"({"ExportAppVersion": "900", "ExportDate": "2020\/01\/01", "Cues": [{"TypeTag": "Wait"}]})",
+        R"({"ExportAppVersion": 900, "ExportDate": "2024\/01\/01", "Cues": [{"TypeTag": "Wait"}]})",
+        R"({"ExportAppVersion": "0", "Cues": [{"TypeTag": "Wait"}]})",
+        R"({"ExportAppVersion": "x", "Cues": [{"TypeTag": "Wait"}], "ExportAppVersion": "1016"})",
+        R"([{"Cues": [{"TypeTag": "Wait"}]}])",
+        R"({"Cues": [{"TypeTag": "Wait"}])",
+    };
+    int index = 0;
+    for (const char* description : descriptions) {
+        const QString path = library.addLooseScene(QString::number(index++), description);
+        ::testing::internal::CaptureStderr();
+        const Scene scene(path);
+        ::testing::internal::GetCapturedStderr();
+        const auto summary = Scene::listingSummary(path, CueRecord::fromDictionary);
+        EXPECT_EQ(summary.isExpired, scene.isExpired) << description;
+        EXPECT_EQ(summary.hasCues, !scene.cues.empty()) << description;
+    }
+}
+
+TEST(SceneFileCoordinatorTest, ListingReadsOnlyWhatItNeeds) {
+    TestLibrary library;
+    QByteArray description = R"({"Cues": [{"TypeTag": "Wait"})";
+    for (int i = 0; i < 1000; ++i) description += R"(, {"TypeTag": "Progress"})";
+    description += "]}";
+    library.addLooseScene("Long", description);
+    library.coordinator.recents().recordImport("Long");
+    int madeCues = 0;
+    library.coordinator.setCueMaker([&madeCues](const foundation::JsonObject& record) {
+        ++madeCues;
+        return CueRecord::fromDictionary(record);
+    });
+    const auto listing = library.coordinator.folderListing();
+    ASSERT_EQ(listing.size(), 2u);
+    EXPECT_EQ(listing[0].scenePaths, QStringList{library.coordinator.scenesDirectory + "/Long"});
+    EXPECT_EQ(listing[1].scenePaths, QStringList{library.coordinator.scenesDirectory + "/Long"});
+    // Each listing of "Recents" and "Imported" stops at the first cue the player makes.
+    EXPECT_EQ(madeCues, 2);
+    EXPECT_EQ(shapeOf(library.coordinator.folders()),
+              (std::vector<FolderShape>{{"Recents", {"Long"}, true, false, false},
+                                        {"Imported", {"Long"}, true, false, true}}));
+}
+
+TEST(SceneFileCoordinatorTest, ExportNeverFollowsWhatIsPlantedInTheTemporaryDirectory) {
+    TestLibrary library;
+    testsupport::TempFolder elsewhere;
+    const QString victim = elsewhere.write("victim.txt", "precious");
+    // A scene name of its own, so parallel tests do not meet in the shared temporary directory.
+    const QString name = QFileInfo(elsewhere.path()).fileName() + "-Planted";
+    const QString planted = QDir(QDir::tempPath()).filePath(name + ".vkoscene");
+    ASSERT_TRUE(QFile::link(victim, planted));
+    const QString path = testing::writeSceneFolder(library.documents, "Documents/scenes/" + name,
+                                                   testing::oneCueDescription());
+    const auto exported = library.coordinator.exportScene(Scene(path));
+    QFile::remove(planted);
+    ASSERT_TRUE(exported);
+    EXPECT_NE(QFileInfo(*exported).absoluteFilePath(), QFileInfo(planted).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(*exported).fileName(), name + ".vkoscene");
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "precious");
+    const QFileDevice::Permissions othersMay = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(QFileInfo(*exported).absolutePath()).permissions() & othersMay, 0);
+    const QString folder = QFileInfo(*exported).absolutePath();
+    SceneFileCoordinator::discardExport(*exported);
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 class RecordingWatcher : public SceneFileWatcher {

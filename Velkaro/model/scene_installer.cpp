@@ -9,6 +9,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -25,16 +31,21 @@ const QString SceneInstaller::expiredSceneText =
 
 namespace {
 
-const QString stagingTemplate = QStringLiteral(".install-XXXXXX");
+const QString stagingPrefix = QStringLiteral(".install-");
+const QString stagingTemplate = stagingPrefix + QStringLiteral("XXXXXX");
 const QString stagedSceneName = QStringLiteral("scene");
-const QString replacedSceneName = QStringLiteral("replaced");
+// Where versions before the one-step swap kept the old scene during a re-import.
+const QString formerlyReplacedSceneName = QStringLiteral("replaced");
+const QString recoveredSceneName = QStringLiteral("Recovered scene");
 const QString zipExtension = QStringLiteral("zip");
 
-// A destination names one scene folder: never the library's own directories, never "." or "..".
+// A destination names one scene folder: never the library's own directories, never "." or "..", never the
+// temporary archive's name (the listings skip it, so such a scene would never be seen).
 bool isSceneFolderPath(const QString& destination, const QStringList& libraryDirectories) {
     const QString cleaned = QDir::cleanPath(QDir(destination).absolutePath());
     const QString name = QFileInfo(destination).fileName();
     if (name.isEmpty() || name == u"." || name == u"..") return false;
+    if (sameName(name, SceneFileCoordinator::temporaryArchiveName)) return false;
     for (const QString& directory : libraryDirectories) {
         if (QDir::cleanPath(QDir(directory).absolutePath()) == cleaned) return false;
     }
@@ -53,24 +64,76 @@ std::vector<CueSelection> selectionOf(const Scene& scene) {
     return record;
 }
 
-// Puts the staged folder at destination; a folder already there is swapped out and removed only once the new
-// one is in place.
-std::expected<void, QString> moveIntoPlace(const QString& staged, const QString& destination, const QString& spare) {
-    const bool replacing = QFileInfo::exists(destination);
+// A staging folder that goes with everything in it, however deep its tree.
+class StagingFolder {
+public:
+    explicit StagingFolder(const QString& parent) : folder_(QDir(parent).filePath(stagingTemplate)) {
+        folder_.setAutoRemove(false);
+    }
+    ~StagingFolder() {
+        if (folder_.isValid()) removeFolderTree(folder_.path());
+    }
+    StagingFolder(const StagingFolder&) = delete;
+    StagingFolder& operator=(const StagingFolder&) = delete;
+
+    bool isValid() const { return folder_.isValid(); }
+    QString errorString() const { return folder_.errorString(); }
+    QString filePath(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// Holds the library's install lock (an advisory lock on the documents folder) while it lives.
+class InstallLock {
+public:
+    explicit InstallLock(const QString& folder)
+        : descriptor_(open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX) != 0) {
+            close(descriptor_);
+            descriptor_ = -1;
+        }
+    }
+    ~InstallLock() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    InstallLock(const InstallLock&) = delete;
+    InstallLock& operator=(const InstallLock&) = delete;
+
+    bool isHeld() const { return descriptor_ >= 0; }
+
+private:
+    int descriptor_;
+};
+
+bool renameWithFlags(const QString& from, const QString& to, unsigned int flags) {
+    return renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
+                     flags) == 0;
+}
+
+// Puts the staged folder at destination. A folder already there first lends the staged one the files the
+// archive does not hold, then the two swap places in one step; the old one is left in the staging folder.
+std::expected<void, QString> moveIntoPlace(const QString& staged, const QString& destination) {
     if (!QDir().mkpath(QFileInfo(destination).absolutePath())) {
         return std::unexpected(QStringLiteral("could not create the folder of ") + destination);
     }
-    if (replacing) {
-        // The old folder's files that the archive does not hold stay.
-        if (!copyFolder(destination, staged)) return std::unexpected(QStringLiteral("could not keep ") + destination);
-        if (!QDir().rename(destination, spare))
-            return std::unexpected(QStringLiteral("could not replace ") + destination);
+    const QFileInfo existing(destination);
+    if (!existing.exists() && !existing.isSymLink()) {
+        if (renameWithFlags(staged, destination, RENAME_NOREPLACE)) return {};
+        // File systems without the flag: the lock keeps other installs out meanwhile.
+        if (errno != EINVAL || !QDir().rename(staged, destination)) {
+            return std::unexpected(QStringLiteral("could not move the scene to ") + destination);
+        }
+        return {};
     }
-    if (!QDir().rename(staged, destination)) {
-        if (replacing) QDir().rename(spare, destination);
-        return std::unexpected(QStringLiteral("could not move the scene to ") + destination);
+    if (!existing.isDir() || existing.isSymLink()) {
+        return std::unexpected(QStringLiteral("not a scene folder: ") + destination);
     }
-    if (replacing) QDir(spare).removeRecursively();
+    // The old folder's files that the archive does not hold stay.
+    if (!copyFolder(destination, staged)) return std::unexpected(QStringLiteral("could not keep ") + destination);
+    if (!renameWithFlags(staged, destination, RENAME_EXCHANGE)) {
+        return std::unexpected(QStringLiteral("could not replace ") + destination);
+    }
     return {};
 }
 
@@ -114,7 +177,7 @@ std::expected<void, UnpackError> SceneInstaller::unpackSceneFile(const QString& 
     if (*form == scenefile::SceneFileForm::bareArchive) return extract(sceneFile);
 
     // The plain archive goes to a hidden folder of its own, never into the library's listings.
-    QTemporaryDir work(QDir(stagingParent()).filePath(stagingTemplate));
+    const StagingFolder work(stagingParent());
     if (!work.isValid()) return std::unexpected(UnpackError{std::nullopt, work.errorString()});
     const QString archive = work.filePath(SceneFileCoordinator::temporaryArchiveName);
     const auto written = scenefile::extractArchiveBytes(sceneFile, archive);
@@ -122,8 +185,44 @@ std::expected<void, UnpackError> SceneInstaller::unpackSceneFile(const QString& 
     return extract(archive);
 }
 
+void SceneInstaller::clearInterruptedInstalls() const {
+    const InstallLock lock(stagingParent());
+    if (lock.isHeld()) clearLeftovers();
+}
+
+void SceneInstaller::clearLeftovers() const {
+    const QDir parent(stagingParent());
+    const QStringList leftovers =
+        parent.entryList({stagingPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    for (const QString& leftover : leftovers) {
+        const QString replaced = QDir(parent.filePath(leftover)).filePath(formerlyReplacedSceneName);
+        if (QFileInfo(replaced).isDir() && !QFileInfo(replaced).isSymLink()) {
+            QDir().mkpath(coordinator_.scenesDirectory);
+            const QString recovered = QDir(coordinator_.scenesDirectory).filePath(recoveredSceneName);
+            QDir().rename(replaced, QFileInfo::exists(recovered) ? keepBothDestination(recovered) : recovered);
+        }
+        if (!removeFolderTree(parent.filePath(leftover))) {
+            writeDiagnosticLine(QStringLiteral("could not remove ") + parent.filePath(leftover));
+        }
+    }
+    QFile::remove(QDir(coordinator_.scenesDirectory).filePath(SceneFileCoordinator::temporaryArchiveName));
+}
+
 std::expected<QString, InstallAlert> SceneInstaller::installScene(const QString& sceneFile,
                                                                   const QString& destination) {
+    const InstallLock lock(stagingParent());
+    if (!lock.isHeld()) {
+        const QString message = QStringLiteral("could not lock the library at ") + stagingParent();
+        writeDiagnosticLine(message);
+        return std::unexpected(InstallAlert{message});
+    }
+    // With the lock held no other install is under way: whatever staging is left was interrupted.
+    clearLeftovers();
+    return installLocked(sceneFile, destination);
+}
+
+std::expected<QString, InstallAlert> SceneInstaller::installLocked(const QString& sceneFile,
+                                                                   const QString& destination) {
     const QStringList libraryDirectories = {coordinator_.scenesDirectory, coordinator_.foldersDirectory,
                                             stagingParent()};
     if (!isSceneFolderPath(destination, libraryDirectories)) {
@@ -131,15 +230,13 @@ std::expected<QString, InstallAlert> SceneInstaller::installScene(const QString&
         writeDiagnosticLine(message);
         return std::unexpected(InstallAlert{message});
     }
-    // A temporary archive that an interrupted install left in the scenes directory goes now.
-    QFile::remove(QDir(coordinator_.scenesDirectory).filePath(SceneFileCoordinator::temporaryArchiveName));
 
     std::optional<std::vector<CueSelection>> oldSelection;
     if (QFileInfo::exists(QDir(destination).filePath(Scene::descriptionFileName))) {
         oldSelection = selectionOf(Scene(destination, coordinator_.cueMaker()));
     }
 
-    QTemporaryDir staging(QDir(stagingParent()).filePath(stagingTemplate));
+    const StagingFolder staging(stagingParent());
     if (!staging.isValid()) {
         writeDiagnosticLine(staging.errorString());
         return std::unexpected(InstallAlert{staging.errorString()});
@@ -147,16 +244,16 @@ std::expected<QString, InstallAlert> SceneInstaller::installScene(const QString&
     const QString staged = staging.filePath(stagedSceneName);
     const auto unpacked = unpackSceneFile(sceneFile, staged);
     if (!unpacked) {
-        if (unpacked.error().zipError) return std::unexpected(InstallAlert{decodeFailureText});
         writeDiagnosticLine(unpacked.error().description);
+        if (unpacked.error().zipError) return std::unexpected(InstallAlert{decodeFailureText});
         return std::unexpected(InstallAlert{unpacked.error().description});
     }
-    // An archive without a scene description holds no scene.
-    if (!QFileInfo::exists(QDir(staged).filePath(Scene::descriptionFileName))) {
+    // An archive without a readable scene description holds no scene.
+    Scene scene(staged, coordinator_.cueMaker());
+    if (scene.loadError()) {
+        writeDiagnosticLine(*scene.loadError());
         return std::unexpected(InstallAlert{decodeFailureText});
     }
-
-    Scene scene(staged, coordinator_.cueMaker());
     if (scene.isExpired) return std::unexpected(InstallAlert{expiredSceneText});
     if (oldSelection) {
         const auto newSelection = selectionOf(scene);
@@ -166,11 +263,11 @@ std::expected<QString, InstallAlert> SceneInstaller::installScene(const QString&
                                          });
         if (sameCues) {
             for (std::size_t i = 0; i < scene.cues.size(); ++i) scene.cues[i]->selected = (*oldSelection)[i].selected;
-            scene.save();
+            if (!scene.save()) return std::unexpected(InstallAlert{QStringLiteral("could not keep the selection")});
         }
     }
 
-    const auto placed = moveIntoPlace(staged, destination, staging.filePath(replacedSceneName));
+    const auto placed = moveIntoPlace(staged, destination);
     if (!placed) {
         writeDiagnosticLine(placed.error());
         return std::unexpected(InstallAlert{placed.error()});

@@ -30,7 +30,9 @@ struct NameClashAlert {
 
 // Installs received scene files into the library: the container's tag is tested, the archive unscrambled and
 // extracted with the archive password, the scene loaded and gated, then moved into place. Work happens in a
-// hidden staging folder of the documents folder, so a failed install leaves the library as it was.
+// hidden staging folder of the documents folder, so a failed install leaves the library as it was; a scene
+// already at the destination is swapped with the new one in one step, so a crash leaves one or the other.
+// Installs into one library take turns (a lock on the documents folder).
 class SceneInstaller {
 public:
     static const QString decodeFailureText;
@@ -51,8 +53,16 @@ public:
     // other files. The installed folder, or the alert to show.
     std::expected<QString, InstallAlert> installScene(const QString& sceneFile, const QString& destination);
 
+    // Clears what interrupted installs left in the documents folder: staging folders and the temporary
+    // archive go; a scene that an older version had moved aside and not put back returns to the scenes
+    // directory under a free name. Done before every install and when a program opens the library.
+    void clearInterruptedInstalls() const;
+
 private:
     QString stagingParent() const;
+    // clearInterruptedInstalls with the install lock already held.
+    void clearLeftovers() const;
+    std::expected<QString, InstallAlert> installLocked(const QString& sceneFile, const QString& destination);
 
     SceneFileCoordinator& coordinator_;
 };

@@ -10,10 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace velkaro {
 namespace {
 
 using testing::TestLibrary;
+using testing::writeSceneFolder;
 
 // Every file below a folder, as relative paths.
 QStringList filesBelow(const QString& folder) {
@@ -130,12 +135,12 @@ TEST_F(SceneInstallerTest, HostileFilesInstallNothingOutsideTheLibrary) {
 }
 
 TEST_F(SceneInstallerTest, UnreadableFileAndBadDestinationsGiveTheirOwnAlert) {
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     const auto missing = install(work.filePath("missing.vkoscene"));
     const auto intoScenes =
         installer.installScene(sceneFile("a", playableEntries()), library.coordinator.scenesDirectory);
     const auto dotName = install(sceneFile("b", playableEntries()), ".");
-    const QString printed = QString::fromStdString(::testing::internal::GetCapturedStdout());
+    const QString printed = QString::fromStdString(::testing::internal::GetCapturedStderr());
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.error().message, SceneInstaller::decodeFailureText);
     EXPECT_FALSE(missing.error().message.isEmpty());
@@ -188,9 +193,124 @@ TEST_F(SceneInstallerTest, LeftoverTemporaryArchiveIsRemovedAndExportsReimport) 
     const auto exported = library.coordinator.exportScene(Scene(*installed));
     ASSERT_TRUE(exported);
     const auto again = install(*exported, "Again");
-    QFile::remove(*exported);
+    SceneFileCoordinator::discardExport(*exported);
     ASSERT_TRUE(again);
     EXPECT_EQ(filesBelow(*again), filesBelow(*installed));
+}
+
+TEST_F(SceneInstallerTest, DescriptionThatDoesNotDecodeFailsAndLeavesTheLibraryAsItWas) {
+    ASSERT_TRUE(install(sceneFile("good", playableEntries("kept"))));
+    const QByteArray installedDescription = testing::oneCueDescription("kept");
+    const QString folderEntry = source("inner.txt", "x");
+    struct Case {
+        const char* name;
+        scenefile::EntryMap entries;
+    };
+    const std::vector<Case> cases = {
+        {"not a number", {{"output.json", source("nan.json", R"({"Cues": [{"TypeTag": "Wait", "V": NaN}]})")}}},
+        {"utf-16", {{"output.json", source("utf16.json", QByteArray::fromHex("fffe7b002200"))}}},
+        {"array", {{"output.json", source("array.json", "[" + testing::oneCueDescription() + "]")}}},
+        {"folder", {{"output.json/inner.txt", folderEntry}}},
+        {"bomb", {{"output.json", source("bomb.json", "{\"Cues\": [" + QByteArray(Scene::maximumDescriptionSize, ' ') +
+                                                          "]}")}}},
+    };
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const auto installed = install(sceneFile(c.name, c.entries));
+        const std::string diagnostics = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << c.name;
+        EXPECT_FALSE(diagnostics.empty()) << c.name;
+        ASSERT_FALSE(installed) << c.name;
+        EXPECT_EQ(installed.error().message, SceneInstaller::decodeFailureText) << c.name;
+        QFile kept(library.coordinator.scenesDirectory + "/Show/output.json");
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(kept.readAll(), installedDescription) << c.name;
+    }
+    EXPECT_EQ(filesBelow(library.documents.filePath("Documents")),
+              (QStringList{"scenes/Show/Images/p.png", "scenes/Show/output.json"}));
+}
+
+TEST_F(SceneInstallerTest, ReimportWriteBackKeepsRecordsAndKeysItDoesNotKnow) {
+    const QByteArray description = R"({"ExportAppVersion": "1016", "ExportDate": "2024\/05\/01", "UserID": "",
+        "GroupSettings": [], "Stage": "left", "Cues": [
+        {"TypeTag": "Wait", "LabelTag": "A", "Selected": true, "Settings": [
+            {"SettingName": "F", "SettingType": {"TypeID": "AssetFolderSetting", "FileName": "f"}, "CanEdit": true}]},
+        {"TypeTag": "Levitation", "LabelTag": "B", "Height": 3},
+        {"TypeTag": "Progress", "LabelTag": "C", "Selected": true, "Settings": [], "Later": [true]}]})";
+    const auto file = sceneFile("future", {{"output.json", source("future.json", description)}});
+    const auto first = install(file);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(install(file));  // same cues: the selections are written back
+    QFile written(*first + "/output.json");
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const auto parsed = foundation::parseJson(written.readAll());
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->toObject(), testing::record(description.constData()));
+}
+
+TEST_F(SceneInstallerTest, InterruptedInstallsAreClearedAndAStrandedSceneReturns) {
+    const QString documents = library.documents.filePath("Documents");
+    library.documents.write("Documents/.install-a1b2c3/scene/Images/half.png", "partial");
+    writeSceneFolder(library.documents, "Documents/.install-d4e5f6/replaced", testing::oneCueDescription("old"));
+    // A tree deeper than PATH_MAX allows to name.
+    QDir(documents).mkdir(".install-deep");
+    int current = open(QFile::encodeName(documents + "/.install-deep").constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(current, 0);
+    for (int level = 0; level < 2000; ++level) {
+        ASSERT_EQ(mkdirat(current, "level-directory", 0700), 0);
+        const int child = openat(current, "level-directory", O_RDONLY | O_DIRECTORY);
+        close(current);
+        current = child;
+        ASSERT_GE(current, 0);
+    }
+    close(openat(current, "leaf", O_CREAT | O_WRONLY, 0600));
+    close(current);
+
+    ASSERT_TRUE(install(sceneFile("s", playableEntries())));
+    EXPECT_EQ(QDir(documents).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"folders", "scenes"}));
+    EXPECT_EQ(Scene(library.coordinator.scenesDirectory + "/Recovered scene").cues.at(0)->labelTag, "old");
+
+    // Opening the library clears them too.
+    library.documents.write("Documents/.install-g7h8i9/scene/x", "partial");
+    installer.clearInterruptedInstalls();
+    EXPECT_FALSE(QFileInfo::exists(documents + "/.install-g7h8i9"));
+}
+
+TEST_F(SceneInstallerTest, ReimportSwapsTheFolderInOneStep) {
+    const auto first = install(sceneFile("v1", playableEntries("A")));
+    ASSERT_TRUE(first);
+    const QString oldIdentity = QFileInfo(*first).canonicalFilePath();
+    struct stat before {};
+    ASSERT_EQ(stat(QFile::encodeName(*first).constData(), &before), 0);
+    ASSERT_TRUE(install(sceneFile("v2", playableEntries("B"))));
+    struct stat after {};
+    ASSERT_EQ(stat(QFile::encodeName(*first).constData(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino);  // a new folder took the old one's place
+    EXPECT_EQ(Scene(*first).cues.at(0)->labelTag, "B");
+    EXPECT_EQ(QDir(library.documents.filePath("Documents")).entryList(QDir::AllEntries | QDir::Hidden |
+                                                                        QDir::NoDotAndDotDot),
+              (QStringList{"folders", "scenes"}));
+    // A file where the scene folder would go is not replaced.
+    library.documents.write("Documents/scenes/Plain", "not a scene");
+    EXPECT_FALSE(install(sceneFile("v3", playableEntries()), "Plain"));
+    QFile plain(library.coordinator.scenesDirectory + "/Plain");
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plain.readAll(), "not a scene");
+}
+
+TEST_F(SceneInstallerTest, DestinationWithTheTemporaryArchiveNameIsRefused) {
+    const QString renamed = work.filePath("__temp__.zip.zip.zip");
+    ASSERT_TRUE(QFile::rename(sceneFile("reserved", playableEntries()), renamed));
+    const QString name = SceneInstaller::sceneNameForFile(renamed);
+    EXPECT_EQ(name, "__temp__.zip");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(install(renamed, name));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(QDir(library.coordinator.scenesDirectory).entryList(QDir::AllEntries | QDir::Hidden |
+                                                                    QDir::NoDotAndDotDot),
+              QStringList{});
 }
 
 TEST(SceneInstallerNameTest, KeepBothAppendsAltUntilTheNameIsFree) {

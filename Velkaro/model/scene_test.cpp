@@ -1,5 +1,6 @@
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/group_setting.h"
 #include "Velkaro/model/scene.h"
 #include "Velkaro/model/test_scene_fixture.h"
 #include "Velkaro/model/value_settings.h"
@@ -52,9 +53,9 @@ TEST(SceneTest, MissingOrBrokenDescriptionGivesAnEmptyScene) {
     EXPECT_TRUE(missing.cues.empty());
     EXPECT_FALSE(missing.isExpired);
     EXPECT_EQ(missing.exportAppVersion, 0);
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     const Scene broken(writeSceneFolder(folder, "broken", "{\"Cues\": ["));
-    EXPECT_FALSE(::testing::internal::GetCapturedStdout().empty());
+    EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
     EXPECT_TRUE(broken.cues.empty());
     const Scene fragment(writeSceneFolder(folder, "fragment", "\"text\""));
     EXPECT_TRUE(fragment.cues.empty());
@@ -170,10 +171,108 @@ TEST(SceneTest, SaveWritesTheDescriptionBack) {
     const auto number = std::dynamic_pointer_cast<NumberSetting>(reread.groupSettings[0]->settings[0]->settingType);
     EXPECT_EQ(number->minimum, 1);
 
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     Scene gone(folder.filePath("gone"));
     EXPECT_FALSE(gone.save());
-    EXPECT_TRUE(QString::fromStdString(::testing::internal::GetCapturedStdout()).startsWith("save error:"));
+    EXPECT_TRUE(QString::fromStdString(::testing::internal::GetCapturedStderr()).startsWith("save error:"));
+}
+
+foundation::JsonObject descriptionOf(const QString& folder) {
+    QFile file(folder + "/output.json");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto parsed = foundation::parseJson(file.readAll());
+    EXPECT_TRUE(parsed && parsed->isObject());
+    return parsed ? parsed->toObject() : foundation::JsonObject{};
+}
+
+TEST(SceneTest, WriteBackKeepsWhatThePlayerDoesNotUnderstand) {
+    testsupport::TempFolder folder;
+    // Records and keys of a later authoring version around ones the player reads.
+    const QByteArray original = R"({"Cues": [
+        {"TypeTag": "HologramCall", "Future": [1, 2]},
+        {"TypeTag": "Wait", "LabelTag": "A", "Selected": true, "Extra": {"k": "v"}, "Settings": [
+            {"SettingName": "T", "SettingType": {"TypeID": "TextSetting", "Text": "t", "Font": "X"}, "CanEdit": true,
+             "Hint": 3},
+            {"SettingName": "F", "SettingType": {"TypeID": "AssetFolderSetting", "FileName": "f"}, "CanEdit": true},
+            {"SettingName": "O", "SettingType": 4, "CanEdit": false},
+            {"SettingName": "U", "SettingType": {"TypeID": "FileSetting", "FileName": "u.png"}, "CanEdit": true}]},
+        {"TypeTag": "Wormhole"},
+        {"TypeTag": "Progress", "LabelTag": "B", "Selected": true, "Settings": []},
+        {"TypeTag": "Teleport", "Speed": 9},
+        {"TypeTag": "Wait", "LabelTag": 5, "Selected": "yes", "Settings": 7},
+        {"TypeTag": "Wait", "Settings": [{"SettingName": 3, "CanEdit": "no"}, {}]}],
+      "GroupSettings": [{"TypeID": "GroupSetting", "GroupTypeID": "CallData", "GroupName": "g", "Settings": [],
+                         "Colour": "red"}, {"TypeID": "GroupSetting", "GroupName": ["h"], "Settings": "x"}],
+      "ExportAppVersion": "1016", "ExportDate": "2024\/05\/01", "UserID": "u", "Layout": {"Grid": true}})";
+    const QString path = writeSceneFolder(folder, "S", original);
+    ::testing::internal::CaptureStderr();
+    Scene scene(path);
+    ASSERT_EQ(scene.cues.size(), 4u);
+    EXPECT_FALSE(scene.cues[0]->settings[1]->canEdit);  // never editable in the player, still written as read
+    ASSERT_TRUE(scene.save());
+    EXPECT_EQ(descriptionOf(path), testing::record(original.constData()));
+
+    // Removing a cue keeps the unread records that followed it, after the cue before it.
+    scene.cues[1]->selected = false;
+    scene.removeCue(0);
+    ASSERT_TRUE(scene.save());
+    ::testing::internal::GetCapturedStderr();
+    const auto written = descriptionOf(path);
+    QStringList tags;
+    for (const auto& cue : *written.array("Cues")) tags.append(cue.toObject().string("TypeTag").value_or(""));
+    EXPECT_EQ(tags, (QStringList{"HologramCall", "Wormhole", "Progress", "Teleport", "Wait", "Wait"}));
+    EXPECT_EQ(written.array("Cues")->at(2).toObject().boolean("Selected"), false);
+}
+
+TEST(SceneTest, DescriptionThatIsNotAnObjectOrTooLargeIsALoadError) {
+    testsupport::TempFolder folder;
+    QByteArray padded = R"({"Cues": [{"TypeTag": "Wait"}]})";
+    padded += QByteArray(Scene::maximumDescriptionSize, ' ');
+    const QByteArray utf16 = QByteArray::fromHex("fffe7b0022004300") + QByteArray(R"({"Cues": []})");
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"not a number", R"({"Cues": [{"TypeTag": "Wait", "N": NaN}]})"},
+        {"utf-16", utf16},
+        {"array", R"([{"Cues": [{"TypeTag": "Wait"}]}])"},
+        {"too large", padded},
+    };
+    ::testing::internal::CaptureStderr();
+    for (const auto& [name, bytes] : cases) {
+        const Scene scene(writeSceneFolder(folder, name, bytes));
+        EXPECT_TRUE(scene.loadError()) << name;
+        EXPECT_TRUE(scene.cues.empty()) << name;
+    }
+    QDir(folder.path()).mkpath("folder/output.json");
+    EXPECT_TRUE(Scene(folder.filePath("folder")).loadError());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(Scene(writeSceneFolder(folder, "fine", R"({"Cues": []})")).loadError());
+}
+
+TEST(SceneTest, ManyGroupsLinkInLinearTime) {
+    // With a linear search per reference this takes hours; the CPU limit turns that into a failure.
+    testing::ScopedCpuTimeLimit limit(40);
+    constexpr int groupCount = 80000;
+    QByteArray description = R"({"GroupSettings": [)";
+    for (int i = 0; i < groupCount; ++i) {
+        description += QByteArray(R"({"GroupName": "g)") + QByteArray::number(i).rightJustified(7, '0') + "\"}";
+        description += i + 1 < groupCount ? "," : "";
+    }
+    description += R"(, {"GroupName": "g0000000", "GroupTypeID": "second"}], "Cues": [{"TypeTag": "Wait", "Settings": [)";
+    for (int i = groupCount - 1; i >= 0; --i) {
+        description += QByteArray(R"({"SettingType": {"TypeID": "GroupSetting", "GroupName": "g)") +
+                       QByteArray::number(i).rightJustified(7, '0') + "\"}},";
+    }
+    description += R"({"SettingType": {"TypeID": "GroupSetting", "GroupName": "nobody"}}]}]})";
+    testsupport::TempFolder folder;
+    const Scene scene(writeSceneFolder(folder, "S", description));
+    ASSERT_EQ(scene.cues.size(), 1u);
+    const auto& settings = scene.cues[0]->settings;
+    ASSERT_EQ(settings.size(), std::size_t(groupCount + 1));
+    const auto groupOf = [&](std::size_t index) {
+        return std::dynamic_pointer_cast<GroupReferenceSetting>(settings[index]->settingType)->groupSetting.lock();
+    };
+    EXPECT_EQ(groupOf(0)->groupName, "g0079999");
+    EXPECT_EQ(groupOf(groupCount - 1), scene.groupSettings[0]);  // the first group of a name wins
+    EXPECT_FALSE(groupOf(groupCount));
 }
 
 TEST(SceneTest, ListsSelectableFilesByExtension) {

@@ -15,31 +15,33 @@ const QString legacyFingersSubName = QStringLiteral("Number of fingers to advanc
 
 }  // namespace
 
-Setting::Setting(const JsonObject& record) {
+Setting::Setting(const JsonObject& record) : readRecord_(record) {
     settingName = record.string(keys::settingName).value_or(settingName);
     canEdit = record.boolean(keys::canEdit).value_or(canEdit);
     const foundation::JsonValue* valuePart = record.find(keys::settingType);
     if (valuePart && !valuePart->isObject()) return;
-    if (valuePart) {
-        settingType = SettingType::fromDictionary(valuePart->toObject());
-        if (!settingType) unreadValueRecord_ = valuePart->toObject();
-    }
+    if (valuePart) settingType = SettingType::fromDictionary(valuePart->toObject());
     // A plain asset folder is never editable in the player; an ordered one keeps its flag.
     if (std::dynamic_pointer_cast<AssetFolderSetting>(settingType) &&
         !std::dynamic_pointer_cast<OrderedAssetFolderSetting>(settingType)) {
         canEdit = false;
+        editingLockedForDisplay_ = true;
     }
 }
 
 JsonObject Setting::toDictionary() const {
-    JsonObject record{{keys::settingName, settingName}};
+    // A flag the player only lowered for display is kept as read.
+    const bool canEditAsRead = editingLockedForDisplay_ ? !canEdit : canEdit;
+    const QStringList keptAsRead = unreadDefaults({
+        {keys::settingName, readRecord_.string(keys::settingName).has_value(), settingName.isEmpty()},
+        {keys::canEdit, readRecord_.boolean(keys::canEdit).has_value() && !editingLockedForDisplay_, canEditAsRead},
+    });
+    JsonObject written{{keys::settingName, settingName}, {keys::canEdit, canEdit}};
     if (settingType) {
-        record.insert(keys::settingType, settingType->toDictionary());
-    } else if (unreadValueRecord_) {
-        record.insert(keys::settingType, *unreadValueRecord_);
+        const JsonObject* readValue = readRecord_.object(keys::settingType);
+        written.insert(keys::settingType, overlaid(readValue ? *readValue : JsonObject{}, settingType->toDictionary()));
     }
-    record.insert(keys::canEdit, canEdit);
-    return record;
+    return overlaid(readRecord_, written, keptAsRead);
 }
 
 SettingList settingsFromRecord(const JsonObject& record) {

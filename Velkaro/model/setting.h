@@ -15,8 +15,9 @@ class Setting {
 public:
     explicit Setting(const foundation::JsonObject& record);
 
-    // A setting without a value writes back the value record it was read with (an unknown type keeps its
-    // data), or no "SettingType" at all; either reads back as a setting without a value.
+    // The record as read with the known parts written over it: keys the player does not know, an unknown
+    // value record and a "SettingType" that is no object stay as they were, and a "CanEdit" the player
+    // only overrides for display is not written.
     foundation::JsonObject toDictionary() const;
 
     QString settingName;
@@ -26,7 +27,9 @@ public:
     bool canEdit = true;
 
 private:
-    std::optional<foundation::JsonObject> unreadValueRecord_;
+    foundation::JsonObject readRecord_;
+    // Set when the player turned editing off for display only.
+    bool editingLockedForDisplay_ = false;
 };
 
 using SettingList = std::vector<std::shared_ptr<Setting>>;

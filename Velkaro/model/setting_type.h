@@ -26,7 +26,7 @@ public:
     virtual void calibrate(const CalibrationContext& context) {}
 
     // The value object chosen by the record's "TypeID"; none for an empty record, a missing or non-text
-    // "TypeID", or an unknown one (which is written as one line to standard output).
+    // "TypeID", or an unknown one (which is written as one diagnostic line).
     static std::shared_ptr<SettingType> fromDictionary(const foundation::JsonObject& record);
 
 protected:

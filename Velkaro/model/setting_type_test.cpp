@@ -47,13 +47,22 @@ TEST(SettingTypeTest, FactoryChoosesTheClassByTypeID) {
 }
 
 TEST(SettingTypeTest, FactoryRefusesUnknownAndMalformedRecords) {
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(SettingType::fromDictionary(record(R"({"TypeID": "FileSetting", "FileName": "a"})")));
     EXPECT_FALSE(SettingType::fromDictionary(record(R"({"TypeID": "textsetting"})")));
     EXPECT_FALSE(SettingType::fromDictionary(record(R"({"TypeID": 3})")));
     EXPECT_FALSE(SettingType::fromDictionary(record(R"({"Text": "a"})")));
     EXPECT_FALSE(SettingType::fromDictionary(record("{}")));
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "FileSetting\ntextsetting\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "FileSetting\ntextsetting\n");
+}
+
+TEST(SettingTypeTest, UnknownTypeNameIsOneEscapedLineOnStandardErrorOnly) {
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(SettingType::fromDictionary(
+        record(R"({"TypeID": "X\u001b[2J\n/tmp/forged\r\u0085\u2028\u007f\u00e9"})")));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "X\\x1b[2J\\x0a/tmp/forged\\x0d\\x85\\u2028\\x7f\u00e9\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 }
 
 TEST(SettingTypeTest, NumbersWidenTheirRangeAndTakeOnlyTheirKind) {
@@ -141,19 +150,19 @@ TEST(SettingTest, ReadsNameEditFlagAndValue) {
 }
 
 TEST(SettingTest, WriteBackKeepsASettingWithoutValue) {
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     const Setting unknown(record(
         R"({"SettingName": "Old", "CanEdit": false, "SettingType": {"TypeID": "FileSetting", "FileName": "f.png"}})"));
-    ::testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(unknown.settingType);
     const auto written = unknown.toDictionary();
     EXPECT_EQ(written.string("SettingName"), "Old");
     ASSERT_TRUE(written.object("SettingType"));
     EXPECT_EQ(written.object("SettingType")->string("FileName"), "f.png");
 
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     const Setting again(written);
-    ::testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(again.settingType);
     EXPECT_FALSE(again.canEdit);
 

@@ -10,7 +10,31 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 namespace velkaro::testing {
+
+// Bounds the CPU time of this test process, so that a fault that makes work quadratic or endless kills the
+// test (SIGXCPU) instead of hanging the suite; restored on leaving.
+class ScopedCpuTimeLimit {
+public:
+    explicit ScopedCpuTimeLimit(rlim_t seconds) {
+        getrlimit(RLIMIT_CPU, &previous_);
+        rusage used{};
+        getrusage(RUSAGE_SELF, &used);
+        rlimit limited = previous_;
+        limited.rlim_cur = static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + seconds;
+        if (previous_.rlim_max != RLIM_INFINITY && limited.rlim_cur > previous_.rlim_max)
+            limited.rlim_cur = previous_.rlim_max;
+        setrlimit(RLIMIT_CPU, &limited);
+    }
+    ~ScopedCpuTimeLimit() { setrlimit(RLIMIT_CPU, &previous_); }
+    ScopedCpuTimeLimit(const ScopedCpuTimeLimit&) = delete;
+    ScopedCpuTimeLimit& operator=(const ScopedCpuTimeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+};
 
 inline foundation::JsonObject record(const char* json) {
     auto parsed = foundation::parseJson(QByteArray(json));

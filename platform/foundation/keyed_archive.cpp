@@ -4,6 +4,8 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace foundation {
@@ -38,6 +40,10 @@ constexpr int maximumDecodingDepth = 512;
 // levels only, and each object is stored once.
 constexpr int maximumPlistDepth = 32;
 constexpr quint64 maximumPlistNodes = 2'000'000;
+// What one decoding may unfold into, counted at every use: one stored list or text can be named
+// by any number of objects, and each use copies it. Far above any real project.
+constexpr quint64 maximumDecodedElements = 4'000'000;
+constexpr quint64 maximumDecodedBytes = 512ull << 20;
 
 // The archiver reserves keys that start with "$"; such a coder key gets one more "$".
 QByteArray storedKey(const QString& key) {
@@ -85,6 +91,23 @@ std::optional<double> numberValue(plist_t node) {
         return static_cast<double>(static_cast<qint64>(bits));
     }
     return std::nullopt;
+}
+
+// The elements of an array node in order. libplist's indexed access walks the list from its
+// start, so reading element by element through it would be quadratic in the array's length.
+std::vector<plist_t> arrayItems(plist_t array) {
+    std::vector<plist_t> items;
+    items.reserve(plist_array_get_size(array));
+    plist_array_iter iterator = nullptr;
+    plist_array_new_iter(array, &iterator);
+    if (!iterator) return items;
+    for (plist_t item = nullptr;;) {
+        plist_array_next_item(array, iterator, &item);
+        if (!item) break;
+        items.push_back(item);
+    }
+    std::free(iterator);
+    return items;
 }
 
 struct PlistDeleter {
@@ -337,8 +360,7 @@ struct KeyedUnarchiver::State {
     enum class Progress : quint8 { NotStarted, Decoding, Done };
 
     PlistOwner archive;
-    plist_t objects = nullptr;
-    uint32_t objectCount = 0;
+    std::vector<plist_t> objects;  // $objects by UID
     const ClassRegistry* registry = nullptr;
     plist_t current = nullptr;  // the dict whose keys are being decoded
     std::vector<Progress> progress;
@@ -346,7 +368,22 @@ struct KeyedUnarchiver::State {
     int depth = 0;
     std::optional<QString> error;
 
+    std::map<QString, quint64> allowancesSpent;
+    quint64 elementsLeft = maximumDecodedElements;
+    quint64 bytesLeft = maximumDecodedBytes;
+
     bool failed() const { return error.has_value(); }
+
+    // Takes elements and bytes from what the decoding may still unfold into.
+    bool spend(quint64 elements, quint64 bytes) {
+        if (elements > elementsLeft || bytes > bytesLeft) {
+            fail(QStringLiteral("archive unfolds into more values than a project can hold"));
+            return false;
+        }
+        elementsLeft -= elements;
+        bytesLeft -= bytes;
+        return true;
+    }
 
     void fail(const QString& message) {
         if (!error) error = message;
@@ -360,11 +397,11 @@ struct KeyedUnarchiver::State {
     // The $objects entry a UID names; nullptr for $null or after a failure.
     plist_t objectAt(uint64_t uid) {
         if (failed() || uid == 0) return nullptr;
-        if (uid >= objectCount) {
-            fail(QStringLiteral("archive refers to object %1 of %2").arg(uid).arg(objectCount));
+        if (uid >= objects.size()) {
+            fail(QStringLiteral("archive refers to object %1 of %2").arg(uid).arg(objects.size()));
             return nullptr;
         }
-        return plist_array_get_item(objects, static_cast<uint32_t>(uid));
+        return objects[uid];
     }
 
     // The object a key refers to.
@@ -400,23 +437,25 @@ struct KeyedUnarchiver::State {
     }
 
     std::optional<QString> stringAt(plist_t node) {
-        if (isType(node, PLIST_STRING)) return nodeString(node);
-        if (isClassDict(node, {&stringClassName, &mutableStringClassName})) {
-            plist_t text = plist_dict_get_item(node, stringKey);
-            if (isType(text, PLIST_STRING)) return nodeString(text);
-        }
-        return std::nullopt;
+        if (!isType(node, PLIST_STRING) && isClassDict(node, {&stringClassName, &mutableStringClassName}))
+            node = plist_dict_get_item(node, stringKey);
+        if (!isType(node, PLIST_STRING)) return std::nullopt;
+        uint64_t length = 0;
+        plist_get_string_ptr(node, &length);
+        if (!spend(0, length)) return std::nullopt;
+        return nodeString(node);
     }
 
     // The element UIDs of an array object (or of one array of a dictionary object).
     std::optional<std::vector<uint64_t>> uidList(plist_t container, const char* arrayKey) {
         plist_t array = plist_dict_get_item(container, arrayKey);
         if (!isType(array, PLIST_ARRAY)) return std::nullopt;
-        const uint32_t size = plist_array_get_size(array);
+        const std::vector<plist_t> items = arrayItems(array);
+        if (!spend(items.size(), 0)) return std::nullopt;
         std::vector<uint64_t> uids;
-        uids.reserve(size);
-        for (uint32_t i = 0; i < size; ++i) {
-            const std::optional<uint64_t> uid = uidValue(plist_array_get_item(array, i));
+        uids.reserve(items.size());
+        for (plist_t item : items) {
+            const std::optional<uint64_t> uid = uidValue(item);
             if (!uid) return std::nullopt;
             uids.push_back(*uid);
         }
@@ -446,6 +485,7 @@ struct KeyedUnarchiver::State {
         if (!isType(node, PLIST_DATA)) return std::nullopt;
         uint64_t length = 0;
         const char* bytes = plist_get_data_ptr(node, &length);
+        if (!spend(0, length)) return std::nullopt;
         return QByteArray(bytes, static_cast<qsizetype>(length));
     }
 
@@ -523,15 +563,15 @@ std::expected<std::unique_ptr<KeyedUnarchiver>, ArchiveError> KeyedUnarchiver::o
     plist_t archiver = plist_dict_get_item(archive, "$archiver");
     if (!isType(archiver, PLIST_STRING) || nodeString(archiver) != QLatin1String(archiverName))
         return archiveError(QStringLiteral("not a keyed archive"));
-    state.objects = plist_dict_get_item(archive, "$objects");
+    plist_t objects = plist_dict_get_item(archive, "$objects");
     plist_t top = plist_dict_get_item(archive, "$top");
-    if (!isType(state.objects, PLIST_ARRAY)) return archiveError(QStringLiteral("no object table"));
+    if (!isType(objects, PLIST_ARRAY)) return archiveError(QStringLiteral("no object table"));
     if (!isType(top, PLIST_DICT)) return archiveError(QStringLiteral("no top object"));
 
-    state.objectCount = plist_array_get_size(state.objects);
+    state.objects = arrayItems(objects);
     state.registry = &registry;
-    state.progress.assign(state.objectCount, State::Progress::NotStarted);
-    state.decoded.resize(state.objectCount);
+    state.progress.assign(state.objects.size(), State::Progress::NotStarted);
+    state.decoded.resize(state.objects.size());
     state.current = top;
     return coder;
 }
@@ -697,5 +737,15 @@ std::optional<ArchivedValueMap> KeyedUnarchiver::decodeValueMap(const QString& k
 }
 
 void KeyedUnarchiver::failWithError(const QString& message) { state_->fail(message); }
+
+bool KeyedUnarchiver::spendAllowance(const QString& what, quint64 count, quint64 maximum) {
+    quint64& spent = state_->allowancesSpent[what];
+    if (count > maximum - std::min(spent, maximum)) {
+        state_->fail(QStringLiteral("more %1 than a project can hold (%2)").arg(what).arg(maximum));
+        return false;
+    }
+    spent += count;
+    return true;
+}
 
 }  // namespace foundation

@@ -150,6 +150,9 @@ public:
 
     // Marks the decoding as failed (for a factory that finds its keys unusable).
     void failWithError(const QString& message);
+    // Takes count from the decoding's allowance of what (for example the settings the factories
+    // make): once more than maximum were taken in all, fails the decoding and answers false.
+    bool spendAllowance(const QString& what, quint64 count, quint64 maximum);
 
 private:
     KeyedUnarchiver();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
+#include <QElapsedTimer>
+
 #include <functional>
 
 using namespace foundation;
@@ -154,6 +156,87 @@ TEST(KeyedArchive, SharedObjectIsStoredOnceAndDecodedAsOne) {
     ASSERT_TRUE(back && back->child);
     EXPECT_EQ(back->children[0], back->child);
     EXPECT_EQ(back->children[1], back->child);
+}
+
+// Long object tables and long lists decode in time proportional to their length: with indexed
+// access into libplist's lists this archive took minutes.
+TEST(KeyedArchive, LongListsDecodeInLinearTime) {
+    constexpr int count = 200'000;
+    auto shared = std::make_shared<Node>();
+    auto root = std::make_shared<Node>();
+    root->children.assign(count, shared);
+    for (int i = 0; i < count; ++i) root->tags.append(QString::number(i));
+    const QByteArray data = KeyedArchiver::archivedData(root);
+
+    QElapsedTimer watchdog;
+    watchdog.start();
+    const auto back = unarchiveNode(data);
+    EXPECT_LT(watchdog.elapsed(), 30'000) << "a hang guard, generous even under sanitizers";
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->children.size(), size_t{count});
+    EXPECT_EQ(back->children.front(), back->children.back());
+    ASSERT_EQ(back->tags.size(), count);
+    EXPECT_EQ(back->tags.back(), QString::number(count - 1));
+}
+
+// One stored list named by many objects is copied at every use, so a small archive could unfold
+// into far more values than it holds (here twenty million); the decoding refuses it instead.
+TEST(KeyedArchive, SharedListsUnfoldOnlyWithinABound) {
+    constexpr uint64_t uses = 1000;
+    constexpr uint64_t length = 20'000;
+    const auto classDict = [](const char* name) {
+        plist_t dict = plist_new_dict();
+        plist_dict_set_item(dict, "$classname", plist_new_string(name));
+        plist_t classes = plist_new_array();
+        plist_array_append_item(classes, plist_new_string(name));
+        plist_dict_set_item(dict, "$classes", classes);
+        return dict;
+    };
+    const auto arrayOf = [](uint64_t count, const std::function<uint64_t(uint64_t)>& uid) {
+        plist_t dict = plist_new_dict();
+        plist_dict_set_item(dict, "$class", plist_new_uid(4));
+        plist_t elements = plist_new_array();
+        for (uint64_t i = 0; i < count; ++i) plist_array_append_item(elements, plist_new_uid(uid(i)));
+        plist_dict_set_item(dict, "NS.objects", elements);
+        return dict;
+    };
+    const uint64_t firstUse = 6;
+    const uint64_t leaf = firstUse + uses;
+    plist_t objects = plist_new_array();
+    plist_array_append_item(objects, plist_new_string("$null"));
+    plist_t root = plist_new_dict();
+    plist_dict_set_item(root, "$class", plist_new_uid(2));
+    plist_dict_set_item(root, "Children", plist_new_uid(3));
+    plist_array_append_item(objects, root);
+    plist_array_append_item(objects, classDict("Node"));
+    plist_array_append_item(objects, arrayOf(uses, [&](uint64_t i) { return firstUse + i; }));
+    plist_array_append_item(objects, classDict("NSArray"));
+    plist_array_append_item(objects, arrayOf(length, [&](uint64_t) { return leaf; }));  // the shared list
+    for (uint64_t i = 0; i < uses; ++i) {
+        plist_t use = plist_new_dict();
+        plist_dict_set_item(use, "$class", plist_new_uid(2));
+        plist_dict_set_item(use, "Children", plist_new_uid(5));
+        plist_array_append_item(objects, use);
+    }
+    plist_t leafNode = plist_new_dict();
+    plist_dict_set_item(leafNode, "$class", plist_new_uid(2));
+    plist_array_append_item(objects, leafNode);
+    Plist archive(plist_new_dict());
+    plist_dict_set_item(archive.get(), "$archiver", plist_new_string("NSKeyedArchiver"));
+    plist_dict_set_item(archive.get(), "$version", plist_new_uint(100000));
+    plist_t top = plist_new_dict();
+    plist_dict_set_item(top, "root", plist_new_uid(1));
+    plist_dict_set_item(archive.get(), "$top", top);
+    plist_dict_set_item(archive.get(), "$objects", objects);
+    char* bytes = nullptr;
+    uint32_t size = 0;
+    plist_to_bin(archive.get(), &bytes, &size);
+    const QByteArray data(bytes, static_cast<qsizetype>(size));
+    plist_to_bin_free(bytes);
+
+    const auto result = KeyedUnarchiver::unarchive(data, nodeRegistry());
+    ASSERT_FALSE(result.has_value());
+    EXPECT_TRUE(result.error().message.contains("unfolds")) << result.error().message.toStdString();
 }
 
 TEST(KeyedArchive, AliasReadsARetiredClassName) {

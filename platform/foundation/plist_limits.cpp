@@ -1,5 +1,7 @@
 #include "platform/foundation/plist_limits.h"
 
+#include <QXmlStreamReader>
+
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
@@ -139,25 +141,25 @@ private:
     }
 };
 
-bool startsWithAt(const QByteArray& data, qsizetype position, const char* text) {
-    return QByteArrayView(data).sliced(position).startsWith(QByteArrayView(text));
-}
-
-// Counts open container elements; "<array/>" and "<dict/>" open nothing.
+// Depth of the elements inside the outer "plist" element, as an XML reader sees them: text in
+// comments, CDATA sections and strings cannot pass for tags. A document the reader refuses is
+// refused here too, since the property-list reader would see it differently.
 bool xmlNestingWithin(const QByteArray& data, int maximumDepth) {
+    QXmlStreamReader reader(data);
     int depth = 0;
-    for (qsizetype position = data.indexOf('<'); position >= 0; position = data.indexOf('<', position + 1)) {
-        if (startsWithAt(data, position, "</array") || startsWithAt(data, position, "</dict")) {
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > maximumDepth + 1) return false;
+            break;
+        case QXmlStreamReader::EndElement:
             --depth;
-            continue;
+            break;
+        default:
+            break;
         }
-        if (!startsWithAt(data, position, "<array") && !startsWithAt(data, position, "<dict")) continue;
-        const qsizetype end = data.indexOf('>', position);
-        if (end < 0) return false;
-        if (data[end - 1] == '/') continue;
-        if (++depth > maximumDepth) return false;
     }
-    return true;
+    return !reader.hasError();
 }
 
 }  // namespace

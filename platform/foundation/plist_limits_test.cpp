@@ -110,6 +110,41 @@ TEST(PlistLimits, MeasuresXmlNesting) {
     EXPECT_FALSE(plistWithinLimits(xmlArrays(33), 32, manyNodes));
 }
 
+// Closing tags hidden where an XML reader sees only text must not cancel out real nesting, and
+// opening tags hidden there must not count.
+TEST(PlistLimits, XmlTextThatLooksLikeTagsIsText) {
+    const int deep = 200000;
+    const QByteArray closers = QByteArray("</array>").repeated(deep);
+    const QByteArray prologue = "<?xml version=\"1.0\"?><plist version=\"1.0\">";
+    const QByteArray nested = QByteArray("<array>").repeated(deep) + QByteArray("</array>").repeated(deep) + "</plist>";
+    struct Case {
+        const char* name;
+        QByteArray document;
+        bool within;
+    };
+    const Case cases[] = {
+        {"closers in a comment", prologue + "<!--" + closers + "-->" + nested, false},
+        {"closers in a CDATA string", prologue + "<array><string><![CDATA[" + closers + "]]></string></array>" + nested,
+         false},
+        {"closers as escaped text", prologue + "<array><string>" + QByteArray("&lt;/array&gt;").repeated(deep) +
+                                        "</string></array>" + nested,
+         false},
+        {"openers in a comment", xmlArrays(2, "<!--" + QByteArray("<array>").repeated(100) + "-->"), true},
+        {"openers in a CDATA string",
+         xmlArrays(2, "<string><![CDATA[" + QByteArray("<dict>").repeated(100) + "]]></string>"), true},
+        {"mismatched tags", prologue + "<array></dict></plist>", false},
+        {"entities that multiply", "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"aaaaaaaaaa\">"
+                                   "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                                   "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
+                                   "<plist version=\"1.0\"><string>&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;</string></plist>",
+         false},
+        {"unclosed document", prologue + "<array>", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plistWithinLimits(c.document, 32, manyNodes), c.within) << c.name;
+    const ClassRegistry registry;
+    EXPECT_FALSE(KeyedUnarchiver::unarchive(cases[0].document, registry).has_value());
+}
+
 TEST(PlistLimits, UnarchivingHostileShapesFailsInsteadOfOverflowing) {
     const ClassRegistry registry;
     EXPECT_FALSE(KeyedUnarchiver::unarchive(arrayChain(200000), registry).has_value());

@@ -1,29 +1,29 @@
 #include "tools/gallery/gallery_screens.h"
 
 #include "platform/foundation/clock.h"
-#include "platform/ui/activity_indicator_view.h"
-#include "platform/ui/blur_effect.h"
-#include "platform/ui/button.h"
-#include "platform/ui/collection_view.h"
-#include "platform/ui/device.h"
-#include "platform/ui/flow_layout.h"
-#include "platform/ui/glass_effect.h"
-#include "platform/ui/gradient_layer.h"
-#include "platform/ui/image_view.h"
-#include "platform/ui/label.h"
-#include "platform/ui/layout_anchor.h"
-#include "platform/ui/layout_guide.h"
-#include "platform/ui/page_control.h"
-#include "platform/ui/progress_view.h"
-#include "platform/ui/shape_layer.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/stack_view.h"
-#include "platform/ui/switch_control.h"
-#include "platform/ui/symbol.h"
-#include "platform/ui/table_view.h"
-#include "platform/ui/text_layer.h"
-#include "platform/ui/vibrancy_effect.h"
-#include "platform/ui/visual_effect_view.h"
+#include "platform/ui/controls/activity_indicator_view.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/scrolling/collection_view.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/scrolling/flow_layout.h"
+#include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/layers/gradient_layer.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
+#include "platform/ui/controls/page_control.h"
+#include "platform/ui/controls/progress_view.h"
+#include "platform/ui/layers/shape_layer.h"
+#include "platform/ui/controls/slider.h"
+#include "platform/ui/layout/stack_view.h"
+#include "platform/ui/controls/switch_control.h"
+#include "platform/ui/images/symbol.h"
+#include "platform/ui/scrolling/table_view.h"
+#include "platform/ui/layers/text_layer.h"
+#include "platform/ui/effects/vibrancy_effect.h"
+#include "platform/ui/effects/visual_effect_view.h"
 
 #include <QPainter>
 
@@ -37,6 +37,7 @@ namespace {
 
 using ViewPtr = std::shared_ptr<View>;
 
+
 Size screen() { return Device::current().screenSize(); }
 
 ViewPtr makeRoot(const Color& background = Color::white(0.95)) {
@@ -46,7 +47,7 @@ ViewPtr makeRoot(const Color& background = Color::white(0.95)) {
     return root;
 }
 
-std::shared_ptr<Label> makeLabel(const QString& text, double size, FontWeight weight = FontWeight::regular,
+std::shared_ptr<Label> makeLabel(const QString& text, double size, FontWeight weight = FontWeight::Regular,
                                  const Color& color = Color::black()) {
     auto label = std::make_shared<Label>();
     label->setText(text);
@@ -58,7 +59,7 @@ std::shared_ptr<Label> makeLabel(const QString& text, double size, FontWeight we
 
 // A title at the top of the safe area; content goes below y = 130.
 void addTitle(const ViewPtr& root, const QString& title, const Color& color = Color::black()) {
-    auto label = makeLabel(title, 34, FontWeight::bold, color);
+    auto label = makeLabel(title, 34, FontWeight::Bold, color);
     label->setFrame(Rect(20, Device::current().safeAreaInsets().top + 8, screen().width - 40, 41));
     root->addSubview(label);
 }
@@ -99,8 +100,8 @@ ViewPtr constraintsScreen() {
     });
     auto stack = std::make_shared<StackView>();
     stack->setTranslatesAutoresizingMaskIntoConstraints(false);
-    stack->setAxis(LayoutAxis::horizontal);
-    stack->setDistribution(StackViewDistribution::fillEqually);
+    stack->setAxis(LayoutAxis::Horizontal);
+    stack->setDistribution(StackViewDistribution::FillEqually);
     stack->setSpacing(10);
     root->addSubview(stack);
     for (int i = 0; i < 4; ++i) stack->addArrangedSubview(box({}, palette[(i * 2 + 1) % 8], 8));
@@ -108,7 +109,7 @@ ViewPtr constraintsScreen() {
     LayoutConstraint::activate({st.leading.constraintEqualTo(a.leading), st.trailing.constraintEqualTo(a.trailing),
                                 st.top.constraintEqualTo(a.bottom, 24), st.height.constraintEqualToConstant(70)});
     auto caption = makeLabel("Two equal boxes, one wide box and a fill-equally stack, all solved by constraints.", 15,
-                             FontWeight::regular, Color::white(0.4));
+                             FontWeight::Regular, Color::white(0.4));
     caption->setNumberOfLines(0);
     caption->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(caption);
@@ -122,8 +123,8 @@ ViewPtr textScreen() {
     auto root = makeRoot(Color::whiteColor());
     addTitle(root, "Text and fonts");
     double y = 140;
-    const FontWeight weights[] = {FontWeight::ultraLight, FontWeight::light, FontWeight::regular, FontWeight::medium,
-                                  FontWeight::semibold, FontWeight::bold, FontWeight::heavy, FontWeight::black};
+    const FontWeight weights[] = {FontWeight::UltraLight, FontWeight::Light, FontWeight::Regular, FontWeight::Medium,
+                                  FontWeight::Semibold, FontWeight::Bold, FontWeight::Heavy, FontWeight::Black};
     const char* names[] = {"Ultralight", "Light", "Regular", "Medium", "Semibold", "Bold", "Heavy", "Black"};
     for (int i = 0; i < 8; ++i) {
         auto label = makeLabel(QString("%1 weight 22").arg(names[i]), 22, weights[i]);
@@ -131,8 +132,8 @@ ViewPtr textScreen() {
         root->addSubview(label);
         y += 32;
     }
-    auto digits = makeLabel("09:41 1234567890", 28, FontWeight::semibold);
-    digits->setFont(Font::monospacedDigitSystemFont(28, FontWeight::semibold));
+    auto digits = makeLabel("09:41 1234567890", 28, FontWeight::Semibold);
+    digits->setFont(Font::monospacedDigitSystemFont(28, FontWeight::Semibold));
     digits->setFrame(Rect(20, y + 8, screen().width - 40, 36));
     root->addSubview(digits);
     y += 56;
@@ -143,17 +144,17 @@ ViewPtr textScreen() {
     wrapped->setFrame(Rect(20, y, screen().width - 40, 110));
     root->addSubview(wrapped);
     y += 120;
-    auto truncated = makeLabel("This single line is far too long to fit and ends with an ellipsis", 17, FontWeight::regular,
+    auto truncated = makeLabel("This single line is far too long to fit and ends with an ellipsis", 17, FontWeight::Regular,
                                Color::white(0.4));
     truncated->setFrame(Rect(20, y, screen().width - 40, 22));
     root->addSubview(truncated);
     y += 36;
-    auto centred = makeLabel("Centred, blue", 20, FontWeight::semibold, Color(0, 0.48, 1));
-    centred->setTextAlignment(TextAlignment::center);
+    auto centred = makeLabel("Centred, blue", 20, FontWeight::Semibold, Color(0, 0.48, 1));
+    centred->setTextAlignment(TextAlignment::Center);
     centred->setFrame(Rect(20, y, screen().width - 40, 26));
     root->addSubview(centred);
     y += 40;
-    auto shrunk = makeLabel("Shrinks to fit the width when it must", 30, FontWeight::bold);
+    auto shrunk = makeLabel("Shrinks to fit the width when it must", 30, FontWeight::Bold);
     shrunk->setAdjustsFontSizeToFitWidth(true);
     shrunk->setMinimumScaleFactor(0.5);
     shrunk->setFrame(Rect(20, y, screen().width - 40, 36));
@@ -190,9 +191,9 @@ ViewPtr imagesScreen() {
         view->setBackgroundColor(Color::white(0.9));
         view->layer()->setCornerRadius(10);
         root->addSubview(view);
-        auto label = makeLabel(name, 13, FontWeight::medium, Color::white(0.4));
+        auto label = makeLabel(name, 13, FontWeight::Medium, Color::white(0.4));
         label->setFrame(Rect(x, 276, w, 18));
-        label->setTextAlignment(TextAlignment::center);
+        label->setTextAlignment(TextAlignment::Center);
         root->addSubview(label);
         x += w + 10;
     }
@@ -237,10 +238,10 @@ ViewPtr layersScreen() {
     caption->setFrame(Rect(16, 14, screen().width - 72, 92));
     caption->setString(QStringLiteral("A wrapped text layer over a gradient, drawn at the screen's scale and cut at "
                                       "the end of the last line that fits its bounds, so this sentence never ends"));
-    caption->setFont(Font::systemFont(20, FontWeight::semibold));
+    caption->setFont(Font::systemFont(20, FontWeight::Semibold));
     caption->setFontSize(20);
     caption->setWrapped(true);
-    caption->setTruncationMode(TextLayerTruncation::end);
+    caption->setTruncationMode(TextLayerTruncation::End);
     caption->setContentsScale(Device::current().scale());
     gradientHost->layer()->addSublayer(caption);
     root->addSubview(gradientHost);
@@ -276,7 +277,7 @@ ViewPtr layersScreen() {
     centred->setFrame(Rect(0, 14, screen().width - 40, 28));
     centred->setString(QStringLiteral("Centred text layer"));
     centred->setFontSize(22);
-    centred->setAlignmentMode(TextAlignment::center);
+    centred->setAlignmentMode(TextAlignment::Center);
     centred->setContentsScale(Device::current().scale());
     capsule->layer()->addSublayer(centred);
     root->addSubview(capsule);
@@ -297,7 +298,7 @@ void addBackdrop(const ViewPtr& root) {
         root->addSubview(blob);
     }
     for (int i = 0; i < 6; ++i) {
-        auto stripe = makeLabel("BACKDROP", 44, FontWeight::black, Color::white(1, 0.85));
+        auto stripe = makeLabel("BACKDROP", 44, FontWeight::Black, Color::white(1, 0.85));
         stripe->setFrame(Rect(10, 150 + i * 120, screen().width, 50));
         root->addSubview(stripe);
     }
@@ -318,12 +319,12 @@ ViewPtr effectsScreen() {
         auto view = std::make_shared<VisualEffectView>(blur, Rect(20 + (i % 2) * (w + 10), 130 + (i / 2) * 110, w, 100));
         view->setCornerConfiguration(CornerConfiguration::fixed(18));
         bool dark = blur->isDark({});
-        auto label = makeLabel(name, 17, FontWeight::semibold, dark ? Color::whiteColor() : Color::black());
+        auto label = makeLabel(name, 17, FontWeight::Semibold, dark ? Color::whiteColor() : Color::black());
         label->setFrame(Rect(14, 12, w - 28, 22));
         view->contentView()->addSubview(label);
         auto vibrant = std::make_shared<VisualEffectView>(std::make_shared<VibrancyEffect>(blur, VibrancyEffectStyle::SecondaryLabel),
                                                           Rect(14, 50, w - 28, 36));
-        auto vibrantLabel = makeLabel("vibrant text", 24, FontWeight::bold, Color::white(0.6));
+        auto vibrantLabel = makeLabel("vibrant text", 24, FontWeight::Bold, Color::white(0.6));
         vibrantLabel->setFrame(Rect(0, 0, w - 28, 36));
         vibrant->contentView()->addSubview(vibrantLabel);
         view->contentView()->addSubview(vibrant);
@@ -337,7 +338,7 @@ ViewPtr effectsScreen() {
         glass->setTintColor(glasses[i].second);
         auto view = std::make_shared<VisualEffectView>(glass, Rect(20, 470 + i * 76, screen().width - 40, 62));
         view->setCornerConfiguration(CornerConfiguration::capsuleShape());
-        auto label = makeLabel(glassNames[i], 20, FontWeight::semibold, Color::whiteColor());
+        auto label = makeLabel(glassNames[i], 20, FontWeight::Semibold, Color::whiteColor());
         label->setFrame(Rect(28, 18, 300, 26));
         view->contentView()->addSubview(label);
         root->addSubview(view);
@@ -347,7 +348,7 @@ ViewPtr effectsScreen() {
     custom->setCustomTintColor(Color(1, 0.9, 0.2, 0.25));
     auto customView = std::make_shared<VisualEffectView>(custom, Rect(20, 710, screen().width - 40, 60));
     customView->setCornerConfiguration(CornerConfiguration::fixed(14));
-    auto customLabel = makeLabel("Custom radius 6, yellow tint", 17, FontWeight::medium);
+    auto customLabel = makeLabel("Custom radius 6, yellow tint", 17, FontWeight::Medium);
     customLabel->setFrame(Rect(16, 18, 320, 24));
     customView->contentView()->addSubview(customLabel);
     root->addSubview(customView);
@@ -465,7 +466,7 @@ public:
     std::shared_ptr<CollectionReusableView> viewForSupplementaryElement(CollectionView& view, const QString& kind,
                                                                         const IndexPath& path) override {
         auto header = view.dequeueReusableSupplementaryView(kind, "header", path);
-        if (header->subviews().empty()) header->addSubview(makeLabel({}, 20, FontWeight::bold));
+        if (header->subviews().empty()) header->addSubview(makeLabel({}, 20, FontWeight::Bold));
         auto label = std::static_pointer_cast<Label>(header->subviews().front());
         label->setText(QString("Section %1").arg(path.section + 1));
         label->setFrame(Rect(20, 8, 300, 26));

@@ -3,7 +3,7 @@
 // The toolkit gallery: one screen per feature group at the current device's size, for people to
 // look at (ui-gallery) and for tests that compare ways of painting them.
 
-#include "platform/ui/view.h"
+#include "platform/ui/views/view.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "tools/gallery/gallery_screens.h"
 
 #include "platform/foundation/clock.h"
-#include "platform/ui/frame_renderer.h"
-#include "platform/ui/label.h"
-#include "platform/ui/layer.h"
+#include "platform/ui/rendering/frame_renderer.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/layers/layer.h"
 
 #include <gtest/gtest.h>
 

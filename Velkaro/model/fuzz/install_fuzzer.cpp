@@ -1,8 +1,7 @@
-// Feeds arbitrary bytes to the scene-file installer (container, zip, description) and, with the first byte
-// odd, to the description reader and writer directly, since random bytes seldom pass the archive password.
+// Feeds arbitrary bytes to the scene-file installer as a received scene file: container tag, unscrambling,
+// the password-protected zip and the description inside. Every input installs into an emptied library.
 
 #include "Velkaro/model/recent_scenes.h"
-#include "Velkaro/model/scene.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
 #include "platform/foundation/preferences.h"
@@ -14,7 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace {
 
@@ -31,29 +29,17 @@ struct FuzzLibrary {
     }
 };
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzLibrary library;
-    if (size == 0) return 0;
-    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
-    if (data[0] & 1) {
-        const QString folder = library.root.filePath("direct");
-        QDir().mkpath(folder);
-        writeFile(QDir(folder).filePath(velkaro::Scene::descriptionFileName), bytes);
-        velkaro::Scene scene(folder);
-        scene.save();
-    } else {
-        const QString sceneFile = library.root.filePath("input.vkoscene");
-        writeFile(sceneFile, bytes);
-        velkaro::SceneInstaller installer(library.coordinator);
-        (void)installer.installScene(sceneFile, QDir(library.coordinator.scenesDirectory).filePath("Fuzzed"));
-    }
+    const QString sceneFile = library.root.filePath("input.vkoscene");
+    QFile file(sceneFile);
+    if (!file.open(QIODevice::WriteOnly)) return 0;
+    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    file.close();
+    velkaro::SceneInstaller installer(library.coordinator);
+    (void)installer.installScene(sceneFile, QDir(library.coordinator.scenesDirectory).filePath("Fuzzed"));
     library.clear();
     return 0;
 }

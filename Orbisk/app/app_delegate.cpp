@@ -1,0 +1,134 @@
+#include "Orbisk/app/app_delegate.h"
+
+#include "Orbisk/model/export_destination.h"
+#include "Orbisk/model/file_setting.h"
+#include "Orbisk/model/instruction_sheet.h"
+#include "Orbisk/model/scene.h"
+#include "platform/foundation/file_io.h"
+#include "scenefile/scene_file_container.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace orbisk {
+
+namespace {
+
+const QString descriptionEntry = QStringLiteral("output.json");
+const QString nameEntry = QStringLiteral("Name");
+
+}  // namespace
+
+QString MissingFileQuestion::messageFor(const QString& missingPath) {
+    return QStringLiteral("Please locate missing file: ") + missingPath;
+}
+
+QString MissingFileQuestion::buttonTitle(Button button) {
+    switch (button) {
+    case Button::ok:
+        return QStringLiteral("OK");
+    case Button::ignore:
+        return QStringLiteral("Ignore");
+    case Button::cancel:
+        return QStringLiteral("Cancel");
+    }
+    return {};
+}
+
+AppDelegate::AppDelegate(std::shared_ptr<MissingFileQuestion> missingFileQuestion,
+                         std::shared_ptr<ErrorReporter> errorReporter)
+    : missingFileQuestion_(std::move(missingFileQuestion)), errorReporter_(std::move(errorReporter)) {}
+
+QString AppDelegate::stagingFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Orbisk/Export");
+}
+
+MissingFileQuestion::Answer AppDelegate::askForMissingFile(const QString& entryName, const QString& sourcePath) {
+    const QString message = MissingFileQuestion::messageFor(sourcePath);
+    auto* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread()) {
+        return missingFileQuestion_->ask(message, sourcePath);
+    }
+    MissingFileQuestion::Answer answer;
+    QMetaObject::invokeMethod(
+        application, [&] { answer = missingFileQuestion_->ask(message, sourcePath); }, Qt::BlockingQueuedConnection);
+    return answer;
+}
+
+bool AppDelegate::exportScene(const QString& destination, const Scene& scene, bool legacy,
+                              const scenefile::ProgressCallback& progress) {
+    if (!QDir().mkpath(stagingFolder())) {
+        errorReporter_->showError(QStringLiteral("The folder \"%1\" couldn't be created.").arg(stagingFolder()));
+        return false;
+    }
+    const QTemporaryDir staging(stagingFolder() + QStringLiteral("/export-XXXXXX"));
+    if (!staging.isValid()) {
+        errorReporter_->showError(staging.errorString());
+        return false;
+    }
+    // Tables are written into this export's own folder; files of one name get entries of their own.
+    ExportScope scope(staging.path());
+    scope.nameEntries(scene.fileSettings());
+    const QByteArray description = foundation::writeJson(scene.exportDictionary(), foundation::JsonFormat::Pretty);
+    const scenefile::EntryMap media = scene.assetFiles();
+    const auto window = scene.windowController();
+    if (auto fault = exportDestinationFault(destination, window ? window->currentFile : std::nullopt, media)) {
+        errorReporter_->showError(*fault);
+        return false;
+    }
+
+    const QString stagedDescription = staging.filePath(descriptionEntry);
+    const QString stagedName = staging.filePath(QStringLiteral("SceneName.txt"));
+    const QString stagedArchive = staging.filePath(QStringLiteral("SceneArchive.zip"));
+    if (auto written = foundation::writeFileAtomically(stagedDescription, description); !written) {
+        errorReporter_->showError(written.error().message);
+        return false;
+    }
+
+    scenefile::EntryMap entries;
+    for (const auto& [entry, source] : media) {
+        if (isPackableFile(source)) {
+            entries.insert_or_assign(entry, source);
+            continue;
+        }
+        const MissingFileQuestion::Answer answer = askForMissingFile(entry, source);
+        if (answer.button == MissingFileQuestion::Button::cancel) return false;
+        if (answer.button == MissingFileQuestion::Button::ok && answer.replacement &&
+            isPackableFile(*answer.replacement)) {
+            entries.insert_or_assign(entry, *answer.replacement);
+        }
+    }
+
+    // A failure here shows as the archive's failure to read the name file.
+    (void)foundation::writeFileAtomically(stagedName, QFileInfo(destination).completeBaseName().toUtf8());
+    entries.insert_or_assign(descriptionEntry, stagedDescription);
+    entries.insert_or_assign(nameEntry, stagedName);
+
+    // The plain archive is staged, then streamed into the destination, which is replaced
+    // atomically: a failed export leaves a previous scene file as it was.
+    if (auto archived = scenefile::Zip::createArchive(entries, stagedArchive, scenefile::archivePassword(), progress);
+        !archived) {
+        errorReporter_->showError(scenefile::zipErrorText(archived.error()));
+        return false;
+    }
+    const auto form = legacy ? scenefile::SceneFileForm::legacy : scenefile::SceneFileForm::current;
+    if (auto written = scenefile::writeSceneFile(stagedArchive, destination, form); !written) {
+        errorReporter_->showError(written.error().message);
+        return false;
+    }
+    return true;
+}
+
+bool AppDelegate::makeInstructionsText(const QString& destination, const Scene& scene) {
+    if (auto written = foundation::writeFileAtomically(destination, instructionsText(scene).toUtf8()); !written) {
+        errorReporter_->showError(written.error().message);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace orbisk

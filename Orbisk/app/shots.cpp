@@ -1,0 +1,118 @@
+#include "Orbisk/app/shots.h"
+
+#include "Orbisk/app/application_shell.h"
+#include "Orbisk/editor/cue_outline.h"
+#include "Orbisk/editor/data_editor.h"
+#include "Orbisk/editor/group_list.h"
+#include "Orbisk/editor/inline_player_view.h"
+#include "Orbisk/editor/library_pane.h"
+#include "Orbisk/editor/main_window_controller.h"
+#include "Orbisk/editor/ordered_asset_editor.h"
+#include "Orbisk/editor/preview_pane.h"
+#include "Orbisk/editor/setting_tab.h"
+#include "Orbisk/model/asset_folder_setting.h"
+#include "Orbisk/model/scene.h"
+#include "Orbisk/model/table_data_setting.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPushButton>
+#include <QThread>
+
+namespace orbisk {
+
+namespace {
+
+// Lets queued reactions (reloads, notifications) run.
+void settle(int milliseconds = 150) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+}  // namespace
+
+std::expected<QStringList, QString> writeShots(const std::shared_ptr<ApplicationShell>& shell, const QString& project,
+                                               const QString& folder) {
+    if (!QDir().mkpath(folder)) return std::unexpected(QStringLiteral("cannot create ") + folder);
+    auto window = shell->createNewFile();
+    if (!window->openFile(project)) return std::unexpected(QStringLiteral("cannot open ") + project);
+    window->resize(1600, 1000);
+    settle(400);
+    QStringList written;
+    const auto shoot = [&](QWidget* widget, const QString& name) {
+        const QString path = QDir(folder).filePath(name);
+        if (widget && widget->grab().save(path)) written << name;
+    };
+
+    shoot(window.get(), QStringLiteral("main-window.png"));
+    window->cueList()->tableView()->selectRow(1);
+    settle();
+    shoot(window.get(), QStringLiteral("main-window-cue-selected.png"));
+    shoot(window->settingTab(), QStringLiteral("settings-cue-tab.png"));
+
+    window->groupList()->tableView()->setCurrentRow(0);
+    settle();
+    shoot(window->settingTab(), QStringLiteral("settings-group-tab.png"));
+    shoot(window->groupList(), QStringLiteral("group-list.png"));
+
+    // The first data table of the scene, opened as its file cell would.
+    for (const auto& cue : window->currentScene()->allCues()) {
+        std::shared_ptr<TableDataSetting> table;
+        for (const auto& setting : cue->settings())
+            if ((table = std::dynamic_pointer_cast<TableDataSetting>(setting->settingType()))) break;
+        if (!table) continue;
+        window->cueList()->setSelectedCues({cue});
+        window->cueList()->reloadOutline();
+        settle();
+        window->setEditingTableData(table);
+        settle();
+        shoot(window->settingTab(), QStringLiteral("settings-data-tab.png"));
+        shoot(window->settingTab()->dataEditor(), QStringLiteral("data-editor.png"));
+        break;
+    }
+
+    // The order editor of the first ordered folder, as its cell shows it.
+    for (const auto& cue : window->currentScene()->allCues()) {
+        for (const auto& setting : cue->settings()) {
+            auto ordered = std::dynamic_pointer_cast<OrderedAssetFolderSetting>(setting->settingType());
+            if (!ordered) continue;
+            ordered->reconcileOrder();
+            editor::OrderedAssetFolderViewController orderEditor;
+            orderEditor.setFilenames(ordered->order());
+            orderEditor.resize(260, 320);
+            orderEditor.show();
+            settle();
+            shoot(&orderEditor, QStringLiteral("ordered-asset-editor.png"));
+            break;
+        }
+        if (written.contains(QStringLiteral("ordered-asset-editor.png"))) break;
+    }
+
+    shoot(window->library(), QStringLiteral("library.png"));
+    window->library()->setSearchText(QStringLiteral("call"));
+    settle();
+    shoot(window->library(), QStringLiteral("library-search.png"));
+    window->library()->setSearchText(QString());
+    window->library()->toggleRecipes();
+    settle();
+    shoot(window->library(), QStringLiteral("library-recipes.png"));
+    window->library()->toggleRecipes();
+
+    window->preview()->playButton()->click();
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired() && !(window->preview()->player() && window->preview()->player()->hasFrame()))
+        settle(50);
+    settle(300);
+    shoot(window->preview(), QStringLiteral("preview.png"));
+    shoot(window.get(), QStringLiteral("main-window-preview.png"));
+    if (!window->preview()->player() || !window->preview()->player()->hasFrame())
+        written << QStringLiteral("(the preview showed no frame: no player child answered)");
+    window->mainUndoManager().removeAllActions();
+    return written;
+}
+
+}  // namespace orbisk

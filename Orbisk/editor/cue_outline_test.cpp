@@ -1,0 +1,162 @@
+#include "Orbisk/editor/cue_outline.h"
+
+#include "Orbisk/editor/editor_names.h"
+#include "Orbisk/editor/editor_test_support.h"
+#include "Orbisk/editor/pasteboard.h"
+#include "Orbisk/model/cue_folder.h"
+#include "Orbisk/model/file_setting.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace orbisk::editor {
+namespace {
+
+using testing::drainQueue;
+
+std::unique_ptr<QMimeData> cueDrag(const QString& tag) {
+    auto data = std::make_unique<QMimeData>();
+    data->setData(addCueType, tag.toUtf8());
+    return data;
+}
+
+QStringList tagsOf(const std::vector<std::shared_ptr<Cue>>& cues) {
+    QStringList tags;
+    for (const auto& cue : cues) tags << cue->exportTypeTag();
+    return tags;
+}
+
+class CueOutlineTest : public ::testing::Test {
+protected:
+    CueListViewController& outline() { return *fixture.window->cueList(); }
+    const std::vector<std::shared_ptr<Cue>>& top() { return fixture.window->currentScene()->root()->cues(); }
+    std::shared_ptr<CueFolder> folderAt(std::size_t index) { return std::dynamic_pointer_cast<CueFolder>(top().at(index)); }
+    bool drop(const QMimeData& data, int row, bool onRow) {
+        const bool accepted = outline().acceptDrop(&data, row, onRow);
+        drainQueue();
+        return accepted;
+    }
+    testing::WindowFixture fixture;
+};
+
+TEST_F(CueOutlineTest, LibraryCueGoesIntoAFolderOnItsRowAndBeforeTheRowAbove) {
+    outline().createFolder();
+    EXPECT_TRUE(drop(*cueDrag(QStringLiteral("Alarm")), 1, true));
+    ASSERT_EQ(top().size(), 1u);
+    EXPECT_EQ(tagsOf(folderAt(0)->cues()), QStringList{QStringLiteral("Alarm")});
+    EXPECT_TRUE(folderAt(0)->cues().front()->isInFolder());
+
+    EXPECT_TRUE(drop(*cueDrag(QStringLiteral("Alert")), 1, false));
+    ASSERT_EQ(top().size(), 2u);
+    EXPECT_EQ(top()[0]->exportTypeTag(), QStringLiteral("Alert"));
+    EXPECT_TRUE(folderAt(1));
+    EXPECT_EQ(top()[0]->title(), QStringLiteral("ALERT"));
+    EXPECT_EQ(fixture.window->selectedCue(), top()[0]) << "the new cue is selected";
+    EXPECT_FALSE(outline().model().canDropMimeData(cueDrag(QStringLiteral("Alarm")).get(), Qt::CopyAction, 0, 0, {}))
+        << "the scene-data row takes no drop";
+    EXPECT_FALSE(drop(*cueDrag(QStringLiteral("NoSuchCue")), 1, false));
+}
+
+TEST_F(CueOutlineTest, RecipeCuesArriveInRecipeOrderSkippingUnknownTags) {
+    EXPECT_TRUE(drop(*cueDrag(QStringLiteral("Alarm")), 1, false));
+    QMimeData recipe;
+    recipe.setData(addRecipeType, recipePayload({QStringLiteral("Alert"), QStringLiteral("Bogus"),
+                                                 QStringLiteral("AnimatedScrollingImage")}));
+    EXPECT_TRUE(drop(recipe, 1, false));
+    EXPECT_EQ(tagsOf(top()), (QStringList{QStringLiteral("Alert"), QStringLiteral("AnimatedScrollingImage"), QStringLiteral("Alarm")}));
+    EXPECT_EQ(fixture.window->selectedCue(), top()[0]) << "the recipe's first cue ends selected";
+
+    QMimeData hostile;  // an archive that asks for object classes decodes to nothing
+    hostile.setData(addRecipeType, QByteArrayLiteral("bplist00 not an archive"));
+    EXPECT_TRUE(drop(hostile, 1, false));
+    EXPECT_EQ(top().size(), 3u);
+}
+
+TEST_F(CueOutlineTest, PicturesAndMoviesBecomeFullScreenCuesByCaseSensitiveExtension) {
+    const struct {
+        const char* file;
+        const char* expectedTag;  // nullptr: ignored
+        const char* setting;
+    } files[] = {{"/media/photo.jpg", "FullscreenImage", "Image file"},
+                 {"/media/clip.mp4", "FullscreenVideo", "Video file"},
+                 {"/media/movie.MOV", nullptr, nullptr},
+                 {"/media/notes.txt", nullptr, nullptr}};
+    for (const auto& file : files) {
+        const auto before = top().size();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QLatin1String(file.file))});
+        EXPECT_TRUE(drop(data, 1, false)) << file.file;
+        if (!file.expectedTag) {
+            EXPECT_EQ(top().size(), before) << file.file;
+            continue;
+        }
+        ASSERT_EQ(top().size(), before + 1) << file.file;
+        EXPECT_EQ(top()[0]->exportTypeTag(), QLatin1String(file.expectedTag));
+        auto value = std::dynamic_pointer_cast<FileSetting>(top()[0]->settingNamed(QLatin1String(file.setting)));
+        ASSERT_TRUE(value && value->authoringPath());
+        EXPECT_EQ(value->authoringPath()->toLocalFile(), QLatin1String(file.file));
+    }
+}
+
+TEST_F(CueOutlineTest, AFolderIsNeverDroppedIntoAFolder) {
+    outline().createFolder();
+    outline().createFolder();
+    drainQueue();
+    CueDragData move;
+    move.source = fixture.window.get();
+    move.cues = {top()[1]};
+    move.setData(moveCueType, movePayload(1, 0));
+    EXPECT_FALSE(drop(move, 1, true));
+    EXPECT_EQ(top().size(), 2u);
+    EXPECT_TRUE(folderAt(0)->cues().empty());
+
+    // Moving the second folder above the first is a plain reorder.
+    EXPECT_TRUE(drop(move, 1, false));
+    EXPECT_EQ(top()[0], move.cues[0].lock());
+}
+
+TEST_F(CueOutlineTest, MovedRowsAreFoundByIdentityNotByTheirDragPositions) {
+    for (const char* tag : {"Alarm", "Alert", "AnimatedScrollingImage"}) drop(*cueDrag(QLatin1String(tag)), 4, false);
+    ASSERT_EQ(tagsOf(top()), (QStringList{QStringLiteral("Alarm"), QStringLiteral("Alert"), QStringLiteral("AnimatedScrollingImage")}));
+    // Drag the first and the third row to the top: the second item's position shifts after
+    // the first move, yet the dragged cue itself is moved.
+    CueDragData move;
+    move.source = fixture.window.get();
+    move.cues = {top()[2], top()[0]};
+    EXPECT_TRUE(drop(move, 1, false));
+    EXPECT_EQ(tagsOf(top()), (QStringList{QStringLiteral("Alarm"), QStringLiteral("AnimatedScrollingImage"), QStringLiteral("Alert")}));
+}
+
+TEST_F(CueOutlineTest, AMoveBetweenWindowsKeepsBothHistoriesAndMarksBothEdited) {
+    testing::WindowFixture other;
+    drop(*cueDrag(QStringLiteral("Alarm")), 1, false);
+    fixture.window->mainUndoManager().removeAllActions();
+    const auto moved = top()[0];
+
+    CueDragData move;
+    move.source = fixture.window.get();
+    move.cues = {moved};
+    EXPECT_TRUE(other.window->cueList()->acceptDrop(&move, 1, false));
+    drainQueue();
+    EXPECT_TRUE(top().empty());
+    ASSERT_EQ(other.window->currentScene()->root()->cues().size(), 1u);
+    EXPECT_EQ(moved->scene(), other.window->currentScene());
+    EXPECT_TRUE(fixture.window->isModified());
+    EXPECT_TRUE(other.window->isModified());
+
+    other.window->undo();  // moves it back where it came from
+    drainQueue();
+    EXPECT_TRUE(other.window->currentScene()->root()->cues().empty());
+    ASSERT_EQ(top().size(), 1u);
+    EXPECT_EQ(top()[0], moved);
+    EXPECT_EQ(moved->scene(), fixture.window->currentScene());
+    // Either window's undo only ever moves the one cue: it is never lost nor doubled.
+    fixture.window->undo();
+    drainQueue();
+    EXPECT_EQ(top().size() + other.window->currentScene()->root()->cues().size(), 1u);
+}
+
+}  // namespace
+}  // namespace orbisk::editor

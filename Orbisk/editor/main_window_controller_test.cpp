@@ -1,0 +1,240 @@
+#include "Orbisk/editor/main_window_controller.h"
+
+#include "Orbisk/editor/cue_outline.h"
+#include "Orbisk/editor/editor_names.h"
+#include "Orbisk/editor/editor_test_support.h"
+#include "Orbisk/editor/setting_cells.h"
+#include "Orbisk/editor/setting_tab.h"
+#include "Orbisk/editor/settings_table.h"
+#include "Orbisk/model/plain_settings.h"
+#include "Orbisk/model/project_file.h"
+#include "Orbisk/model/settings_menu.h"
+#include "testsupport/temp_folder.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orbisk::editor {
+namespace {
+
+using testing::drainQueue;
+using testing::waitUntil;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    // A new "Alarm" cue in the outline, selected, with its settings shown and no history.
+    std::shared_ptr<Cue> insertAlarm() {
+        auto cue = CueData::makeCueForTypeTag(QStringLiteral("Alarm"));
+        window().cueList()->insertCue(cue, 0, false);
+        drainQueue();
+        window().mainUndoManager().removeAllActions();
+        return cue;
+    }
+    MainWindowController& window() { return *fixture.window; }
+    SettingsTableController& cueTable() { return *window().settingTab()->cueSettings(); }
+    template <class Cell>
+    Cell* cellNamed(const QString& name) {
+        auto* table = cueTable().tableView();
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0)->text() == name) return qobject_cast<Cell*>(table->cellWidget(row, 1));
+        return nullptr;
+    }
+    QMessageBox* question() { return window().findChild<QMessageBox*>(QStringLiteral("ModifiedQuestion")); }
+    void answer(const QString& button) {
+        ASSERT_TRUE(waitUntil([&] { return question() && question()->isVisible(); }));
+        for (auto* candidate : question()->buttons())
+            if (candidate->text() == button) QTest::mouseClick(candidate, Qt::LeftButton);
+        drainQueue();
+    }
+
+    testing::WindowFixture fixture;
+};
+
+TEST_F(MainWindowTest, SwitchUndoRedoUndoAlternatesAndModifiedFollowsCanUndo) {
+    auto cue = insertAlarm();
+    auto value = std::dynamic_pointer_cast<SwitchSetting>(cue->settingNamed(QStringLiteral("Loop")));
+    ASSERT_TRUE(value);
+    auto* cell = cellNamed<SwitchCellView>(QStringLiteral("Loop"));
+    ASSERT_TRUE(cell);
+    int statusPosts = 0;
+    auto& center = foundation::NotificationCenter::defaultCenter();
+    foundation::ScopedObserver observer(center, center.addObserver(didUpdateUndoStatus, [&](const foundation::Notification& n) {
+        if (n.object == &window().mainUndoManager().manager()) ++statusPosts;
+    }));
+
+    cell->checkButton()->click();
+    EXPECT_TRUE(value->isOn());
+    EXPECT_TRUE(window().isModified());
+    EXPECT_TRUE(window().isWindowModified());
+    drainQueue();  // the event's group closes
+    const struct {
+        const char* step;
+        bool on;
+        bool modified;
+    } steps[] = {{"undo", false, false}, {"redo", true, true}, {"undo", false, false}};
+    for (const auto& step : steps) {
+        if (QLatin1String(step.step) == QLatin1String("undo")) window().undo();
+        else window().redo();
+        drainQueue();
+        EXPECT_EQ(value->isOn(), step.on) << step.step;
+        // The tables reload after an undo; the cell now showing the value shows the restored one.
+        cell = cellNamed<SwitchCellView>(QStringLiteral("Loop"));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->checkButton()->isChecked(), step.on) << "the cell follows the " << step.step;
+        EXPECT_EQ(window().isModified(), step.modified) << step.step;
+        EXPECT_EQ(window().isWindowModified(), step.modified) << step.step;
+    }
+    EXPECT_GE(statusPosts, 4) << "the edit and each reverse step post the status";
+}
+
+TEST_F(MainWindowTest, EditsOfOneEventUndoTogether) {
+    auto cue = insertAlarm();
+    auto loop = std::dynamic_pointer_cast<SwitchSetting>(cue->settingNamed(QStringLiteral("Loop")));
+    auto airplane = std::dynamic_pointer_cast<SwitchSetting>(cue->settingNamed(QStringLiteral("Airplane Mode")));
+    // Both clicks are handled before control returns to the event loop.
+    cellNamed<SwitchCellView>(QStringLiteral("Loop"))->checkButton()->click();
+    cellNamed<SwitchCellView>(QStringLiteral("Airplane Mode"))->checkButton()->click();
+    drainQueue();
+    window().undo();
+    EXPECT_FALSE(loop->isOn());
+    EXPECT_FALSE(airplane->isOn());
+    EXPECT_FALSE(window().isModified());
+}
+
+TEST_F(MainWindowTest, WholeNumbersComeBackExactAndUnusableTextIsRefused) {
+    auto cue = CueData::makeCueForTypeTag(QStringLiteral("AnimatedScrollingImage"));
+    window().cueList()->insertCue(cue, 0, false);
+    drainQueue();
+    auto value = std::dynamic_pointer_cast<NumberSetting>(cue->settingNamed(QStringLiteral("Refresh Delay")));
+    auto* cell = cellNamed<NumberSettingCellView>(QStringLiteral("Refresh Delay"));
+    ASSERT_TRUE(value && cell);
+
+    const struct {
+        const char* text;
+        qint64 expected;
+    } entries[] = {{"16777217", 16777217}, {"nan", 16777217}, {"1e40", 16777217}, {"9223372036854775807", 9223372036854775807}};
+    for (const auto& entry : entries) {
+        cell->field(1)->setText(QLatin1String(entry.text));
+        cell->commitField(1);
+        drainQueue();  // one event per edit
+        EXPECT_EQ(value->maximum(), entry.expected) << entry.text;
+    }
+    window().undo();
+    EXPECT_EQ(value->maximum(), 16777217) << "undo restores the whole number exactly";
+    window().undo();
+    EXPECT_EQ(value->maximum(), 99);
+    window().redo();
+    EXPECT_EQ(value->maximum(), 16777217);
+}
+
+TEST_F(MainWindowTest, FailedSaveStaysModifiedAndTheCloseQuestionKeepsTheWindow) {
+    testsupport::TempFolder folder;
+    const QString project = folder.filePath(QStringLiteral("Show.vkosceneproj"));
+    ASSERT_TRUE(window().saveToFile(project));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Show.vkosceneproj[*]"));
+    EXPECT_FALSE(window().isModified());
+
+    // The project's folder becomes a plain file: every later write fails.
+    ASSERT_TRUE(QDir(folder.path()).removeRecursively());
+    QFile blocker(folder.path());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    insertAlarm();
+    cellNamed<SwitchCellView>(QStringLiteral("Loop"))->checkButton()->click();
+    EXPECT_FALSE(window().saveToFile(project));
+    EXPECT_TRUE(window().isModified()) << "a failed write never counts as saved";
+    EXPECT_TRUE(window().mainUndoManager().canUndo());
+
+    window().close();
+    EXPECT_TRUE(question()->text().startsWith(QStringLiteral("\"Show.vkosceneproj\" is modified.")));
+    answer(QStringLiteral("Save"));
+    EXPECT_TRUE(window().isVisible()) << "Save that failed does not close the window";
+    EXPECT_TRUE(window().isModified());
+
+    window().close();
+    answer(QStringLiteral("Cancel"));
+    EXPECT_TRUE(window().isVisible());
+
+    window().close();
+    answer(QStringLiteral("Discard"));
+    EXPECT_TRUE(waitUntil([&] { return !window().isVisible(); }));
+    QFile::remove(folder.path());
+}
+
+TEST_F(MainWindowTest, SceneFilesAreRefusedAndTheWindowKeepsWhatItHad) {
+    testsupport::TempFolder folder;
+    const QString upper = folder.write(QStringLiteral("a/Scene.VKOSCENE"), QByteArrayLiteral("anything"));
+    const QString tagged = folder.write(QStringLiteral("b/Tagged.vkosceneproj"), QByteArrayLiteral("QRV3rest"));
+    const QString junk = folder.write(QStringLiteral("c/Junk.vkosceneproj"), QByteArray(64, 'x'));
+    const auto scene = window().currentScene();
+    for (const QString& path : {upper, tagged, junk}) {
+        EXPECT_FALSE(window().openFile(path)) << path.toStdString();
+        EXPECT_EQ(window().currentScene(), scene);
+        EXPECT_EQ(window().fileUrlRoot(), QStringLiteral("/")) << "the project folder stays as it was";
+        EXPECT_EQ(window().windowTitle(), QStringLiteral("Untitled[*]"));
+    }
+}
+
+TEST(MainWindowExportTest, DotsOfTheChosenBaseNameBecomeUnderscores) {
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {{"/x/my.show.vkoscene", "/x/my_show.vkoscene"}, {"/x/plain.txt", "/x/plain.txt"}, {"/x/a.b.c.txt", "/x/a_b_c.txt"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MainWindowController::exportDestination(QLatin1String(c.chosen)), QLatin1String(c.written)) << c.chosen;
+}
+
+}  // namespace
+}  // namespace orbisk::editor
+
+namespace orbisk::editor {
+namespace {
+
+TEST(SettingsMenuTest, MessagesPresetsAreOfferedAndEachIsOneUndoStep) {
+    testing::WindowFixture fixture;
+    std::vector<SettingsMenuItem> shown;
+    SettingsMenuPresenter::install([&](const std::vector<SettingsMenuItem>& menu, const SettingsMenuEvent&) { shown = menu; });
+    auto alarm = CueData::makeCueForTypeTag(QStringLiteral("Alarm"));
+    alarm->showSettingsMenu(SettingsMenuEvent{});
+    EXPECT_TRUE(shown.empty()) << "a cue without a settings menu shows none";
+
+    auto messages = CueData::makeCueForTypeTag(QStringLiteral("Messages"));
+    fixture.window->cueList()->insertCue(messages, 0, false);
+    drainQueue();
+    fixture.window->mainUndoManager().removeAllActions();
+    messages->showSettingsMenu(std::nullopt);
+    EXPECT_TRUE(shown.empty()) << "without a click no menu appears";
+    messages->showSettingsMenu(SettingsMenuEvent{});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("Preset Colors"));
+    ASSERT_EQ(shown[0].submenu.size(), 8u);
+    const auto rcs = std::find_if(shown[0].submenu.begin(), shown[0].submenu.end(),
+                                  [](const SettingsMenuItem& item) { return item.title == QLatin1String("RCS Android"); });
+    ASSERT_NE(rcs, shown[0].submenu.end());
+
+    auto placeholder = std::dynamic_pointer_cast<TextSetting>(messages->settingNamed(QStringLiteral("TextField Placeholder")));
+    auto senderText = std::dynamic_pointer_cast<ColorSetting>(messages->settingNamed(QStringLiteral("Sender Text Color")));
+    const QString before = placeholder->text();
+    const ColorValue senderBefore = senderText->color();
+    rcs->action();
+    EXPECT_EQ(placeholder->text(), QStringLiteral("RCS message"));
+    EXPECT_EQ(senderText->color(), ColorValue::rgb(1, 1, 1, 1));
+    EXPECT_TRUE(fixture.window->isModified()) << "a preset is an edit";
+    drainQueue();
+    fixture.window->undo();
+    EXPECT_EQ(placeholder->text(), before);
+    EXPECT_EQ(senderText->color(), senderBefore);
+    EXPECT_FALSE(fixture.window->isModified());
+    fixture.window->redo();
+    EXPECT_EQ(placeholder->text(), QStringLiteral("RCS message"));
+    SettingsMenuPresenter::install(&CueSettingsViewController::presentSettingsMenu);
+}
+
+}  // namespace
+}  // namespace orbisk::editor

@@ -1,0 +1,167 @@
+#include "Velkaro/cues/cue_registry.h"
+
+#include "Velkaro/cues/color_cues.h"
+#include "Velkaro/cues/delay_cue.h"
+#include "Velkaro/cues/goto_cue.h"
+#include "Velkaro/cues/screen_cue.h"
+#include "Velkaro/cues/screen_off_cue.h"
+#include "Velkaro/cues/tap_to_advance_overlay_cue.h"
+#include "Velkaro/cues/theme_cue.h"
+#include "Velkaro/model/description_keys.h"
+
+#include <array>
+
+namespace velkaro {
+
+namespace {
+
+// Keys by look: up to os15, os16 to os18, os26, and os27 with the looks after it.
+std::function<QString(Appearance)> keysByLook(QString upTo15, QString from16, QString at26, QString from27) {
+    return [=](Appearance look) {
+        const LookTests looks{look};
+        if (looks.os27AndLater()) return from27;
+        if (looks.os26AndLater()) return at26;
+        if (looks.os16AndLater()) return from16;
+        return upTo15;
+    };
+}
+
+std::function<QString(Appearance)> fixedKey(QString key) {
+    return [key](Appearance) { return key; };
+}
+
+CueTypeRow screenRow(QString tag, QString className, QString displayName, CueTypeFlags flags = {},
+                     std::function<QString(Appearance)> key = {}) {
+    return {std::move(tag), std::move(className), std::move(displayName), makerOf<ScreenCue>(), {}, flags, std::move(key)};
+}
+
+// Types without a screen of their own whose classes come later: they complete at once.
+CueTypeRow instantRow(QString tag, QString className, QString displayName) {
+    return {std::move(tag), std::move(className), std::move(displayName), makerOf<Cue>(), {}, {}, {}};
+}
+
+std::vector<CueTypeRow> makeRows() {
+    const auto notificationKeys = keysByLook("NotificationScreenOS13", "NotificationScreenOS16", "NotificationScreenOS26",
+                                             "NotificationScreenOS26");
+    const CueTypeFlags reuses{.reusesSceneViewController = true};
+    const CueTypeFlags messages{.reusesSceneViewController = true, .needsNextScreenCapture = true,
+                                .needsPhotoLibrary = true, .presentationDelay = 1.0};
+    const CueTypeFlags homeScreen{.needsNextScreenCapture = true};
+    const CueTypeFlags secondScreen{.needsSecondSceneViewController = true};
+    const CueTypeFlags staysLit{.fakeHomeBarAutoHides = false};
+    return {
+        ColorCue::typeRow(),
+        screenRow("FullscreenImage", "FullscreenImageCue", "Full Screen Image", secondScreen),
+        screenRow("Incoming", "IncomingCallCue", "Incoming Call", {}, fixedKey("IncomingCall")),
+        DelayCue::typeRow(),
+        screenRow("Sleep", "SleepCue", "Sleep"),
+        GotoCue::typeRow(),
+        screenRow("Notification", "NotificationScreenCue", "Popup Notification", staysLit, notificationKeys),
+        screenRow("MultipleNotification", "MultipleNotificationScreenCue", "Multiple Notification",
+                  {.keepsOwnScreenshot = true, .reusesSceneViewController = true, .fakeHomeBarAutoHides = false,
+                   .presentationDelay = 0.5},
+                  notificationKeys),
+        screenRow("Progress", "CallInProgressCue", "Call in Progress", {}, fixedKey("CallInProgress")),
+        SceneSettingsCue::typeRow(),
+        screenRow("FullscreenVideo", "FullscreenVideoCue", "Full Screen Video"),
+        screenRow("ScrollingWebPage", "ScrollingWebPageCue", "Web Page", {.reusesSceneViewController = true, .presentationDelay = 1.0},
+                  keysByLook("ScrollingWebPage", "ScrollingWebPage", "ScrollingWebPage26", "ScrollingWebPage26")),
+        ThemeCue::typeRow(),
+        SolidColorCue::typeRow(),
+        screenRow("Messages", "MessagesCue", "Messages", messages),
+        screenRow("PagedImages", "PagedImagesCue", "Paged Images"),
+        screenRow("TypeOn", "TypeOnCue", "TypeOn"),
+        screenRow("Instagram", "InstagramCue", "Instagram"),
+        screenRow("ScrollingImage", "ScrollingImageCue", "Scrolling Image", secondScreen),
+        screenRow("MessageThreads", "MessageThreadsCue", "MessageThreads"),
+        screenRow("Dialer", "DialerCue", "Dialer", {}, keysByLook("Dialer", "Dialer", "DialerOS26", "DialerOS26")),
+        ScreenOffCue::typeRow(),
+        screenRow("Photo", "CameraCue", "Camera"),
+        screenRow("Camera", "CustomCameraCue", "Custom Camera"),
+        instantRow("NotificationOverlay", "NotificationOverlayCue", "NotificationOverlay"),
+        screenRow("CustomMessages", "CustomMessagesCue", "Customized Messages", messages),
+        screenRow("LockScreen", "LockScreenCue", "Lock Screen", staysLit,
+                  keysByLook("LockScreen", "LockScreenOS16", "LockScreenOS26", "LockScreenOS26")),
+        TapToAdvanceOverlayCue::typeRow(),
+        TapToAdvanceMultipleOverlayCue::typeRow(),
+        instantRow("OverlayImage", "OverlayImageCue", "OverlayImage"),
+        screenRow("Recents", "RecentsCue", "Recents", {.keepsOwnScreenshot = true, .reusesSceneViewController = true}),
+        screenRow("Twitter", "TwitterCue", "Twitter"),
+        screenRow("TwitterFeed", "TwitterFeedCue", "Twitter Feed"),
+        screenRow("InstagramPost", "InstagramPostCue", "Instagram Post", {.needsPhotoLibrary = true}),
+        screenRow("SnapchatRecord", "SnapchatRecordCue", "SnapchatRecord"),
+        GotoStepCue::typeRow(),
+        instantRow("Alert", "AlertCue", "Alert"),
+        screenRow("HomeScreen", "HomeScreenCue", "HomeScreen", homeScreen),
+        screenRow("ScrollingHomeScreen", "ScrollingHomeScreenCue", "ScrollingHomeScreen", homeScreen),
+        screenRow("Instructions", "InstructionsCue", "Instructions"),
+        screenRow("VideoRecord", "VideoRecordCue", "VideoRecord"),
+        screenRow("ImageStack", "ImageStackCue", "Image Stack"),
+        screenRow("SwipeRight", "SwipeRightCue", "SwipeRight"),
+        screenRow("AudioPlayerLockScreen", "AudioPlayerLockScreenCue", "Audio Player Lock Screen", staysLit),
+        instantRow("Flashlight", "FlashlightCue", "Flashlight"),
+        screenRow("WriteOnImage", "WriteOnImageCue", "Write On Image"),
+        screenRow("FaceTime", "FaceTimeCue", "FaceTime", {.needsPhotoLibrary = true}),
+        screenRow("Signal", "SignalCue", "Signal"),
+        screenRow("ScrollingImageSeries", "ScrollingImageSeriesCue", "Scrolling Image Series"),
+        screenRow("ScrollingVideoSeries", "ScrollingVideoSeriesCue", "Scrolling Video Series"),
+        screenRow("AppSwitcher", "AppSwitcherCue", "AppSwitcher"),
+        screenRow("AnimatedScrollingImage", "AnimatedScrollingImageCue", "Animated Scrolling Image"),
+        screenRow("Tiktok", "TiktokCue", "Tiktok"),
+        screenRow("EditableList", "EditableListCue", "Editable List"),
+        instantRow("IncomingCallPopup", "IncomingCallPopupCue", "Incoming Call Popup"),
+        screenRow("Email", "EmailCue", "Email"),
+        screenRow("EmailList", "EmailListCue", "EmailList"),
+        screenRow("InstagramLive", "InstagramLiveCue", "InstagramLive"),
+        screenRow("Alarm", "AlarmCue", "Alarm", {}, keysByLook("Alarm", "AlarmOS16", "AlarmOS26", "AlarmOS26")),
+        screenRow("Special", "SpecialCue", "Special", {}, fixedKey("Smart Home Light Control")),
+        screenRow("MultipleCallInProgress", "MultipleCallInProgressCue", "Multiple Call In Progress"),
+        screenRow("CallWaiting", "CallWaitingCue", "Call Waiting"),
+        screenRow("TiktokLive", "TiktokLiveCue", "TiktokLive"),
+        screenRow("Voicemail", "VoicemailCue", "Voicemail", {.keepsOwnScreenshot = true}),
+        screenRow("PowerOff", "PowerOffCue", "PowerOff"),
+        screenRow("AppleNews", "AppleNewsCue", "Apple News",
+                  {.keepsOwnScreenshot = true, .reusesSceneViewController = true, .presentationDelay = 3.0}),
+        screenRow("ContactCard", "ContactCardCue", "ContactCard", {.keepsOwnScreenshot = true, .reusesSceneViewController = true},
+                  keysByLook("ContactCard", "ContactCard", "ContactCard26", "ContactCard27")),
+        screenRow("CallFailed", "CallFailedCue", "Call Failed"),
+        screenRow("BlueSkyFeed", "BlueSkyFeedCue", "BlueSky Feed"),
+        screenRow("Photos", "PhotosCue", "Photos"),
+        screenRow("OnlyFanMessages", "OnlyFanMessagesCue", "OnlyFan Messages", messages),
+        screenRow("HingeMessages", "HingeMessagesCue", "Hinge Messages", messages),
+        screenRow("InstagramMessages", "InstagramMessagesCue", "Instagram Messages", messages),
+        screenRow("VideoCamera", "VideoCameraCue", "Video Camera"),
+        screenRow("Stopwatch", "StopwatchCue", "Stopwatch"),
+    };
+}
+
+}  // namespace
+
+const std::vector<CueTypeRow>& CueRegistry::rows() {
+    static const std::vector<CueTypeRow> table = makeRows();
+    return table;
+}
+
+const CueTypeRow* CueRegistry::row(const QString& typeTag) {
+    for (const auto& row : rows()) {
+        if (row.typeTag == typeTag) return &row;
+    }
+    return nullptr;
+}
+
+QStringList CueRegistry::knownTypeTags() {
+    QStringList tags;
+    for (const auto& row : rows()) tags << row.typeTag;
+    return tags;
+}
+
+std::shared_ptr<Cue> CueRegistry::fromDictionary(const foundation::JsonObject& record) {
+    const auto tag = record.string(keys::typeTag);
+    if (!tag) return nullptr;
+    const CueTypeRow* found = row(*tag);
+    return found ? found->make(*found, record) : nullptr;
+}
+
+std::shared_ptr<CueRecord> CueRegistry::makeRecord(const foundation::JsonObject& record) { return fromDictionary(record); }
+
+}  // namespace velkaro

@@ -1,0 +1,49 @@
+#include "Velkaro/cues/cue_settings.h"
+
+#include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/group_setting.h"
+#include "Velkaro/model/value_settings.h"
+
+namespace velkaro {
+
+template <> QString typeIDOf<TextSetting>() { return QStringLiteral("TextSetting"); }
+template <> QString typeIDOf<NumberSetting>() { return QStringLiteral("NumberSetting"); }
+template <> QString typeIDOf<FloatSetting>() { return QStringLiteral("FloatSetting"); }
+template <> QString typeIDOf<EnumSetting>() { return QStringLiteral("EnumSetting"); }
+template <> QString typeIDOf<SwitchSetting>() { return QStringLiteral("SwitchSetting"); }
+template <> QString typeIDOf<ColorSetting>() { return QStringLiteral("ColorSetting"); }
+template <> QString typeIDOf<ImageFileSetting>() { return QStringLiteral("ImageFileSetting"); }
+template <> QString typeIDOf<TextFileSetting>() { return QStringLiteral("TextFileSetting"); }
+template <> QString typeIDOf<AssetFolderSetting>() { return QStringLiteral("AssetFolderSetting"); }
+template <> QString typeIDOf<AudioFileSetting>() { return QStringLiteral("AudioFileSetting"); }
+template <> QString typeIDOf<GroupReferenceSetting>() { return QStringLiteral("GroupSetting"); }
+
+double SettingRead::number() const {
+    if (const auto whole = as<NumberSetting>()) return static_cast<double>(whole->defaultValue);
+    if (const auto fraction = as<FloatSetting>()) return static_cast<double>(fraction->defaultValue);
+    return fallback().toDouble();
+}
+
+bool SettingRead::on() const {
+    if (const auto toggle = as<SwitchSetting>()) return toggle->on;
+    return fallback().toBool();
+}
+
+QString SettingRead::text() const {
+    if (const auto plain = as<TextSetting>()) return plain->text;
+    if (const auto choice = as<EnumSetting>()) return choice->selectedValue;
+    return fallback().toString();
+}
+
+SettingRead readSetting(const SettingList& settings, const SettingField& field) {
+    for (const auto& setting : settings) {
+        if (setting->settingName != field.name) continue;
+        const auto& value = setting->settingType;
+        if (value && field.kind.accepts(*value)) return {&field, value};
+        return {&field, nullptr};
+    }
+    return {&field, nullptr};
+}
+
+}  // namespace velkaro

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Velkaro/model/setting.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace velkaro {
+
+// The value classes one setting of a cue may hold, by their "TypeID" (what the authoring side declares)
+// and a test of the value object the player reads.
+struct SettingKind {
+    QStringList typeIDs;
+    std::function<bool(const SettingType&)> accepts;
+};
+
+// Value classes named by their "TypeID"; a kind of several classes accepts any of them.
+template <class... Values>
+SettingKind settingKind();
+
+// One row of a cue type's settings table: the setting's exact name, the kinds the player reads and the
+// value the cue uses when the setting is missing or of another kind.
+struct SettingField {
+    QString name;
+    SettingKind kind;
+    QVariant fallback;
+    // False for a setting the player reads but the authoring side does not offer for the type.
+    bool authored = true;
+};
+
+// One setting as a cue read it: the first setting of its name when its value is of the expected kind,
+// with the table's fallback for everything else.
+class SettingRead {
+public:
+    SettingRead() = default;
+    SettingRead(const SettingField* field, std::shared_ptr<SettingType> value)
+        : field_(field), value_(std::move(value)) {}
+
+    explicit operator bool() const { return value_ != nullptr; }
+    const std::shared_ptr<SettingType>& value() const { return value_; }
+    template <class Value>
+    std::shared_ptr<Value> as() const { return std::dynamic_pointer_cast<Value>(value_); }
+
+    // A whole or fractional number's value in force, else the fallback.
+    double number() const;
+    bool on() const;
+    // A text's text or a choice's selected value, else the fallback.
+    QString text() const;
+    QVariant fallback() const { return field_ ? field_->fallback : QVariant(); }
+
+private:
+    const SettingField* field_ = nullptr;
+    std::shared_ptr<SettingType> value_;
+};
+
+// The first setting named field.name, or none when it is missing, has no value or has a value of
+// another kind (the search stops at the first setting of the name).
+SettingRead readSetting(const SettingList& settings, const SettingField& field);
+
+// A cue type's settings table; reading fills the typed struct Values, one member per row, so a setting's
+// name is written once, here.
+template <class Values>
+class SettingsTable {
+public:
+    struct Row {
+        SettingRead Values::*member;
+        SettingField field;
+    };
+
+    SettingsTable(std::initializer_list<Row> rows) : rows_(rows) {}
+
+    Values read(const SettingList& settings) const {
+        Values values;
+        for (const auto& row : rows_) values.*(row.member) = readSetting(settings, row.field);
+        return values;
+    }
+
+    std::vector<SettingField> fields() const {
+        std::vector<SettingField> fields;
+        for (const auto& row : rows_) fields.push_back(row.field);
+        return fields;
+    }
+
+private:
+    std::vector<Row> rows_;
+};
+
+// The "TypeID" under which the authoring side declares a value class.
+template <class Value>
+QString typeIDOf();
+
+template <class... Values>
+SettingKind settingKind() {
+    return {QStringList{typeIDOf<Values>()...},
+            [](const SettingType& value) { return (dynamic_cast<const Values*>(&value) || ...); }};
+}
+
+}  // namespace velkaro

@@ -1,0 +1,96 @@
+#include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/cues/theme_cue.h"
+#include "Velkaro/model/group_setting.h"
+#include "Velkaro/model/value_settings.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+// A theme cue whose "Theme" refers to a group of the given settings.
+struct Theme {
+    explicit Theme(const QStringList& groupSettings)
+        : group(std::make_shared<GroupSetting>(
+              foundation::parseJson(QStringLiteral(R"({"TypeID": "GroupSetting", "GroupName": "theme 1", "Settings": [%1]})")
+                                        .arg(groupSettings.join(u','))
+                                        .toUtf8())
+                  ->toObject())),
+          cue(makeCue("SetTheme", {}, {setting("Theme", R"({"TypeID": "GroupSetting", "GroupName": "theme 1"})")})) {
+        std::dynamic_pointer_cast<GroupReferenceSetting>(cue->settings[0]->settingType)->groupSetting = group;
+    }
+    std::shared_ptr<GroupSetting> group;
+    std::shared_ptr<Cue> cue;
+};
+
+TEST(ThemeCueTest, AppearanceChoices) {
+    const struct {
+        const char* choice;
+        bool notched;
+        Appearance look;
+    } cases[] = {
+        {"iOS 27", false, Appearance::os27}, {"iOS 26", false, Appearance::os26}, {"iOS 18", true, Appearance::os18},
+        {"iOS 16", false, Appearance::os16}, {"MouseOS", false, Appearance::mouse}, {"iOS 11", false, Appearance::os11},
+        {"iOS 10", false, Appearance::os10}, {"iOS 10", true, Appearance::os11}, {"iOS 9", true, Appearance::os11},
+        {"iOS 9", false, Appearance::os9}, {"Pixel 10 Debranded", false, Appearance::os26}, {"", false, Appearance::os26},
+        {"ios 17", false, Appearance::os26},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(ThemeCue::lookForChoice(row.choice, row.notched), row.look) << row.choice << (row.notched ? " notched" : "");
+    }
+}
+
+TEST(ThemeCueTest, AppliesGroupValuesToThePlayer) {
+    Theme theme({setting("Time", text("")), setting("Appearance", choice("iOS 17")), setting("Network", choice("LTE")),
+                 setting("Location Status", choice("Background")), setting("Transition Duration (ms)", number(250, 1000)),
+                 setting("Language", choice("Spanish")), setting("Textless", toggle(false)),
+                 setting("ResetLocation", choice("", {"BothTopCorners", "UpperLeft"})), setting("CarrierName", text("Carrier"))});
+    RecordingPlayer player;
+    player.setWifiLevel(1);
+    bool completed = false;
+    theme.cue->run(player, true, [&](bool advance) { completed = advance; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(player.time(), " ");
+    EXPECT_EQ(player.appearance(), Appearance::os17);
+    EXPECT_EQ(player.network, Network::lte);
+    EXPECT_EQ(player.locationIcon, LocationMode::geofence);
+    EXPECT_DOUBLE_EQ(player.transitionDuration, 0.25);
+    EXPECT_TRUE(dynamic_cast<SpanishLanguage*>(player.language.get()));
+    EXPECT_FALSE(player.isTextLess);
+    // Without "WiFi Signal" the bars go back to 3.
+    EXPECT_EQ(player.wifiLevel(), 3);
+    EXPECT_EQ(player.statusValues.carrier, "Carrier");
+    // An empty reset selection takes the list's first entry and keeps it.
+    const auto reset = std::dynamic_pointer_cast<EnumSetting>(theme.group->settings[7]->settingType);
+    ASSERT_TRUE(reset);
+    EXPECT_EQ(reset->selectedValue, "BothTopCorners");
+}
+
+TEST(ThemeCueTest, SwitchesAndProjectOverrideTheirChoices) {
+    Theme theme({setting("Network", choice("5G")), setting("WiFi Status", toggle(false)), setting("Appearance", choice("iOS 16")),
+                 setting("Language", choice("Spanish")), setting("Textless", toggle(true))});
+    RecordingPlayer player;
+    player.projectName = ThemeCue::quillonProjectName;
+    theme.cue->run(player, true, nullptr);
+    EXPECT_EQ(player.network, Network::off);
+    EXPECT_EQ(player.appearance(), Appearance::quillon1);
+    EXPECT_TRUE(player.isTextLess);
+    EXPECT_TRUE(dynamic_cast<TextlessLanguage*>(player.language.get()));
+}
+
+TEST(ThemeCueTest, WithoutAThemeSettingItOnlyCompletes) {
+    const auto cue = makeCue("SetTheme");
+    RecordingPlayer player;
+    player.setTime("9:41 AM");
+    bool completed = false;
+    cue->run(player, true, [&](bool advance) { completed = advance; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(player.time(), "9:41 AM");
+    EXPECT_EQ(cue->listTitle(), "Device Theme");
+    EXPECT_TRUE(cue->isControlCue());
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/engine/scene_run.h"
+#include "platform/foundation/clock.h"
+#include "platform/foundation/json.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace velkaro::testing {
+
+// A player with a prepared scene on a virtual clock; the main queue turns as the clock advances.
+class PreparedScene {
+public:
+    explicit PreparedScene(CueList cues) : player(std::make_shared<ScenePlayer>()) {
+        prepareScene(*player, cues, [this] { pump(0.02); });
+        root = player->rootViewControllerWithEndAction([this] { ++endActions; });
+    }
+    void pump(double seconds = 0) {
+        QCoreApplication::processEvents();
+        clock.advance(seconds);
+        QCoreApplication::processEvents();
+        clock.clock().runPending();
+        QCoreApplication::processEvents();
+    }
+    void start() {
+        player->playNextCue(true);
+        pump();
+    }
+    QStringList labels(const CueList& cues) const {
+        QStringList tags;
+        for (const auto& cue : cues) tags << cue->labelTag;
+        return tags;
+    }
+    QString current() const { return player->currentCue ? player->currentCue->labelTag : QStringLiteral("-"); }
+
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<ScenePlayer> player;
+    std::shared_ptr<ScenePlayerRootViewController> root;
+    int endActions = 0;
+};
+
+}  // namespace velkaro::testing

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Velkaro/engine/scene_player_view_controller.h"
+
+namespace velkaro {
+
+// Stands in for a screen whose class does not exist yet: the scene key in the middle of a blank screen.
+// It ends its step on the performer's next command, like any screen cue.
+class PlaceholderSceneViewController : public ScenePlayerViewController {
+public:
+    explicit PlaceholderSceneViewController(QString sceneKey) : sceneKey_(std::move(sceneKey)) {}
+    const QString& sceneKey() const { return sceneKey_; }
+    void viewDidLoad() override;
+
+private:
+    QString sceneKey_;
+};
+
+}  // namespace velkaro

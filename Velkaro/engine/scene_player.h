@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Velkaro/cues/cue.h"
+#include "Velkaro/cues/cue_player.h"
+
+#include <QImage>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace velkaro {
+
+class ScenePlayerRootViewController;
+
+// The one engine object: a running scene's cues and position, the imitated look, language and status
+// values, the colour calibration and the root screen.
+class ScenePlayer : public CuePlayer, public std::enable_shared_from_this<ScenePlayer> {
+public:
+    using SettingsByName = std::map<QString, std::shared_ptr<SettingType>>;
+
+    // The process's player, made on first use.
+    static const std::shared_ptr<ScenePlayer>& sharedPlayer();
+    // A player of its own (tests, benchmarks); the program uses the shared one.
+    ScenePlayer() = default;
+    ~ScenePlayer() override;
+
+    // How long preparation waits for one screen to be presented or captured.
+    static constexpr double presentationWaitLimit = 10;
+
+    CueStage* stage() override;
+    const std::shared_ptr<ScenePlayerRootViewController>& rootViewController() const { return root_; }
+
+    // Runs off the main thread; hops to the main queue for every piece of interface work.
+    void prepare(const CueList& cues);
+    void playNextCue(bool advance) override;
+    void cueDidComplete(bool advance);
+    void goToCue(const std::shared_ptr<Cue>& target) override;
+    void goBack();
+    void endScene();
+    std::shared_ptr<ScenePlayerRootViewController> rootViewControllerWithEndAction(std::function<void()> action);
+    void setScreenOffAction(bool enabled, std::function<void()> action) override;
+
+    // Assignments with their side effects on the root screen.
+    void setAppearance(Appearance look) override;
+    void setTime(const QString& time) override;
+    void setWifiLevel(int level) override;
+    void setDarkMode(bool dark) override;
+    void setIgnoreTaps(bool ignore) override;
+    void setCalibrateColor(const ui::Color& color) override;
+
+    // The time text without its day-half suffix.
+    QString shortTime() const;
+    QString unlockHintText() const;
+    bool hidesTexts() const { return isTextLess && isRunning; }
+
+    // With calibration off the colour and image operations give their inputs back.
+    ui::Color calibratedColor(const ui::Color& color, double level = 1) const { return color; }
+    QImage calibratedImage(const QImage& image) const { return image; }
+    // The image with every pixel multiplied by the colour.
+    static QImage colorMatrixImage(const QImage& image, const ui::Color& color);
+
+    // The settings every screen applies the same way (status bar, home bar, proximity, island).
+    void applyCommonSettings(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, bool ignoreStatusBar);
+
+    std::function<void()> didEndAction;
+    // Told of every cue the player runs (the tooling lists them).
+    std::function<void(const std::shared_ptr<Cue>&)> onCueRun;
+
+private:
+    void makeRootViewController();
+    void loadRootAndPreload();
+    void applyLeadingCues(qsizetype count);
+    void preparePass(const QString& messagePrefix, bool screenshotPass);
+    void captureScreenshots();
+    // Presents the cue's cached screen off-screen and waits (at most presentationWaitLimit) for it.
+    bool presentAndWait(const std::shared_ptr<Cue>& cue, bool hideStatusBar);
+    QImage takeScreenshot(const std::shared_ptr<Cue>& cue, bool forOwnScreen);
+
+    std::shared_ptr<ScenePlayerRootViewController> root_;
+    // Counts the runs of cues; a completion belongs to one run.
+    std::uint64_t runNumber_ = 0;
+};
+
+}  // namespace velkaro

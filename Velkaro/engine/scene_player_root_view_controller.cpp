@@ -1,0 +1,590 @@
+#include "Velkaro/engine/scene_player_root_view_controller.h"
+
+#include "Velkaro/cues/device_family.h"
+#include "Velkaro/cues/screen_off_cue.h"
+#include "Velkaro/cues/tap_to_advance_overlay_cue.h"
+#include "Velkaro/engine/overlay_views.h"
+#include "Velkaro/engine/player_assets.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/engine/setup_progress.h"
+#include "platform/foundation/dispatch.h"
+#include "platform/imaging/gaussian_blur.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/values/font.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/gestures/tap_gesture_recognizer.h"
+#include "platform/ui/effects/visual_effect_view.h"
+
+#include <QPainter>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+void fill(ui::View& view, const ui::View& parent) {
+    view.setFrame(parent.bounds());
+    view.setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+}
+
+// The reset recognizers ask the root whether they may begin and always recognise with others.
+class ResetGestureDelegate : public ui::GestureRecognizerDelegate {
+public:
+    explicit ResetGestureDelegate(std::weak_ptr<ScenePlayerRootViewController> root) : root_(std::move(root)) {}
+    bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override {
+        const auto root = root_.lock();
+        if (!root) return false;
+        if (root->overlayImage && root->overlayImage->isVisible()) return true;
+        if (root->resetMode == QStringLiteral("KeyboardOnly")) return false;
+        if (root->resetMode == QStringLiteral("ThreeFingerDoubleTap")) return true;
+        return root->isInResetCorner(root->resetMode, recognizer.locationOfTouch(0, root->viewIfLoaded().get()));
+    }
+    bool shouldRecognizeSimultaneously(ui::GestureRecognizer&, ui::GestureRecognizer&) override { return true; }
+
+private:
+    std::weak_ptr<ScenePlayerRootViewController> root_;
+};
+
+}  // namespace
+
+std::shared_ptr<ScenePlayerRootViewController> ScenePlayerRootViewController::create(std::weak_ptr<ScenePlayer> player) {
+    return std::make_shared<ScenePlayerRootViewController>(std::move(player));
+}
+
+ScenePlayerRootViewController::ScenePlayerRootViewController(std::weak_ptr<ScenePlayer> player)
+    : player_(std::move(player)),
+      backgroundImageView_(std::make_shared<ui::ImageView>()),
+      backgroundBlurView_(std::make_shared<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
+      dummyScreenView_(std::make_shared<ui::ImageView>()),
+      dynamicIslandImageView_(std::make_shared<ui::ImageView>()),
+      dynamicIslandSignalView_(std::make_shared<ui::ImageView>()),
+      dynamicIslandCallTextLabel_(std::make_shared<ui::Label>()),
+      dynamicIslandChargingView_(std::make_shared<ui::View>()),
+      statusBarContainer_(std::make_shared<TapThroughView>()),
+      statusBar_(StatusBarHost::make()),
+      notificationOverlayParentView_(std::make_shared<TapThroughView>()),
+      overlayImageContainer_(std::make_shared<TapThroughView>()),
+      overlayGestureView_(OverlayGestureView::create()),
+      calibrationView_(std::make_shared<ui::View>()),
+      calibrationLabel_(std::make_shared<ui::Label>()),
+      fakeHomeBar_(std::make_shared<ui::View>()),
+      blackView_(std::make_shared<ui::View>()) {
+    setOverrideUserInterfaceStyle(ui::UserInterfaceStyle::Light);
+}
+
+ScenePlayerRootViewController::~ScenePlayerRootViewController() { cancelIslandTimers(); }
+
+void ScenePlayerRootViewController::viewDidLoad() {
+    const auto& root = view();
+    const ui::Rect bounds = root->bounds();
+    std::weak_ptr<ScenePlayerRootViewController> weak =
+        std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
+
+    backgroundImageView_->setContentMode(ui::ContentMode::ScaleAspectFill);
+    backgroundImageView_->setBackgroundColor(ui::Color::black());
+    fill(*backgroundImageView_, *root);
+    root->addSubview(backgroundImageView_);
+    fill(*backgroundBlurView_, *root);
+    root->addSubview(backgroundBlurView_);
+    dummyScreenView_->setContentMode(ui::ContentMode::ScaleAspectFit);
+    dummyScreenView_->setUserInteractionEnabled(false);
+    fill(*dummyScreenView_, *root);
+    root->addSubview(dummyScreenView_);
+
+    dynamicIslandImageView_->setFrame({{bounds.size.width / 2 - 63, islandCenterY_ - 18.5}, {126, 37}});
+    dynamicIslandImageView_->setAutoresizingMask(ui::AutoresizingFlexibleLeftMargin | ui::AutoresizingFlexibleRightMargin);
+    root->addSubview(dynamicIslandImageView_);
+    statusBarContainer_->setFrame({{0, 0}, {bounds.size.width, 54}});
+    statusBarContainer_->setAutoresizingMask(ui::AutoresizingFlexibleWidth);
+    root->addSubview(statusBarContainer_);
+    if (statusBar_) {
+        const auto bar = statusBar_->view();
+        fill(*bar, *statusBarContainer_);
+        statusBarContainer_->addSubview(bar);
+    }
+    fill(*notificationOverlayParentView_, *root);
+    root->addSubview(notificationOverlayParentView_);
+    fill(*overlayImageContainer_, *root);
+    root->addSubview(overlayImageContainer_);
+
+    dynamicIslandSignalView_->setFrame({{bounds.size.width / 2 + 63 - 28 - 20, islandCenterY_ + 3 - 8}, {20, 16}});
+    root->addSubview(dynamicIslandSignalView_);
+    dynamicIslandCallTextLabel_->setFrame({{bounds.size.width / 2 - 63 + 36, islandCenterY_ + 3 - 9}, {60, 18}});
+    root->addSubview(dynamicIslandCallTextLabel_);
+    // Centred, its left edge on a whole device pixel.
+    const double shorter = std::min(bounds.size.width, bounds.size.height);
+    const double scale = ui::Device::current().scale();
+    const double chargingWidth = 1075.0 / 3;
+    const double offset = std::floor((shorter - chargingWidth) * scale * 0.5) / scale + chargingWidth / 2 - shorter * 0.5;
+    dynamicIslandChargingView_->setFrame(
+        {{bounds.size.width / 2 + offset - chargingWidth / 2, islandCenterY_ - 18.5}, {chargingWidth, 37}});
+    dynamicIslandChargingView_->setUserInteractionEnabled(false);
+    root->addSubview(dynamicIslandChargingView_);
+
+    fill(*overlayGestureView_, *root);
+    root->addSubview(overlayGestureView_);
+
+    fill(*calibrationView_, *root);
+    calibrationView_->setBackgroundColor(ui::Color::whiteColor());
+    calibrationView_->layer()->setCompositingFilter(QStringLiteral("multiplyBlendMode"));
+    calibrationView_->setUserInteractionEnabled(false);
+    calibrationView_->setHidden(true);
+    root->addSubview(calibrationView_);
+    calibrationLabel_->setNumberOfLines(0);
+    calibrationLabel_->setTextAlignment(ui::TextAlignment::Right);
+    calibrationLabel_->setTextColor(ui::Color::whiteColor());
+    calibrationLabel_->setFont(ui::Font::boldSystemFont(50));
+    fill(*calibrationLabel_, *calibrationView_);
+    calibrationView_->addSubview(calibrationLabel_);
+
+    const double barWidth = bounds.size.width * (DeviceFamily().isNewIPad() ? 0.3 : 0.35);
+    fakeHomeBar_->setFrame({{(bounds.size.width - barWidth) / 2, bounds.size.height - 8 - 5}, {barWidth, 5}});
+    fakeHomeBar_->setAutoresizingMask(ui::AutoresizingFlexibleLeftMargin | ui::AutoresizingFlexibleRightMargin |
+                                      ui::AutoresizingFlexibleTopMargin);
+    fakeHomeBar_->setHidden(true);
+    fakeHomeBar_->setClipsToBounds(true);
+    fakeHomeBar_->layer()->setCornerRadius(2.5);
+    fakeHomeBar_->setBackgroundColor(ui::Color::white(0.5));
+    root->addSubview(fakeHomeBar_);
+
+    if (const auto owner = player()) preloadScenes(owner->allCues);
+    overlayGestureView_->hitCallback = [weak](ui::Point point) {
+        const auto self = weak.lock();
+        return self && self->gestureLayerTakesTouch(point);
+    };
+
+    blackViewTapGesture_ = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
+        const auto self = weak.lock();
+        if (self && recognizer.state() == ui::GestureRecognizerState::Recognized) self->runScreenOffEndAction();
+    });
+    blackView_->addGestureRecognizer(blackViewTapGesture_);
+    blackView_->setBackgroundColor(ui::Color::black());
+    blackView_->setUserInteractionEnabled(false);
+    blackView_->setHidden(true);
+    fill(*blackView_, *root);
+    root->addSubview(blackView_);
+    addResetRecognizers();
+
+    navigation_ = ui::NavigationController::create();
+    addChild(navigation_);
+    fill(*navigation_->view(), *root);
+    root->addSubview(navigation_->view());
+    navigation_->didMoveToParent(shared_from_this());
+    navigation_->setNavigationBarHidden(true, false);
+}
+
+void ScenePlayerRootViewController::viewDidLayoutSubviews() {
+    if (const auto root = viewIfLoaded()) root->bringSubviewToFront(blackView_);
+}
+
+void ScenePlayerRootViewController::addResetRecognizers() {
+    std::weak_ptr<ScenePlayerRootViewController> weak =
+        std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
+    auto delegate = std::make_shared<ResetGestureDelegate>(weak);
+    setAssociatedObject(QStringLiteral("resetGestureDelegate"), delegate);
+    auto oneFinger = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
+        const auto self = weak.lock();
+        if (self && recognizer.state() == ui::GestureRecognizerState::Recognized) {
+            self->oneFingerReset(recognizer.location(self->viewIfLoaded().get()));
+        }
+    });
+    auto twoFingers = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
+        const auto self = weak.lock();
+        if (!self || recognizer.state() != ui::GestureRecognizerState::Recognized || recognizer.numberOfTouches() != 2) return;
+        const auto* root = self->viewIfLoaded().get();
+        self->twoFingerReset(recognizer.locationOfTouch(0, root), recognizer.locationOfTouch(1, root));
+    });
+    twoFingers->setNumberOfTouchesRequired(2);
+    auto threeFingers = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
+        const auto self = weak.lock();
+        if (self && recognizer.state() == ui::GestureRecognizerState::Recognized &&
+            self->resetMode == QStringLiteral("ThreeFingerDoubleTap")) {
+            self->resetPlayer();
+        }
+    });
+    threeFingers->setNumberOfTouchesRequired(3);
+    threeFingers->setNumberOfTapsRequired(2);
+    for (const auto& recognizer : {oneFinger, twoFingers, threeFingers}) {
+        recognizer->setDelegate(delegate);
+        recognizer->setCancelsTouchesInView(false);
+    }
+    overlayGestureView_->addGestureRecognizer(oneFinger);
+    overlayGestureView_->addGestureRecognizer(twoFingers);
+    view()->addGestureRecognizer(threeFingers);
+}
+
+// Screens.
+
+void ScenePlayerRootViewController::clearSceneViewControllers() {
+    screens_.clear();
+    screens2_.clear();
+}
+
+void ScenePlayerRootViewController::preloadScenes(const CueList& cues) {
+    const auto owner = player();
+    const velkaro::Appearance look = owner ? owner->appearance() : velkaro::Appearance::os16;
+    for (const auto& cue : cues) {
+        const QString key = cue->sceneKey(look);
+        if (!SceneScreenRegistry::isKnownKey(key) && !SceneScreenRegistry::make(key, look)) continue;
+        if (!screens_.contains(key) || !cue->reusesSceneViewController()) {
+            if (auto screen = SceneScreenRegistry::make(key, look)) {
+                screens_[key] = std::move(screen);
+            } else {
+                screens_.erase(key);
+            }
+        }
+        if (cue->needsSecondSceneViewController()) {
+            if (auto second = SceneScreenRegistry::make(key, look)) screens2_[key] = std::move(second);
+        }
+    }
+    SetupProgress::postBegin(qsizetype(screens_.size() + screens2_.size()));
+    const auto self = std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
+    const bool screenshots = owner && owner->isPreparing;
+    for (auto* cache : {&screens_, &screens2_}) {
+        for (const auto& [key, screen] : *cache) {
+            SetupProgress::postStep((screenshots ? QStringLiteral("Screen Shot Load View for ") : QStringLiteral("Load View for ")) + key);
+            screen->setRootViewController(self);
+            screen->view()->setFrame(view()->bounds());
+            screen->view()->layoutIfNeeded();
+        }
+    }
+    SetupProgress::postEnd();
+}
+
+void ScenePlayerRootViewController::resetSceneControllers() {
+    for (auto* cache : {&screens_, &screens2_}) {
+        for (const auto& [key, screen] : *cache) screen->resetForNextRun();
+    }
+}
+
+void ScenePlayerRootViewController::presentCueScreen(const std::shared_ptr<Cue>& cue, bool animated, Action completion) {
+    const auto owner = player();
+    const auto found = screens_.find(cue->sceneKey(owner ? owner->appearance() : velkaro::Appearance::os16));
+    std::weak_ptr<ViewController> weak = weak_from_this();
+    auto unhide = [weak, completion = std::move(completion)] {
+        if (completion) completion();
+        if (const auto self = weak.lock()) self->view()->setHidden(false);
+    };
+    if (found == screens_.end()) {
+        unhide();
+        return;
+    }
+    presentScene(found->second, cue->settingsByName(), cue, animated, std::move(unhide));
+}
+
+void ScenePlayerRootViewController::presentScene(const std::shared_ptr<ScenePlayerViewController>& screen,
+                                                 const SettingsByName& settings, const std::shared_ptr<Cue>& cue,
+                                                 bool animated, std::function<void()> completion) {
+    const auto& root = view();
+    if (root->alpha() == 0) root->setAlpha(1);
+    hideBanners();
+    auto incoming = screen;
+    const auto outgoing = current_;
+    const auto owner = player();
+    bool animate = animated && owner && owner->useTransition;
+    bool endOutgoing = true;
+    if (animate && outgoing == incoming && cue) {
+        const QString key = cue->sceneKey(owner->appearance());
+        if (const auto second = screens2_.find(key); second != screens2_.end()) {
+            incoming = second->second == outgoing ? screens_[key] : second->second;
+            endOutgoing = false;
+        }
+    }
+    if (endOutgoing && outgoing) outgoing->endSceneBeforeNext(outgoing == incoming, incoming);
+    std::weak_ptr<ViewController> weak = weak_from_this();
+    incoming->setupSceneWithCompletion(settings, cue, [weak, incoming, cue, animate, completion] {
+        if (const auto self = std::static_pointer_cast<ScenePlayerRootViewController>(weak.lock())) {
+            self->finishPresentScene(incoming, cue, animate, completion);
+        }
+    });
+}
+
+void ScenePlayerRootViewController::finishPresentScene(const std::shared_ptr<ScenePlayerViewController>& incoming,
+                                                       const std::shared_ptr<Cue>& cue, bool animate,
+                                                       const std::function<void()>& completion) {
+    const auto outgoing = current_;
+    const auto kind = outgoing && outgoing->hasNextTransition ? outgoing->transitionAnimationType(cue) : incoming->transitionType;
+    if (kind == ui::NavigationController::TransitionKind::None) animate = false;
+    if (overlayImage) {
+        if (overlayImage->hideWhenMoveCue()) overlayImage->hide();
+        overlayImage->stopAnimation();
+    }
+    if (outgoing) outgoing->didEndAction = nullptr;
+    current_ = incoming;
+    std::weak_ptr<ViewController> weak = weak_from_this();
+    incoming->didEndAction = [weak] {
+        if (const auto self = std::static_pointer_cast<ScenePlayerRootViewController>(weak.lock())) self->advanceOverlays();
+    };
+    if (navigation_->isInTransition()) animate = false;
+    navigation_->setTransitionKind(kind);
+    navigation_->setViewControllers({incoming}, animate);
+    bringChromeToFront();
+    if (completion) completion();
+}
+
+std::vector<std::shared_ptr<ui::View>> ScenePlayerRootViewController::chromeOrder() const {
+    std::vector<std::shared_ptr<ui::View>> order = {
+        navigation_ ? navigation_->viewIfLoaded() : nullptr, dummyScreenView_, overlayImageContainer_,
+        dynamicIslandImageView_, dynamicIslandSignalView_, dynamicIslandCallTextLabel_, statusBarContainer_,
+        dynamicIslandChargingView_, notificationOverlayParentView_, overlayGestureView_, fakeHomeBar_, calibrationView_,
+    };
+    std::erase(order, nullptr);
+    return order;
+}
+
+void ScenePlayerRootViewController::bringChromeToFront() {
+    const auto root = viewIfLoaded();
+    if (!root) return;
+    for (const auto& view : chromeOrder()) root->bringSubviewToFront(view);
+    root->bringSubviewToFront(blackView_);
+}
+
+bool ScenePlayerRootViewController::navigationInTransition() const { return navigation_ && navigation_->isInTransition(); }
+
+void ScenePlayerRootViewController::hideBanners() {
+    for (const auto& banner : std::vector(notificationOverlayViews)) banner->hide(true);
+}
+
+void ScenePlayerRootViewController::dismissOverlayImage() {
+    if (!overlayImage || !overlayImage->isVisible()) return;
+    overlayImage->hide();
+    overlayImage->stopAnimation();
+}
+
+void ScenePlayerRootViewController::advanceOverlays() {
+    hideBanners();
+    dismissOverlayImage();
+    if (nextStepAction) {
+        const auto action = nextStepAction;
+        action();
+    }
+}
+
+void ScenePlayerRootViewController::presentForScreenshot(const std::shared_ptr<Cue>& cue, bool hideStatusBar,
+                                                         std::function<void()> done) {
+    const ui::ScopedAnimationsDisabled still;
+    loadViewIfNeeded();
+    view()->setHidden(false);
+    const double delay = cue->presentationDelay();
+    presentCueScreen(cue, false, [delay, done = std::move(done)] {
+        foundation::DispatchQueue::main().asyncAfter(delay, done);
+    });
+}
+
+QImage ScenePlayerRootViewController::renderForScreenshot(bool hideStatusBar) {
+    const bool calibrationHidden = calibrationView_->isHidden();
+    const bool barHidden = statusBarContainer_->isHidden();
+    calibrationView_->setHidden(true);
+    if (hideStatusBar) statusBarContainer_->setHidden(true);
+    const QImage picture = ui::OffscreenHost(view()).render();
+    calibrationView_->setHidden(calibrationHidden);
+    statusBarContainer_->setHidden(barHidden);
+    return picture;
+}
+
+void ScenePlayerRootViewController::tearDown() {
+    cancelIslandTimers();
+    if (hideHomeBarTimer_) hideHomeBarTimer_->invalidate();
+    if (current_) current_->didEndAction = nullptr;
+    nextStepAction = nullptr;
+    didEndAlertAction = nullptr;
+    resetAction = nullptr;
+    screenOffEndAction_ = nullptr;
+    overlayHitTestCallback = nullptr;
+    overlayGestureView_->tapCallback = nullptr;
+    overlayGestureView_->swipeCallback = nullptr;
+    notificationOverlayViews.clear();
+    clearSceneViewControllers();
+}
+
+// CueStage.
+
+void ScenePlayerRootViewController::setOverlayTapCallback(Action callback) { overlayGestureView_->tapCallback = std::move(callback); }
+
+void ScenePlayerRootViewController::setOverlaySwipeCallback(Action callback) {
+    overlayGestureView_->swipeCallback = std::move(callback);
+}
+
+void ScenePlayerRootViewController::setOverlayHitTestCallback(std::function<bool(ui::Point)> callback) {
+    overlayHitTestCallback = std::move(callback);
+}
+
+void ScenePlayerRootViewController::setBlackViewHidden(bool hidden) { blackView_->setHidden(hidden); }
+
+void ScenePlayerRootViewController::setBlackViewTapRequirement(int taps, int touches) {
+    blackViewTapGesture_->setNumberOfTapsRequired(std::clamp(taps, 1, 5));
+    blackViewTapGesture_->setNumberOfTouchesRequired(std::clamp(touches, 1, 5));
+}
+
+void ScenePlayerRootViewController::currentScreenDidTurnBackOn() {
+    if (current_) current_->screenDidTurnBackOn();
+}
+
+void ScenePlayerRootViewController::setScreenOffEndAction(bool enabled, std::function<void()> action) {
+    blackView_->setUserInteractionEnabled(enabled);
+    screenOffEndAction_ = std::move(action);
+}
+
+void ScenePlayerRootViewController::runScreenOffEndAction() {
+    const auto action = std::exchange(screenOffEndAction_, nullptr);
+    blackView_->setUserInteractionEnabled(false);
+    if (action) action();
+}
+
+void ScenePlayerRootViewController::setWallpaper(QImage& image, QImage& blurred, const QImage& value) {
+    if (image.isNull() && value.isNull()) return;
+    if (!image.isNull() && !value.isNull() && image == value) return;
+    image = value;
+    if (value.isNull()) {
+        blurred = QImage();
+        return;
+    }
+    blurred = imaging::gaussianBlur(value, 64);
+    const auto owner = player();
+    if (owner && owner->looks().os26AndLater()) {
+        QPainter painter(&blurred);
+        painter.fillRect(blurred.rect(), QColor(0, 0, 0, int(0.35 * 255)));
+    }
+}
+
+void ScenePlayerRootViewController::setLockImage(const QImage& image) { setWallpaper(lockImage_, lockBlurImage_, image); }
+
+void ScenePlayerRootViewController::setHomeImage(const QImage& image) { setWallpaper(homeImage_, homeBlurImage_, image); }
+
+void ScenePlayerRootViewController::statusValuesDidChange() {
+    const auto owner = player();
+    if (statusBar_ && owner) statusBar_->update(statusBarState, *owner);
+}
+
+void ScenePlayerRootViewController::setStatusBarAnimationDisabled(bool disabled) {
+    statusBarState.disableAnimation = disabled;
+    statusValuesDidChange();
+}
+
+void ScenePlayerRootViewController::applyStatusBarChoice(const QString& choice) {
+    if (choice == QStringLiteral("Black") || choice == QStringLiteral("White")) {
+        statusBarState.statusBarStyle =
+            choice == QStringLiteral("Black") ? StatusBarState::Content::dark : StatusBarState::Content::light;
+        statusBarState.visible = true;
+    } else if (choice == QStringLiteral("None")) {
+        statusBarState.visible = false;
+    } else {
+        return;
+    }
+    statusBarContainer_->setHidden(!statusBarState.visible);
+    statusValuesDidChange();
+}
+
+void ScenePlayerRootViewController::applyIgnoreTaps(bool ignore) {
+    if (navigation_) navigation_->view()->setUserInteractionEnabled(!ignore);
+    overlayGestureView_->setUserInteractionEnabled(!ignore);
+}
+
+void ScenePlayerRootViewController::showCalibrationColor(const ui::Color& color) {
+    foundation::DispatchQueue::main().async([weak = weak_from_this(), color] {
+        const auto self = std::static_pointer_cast<ScenePlayerRootViewController>(weak.lock());
+        if (!self) return;
+        self->calibrationView_->setBackgroundColor(color);
+        self->calibrationView_->setHidden(false);
+    });
+}
+
+// Home bar.
+
+void ScenePlayerRootViewController::showFakeHomeBar(bool autoHide) {
+    fakeHomeBar_->setHidden(false);
+    if (hideHomeBarTimer_) hideHomeBarTimer_->invalidate();
+    hideHomeBarTimer_.reset();
+    std::weak_ptr<ui::View> bar = fakeHomeBar_;
+    ui::View::animate(0.3, [bar] {
+        if (const auto view = bar.lock()) view->setAlpha(1);
+    });
+    const auto owner = player();
+    if (!autoHide || !owner || !owner->looks().os26AndLater()) return;
+    hideHomeBarTimer_ = foundation::Clock::shared().schedule(1.8, [bar] {
+        ui::View::animate(0.3, [bar] {
+            if (const auto view = bar.lock()) view->setAlpha(0);
+        });
+    });
+}
+
+void ScenePlayerRootViewController::hideFakeHomeBar() {
+    fakeHomeBar_->setHidden(false);
+    if (hideHomeBarTimer_) hideHomeBarTimer_->invalidate();
+    hideHomeBarTimer_.reset();
+    std::weak_ptr<ui::View> bar = fakeHomeBar_;
+    ui::View::animate(0.3, [bar] {
+        if (const auto view = bar.lock()) view->setAlpha(0);
+    });
+}
+
+// Orientation and proximity.
+
+unsigned ScenePlayerRootViewController::supportedInterfaceOrientations() const {
+    using namespace ui;
+    switch (forceOrientation_) {
+    case ForceOrientation::none:
+        return enableRotation ? InterfaceOrientationMaskAll : InterfaceOrientationMaskPortrait;
+    case ForceOrientation::portrait:
+        return enableRotation ? (InterfaceOrientationMaskPortrait | InterfaceOrientationMaskPortraitUpsideDown)
+                              : InterfaceOrientationMaskPortrait;
+    case ForceOrientation::portraitUpsideDown:
+        if (enableRotation) return InterfaceOrientationMaskPortrait | InterfaceOrientationMaskPortraitUpsideDown;
+        return Device::current().idiom() == UserInterfaceIdiom::Pad ? InterfaceOrientationMaskPortraitUpsideDown
+                                                                   : InterfaceOrientationMaskPortrait;
+    case ForceOrientation::landscapeLeft:
+        return enableRotation ? InterfaceOrientationMaskLandscape : InterfaceOrientationMaskLandscapeLeft;
+    case ForceOrientation::landscapeRight:
+        return enableRotation ? InterfaceOrientationMaskLandscape : InterfaceOrientationMaskLandscapeRight;
+    }
+    return InterfaceOrientationMaskPortrait;
+}
+
+void ScenePlayerRootViewController::setForceOrientation(ForceOrientation orientation) {
+    const bool changed = orientation != forceOrientation_;
+    forceOrientation_ = orientation;
+    if (!changed) return;
+    // Interface and device landscape orientations are mirror images.
+    auto device = ui::DeviceOrientation::Portrait;
+    if (orientation == ForceOrientation::portraitUpsideDown) device = ui::DeviceOrientation::PortraitUpsideDown;
+    if (orientation == ForceOrientation::landscapeLeft) device = ui::DeviceOrientation::LandscapeRight;
+    if (orientation == ForceOrientation::landscapeRight) device = ui::DeviceOrientation::LandscapeLeft;
+    ui::Device::current().setOrientation(device);
+}
+
+void ScenePlayerRootViewController::trackDeviceOrientation(double x, double y) {
+    std::optional<ui::DeviceOrientation> tracked;
+    if (std::abs(x) > std::abs(y)) {
+        if (std::abs(x) > 0.1) tracked = x > 0 ? ui::DeviceOrientation::LandscapeRight : ui::DeviceOrientation::LandscapeLeft;
+    } else if (std::abs(y) > 0.1) {
+        tracked = y < 0 ? ui::DeviceOrientation::Portrait : ui::DeviceOrientation::PortraitUpsideDown;
+    }
+    if (!tracked || *tracked == currentOrientation_) return;
+    currentOrientation_ = *tracked;
+    applyTrackedOrientation();
+}
+
+void ScenePlayerRootViewController::applyTrackedOrientation() {
+    const bool portraitTracked = currentOrientation_ == ui::DeviceOrientation::Portrait ||
+                                 currentOrientation_ == ui::DeviceOrientation::PortraitUpsideDown;
+    const bool portraitForced =
+        forceOrientation_ == ForceOrientation::portrait || forceOrientation_ == ForceOrientation::portraitUpsideDown;
+    const bool landscapeForced =
+        forceOrientation_ == ForceOrientation::landscapeLeft || forceOrientation_ == ForceOrientation::landscapeRight;
+    if ((portraitForced && portraitTracked) || (landscapeForced && !portraitTracked)) {
+        ui::Device::current().setOrientation(currentOrientation_);
+    }
+}
+
+void ScenePlayerRootViewController::updateProximityState(bool covered) {
+    if (const auto root = viewIfLoaded()) root->setAlpha(covered ? 0 : 1);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,242 @@
+#pragma once
+
+#include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/engine/status_bar_host.h"
+#include "platform/foundation/clock.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/views/key_command.h"
+#include "platform/ui/controllers/view_controller.h"
+
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ui {
+class GestureRecognizer;
+class ImageView;
+class Label;
+class NavigationController;
+class TapGestureRecognizer;
+class View;
+}  // namespace ui
+
+namespace velkaro {
+
+class OverlayGestureView;
+class ScenePlayer;
+class TapThroughView;
+
+// A banner over the scene (drawn by the chrome); the root hides it when the scene moves on.
+class NotificationOverlay {
+public:
+    virtual ~NotificationOverlay() = default;
+    // Hides the banner; skip marks the end as not its own, so its cue is not completed.
+    virtual void hide(bool skip) = 0;
+};
+
+// The overlay image above the scene (drawn by the chrome).
+class OverlayImage {
+public:
+    virtual ~OverlayImage() = default;
+    virtual bool isVisible() const = 0;
+    virtual bool hideWhenMoveCue() const = 0;
+    virtual void hide() = 0;
+    // Stops the frame animation and clears its frames.
+    virtual void stopAnimation() = 0;
+    std::function<void()> tapAction;
+};
+
+// The one screen under which a running scene plays: a navigation stack with the scene screen on show,
+// the chrome around it, the keys and the reset gestures.
+class ScenePlayerRootViewController : public ui::ViewController, public CueStage {
+public:
+    // A key binding of the command table.
+    struct Command {
+        QString input;
+        unsigned flags = 0;
+        std::function<void(const QString& input)> action;
+    };
+    using SettingsByName = ScenePlayerViewController::SettingsByName;
+
+    static std::shared_ptr<ScenePlayerRootViewController> create(std::weak_ptr<ScenePlayer> player);
+    explicit ScenePlayerRootViewController(std::weak_ptr<ScenePlayer> player);
+    ~ScenePlayerRootViewController() override;
+
+    std::shared_ptr<ScenePlayer> player() const { return player_.lock(); }
+
+    // Screens.
+    void preloadScenes(const CueList& cues);
+    void clearSceneViewControllers();
+    void resetSceneControllers();
+    const std::map<QString, std::shared_ptr<ScenePlayerViewController>>& sceneViewControllers() const { return screens_; }
+    const std::map<QString, std::shared_ptr<ScenePlayerViewController>>& sceneViewControllers2() const { return screens2_; }
+    std::shared_ptr<ScenePlayerViewController> currentViewController() const { return current_; }
+    void presentScene(const std::shared_ptr<ScenePlayerViewController>& screen, const SettingsByName& settings,
+                      const std::shared_ptr<Cue>& cue, bool animated, std::function<void()> completion);
+    // The end action every presented screen receives: overlays away, then the next step.
+    void advanceOverlays();
+    // Presents the cue's screen with animations off; done runs after the cue's presentation delay.
+    void presentForScreenshot(const std::shared_ptr<Cue>& cue, bool hideStatusBar, std::function<void()> done);
+    QImage renderForScreenshot(bool hideStatusBar);
+    // Ends the scene's chrome for good: timers stopped, actions and caches dropped.
+    void tearDown();
+
+    // Keys.
+    std::vector<Command> commands() const;
+    std::vector<std::shared_ptr<ui::KeyCommand>> keyCommands() const override;
+    void handleRemoteKey(const QString& text);
+    void goToNextStep();
+    void goToFirstCue();
+    void stepCalibration(int step);
+    void selectCalibrationChannel(int mode);
+    void stepScreenBrightness(double step);
+    int calibrationMode() const { return calibrationMode_; }
+    QString calibrationText() const;
+    void pressesBegan(const std::vector<ui::Press>& presses, const ui::Event& event) override;
+    void pressesEnded(const std::vector<ui::Press>& presses, const ui::Event& event) override;
+
+    // Alerts by dictionary: the alert of a cue's settings, presented from this root.
+    void showAlert(const SettingsByName& settings);
+    std::function<void()> didEndAlertAction;
+
+    // Reset.
+    bool isInResetCorner(const QString& mode, ui::Point point) const;
+    bool gestureLayerTakesTouch(ui::Point point);
+    void resetPlayer();
+    QString resetMode = QStringLiteral("UpperLeft");
+    ui::Size extraResetSize;
+    std::function<void()> resetAction;
+
+    // Orientation and proximity.
+    unsigned supportedInterfaceOrientations() const override;
+    bool shouldAutorotate() const override { return true; }
+    void setForceOrientation(ForceOrientation orientation);
+    ForceOrientation forceOrientation() const { return forceOrientation_; }
+    void trackDeviceOrientation(double x, double y);
+    ui::DeviceOrientation currentOrientation() const { return currentOrientation_; }
+    void updateProximityState(bool covered);
+    bool enableRotation = false;
+    bool enableProximity = false;
+
+    // Home bar and wallpapers.
+    const std::shared_ptr<ui::View>& fakeHomeBar() const { return fakeHomeBar_; }
+    void showFakeHomeBar(bool autoHide);
+    void hideFakeHomeBar();
+    bool isHomeBarHidden = false;
+    bool prefersHomeIndicatorAutoHidden() const override { return isHomeBarHidden; }
+    bool prefersStatusBarHidden() const override { return true; }
+    const QImage& lockImage() const { return lockImage_; }
+    const QImage& homeImage() const { return homeImage_; }
+    const QImage& lockBlurImage() const { return lockBlurImage_; }
+    const QImage& homeBlurImage() const { return homeBlurImage_; }
+
+    // Status bar and island.
+    StatusBarState statusBarState;
+    const std::shared_ptr<StatusBarHost>& statusBar() const { return statusBar_; }
+    void setStatusBarAnimationDisabled(bool disabled);
+    // "Black", "White" or "None" of a "StatusBar" choice; other values change nothing.
+    void applyStatusBarChoice(const QString& choice);
+    void updateDynamicIslandPosition();
+    void applyDynamicIslandStyle(const std::optional<QString>& style);
+    const std::optional<QString>& currentDynamicIslandType() const { return islandStyle_; }
+    double dynamicIslandCenterY() const { return islandCenterY_; }
+
+    // Chrome the player reaches.
+    void applyIgnoreTaps(bool ignore);
+    void showCalibrationColor(const ui::Color& color);
+    void setScreenOffEndAction(bool enabled, std::function<void()> action);
+    void runScreenOffEndAction();
+    const std::shared_ptr<ui::View>& blackView() const { return blackView_; }
+    const std::shared_ptr<ui::View>& calibrationView() const { return calibrationView_; }
+    const std::shared_ptr<OverlayGestureView>& overlayGestureView() const { return overlayGestureView_; }
+    // The chrome views in their front-to-back order after a presentation (for tests and the chrome).
+    std::vector<std::shared_ptr<ui::View>> chromeOrder() const;
+    std::vector<std::shared_ptr<NotificationOverlay>> notificationOverlayViews;
+    std::shared_ptr<OverlayImage> overlayImage;
+    std::optional<ui::Point> touchLeftToList;
+    std::function<bool(ui::Point)> overlayHitTestCallback;
+    std::function<void()> nextStepAction;
+
+    // CueStage.
+    void setNextStepAction(Action action) override { nextStepAction = std::move(action); }
+    void presentCueScreen(const std::shared_ptr<Cue>& cue, bool animated, Action completion) override;
+    void setOverlayTapCallback(Action callback) override;
+    void setOverlaySwipeCallback(Action callback) override;
+    void setOverlayHitTestCallback(std::function<bool(ui::Point)> callback) override;
+    std::shared_ptr<ui::View> rootView() override { return viewIfLoaded(); }
+    void setBlackViewHidden(bool hidden) override;
+    void setBlackViewTapRequirement(int taps, int touches) override;
+    void currentScreenDidTurnBackOn() override;
+    void setResetMode(const QString& mode) override { resetMode = mode; }
+    void setLockImage(const QImage& image) override;
+    void setHomeImage(const QImage& image) override;
+    void statusValuesDidChange() override;
+
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    bool canBecomeFirstResponder() const override { return true; }
+    bool navigationInTransition() const;
+
+private:
+    void finishPresentScene(const std::shared_ptr<ScenePlayerViewController>& incoming, const std::shared_ptr<Cue>& cue,
+                            bool animate, const std::function<void()>& completion);
+    void hideBanners();
+    void dismissOverlayImage();
+    void bringChromeToFront();
+    void addResetRecognizers();
+    void oneFingerReset(ui::Point point);
+    void twoFingerReset(ui::Point first, ui::Point second);
+    bool passesUnderOverlay(ui::Point point);
+    void cancelIslandTimers();
+    void islandAppear();
+    void islandDisappear();
+    void updateCallTimeText();
+    QImage islandAsset(const QString& name) const;
+    void applyTrackedOrientation();
+    void setWallpaper(QImage& image, QImage& blurred, const QImage& value);
+
+    std::weak_ptr<ScenePlayer> player_;
+    std::map<QString, std::shared_ptr<ScenePlayerViewController>> screens_;
+    std::map<QString, std::shared_ptr<ScenePlayerViewController>> screens2_;
+    std::shared_ptr<ScenePlayerViewController> current_;
+    std::shared_ptr<ui::NavigationController> navigation_;
+
+    std::shared_ptr<ui::ImageView> backgroundImageView_;
+    std::shared_ptr<ui::View> backgroundBlurView_;
+    std::shared_ptr<ui::ImageView> dummyScreenView_;
+    std::shared_ptr<ui::ImageView> dynamicIslandImageView_;
+    std::shared_ptr<ui::ImageView> dynamicIslandSignalView_;
+    std::shared_ptr<ui::Label> dynamicIslandCallTextLabel_;
+    std::shared_ptr<ui::View> dynamicIslandChargingView_;
+    std::shared_ptr<ui::View> statusBarContainer_;
+    std::shared_ptr<StatusBarHost> statusBar_;
+    std::shared_ptr<TapThroughView> notificationOverlayParentView_;
+    std::shared_ptr<ui::View> overlayImageContainer_;
+    std::shared_ptr<OverlayGestureView> overlayGestureView_;
+    std::shared_ptr<ui::View> calibrationView_;
+    std::shared_ptr<ui::Label> calibrationLabel_;
+    std::shared_ptr<ui::View> fakeHomeBar_;
+    std::shared_ptr<ui::View> blackView_;
+    std::shared_ptr<ui::TapGestureRecognizer> blackViewTapGesture_;
+    std::function<void()> screenOffEndAction_;
+
+    QImage lockImage_, homeImage_, lockBlurImage_, homeBlurImage_;
+    ForceOrientation forceOrientation_ = ForceOrientation::none;
+    ui::DeviceOrientation currentOrientation_ = ui::DeviceOrientation::Portrait;
+    int calibrationMode_ = 0;
+    QSet<quint32> pressedKeys_;
+
+    std::optional<QString> islandStyle_;
+    double islandCenterY_ = 28;
+    foundation::TimerPtr appearTimer_, disappearTimer_, disappearTimer2_, globalCallTimeTimer_, hideHomeBarTimer_;
+};
+
+}  // namespace velkaro

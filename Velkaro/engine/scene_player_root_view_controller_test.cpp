@@ -1,0 +1,214 @@
+#include "Velkaro/engine/engine_test_support.h"
+
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "platform/ui/controllers/alert_controller.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/views/event.h"
+#include "testsupport/temp_folder.h"
+#include "Velkaro/model/file_settings.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+// A screen that counts what the root asks of it.
+class CountingScreen : public ScenePlayerViewController {
+public:
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override {
+        ScenePlayerViewController::setupScene(settings, cue);
+        ++setups;
+    }
+    void endScene(bool same) override {
+        ScenePlayerViewController::endScene(same);
+        ++ends;
+    }
+    void handleDownKey() override { ++downKeys; }
+    int setups = 0;
+    int ends = 0;
+    int downKeys = 0;
+};
+
+// Leaves the root's list when it hides, as a banner does when it ends.
+class Banner : public NotificationOverlay {
+public:
+    explicit Banner(std::weak_ptr<ScenePlayerRootViewController> root) : root_(std::move(root)) {}
+    void hide(bool skip) override {
+        hiddenSkipping += skip ? 1 : 0;
+        if (const auto root = root_.lock()) {
+            std::erase_if(root->notificationOverlayViews, [this](const auto& banner) { return banner.get() == this; });
+        }
+    }
+    int hiddenSkipping = 0;
+
+private:
+    std::weak_ptr<ScenePlayerRootViewController> root_;
+};
+
+TEST(ScenePlayerRootViewControllerTest, PresentationAlternatesSecondScreensAndKeepsTheChromeOrder) {
+    SceneScreenRegistry::registerScreen("ScrollingImage", [](Appearance) { return std::make_shared<CountingScreen>(); });
+    PreparedScene scene({makeCue("ScrollingImage", "A"), makeCue("ScrollingImage", "B"),
+                         makeCue("ScrollingImage", "C", {setting("Transition Type", choice("Cut"))})});
+    const auto first = std::dynamic_pointer_cast<CountingScreen>(scene.root->sceneViewControllers().at("ScrollingImage"));
+    const auto second = std::dynamic_pointer_cast<CountingScreen>(scene.root->sceneViewControllers2().at("ScrollingImage"));
+    ASSERT_TRUE(first && second);
+    scene.start();
+    const auto shownFirst = scene.root->currentViewController();
+    scene.root->goToNextStep();
+    scene.pump(1);
+    // Animated and a second screen cached: the other instance comes in and the outgoing one is not ended.
+    EXPECT_NE(scene.root->currentViewController(), shownFirst);
+    EXPECT_EQ(first->ends + second->ends, 0);
+    scene.root->goToNextStep();
+    scene.pump(1);
+    EXPECT_EQ(scene.root->currentViewController(), shownFirst);
+    EXPECT_EQ(scene.root->currentViewController()->transitionType, ui::NavigationController::TransitionKind::None);
+
+    const auto root = scene.root->view();
+    const auto order = scene.root->chromeOrder();
+    std::vector<std::size_t> positions;
+    for (const auto& view : order) {
+        positions.push_back(std::size_t(std::find(root->subviews().begin(), root->subviews().end(), view) - root->subviews().begin()));
+    }
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    EXPECT_EQ(root->subviews().back(), scene.root->blackView());
+}
+
+TEST(ScenePlayerRootViewControllerTest, EndActionHidesBannersThenTakesTheNextStep) {
+    SceneScreenRegistry::registerScreen("Instructions", [](Appearance) { return std::make_shared<CountingScreen>(); });
+    PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Instructions", "B")});
+    scene.start();
+    const auto banner = std::make_shared<Banner>(scene.root);
+    scene.root->notificationOverlayViews.push_back(banner);
+    const auto screen = scene.root->currentViewController();
+    screen->callDidEndAction();
+    scene.pump();
+    EXPECT_EQ(banner->hiddenSkipping, 1);
+    EXPECT_EQ(scene.current(), "B");
+    // The ended screen's action is gone: calling it again moves nothing.
+    screen->callDidEndAction();
+    scene.pump();
+    EXPECT_EQ(scene.current(), "B");
+}
+
+TEST(ScenePlayerRootViewControllerTest, ResetCorners) {
+    ui::DeviceProfile profile = ui::Device::defaultProfile();
+    profile.nativeSize = {1170, 2532};
+    profile.scale = 3;
+    const ui::ScopedDevice device(profile);
+    PreparedScene scene(CueList{makeCue("Instructions", "A")});
+    const auto& root = *scene.root;
+    EXPECT_TRUE(root.isInResetCorner("UpperLeft", {64, 84}));
+    EXPECT_FALSE(root.isInResetCorner("UpperLeft", {66, 10}));
+    EXPECT_TRUE(root.isInResetCorner("UpperRight", {330, 10}));
+    EXPECT_FALSE(root.isInResetCorner("UpperRight", {64, 84}));
+    EXPECT_TRUE(root.isInResetCorner("LowerRight", {330, 800}));
+    EXPECT_TRUE(root.isInResetCorner("LowerLeft", {10, 800}));
+    EXPECT_TRUE(root.isInResetCorner("BothTopCorners", {330, 10}));
+    EXPECT_FALSE(root.isInResetCorner("KeyboardOnly", {10, 10}));
+    EXPECT_FALSE(root.isInResetCorner("Nowhere", {10, 10}));
+    // Outside a tap overlay the gesture layer takes touches in the reset corner only.
+    EXPECT_TRUE(scene.root->gestureLayerTakesTouch({10, 10}));
+    EXPECT_FALSE(scene.root->gestureLayerTakesTouch({200, 400}));
+    scene.root->resetMode = "ThreeFingerDoubleTap";
+    EXPECT_FALSE(scene.root->gestureLayerTakesTouch({10, 10}));
+}
+
+TEST(ScenePlayerRootViewControllerTest, KeyTextsMatchTheCommandTable) {
+    SceneScreenRegistry::registerScreen("Instructions", [](Appearance) { return std::make_shared<CountingScreen>(); });
+    PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Instructions", "b"), makeCue("Instructions", "1")});
+    scene.start();
+    ::testing::internal::CaptureStdout();
+    scene.root->handleRemoteKey("A");
+    scene.pump();
+    EXPECT_EQ(scene.current(), "A");
+    scene.root->handleRemoteKey("b");
+    scene.pump();
+    EXPECT_EQ(scene.current(), "b");
+    scene.root->handleRemoteKey("SHIFT,A");
+    scene.pump();
+    EXPECT_EQ(scene.current(), "A");
+    scene.root->handleRemoteKey("\nVK_INLINE_FRAME 1");
+    scene.pump();
+    const QString log = QString::fromStdString(::testing::internal::GetCapturedStdout());
+    for (const auto& line : log.split(u'\n')) EXPECT_FALSE(line.startsWith("VK_INLINE_")) << line.toStdString();
+    EXPECT_TRUE(log.contains("key: SHIFT,A"));
+
+    // Typing mode: every listed key reaches the screen's typing hook, Control-q does nothing.
+    scene.player->enableTypingAllKeys = true;
+    const auto screen = std::dynamic_pointer_cast<CountingScreen>(scene.root->currentViewController());
+    ASSERT_TRUE(screen);
+    for (const char* text : {" ", "1", "SHIFT,r", "]", "CTRL,q"}) scene.root->handleRemoteKey(text);
+    scene.pump();
+    EXPECT_EQ(screen->downKeys, 4);
+    EXPECT_TRUE(scene.player->isRunning);
+    scene.player->enableTypingAllKeys = false;
+    scene.root->handleRemoteKey("CTRL,q");
+    scene.pump();
+    EXPECT_FALSE(scene.player->isRunning);
+    EXPECT_EQ(scene.endActions, 1);
+}
+
+TEST(ScenePlayerRootViewControllerTest, CalibrationKeysStepOneChannelWithoutDrift) {
+    PreparedScene scene(CueList{makeCue("Instructions", "A")});
+    scene.start();
+    auto& root = *scene.root;
+    root.selectCalibrationChannel(1);
+    scene.player->setCalibrateColorR(254 / 255.0f);
+    scene.player->setCalibrateColorG(200 / 255.0f);
+    root.stepCalibration(1);
+    root.stepCalibration(1);
+    EXPECT_EQ(root.calibrationText(), "Calibration R\n255/255");
+    for (int press = 0; press < 20; ++press) root.stepCalibration(-1);
+    EXPECT_EQ(std::lround(scene.player->calibrateColorR() * 255), 235);
+    EXPECT_EQ(std::lround(scene.player->calibrateColorG() * 255), 200);
+    root.selectCalibrationChannel(1);
+    EXPECT_EQ(root.calibrationText(), "");
+}
+
+TEST(ScenePlayerRootViewControllerTest, AlertWithSeveralCancelRowsShows) {
+    testsupport::TempFolder folder;
+    const QString buttons = folder.write("buttons.txt", "Keep\ty\tcancel\nDrop\ty\tcancel\nGone\tn\n\nDelete\ty\tdestructive\n");
+    PreparedScene scene(CueList{makeCue("Instructions", "A")});
+    scene.start();
+    auto file = std::make_shared<TextFileSetting>(foundation::JsonObject{});
+    file->path = buttons;
+    int ended = 0;
+    scene.root->didEndAlertAction = [&ended] { ++ended; };
+    scene.root->showAlert({{"Button Data File", file}});
+    scene.pump(1);
+    const auto alert = std::dynamic_pointer_cast<ui::AlertController>(scene.root->presentedViewController());
+    ASSERT_TRUE(alert);
+    ASSERT_EQ(alert->actions().size(), 5u);
+    EXPECT_EQ(alert->preferredAction(), alert->actions()[0]);
+    EXPECT_EQ(alert->actions()[1]->style(), ui::AlertAction::Style::Default);
+    EXPECT_FALSE(alert->actions()[2]->isEnabled());
+    EXPECT_EQ(alert->actions()[3]->title(), "");
+    alert->select(alert->actions()[4]);
+    scene.pump(1);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST(ScenePlayerRootViewControllerTest, SupportedOrientationsAndTracking) {
+    PreparedScene scene(CueList{makeCue("Instructions", "A")});
+    auto& root = *scene.root;
+    EXPECT_EQ(root.supportedInterfaceOrientations(), unsigned(ui::InterfaceOrientationMaskPortrait));
+    root.enableRotation = true;
+    EXPECT_EQ(root.supportedInterfaceOrientations(), unsigned(ui::InterfaceOrientationMaskAll));
+    root.enableRotation = false;
+    root.setForceOrientation(ForceOrientation::landscapeLeft);
+    EXPECT_EQ(root.supportedInterfaceOrientations(), unsigned(ui::InterfaceOrientationMaskLandscapeLeft));
+    root.trackDeviceOrientation(0.5, 0.05);
+    EXPECT_EQ(root.currentOrientation(), ui::DeviceOrientation::LandscapeRight);
+    root.trackDeviceOrientation(0.05, 0.05);
+    root.trackDeviceOrientation(0.08, 0.02);
+    EXPECT_EQ(root.currentOrientation(), ui::DeviceOrientation::LandscapeRight);
+    root.trackDeviceOrientation(0.5, -0.5);
+    EXPECT_EQ(root.currentOrientation(), ui::DeviceOrientation::Portrait);
+    root.setForceOrientation(ForceOrientation::none);
+}
+
+}  // namespace
+}  // namespace velkaro

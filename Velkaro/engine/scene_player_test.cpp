@@ -1,0 +1,185 @@
+#include "Velkaro/engine/engine_test_support.h"
+
+#include "Velkaro/cues/screen_off_cue.h"
+#include "Velkaro/engine/placeholder_scene_view_controller.h"
+#include "Velkaro/engine/setup_progress.h"
+#include "platform/foundation/notification_center.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+struct Step {
+    QString command;  // "next", "back", "first", "key:X", "wait:S"
+};
+
+struct SteppingCase {
+    const char* name;
+    std::function<CueList()> scene;
+    QStringList commands;
+    QString current;
+    QStringList past;
+    QStringList rest;
+};
+
+void perform(PreparedScene& scene, const QString& command) {
+    if (command == QStringLiteral("next")) {
+        scene.root->goToNextStep();
+    } else if (command == QStringLiteral("back")) {
+        scene.player->goBack();
+    } else if (command.startsWith(QStringLiteral("key:"))) {
+        scene.root->handleRemoteKey(command.mid(4));
+    } else if (command.startsWith(QStringLiteral("wait:"))) {
+        const double seconds = command.mid(5).toDouble();
+        for (double passed = 0; passed < seconds; passed += 0.1) scene.pump(0.1);
+    } else if (command == QStringLiteral("tap-black")) {
+        scene.root->runScreenOffEndAction();
+    }
+    scene.pump();
+}
+
+CueList screens(const QStringList& tags) {
+    CueList cues;
+    for (const auto& tag : tags) cues.push_back(makeCue("Sleep", tag));
+    return cues;
+}
+
+TEST(ScenePlayerTest, SteppingTable) {
+    const std::vector<SteppingCase> cases = {
+        {"first cue runs on start", [] { return screens({"A", "B", "C"}); }, {}, "A", {}, {"B", "C"}},
+        {"next steps on", [] { return screens({"A", "B", "C"}); }, {"next", "next"}, "C", {"A", "B"}, {}},
+        {"next after the last cue stays", [] { return screens({"A", "B"}); }, {"next", "next", "next"}, "B", {"A"}, {}},
+        {"back twice then restarts", [] { return screens({"A", "B", "C"}); },
+         {"next", "next", "back", "back", "back"}, "A", {}, {"B", "C"}},
+        {"back skips control cues",
+         [] { return CueList{makeCue("Sleep", "A"), makeCue("SetTheme", "T"), makeCue("Sleep", "B")}; },
+         {"next", "next", "back"}, "A", {}, {"T", "B"}},
+        {"back from a waiting delay goes before its screen",
+         [] {
+             return CueList{makeCue("Sleep", "A"), makeCue("Sleep", "B"),
+                            makeCue("Wait", "W", {setting("Delay seconds", decimal(5))}), makeCue("Sleep", "C")};
+         },
+         {"next", "back"}, "A", {}, {"B", "W", "C"}},
+        {"delay completes after its seconds",
+         [] {
+             return CueList{makeCue("Sleep", "A"), makeCue("Wait", "W", {setting("Delay seconds", decimal(2.5))}),
+                            makeCue("Sleep", "C")};
+         },
+         {"wait:2.4"}, "W", {"A"}, {"C"}},
+        {"delay after its seconds",
+         [] {
+             return CueList{makeCue("Sleep", "A"), makeCue("Wait", "W", {setting("Delay seconds", decimal(2.5))}),
+                            makeCue("Sleep", "C")};
+         },
+         {"wait:2.7"}, "C", {"A", "W"}, {}},
+        {"a jump cancels the delay",
+         [] {
+             return CueList{makeCue("Sleep", "A"), makeCue("Wait", "W", {setting("Delay seconds", number(1))}),
+                            makeCue("Sleep", "C"), makeCue("Sleep", "x")};
+         },
+         {"key:x", "wait:2"}, "x", {"A", "W", "C"}, {}},
+        {"first-cue key", [] { return screens({"A", "B", "C"}); }, {"next", "next", "key:1"}, "A", {}, {"B", "C"}},
+        {"upper-case tag needs shift", [] { return screens({"a", "B", "C"}); }, {"key:B"}, "a", {}, {"B", "C"}},
+        {"shifted tag key jumps", [] { return screens({"a", "B", "C"}); }, {"key:SHIFT,B"}, "B", {"a"}, {"C"}},
+        {"go-to jumps to its tag",
+         [] { return CueList{makeCue("Goto", "G", {setting("Tag name", text("C"))}), makeCue("Sleep", "B"), makeCue("Sleep", "C")}; },
+         {}, "C", {"G", "B"}, {}},
+        {"go-to without a match goes on",
+         [] { return CueList{makeCue("Goto", "G", {setting("Tag name", text("Z"))}), makeCue("Sleep", "B")}; }, {}, "B", {"G"}, {}},
+        {"go-to-step counts screens only",
+         [] {
+             return CueList{makeCue("SetTheme", "T"), makeCue("GotoStep", "S", {setting("Step", number(2))}),
+                            makeCue("Sleep", "A"), makeCue("Sleep", "B")};
+         },
+         {}, "B", {"T", "S", "A"}, {}},
+        {"screen-off: first next only wakes",
+         [] { return CueList{makeCue("Sleep", "A"), makeCue("ScreenOff", "O", {setting("Tap to continue", toggle(true))}), makeCue("Sleep", "B")}; },
+         {"next", "next"}, "O", {"A"}, {"B"}},
+        {"screen-off: the next after waking moves on",
+         [] { return CueList{makeCue("Sleep", "A"), makeCue("ScreenOff", "O", {setting("Tap to continue", toggle(true))}), makeCue("Sleep", "B")}; },
+         {"next", "next", "next"}, "B", {"A", "O"}, {}},
+        {"screen-off: a tap on the dark screen wakes it",
+         [] { return CueList{makeCue("Sleep", "A"), makeCue("ScreenOff", "O", {setting("Tap to continue", toggle(true))}), makeCue("Sleep", "B")}; },
+         {"next", "tap-black", "next"}, "B", {"A", "O"}, {}},
+        {"screen-off wakes by its timer",
+         [] { return CueList{makeCue("Sleep", "A"), makeCue("ScreenOff", "O", {setting("Timer seconds", number(1))}), makeCue("Sleep", "B")}; },
+         {"next", "wait:1.5", "next"}, "B", {"A", "O"}, {}},
+        {"go-to loop stops with a line",
+         [] {
+             return CueList{makeCue("Goto", "G", {setting("Tag name", text("H"))}), makeCue("Goto", "H", {setting("Tag name", text("G"))}),
+                            makeCue("Sleep", "B")};
+         },
+         {}, "G", {}, {"H", "B"}},
+        {"go-to to itself stops",
+         [] { return CueList{makeCue("Sleep", "A"), makeCue("Goto", "G", {setting("Tag name", text("G"))}), makeCue("Sleep", "B")}; },
+         {"next"}, "G", {"A"}, {"B"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        PreparedScene scene(row.scene());
+        scene.start();
+        for (const auto& command : row.commands) perform(scene, command);
+        EXPECT_EQ(scene.current(), row.current);
+        EXPECT_EQ(scene.labels(scene.player->pastCues), row.past);
+        EXPECT_EQ(scene.labels(scene.player->restCues), row.rest);
+    }
+}
+
+TEST(ScenePlayerTest, ALateOrRepeatedCompletionDoesNothing) {
+    PreparedScene scene(screens({"A", "B", "C"}));
+    scene.start();
+    const auto staleAction = scene.root->nextStepAction;
+    scene.root->goToNextStep();
+    scene.pump();
+    ASSERT_EQ(scene.current(), "B");
+    staleAction();
+    staleAction();
+    scene.pump();
+    EXPECT_EQ(scene.current(), "B");
+}
+
+TEST(ScenePlayerTest, PreparationPostsItsRangesAndPreparesEachCueOnce) {
+    struct Trace {
+        QStringList events;
+    };
+    auto trace = std::make_shared<Trace>();
+    auto& center = foundation::NotificationCenter::defaultCenter();
+    foundation::ScopedObserver begin(center, center.addObserver(SetupProgress::beginStack, [trace](const foundation::Notification& note) {
+        trace->events << QStringLiteral("begin %1").arg(note.userInfo.value(SetupProgress::totalKey).toInt());
+    }));
+    foundation::ScopedObserver step(center, center.addObserver(SetupProgress::progress, [trace](const foundation::Notification& note) {
+        trace->events << note.userInfo.value(SetupProgress::messageKey).toString();
+    }));
+    foundation::ScopedObserver end(center, center.addObserver(SetupProgress::endStack, [trace](const foundation::Notification&) {
+        trace->events << QStringLiteral("end");
+    }));
+    PreparedScene scene({makeCue("SetTheme", "T"), makeCue("Sleep", "A"), makeCue("Sleep", "B")});
+    const QStringList expected = {"begin 2", "begin 3", "Setup For Device Theme", "Setup For Sleep", "Setup For Sleep",
+                                  "end", "", "begin 1", "Load View for Sleep", "end", "begin 1", "Load View for Sleep", "end", ""};
+    EXPECT_EQ(trace->events, expected);
+    EXPECT_TRUE(scene.player->isRunning);
+    EXPECT_EQ(scene.labels(scene.player->restCues), QStringList({"T", "A", "B"}));
+    ASSERT_EQ(scene.root->sceneViewControllers().size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PlaceholderSceneViewController>(scene.root->sceneViewControllers().begin()->second));
+}
+
+TEST(ScenePlayerTest, EndingTheSceneStopsWhatItScheduled) {
+    auto scene = std::make_unique<PreparedScene>(
+        CueList{makeCue("Sleep", "A"), makeCue("Wait", "W", {setting("Delay seconds", number(1))}), makeCue("Sleep", "B")});
+    scene->start();
+    ASSERT_EQ(scene->current(), "W");
+    std::weak_ptr<ScenePlayerRootViewController> root = scene->root;
+    scene->root->resetPlayer();
+    scene->root.reset();
+    EXPECT_EQ(scene->endActions, 1);
+    EXPECT_FALSE(scene->player->isRunning);
+    EXPECT_FALSE(root.lock());
+    scene->pump(2);
+    EXPECT_EQ(scene->current(), "W");
+}
+
+}  // namespace
+}  // namespace velkaro

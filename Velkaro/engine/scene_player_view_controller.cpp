@@ -1,0 +1,252 @@
+#include "Velkaro/engine/scene_player_view_controller.h"
+
+#include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/model/value_settings.h"
+#include "platform/foundation/dispatch.h"
+#include "platform/imaging/gaussian_blur.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/effects/visual_effect_view.h"
+
+namespace velkaro {
+
+namespace {
+
+template <class Value>
+std::shared_ptr<Value> setting(const ScenePlayerViewController::SettingsByName& settings, const QString& name) {
+    const auto found = settings.find(name);
+    return found == settings.end() ? nullptr : std::dynamic_pointer_cast<Value>(found->second);
+}
+
+void fillSuperview(ui::View& view, const ui::View& parent) {
+    view.setFrame(parent.bounds());
+    view.setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+}
+
+}  // namespace
+
+ScenePlayerViewController::ScenePlayerViewController()
+    : backgroundImageView_(std::make_shared<ui::ImageView>()),
+      backgroundBlurView_(std::make_shared<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
+      cacheImageOverlayView_(std::make_shared<ui::ImageView>()) {}
+
+std::optional<ScenePlayerViewController::TransitionKind> ScenePlayerViewController::transitionForChoice(const QString& choice) {
+    if (choice == QStringLiteral("Fade")) return TransitionKind::Fade;
+    if (choice == QStringLiteral("Cut") || choice == QStringLiteral("None")) return TransitionKind::None;
+    if (choice == QStringLiteral("Slide Left")) return TransitionKind::Push;
+    if (choice == QStringLiteral("Slide Right")) return TransitionKind::PushLeft;
+    if (choice == QStringLiteral("Slide Up")) return TransitionKind::UncoverUp;
+    if (choice == QStringLiteral("Slide Down")) return TransitionKind::CoverDown;
+    return std::nullopt;
+}
+
+ForceOrientation ScenePlayerViewController::orientationForChoice(const QString& choice) {
+    if (choice == QStringLiteral("Portrait") || choice == QStringLiteral("0")) return ForceOrientation::portrait;
+    if (choice == QStringLiteral("Portrait Upside Down") || choice == QStringLiteral("180")) {
+        return ForceOrientation::portraitUpsideDown;
+    }
+    if (choice == QStringLiteral("Landscape Left") || choice == QStringLiteral("270")) return ForceOrientation::landscapeLeft;
+    if (choice == QStringLiteral("Landscape Right") || choice == QStringLiteral("90")) return ForceOrientation::landscapeRight;
+    return ForceOrientation::none;
+}
+
+std::shared_ptr<ScenePlayer> ScenePlayerViewController::player() const {
+    const auto root = rootViewController();
+    const auto owner = root ? root->player() : nullptr;
+    return owner ? owner : ScenePlayer::sharedPlayer();
+}
+
+void ScenePlayerViewController::viewDidLoad() {
+    const auto& container = view();
+    backgroundImageView_->setContentMode(ui::ContentMode::ScaleAspectFill);
+    backgroundImageView_->setBackgroundColor(ui::Color::whiteColor());
+    backgroundImageView_->setHidden(true);
+    fillSuperview(*backgroundImageView_, *container);
+    container->insertSubview(backgroundImageView_, 0);
+    fillSuperview(*backgroundBlurView_, *container);
+    backgroundBlurView_->setAlpha(0);
+    container->insertSubview(backgroundBlurView_, 1);
+}
+
+void ScenePlayerViewController::callDidEndAction() {
+    const auto owner = player();
+    if (owner && owner->currentCue) owner->currentCue->sceneWillEnd();
+    if (didEndAction) {
+        // The action may replace itself; it runs from a copy.
+        const auto action = didEndAction;
+        action();
+    }
+}
+
+void ScenePlayerViewController::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue,
+                                                         std::function<void()> completion) {
+    setupScene(settings, cue);
+    if (completion) completion();
+    if (const auto root = rootViewController()) root->setStatusBarAnimationDisabled(false);
+}
+
+void ScenePlayerViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
+    const auto root = rootViewController();
+    const auto owner = player();
+    cue = setupCue;
+    isRunning = true;
+    stepToken_ = std::make_shared<bool>(true);
+    if (root) root->updateDynamicIslandPosition();
+    const auto style = owner->isDarkMode() ? ui::UserInterfaceStyle::Dark : ui::UserInterfaceStyle::Light;
+    setOverrideUserInterfaceStyle(style);
+    if (root) root->setOverrideUserInterfaceStyle(style);
+
+    enableRotation = false;
+    if (const auto rotation = setting<SwitchSetting>(settings, QStringLiteral("AutoRotation"))) enableRotation = rotation->on;
+    forceOrientation = ForceOrientation::none;
+    if (const auto forced = setting<EnumSetting>(settings, QStringLiteral("Force Orientation"))) {
+        forceOrientation = orientationForChoice(forced->selectedValue);
+    }
+    if (const auto landscape = setting<SwitchSetting>(settings, QStringLiteral("Landscape Only")); landscape && landscape->on) {
+        forceOrientation = ForceOrientation::landscapeLeft;
+    }
+    if (const auto portrait = setting<SwitchSetting>(settings, QStringLiteral("Portrait Only")); portrait && portrait->on) {
+        forceOrientation = ForceOrientation::portrait;
+    }
+    if (root) root->fakeHomeBar()->setHidden(true);
+
+    const SettingsByName own = setupCue ? setupCue->settingsByName() : SettingsByName{};
+    const bool afterHomeScreen = !owner->pastCues.empty() && owner->pastCues.back()->typeTag() == QStringLiteral("HomeScreen");
+    if (afterHomeScreen) {
+        std::weak_ptr<ViewController> weak = weak_from_this();
+        afterDelay(0.2, [weak, settings, setupCue] {
+            const auto self = std::static_pointer_cast<ScenePlayerViewController>(weak.lock());
+            if (self) self->player()->applyCommonSettings(settings, setupCue, self->ignoreStatusBar);
+        });
+    } else {
+        owner->applyCommonSettings(settings, setupCue, ignoreStatusBar);
+    }
+    didSetupStatusBar = true;
+    if (const auto transition = setting<EnumSetting>(own, QStringLiteral("Transition Type"))) {
+        if (const auto kind = transitionForChoice(transition->selectedValue)) transitionType = *kind;
+    }
+    if (root && root->fakeHomeBar()->backgroundColor()) fakeHomeBarColor = *root->fakeHomeBar()->backgroundColor();
+    if (!ignoreStatusBar) {
+        if (const auto bar = setting<EnumSetting>(own, QStringLiteral("StatusBar"))) currentStatusBarStyle = bar->selectedValue;
+    }
+    useCacheImage = setupCue && setupCue->keepsOwnScreenshot();
+    if (root && !ignoreOrientation) {
+        root->enableRotation = enableRotation;
+        root->setForceOrientation(forceOrientation);
+    }
+    if (!owner->isPreparing && root) root->setStatusBarAnimationDisabled(false);
+}
+
+void ScenePlayerViewController::endSceneBeforeNext(bool sameScreen, const std::shared_ptr<ScenePlayerViewController>& next) {
+    endScene(sameScreen);
+}
+
+void ScenePlayerViewController::endScene(bool sameScreenFollows) {
+    isRunning = false;
+    // Whatever the step scheduled dies with it.
+    stepToken_ = std::make_shared<bool>(true);
+    usingSameCueInRow = sameScreenFollows;
+}
+
+void ScenePlayerViewController::afterDelay(double seconds, std::function<void()> work) {
+    std::weak_ptr<bool> token = stepToken_;
+    foundation::DispatchQueue::main().asyncAfter(seconds, [token, work = std::move(work)] {
+        if (token.lock()) work();
+    });
+}
+
+void ScenePlayerViewController::showBackground(const QImage& image, const QImage& blurred) {
+    backgroundImageView_->setImage(ui::Image(image));
+    normalBackgroundImage = image;
+    blurBackgroundImage = blurred;
+}
+
+void ScenePlayerViewController::setBackgroundImage(const QImage& image) {
+    if (image.cacheKey() != normalBackgroundImage.cacheKey() || image.isNull() != normalBackgroundImage.isNull()) {
+        showBackground(image, QImage());
+    }
+    setBackgroundBlurred(enableBackgroundBlur);
+}
+
+void ScenePlayerViewController::applyLockWallpaper() {
+    const auto root = rootViewController();
+    if (!root) return;
+    if (root->lockImage().cacheKey() != normalBackgroundImage.cacheKey()) showBackground(root->lockImage(), root->lockBlurImage());
+    if (!normalBackgroundImage.isNull()) backgroundImageView_->setHidden(false);
+    setBackgroundBlurred(enableBackgroundBlur);
+}
+
+void ScenePlayerViewController::applyHomeWallpaper() {
+    const auto root = rootViewController();
+    if (!root) return;
+    if (root->homeImage().cacheKey() != normalBackgroundImage.cacheKey()) showBackground(root->homeImage(), root->homeBlurImage());
+    if (!normalBackgroundImage.isNull()) backgroundImageView_->setHidden(false);
+    setBackgroundBlurred(enableBackgroundBlur);
+}
+
+void ScenePlayerViewController::setBackgroundBlurred(bool blurred) {
+    if (player()->looks().os26AndLater()) {
+        if (blurred) {
+            if (blurBackgroundImage.isNull() && !normalBackgroundImage.isNull()) {
+                blurBackgroundImage = imaging::gaussianBlur(normalBackgroundImage, 64);
+            }
+            backgroundImageView_->setImage(ui::Image(blurBackgroundImage));
+        } else {
+            backgroundImageView_->setImage(ui::Image(normalBackgroundImage));
+        }
+        enableBackgroundBlur = blurred;
+        return;
+    }
+    const double target = blurred ? 1 : 0;
+    if (backgroundBlurView_->alpha() == target) return;
+    backgroundBlurView_->setAlpha(target);
+    enableBackgroundBlur = blurred;
+}
+
+void ScenePlayerViewController::applyStatusBarStyle() {
+    const auto root = rootViewController();
+    if (!root) return;
+    if (!currentStatusBarStyle.isEmpty()) root->applyStatusBarChoice(currentStatusBarStyle);
+    root->fakeHomeBar()->setBackgroundColor(player()->calibratedColor(fakeHomeBarColor));
+}
+
+void ScenePlayerViewController::viewWillAppear(bool animated) {
+    const auto root = rootViewController();
+    const auto owner = player();
+    if (root) {
+        root->statusBarState.connectionType = owner->network;
+        root->statusBarState.locationMode = owner->locationIcon;
+        root->statusValuesDidChange();
+        if (!ignoreOrientation) {
+            root->enableRotation = enableRotation;
+            root->setForceOrientation(forceOrientation);
+        }
+    }
+    didSetupStatusBar = false;
+    isAppeared = true;
+    if (useCacheImage && !owner->isPreparing && !owner->isPreloading && cue && !cue->screenshot.isNull()) {
+        cacheImageOverlayView_->setImage(ui::Image(cue->screenshot));
+        fillSuperview(*cacheImageOverlayView_, *view());
+        cacheImageOverlayView_->setUserInteractionEnabled(false);
+        view()->addSubview(cacheImageOverlayView_);
+    }
+}
+
+void ScenePlayerViewController::viewDidAppear(bool animated) {
+    didAppeared = true;
+    if (useCacheImage && cacheImageOverlayView_->superview()) {
+        std::weak_ptr<ui::ImageView> overlay = cacheImageOverlayView_;
+        afterDelay(cacheImageDuration, [overlay] {
+            if (const auto view = overlay.lock()) view->removeFromSuperview();
+        });
+    }
+}
+
+void ScenePlayerViewController::viewWillDisappear(bool animated) {
+    isAppeared = false;
+    didSetupStatusBar = false;
+}
+
+}  // namespace velkaro

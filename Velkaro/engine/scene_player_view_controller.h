@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Velkaro/cues/cue.h"
+#include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/controllers/view_controller.h"
+
+#include <QImage>
+
+#include <map>
+#include <memory>
+
+namespace ui {
+class ImageView;
+class View;
+}  // namespace ui
+
+namespace velkaro {
+
+class ScenePlayer;
+class ScenePlayerRootViewController;
+
+enum class ForceOrientation { none, portrait, portraitUpsideDown, landscapeLeft, landscapeRight };
+
+// Base of every imitated phone screen: set-up from a cue's common settings, the end of its step, the
+// background, and the hooks the keys reach. A subclass builds its views in viewDidLoad (calling the
+// base), extends setupScene and endScene (calling the base) and overrides the hooks it needs.
+class ScenePlayerViewController : public ui::ViewController {
+public:
+    using SettingsByName = std::map<QString, std::shared_ptr<SettingType>>;
+    using TransitionKind = ui::NavigationController::TransitionKind;
+
+    ScenePlayerViewController();
+
+    // The transition a "Transition Type" value chooses; none for a value outside the table.
+    static std::optional<TransitionKind> transitionForChoice(const QString& choice);
+    static ForceOrientation orientationForChoice(const QString& choice);
+
+    virtual bool animatesNextScene() const { return true; }
+    std::shared_ptr<ScenePlayer> player() const;
+    std::shared_ptr<ScenePlayerRootViewController> rootViewController() const { return rootViewController_.lock(); }
+    void setRootViewController(const std::shared_ptr<ScenePlayerRootViewController>& root) { rootViewController_ = root; }
+
+    // Ends the screen's step: the current cue's scene-end hook, then the end action.
+    virtual void callDidEndAction();
+    virtual void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue,
+                                          std::function<void()> completion);
+    virtual void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue);
+    virtual bool shouldAdvanceOnNextCommand() const { return true; }
+    virtual void endSceneBeforeNext(bool sameScreen, const std::shared_ptr<ScenePlayerViewController>& next);
+    virtual void endScene(bool sameScreenFollows);
+    virtual TransitionKind transitionAnimationType(const std::shared_ptr<Cue>& cue) const { return transitionType; }
+    virtual void resetForNextRun() {}
+    virtual void handleEnterKey() {}
+    virtual void handleDownKey() {}
+    virtual void handleUpKey() {}
+    virtual void handlePeriodKey() {}
+    virtual void screenDidTurnBackOn() {}
+    virtual void togglePlayback() {}
+
+    void setBackgroundImage(const QImage& image);
+    void applyLockWallpaper();
+    void applyHomeWallpaper();
+    virtual void setBackgroundBlurred(bool blurred);
+    void applyStatusBarStyle();
+
+    // Work for later that is dropped when the screen's step ends.
+    void afterDelay(double seconds, std::function<void()> work);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    bool prefersStatusBarHidden() const override { return true; }
+
+    bool useCacheImage = false;
+    double cacheImageDuration = 0.2;
+    std::shared_ptr<Cue> cue;
+    TransitionKind transitionType = TransitionKind::Fade;
+    bool isRunning = false;
+    bool didSetupStatusBar = false;
+    bool isAppeared = false;
+    bool didAppeared = false;
+    bool ignoreOrientation = false;
+    bool enableRotation = false;
+    ForceOrientation forceOrientation = ForceOrientation::none;
+    bool ignoreStatusBar = false;
+    bool hasNextTransition = false;
+    bool usePreviousScreenTransition = false;
+    bool useNextScreenTransition = false;
+    bool usingSameCueInRow = false;
+    std::function<void()> didEndAction;
+    QImage normalBackgroundImage;
+    QImage blurBackgroundImage;
+    bool enableBackgroundBlur = false;
+    QString currentStatusBarStyle;
+    ui::Color fakeHomeBarColor = ui::Color::white(0.5);
+
+protected:
+    const std::shared_ptr<ui::ImageView>& backgroundImageView() const { return backgroundImageView_; }
+
+private:
+    void showBackground(const QImage& image, const QImage& blurred);
+
+    std::weak_ptr<ScenePlayerRootViewController> rootViewController_;
+    std::shared_ptr<ui::ImageView> backgroundImageView_;
+    std::shared_ptr<ui::View> backgroundBlurView_;
+    std::shared_ptr<ui::ImageView> cacheImageOverlayView_;
+    // Lives for one step; work scheduled during the step holds it weakly.
+    std::shared_ptr<bool> stepToken_ = std::make_shared<bool>(true);
+};
+
+}  // namespace velkaro

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Velkaro/cues/player_look.h"
+
+#include <functional>
+#include <memory>
+
+namespace ui {
+class View;
+}
+
+namespace velkaro {
+
+class ScenePlayer;
+
+// What the scene screens set on the imitated status bar; the bar draws it with the player's values.
+struct StatusBarState {
+    enum class Content { dark, light };
+    enum class Dot { none, camera, microphone };
+
+    bool visible = true;
+    bool disableAnimation = false;
+    bool enableAirplane = false;
+    Dot statusDotMode = Dot::none;
+    Content statusBarStyle = Content::dark;
+    bool enableStatusColor = false;
+    bool enablePhoneIcon = false;
+    Network connectionType = Network::wifi;
+    LocationMode locationMode = LocationMode::none;
+    bool enableDynamicIslandMode = false;
+    bool enableDynamicIslandMode2 = false;
+    // Island call layout: the middle gap the bar leaves for the island.
+    double middleSpaceWidth = 0;
+    double middleSpaceX = 0;
+};
+
+// The imitated status bar as the root screen holds it. The chrome registers a maker from above; without
+// one the root keeps an empty slot and works on.
+class StatusBarHost {
+public:
+    using Maker = std::function<std::shared_ptr<StatusBarHost>()>;
+    virtual ~StatusBarHost() = default;
+
+    virtual std::shared_ptr<ui::View> view() = 0;
+    // Re-reads the state and the player's status values and look; animated unless disableAnimation.
+    virtual void update(const StatusBarState& state, const ScenePlayer& player) = 0;
+
+    static void setMaker(Maker maker);
+    static std::shared_ptr<StatusBarHost> make();
+};
+
+}  // namespace velkaro

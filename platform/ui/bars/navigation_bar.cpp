@@ -1,0 +1,228 @@
+#include "platform/ui/bars/navigation_bar.h"
+
+#include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/images/symbol.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+constexpr double titleFontSize = 17;
+constexpr double backTitleGap = 6;  // between the chevron and the back title
+
+// The chevron with the gap to the title drawn in, as a template for the tint.
+Image backIndicatorImage() {
+    Image chevron = Symbol::image(NavigationBar::backIndicatorSymbolName,
+                                  {titleFontSize, FontWeight::Semibold, SymbolScale::Large});
+    Size size = chevron.size();
+    return Image::drawn({size.width + backTitleGap, size.height}, chevron.scale(), false,
+                        [&](QPainter& painter) { chevron.draw(painter, Rect(Point{}, size)); })
+        .withRenderingMode(ImageRenderingMode::AlwaysTemplate);
+}
+
+}  // namespace
+
+NavigationBar::NavigationBar() : NavigationBar(Rect(0, 0, 0, barHeight)) {}
+
+NavigationBar::NavigationBar(const Rect& frame) : View(frame) {
+    titleLabel_ = std::make_shared<Label>();
+    titleLabel_->setTextAlignment(TextAlignment::Center);
+    backButton_ = Button::create(ButtonType::System);
+    backButton_->setImage(backIndicatorImage(), ControlStateNormal);
+    backButton_->titleLabel()->setFont(Font::systemFont(titleFontSize));
+    backButton_->setHidden(true);
+}
+
+std::shared_ptr<NavigationItem> NavigationBar::topItem() const { return items_.empty() ? nullptr : items_.back(); }
+
+std::shared_ptr<NavigationItem> NavigationBar::backItem() const {
+    return items_.size() < 2 ? nullptr : items_[items_.size() - 2];
+}
+
+void NavigationBar::setItems(std::vector<std::shared_ptr<NavigationItem>> items, bool animated) {
+    setNeedsDisplay();
+    std::erase(items, nullptr);
+    if (items == items_) return;
+    showItems(std::move(items), animated);
+}
+
+bool NavigationBar::pushItem(const std::shared_ptr<NavigationItem>& item, bool animated) {
+    if (!item || std::ranges::find(items_, item) != items_.end()) return false;
+    auto keepAlive = delegate();
+    if (keepAlive && !keepAlive->navigationBarShouldPushItem(*this, *item)) return false;
+    auto items = items_;
+    items.push_back(item);
+    showItems(std::move(items), animated);
+    if (keepAlive) keepAlive->navigationBarDidPushItem(*this, *item);
+    return true;
+}
+
+std::shared_ptr<NavigationItem> NavigationBar::popItem(bool animated) {
+    auto item = topItem();
+    if (!item) return nullptr;
+    auto keepAlive = delegate();
+    if (keepAlive && !keepAlive->navigationBarShouldPopItem(*this, *item)) return nullptr;
+    // The delegate may have changed the stack itself.
+    if (topItem() != item) return item;
+    auto items = items_;
+    items.pop_back();
+    showItems(std::move(items), animated);
+    if (keepAlive) keepAlive->navigationBarDidPopItem(*this, *item);
+    return item;
+}
+
+void NavigationBar::showItems(std::vector<std::shared_ptr<NavigationItem>> items, bool animated) {
+    for (const auto& old : items_)
+        if (std::ranges::find(items, old) == items.end()) old->setChangeHandler({});
+    items_ = std::move(items);
+    std::weak_ptr<NavigationBar> weak = std::static_pointer_cast<NavigationBar>(weak_from_this().lock());
+    for (const auto& item : items_)
+        item->setChangeHandler([weak] {
+            if (auto bar = weak.lock()) bar->refresh();
+        });
+    auto self = weak_from_this().lock();
+    if (animated && self && View::areAnimationsEnabled()) {
+        View::transition(self, itemTransitionDuration, AnimationOptionTransitionCrossDissolve, [this] { refresh(); });
+        return;
+    }
+    refresh();
+}
+
+bool NavigationBar::showsBackButton() const {
+    auto top = topItem();
+    if (!top || !backItem() || top->hidesBackButton()) return false;
+    return top->leftBarButtonItems().empty() || top->leftItemsSupplementBackButton();
+}
+
+Color NavigationBar::titleColor() const {
+    if (titleAttributes_.foregroundColor) return *titleAttributes_.foregroundColor;
+    if (appearance_.style == BarStyle::Black) return Color::whiteColor();
+    return Color::dynamic(Color::black(), Color::whiteColor());
+}
+
+void NavigationBar::refresh() {
+    setNeedsDisplay();
+    auto self = weak_from_this().lock();
+    if (self && !titleLabel_->superview()) {
+        addSubview(titleLabel_);
+        addSubview(backButton_);
+        std::weak_ptr<NavigationBar> weak = std::static_pointer_cast<NavigationBar>(self);
+        backButton_->addAction(
+            [weak](Control&) {
+                if (auto bar = weak.lock()) bar->popItem(true);
+            },
+            ControlEventTouchUpInside);
+    }
+    for (const auto& view : itemViews_)
+        if (view->superview().get() == this) view->removeFromSuperview();
+    itemViews_.clear();
+
+    auto top = topItem();
+    titleLabel_->setFont(titleAttributes_.font.value_or(Font::systemFont(titleFontSize, FontWeight::Semibold)));
+    titleLabel_->setTextColor(titleColor().resolved(traitCollection()));
+    titleLabel_->setText(top ? top->title() : QString());
+    titleLabel_->setHidden(!top || top->titleView());
+    backButton_->setHidden(!showsBackButton());
+    if (auto below = backItem()) backButton_->setTitle(below->titleAsBackItem(), ControlStateNormal);
+
+    if (top) {
+        std::weak_ptr<View> weak = weak_from_this();
+        auto show = [&](const std::shared_ptr<BarButtonItem>& item) {
+            item->setChangeHandler([weak] {
+                if (auto bar = weak.lock()) bar->setNeedsLayout();
+            });
+            if (auto view = item->view()) itemViews_.push_back(view);
+        };
+        for (const auto& item : top->leftBarButtonItems()) show(item);
+        for (const auto& item : top->rightBarButtonItems()) show(item);
+        if (top->titleView()) itemViews_.push_back(top->titleView());
+    }
+    if (self)
+        for (const auto& view : itemViews_) {
+            addSubview(view);
+            // Made before it joined, an item's button takes the bar's tint now.
+            view->tintColorDidChange();
+        }
+    setNeedsLayout();
+}
+
+void NavigationBar::layoutSubviews() {
+    View::layoutSubviews();
+    auto top = topItem();
+    const Rect area = bounds();
+    auto place = [&](View& view, double x, Size size) {
+        size.height = std::min(size.height, area.height());
+        view.setFrame({x, area.minY() + (area.height() - size.height) / 2, size.width, size.height});
+    };
+    auto itemSize = [&](BarButtonItem& item) {
+        auto view = item.view();
+        Size size = view ? view->sizeThatFits(area.size) : Size{};
+        return Size{item.preferredWidth(), size.height};
+    };
+
+    double left = area.minX() + edgeMargin;
+    if (!backButton_->isHidden()) {
+        Size size = backButton_->sizeThatFits(area.size);
+        size.width = std::min(size.width, area.width() / 2 - backIndicatorMargin);
+        place(*backButton_, area.minX() + backIndicatorMargin, size);
+        left = backButton_->frame().maxX() + interitemSpacing;
+    }
+    double right = area.maxX() - edgeMargin;
+    if (!top) return;
+    for (const auto& item : top->leftBarButtonItems()) {
+        auto view = item->view();
+        if (!view) continue;
+        Size size = itemSize(*item);
+        place(*view, left, size);
+        left += size.width + interitemSpacing;
+    }
+    for (const auto& item : top->rightBarButtonItems()) {
+        auto view = item->view();
+        if (!view) continue;
+        Size size = itemSize(*item);
+        right -= size.width;
+        place(*view, right, size);
+        right -= interitemSpacing;
+    }
+
+    // Centred in the bar when it fits beside the side items, else pushed aside as far as needed.
+    View& title = top->titleView() ? *top->titleView() : static_cast<View&>(*titleLabel_);
+    Size size = top->titleView() && !top->titleView()->bounds().isEmpty() ? top->titleView()->bounds().size
+                                                                         : title.sizeThatFits(area.size);
+    double room = std::max(0.0, right - left);
+    size.width = std::min(std::ceil(size.width), room);
+    double x = std::clamp(area.midX() - size.width / 2, left, std::max(left, right - size.width));
+    place(title, x, size);
+}
+
+Size NavigationBar::sizeThatFits(Size size) const { return {size.width > 0 ? size.width : bounds().width(), barHeight}; }
+
+void NavigationBar::draw(QPainter& painter, const Rect&) {
+    Rect area = bounds();
+    area.origin.y -= backgroundTopExtension_;
+    area.size.height += backgroundTopExtension_;
+    appearance_.draw(painter, area, BarHairlineEdge::Bottom, traitCollection());
+}
+
+void NavigationBar::setBarStyle(BarStyle style) {
+    setNeedsDisplay();
+    appearance_.style = style;
+    refresh();
+}
+
+void NavigationBar::setBarTintColor(std::optional<Color> color) { appearance_.barTintColor = std::move(color); }
+
+void NavigationBar::setTranslucent(bool translucent) { appearance_.translucent = translucent; }
+
+void NavigationBar::setTitleTextAttributes(const TextAttributes& attributes) {
+    setNeedsDisplay();
+    titleAttributes_ = attributes;
+    refresh();
+}
+
+}  // namespace ui

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/ui/text/attributed_string.h"
+#include "platform/ui/bars/toolbar_appearance.h"
+#include "platform/ui/views/view.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+class Button;
+class Label;
+class NavigationBar;
+class NavigationItem;
+
+// Asked before and told after the bar's stack of items changes; the back button pops through it.
+class NavigationBarDelegate {
+public:
+    virtual ~NavigationBarDelegate() = default;
+    virtual bool navigationBarShouldPushItem(NavigationBar& bar, NavigationItem& item) { return true; }
+    virtual void navigationBarDidPushItem(NavigationBar& bar, NavigationItem& item) {}
+    virtual bool navigationBarShouldPopItem(NavigationBar& bar, NavigationItem& item) { return true; }
+    virtual void navigationBarDidPopItem(NavigationBar& bar, NavigationItem& item) {}
+};
+
+// A stack of navigation items; the top one shows: its left items, else a back button (chevron and
+// the title of the item below) at the left, its right items at the right, and its title or title
+// view centred in the bar, shifted only as far as the side items need.
+class NavigationBar : public View {
+public:
+    static constexpr double barHeight = 44;
+    static constexpr double edgeMargin = 16;          // side items from the bar's edges
+    static constexpr double backIndicatorMargin = 8;  // the chevron from the left edge
+    static constexpr double interitemSpacing = 8;
+    static constexpr double itemTransitionDuration = 0.35;
+    static inline const QString backIndicatorSymbolName = QStringLiteral("chevron.left");
+
+    NavigationBar();
+    explicit NavigationBar(const Rect& frame);
+
+    const std::vector<std::shared_ptr<NavigationItem>>& items() const { return items_; }
+    void setItems(std::vector<std::shared_ptr<NavigationItem>> items, bool animated);
+    std::shared_ptr<NavigationItem> topItem() const;
+    // The item under the top one, offered as the way back.
+    std::shared_ptr<NavigationItem> backItem() const;
+    // False when the delegate refused or the item is already in the stack.
+    bool pushItem(const std::shared_ptr<NavigationItem>& item, bool animated);
+    // The popped item, or none when the stack is empty or the delegate refused.
+    std::shared_ptr<NavigationItem> popItem(bool animated);
+
+    void setDelegate(std::weak_ptr<NavigationBarDelegate> delegate) { delegate_ = std::move(delegate); }
+
+    BarStyle barStyle() const { return appearance_.style; }
+    void setBarStyle(BarStyle style);
+    const std::optional<Color>& barTintColor() const { return appearance_.barTintColor; }
+    void setBarTintColor(std::optional<Color> color);
+    bool isTranslucent() const { return appearance_.translucent; }
+    void setTranslucent(bool translucent);
+    // The title's font and colour; unset ones take the bar's.
+    const TextAttributes& titleTextAttributes() const { return titleAttributes_; }
+    void setTitleTextAttributes(const TextAttributes& attributes);
+
+    // How far above its bounds the background reaches, so that a bar under the status bar also
+    // colours the status bar's strip.
+    double backgroundTopExtension() const { return backgroundTopExtension_; }
+    void setBackgroundTopExtension(double points) { setNeedsDisplay(); backgroundTopExtension_ = std::max(0.0, points); }
+
+    // What shows now, for screens and tests.
+    const std::shared_ptr<Label>& titleLabel() const { return titleLabel_; }
+    // Hidden when the top item has no way back or hides it.
+    const std::shared_ptr<Button>& backButton() const { return backButton_; }
+
+    Size sizeThatFits(Size size) const override;
+    Size intrinsicContentSize() const override { return {noIntrinsicMetric, barHeight}; }
+    void layoutSubviews() override;
+    void draw(QPainter& painter, const Rect& rect) override;
+    void traitCollectionDidChange(const TraitCollection&) override { refresh(); }
+
+private:
+    void showItems(std::vector<std::shared_ptr<NavigationItem>> items, bool animated);
+    void refresh();
+    bool showsBackButton() const;
+    Color titleColor() const;
+    std::shared_ptr<NavigationBarDelegate> delegate() const { return delegate_.lock(); }
+
+    std::vector<std::shared_ptr<NavigationItem>> items_;
+    std::weak_ptr<NavigationBarDelegate> delegate_;
+    ToolbarAppearance appearance_;
+    TextAttributes titleAttributes_;
+    double backgroundTopExtension_ = 0;
+    std::shared_ptr<Label> titleLabel_;
+    std::shared_ptr<Button> backButton_;
+    std::vector<std::shared_ptr<View>> itemViews_;  // the side items and title view now shown
+};
+
+}  // namespace ui

@@ -1,0 +1,231 @@
+#include "platform/ui/bars/navigation_bar.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/views/touch_injector.h"
+#include "testsupport/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+constexpr double barWidth = 390;
+
+class NavigationBarTest : public ::testing::Test {
+protected:
+    NavigationBarTest() { root->addSubview(bar); }
+    std::shared_ptr<NavigationItem> push(const QString& title) {
+        auto item = std::make_shared<NavigationItem>(title);
+        EXPECT_TRUE(bar->pushItem(item, false));
+        root->layoutIfNeeded();
+        return item;
+    }
+
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, barWidth, 200));
+    std::shared_ptr<NavigationBar> bar = std::make_shared<NavigationBar>(Rect(0, 0, barWidth, NavigationBar::barHeight));
+};
+
+TEST_F(NavigationBarTest, CentresTheTitleAndPutsTheBackItemAtTheLeft) {
+    push("Mailboxes");
+    EXPECT_TRUE(bar->backButton()->isHidden());
+    push("Inbox");
+    EXPECT_EQ(bar->titleLabel()->text(), "Inbox");
+    EXPECT_NEAR(bar->titleLabel()->frame().midX(), barWidth / 2, 0.5);
+    EXPECT_NEAR(bar->titleLabel()->frame().midY(), NavigationBar::barHeight / 2, 0.5);
+    ASSERT_FALSE(bar->backButton()->isHidden());
+    EXPECT_EQ(bar->backButton()->currentTitle(), "Mailboxes");
+    EXPECT_EQ(bar->backButton()->frame().minX(), NavigationBar::backIndicatorMargin);
+    EXPECT_LT(bar->backButton()->frame().maxX(), bar->titleLabel()->frame().minX());
+}
+
+TEST_F(NavigationBarTest, BackTitleComesFromTheItemBelow) {
+    struct Case {
+        QString title;
+        std::optional<QString> backButtonTitle;
+        QString backItemTitle;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Mailboxes", std::nullopt, {}, "Mailboxes"},
+        {"Mailboxes", QString("Back to all"), {}, "Back to all"},
+        {"Mailboxes", QString(), {}, ""},
+        {"Mailboxes", QString("ignored"), "Close", "Close"},
+        {"", std::nullopt, {}, NavigationItem::defaultBackTitle},
+    };
+    for (const auto& c : cases) {
+        auto below = std::make_shared<NavigationItem>(c.title);
+        below->setBackButtonTitle(c.backButtonTitle);
+        if (!c.backItemTitle.isEmpty()) below->setBackBarButtonItem(BarButtonItem::withTitle(c.backItemTitle));
+        bar->setItems({below, std::make_shared<NavigationItem>("Top")}, false);
+        EXPECT_EQ(bar->backButton()->currentTitle(), c.expected) << c.title.toStdString();
+    }
+}
+
+TEST_F(NavigationBarTest, SideItemsKeepTheTitleClearAndLeftItemsReplaceTheBackButton) {
+    push("Mailboxes");
+    auto top = push("Inbox");
+    auto edit = BarButtonItem::withSystemItem(BarButtonSystemItem::Edit);
+    auto wide = BarButtonItem::withTitle("A rather long action title");
+    top->setRightBarButtonItems({edit, wide});
+    top->setTitle("A title long enough to be pushed aside");
+    root->layoutIfNeeded();
+    auto editView = edit->view();
+    auto wideView = wide->view();
+    EXPECT_EQ(editView->frame().maxX(), barWidth - NavigationBar::edgeMargin);
+    EXPECT_DOUBLE_EQ(wideView->frame().maxX(), editView->frame().minX() - NavigationBar::interitemSpacing);
+    EXPECT_LE(bar->titleLabel()->frame().maxX(), wideView->frame().minX());
+    EXPECT_GE(bar->titleLabel()->frame().minX(), bar->backButton()->frame().maxX());
+
+    auto done = BarButtonItem::withSystemItem(BarButtonSystemItem::Done);
+    top->setLeftBarButtonItem(done);
+    root->layoutIfNeeded();
+    EXPECT_TRUE(bar->backButton()->isHidden());
+    EXPECT_EQ(done->view()->frame().minX(), NavigationBar::edgeMargin);
+    top->setLeftItemsSupplementBackButton(true);
+    root->layoutIfNeeded();
+    EXPECT_FALSE(bar->backButton()->isHidden());
+    EXPECT_DOUBLE_EQ(done->view()->frame().minX(), bar->backButton()->frame().maxX() + NavigationBar::interitemSpacing);
+    top->setHidesBackButton(true);
+    EXPECT_TRUE(bar->backButton()->isHidden());
+}
+
+TEST_F(NavigationBarTest, TitleViewTakesTheTitlesPlace) {
+    auto item = push("Photos");
+    auto titleView = std::make_shared<View>(Rect(0, 0, 120, 30));
+    item->setTitleView(titleView);
+    root->layoutIfNeeded();
+    EXPECT_TRUE(bar->titleLabel()->isHidden());
+    EXPECT_EQ(titleView->superview(), bar);
+    EXPECT_EQ(titleView->frame(), Rect(barWidth / 2 - 60, 7, 120, 30));
+    item->setTitleView(nullptr);
+    EXPECT_EQ(titleView->superview(), nullptr);
+    EXPECT_FALSE(bar->titleLabel()->isHidden());
+}
+
+TEST_F(NavigationBarTest, TitleFollowsTheTitleAttributesElseTheBarStyle) {
+    push("Inbox");
+    EXPECT_EQ(bar->titleLabel()->font(), Font::systemFont(17, FontWeight::Semibold));
+    EXPECT_EQ(bar->titleLabel()->textColor(), Color::black());
+    bar->setBarStyle(BarStyle::Black);
+    EXPECT_EQ(bar->titleLabel()->textColor(), Color::whiteColor());
+    TextAttributes attributes;
+    attributes.font = Font::systemFont(20, FontWeight::Bold);
+    attributes.foregroundColor = Color(0, 0.5, 0);
+    bar->setTitleTextAttributes(attributes);
+    EXPECT_EQ(bar->titleLabel()->font(), Font::systemFont(20, FontWeight::Bold));
+    EXPECT_EQ(bar->titleLabel()->textColor(), Color(0, 0.5, 0));
+}
+
+struct PopLog : NavigationBarDelegate {
+    bool allowPop = true;
+    std::vector<QString> popped;
+    bool navigationBarShouldPopItem(NavigationBar&, NavigationItem&) override { return allowPop; }
+    void navigationBarDidPopItem(NavigationBar&, NavigationItem& item) override { popped.push_back(item.title()); }
+};
+
+TEST_F(NavigationBarTest, BackButtonTapPopsThroughTheDelegate) {
+    auto log = std::make_shared<PopLog>();
+    bar->setDelegate(log);
+    push("Mailboxes");
+    push("Inbox");
+    TouchInjector fingers(EventDispatcher::create(root), clock.clock());
+    Point back = bar->backButton()->frame().center();
+    log->allowPop = false;
+    fingers.tap(back);
+    EXPECT_EQ(bar->items().size(), 2u);
+    log->allowPop = true;
+    fingers.wait(1);
+    fingers.tap(back);
+    ASSERT_EQ(bar->items().size(), 1u);
+    EXPECT_EQ(log->popped, std::vector<QString>{"Inbox"});
+    EXPECT_EQ(bar->titleLabel()->text(), "Mailboxes");
+}
+
+TEST_F(NavigationBarTest, BarButtonItemTapRunsItsActionAndDisabledOnesDoNot) {
+    auto item = push("Inbox");
+    int taps = 0;
+    auto compose = BarButtonItem::withTitle("New", BarButtonItemStyle::Plain, [&](BarButtonItem&) { ++taps; });
+    item->setRightBarButtonItem(compose);
+    root->layoutIfNeeded();
+    TouchInjector fingers(EventDispatcher::create(root), clock.clock());
+    fingers.tap(compose->view()->frame().center());
+    compose->setEnabled(false);
+    fingers.wait(1);
+    fingers.tap(compose->view()->frame().center());
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(NavigationBarTest, NavigationControllerShowsTheTopItemAndItsBackButtonPops) {
+    auto first = std::make_shared<ViewController>();
+    first->setTitle("Settings");
+    auto second = std::make_shared<ViewController>();
+    second->setTitle("General");
+    auto navigation = NavigationController::create(first);
+    auto screen = std::make_shared<View>(Rect(0, 0, barWidth, 844));
+    navigation->showAsRoot(screen);
+    navigation->pushViewController(second, false);
+    auto navigationBar = navigation->navigationBar();
+    screen->layoutIfNeeded();
+    EXPECT_EQ(navigationBar->topItem(), navigationItem(*second));
+    EXPECT_EQ(navigation->titleLabel()->text(), "General");
+    navigationItem(*second)->setTitle("About");
+    EXPECT_EQ(navigation->titleLabel()->text(), "About");
+    EXPECT_EQ(navigationBar->backButton()->currentTitle(), "Settings");
+
+    TouchInjector fingers(EventDispatcher::create(screen), clock.clock());
+    fingers.tap(navigationBar->backButton()->convertPoint(navigationBar->backButton()->bounds().center(), screen.get()));
+    clock.advance(NavigationController::transitionDuration + 0.01);
+    EXPECT_EQ(navigation->topViewController(), first);
+    EXPECT_EQ(navigationBar->items().size(), 1u);
+    EXPECT_TRUE(navigationBar->backButton()->isHidden());
+
+    // Under a status bar the bar's background also fills the strip above it.
+    screen->setAdditionalSafeAreaInsets({47, 0, 0, 0});
+    navigation->setNavigationBarHidden(false, false);
+    navigation->layoutContainer();
+    EXPECT_EQ(navigationBar->frame().minY(), 47);
+    screen->setBackgroundColor(Color(1, 0, 0));
+    navigation->contentView()->subviews().front()->setBackgroundColor(Color(1, 0, 0));
+    QImage image = OffscreenHost(screen, {barWidth, 200}, 1).render(Color(1, 0, 0));
+    EXPECT_EQ(image.pixelColor(100, 10).rgb(), image.pixelColor(100, 60).rgb());
+    EXPECT_EQ(image.pixelColor(100, 150).rgb(), QColor(Qt::red).rgb());
+
+    navigation->setNavigationBarHidden(true, false);
+    EXPECT_TRUE(navigationBar->isHidden());
+    EXPECT_EQ(navigation->contentView()->additionalSafeAreaInsets().top, 0);
+}
+
+TEST_F(NavigationBarTest, DrawsTheBarWithTintedBackChevronAndTitle) {
+    bar->setTintColor(Color(1, 0, 0));
+    bar->setBarTintColor(Color::whiteColor());
+    bar->setTranslucent(false);
+    push("Mailboxes");
+    auto top = push("Inbox");
+    top->setRightBarButtonItem(BarButtonItem::withSystemItem(BarButtonSystemItem::Add));
+    OffscreenHost host(root, {barWidth, NavigationBar::barHeight}, 2);
+    QImage image = host.render(Color::black());
+    EXPECT_EQ(image.pixelColor(int(barWidth), 2), QColor(Qt::white));  // opaque bar tint
+    auto redPixels = [&](const Rect& rect) {
+        int count = 0;
+        for (int y = int(rect.minY() * 2); y < int(rect.maxY() * 2); ++y)
+            for (int x = int(rect.minX() * 2); x < int(rect.maxX() * 2); ++x) {
+                QColor pixel = image.pixelColor(x, y);
+                count += pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80;
+            }
+        return count;
+    };
+    EXPECT_GT(redPixels(bar->backButton()->frame()), 20);
+    EXPECT_EQ(redPixels(bar->titleLabel()->frame()), 0);
+    testsupport::TempFolder folder;
+    EXPECT_TRUE(host.renderPng(folder.filePath("navigation_bar.png"), Color::black()));
+}
+
+}  // namespace
+}  // namespace ui

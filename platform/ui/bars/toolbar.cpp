@@ -1,0 +1,85 @@
+#include "platform/ui/bars/toolbar.h"
+
+#include "platform/ui/bars/bar_button_item.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+constexpr double itemTransitionDuration = 0.25;
+
+}  // namespace
+
+Toolbar::Toolbar() : Toolbar(Rect(0, 0, 0, barHeight)) {}
+
+Toolbar::Toolbar(const Rect& frame) : View(frame) {}
+
+void Toolbar::setItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool animated) {
+    setNeedsDisplay();
+    std::erase(items, nullptr);
+    for (const auto& old : items_)
+        if (std::ranges::find(items, old) == items.end()) old->setChangeHandler({});
+    items_ = std::move(items);
+    auto self = weak_from_this().lock();
+    if (animated && self && View::areAnimationsEnabled()) {
+        View::transition(self, itemTransitionDuration, AnimationOptionTransitionCrossDissolve, [this] { showItems(); });
+        return;
+    }
+    showItems();
+}
+
+void Toolbar::showItems() {
+    for (const auto& view : itemViews_)
+        if (view->superview().get() == this) view->removeFromSuperview();
+    itemViews_.clear();
+    std::weak_ptr<View> weak = weak_from_this();
+    for (const auto& item : items_) {
+        item->setChangeHandler([weak] {
+            if (auto bar = weak.lock()) bar->setNeedsLayout();
+        });
+        if (auto view = item->view()) {
+            itemViews_.push_back(view);
+            if (weak.expired()) continue;
+            addSubview(view);
+            // Made before it joined, the item's button takes the bar's tint now.
+            view->tintColorDidChange();
+        }
+    }
+    setNeedsLayout();
+}
+
+void Toolbar::layoutSubviews() {
+    View::layoutSubviews();
+    const Rect area = bounds();
+    std::vector<double> widths;
+    double used = 0;
+    int flexible = 0;
+    for (const auto& item : items_) {
+        widths.push_back(item->preferredWidth());
+        used += widths.back();
+        if (item->isFlexibleSpace()) ++flexible;
+    }
+    if (!items_.empty()) used += interitemSpacing * double(items_.size() - 1);
+    double spare = std::max(0.0, area.width() - 2 * edgeMargin - used);
+    double flexibleWidth = flexible > 0 ? spare / flexible : 0;
+    double x = area.minX() + edgeMargin;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const auto& item = items_[i];
+        double width = item->isFlexibleSpace() ? flexibleWidth : widths[i];
+        if (auto view = item->view()) {
+            double height = std::min(view->sizeThatFits(area.size).height, area.height());
+            view->setFrame({x, area.minY() + (area.height() - height) / 2, width, height});
+        }
+        x += width + interitemSpacing;
+    }
+}
+
+Size Toolbar::sizeThatFits(Size size) const { return {size.width > 0 ? size.width : bounds().width(), barHeight}; }
+
+void Toolbar::draw(QPainter& painter, const Rect&) {
+    appearance_.draw(painter, bounds(), BarHairlineEdge::Top, traitCollection());
+}
+
+}  // namespace ui

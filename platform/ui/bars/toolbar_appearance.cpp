@@ -1,0 +1,36 @@
+#include "platform/ui/bars/toolbar_appearance.h"
+
+#include <QPainter>
+
+namespace ui {
+
+namespace {
+
+constexpr double hairlineWidth = 1.0 / 3;
+
+}  // namespace
+
+Color ToolbarAppearance::backgroundColor(const TraitCollection& traits) const {
+    bool dark = style == BarStyle::Black || traits.isDark();
+    Color base = barTintColor ? barTintColor->resolved(traits) : (dark ? Color::white(0.11) : Color::white(0.97));
+    return translucent ? base.withAlpha(base.alpha() * translucentAlpha) : base.withAlpha(1);
+}
+
+void ToolbarAppearance::draw(QPainter& painter, const Rect& bounds, std::optional<BarHairlineEdge> edge,
+                             const TraitCollection& traits) const {
+    painter.fillRect(bounds.toQt(), backgroundColor(traits).toQt());
+    if (!edge) return;
+    bool dark = style == BarStyle::Black || traits.isDark();
+    QColor line = (dark ? Color::white(1, 0.15) : Color::white(0, 0.3)).toQt();
+    switch (*edge) {
+    case BarHairlineEdge::Top: painter.fillRect(QRectF(bounds.minX(), bounds.minY(), bounds.width(), hairlineWidth), line); break;
+    case BarHairlineEdge::Bottom:
+        painter.fillRect(QRectF(bounds.minX(), bounds.maxY() - hairlineWidth, bounds.width(), hairlineWidth), line);
+        break;
+    case BarHairlineEdge::Right:
+        painter.fillRect(QRectF(bounds.maxX() - hairlineWidth, bounds.minY(), hairlineWidth, bounds.height()), line);
+        break;
+    }
+}
+
+}  // namespace ui

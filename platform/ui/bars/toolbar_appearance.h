@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ui/values/color.h"
+#include "platform/ui/values/geometry.h"
+#include "platform/ui/values/trait_collection.h"
+
+#include <optional>
+
+class QPainter;
+
+namespace ui {
+
+enum class BarStyle { Default, Black };
+
+// Which edge of a bar carries its hairline: the bottom of a navigation bar, the top of a toolbar
+// or tab bar, the right of a tab rail.
+enum class BarHairlineEdge { Top, Bottom, Right };
+
+// The background every bar draws, navigation bars and tab bars as much as toolbars: the style's
+// colour, or the bar tint, see-through when translucent, and a hairline on one edge.
+struct ToolbarAppearance {
+    static constexpr double translucentAlpha = 0.94;
+
+    BarStyle style = BarStyle::Default;
+    std::optional<Color> barTintColor;
+    bool translucent = true;
+
+    Color backgroundColor(const TraitCollection& traits) const;
+    // No edge: no hairline.
+    void draw(QPainter& painter, const Rect& bounds, std::optional<BarHairlineEdge> edge, const TraitCollection& traits) const;
+};
+
+}  // namespace ui

@@ -1,0 +1,88 @@
+#include "platform/ui/bars/toolbar.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/views/touch_injector.h"
+#include "testsupport/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+constexpr double barWidth = 390;
+
+class ToolbarTest : public ::testing::Test {
+protected:
+    ToolbarTest() { root->addSubview(toolbar); }
+
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, barWidth, Toolbar::barHeight));
+    std::shared_ptr<Toolbar> toolbar = std::make_shared<Toolbar>(Rect(0, 0, barWidth, Toolbar::barHeight));
+};
+
+TEST_F(ToolbarTest, FlexibleSpacesShareWhatFixedItemsLeave) {
+    auto back = BarButtonItem::withTitle("Back");
+    auto gap = BarButtonItem::fixedSpace(30);
+    auto share = BarButtonItem::withSystemItem(BarButtonSystemItem::Action);
+    auto trash = BarButtonItem::withSystemItem(BarButtonSystemItem::Trash);
+    toolbar->setItems({back, gap, BarButtonItem::flexibleSpace(), share, BarButtonItem::flexibleSpace(), trash});
+    root->layoutIfNeeded();
+    EXPECT_EQ(back->view()->frame().minX(), Toolbar::edgeMargin);
+    EXPECT_NEAR(trash->view()->frame().maxX(), barWidth - Toolbar::edgeMargin, 1e-9);
+    // The fixed space holds its width between the first item and the first flexible space.
+    double flexible = (share->view()->frame().minX() - Toolbar::interitemSpacing) -
+                      (back->view()->frame().maxX() + 2 * Toolbar::interitemSpacing + 30);
+    double second = (trash->view()->frame().minX() - Toolbar::interitemSpacing) -
+                    (share->view()->frame().maxX() + Toolbar::interitemSpacing);
+    EXPECT_GT(flexible, 0);
+    EXPECT_NEAR(flexible, second, 1e-9);
+    EXPECT_NEAR(share->view()->frame().midY(), Toolbar::barHeight / 2, 1e-9);
+    EXPECT_EQ(gap->view(), nullptr);
+}
+
+TEST_F(ToolbarTest, WithoutFlexibleSpaceItemsStartAtTheLeftAndTapsReachTheirActions) {
+    std::vector<int> tags;
+    auto record = [&](BarButtonItem& item) { tags.push_back(item.tag()); };
+    auto first = BarButtonItem::withTitle("One", BarButtonItemStyle::Plain, record);
+    auto second = BarButtonItem::withTitle("Two", BarButtonItemStyle::Plain, record);
+    first->setTag(1);
+    second->setTag(2);
+    toolbar->setItems({first, second});
+    root->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(second->view()->frame().minX(), first->view()->frame().maxX() + Toolbar::interitemSpacing);
+    TouchInjector fingers(EventDispatcher::create(root), clock.clock());
+    fingers.tap(second->view()->frame().center());
+    fingers.wait(1);
+    fingers.tap(first->view()->frame().center());
+    EXPECT_EQ(tags, (std::vector{2, 1}));
+
+    toolbar->setItems({second});
+    EXPECT_EQ(first->view()->superview(), nullptr);
+}
+
+TEST_F(ToolbarTest, RendersItsBackgroundAndItems) {
+    toolbar->setTintColor(Color(0, 0, 1));
+    toolbar->setItems({BarButtonItem::withSystemItem(BarButtonSystemItem::Action), BarButtonItem::flexibleSpace(),
+                       BarButtonItem::withSystemItem(BarButtonSystemItem::Done)});
+    OffscreenHost host(root, {barWidth, Toolbar::barHeight}, 2);
+    QImage image = host.render(Color::black());
+    // Translucent: the black beneath shows through a little.
+    QColor background = image.pixelColor(int(barWidth), int(Toolbar::barHeight));
+    EXPECT_LT(background.red(), 247);
+    EXPECT_GT(background.red(), 200);
+    // Items made before they joined still take the bar's tint.
+    Rect done = toolbar->items().back()->view()->frame();
+    int blue = 0;
+    for (int x = int(done.minX() * 2); x < int(done.maxX() * 2); ++x) {
+        QColor pixel = image.pixelColor(x, int(done.midY() * 2));
+        blue += pixel.blue() > 200 && pixel.red() < 60 && pixel.green() < 60;
+    }
+    EXPECT_GT(blue, 3);
+    testsupport::TempFolder folder;
+    EXPECT_TRUE(host.renderPng(folder.filePath("toolbar.png"), Color::black()));
+}
+
+}  // namespace
+}  // namespace ui

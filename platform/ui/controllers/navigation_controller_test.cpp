@@ -1,0 +1,154 @@
+#include "platform/ui/controllers/navigation_controller.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/ui/controls/label.h"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class Screen : public ViewController {
+public:
+    Screen(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+    void viewWillAppear(bool) override { note("willAppear"); }
+    void viewDidAppear(bool) override { note("didAppear"); }
+    void viewWillDisappear(bool) override { note("willDisappear"); }
+    void viewDidDisappear(bool) override { note("didDisappear"); }
+
+private:
+    void note(const char* call) { log_.push_back(name_ + ":" + call); }
+    std::string name_;
+    Log& log_;
+};
+
+class NavigationControllerTest : public ::testing::Test {
+protected:
+    NavigationControllerTest() {
+        navigation->showAsRoot(root);
+        log.clear();
+    }
+    std::shared_ptr<Screen> make(const std::string& name) { return std::make_shared<Screen>(name, log); }
+
+    foundation::ScopedVirtualClock clock;
+    Log log;
+    std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, 390, 844));  // in no window
+    std::shared_ptr<Screen> first = make("a");
+    std::shared_ptr<NavigationController> navigation = NavigationController::create(first);
+};
+
+TEST_F(NavigationControllerTest, PushAndPopCallAppearanceInOrderAnimatedOrNot) {
+    for (auto kind : {NavigationController::TransitionKind::Push, NavigationController::TransitionKind::Fade,
+                      NavigationController::TransitionKind::None}) {
+        for (bool animated : {false, true}) {
+            log.clear();
+            navigation->setTransitionKind(kind);
+            auto second = make("b");
+            second->setTitle("Second");
+            navigation->pushViewController(second, animated);
+            bool animates = animated && kind != NavigationController::TransitionKind::None;
+            EXPECT_EQ(navigation->isInTransition(), animates);
+            if (kind == NavigationController::TransitionKind::Fade && animates) {
+                EXPECT_TRUE(navigation->contentView()->layer()->animationKeys().contains(transitionAnimationKey));
+            }
+            clock.advance(NavigationController::transitionDuration + 0.01);
+            EXPECT_FALSE(navigation->isInTransition());
+            EXPECT_EQ(navigation->topViewController(), second);
+            EXPECT_EQ(second->parent(), navigation);
+            EXPECT_EQ(navigation->contentView()->subviews(), std::vector{second->view()});
+            EXPECT_EQ(second->view()->frame(), navigation->contentView()->bounds());
+            EXPECT_EQ(navigation->titleLabel()->text(), "Second");
+
+            EXPECT_EQ(navigation->popViewController(animated), second);
+            clock.advance(NavigationController::transitionDuration + 0.01);
+            EXPECT_EQ(second->parent(), nullptr);
+            EXPECT_EQ(navigation->contentView()->subviews(), std::vector{first->view()});
+            EXPECT_EQ(log, (Log{"a:willDisappear", "b:willAppear", "a:didDisappear", "b:didAppear", "b:willDisappear",
+                                "a:willAppear", "b:didDisappear", "a:didAppear"}))
+                << int(kind) << animated;
+        }
+    }
+}
+
+TEST_F(NavigationControllerTest, EachKindMovesTheScreensItsOwnWay) {
+    using Kind = NavigationController::TransitionKind;
+    struct Case {
+        Kind kind;
+        Point newStart, oldEnd;  // centres in the content view
+        bool newOnTop;
+    };
+    const Case cases[] = {
+        {Kind::Push, {585, 422}, {65, 422}, true},
+        {Kind::PushLeft, {-195, 422}, {325, 422}, true},
+        {Kind::CoverDown, {195, -422}, {195, 422}, true},
+        {Kind::UncoverUp, {195, 422}, {195, -422}, false},
+    };
+    for (const auto& c : cases) {
+        navigation->setTransitionKind(c.kind);
+        auto second = make("b");
+        navigation->pushViewController(second, true);
+        double start = clock.clock().now();
+        auto newLayer = second->view()->layer()->presentationLayer(start);
+        auto oldLayer = first->view()->layer()->presentationLayer(start + NavigationController::transitionDuration);
+        EXPECT_NEAR(newLayer->position().x, c.newStart.x, 1e-6) << int(c.kind);
+        EXPECT_NEAR(newLayer->position().y, c.newStart.y, 1e-6) << int(c.kind);
+        EXPECT_NEAR(oldLayer->position().x, c.oldEnd.x, 1e-6) << int(c.kind);
+        EXPECT_NEAR(oldLayer->position().y, c.oldEnd.y, 1e-6) << int(c.kind);
+        auto& order = navigation->contentView()->subviews();
+        EXPECT_EQ(order.back() == second->view(), c.newOnTop) << int(c.kind);
+        clock.advance(1);
+        navigation->popViewController(false);
+    }
+}
+
+TEST_F(NavigationControllerTest, SetViewControllersWithTheSameTopFiresNothing) {
+    auto second = make("b");
+    navigation->setViewControllers({first}, true);
+    navigation->setViewControllers({second, first}, false);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(navigation->viewControllers(), (std::vector<std::shared_ptr<ViewController>>{second, first}));
+    navigation->setViewControllers({second}, false);
+    EXPECT_EQ(log, (Log{"a:willDisappear", "b:willAppear", "a:didDisappear", "b:didAppear"}));
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_EQ(navigation->popViewController(false), nullptr);  // the root stays
+}
+
+TEST_F(NavigationControllerTest, ANewTransitionFinishesTheRunningOneFirst) {
+    auto second = make("b");
+    auto third = make("c");
+    navigation->pushViewController(second, true);
+    navigation->pushViewController(third, true);
+    clock.advance(1);
+    EXPECT_EQ(log, (Log{"a:willDisappear", "b:willAppear", "a:didDisappear", "b:didAppear", "b:willDisappear",
+                        "c:willAppear", "b:didDisappear", "c:didAppear"}));
+    EXPECT_EQ(navigation->popToRootViewController(false), (std::vector<std::shared_ptr<ViewController>>{second, third}));
+    EXPECT_EQ(navigation->topViewController(), first);
+}
+
+TEST_F(NavigationControllerTest, HiddenBarGivesTheContentTheWholeView) {
+    navigation->view()->layoutIfNeeded();
+    EXPECT_FALSE(navigation->navigationBar()->isHidden());
+    EXPECT_EQ(navigation->contentView()->additionalSafeAreaInsets().top, NavigationController::navigationBarHeight);
+    navigation->setNavigationBarHidden(true, false);
+    EXPECT_TRUE(navigation->navigationBar()->isHidden());
+    EXPECT_EQ(navigation->contentView()->additionalSafeAreaInsets().top, 0);
+    EXPECT_EQ(first->view()->frame(), root->bounds());
+}
+
+TEST_F(NavigationControllerTest, CoordinatorRunsAlongsideAndAfter) {
+    auto second = make("b");
+    navigation->pushViewController(second, true);
+    auto coordinator = navigation->transitionCoordinator();
+    ASSERT_TRUE(coordinator);
+    EXPECT_FALSE(coordinator->isInteractive());
+    bool after = false;
+    coordinator->animateAlongside([] {}, [&] { after = true; });
+    EXPECT_FALSE(after);
+    clock.advance(1);
+    EXPECT_TRUE(after);
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,117 @@
+#include "platform/ui/controls/image_view.h"
+
+#include "platform/foundation/clock.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+constexpr double defaultFrameDuration = 1.0 / 30;
+
+// The rectangle of an image of `size` in `bounds` for a content mode.
+Rect placed(Size size, const Rect& bounds, ContentMode mode) {
+    const double w = size.width, h = size.height;
+    switch (mode) {
+    case ContentMode::ScaleToFill:
+    case ContentMode::Redraw: return bounds;
+    case ContentMode::ScaleAspectFit:
+    case ContentMode::ScaleAspectFill: {
+        if (!(w > 0) || !(h > 0)) return bounds;
+        const double fx = bounds.width() / w, fy = bounds.height() / h;
+        const double f = mode == ContentMode::ScaleAspectFit ? std::min(fx, fy) : std::max(fx, fy);
+        return Rect(bounds.x() + (bounds.width() - w * f) / 2, bounds.y() + (bounds.height() - h * f) / 2, w * f, h * f);
+    }
+    default: break;
+    }
+    double x = bounds.x() + (bounds.width() - w) / 2, y = bounds.y() + (bounds.height() - h) / 2;
+    if (mode == ContentMode::Left || mode == ContentMode::TopLeft || mode == ContentMode::BottomLeft) x = bounds.x();
+    if (mode == ContentMode::Right || mode == ContentMode::TopRight || mode == ContentMode::BottomRight) x = bounds.maxX() - w;
+    if (mode == ContentMode::Top || mode == ContentMode::TopLeft || mode == ContentMode::TopRight) y = bounds.y();
+    if (mode == ContentMode::Bottom || mode == ContentMode::BottomLeft || mode == ContentMode::BottomRight) y = bounds.maxY() - h;
+    return Rect(x, y, w, h);
+}
+
+}  // namespace
+
+ImageView::ImageView() { setUserInteractionEnabled(false); }
+
+ImageView::ImageView(const Image& image) : ImageView() {
+    setImage(image);
+    setFrame(Rect(0, 0, image.size().width, image.size().height));
+}
+
+void ImageView::setImage(const Image& image) {
+    setNeedsDisplay();
+    const bool sizeChanged = image.size() != image_.size();
+    image_ = image;
+    imageSetTime_ = foundation::Clock::shared().now();
+    if (sizeChanged) invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+void ImageView::setHighlightedImage(const Image& image) {
+    setNeedsDisplay();
+    highlightedImage_ = image;
+    setNeedsDisplay();
+}
+
+void ImageView::startAnimating() {
+    if (animationImages_.empty()) return;
+    animationStart_ = foundation::Clock::shared().now();
+}
+
+void ImageView::stopAnimating() { animationStart_.reset(); }
+
+double ImageView::playingDuration() const {
+    return animationDuration_ > 0 ? animationDuration_ : animationImages_.size() * defaultFrameDuration;
+}
+
+bool ImageView::isAnimating() const {
+    if (!animationStart_ || animationImages_.empty()) return false;
+    if (animationRepeatCount_ == 0) return true;
+    return foundation::Clock::shared().now() - *animationStart_ < animationRepeatCount_ * playingDuration();
+}
+
+Image ImageView::displayedImage() const {
+    if (highlighted_ && !highlightedImage_.isNull()) return highlightedImage_;
+    const bool playingAnimation = !highlighted_ && isAnimating();
+    const auto& frames = playingAnimation ? animationImages_ : image_.frames();
+    if (frames.empty()) return image_;
+    const double start = playingAnimation ? *animationStart_ : imageSetTime_;
+    const double duration = playingAnimation ? playingDuration()
+                                             : (image_.duration() > 0 ? image_.duration() : frames.size() * defaultFrameDuration);
+    const double elapsed = std::max(0.0, foundation::Clock::shared().now() - start);
+    const double cycle = std::fmod(elapsed, duration);
+    const auto index = std::min(frames.size() - 1, static_cast<std::size_t>(cycle / duration * frames.size()));
+    return frames[index];
+}
+
+Rect ImageView::imageRect() const { return placed(displayedImage().size(), bounds(), contentMode()); }
+
+Size ImageView::intrinsicContentSize() const {
+    if (image_.isNull()) return {noIntrinsicMetric, noIntrinsicMetric};
+    return image_.size();
+}
+
+Size ImageView::sizeThatFits(Size) const { return image_.isNull() ? bounds().size : image_.size(); }
+
+void ImageView::layerWillDisplay(const Layer&) {
+    // Frame animations and animated images show the frame of the clock's time.
+    const qint64 shown = displayedImage().pixels().cacheKey();
+    if (shown == shownPixels_) return;
+    shownPixels_ = shown;
+    setNeedsDisplay();
+}
+
+void ImageView::draw(QPainter& painter, const Rect&) {
+    const Image shown = displayedImage();
+    if (shown.isNull()) return;
+    shown.draw(painter, placed(shown.size(), bounds(), contentMode()), tintColor().resolved(traitCollection()));
+}
+
+}  // namespace ui

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/ui/images/image.h"
+#include "platform/ui/views/view.h"
+
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+// Shows an image in its bounds by the view's content mode; template images take the tint colour.
+// Animation images (or an animated image's frames) play on the shared clock while animating.
+class ImageView : public View {
+public:
+    ImageView();
+    explicit ImageView(const Image& image);
+
+    const Image& image() const { return image_; }
+    void setImage(const Image& image);
+    const Image& highlightedImage() const { return highlightedImage_; }
+    void setHighlightedImage(const Image& image);
+    bool isHighlighted() const { return highlighted_; }
+    void setHighlighted(bool highlighted) { setNeedsDisplay(); highlighted_ = highlighted; }
+
+    const std::vector<Image>& animationImages() const { return animationImages_; }
+    void setAnimationImages(std::vector<Image> images) { setNeedsDisplay(); animationImages_ = std::move(images); }
+    // 0: one thirtieth of a second per frame.
+    double animationDuration() const { return animationDuration_; }
+    void setAnimationDuration(double seconds) { setNeedsDisplay(); animationDuration_ = std::max(0.0, seconds); }
+    int animationRepeatCount() const { return animationRepeatCount_; }  // 0: forever
+    void setAnimationRepeatCount(int count) { setNeedsDisplay(); animationRepeatCount_ = std::max(0, count); }
+    void startAnimating();
+    void stopAnimating();
+    bool isAnimating() const;
+
+    // What is shown now: the highlighted image when highlighted and set, an animation frame while
+    // animating, else the image.
+    Image displayedImage() const;
+    // Where the displayed image goes in bounds coordinates for the content mode.
+    Rect imageRect() const;
+
+    Size intrinsicContentSize() const override;
+    Size sizeThatFits(Size size) const override;
+    void draw(QPainter& painter, const Rect& rect) override;
+
+    void layerWillDisplay(const Layer& layer) override;
+
+private:
+    double playingDuration() const;
+    qint64 shownPixels_ = 0;
+
+    Image image_;
+    Image highlightedImage_;
+    bool highlighted_ = false;
+    std::vector<Image> animationImages_;
+    double animationDuration_ = 0;
+    int animationRepeatCount_ = 0;
+    std::optional<double> animationStart_;
+    double imageSetTime_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,106 @@
+#include "platform/ui/controls/image_view.h"
+
+#include "platform/foundation/clock.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+Image solid(int w, int h, QRgb color, double scale = 1) {
+    QImage pixels(w, h, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(color);
+    return Image(pixels, scale);
+}
+
+struct ModeCase {
+    ContentMode mode;
+    Rect expected;
+};
+
+class ContentModes : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(ContentModes, PlaceTheImageInTheBounds) {
+    auto view = std::make_shared<ImageView>();
+    view->setFrame(Rect(0, 0, 100, 50));
+    view->setImage(solid(40, 20, qRgb(1, 2, 3), 2));  // 20 x 10 points
+    view->setContentMode(GetParam().mode);
+    EXPECT_EQ(view->imageRect(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ContentModes,
+                         ::testing::Values(ModeCase{ContentMode::ScaleToFill, Rect(0, 0, 100, 50)},
+                                           ModeCase{ContentMode::ScaleAspectFit, Rect(0, 0, 100, 50)},
+                                           ModeCase{ContentMode::Center, Rect(40, 20, 20, 10)},
+                                           ModeCase{ContentMode::TopLeft, Rect(0, 0, 20, 10)},
+                                           ModeCase{ContentMode::BottomRight, Rect(80, 40, 20, 10)},
+                                           ModeCase{ContentMode::Left, Rect(0, 20, 20, 10)}));
+
+TEST(ImageView, AspectModesKeepTheRatio) {
+    auto view = std::make_shared<ImageView>();
+    view->setFrame(Rect(0, 0, 100, 100));
+    view->setImage(solid(40, 20, 0));
+    view->setContentMode(ContentMode::ScaleAspectFit);
+    EXPECT_EQ(view->imageRect(), Rect(0, 25, 100, 50));
+    view->setContentMode(ContentMode::ScaleAspectFill);
+    EXPECT_EQ(view->imageRect(), Rect(-50, 0, 200, 100));
+    EXPECT_EQ(view->intrinsicContentSize(), (Size{40, 20}));
+    EXPECT_EQ(std::make_shared<ImageView>()->intrinsicContentSize().width, View::noIntrinsicMetric);
+}
+
+TEST(ImageView, TemplatesTakeTheTintAndHighlightSwapsTheImage) {
+    auto view = std::make_shared<ImageView>();
+    view->setFrame(Rect(0, 0, 4, 4));
+    view->setImage(solid(4, 4, qRgb(0, 0, 0)).withRenderingMode(ImageRenderingMode::AlwaysTemplate));
+    view->setTintColor(Color(1, 0, 0));
+    QImage canvas(4, 4, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        view->draw(painter, view->bounds());
+    }
+    EXPECT_EQ(canvas.pixel(2, 2), qRgb(255, 0, 0));
+    const Image lit = solid(4, 4, qRgb(0, 255, 0));
+    view->setHighlightedImage(lit);
+    view->setHighlighted(true);
+    EXPECT_EQ(view->displayedImage(), lit);
+}
+
+TEST(ImageView, AnimationImagesPlayOnTheClock) {
+    foundation::ScopedVirtualClock clock;
+    const std::vector<Image> frames{solid(2, 2, qRgb(255, 0, 0)), solid(2, 2, qRgb(0, 255, 0)), solid(2, 2, qRgb(0, 0, 255))};
+    auto owner = std::make_shared<ImageView>(solid(2, 2, qRgb(9, 9, 9)));
+    ImageView& view = *owner;
+    view.setAnimationImages(frames);
+    view.setAnimationDuration(0.3);
+    view.setAnimationRepeatCount(2);
+    EXPECT_FALSE(view.isAnimating());
+    view.startAnimating();
+    EXPECT_TRUE(view.isAnimating());
+    EXPECT_EQ(view.displayedImage(), frames[0]);
+    clock.advance(0.15);
+    EXPECT_EQ(view.displayedImage(), frames[1]);
+    clock.advance(0.1);
+    EXPECT_EQ(view.displayedImage(), frames[2]);
+    clock.advance(0.2);  // the second round has begun
+    EXPECT_EQ(view.displayedImage(), frames[1]);
+    clock.advance(0.2);  // two rounds are over: the still image is back
+    EXPECT_FALSE(view.isAnimating());
+    EXPECT_EQ(view.displayedImage(), view.image());
+}
+
+TEST(ImageView, AnimatedImagesPlayByThemselves) {
+    foundation::ScopedVirtualClock clock;
+    const Image first = solid(2, 2, qRgb(255, 0, 0)), second = solid(2, 2, qRgb(0, 255, 0));
+    auto owner = std::make_shared<ImageView>(Image::animated({first, second}, 1.0));
+    ImageView& view = *owner;
+    EXPECT_EQ(view.displayedImage(), first);
+    clock.advance(0.6);
+    EXPECT_EQ(view.displayedImage(), second);
+    clock.advance(0.5);
+    EXPECT_EQ(view.displayedImage(), first);
+}
+
+}  // namespace
+}  // namespace ui

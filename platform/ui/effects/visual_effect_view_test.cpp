@@ -1,0 +1,186 @@
+#include "platform/ui/effects/visual_effect_view.h"
+
+#include "platform/imaging/gaussian_blur.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/effects/vibrancy_effect.h"
+
+#include <gtest/gtest.h>
+
+#include <QVersionNumber>
+
+namespace {
+
+using ui::Rect;
+
+// A 120 × 120 point scene of black and white stripes 6 points wide, rendered at scale 1.
+struct StripedScene {
+    std::shared_ptr<ui::View> root = std::make_shared<ui::View>(Rect(0, 0, 120, 120));
+
+    StripedScene() {
+        root->setBackgroundColor(ui::Color::whiteColor());
+        for (int x = 0; x < 120; x += 12) {
+            auto stripe = std::make_shared<ui::View>(Rect(x, 0, 6, 120));
+            stripe->setBackgroundColor(ui::Color::black());
+            root->addSubview(stripe);
+        }
+    }
+    QImage render() const { return ui::OffscreenHost(root, {120, 120}, 1).render(ui::Color::whiteColor()); }
+};
+
+double meanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    return sum / (a.width() * a.height());
+}
+
+double meanGray(const QImage& image) {
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) sum += qGray(image.pixel(x, y));
+    return sum / (image.width() * image.height());
+}
+
+std::shared_ptr<ui::BlurEffect> plainBlur(double radius) {
+    auto blur = ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light);
+    blur->setCustomRadius(radius);
+    blur->setCustomSaturation(1);
+    blur->setCustomTintColor(ui::Color::clear());
+    return blur;
+}
+
+TEST(VisualEffectViewTest, BlursWhatLiesBeneathLikeAReferenceGaussian) {
+    StripedScene scene;
+    QImage beneath = scene.render().copy(20, 20, 80, 80);
+    scene.root->addSubview(std::make_shared<ui::VisualEffectView>(plainBlur(8), Rect(20, 20, 80, 80)));
+    QImage shown = scene.render().copy(20, 20, 80, 80);
+    QImage reference = imaging::gaussianBlur(beneath, 4);  // radius 8 points at scale 1: sigma 4 pixels
+    EXPECT_GT(meanDifference(shown, beneath), 60);  // stripes gone...
+    EXPECT_LT(meanDifference(shown, reference), 6);  // ...into the grey a true Gaussian gives
+    EXPECT_NEAR(meanGray(shown), 127, 8);
+}
+
+TEST(VisualEffectViewTest, MaterialsTintTheBackdropByStyleAndTraits) {
+    struct Case {
+        ui::BlurEffectStyle style;
+        ui::UserInterfaceStyle traits;
+        bool darkensWhite;
+    };
+    const Case cases[] = {
+        {ui::BlurEffectStyle::Dark, ui::UserInterfaceStyle::Light, true},
+        {ui::BlurEffectStyle::Light, ui::UserInterfaceStyle::Dark, false},
+        {ui::BlurEffectStyle::Regular, ui::UserInterfaceStyle::Dark, true},
+        {ui::BlurEffectStyle::Regular, ui::UserInterfaceStyle::Light, false},
+        {ui::BlurEffectStyle::SystemMaterialDark, ui::UserInterfaceStyle::Light, true},
+        {ui::BlurEffectStyle::SystemThickMaterial, ui::UserInterfaceStyle::Light, false},
+    };
+    for (const auto& c : cases) {
+        auto root = std::make_shared<ui::View>(Rect(0, 0, 40, 40));
+        root->setBackgroundColor(ui::Color::white(0.8));
+        root->setOverrideUserInterfaceStyle(c.traits);
+        root->addSubview(std::make_shared<ui::VisualEffectView>(ui::BlurEffect::withStyle(c.style), Rect(0, 0, 40, 40)));
+        double gray = meanGray(ui::OffscreenHost(root, {40, 40}, 1).render());
+        EXPECT_EQ(gray < 0.8 * 255 - 40, c.darkensWhite) << int(c.style) << " gray " << gray;
+    }
+}
+
+TEST(VisualEffectViewTest, IntensityReadsAndChangesTheGaussianRadius) {
+    ui::VisualEffectView blurView(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark));
+    EXPECT_EQ(blurView.intensity(), 20);
+    blurView.setIntensity(10);
+    EXPECT_EQ(blurView.intensity(), 10);
+    blurView.traitCollectionDidChange({});
+    EXPECT_EQ(blurView.intensity(), 10);
+    ui::VisualEffectView empty;
+    empty.setIntensity(10);
+    EXPECT_EQ(empty.intensity(), 0);
+    EXPECT_TRUE(empty.backdropFilters().empty());
+}
+
+TEST(VisualEffectViewTest, StyleIdsFollowThePlatformNumbering) {
+    EXPECT_EQ(ui::BlurEffect::styleFromId(2), ui::BlurEffectStyle::Dark);
+    EXPECT_EQ(ui::BlurEffect::styleFromId(8), ui::BlurEffectStyle::SystemMaterial);
+    EXPECT_EQ(ui::BlurEffect::styleFromId(20), ui::BlurEffectStyle::SystemChromeMaterialDark);
+    EXPECT_FALSE(ui::BlurEffect::styleFromId(21).has_value());
+    EXPECT_FALSE(ui::BlurEffect::styleFromId(-1).has_value());
+}
+
+TEST(VisualEffectViewTest, ReducedTransparencyShowsTheMaterialOpaque) {
+    ui::ScopedDevice device(ui::Device::current().profile());
+    ui::Device::current().setReduceTransparency(true);
+    StripedScene scene;
+    scene.root->addSubview(std::make_shared<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark), Rect(0, 0, 60, 60)));
+    QImage shown = scene.render();
+    EXPECT_EQ(shown.pixel(3, 10), shown.pixel(9, 10));  // no stripes through it
+    EXPECT_LT(qGray(shown.pixel(3, 10)), 60);
+}
+
+TEST(VisualEffectViewTest, GlassOnlyWhereTheSystemHasIt) {
+    ui::ScopedDevice device(ui::Device::current().profile());
+    for (int version : {25, 26}) {
+        ui::Device::current().setSystemVersion(QVersionNumber(version));
+        auto view = std::make_shared<ui::VisualEffectView>(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular), Rect(0, 0, 200, 60));
+        view->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
+        view->layoutIfNeeded();
+        EXPECT_EQ(ui::GlassEffect::isSupported(), version >= 26);
+        EXPECT_EQ(view->backdropFilters().front().type, version >= 26 ? "glass" : "gaussianBlur") << version;
+        EXPECT_EQ(view->layer()->cornerRadius(), 30);
+        view->setCornerConfiguration(ui::CornerConfiguration::capsuleShape(12));
+        view->layoutIfNeeded();
+        EXPECT_EQ(view->layer()->cornerRadius(), 12);
+    }
+}
+
+TEST(VisualEffectViewTest, GlassLooksByStyle) {
+    struct Case {
+        ui::GlassEffectStyle style;
+        std::optional<ui::Color> tint;
+        double overlayAlpha;
+    };
+    const Case cases[] = {
+        {ui::GlassEffectStyle::Clear, std::nullopt, 0.04},
+        {ui::GlassEffectStyle::Regular, std::nullopt, 0.18},
+        {ui::GlassEffectStyle::Regular, ui::Color(1, 0, 0), 0.35},
+        {ui::GlassEffectStyle::Prominent, std::nullopt, 0.85},
+    };
+    for (const auto& c : cases) {
+        ui::GlassEffect glass(c.style);
+        glass.setTintColor(c.tint);
+        EXPECT_NEAR(glass.overlayColor({}).alpha(), c.overlayAlpha, 1e-9) << int(c.style);
+    }
+    ui::GlassEffect lensOnly;
+    lensOnly.setBlurRadius(0);
+    EXPECT_EQ(lensOnly.backdropFilters({}).front().value(ui::backdrop_filter::inputBlurRadius), 0);
+    EXPECT_GT(lensOnly.backdropFilters({}).front().value(ui::backdrop_filter::inputLensing), 0);
+}
+
+TEST(VisualEffectViewTest, GlassFilterChainStaysEditableOnItsLayer) {
+    StripedScene scene;
+    auto glass = std::make_shared<ui::VisualEffectView>(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Clear), Rect(10, 10, 100, 100));
+    scene.root->addSubview(glass);
+    QImage sharp = scene.render();
+    auto chain = ui::FilterBackdrop::of(*glass->filterLayer());
+    ASSERT_NE(chain, nullptr);
+    auto filters = chain->filters();
+    filters.front().values[ui::backdrop_filter::inputBlurOpacity0] = 0.5;
+    chain->setFilters({filters.front()});
+    EXPECT_EQ(glass->backdropFilters().size(), 1u);
+    EXPECT_EQ(glass->backdropFilters().front().value(ui::backdrop_filter::inputBlurOpacity0), 0.5);
+    EXPECT_NE(scene.render(), sharp);
+}
+
+TEST(VisualEffectViewTest, VibrantContentBlendsWithTheBlur) {
+    auto blur = ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark);
+    ui::VibrancyEffect vibrancy(blur, ui::VibrancyEffectStyle::SecondaryLabel);
+    EXPECT_EQ(vibrancy.blendMode({}), "colorDodgeBlendMode");
+    EXPECT_EQ(ui::VibrancyEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::ExtraLight)).blendMode({}), "colorBurnBlendMode");
+    auto view = std::make_shared<ui::VisualEffectView>(std::make_shared<ui::VibrancyEffect>(vibrancy), Rect(0, 0, 10, 10));
+    view->layoutIfNeeded();
+    EXPECT_EQ(view->contentView()->layer()->compositingFilter(), "colorDodgeBlendMode");
+    EXPECT_DOUBLE_EQ(view->contentView()->alpha(), 0.7);
+}
+
+}  // namespace

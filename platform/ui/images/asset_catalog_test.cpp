@@ -1,0 +1,72 @@
+#include "platform/ui/images/asset_catalog.h"
+
+#include "testsupport/temp_folder.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+QByteArray png(int size, QRgb color) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class AssetCatalogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.write("icon@3x.png", png(30, qRgb(255, 0, 0)));
+        folder.write("icon_dark.png", png(10, qRgb(0, 0, 255)));
+        folder.write("badge_os26.png", png(4, qRgb(0, 255, 0)));
+        folder.write("badge.png", png(4, qRgb(9, 9, 9)));
+        folder.write("shape.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"4\" viewBox=\"0 0 8 4\">"
+                                  "<rect width=\"8\" height=\"4\" fill=\"#00ff00\"/></svg>");
+        folder.write("broken.png", "not a png");
+        second.write("icon.png", png(5, qRgb(1, 1, 1)));
+        second.write("only_second.png", png(2, qRgb(1, 1, 1)));
+        catalog.addFolder(folder.path());
+        catalog.addFolder(second.path());
+    }
+    testsupport::TempFolder folder, second;
+    AssetCatalog catalog;
+};
+
+TEST_F(AssetCatalogTest, NamesResolveWithScaleFromTheFileName) {
+    const Image icon = catalog.image("icon");
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.scale(), 3);
+    EXPECT_EQ(icon.size(), (Size{10, 10}));
+    EXPECT_EQ(icon.assetName(), "icon");
+    EXPECT_EQ(catalog.image("only_second").assetName(), "only_second");
+    const Image vector = catalog.image("shape", {.displayScale = 2});
+    EXPECT_EQ(vector.size(), (Size{8, 4}));
+    EXPECT_EQ(vector.pixels().size(), QSize(16, 8));
+    EXPECT_EQ(vector.pixels().pixel(3, 3), qRgb(0, 255, 0));
+}
+
+TEST_F(AssetCatalogTest, DarkTraitsPreferTheDarkVariant) {
+    EXPECT_EQ(catalog.image("icon", {.userInterfaceStyle = UserInterfaceStyle::Dark}).assetName(), "icon_dark");
+    EXPECT_EQ(catalog.image("badge", {.userInterfaceStyle = UserInterfaceStyle::Dark}).assetName(), "badge");
+    EXPECT_EQ(catalog.image("icon", {.userInterfaceStyle = UserInterfaceStyle::Light}).assetName(), "icon");
+}
+
+TEST_F(AssetCatalogTest, UnknownOrBadNamesGiveAnEmptyImage) {
+    for (const char* name : {"missing", "", "broken", "../icon", "sub/icon"}) {
+        EXPECT_TRUE(catalog.image(name).isNull()) << name;
+        EXPECT_FALSE(catalog.contains(name)) << name;
+    }
+    EXPECT_TRUE(catalog.contains("badge"));
+    EXPECT_EQ(catalog.firstImage({"badge_os27", "badge_os26", "badge"}).assetName(), "badge_os26");
+    EXPECT_EQ(catalog.firstImage({"badge_os27", "badge"}).assetName(), "badge");
+    EXPECT_TRUE(catalog.firstImage({"nothing", "neither"}).isNull());
+    EXPECT_TRUE(AssetCatalog().image("icon").isNull());
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,226 @@
+#include "platform/ui/images/image.h"
+
+#include "platform/imaging/image_ops.h"
+
+#include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+bool swapsAxes(ImageOrientation orientation) {
+    switch (orientation) {
+    case ImageOrientation::Left:
+    case ImageOrientation::Right:
+    case ImageOrientation::LeftMirrored:
+    case ImageOrientation::RightMirrored: return true;
+    default: return false;
+    }
+}
+
+// The pixels turned upright: the orientation says how the stored pixels must be turned for display.
+QImage applyOrientation(const QImage& pixels, ImageOrientation orientation) {
+    QTransform turn;
+    bool mirror = false;
+    switch (orientation) {
+    case ImageOrientation::Up: break;
+    case ImageOrientation::Down: turn.rotate(180); break;
+    case ImageOrientation::Left: turn.rotate(-90); break;
+    case ImageOrientation::Right: turn.rotate(90); break;
+    case ImageOrientation::UpMirrored: mirror = true; break;
+    case ImageOrientation::DownMirrored: turn.rotate(180), mirror = true; break;
+    case ImageOrientation::LeftMirrored: turn.rotate(-90), mirror = true; break;
+    case ImageOrientation::RightMirrored: turn.rotate(90), mirror = true; break;
+    }
+    QImage result = mirror ? pixels.mirrored(true, false) : pixels;
+    return turn.isIdentity() ? result : result.transformed(turn);
+}
+
+struct Span {
+    double sourceStart, sourceLength;  // pixels
+    double targetStart, targetLength;  // points
+};
+
+// Splits one axis into the leading cap, the middle and the trailing cap. Caps shrink together when
+// the target is shorter than both.
+std::array<Span, 3> axisSpans(double sourcePixels, double scale, double leadingCap, double trailingCap,
+                              double targetStart, double targetLength) {
+    const double sourcePoints = sourcePixels / scale;
+    leadingCap = std::clamp(leadingCap, 0.0, sourcePoints);
+    trailingCap = std::clamp(trailingCap, 0.0, sourcePoints - leadingCap);
+    const double capsFactor = leadingCap + trailingCap > targetLength && leadingCap + trailingCap > 0
+                                  ? targetLength / (leadingCap + trailingCap)
+                                  : 1.0;
+    const double lead = leadingCap * capsFactor, trail = trailingCap * capsFactor;
+    return {{{0, leadingCap * scale, targetStart, lead},
+             {leadingCap * scale, sourcePixels - (leadingCap + trailingCap) * scale, targetStart + lead,
+              targetLength - lead - trail},
+             {sourcePixels - trailingCap * scale, trailingCap * scale, targetStart + targetLength - trail, trail}}};
+}
+
+void drawCell(QPainter& painter, const QImage& source, const Span& h, const Span& v, double scale, bool tile) {
+    if (h.sourceLength <= 0 || v.sourceLength <= 0 || h.targetLength <= 0 || v.targetLength <= 0) return;
+    const QRectF from(h.sourceStart, v.sourceStart, h.sourceLength, v.sourceLength);
+    const QRectF to(h.targetStart, v.targetStart, h.targetLength, v.targetLength);
+    if (!tile) {
+        painter.drawImage(to, source, from);
+        return;
+    }
+    const double tileWidth = h.sourceLength / scale, tileHeight = v.sourceLength / scale;
+    painter.save();
+    painter.setClipRect(to, Qt::IntersectClip);
+    for (double y = to.top(); y < to.bottom(); y += tileHeight)
+        for (double x = to.left(); x < to.right(); x += tileWidth)
+            painter.drawImage(QRectF(x, y, tileWidth, tileHeight), source, from);
+    painter.restore();
+}
+
+}  // namespace
+
+Image::Image(const QImage& pixels, double scale, ImageOrientation orientation) {
+    if (pixels.isNull()) return;
+    auto data = std::make_shared<Data>();
+    data->pixels = pixels;
+    data->scale = scale > 0 ? scale : 1;
+    data->pixels.setDevicePixelRatio(data->scale);
+    data->orientation = orientation;
+    data_ = std::move(data);
+}
+
+Image Image::fromData(const QByteArray& bytes, double scale) { return Image(QImage::fromData(bytes), scale); }
+
+Image Image::fromFile(const QString& path, double scale) { return Image(QImage(path), scale); }
+
+Image Image::animated(const std::vector<Image>& frames, double duration) {
+    if (frames.empty() || frames.front().isNull()) return {};
+    return frames.front().changed([&](Data& data) {
+        data.frames = frames;
+        data.duration = std::max(0.0, duration);
+    });
+}
+
+Image Image::drawn(Size size, double scale, bool opaque, const std::function<void(QPainter&)>& draw) {
+    if (!(scale > 0)) scale = 1;
+    const QSize pixelSize(static_cast<int>(std::ceil(size.width * scale)), static_cast<int>(std::ceil(size.height * scale)));
+    if (pixelSize.isEmpty()) return {};
+    QImage pixels(pixelSize, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(opaque ? Qt::black : Qt::transparent);
+    {
+        QPainter painter(&pixels);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(scale, scale);
+        draw(painter);
+    }
+    return Image(pixels, scale);
+}
+
+Size Image::size() const {
+    if (isNull()) return {};
+    const Size stored{data_->pixels.width() / data_->scale, data_->pixels.height() / data_->scale};
+    return swapsAxes(data_->orientation) ? Size{stored.height, stored.width} : stored;
+}
+
+QImage Image::uprightPixels() const {
+    if (isNull()) return {};
+    QImage upright = applyOrientation(data_->pixels, data_->orientation);
+    upright.setDevicePixelRatio(data_->scale);
+    return upright;
+}
+
+template <typename Change>
+Image Image::changed(Change change) const {
+    if (isNull()) return {};
+    auto data = std::make_shared<Data>(*data_);
+    change(*data);
+    Image result;
+    result.data_ = std::move(data);
+    return result;
+}
+
+Image Image::resizable(const EdgeInsets& capInsets, ImageResizingMode mode) const {
+    return changed([&](Data& data) {
+        data.capInsets = capInsets;
+        data.resizingMode = mode;
+        data.resizable = true;
+    });
+}
+
+Image Image::withAlignmentRectInsets(const EdgeInsets& insets) const {
+    return changed([&](Data& data) { data.alignmentInsets = insets; });
+}
+
+Image Image::withRenderingMode(ImageRenderingMode mode) const {
+    return changed([&](Data& data) { data.renderingMode = mode; });
+}
+
+bool Image::isTemplate() const {
+    if (isNull()) return false;
+    return data_->renderingMode == ImageRenderingMode::AlwaysTemplate ||
+           (data_->renderingMode == ImageRenderingMode::Automatic && data_->symbol);
+}
+
+Image Image::markedAsSymbol() const {
+    return changed([](Data& data) { data.symbol = true; });
+}
+
+Image Image::withTintColor(const Color& color) const {
+    return changed([&](Data& data) {
+        data.pixels = imaging::tinted(data.pixels, color.toQt());
+        data.renderingMode = ImageRenderingMode::AlwaysOriginal;
+    });
+}
+
+const std::vector<Image>& Image::frames() const {
+    static const std::vector<Image> none;
+    return data_ ? data_->frames : none;
+}
+
+Image Image::withAssetName(const QString& name) const {
+    return changed([&](Data& data) { data.assetName = name; });
+}
+
+Image Image::withOrientation(ImageOrientation orientation) const {
+    return changed([&](Data& data) { data.orientation = orientation; });
+}
+
+Image Image::withScale(double scale) const {
+    return changed([&](Data& data) {
+        data.scale = scale > 0 ? scale : 1;
+        data.pixels.setDevicePixelRatio(data.scale);
+    });
+}
+
+void Image::draw(QPainter& painter, const Rect& rect, const std::optional<Color>& tint) const {
+    if (isNull() || rect.isEmpty()) return;
+    QImage source = uprightPixels();
+    if (isTemplate()) source = imaging::tinted(source, tint.value_or(Color::black()).toQt());
+    source.setDevicePixelRatio(1);  // cells below are addressed in pixels
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const EdgeInsets& caps = data_->capInsets;
+    const bool tile = data_->resizable && data_->resizingMode == ImageResizingMode::Tile;
+    const auto columns = axisSpans(source.width(), data_->scale, caps.left, caps.right, rect.x(), rect.width());
+    const auto rows = axisSpans(source.height(), data_->scale, caps.top, caps.bottom, rect.y(), rect.height());
+    for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t column = 0; column < 3; ++column)
+            drawCell(painter, source, columns[column], rows[row], data_->scale, tile && (row == 1 || column == 1));
+    painter.restore();
+}
+
+bool operator==(const Image& a, const Image& b) {
+    if (a.data_ == b.data_) return true;
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    const auto& x = *a.data_;
+    const auto& y = *b.data_;
+    return x.pixels.cacheKey() == y.pixels.cacheKey() && x.scale == y.scale && x.orientation == y.orientation &&
+           x.capInsets == y.capInsets && x.resizingMode == y.resizingMode && x.resizable == y.resizable && x.alignmentInsets == y.alignmentInsets &&
+           x.renderingMode == y.renderingMode && x.symbol == y.symbol && x.frames == y.frames &&
+           x.duration == y.duration && x.assetName == y.assetName;
+}
+
+}  // namespace ui

@@ -1,0 +1,131 @@
+#include "platform/ui/images/image.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+// A 6x6-pixel picture at scale 2 (3x3 points): a 1-point red frame around a blue 1-point middle.
+Image framedPicture() {
+    QImage pixels(6, 6, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(qRgb(255, 0, 0));
+    for (int y = 2; y < 4; ++y)
+        for (int x = 2; x < 4; ++x) pixels.setPixel(x, y, qRgb(0, 0, 255));
+    return Image(pixels, 2);
+}
+
+QImage canvas(int w, int h) {
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+TEST(Image, CapInsetsKeepTheCornersAndStretchTheMiddle) {
+    const Image picture = framedPicture().resizable({1, 1, 1, 1}, ImageResizingMode::Stretch);
+    QImage target = canvas(20, 10);
+    {
+        QPainter painter(&target);
+        picture.draw(painter, Rect(0, 0, 20, 10));
+    }
+    // One point of frame on every side, the blue middle stretched over the rest.
+    EXPECT_EQ(target.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(target.pixel(10, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(target.pixel(19, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(target.pixel(1, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(target.pixel(10, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(target.pixel(18, 8), qRgb(0, 0, 255));
+    EXPECT_EQ(target.pixel(10, 9), qRgb(255, 0, 0));
+}
+
+TEST(Image, TiledMiddleRepeatsAtItsNaturalSize) {
+    // A 2-point-wide picture at scale 1: a black then a white column, no caps.
+    QImage pixels(2, 1, QImage::Format_ARGB32_Premultiplied);
+    pixels.setPixel(0, 0, qRgb(0, 0, 0));
+    pixels.setPixel(1, 0, qRgb(255, 255, 255));
+    const Image stripes = Image(pixels).resizable({}, ImageResizingMode::Tile);
+    QImage target = canvas(6, 1);
+    {
+        QPainter painter(&target);
+        stripes.draw(painter, Rect(0, 0, 6, 1));
+    }
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(target.pixel(x, 0), x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0)) << x;
+}
+
+TEST(Image, APlainImageScalesToTheRect) {
+    // The same two columns, never made resizable: drawn at three times its width it scales.
+    QImage pixels(2, 1, QImage::Format_ARGB32_Premultiplied);
+    pixels.setPixel(0, 0, qRgb(0, 0, 0));
+    pixels.setPixel(1, 0, qRgb(255, 255, 255));
+    QImage target = canvas(6, 1);
+    {
+        QPainter painter(&target);
+        Image(pixels).draw(painter, Rect(0, 0, 6, 1));
+    }
+    // Tiled, pixel 1 would be white and pixel 4 black; scaled (smoothly) it is the other way round.
+    EXPECT_LT(qRed(target.pixel(1, 0)), 8);
+    EXPECT_GT(qRed(target.pixel(4, 0)), 247);
+}
+
+TEST(Image, SizeFollowsScaleAndOrientation) {
+    const Image wide(QImage(300, 150, QImage::Format_RGB32), 3);
+    EXPECT_EQ(wide.size(), (Size{100, 50}));
+    EXPECT_EQ(wide.withOrientation(ImageOrientation::Right).size(), (Size{50, 100}));
+    EXPECT_EQ(wide.withOrientation(ImageOrientation::Right).uprightPixels().size(), QSize(150, 300));
+    EXPECT_EQ(wide.withScale(1).size(), (Size{300, 150}));
+    EXPECT_TRUE(Image().isNull());
+    EXPECT_EQ(Image().size(), (Size{0, 0}));
+    EXPECT_TRUE(Image::fromData("garbage").isNull());
+}
+
+TEST(Image, UpMirroredFlipsLeftAndRight) {
+    QImage pixels(2, 1, QImage::Format_ARGB32_Premultiplied);
+    pixels.setPixel(0, 0, qRgb(255, 0, 0));
+    pixels.setPixel(1, 0, qRgb(0, 255, 0));
+    const QImage upright = Image(pixels).withOrientation(ImageOrientation::UpMirrored).uprightPixels();
+    EXPECT_EQ(upright.pixel(0, 0), qRgb(0, 255, 0));
+}
+
+TEST(Image, DrawnImagesAreInPointsAtTheirScale) {
+    const Image drawn = Image::drawn({10, 5}, 3, false, [](QPainter& painter) {
+        painter.fillRect(QRectF(5, 0, 5, 5), Qt::green);
+    });
+    EXPECT_EQ(drawn.size(), (Size{10, 5}));
+    EXPECT_EQ(drawn.pixels().size(), QSize(30, 15));
+    EXPECT_EQ(qAlpha(drawn.pixels().pixel(14, 7)), 0);
+    EXPECT_EQ(drawn.pixels().pixel(15, 7), qRgb(0, 255, 0));
+}
+
+TEST(Image, TemplatesTakeTheTintAndPropertiesSurviveChanges) {
+    QImage shape(2, 2, QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    shape.setPixel(0, 0, qRgb(0, 0, 0));
+    const Image symbol = Image(shape).markedAsSymbol().withAssetName("star.fill");
+    EXPECT_TRUE(symbol.isTemplate());
+    EXPECT_FALSE(symbol.withRenderingMode(ImageRenderingMode::AlwaysOriginal).isTemplate());
+    QImage target = canvas(2, 2);
+    {
+        QPainter painter(&target);
+        symbol.draw(painter, Rect(0, 0, 2, 2), Color(1, 0, 0));
+    }
+    EXPECT_EQ(target.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(target.pixel(1, 1)), 0);
+    const Image tinted = symbol.withTintColor(Color(0, 0, 1));
+    EXPECT_FALSE(tinted.isTemplate());
+    EXPECT_EQ(tinted.pixels().pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(tinted.withScale(2).resizable({1, 1, 1, 1}).assetName(), "star.fill");
+    EXPECT_EQ(symbol, symbol.withAssetName("star.fill"));
+    EXPECT_FALSE(symbol == tinted);
+}
+
+TEST(Image, AnimatedImagesKeepFramesAndDuration) {
+    const Image a(QImage(4, 4, QImage::Format_RGB32), 2), b(QImage(4, 4, QImage::Format_RGB32), 2);
+    const Image animation = Image::animated({a, b}, 0.5);
+    EXPECT_EQ(animation.frames().size(), 2u);
+    EXPECT_DOUBLE_EQ(animation.duration(), 0.5);
+    EXPECT_EQ(animation.size(), (Size{2, 2}));
+    EXPECT_TRUE(Image::animated({}, 1).isNull());
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,490 @@
+#include "platform/ui/layout/layout_engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_set>
+
+namespace ui {
+
+namespace {
+
+const QString stateKey = QStringLiteral("ui.layoutState");
+
+// Kinds of the engine's own constraints on a view.
+enum SystemKind {
+    PinLeft, PinTop, PinWidth, PinHeight,
+    HugWidth, ResistWidth, HugHeight, ResistHeight,
+    SafeLeft, SafeTop, SafeWidth, SafeHeight,
+};
+
+void logLine(const QString& line) {
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void logBroken(const LayoutConstraint& constraint) {
+    logLine(QStringLiteral("Constraints cannot all hold; breaking ") + constraint.description());
+}
+
+int axisIndex(LayoutAxis axis) { return axis == LayoutAxis::Horizontal ? 0 : 1; }
+
+// Null for a view outside a shared pointer: such a view takes part in no constraints.
+std::shared_ptr<View> topmost(View& view) {
+    std::shared_ptr<View> top = view.weak_from_this().lock();
+    while (top)
+        if (auto parent = top->superview()) top = parent;
+        else break;
+    return top;
+}
+
+void collectSubtree(const std::shared_ptr<View>& view, std::vector<std::shared_ptr<View>>& out) {
+    out.push_back(view);
+    for (const auto& subview : view->subviews()) collectSubtree(subview, out);
+}
+
+// A constraint whose item was released is over.
+bool hasExpiredItem(const LayoutConstraint& constraint) {
+    if (!constraint.firstItem().owningView()) return true;
+    return constraint.secondAttribute() != LayoutAttribute::NotAnAttribute && !constraint.secondItem().owningView();
+}
+
+LayoutConstraintPtr systemConstraint(const LayoutItem& first, LayoutAttribute attribute, LayoutRelation relation,
+                                     const LayoutItem& second, LayoutAttribute secondAttribute, double constant,
+                                     float priority = layout_priority::required) {
+    auto constraint = LayoutConstraint::make(first, attribute, relation, second, secondAttribute, 1, constant);
+    constraint->setPriority(priority);
+    return constraint;
+}
+
+bool sameShape(const LayoutConstraint& a, const LayoutConstraint& b) {
+    return a.firstItem().owningView() == b.firstItem().owningView() && a.firstItem().guide.lock() == b.firstItem().guide.lock() &&
+           a.firstAttribute() == b.firstAttribute() && a.relation() == b.relation() &&
+           a.secondItem().view.lock() == b.secondItem().view.lock() && a.secondItem().guide.lock() == b.secondItem().guide.lock() &&
+           a.secondAttribute() == b.secondAttribute() && a.multiplier() == b.multiplier() && a.priority() == b.priority();
+}
+
+// The engine's own constraints a view needs now: frame pins while it translates its autoresizing
+// mask (the root of the tree is pinned to its bounds), intrinsic size otherwise, and its safe area.
+std::map<int, LayoutConstraintPtr> desiredSystemConstraints(const std::shared_ptr<View>& view, bool isRoot, bool pinFrame) {
+    using A = LayoutAttribute;
+    using R = LayoutRelation;
+    std::map<int, LayoutConstraintPtr> desired;
+    const LayoutItem item(view);
+    if (isRoot || pinFrame) {
+        const auto parent = isRoot ? nullptr : view->superview();
+        const Rect frame = isRoot ? Rect(0, 0, view->bounds().width(), view->bounds().height()) : view->frame();
+        const LayoutItem base = parent ? LayoutItem(parent) : LayoutItem();
+        desired[PinLeft] = systemConstraint(item, A::Left, R::Equal, base, parent ? A::Left : A::NotAnAttribute, frame.x());
+        desired[PinTop] = systemConstraint(item, A::Top, R::Equal, base, parent ? A::Top : A::NotAnAttribute, frame.y());
+        desired[PinWidth] = systemConstraint(item, A::Width, R::Equal, {}, A::NotAnAttribute, frame.width());
+        desired[PinHeight] = systemConstraint(item, A::Height, R::Equal, {}, A::NotAnAttribute, frame.height());
+    } else {
+        const Size intrinsic = view->intrinsicContentSize();
+        const ViewLayoutState& state = layoutState(*view);
+        if (intrinsic.width >= 0) {
+            desired[HugWidth] = systemConstraint(item, A::Width, R::LessThanOrEqual, {}, A::NotAnAttribute, intrinsic.width, state.hugging[0]);
+            desired[ResistWidth] = systemConstraint(item, A::Width, R::GreaterThanOrEqual, {}, A::NotAnAttribute, intrinsic.width,
+                                                    state.compressionResistance[0]);
+        }
+        if (intrinsic.height >= 0) {
+            desired[HugHeight] = systemConstraint(item, A::Height, R::LessThanOrEqual, {}, A::NotAnAttribute, intrinsic.height, state.hugging[1]);
+            desired[ResistHeight] = systemConstraint(item, A::Height, R::GreaterThanOrEqual, {}, A::NotAnAttribute, intrinsic.height,
+                                                     state.compressionResistance[1]);
+        }
+    }
+    if (const auto& guide = layoutState(*view).safeAreaGuide) {
+        const EdgeInsets insets = view->safeAreaInsets();
+        const LayoutItem g(guide);
+        desired[SafeLeft] = systemConstraint(g, A::Left, R::Equal, item, A::Left, insets.left);
+        desired[SafeTop] = systemConstraint(g, A::Top, R::Equal, item, A::Top, insets.top);
+        desired[SafeWidth] = systemConstraint(g, A::Width, R::Equal, item, A::Width, -(insets.left + insets.right));
+        desired[SafeHeight] = systemConstraint(g, A::Height, R::Equal, item, A::Height, -(insets.top + insets.bottom));
+    }
+    return desired;
+}
+
+// Views an active constraint needs, when all of them lie in `inside`.
+std::vector<std::shared_ptr<View>> viewsOf(const LayoutConstraint& constraint, const std::unordered_set<const View*>& inside) {
+    std::vector<std::shared_ptr<View>> views;
+    for (const LayoutItem* item : {&constraint.firstItem(), &constraint.secondItem()}) {
+        auto view = item->owningView();
+        if (!view) continue;
+        if (!inside.contains(view.get())) return {};
+        views.push_back(view);
+    }
+    return views;
+}
+
+// The views a constraint is kept by: the owning views of its two sides.
+std::vector<std::shared_ptr<View>> keepersOf(const LayoutConstraint& constraint) {
+    std::vector<std::shared_ptr<View>> keepers;
+    for (const LayoutItem* item : {&constraint.firstItem(), &constraint.secondItem()})
+        if (auto view = item->owningView(); view && std::find(keepers.begin(), keepers.end(), view) == keepers.end())
+            keepers.push_back(view);
+    return keepers;
+}
+
+// One tree as a layout pass sees it: its views, the constraints they keep, and which of those lie
+// wholly inside it.
+struct TreeConstraints {
+    std::vector<std::shared_ptr<View>> tree;
+    std::vector<LayoutConstraintPtr> within;
+    std::vector<LayoutConstraintPtr> expired;
+    std::vector<std::shared_ptr<View>> participants;  // named by a constraint within, and their ancestors up to the root
+};
+
+TreeConstraints gather(const std::shared_ptr<View>& root) {
+    TreeConstraints result;
+    collectSubtree(root, result.tree);
+    std::unordered_set<const View*> inside;
+    for (const auto& view : result.tree) inside.insert(view.get());
+    std::unordered_set<const LayoutConstraint*> seen;
+    std::unordered_set<const View*> needed;
+    for (const auto& view : result.tree) {
+        const ViewLayoutState* state = existingLayoutState(*view);
+        if (!state) continue;
+        for (const auto& constraint : state->constraints) {
+            if (!seen.insert(constraint.get()).second) continue;
+            if (hasExpiredItem(*constraint)) {
+                result.expired.push_back(constraint);
+                continue;
+            }
+            const auto views = viewsOf(*constraint, inside);
+            if (views.empty()) continue;
+            result.within.push_back(constraint);
+            for (auto named : views)
+                for (; named && needed.insert(named.get()).second && named != root; named = named->superview()) {
+                }
+        }
+    }
+    if (!needed.empty()) needed.insert(root.get());
+    for (const auto& view : result.tree)
+        if (needed.contains(view.get())) result.participants.push_back(view);
+    return result;
+}
+
+}  // namespace
+
+ViewLayoutState& layoutState(View& view) {
+    if (auto existing = std::static_pointer_cast<ViewLayoutState>(view.associatedObject(stateKey))) return *existing;
+    auto state = std::make_shared<ViewLayoutState>();
+    view.setAssociatedObject(stateKey, state);
+    return *state;
+}
+
+const ViewLayoutState* existingLayoutState(const View& view) {
+    return static_cast<const ViewLayoutState*>(view.associatedObject(stateKey).get());
+}
+
+float contentHuggingPriority(const View& view, LayoutAxis axis) {
+    const auto* state = existingLayoutState(view);
+    return state ? state->hugging[axisIndex(axis)] : layout_priority::defaultLow;
+}
+
+void setContentHuggingPriority(View& view, float priority, LayoutAxis axis) {
+    layoutState(view).hugging[axisIndex(axis)] = std::clamp(priority, 1.0f, layout_priority::required);
+    if (auto parent = view.superview()) parent->setNeedsLayout();
+}
+
+float contentCompressionResistancePriority(const View& view, LayoutAxis axis) {
+    const auto* state = existingLayoutState(view);
+    return state ? state->compressionResistance[axisIndex(axis)] : layout_priority::defaultHigh;
+}
+
+void setContentCompressionResistancePriority(View& view, float priority, LayoutAxis axis) {
+    layoutState(view).compressionResistance[axisIndex(axis)] = std::clamp(priority, 1.0f, layout_priority::required);
+    if (auto parent = view.superview()) parent->setNeedsLayout();
+}
+
+std::vector<LayoutConstraintPtr> constraintsInvolving(const View& view) {
+    const ViewLayoutState* state = existingLayoutState(view);
+    return state ? state->constraints : std::vector<LayoutConstraintPtr>{};
+}
+
+void removeAllConstraints(const View& view) { LayoutConstraint::deactivate(constraintsInvolving(view)); }
+
+Size systemLayoutSizeFitting(const std::shared_ptr<View>& view, Size target, float horizontalPriority, float verticalPriority) {
+    return ConstraintLayoutEngine::shared().fittingSize(view, target, horizontalPriority, verticalPriority);
+}
+
+ConstraintLayoutEngine::ConstraintLayoutEngine() = default;
+
+ConstraintLayoutEngine& ConstraintLayoutEngine::shared() {
+    static std::shared_ptr<ConstraintLayoutEngine> engine(new ConstraintLayoutEngine());
+    if (View::layoutEngine() != engine.get()) View::setLayoutEngine(engine);
+    return *engine;
+}
+
+LayoutVariables ConstraintLayoutEngine::variablesOf(const LayoutItem& item) {
+    if (auto guide = item.guide.lock()) return guide->variables();
+    if (auto view = item.view.lock()) return layoutState(*view).variables;
+    return {};
+}
+
+namespace {
+
+LinearExpression attributeExpression(const LayoutItem& item, LayoutAttribute attribute, const LayoutVariables& v) {
+    using A = LayoutAttribute;
+    const auto view = item.view.lock();
+    const auto* baselines = view ? dynamic_cast<const BaselineProvider*>(view.get()) : nullptr;
+    switch (attribute) {
+    case A::NotAnAttribute: return 0.0;
+    case A::Left:
+    case A::Leading: return v.left;
+    case A::Right:
+    case A::Trailing: return LinearExpression(v.left) + v.width;
+    case A::Top: return v.top;
+    case A::Bottom: return LinearExpression(v.top) + v.height;
+    case A::Width: return v.width;
+    case A::Height: return v.height;
+    case A::CenterX: return LinearExpression(v.left) + LinearExpression(v.width, 0.5);
+    case A::CenterY: return LinearExpression(v.top) + LinearExpression(v.height, 0.5);
+    // Without text, both baselines sit on the bottom edge.
+    case A::FirstBaseline:
+        return baselines ? LinearExpression(v.top, 1, baselines->firstBaselineFromTop()) : LinearExpression(v.top) + v.height;
+    case A::LastBaseline:
+        return LinearExpression(v.top) + LinearExpression(v.height, 1, baselines ? -baselines->lastBaselineFromBottom() : 0);
+    }
+    return 0.0;
+}
+
+SolverRelation solverRelation(LayoutRelation relation) {
+    switch (relation) {
+    case LayoutRelation::LessThanOrEqual: return SolverRelation::LessOrEqual;
+    case LayoutRelation::Equal: return SolverRelation::Equal;
+    case LayoutRelation::GreaterThanOrEqual: return SolverRelation::GreaterOrEqual;
+    }
+    return SolverRelation::Equal;
+}
+
+}  // namespace
+
+std::optional<LayoutRoot::Entry> ConstraintLayoutEngine::build(const LayoutConstraint& constraint) {
+    if (constraint.firstItem().isEmpty() || constraint.firstAttribute() == LayoutAttribute::NotAnAttribute) return std::nullopt;
+    const LinearExpression lhs =
+        attributeExpression(constraint.firstItem(), constraint.firstAttribute(), variablesOf(constraint.firstItem()));
+    const LinearExpression rhs =
+        attributeExpression(constraint.secondItem(), constraint.secondAttribute(), variablesOf(constraint.secondItem())) *
+            constraint.multiplier() +
+        LinearExpression(constraint.constant());
+    const double strength = constraint.priority() >= layout_priority::required ? solver_strength::required : constraint.priority();
+    SolverConstraint solved(lhs, solverRelation(constraint.relation()), rhs, strength);
+    const double baseConstant = solved.expression().constant + constraint.constant();
+    return LayoutRoot::Entry{nullptr, std::move(solved), baseConstant};
+}
+
+void ConstraintLayoutEngine::install(const std::shared_ptr<LayoutRoot>& root, const LayoutConstraintPtr& constraint) {
+    if (constraint->root_.lock() == root) return;  // solved there already, or broken there once
+    uninstall(*constraint);
+    auto built = build(*constraint);
+    if (!built) return;
+    built->constraint = constraint;
+    if (!root->solver.addConstraint(*built->solved)) {
+        built->solved.reset();
+        logBroken(*constraint);
+    }
+    root->entries.insert_or_assign(constraint->id(), std::move(*built));
+    constraint->root_ = root;
+}
+
+void ConstraintLayoutEngine::uninstall(LayoutConstraint& constraint) {
+    const auto root = constraint.root_.lock();
+    constraint.root_.reset();
+    if (!root) return;
+    auto found = root->entries.find(constraint.id());
+    if (found == root->entries.end()) return;
+    if (found->second.solved) (void)root->solver.removeConstraint(*found->second.solved);
+    root->entries.erase(found);
+}
+
+bool ConstraintLayoutEngine::isSolvedIn(const LayoutConstraint& constraint, const LayoutRoot& root) {
+    if (constraint.root_.lock().get() != &root) return false;
+    const auto found = root.entries.find(constraint.id());
+    return found != root.entries.end() && found->second.solved;
+}
+
+void ConstraintLayoutEngine::markNeedsLayout(const LayoutConstraint& constraint) {
+    for (const LayoutItem* item : {&constraint.firstItem(), &constraint.secondItem()}) {
+        if (auto view = item->owningView()) {
+            view->setNeedsLayout();
+            if (auto parent = view->superview()) parent->setNeedsLayout();
+        }
+    }
+}
+
+void ConstraintLayoutEngine::activate(const LayoutConstraintPtr& constraint) {
+    if (constraint->active_) return;
+    constraint->active_ = true;
+    for (const auto& keeper : keepersOf(*constraint)) layoutState(*keeper).constraints.push_back(constraint);
+    markNeedsLayout(*constraint);
+}
+
+void ConstraintLayoutEngine::deactivate(const LayoutConstraintPtr& constraint) {
+    if (!constraint->active_) return;
+    constraint->active_ = false;
+    for (const auto& keeper : keepersOf(*constraint)) std::erase(layoutState(*keeper).constraints, constraint);
+    uninstall(*constraint);
+    markNeedsLayout(*constraint);
+}
+
+void ConstraintLayoutEngine::constantChanged(LayoutConstraint& constraint) {
+    if (const auto root = constraint.root_.lock(); root && isSolvedIn(constraint, *root)) {
+        const LayoutRoot::Entry& entry = root->entries.at(constraint.id());
+        if (!root->solver.setExpressionConstant(*entry.solved, entry.baseConstant - constraint.constant()))
+            logBroken(constraint);
+    }
+    markNeedsLayout(constraint);
+}
+
+void ConstraintLayoutEngine::priorityChanged(LayoutConstraint& constraint, float) {
+    if (const auto root = constraint.root_.lock(); root && isSolvedIn(constraint, *root)) {
+        uninstall(constraint);
+        install(root, constraint.shared_from_this());
+    }
+    markNeedsLayout(constraint);
+}
+
+void ConstraintLayoutEngine::adoptGuide(const std::shared_ptr<View>& view, const std::shared_ptr<LayoutGuide>& guide, bool safeArea) {
+    guide->owningView_ = view;
+    guide->safeArea_ = safeArea;
+    view->setNeedsLayout();
+}
+
+void ConstraintLayoutEngine::syncSystemConstraints(const std::vector<std::shared_ptr<View>>& participants, const View& treeRoot,
+                                                   const std::shared_ptr<LayoutRoot>& root) {
+    for (const auto& view : participants) {
+        ViewLayoutState& state = layoutState(*view);
+        auto desired = desiredSystemConstraints(view, view.get() == &treeRoot, view->translatesAutoresizingMaskIntoConstraints());
+        for (auto it = state.system.begin(); it != state.system.end();) {
+            if (desired.contains(it->first)) {
+                ++it;
+                continue;
+            }
+            uninstall(*it->second);
+            it = state.system.erase(it);
+        }
+        for (auto& [kind, wanted] : desired) {
+            auto& current = state.system[kind];
+            if (current && sameShape(*current, *wanted) && isSolvedIn(*current, *root)) {
+                if (current->constant_ != wanted->constant_) {
+                    current->constant_ = wanted->constant_;
+                    constantChanged(*current);
+                }
+                continue;
+            }
+            if (current) uninstall(*current);
+            current = wanted;
+            current->system_ = true;
+            install(root, current);
+        }
+    }
+}
+
+void ConstraintLayoutEngine::prepareLayout(View& start) {
+    const std::shared_ptr<View> treeRoot = topmost(start);
+    if (!treeRoot) return;
+    TreeConstraints gathered = gather(treeRoot);
+    for (const auto& constraint : gathered.expired) deactivate(constraint);
+    ViewLayoutState& rootState = layoutState(*treeRoot);
+    if (!rootState.root) rootState.root = std::make_shared<LayoutRoot>();
+    const std::shared_ptr<LayoutRoot> root = rootState.root;
+    for (const auto& view : gathered.tree) {
+        if (view == treeRoot) continue;
+        if (!existingLayoutState(*view)) continue;
+        ViewLayoutState& state = layoutState(*view);
+        state.participates = false;
+        state.root.reset();  // a former root now inside this tree: its constraints come to this tree's solver
+    }
+    rootState.participates = false;
+    syncSystemConstraints(gathered.participants, *treeRoot, root);
+    for (const auto& constraint : gathered.within) install(root, constraint);
+
+    // What this root still holds of constraints that left its tree (or whose views left it) goes.
+    std::unordered_set<std::uint64_t> kept;
+    for (const auto& constraint : gathered.within) kept.insert(constraint->id());
+    for (const auto& view : gathered.participants)
+        for (const auto& [kind, constraint] : layoutState(*view).system) kept.insert(constraint->id());
+    std::vector<LayoutConstraintPtr> left;
+    for (const auto& [id, entry] : root->entries)
+        if (!kept.contains(id)) left.push_back(entry.constraint);
+    for (const auto& constraint : left) uninstall(*constraint);
+    if (gathered.participants.empty()) return;
+
+    root->solver.updateVariables();
+    for (const auto& view : gathered.participants) {
+        ViewLayoutState& state = layoutState(*view);
+        state.participates = true;
+        const double left = state.variables.left.value(), top = state.variables.top.value();
+        for (const auto& guide : state.guides)
+            guide->layoutFrame_ = Rect(guide->variables_.left.value() - left, guide->variables_.top.value() - top,
+                                       guide->variables_.width.value(), guide->variables_.height.value());
+        if (state.safeAreaGuide) {
+            const auto& v = state.safeAreaGuide->variables_;
+            state.safeAreaGuide->layoutFrame_ = Rect(v.left.value() - left, v.top.value() - top, v.width.value(), v.height.value());
+        }
+    }
+    for (const auto& view : gathered.participants)
+        if (view != treeRoot && !view->translatesAutoresizingMaskIntoConstraints()) view->superview()->setNeedsLayout();
+}
+
+void ConstraintLayoutEngine::layoutSubviews(View& view) {
+    const ViewLayoutState* parentState = existingLayoutState(view);
+    if (!parentState || !parentState->participates) return;
+    const double left = parentState->variables.left.value(), top = parentState->variables.top.value();
+    for (const auto& subview : view.subviews()) {
+        const ViewLayoutState* state = existingLayoutState(*subview);
+        if (!state || !state->participates || subview->translatesAutoresizingMaskIntoConstraints()) continue;
+        const auto& v = state->variables;
+        const Rect frame(v.left.value() - left, v.top.value() - top, v.width.value(), v.height.value());
+        if (subview->frame() != frame) subview->setFrame(frame);
+    }
+}
+
+void ConstraintLayoutEngine::intrinsicContentSizeDidChange(View& view) {
+    // Baseline offsets are part of installed equations: rebuild those of this view.
+    for (const auto& constraint : constraintsInvolving(view)) {
+        const bool baseline = (constraint->firstItem().refersTo(&view) &&
+                               (constraint->firstAttribute() == LayoutAttribute::FirstBaseline ||
+                                constraint->firstAttribute() == LayoutAttribute::LastBaseline)) ||
+                              (constraint->secondItem().refersTo(&view) &&
+                               (constraint->secondAttribute() == LayoutAttribute::FirstBaseline ||
+                                constraint->secondAttribute() == LayoutAttribute::LastBaseline));
+        const auto root = constraint->root_.lock();
+        if (baseline && root && isSolvedIn(*constraint, *root)) {
+            uninstall(*constraint);
+            install(root, constraint);
+        }
+    }
+    view.setNeedsLayout();
+}
+
+Size ConstraintLayoutEngine::fittingSize(const std::shared_ptr<View>& view, Size target, float horizontalPriority,
+                                         float verticalPriority) {
+    if (!view) return {};
+    SimplexSolver fitting;
+    TreeConstraints gathered = gather(view);
+    auto& participants = gathered.participants;
+    if (participants.empty()) participants.push_back(view);
+    for (const auto& constraint : gathered.within)
+        if (auto built = build(*constraint)) (void)fitting.addConstraint(*built->solved);
+    for (const auto& participant : participants) {
+        // The view itself keeps its intrinsic size but no frame pin: its size is what is asked.
+        const bool pinFrame = participant != view && participant->translatesAutoresizingMaskIntoConstraints();
+        for (auto& [kind, constraint] : desiredSystemConstraints(participant, false, pinFrame))
+            if (auto built = build(*constraint)) (void)fitting.addConstraint(*built->solved);
+    }
+    const LayoutVariables v = layoutState(*view).variables;
+    auto strength = [](float priority) { return priority >= layout_priority::required ? solver_strength::required : double(priority); };
+    (void)fitting.addConstraint(SolverConstraint(v.left, SolverRelation::Equal, 0.0));
+    (void)fitting.addConstraint(SolverConstraint(v.top, SolverRelation::Equal, 0.0));
+    (void)fitting.addConstraint(SolverConstraint(v.width, SolverRelation::Equal, target.width, strength(horizontalPriority)));
+    (void)fitting.addConstraint(SolverConstraint(v.height, SolverRelation::Equal, target.height, strength(verticalPriority)));
+    fitting.updateVariables();
+    const Size size{v.width.value(), v.height.value()};
+    // The variables go back to the live solution of the tree they are laid out in.
+    if (const auto treeRoot = topmost(*view))
+        if (const ViewLayoutState* state = existingLayoutState(*treeRoot); state && state->root) state->root->solver.updateVariables();
+    return size;
+}
+
+}  // namespace ui

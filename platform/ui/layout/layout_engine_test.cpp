@@ -1,0 +1,282 @@
+#include "platform/ui/layout/layout_engine.h"
+
+#include "platform/ui/layout/layout_anchor.h"
+
+#include "platform/foundation/clock.h"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+// A view with a fixed intrinsic size, like a one-line label.
+class SizedView : public View {
+public:
+    explicit SizedView(Size size) : size_(size) {}
+    Size intrinsicContentSize() const override { return size_; }
+
+private:
+    Size size_;
+};
+
+std::shared_ptr<View> constrainedChild(const std::shared_ptr<View>& parent, std::shared_ptr<View> child = nullptr) {
+    if (!child) child = std::make_shared<View>();
+    child->setTranslatesAutoresizingMaskIntoConstraints(false);
+    parent->addSubview(child);
+    return child;
+}
+
+class ConstrainedLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::make_shared<View>(Rect(0, 0, 320, 480));
+        a = constrainedChild(root);
+        b = constrainedChild(root);
+        label = constrainedChild(root, std::make_shared<SizedView>(Size{80, 21}));
+        const auto r = anchors(root), pa = anchors(a), pb = anchors(b), pl = anchors(label);
+        aTop = pa.top.constraintEqualTo(r.top, 40);
+        aTop->setIdentifier("a-top");
+        constraints = {pa.leading.constraintEqualTo(r.leading, 20),
+                       pa.trailing.constraintEqualTo(pb.leading, -10),
+                       aTop,
+                       pa.height.constraintEqualToConstant(50),
+                       pb.trailing.constraintEqualTo(r.trailing, -20),
+                       pb.top.constraintEqualTo(pa.top),
+                       pb.height.constraintEqualTo(pa.height),
+                       pb.width.constraintEqualTo(pa.width),
+                       pl.centerX.constraintEqualTo(r.centerX),
+                       pl.top.constraintEqualTo(pa.bottom, 8),
+                       pl.leading.constraintGreaterThanOrEqualTo(r.leading, 20)};
+        LayoutConstraint::activate(constraints);
+        root->layoutIfNeeded();
+    }
+    void TearDown() override { LayoutConstraint::deactivate(constraints); }
+
+    std::shared_ptr<View> root, a, b, label;
+    LayoutConstraintPtr aTop;
+    std::vector<LayoutConstraintPtr> constraints;
+};
+
+TEST_F(ConstrainedLayout, PinnedEdgesEqualWidthsAndAHuggingLabelGiveExactFrames) {
+    EXPECT_EQ(a->frame(), Rect(20, 40, 135, 50));
+    EXPECT_EQ(b->frame(), Rect(165, 40, 135, 50));
+    EXPECT_EQ(label->frame(), Rect(120, 98, 80, 21));
+    EXPECT_EQ(root->frame(), Rect(0, 0, 320, 480));
+    EXPECT_EQ(constraintsInvolving(*label).size(), 3u);
+}
+
+TEST_F(ConstrainedLayout, ConstantEditsResolve) {
+    aTop->setConstant(60);
+    root->layoutIfNeeded();
+    EXPECT_EQ(a->frame(), Rect(20, 60, 135, 50));
+    EXPECT_EQ(b->frame().y(), 60);
+    EXPECT_EQ(label->frame().y(), 118);
+    root->setFrame(Rect(0, 0, 420, 480));
+    root->layoutIfNeeded();
+    EXPECT_EQ(b->frame(), Rect(215, 60, 185, 50));
+    EXPECT_EQ(label->frame().x(), 170);
+}
+
+TEST_F(ConstrainedLayout, ConstantEditsAnimateWhenLaidOutInsideAnAnimation) {
+    foundation::ScopedVirtualClock clock;
+    aTop->setConstant(140);
+    View::animate(1.0, [&] { root->layoutIfNeeded(); });
+    EXPECT_EQ(a->frame(), Rect(20, 140, 135, 50));  // the model value at once
+    clock.advance(0.5);
+    const double y = a->layer()->presentationLayer()->frame().y();
+    EXPECT_GT(y, 40);
+    EXPECT_LT(y, 140);
+    clock.advance(0.6);
+    EXPECT_EQ(a->layer()->presentationLayer()->frame().y(), 140);
+}
+
+TEST_F(ConstrainedLayout, RequiredConstraintsBeatCompressionResistance) {
+    auto narrow = anchors(label).width.constraintLessThanOrEqualToConstant(50);
+    narrow->setActive(true);
+    root->layoutIfNeeded();
+    EXPECT_EQ(label->frame().width(), 50);
+    narrow->setActive(false);
+    root->layoutIfNeeded();
+    EXPECT_EQ(label->frame().width(), 80);
+    // Stronger hugging than an optional stretch keeps the natural width.
+    auto wide = anchors(label).width.constraintEqualToConstant(200);
+    wide->setPriority(200);
+    wide->setActive(true);
+    root->layoutIfNeeded();
+    EXPECT_EQ(label->frame().width(), 80);
+    setContentHuggingPriority(*label, 100, LayoutAxis::Horizontal);
+    root->layoutIfNeeded();
+    EXPECT_EQ(label->frame().width(), 200);
+    wide->setActive(false);
+}
+
+TEST_F(ConstrainedLayout, UnsatisfiableRequiredConstraintIsLoggedAndBroken) {
+    // An equal duplicate is no conflict.
+    auto duplicate = anchors(a).height.constraintEqualToConstant(50);
+    ::testing::internal::CaptureStdout();
+    duplicate->setActive(true);
+    root->layoutIfNeeded();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    duplicate->setActive(false);
+
+    auto impossible = anchors(a).width.constraintEqualToConstant(500);
+    impossible->setIdentifier("too-wide");
+    ::testing::internal::CaptureStdout();
+    impossible->setActive(true);
+    root->layoutIfNeeded();
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("Constraints cannot all hold; breaking"), std::string::npos) << log;
+    EXPECT_NE(log.find("too-wide"), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
+    EXPECT_EQ(a->frame(), Rect(20, 40, 135, 50));
+    // Still working: other edits go on.
+    aTop->setConstant(10);
+    root->layoutIfNeeded();
+    EXPECT_EQ(a->frame().y(), 10);
+    impossible->setActive(false);
+}
+
+TEST_F(ConstrainedLayout, PriorityCannotSwitchBetweenRequiredAndOptionalWhileActive) {
+    ::testing::internal::CaptureStdout();
+    aTop->setPriority(999);
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(aTop->priority(), layout_priority::required);
+    EXPECT_NE(log.find("Refused: an active constraint cannot switch between required and optional"), std::string::npos);
+    EXPECT_NE(log.find("a-top"), std::string::npos);
+}
+
+TEST_F(ConstrainedLayout, RemovingAllConstraintsOfAViewLeavesItsFrame) {
+    removeAllConstraints(*b);
+    EXPECT_TRUE(constraintsInvolving(*b).empty());
+    EXPECT_FALSE(constraints[1]->isActive());  // a's trailing named b
+    EXPECT_TRUE(constraints[0]->isActive());
+    root->layoutIfNeeded();
+    EXPECT_EQ(b->frame(), Rect(165, 40, 135, 50));  // no longer laid out: the last frame sticks
+    EXPECT_EQ(a->frame().x(), 20);
+    EXPECT_EQ(a->frame().y(), 40);
+}
+
+TEST(LayoutEngine, SafeAreaGuideFollowsTheInsets) {
+    auto root = std::make_shared<View>(Rect(0, 0, 390, 844));
+    root->setAdditionalSafeAreaInsets({47, 0, 34, 0});
+    auto content = constrainedChild(root);
+    const auto guide = anchors(safeAreaLayoutGuide(root));
+    const auto c = anchors(content);
+    std::vector<LayoutConstraintPtr> constraints{c.top.constraintEqualTo(guide.top), c.bottom.constraintEqualTo(guide.bottom),
+                                                 c.leading.constraintEqualTo(guide.leading, 16),
+                                                 c.trailing.constraintEqualTo(guide.trailing, -16)};
+    LayoutConstraint::activate(constraints);
+    root->layoutIfNeeded();
+    EXPECT_EQ(content->frame(), Rect(16, 47, 358, 763));
+    EXPECT_EQ(safeAreaLayoutGuide(root)->layoutFrame(), Rect(0, 47, 390, 763));
+    LayoutConstraint::deactivate(constraints);
+}
+
+TEST(LayoutEngine, FittingSizeOfAViewAroundIntrinsicContent) {
+    auto cell = std::make_shared<View>(Rect(0, 0, 10, 10));
+    auto text = constrainedChild(cell, std::make_shared<SizedView>(Size{80, 21}));
+    const auto t = anchors(text), c = anchors(cell);
+    std::vector<LayoutConstraintPtr> constraints{t.leading.constraintEqualTo(c.leading, 10), t.trailing.constraintEqualTo(c.trailing, -10),
+                                                 t.top.constraintEqualTo(c.top, 12), t.bottom.constraintEqualTo(c.bottom, -12)};
+    LayoutConstraint::activate(constraints);
+    EXPECT_EQ(systemLayoutSizeFitting(cell, layoutFittingCompressedSize), (Size{100, 45}));
+    // Width pinned by a required wish: the text stretches, the height stays compressed.
+    EXPECT_EQ(systemLayoutSizeFitting(cell, {300, 0}, layout_priority::required), (Size{300, 45}));
+    EXPECT_EQ(cell->frame(), Rect(0, 0, 10, 10));  // measuring moves nothing
+    LayoutConstraint::deactivate(constraints);
+}
+
+TEST(LayoutEngine, ConstraintsOfReleasedViewsEndQuietly) {
+    auto root = std::make_shared<View>(Rect(0, 0, 100, 100));
+    auto kept = constrainedChild(root);
+    LayoutConstraintPtr toGone;
+    {
+        auto gone = constrainedChild(root);
+        toGone = anchors(kept).leading.constraintEqualTo(anchors(gone).trailing);
+        toGone->setActive(true);
+        gone->removeFromSuperview();
+    }
+    root->layoutIfNeeded();
+    EXPECT_FALSE(toGone->isActive());
+}
+
+// How many of the constraints a tree's solver holds are not the engine's own.
+std::size_t solvedScreenConstraints(const View& root) {
+    const ViewLayoutState* state = existingLayoutState(root);
+    if (!state || !state->root) return 0;
+    std::size_t count = 0;
+    for (const auto& [id, entry] : state->root->entries)
+        if (!entry.constraint->isSystemConstraint()) ++count;
+    return count;
+}
+
+std::vector<LayoutConstraintPtr> pinInside(const std::shared_ptr<View>& view, const std::shared_ptr<View>& parent, double inset) {
+    const auto v = anchors(view), p = anchors(parent);
+    auto constraints = std::vector<LayoutConstraintPtr>{v.leading.constraintEqualTo(p.leading, inset), v.top.constraintEqualTo(p.top, inset),
+                                                        v.trailing.constraintEqualTo(p.trailing, -inset),
+                                                        v.bottom.constraintEqualTo(p.bottom, -inset)};
+    LayoutConstraint::activate(constraints);
+    return constraints;
+}
+
+TEST(LayoutEngine, EachTreeSolvesOnlyItsOwnConstraints) {
+    auto crowded = std::make_shared<View>(Rect(0, 0, 400, 400));
+    std::vector<LayoutConstraintPtr> crowd;
+    for (int i = 0; i < 50; ++i) {
+        auto child = constrainedChild(crowded);
+        for (auto& constraint : pinInside(child, crowded, i)) crowd.push_back(constraint);
+    }
+    crowded->layoutIfNeeded();
+    auto small = std::make_shared<View>(Rect(0, 0, 100, 100));
+    auto only = constrainedChild(small);
+    const auto own = pinInside(only, small, 10);
+    small->layoutIfNeeded();
+
+    EXPECT_EQ(only->frame(), Rect(10, 10, 80, 80));
+    EXPECT_EQ(solvedScreenConstraints(*small), 4u);
+    EXPECT_EQ(solvedScreenConstraints(*crowded), 200u);
+    EXPECT_EQ(constraintsInvolving(*only).size(), 4u);
+    LayoutConstraint::deactivate(crowd);
+    LayoutConstraint::deactivate(own);
+}
+
+TEST(LayoutEngine, AViewMovedToAnotherTreeTakesItsConstraintsAlong) {
+    auto first = std::make_shared<View>(Rect(0, 0, 100, 100));
+    auto second = std::make_shared<View>(Rect(0, 0, 300, 200));
+    auto box = constrainedChild(first);
+    auto inner = constrainedChild(box);
+    const auto outer = pinInside(box, first, 10);
+    const auto nested = pinInside(inner, box, 5);
+    first->layoutIfNeeded();
+    ASSERT_EQ(inner->frame(), Rect(5, 5, 70, 70));
+
+    // The box's pins to its old parent end with the move; the nested ones stay and move along.
+    LayoutConstraint::deactivate(outer);
+    second->addSubview(box);
+    const auto again = pinInside(box, second, 20);
+    first->layoutIfNeeded();
+    second->layoutIfNeeded();
+    EXPECT_EQ(box->frame(), Rect(20, 20, 260, 160));
+    EXPECT_EQ(inner->frame(), Rect(5, 5, 250, 150));
+    EXPECT_EQ(solvedScreenConstraints(*first), 0u);
+    EXPECT_EQ(solvedScreenConstraints(*second), 8u);
+
+    // A tree laid out on its own, then put inside another, hands its solver over.
+    auto standalone = std::make_shared<View>(Rect(0, 0, 50, 50));
+    auto leaf = constrainedChild(standalone);
+    const auto leafPins = pinInside(leaf, standalone, 1);
+    standalone->layoutIfNeeded();
+    ASSERT_EQ(leaf->frame(), Rect(1, 1, 48, 48));
+    second->addSubview(standalone);
+    second->layoutIfNeeded();
+    EXPECT_FALSE(existingLayoutState(*standalone)->root);
+    EXPECT_EQ(solvedScreenConstraints(*second), 12u);
+    EXPECT_EQ(leaf->frame(), Rect(1, 1, 48, 48));
+    standalone->setFrame(Rect(0, 0, 80, 60));
+    second->layoutIfNeeded();
+    EXPECT_EQ(leaf->frame(), Rect(1, 1, 78, 58));
+    for (const auto* group : {&nested, &again, &leafPins}) LayoutConstraint::deactivate(*group);
+}
+
+}  // namespace
+}  // namespace ui

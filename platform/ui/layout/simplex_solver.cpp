@@ -1,0 +1,523 @@
+#include "platform/ui/layout/simplex_solver.h"
+
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> serial{0};
+    return ++serial;
+}
+
+constexpr double epsilon = 1.0e-8;
+
+bool nearZero(double value) { return std::fabs(value) < epsilon; }
+
+}  // namespace
+
+SolverVariable::SolverVariable(QString name) : data_(std::make_shared<Data>(Data{std::move(name), 0, nextSerial()})) {}
+
+LinearExpression operator+(LinearExpression a, const LinearExpression& b) {
+    a.terms.insert(a.terms.end(), b.terms.begin(), b.terms.end());
+    a.constant += b.constant;
+    return a;
+}
+
+LinearExpression operator*(LinearExpression a, double factor) {
+    for (auto& term : a.terms) term.coefficient *= factor;
+    a.constant *= factor;
+    return a;
+}
+
+LinearExpression operator*(double factor, LinearExpression a) { return std::move(a) * factor; }
+
+LinearExpression operator-(LinearExpression a, const LinearExpression& b) { return std::move(a) + b * -1.0; }
+
+SolverConstraint::SolverConstraint(const LinearExpression& lhs, SolverRelation relation, const LinearExpression& rhs,
+                                   double strength)
+    : data_(std::make_shared<Data>(Data{lhs - rhs, relation, strength, nextSerial()})) {}
+
+SolverConstraint operator==(const LinearExpression& lhs, const LinearExpression& rhs) {
+    return SolverConstraint(lhs, SolverRelation::Equal, rhs);
+}
+SolverConstraint operator<=(const LinearExpression& lhs, const LinearExpression& rhs) {
+    return SolverConstraint(lhs, SolverRelation::LessOrEqual, rhs);
+}
+SolverConstraint operator>=(const LinearExpression& lhs, const LinearExpression& rhs) {
+    return SolverConstraint(lhs, SolverRelation::GreaterOrEqual, rhs);
+}
+
+namespace {
+
+enum class SymbolKind : std::uint8_t { Invalid, External, Slack, Error, Dummy };
+
+struct Symbol {
+    std::uint64_t id = 0;
+    SymbolKind kind = SymbolKind::Invalid;
+
+    bool isValid() const { return kind != SymbolKind::Invalid; }
+    bool isExternal() const { return kind == SymbolKind::External; }
+    bool isPivotable() const { return kind == SymbolKind::Slack || kind == SymbolKind::Error; }
+    bool isRestricted() const { return kind != SymbolKind::External; }
+    friend bool operator<(const Symbol& a, const Symbol& b) { return a.id < b.id; }
+    friend bool operator==(const Symbol& a, const Symbol& b) { return a.id == b.id; }
+};
+
+// basic = constant + sum(coefficient * parameter); cells ordered by symbol for deterministic pivots.
+struct Row {
+    std::map<Symbol, double> cells;
+    double constant = 0;
+
+    double coefficientFor(const Symbol& symbol) const {
+        auto it = cells.find(symbol);
+        return it == cells.end() ? 0.0 : it->second;
+    }
+
+    void insert(const Symbol& symbol, double coefficient) {
+        double& cell = cells[symbol];
+        cell += coefficient;
+        if (nearZero(cell)) cells.erase(symbol);
+    }
+
+    void insert(const Row& other, double factor) {
+        constant += other.constant * factor;
+        for (const auto& [symbol, coefficient] : other.cells) insert(symbol, coefficient * factor);
+    }
+
+    void reverseSign() {
+        constant = -constant;
+        for (auto& cell : cells) cell.second = -cell.second;
+    }
+
+    // The row reads 0 = constant + cells; make it `symbol = ...`.
+    void solveFor(const Symbol& symbol) {
+        const double factor = -1.0 / cells.at(symbol);
+        cells.erase(symbol);
+        constant *= factor;
+        for (auto& cell : cells) cell.second *= factor;
+    }
+
+    // The row reads lhs = ...; make it rhs = ... .
+    void solveFor(const Symbol& lhs, const Symbol& rhs) {
+        insert(lhs, -1.0);
+        solveFor(rhs);
+    }
+
+    void substitute(const Symbol& symbol, const Row& row) {
+        auto it = cells.find(symbol);
+        if (it == cells.end()) return;
+        const double coefficient = it->second;
+        cells.erase(it);
+        insert(row, coefficient);
+    }
+};
+
+struct Tag {
+    Symbol marker;
+    Symbol other;
+};
+
+struct ConstraintInfo {
+    SolverConstraint constraint;
+    Tag tag;
+    double markerCoefficient;  // the marker's coefficient in the row as first built
+};
+
+struct EditInfo {
+    SolverConstraint constraint;
+};
+
+struct Tableau {
+    std::map<Symbol, Row> rows;
+    Row objective;
+};
+
+}  // namespace
+
+struct SimplexSolver::Impl {
+    Tableau tableau;
+    std::map<std::uint64_t, ConstraintInfo> constraints;
+    std::map<std::uint64_t, std::pair<SolverVariable, Symbol>> variables;
+    std::map<std::uint64_t, EditInfo> edits;
+    std::vector<Symbol> infeasibleRows;
+    std::optional<Row> artificial;
+
+    Symbol makeSymbol(SymbolKind kind) { return Symbol{nextSerial(), kind}; }
+
+    Symbol symbolFor(const SolverVariable& variable) {
+        auto it = variables.find(variable.id());
+        if (it != variables.end()) return it->second.second;
+        const Symbol symbol = makeSymbol(SymbolKind::External);
+        variables.emplace(variable.id(), std::make_pair(variable, symbol));
+        return symbol;
+    }
+
+    Row createRow(const SolverConstraint& constraint, Tag& tag, double& markerCoefficient) {
+        const LinearExpression& expression = constraint.expression();
+        Row row;
+        row.constant = expression.constant;
+        for (const auto& term : expression.terms) {
+            if (nearZero(term.coefficient)) continue;
+            const Symbol symbol = symbolFor(term.variable);
+            auto basic = tableau.rows.find(symbol);
+            if (basic != tableau.rows.end())
+                row.insert(basic->second, term.coefficient);
+            else
+                row.insert(symbol, term.coefficient);
+        }
+        const double strength = constraint.strength();
+        switch (constraint.relation()) {
+        case SolverRelation::LessOrEqual:
+        case SolverRelation::GreaterOrEqual: {
+            const double coefficient = constraint.relation() == SolverRelation::LessOrEqual ? 1.0 : -1.0;
+            tag.marker = makeSymbol(SymbolKind::Slack);
+            markerCoefficient = coefficient;
+            row.insert(tag.marker, coefficient);
+            if (!constraint.isRequired()) {
+                tag.other = makeSymbol(SymbolKind::Error);
+                row.insert(tag.other, -coefficient);
+                tableau.objective.insert(tag.other, strength);
+            }
+            break;
+        }
+        case SolverRelation::Equal:
+            if (!constraint.isRequired()) {
+                tag.marker = makeSymbol(SymbolKind::Error);
+                tag.other = makeSymbol(SymbolKind::Error);
+                markerCoefficient = -1.0;
+                row.insert(tag.marker, -1.0);
+                row.insert(tag.other, 1.0);
+                tableau.objective.insert(tag.marker, strength);
+                tableau.objective.insert(tag.other, strength);
+            } else {
+                tag.marker = makeSymbol(SymbolKind::Dummy);
+                markerCoefficient = 1.0;
+                row.insert(tag.marker, 1.0);
+            }
+            break;
+        }
+        if (row.constant < 0.0) row.reverseSign();
+        return row;
+    }
+
+    static Symbol chooseSubject(const Row& row, const Tag& tag) {
+        for (const auto& cell : row.cells)
+            if (cell.first.isExternal()) return cell.first;
+        if (tag.marker.isPivotable() && row.coefficientFor(tag.marker) < 0.0) return tag.marker;
+        if (tag.other.isPivotable() && row.coefficientFor(tag.other) < 0.0) return tag.other;
+        return {};
+    }
+
+    static bool allDummies(const Row& row) {
+        for (const auto& cell : row.cells)
+            if (cell.first.kind != SymbolKind::Dummy) return false;
+        return true;
+    }
+
+    static Symbol anyPivotableSymbol(const Row& row) {
+        for (const auto& cell : row.cells)
+            if (cell.first.isPivotable()) return cell.first;
+        return {};
+    }
+
+    void substitute(const Symbol& symbol, const Row& row) {
+        for (auto& [basic, other] : tableau.rows) {
+            other.substitute(symbol, row);
+            if (basic.isRestricted() && other.constant < 0.0) infeasibleRows.push_back(basic);
+        }
+        tableau.objective.substitute(symbol, row);
+        if (artificial) artificial->substitute(symbol, row);
+    }
+
+    void pivot(const Symbol& leaving, const Symbol& entering) {
+        Row row = std::move(tableau.rows.at(leaving));
+        tableau.rows.erase(leaving);
+        row.solveFor(leaving, entering);
+        substitute(entering, row);
+        tableau.rows.emplace(entering, std::move(row));
+    }
+
+    // Primal simplex: lower the objective while an entering symbol exists.
+    bool optimize(const Row& objective) {
+        while (true) {
+            Symbol entering;
+            for (const auto& [symbol, coefficient] : objective.cells) {
+                if (symbol.kind != SymbolKind::Dummy && coefficient < 0.0) {
+                    entering = symbol;
+                    break;
+                }
+            }
+            if (!entering.isValid()) return true;
+            Symbol leaving;
+            double ratio = std::numeric_limits<double>::max();
+            for (const auto& [basic, row] : tableau.rows) {
+                if (!basic.isRestricted()) continue;
+                const double coefficient = row.coefficientFor(entering);
+                if (coefficient < 0.0) {
+                    const double candidate = -row.constant / coefficient;
+                    if (candidate < ratio) {
+                        ratio = candidate;
+                        leaving = basic;
+                    }
+                }
+            }
+            if (!leaving.isValid()) return false;  // unbounded: cannot happen for a bounded objective
+            pivot(leaving, entering);
+        }
+    }
+
+    // Dual simplex: restore feasibility of rows whose constants went negative.
+    bool dualOptimize() {
+        while (!infeasibleRows.empty()) {
+            const Symbol leaving = infeasibleRows.back();
+            infeasibleRows.pop_back();
+            auto it = tableau.rows.find(leaving);
+            if (it == tableau.rows.end() || nearZero(it->second.constant) || it->second.constant >= 0.0) continue;
+            Symbol entering;
+            double ratio = std::numeric_limits<double>::max();
+            for (const auto& [symbol, coefficient] : it->second.cells) {
+                if (coefficient > 0.0 && symbol.kind != SymbolKind::Dummy) {
+                    const double candidate = tableau.objective.coefficientFor(symbol) / coefficient;
+                    if (candidate < ratio) {
+                        ratio = candidate;
+                        entering = symbol;
+                    }
+                }
+            }
+            if (!entering.isValid()) {
+                infeasibleRows.clear();
+                return false;
+            }
+            pivot(leaving, entering);
+        }
+        return true;
+    }
+
+    bool addWithArtificialVariable(const Row& row) {
+        const Symbol art = makeSymbol(SymbolKind::Slack);
+        tableau.rows.emplace(art, row);
+        artificial = row;
+        optimize(*artificial);
+        const bool success = nearZero(artificial->constant);
+        artificial.reset();
+
+        auto it = tableau.rows.find(art);
+        if (it != tableau.rows.end()) {
+            Row artRow = std::move(it->second);
+            tableau.rows.erase(it);
+            if (artRow.cells.empty()) return success;
+            const Symbol entering = anyPivotableSymbol(artRow);
+            if (!entering.isValid()) return false;
+            artRow.solveFor(art, entering);
+            substitute(entering, artRow);
+            tableau.rows.emplace(entering, std::move(artRow));
+        }
+        for (auto& entry : tableau.rows) entry.second.cells.erase(art);
+        tableau.objective.cells.erase(art);
+        return success;
+    }
+
+    // The row that should leave when a marker enters: a restricted row of least ratio, else any.
+    Symbol markerLeavingRow(const Symbol& marker) const {
+        const double maxRatio = std::numeric_limits<double>::max();
+        double negativeRatio = maxRatio;
+        double positiveRatio = maxRatio;
+        Symbol negative, positive, unrestricted;
+        for (const auto& [basic, row] : tableau.rows) {
+            const double coefficient = row.coefficientFor(marker);
+            if (coefficient == 0.0) continue;
+            if (basic.isExternal()) {
+                if (!unrestricted.isValid()) unrestricted = basic;
+            } else if (coefficient < 0.0) {
+                const double ratio = -row.constant / coefficient;
+                if (ratio < negativeRatio) {
+                    negativeRatio = ratio;
+                    negative = basic;
+                }
+            } else {
+                const double ratio = row.constant / coefficient;
+                if (ratio < positiveRatio) {
+                    positiveRatio = ratio;
+                    positive = basic;
+                }
+            }
+        }
+        if (negative.isValid()) return negative;
+        if (positive.isValid()) return positive;
+        return unrestricted;
+    }
+
+    void removeErrorEffects(const SolverConstraint& constraint, const Tag& tag) {
+        for (const Symbol& error : {tag.marker, tag.other}) {
+            if (error.kind != SymbolKind::Error) continue;
+            auto basic = tableau.rows.find(error);
+            if (basic != tableau.rows.end())
+                tableau.objective.insert(basic->second, -constraint.strength());
+            else
+                tableau.objective.insert(error, -constraint.strength());
+        }
+    }
+
+    std::expected<void, SolverError> add(const SolverConstraint& constraint) {
+        if (constraints.contains(constraint.id())) return std::unexpected(SolverError::DuplicateConstraint);
+        const Row objectiveBefore = tableau.objective;
+        Tag tag;
+        double markerCoefficient = 1.0;
+        Row row = createRow(constraint, tag, markerCoefficient);
+        Symbol subject = chooseSubject(row, tag);
+        if (!subject.isValid() && allDummies(row)) {
+            if (!nearZero(row.constant)) {
+                tableau.objective = objectiveBefore;
+                return std::unexpected(SolverError::UnsatisfiableConstraint);
+            }
+            subject = tag.marker;
+        }
+        if (!subject.isValid()) {
+            Tableau saved = tableau;
+            saved.objective = objectiveBefore;
+            if (!addWithArtificialVariable(row)) {
+                tableau = std::move(saved);
+                infeasibleRows.clear();
+                return std::unexpected(SolverError::UnsatisfiableConstraint);
+            }
+        } else {
+            row.solveFor(subject);
+            substitute(subject, row);
+            tableau.rows.emplace(subject, std::move(row));
+        }
+        constraints.emplace(constraint.id(), ConstraintInfo{constraint, tag, markerCoefficient});
+        optimize(tableau.objective);
+        return {};
+    }
+
+    std::expected<void, SolverError> remove(const SolverConstraint& constraint) {
+        auto found = constraints.find(constraint.id());
+        if (found == constraints.end()) return std::unexpected(SolverError::UnknownConstraint);
+        const Tag tag = found->second.tag;
+        constraints.erase(found);
+        removeErrorEffects(constraint, tag);
+        auto basic = tableau.rows.find(tag.marker);
+        if (basic != tableau.rows.end()) {
+            tableau.rows.erase(basic);
+        } else {
+            const Symbol leaving = markerLeavingRow(tag.marker);
+            if (leaving.isValid()) {
+                Row row = std::move(tableau.rows.at(leaving));
+                tableau.rows.erase(leaving);
+                row.solveFor(leaving, tag.marker);
+                substitute(tag.marker, row);
+            }
+        }
+        optimize(tableau.objective);
+        return {};
+    }
+
+    // Shifts the constant of a constraint's row by delta without rebuilding: the marker absorbs it.
+    void shiftConstant(const ConstraintInfo& info, double delta) {
+        const double markerShift = delta / info.markerCoefficient;
+        const Tag& tag = info.tag;
+        if (auto row = tableau.rows.find(tag.marker); row != tableau.rows.end()) {
+            row->second.constant -= markerShift;
+            if (row->second.constant < 0.0) infeasibleRows.push_back(tag.marker);
+        } else if (auto other = tableau.rows.find(tag.other);
+                   tag.other.kind == SymbolKind::Error && other != tableau.rows.end()) {
+            // The error pair moves together; the basic one takes the whole shift.
+            other->second.constant += markerShift;
+            if (other->second.constant < 0.0) infeasibleRows.push_back(tag.other);
+        } else {
+            for (auto& [basic, candidate] : tableau.rows) {
+                const double coefficient = candidate.coefficientFor(tag.marker);
+                if (coefficient == 0.0) continue;
+                candidate.constant += coefficient * markerShift;
+                if (basic.isRestricted() && candidate.constant < 0.0) infeasibleRows.push_back(basic);
+            }
+        }
+    }
+
+    std::expected<void, SolverError> setExpressionConstant(const SolverConstraint& constraint, double constant) {
+        auto found = constraints.find(constraint.id());
+        if (found == constraints.end()) return std::unexpected(SolverError::UnknownConstraint);
+        const double old = constraint.data_->expression.constant;
+        if (old == constant) return {};
+        if (constraint.isRequired()) {
+            // A required row may become contradictory; re-adding detects that and keeps the old state.
+            remove(constraint);
+            constraint.data_->expression.constant = constant;
+            auto added = add(constraint);
+            if (!added) {
+                constraint.data_->expression.constant = old;
+                add(constraint);
+            }
+            return added;
+        }
+        constraint.data_->expression.constant = constant;
+        shiftConstant(found->second, constant - old);
+        dualOptimize();
+        return {};
+    }
+};
+
+SimplexSolver::SimplexSolver() : impl_(std::make_unique<Impl>()) {}
+SimplexSolver::~SimplexSolver() = default;
+
+std::expected<void, SolverError> SimplexSolver::addConstraint(const SolverConstraint& constraint) {
+    return impl_->add(constraint);
+}
+
+std::expected<void, SolverError> SimplexSolver::removeConstraint(const SolverConstraint& constraint) {
+    return impl_->remove(constraint);
+}
+
+bool SimplexSolver::hasConstraint(const SolverConstraint& constraint) const {
+    return impl_->constraints.contains(constraint.id());
+}
+
+std::expected<void, SolverError> SimplexSolver::setExpressionConstant(const SolverConstraint& constraint,
+                                                                      double constant) {
+    return impl_->setExpressionConstant(constraint, constant);
+}
+
+std::expected<void, SolverError> SimplexSolver::addEditVariable(const SolverVariable& variable, double strength) {
+    if (impl_->edits.contains(variable.id())) return std::unexpected(SolverError::DuplicateEditVariable);
+    if (strength >= solver_strength::required) return std::unexpected(SolverError::BadRequiredStrength);
+    SolverConstraint constraint(variable, SolverRelation::Equal, 0.0, strength);
+    if (auto added = impl_->add(constraint); !added) return added;
+    impl_->edits.emplace(variable.id(), EditInfo{constraint});
+    return {};
+}
+
+std::expected<void, SolverError> SimplexSolver::removeEditVariable(const SolverVariable& variable) {
+    auto found = impl_->edits.find(variable.id());
+    if (found == impl_->edits.end()) return std::unexpected(SolverError::UnknownEditVariable);
+    impl_->remove(found->second.constraint);
+    impl_->edits.erase(found);
+    return {};
+}
+
+bool SimplexSolver::hasEditVariable(const SolverVariable& variable) const {
+    return impl_->edits.contains(variable.id());
+}
+
+std::expected<void, SolverError> SimplexSolver::suggestValue(const SolverVariable& variable, double value) {
+    auto found = impl_->edits.find(variable.id());
+    if (found == impl_->edits.end()) return std::unexpected(SolverError::UnknownEditVariable);
+    // The edit row reads variable - suggestion = 0.
+    return impl_->setExpressionConstant(found->second.constraint, -value);
+}
+
+void SimplexSolver::updateVariables() {
+    for (auto& [id, entry] : impl_->variables) {
+        auto row = impl_->tableau.rows.find(entry.second);
+        entry.first.setValue(row == impl_->tableau.rows.end() ? 0.0 : row->second.constant);
+    }
+}
+
+void SimplexSolver::reset() { impl_ = std::make_unique<Impl>(); }
+
+}  // namespace ui

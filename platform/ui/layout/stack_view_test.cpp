@@ -1,0 +1,108 @@
+#include "platform/ui/layout/stack_view.h"
+
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_engine.h"
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+class SizedView : public View {
+public:
+    explicit SizedView(Size size) : size_(size) {}
+    Size intrinsicContentSize() const override { return size_; }
+
+private:
+    Size size_;
+};
+
+class StackViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::make_shared<View>(Rect(0, 0, 400, 400));
+        stack = std::make_shared<StackView>();
+        stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+        root->addSubview(stack);
+        for (Size size : {Size{40, 20}, Size{60, 30}, Size{20, 10}}) {
+            items.push_back(std::make_shared<SizedView>(size));
+            stack->addArrangedSubview(items.back());
+        }
+        stack->setSpacing(10);
+        const auto s = anchors(stack), r = anchors(root);
+        pins = {s.leading.constraintEqualTo(r.leading), s.top.constraintEqualTo(r.top)};
+        LayoutConstraint::activate(pins);
+    }
+    void TearDown() override {
+        LayoutConstraint::deactivate(pins);
+        for (const auto& item : items) removeAllConstraints(*item);
+        removeAllConstraints(*stack);
+    }
+    void pinWidth(double width) {
+        pins.push_back(anchors(stack).width.constraintEqualToConstant(width));
+        pins.back()->setActive(true);
+    }
+    std::vector<double> xs() const {
+        std::vector<double> result;
+        for (const auto& item : items) result.push_back(item->frame().x());
+        return result;
+    }
+
+    std::shared_ptr<View> root;
+    std::shared_ptr<StackView> stack;
+    std::vector<std::shared_ptr<View>> items;
+    std::vector<LayoutConstraintPtr> pins;
+};
+
+TEST_F(StackViewTest, FillRowHugsItsItemsAndCentresThem) {
+    stack->setAlignment(StackViewAlignment::Center);
+    root->layoutIfNeeded();
+    EXPECT_EQ(xs(), (std::vector<double>{0, 50, 120}));
+    EXPECT_EQ(stack->frame(), Rect(0, 0, 140, 30));
+    EXPECT_EQ(items[0]->frame(), Rect(0, 5, 40, 20));
+    EXPECT_EQ(items[2]->frame(), Rect(120, 10, 20, 10));
+}
+
+TEST_F(StackViewTest, DistributionsShareAFixedWidth) {
+    pinWidth(300);
+    stack->setDistribution(StackViewDistribution::FillEqually);
+    root->layoutIfNeeded();
+    for (const auto& item : items) EXPECT_NEAR(item->frame().width(), 280.0 / 3, 1e-9);
+    EXPECT_EQ(items[0]->frame().height(), 30);  // fill alignment: the row's height
+
+    stack->setDistribution(StackViewDistribution::EqualSpacing);
+    root->layoutIfNeeded();
+    EXPECT_EQ(xs(), (std::vector<double>{0, 130, 280}));
+
+    stack->setDistribution(StackViewDistribution::FillProportionally);
+    root->layoutIfNeeded();
+    EXPECT_NEAR(items[1]->frame().width(), 280.0 * 60 / 120, 1e-9);
+}
+
+TEST_F(StackViewTest, HiddenViewsCollapseWithTheirSpacing) {
+    root->layoutIfNeeded();
+    items[1]->setHidden(true);
+    stack->setNeedsLayout();
+    root->layoutIfNeeded();
+    EXPECT_EQ(items[2]->frame().x(), 50);
+    EXPECT_EQ(stack->frame().width(), 70);
+    stack->setCustomSpacing(4, items[0]);
+    root->layoutIfNeeded();
+    EXPECT_EQ(items[2]->frame().x(), 44);
+}
+
+TEST_F(StackViewTest, VerticalColumnsStackDownwards) {
+    stack->setAxis(LayoutAxis::Vertical);
+    pinWidth(100);
+    root->layoutIfNeeded();
+    EXPECT_EQ(items[0]->frame(), Rect(0, 0, 100, 20));
+    EXPECT_EQ(items[1]->frame(), Rect(0, 30, 100, 30));
+    EXPECT_EQ(items[2]->frame(), Rect(0, 70, 100, 10));
+    stack->removeArrangedSubview(items[0]);
+    root->layoutIfNeeded();
+    EXPECT_EQ(items[1]->frame().y(), 0);
+    EXPECT_EQ(items[0]->superview(), stack);  // still a subview
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,377 @@
+#include "platform/ui/rendering/renderer.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/imaging/gaussian_blur.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/rendering/frame_renderer.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/rendering/render_paint.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+// Transitions start from the layer's picture as this renderer paints it.
+[[maybe_unused]] const bool transitionSnapshotsInstalled =
+    (Layer::setTransitionSnapshotter([](const Layer& layer) { return Renderer::snapshot(layer); }), true);
+
+QPainter::CompositionMode compositionMode(const QString& filter) {
+    static const std::pair<const char*, QPainter::CompositionMode> modes[] = {
+        {"multiplyBlendMode", QPainter::CompositionMode_Multiply},
+        {"screenBlendMode", QPainter::CompositionMode_Screen},
+        {"overlayBlendMode", QPainter::CompositionMode_Overlay},
+        {"darkenBlendMode", QPainter::CompositionMode_Darken},
+        {"lightenBlendMode", QPainter::CompositionMode_Lighten},
+        {"colorDodgeBlendMode", QPainter::CompositionMode_ColorDodge},
+        {"colorBurnBlendMode", QPainter::CompositionMode_ColorBurn},
+        {"softLightBlendMode", QPainter::CompositionMode_SoftLight},
+        {"hardLightBlendMode", QPainter::CompositionMode_HardLight},
+        {"differenceBlendMode", QPainter::CompositionMode_Difference},
+        {"exclusionBlendMode", QPainter::CompositionMode_Exclusion},
+    };
+    for (const auto& [name, mode] : modes)
+        if (filter == QLatin1String(name)) return mode;
+    return QPainter::CompositionMode_SourceOver;
+}
+
+bool hasShadow(const Layer& p) { return p.shadowOpacity() > 0 && !p.shadowColor().isClear(); }
+
+std::uint64_t rectStamp(std::uint64_t seed, const QRect& r) {
+    seed = mixStamp(seed, std::uint64_t(std::uint32_t(r.x())) << 32 | std::uint32_t(r.y()));
+    return mixStamp(seed, std::uint64_t(std::uint32_t(r.width())) << 32 | std::uint32_t(r.height()));
+}
+
+std::uint64_t doubleStamp(std::uint64_t seed, double value) { return mixStamp(seed, std::bit_cast<std::uint64_t>(value)); }
+
+// What a path shadow's pixels depend on, leaving out whole-pixel moves.
+std::uint64_t pathShadowStamp(const Layer& p, const QTransform& device) {
+    const QPainterPath& path = *p.shadowPath();
+    std::uint64_t h = std::uint64_t(path.elementCount());
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        h = doubleStamp(doubleStamp(mixStamp(h, std::uint64_t(e.type)), e.x), e.y);
+    }
+    for (double v : {device.m11(), device.m12(), device.m21(), device.m22(), device.dx() - std::floor(device.dx()),
+                     device.dy() - std::floor(device.dy()), p.shadowRadius(), p.shadowOpacity(), p.shadowOffset().width,
+                     p.shadowOffset().height})
+        h = doubleStamp(h, v);
+    return mixStamp(h, std::uint64_t(p.shadowColor().toQt().rgba64()));
+}
+
+}  // namespace
+
+struct RenderPass::Target {
+    QPainter& painter;
+    QPoint origin;        // the frame pixel at the painter's device (0, 0)
+    QRect clipBounds;     // frame pixels that may change
+    const QImage& canvas; // the pixels being painted, readable by backdrops
+    QPoint canvasOrigin;  // the frame pixel at the canvas's (0, 0)
+    int phase;            // -1: all
+
+    QTransform toDevice(const QTransform& t) const { return t * QTransform::fromTranslate(-origin.x(), -origin.y()); }
+    bool paintsOwn(const RenderNode& node) const { return phase < 0 || node.phaseBegin == phase; }
+    bool reaches(const RenderNode& node) const {
+        return (phase < 0 || (node.phaseBegin <= phase && phase <= node.phaseEnd)) && node.subtreeRect.intersects(clipBounds);
+    }
+};
+
+void RenderPass::paint(QPainter& painter, QPoint origin, const QRect& clipBounds, const QImage& canvas, int phase) const {
+    if (!tree_.root) return;
+    painter.save();
+    painter.setRenderHints(renderHints);
+    Target target{painter, origin, clipBounds, canvas, tree_.frame.topLeft(), phase};
+    if (tree_.contentOnly) paintContent(target, *tree_.root);
+    else paintNode(target, *tree_.root);
+    painter.restore();
+}
+
+void RenderPass::paintNode(const Target& t, const RenderNode& node) const {
+    if (!t.reaches(node)) return;
+    QPainter& painter = t.painter;
+    painter.save();
+    if (node.copyOpacity != 1) painter.setOpacity(painter.opacity() * node.copyOpacity);
+    const Layer& p = *node.look;
+    if (t.paintsOwn(node) && hasShadow(p) && p.shadowPath()) paintPathShadow(t, node);
+    if (node.composited) {
+        if (t.paintsOwn(node)) paintGroup(t, node);
+    } else {
+        paintContent(t, node);
+    }
+    painter.restore();
+}
+
+void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
+    QPainter& painter = t.painter;
+    const Layer& p = *node.look;
+    const QTransform device = t.toDevice(node.deviceTransform);
+    if (!node.transitionContent.isNull()) {
+        if (t.paintsOwn(node)) paintTransition(t, node);
+        return;
+    }
+    painter.setTransform(device);
+    if (t.paintsOwn(node)) {
+        if (p.backdropEffect()) paintBackdrop(t, node);
+        if (!p.backgroundColor().isClear()) fillShape(painter, p, p.backgroundColor().toQt());
+        if (!node.drawing.isNull()) {
+            painter.setTransform(t.toDevice(node.drawingTransform));
+            painter.drawImage(0, 0, node.drawing);
+            painter.setTransform(device);
+        }
+    }
+    if (std::any_of(node.children.begin(), node.children.end(), [&](const auto& child) { return t.reaches(*child); })) {
+        painter.save();
+        if (p.masksToBounds()) clipToShape(painter, p);
+        for (const auto& child : node.children) paintNode(t, *child);
+        painter.restore();
+        painter.setTransform(device);
+    }
+    if ((t.phase < 0 || node.phaseEnd == t.phase) && p.borderWidth() > 0 && !p.borderColor().isClear()) {
+        double w = p.borderWidth();
+        QPainterPath border = roundedRectPath(p.bounds().insetBy(w / 2, w / 2), std::max(0.0, p.cornerRadius() - w / 2),
+                                              p.cornerCurve(), p.maskedCorners());
+        painter.strokePath(border, QPen(p.borderColor().toQt(), w));
+    }
+}
+
+const KeptResult& RenderPass::makeGroup(const RenderNode& node) const {
+    NodeWork& w = work_[node.work];
+    std::call_once(w.groupOnce, [&] {
+        w.madeGroup = true;
+        if (w.keptGroup && w.keptGroup->stamp == node.subtreeStamp && w.keptGroup->rect == node.groupRect) {
+            w.group = *w.keptGroup;
+            return;
+        }
+        const Layer& p = *node.look;
+        KeptResult made{node.subtreeStamp, node.groupRect};
+        const QRect& rect = node.groupRect;
+        if (!rect.isEmpty()) {
+            QImage buffer = transparentImage(rect.size());
+            QPainter painter(&buffer);
+            painter.setRenderHints(renderHints);
+            paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1}, node);
+            if (node.mask) {
+                QImage mask = transparentImage(rect.size());
+                QPainter maskPainter(&mask);
+                maskPainter.setRenderHints(renderHints);
+                paintNode(Target{maskPainter, rect.topLeft(), rect, mask, rect.topLeft(), -1}, *node.mask);
+                maskPainter.end();
+                painter.resetTransform();
+                painter.setClipping(false);
+                painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                painter.drawImage(0, 0, mask);
+            }
+            painter.end();
+            double sigma = std::max(0.0, p.gaussianBlurRadius()) * deviceScaleOf(node.deviceTransform);
+            if (sigma > 0) buffer = imaging::fastBlur(buffer, sigma);
+            if (hasShadow(p) && !p.shadowPath()) {
+                ShadowGeometry g = shadowGeometry(p, node.deviceTransform);
+                made.shadow = shadowImage(buffer, p, g);
+                made.shadowAt = QPointF(rect.topLeft() - QPoint(g.pad, g.pad)) + g.offset;
+            }
+            made.image = std::move(buffer);
+        }
+        w.group = std::move(made);
+    });
+    return w.group;
+}
+
+void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
+    const KeptResult& group = makeGroup(node);
+    if (group.image.isNull()) return;
+    const Layer& p = *node.look;
+    QPainter& painter = t.painter;
+    painter.save();
+    painter.resetTransform();
+    if (!group.shadow.isNull()) painter.drawImage(group.shadowAt - QPointF(t.origin), group.shadow);
+    painter.setOpacity(painter.opacity() * std::clamp(p.opacity(), 0.0, 1.0));
+    painter.setCompositionMode(compositionMode(p.compositingFilter()));
+    painter.drawImage(group.rect.topLeft() - t.origin, group.image);
+    painter.restore();
+}
+
+void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const {
+    NodeWork& w = work_[node.work];
+    const Layer& p = *node.look;
+    std::call_once(w.shadowOnce, [&] {
+        w.madeShadow = true;
+        const QPainterPath& path = *p.shadowPath();
+        QRect box = alignedBounds(node.deviceTransform, path.boundingRect());
+        std::uint64_t stamp = pathShadowStamp(p, node.deviceTransform);
+        if (w.keptShadow && w.keptShadow->stamp == stamp && w.keptShadow->rect.size() == box.size()) {
+            // The same shadow moved by whole pixels.
+            w.shadow = *w.keptShadow;
+            w.shadow.shadowAt += QPointF(box.topLeft() - w.keptShadow->rect.topLeft());
+            w.shadow.rect = box;
+            return;
+        }
+        KeptResult made{stamp, box};
+        if (!box.isEmpty()) {
+            QImage shape = transparentImage(box.size());
+            QPainter painter(&shape);
+            painter.setRenderHints(renderHints);
+            painter.setTransform(node.deviceTransform * QTransform::fromTranslate(-box.x(), -box.y()));
+            painter.fillPath(path, Qt::black);
+            painter.end();
+            ShadowGeometry g = shadowGeometry(p, node.deviceTransform);
+            made.shadow = shadowImage(shape, p, g);
+            made.shadowAt = QPointF(box.topLeft() - QPoint(g.pad, g.pad)) + g.offset;
+        }
+        w.shadow = std::move(made);
+    });
+    if (w.shadow.shadow.isNull()) return;
+    t.painter.save();
+    t.painter.resetTransform();
+    t.painter.drawImage(w.shadow.shadowAt - QPointF(t.origin), w.shadow.shadow);
+    t.painter.restore();
+}
+
+void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
+    NodeWork& w = work_[node.work];
+    const Layer& p = *node.look;
+    std::call_once(w.backdropOnce, [&] {
+        w.madeBackdrop = true;
+        QRect area = node.backdropArea & QRect(t.canvasOrigin, t.canvas.size());
+        std::uint64_t stamp = rectStamp(node.signature, area);
+        if (w.keptBackdrop && w.beneathUnchanged && w.keptBackdrop->stamp == stamp) {
+            w.backdrop = *w.keptBackdrop;
+            return;
+        }
+        KeptResult made{stamp, area};
+        if (!area.isEmpty() && t.canvas.depth() == 32) {
+            // The filter reads what lies beneath in place; only an answer sharing those pixels is
+            // copied before they are painted over.
+            QPoint at = area.topLeft() - t.canvasOrigin;
+            const QImage beneath(t.canvas.constScanLine(at.y()) + std::size_t(at.x()) * 4, area.width(), area.height(),
+                                 t.canvas.bytesPerLine(), t.canvas.format());
+            QImage filtered = p.backdropEffect()->filter(beneath, tree_.scale);
+            if (!filtered.isNull() && filtered.constBits() == beneath.constBits()) filtered = beneath.copy();
+            // A reduced answer is stretched here, once: bands then copy whole pixels of it, which
+            // the raster engine does alike however a band's clip cuts it.
+            if (!filtered.isNull() && filtered.size() != area.size())
+                filtered = filtered.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            made.image = std::move(filtered);
+        }
+        w.backdrop = std::move(made);
+    });
+    if (w.backdrop.image.isNull()) return;
+    QPainter& painter = t.painter;
+    painter.save();
+    clipToShape(painter, p);
+    painter.resetTransform();
+    painter.drawImage(w.backdrop.rect.topLeft() - t.origin, w.backdrop.image);
+    painter.restore();
+}
+
+void RenderPass::paintTransition(const Target& t, const RenderNode& node) const {
+    QPainter& painter = t.painter;
+    const Layer& p = *node.look;
+    const Layer::TransitionFrame& frame = *p.transitionFrame();
+    const QImage& fresh = node.transitionContent;
+    painter.setTransform(t.toDevice(node.deviceTransform));
+    QRectF target = p.bounds().toQt();
+    double progress = std::clamp(frame.progress, 0.0, 1.0);
+    auto draw = [&](const QImage& image, QPointF offset, double opacity) {
+        if (image.isNull() || !(opacity > 0)) return;
+        painter.save();
+        painter.setOpacity(painter.opacity() * opacity);
+        painter.drawImage(target.translated(offset), image);
+        painter.restore();
+    };
+    // The direction the incoming content travels from, in bounds units.
+    QPointF from;
+    switch (frame.subtype) {
+    case TransitionSubtype::FromRight: from = {target.width(), 0}; break;
+    case TransitionSubtype::FromLeft: from = {-target.width(), 0}; break;
+    case TransitionSubtype::FromTop: from = {0, -target.height()}; break;
+    case TransitionSubtype::FromBottom: from = {0, target.height()}; break;
+    }
+    painter.save();
+    switch (frame.type) {
+    case TransitionType::Fade: {
+        // A true cross-fade: the two looks' weights add up to one, so opaque stays opaque.
+        // Each look is weighted on its own first: Plus does not take the painter's opacity once.
+        auto weighted = [&](const QImage& image, double weight) {
+            QImage out = transparentImage(fresh.size());
+            QPainter p(&out);
+            p.setRenderHints(renderHints);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.setOpacity(weight);
+            if (!image.isNull()) p.drawImage(QRectF(out.rect()), image);
+            return out;
+        };
+        QImage mix = weighted(frame.snapshot, 1 - progress);
+        QPainter mixer(&mix);
+        mixer.setCompositionMode(QPainter::CompositionMode_Plus);
+        mixer.drawImage(0, 0, weighted(fresh, progress));
+        mixer.end();
+        draw(mix, {}, 1);
+        break;
+    }
+    case TransitionType::Push:
+        painter.setClipRect(target, Qt::IntersectClip);
+        draw(frame.snapshot, -from * progress, 1);
+        draw(fresh, from * (1 - progress), 1);
+        break;
+    case TransitionType::MoveIn:
+        painter.setClipRect(target, Qt::IntersectClip);
+        draw(frame.snapshot, {}, 1);
+        draw(fresh, from * (1 - progress), 1);
+        break;
+    case TransitionType::Reveal:
+        painter.setClipRect(target, Qt::IntersectClip);
+        draw(fresh, {}, 1);
+        draw(frame.snapshot, -from * progress, 1);
+        break;
+    case TransitionType::FlipFromLeft:
+    case TransitionType::FlipFromRight:
+    case TransitionType::FlipFromTop:
+    case TransitionType::FlipFromBottom: {
+        bool vertical = frame.type == TransitionType::FlipFromTop || frame.type == TransitionType::FlipFromBottom;
+        double sign = frame.type == TransitionType::FlipFromLeft || frame.type == TransitionType::FlipFromTop ? 1 : -1;
+        bool firstHalf = progress < 0.5;
+        double angle = sign * (firstHalf ? progress : progress - 1) * 180;
+        QTransform turn;
+        turn.translate(target.center().x(), target.center().y());
+        turn.rotate(angle, vertical ? Qt::XAxis : Qt::YAxis);
+        turn.translate(-target.center().x(), -target.center().y());
+        painter.setTransform(turn, true);
+        draw(firstHalf ? frame.snapshot : fresh, {}, 1);
+        break;
+    }
+    }
+    painter.restore();
+}
+
+QImage paintLayerContent(const RenderTree& tree) {
+    QImage image = transparentImage(tree.frame.size());
+    if (image.isNull()) return image;
+    std::vector<NodeWork> work(std::size_t(tree.workCount));
+    QPainter painter(&image);
+    RenderPass(tree, work.data()).paint(painter, tree.frame.topLeft(), tree.frame, image, -1);
+    return image;
+}
+
+Renderer::Renderer(double scale, double time) : scale_(std::isfinite(scale) && scale > 0 ? scale : 1), time_(time) {}
+Renderer::Renderer(double scale) : Renderer(scale, foundation::Clock::shared().now()) {}
+
+QImage Renderer::render(const Layer& root, Size size, const Color& background) const {
+    FrameRenderer renderer(0);
+    renderer.render(root, size, scale_, background, time_);
+    return renderer.frame();
+}
+
+QImage Renderer::snapshot(const Layer& layer, double scale) {
+    Renderer renderer(scale > 0 ? scale : Device::current().scale());
+    QImage image = paintLayerContent(captureLayerContent(layer, renderer.time_, renderer.scale_));
+    image.setDevicePixelRatio(renderer.scale_);
+    return image;
+}
+
+}  // namespace ui

@@ -1,0 +1,244 @@
+#include "platform/ui/rendering/renderer.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/ui/layers/gradient_layer.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/replicator_layer.h"
+#include "platform/ui/layers/shape_layer.h"
+#include "platform/ui/layers/transaction.h"
+
+#include <QPainter>
+
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+class RendererTest : public ::testing::Test {
+protected:
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<Layer> root = Layer::create();
+
+    void SetUp() override {
+        root->setFrame({0, 0, 100, 100});
+        root->setBackgroundColor(Color::whiteColor());
+    }
+    QImage render(double scale = 1) { return Renderer(scale).render(*root, {100, 100}); }
+    static std::shared_ptr<Layer> square(Rect frame, Color color) {
+        auto layer = Layer::create();
+        layer->setFrame(frame);
+        layer->setBackgroundColor(color);
+        return layer;
+    }
+};
+
+QColor px(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+
+TEST_F(RendererTest, RoundedClippedSquare) {
+    auto clipper = square({20, 20, 60, 60}, Color(1, 0, 0));
+    clipper->setCornerRadius(20);
+    clipper->setCornerCurve(CornerCurve::Continuous);
+    clipper->setMasksToBounds(true);
+    clipper->addSublayer(square({-10, -10, 80, 80}, Color(1, 0, 0)));  // spills out, clipped
+    root->addSublayer(clipper);
+    QImage image = render(2);
+    EXPECT_EQ(px(image, 2 * 21, 2 * 21), QColor(Qt::white));  // the corner is cut
+    EXPECT_EQ(px(image, 100, 100), QColor(Qt::red));
+    EXPECT_EQ(px(image, 2 * 15, 100), QColor(Qt::white));  // the sublayer's spill
+}
+
+TEST_F(RendererTest, BorderSitsInsideTheEdge) {
+    auto framed = square({10, 10, 80, 80}, Color::clear());
+    framed->setBorderWidth(4);
+    framed->setBorderColor(Color(0, 0, 1));
+    root->addSublayer(framed);
+    QImage image = render();
+    EXPECT_EQ(px(image, 11, 50), QColor(Qt::blue));
+    EXPECT_EQ(px(image, 8, 50), QColor(Qt::white));
+    EXPECT_EQ(px(image, 50, 50), QColor(Qt::white));
+}
+
+TEST_F(RendererTest, GradientEndsAndWidenedLocations) {
+    auto gradient = GradientLayer::create();
+    gradient->setFrame({0, 0, 100, 100});
+    gradient->setColors({Color(1, 0, 0), Color(0, 0, 1)});
+    root->addSublayer(gradient);
+    QImage image = render();
+    EXPECT_GT(px(image, 50, 1).red(), 240);
+    EXPECT_GT(px(image, 50, 98).blue(), 240);
+    // Locations beyond 0...1: the colours reach past the bounds, so the middle is blended already.
+    Transaction::begin();
+    Transaction::setDisableActions(true);
+    gradient->setLocations({-1, 2});
+    Transaction::commit();
+    QImage widened = render();
+    EXPECT_NEAR(px(widened, 50, 1).red(), 170, 4);
+    EXPECT_NEAR(px(widened, 50, 50).red(), px(widened, 50, 50).blue(), 4);
+}
+
+TEST_F(RendererTest, ShadowFallsBelowTheLayer) {
+    auto card = square({30, 20, 40, 40}, Color(0, 1, 0));
+    card->setShadowOpacity(1);
+    card->setShadowOffset({0, 10});
+    card->setShadowRadius(2);
+    root->addSublayer(card);
+    QImage image = render();
+    EXPECT_LT(px(image, 50, 65).lightness(), 120);  // under the card
+    EXPECT_EQ(px(image, 50, 15), QColor(Qt::white));  // nothing above
+    EXPECT_EQ(px(image, 50, 40), QColor(Qt::green));
+    // With an explicit path the shadow follows the path, also without content.
+    auto ghost = Layer::create();
+    ghost->setFrame({0, 80, 20, 20});
+    QPainterPath path;
+    path.addRect(0, 0, 20, 20);
+    ghost->setShadowPath(path);
+    ghost->setShadowOpacity(1);
+    ghost->setShadowOffset({0, 0});
+    ghost->setShadowRadius(0);
+    root->addSublayer(ghost);
+    EXPECT_EQ(px(render(), 10, 90), QColor(Qt::black));
+}
+
+TEST_F(RendererTest, MaskShapeAndOpacity) {
+    auto masked = square({0, 0, 100, 100}, Color(1, 0, 0));
+    auto mask = ShapeLayer::create();
+    QPainterPath left;
+    left.addRect(0, 0, 50, 100);
+    mask->setPath(left);
+    masked->setMask(mask);
+    root->addSublayer(masked);
+    auto faded = square({60, 60, 20, 20}, Color(0, 0, 0));
+    faded->setOpacity(0.5);
+    root->addSublayer(faded);
+    QImage image = render();
+    EXPECT_EQ(px(image, 25, 50), QColor(Qt::red));
+    EXPECT_EQ(px(image, 75, 20), QColor(Qt::white));
+    EXPECT_NEAR(px(image, 70, 70).red(), 128, 2);
+
+    auto stroke = ShapeLayer::create();
+    QPainterPath line;
+    line.moveTo(0, 5);
+    line.lineTo(100, 5);
+    stroke->setPath(line);
+    stroke->setStrokeColor(Color(0, 0, 1));
+    stroke->setLineWidth(4);
+    stroke->setStrokeEnd(0.5);
+    root->addSublayer(stroke);
+    QImage stroked = render();
+    EXPECT_EQ(px(stroked, 40, 5), QColor(Qt::blue));
+    EXPECT_EQ(px(stroked, 60, 5), QColor(Qt::white));
+}
+
+TEST_F(RendererTest, ContentsGravityAndStretchableCentre) {
+    QImage picture(10, 10, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::black);
+    QPainter(&picture).fillRect(2, 2, 6, 6, Qt::red);
+    auto stretched = Layer::create();
+    stretched->setFrame({0, 0, 100, 50});
+    stretched->setContents(picture);
+    stretched->setContentsCenter({0.4, 0.4, 0.2, 0.2});
+    auto centred = Layer::create();
+    centred->setFrame({0, 60, 100, 40});
+    centred->setContents(picture);
+    centred->setContentsGravity(ContentsGravity::Center);
+    root->addSublayer(stretched);
+    root->addSublayer(centred);
+    QImage image = render();
+    EXPECT_EQ(px(image, 1, 25), QColor(Qt::black));   // edge kept at 2 px
+    EXPECT_EQ(px(image, 3, 25), QColor(Qt::red));
+    EXPECT_EQ(px(image, 50, 25), QColor(Qt::red));
+    EXPECT_EQ(px(image, 50, 80), QColor(Qt::red));    // natural size in the middle
+    EXPECT_EQ(px(image, 50, 65), QColor(Qt::white));
+    EXPECT_EQ(px(image, 10, 80), QColor(Qt::white));
+}
+
+TEST_F(RendererTest, PaintsThePresentationAndReplicas) {
+    auto moving = square({0, 0, 10, 10}, Color(0, 0, 0));
+    root->addSublayer(moving);
+    auto slide = std::make_shared<BasicAnimation>("position.x");
+    slide->fromValue = 5.0;
+    slide->toValue = 95.0;
+    slide->duration = 1;
+    moving->addAnimation(slide, "slide");
+    clock.advance(0.5);
+    QImage image = render();
+    EXPECT_EQ(px(image, 50, 5), QColor(Qt::black));
+    EXPECT_EQ(px(image, 5, 5), QColor(Qt::white));
+
+    auto replicator = ReplicatorLayer::create();
+    replicator->setFrame({0, 50, 100, 50});
+    replicator->setInstanceCount(3);
+    replicator->setInstanceTransform(Transform3D::translation(30, 0));
+    replicator->addSublayer(square({0, 0, 10, 10}, Color(0, 0, 1)));
+    root->addSublayer(replicator);
+    QImage replicas = render();
+    for (int x : {5, 35, 65}) EXPECT_EQ(px(replicas, x, 55), QColor(Qt::blue)) << x;
+    EXPECT_EQ(px(replicas, 95, 55), QColor(Qt::white));
+}
+
+class InvertingBackdrop : public BackdropEffect {
+public:
+    QImage filter(const QImage& beneath, double) const override {
+        QImage inverted = beneath;
+        inverted.invertPixels();
+        return inverted;
+    }
+};
+
+TEST_F(RendererTest, DepthOrderBlendModesBackdropsAndBlur) {
+    auto front = square({0, 0, 20, 20}, Color(1, 0, 0));
+    front->setZPosition(1);
+    root->addSublayer(front);
+    root->addSublayer(square({10, 0, 20, 20}, Color(0, 0, 1)));
+    auto base = square({40, 0, 20, 20}, Color(0, 0, 1));
+    auto multiplied = square({40, 0, 20, 20}, Color(1, 0, 0));
+    multiplied->setCompositingFilter("multiplyBlendMode");
+    root->addSublayer(base);
+    root->addSublayer(multiplied);
+    auto backdrop = Layer::create();
+    backdrop->setFrame({70, 0, 20, 20});
+    backdrop->setBackdropEffect(std::make_shared<InvertingBackdrop>());
+    root->addSublayer(backdrop);
+    auto blurred = square({40, 60, 20, 20}, Color(0, 0, 0));
+    blurred->setGaussianBlurRadius(4);
+    root->addSublayer(blurred);
+    QImage image = render();
+    EXPECT_EQ(px(image, 15, 10), QColor(Qt::red));  // higher zPosition on top despite the order
+    EXPECT_EQ(px(image, 50, 10), QColor(Qt::black));  // red times blue
+    EXPECT_EQ(px(image, 80, 10), QColor(Qt::black));  // white beneath, inverted
+    EXPECT_GT(px(image, 38, 70).lightness(), 20);  // the blur spreads past the edge...
+    EXPECT_LT(px(image, 38, 70).lightness(), 250);
+    EXPECT_LT(px(image, 50, 70).lightness(), 60);  // ...and keeps the middle dark
+}
+
+TEST_F(RendererTest, PerspectiveMakesTheNearEdgeTaller) {
+    Transform3D perspective;
+    perspective.m34 = -1.0 / 500;
+    root->setSublayerTransform(perspective);
+    auto card = square({20, 20, 60, 60}, Color(0, 0, 0));
+    card->setTransform(Transform3D::rotation(std::numbers::pi / 3, 0, 1, 0));
+    root->addSublayer(card);
+    QImage image = render();
+    auto darkRows = [&](int x) {
+        int count = 0;
+        for (int y = 0; y < 100; ++y) count += px(image, x, y).lightness() < 128;
+        return count;
+    };
+    EXPECT_GT(darkRows(37), darkRows(63) + 3);
+    EXPECT_EQ(darkRows(30), 0);  // foreshortened: narrower than the 60 points it has
+}
+
+TEST_F(RendererTest, SnapshotLeavesOutPositionAndScalesFreely) {
+    auto badge = square({50, 50, 40, 20}, Color(0, 1, 0));
+    badge->setOpacity(0.5);
+    root->addSublayer(badge);
+    QImage snapshot = Renderer::snapshot(*badge, 0.5);
+    EXPECT_EQ(snapshot.size(), QSize(20, 10));
+    EXPECT_EQ(snapshot.pixelColor(10, 5), QColor(Qt::green));
+    EXPECT_EQ(Renderer(0.2).render(*root, {100, 100}).size(), QSize(20, 20));
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ui/scrolling/collection_view_layout.h"
+#include "platform/ui/views/view.h"
+
+#include <QString>
+
+namespace ui {
+
+// A view a collection places from layout attributes and reuses by identifier.
+class CollectionReusableView : public View {
+public:
+    const QString& reuseIdentifier() const { return reuseIdentifier_; }
+    void setReuseIdentifier(const QString& identifier) { reuseIdentifier_ = identifier; }
+    // Called before the collection hands the view out again.
+    virtual void prepareForReuse() {}
+    // Frame (as bounds size, centre and transform), alpha, hidden and z order from the layout.
+    virtual void applyLayoutAttributes(const CollectionViewLayoutAttributes& attributes);
+
+private:
+    QString reuseIdentifier_;
+};
+
+// An item: subviews go in the content view, which fills the cell.
+class CollectionViewCell : public CollectionReusableView {
+public:
+    CollectionViewCell();
+    const std::shared_ptr<View>& contentView() const { return contentView_; }
+    bool isSelected() const { return selected_; }
+    virtual void setSelected(bool selected) { selected_ = selected; }
+    bool isHighlighted() const { return highlighted_; }
+    virtual void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+    void prepareForReuse() override;
+    void layoutSubviews() override;
+    void didMoveToSuperview() override;
+
+private:
+    void attachContentView();
+
+    std::shared_ptr<View> contentView_;
+    bool selected_ = false;
+    bool highlighted_ = false;
+};
+
+}  // namespace ui

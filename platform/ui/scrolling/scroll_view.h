@@ -1,0 +1,171 @@
+#pragma once
+
+#include "platform/ui/views/view.h"
+
+#include <memory>
+
+namespace foundation {
+class Timer;
+}
+
+namespace ui {
+
+class GestureRecognizer;
+class PanGestureRecognizer;
+class ScrollView;
+
+// What a scroll view tells about its motion. Every method has an empty default.
+class ScrollViewDelegate {
+public:
+    virtual ~ScrollViewDelegate() = default;
+    virtual void scrollViewDidScroll(ScrollView&) {}
+    virtual void scrollViewWillBeginDragging(ScrollView&) {}
+    // velocity in points per millisecond, as the platform reports it; the target may be changed.
+    virtual void scrollViewWillEndDragging(ScrollView&, Point velocity, Point& targetContentOffset) {}
+    virtual void scrollViewDidEndDragging(ScrollView&, bool willDecelerate) {}
+    virtual void scrollViewWillBeginDecelerating(ScrollView&) {}
+    virtual void scrollViewDidEndDecelerating(ScrollView&) {}
+    // After setContentOffset(..., true) or a scroll to a row or item settles.
+    virtual void scrollViewDidEndScrollingAnimation(ScrollView&) {}
+    virtual std::shared_ptr<View> viewForZooming(ScrollView&) { return nullptr; }
+    virtual void scrollViewDidZoom(ScrollView&) {}
+    virtual void scrollViewDidEndZooming(ScrollView&, double scale) {}
+};
+
+enum class ContentInsetAdjustmentBehavior { Automatic, ScrollableAxes, Never, Always };
+
+// A view whose bounds origin is the content offset. Dragging, momentum, bouncing, paging and
+// zooming run on the shared clock, so tests drive them with a virtual one.
+class ScrollView : public View {
+public:
+    static constexpr double decelerationRateNormal = 0.998;
+    static constexpr double decelerationRateFast = 0.99;
+
+    ScrollView();
+    explicit ScrollView(const Rect& frame);
+    ~ScrollView() override;
+
+    Point contentOffset() const { return bounds().origin; }
+    // Stops any motion; tells the delegate when the offset changes.
+    void setContentOffset(Point offset);
+    // Animated: glides there and ends with scrollViewDidEndScrollingAnimation.
+    void setContentOffset(Point offset, bool animated);
+    Size contentSize() const { return contentSize_; }
+    void setContentSize(Size size);
+    EdgeInsets contentInset() const { return contentInset_; }
+    void setContentInset(const EdgeInsets& insets);
+    ContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior() const { return adjustmentBehavior_; }
+    void setContentInsetAdjustmentBehavior(ContentInsetAdjustmentBehavior behavior);
+    // The content inset plus the safe-area parts the adjustment behaviour adds.
+    EdgeInsets adjustedContentInset() const;
+    // The offsets at rest: top-left with the adjusted insets, and the far end of the content.
+    Point minimumContentOffset() const;
+    Point maximumContentOffset() const;
+
+    bool bounces() const { return bounces_; }
+    void setBounces(bool bounces) { bounces_ = bounces; }
+    bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
+    void setAlwaysBounceVertical(bool bounce) { alwaysBounceVertical_ = bounce; }
+    bool alwaysBounceHorizontal() const { return alwaysBounceHorizontal_; }
+    void setAlwaysBounceHorizontal(bool bounce) { alwaysBounceHorizontal_ = bounce; }
+    bool isPagingEnabled() const { return pagingEnabled_; }
+    void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
+    bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    bool isDirectionalLockEnabled() const { return directionalLockEnabled_; }
+    void setDirectionalLockEnabled(bool enabled) { directionalLockEnabled_ = enabled; }
+    // Velocity kept per millisecond of momentum; clamped to 0.5...0.9999.
+    double decelerationRate() const { return decelerationRate_; }
+    void setDecelerationRate(double rate);
+
+    bool isTracking() const { return tracking_; }
+    bool isDragging() const { return dragging_; }
+    bool isDecelerating() const { return motion_ == Motion::Decelerating; }
+    bool isZooming() const { return zooming_; }
+
+    std::shared_ptr<ScrollViewDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<ScrollViewDelegate>& delegate) { delegate_ = delegate; }
+
+    // Dragging as the pan recogniser drives it: the finger's translation since the drag began, in
+    // points, and its velocity at release in points per second.
+    void beginDragging();
+    void dragTo(Point translation);
+    void endDragging(Point fingerVelocity);
+    // A touch landing on a moving view stops it where it is.
+    void stopMotion();
+    // The pan that drags the content. It joins the view when the view enters a tree, or when first
+    // asked for once a shared pointer owns the view.
+    std::shared_ptr<PanGestureRecognizer> panGestureRecognizer();
+    void didMoveToSuperview() override;
+
+    // Zooming the delegate's viewForZooming between the minimum and maximum scale.
+    double minimumZoomScale() const { return minimumZoomScale_; }
+    void setMinimumZoomScale(double scale);
+    double maximumZoomScale() const { return maximumZoomScale_; }
+    void setMaximumZoomScale(double scale);
+    double zoomScale() const { return zoomScale_; }
+    void setZoomScale(double scale, bool animated = false);
+    // Pinching: the content point under anchor (in this view's bounds) stays under it.
+    void beginZooming();
+    void zoomTo(double scale, Point anchor);
+    void endZooming();
+
+
+protected:
+    // Where momentum released with velocity (points per second, content direction) should come to
+    // rest; subclasses may snap the natural target. Asked before the delegate's willEndDragging.
+    virtual Point targetContentOffset(Point natural, Point velocity) const { return natural; }
+
+private:
+    enum class Motion { None, Decelerating, Animating };
+    struct Axis {
+        double velocity = 0;  // points per second
+        double target = 0;
+        bool toTarget = false;
+        bool settled = true;
+    };
+    void init();
+    void handlePan(GestureRecognizer& recognizer);
+    bool scrollsHorizontally() const;
+    bool scrollsVertically() const;
+    void applyOffset(Point offset);
+    Point rubberBanded(Point offset) const;
+    Point pageTarget(Point velocity) const;
+    void startMotion(Motion motion, Point velocity, std::optional<Point> target);
+    void step(double dt);
+    bool stepAxis(Axis& axis, double& offset, double minimum, double maximum, double dt) const;
+    void finishMotion();
+    std::shared_ptr<View> zoomView();
+    void applyZoom(double scale, Point anchor);
+
+    Size contentSize_;
+    EdgeInsets contentInset_;
+    ContentInsetAdjustmentBehavior adjustmentBehavior_ = ContentInsetAdjustmentBehavior::Automatic;
+    bool bounces_ = true;
+    bool alwaysBounceVertical_ = false;
+    bool alwaysBounceHorizontal_ = false;
+    bool pagingEnabled_ = false;
+    bool scrollEnabled_ = true;
+    bool directionalLockEnabled_ = false;
+    double decelerationRate_ = decelerationRateNormal;
+    std::weak_ptr<ScrollViewDelegate> delegate_;
+
+    bool tracking_ = false;
+    bool dragging_ = false;
+    Point dragStartOffset_;
+    Point panBaseline_;
+    std::shared_ptr<PanGestureRecognizer> pan_;
+    enum class Lock { Undecided, Horizontal, Vertical, Free } lock_ = Lock::Undecided;
+
+    Motion motion_ = Motion::None;
+    Axis axisX_, axisY_;
+    std::shared_ptr<foundation::Timer> ticker_;
+    double lastTick_ = 0;
+
+    double minimumZoomScale_ = 1;
+    double maximumZoomScale_ = 1;
+    double zoomScale_ = 1;
+    bool zooming_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,215 @@
+#include "platform/ui/scrolling/scroll_view.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/ui/views/touch_injector.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace {
+
+using ui::Point;
+
+// Records the delegate calls by name, in order.
+class RecordingDelegate : public ui::ScrollViewDelegate {
+public:
+    QStringList events;
+    Point reportedVelocity, reportedTarget;
+    std::optional<Point> replacementTarget;
+    int scrolls = 0;
+
+    void scrollViewDidScroll(ui::ScrollView&) override {
+        if (events.isEmpty() || events.last() != "didScroll") events << "didScroll";
+        ++scrolls;
+    }
+    void scrollViewWillBeginDragging(ui::ScrollView&) override { events << "willBeginDragging"; }
+    void scrollViewWillEndDragging(ui::ScrollView&, Point velocity, Point& target) override {
+        events << "willEndDragging";
+        reportedVelocity = velocity;
+        reportedTarget = target;
+        if (replacementTarget) target = *replacementTarget;
+    }
+    void scrollViewDidEndDragging(ui::ScrollView&, bool decelerate) override {
+        events << (decelerate ? "didEndDragging(decelerate)" : "didEndDragging");
+    }
+    void scrollViewWillBeginDecelerating(ui::ScrollView&) override { events << "willBeginDecelerating"; }
+    void scrollViewDidEndDecelerating(ui::ScrollView&) override { events << "didEndDecelerating"; }
+    void scrollViewDidEndScrollingAnimation(ui::ScrollView&) override { events << "didEndScrollingAnimation"; }
+};
+
+class ScrollViewTest : public ::testing::Test {
+protected:
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<ui::ScrollView> scroll = std::make_shared<ui::ScrollView>(ui::Rect(0, 0, 300, 500));
+    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+
+    void SetUp() override {
+        scroll->setContentSize({300, 5000});
+        scroll->setDelegate(delegate);
+    }
+    void flick(Point translation, Point velocity) {
+        scroll->beginDragging();
+        scroll->dragTo(translation);
+        scroll->endDragging(velocity);
+    }
+};
+
+TEST_F(ScrollViewTest, SettingTheOffsetInCodeTellsTheDelegateOnlyOnChange) {
+    scroll->setContentOffset({0, 120});
+    scroll->setContentOffset({0, 120});
+    EXPECT_EQ(delegate->scrolls, 1);
+    EXPECT_EQ(scroll->contentOffset(), Point(0, 120));
+    EXPECT_EQ(scroll->bounds().origin, Point(0, 120));
+}
+
+TEST_F(ScrollViewTest, FlickDeceleratesToThePredictedTargetAndReportsEventsInOrder) {
+    flick({0, -100}, {0, -2000});
+    EXPECT_TRUE(scroll->isDecelerating());
+    // Velocity is reported per millisecond; momentum at rate 0.998 carries v / 2.002 points.
+    EXPECT_DOUBLE_EQ(delegate->reportedVelocity.y, 2.0);
+    EXPECT_NEAR(delegate->reportedTarget.y, 100 + 2000 / 2.002, 0.01);
+    clock.advance(10);
+    EXPECT_FALSE(scroll->isDecelerating());
+    EXPECT_NEAR(scroll->contentOffset().y, delegate->reportedTarget.y, 3);
+    EXPECT_EQ(delegate->events, QStringList({"willBeginDragging", "didScroll", "willEndDragging", "didEndDragging(decelerate)",
+                                             "willBeginDecelerating", "didScroll", "didEndDecelerating"}));
+    EXPECT_EQ(clock.clock().pendingTimerCount(), 0);
+}
+
+TEST_F(ScrollViewTest, ReleaseAtRestDoesNotDecelerate) {
+    flick({0, -50}, {0, 0});
+    EXPECT_EQ(delegate->events.last(), "didEndDragging");
+    EXPECT_EQ(scroll->contentOffset(), Point(0, 50));
+}
+
+TEST_F(ScrollViewTest, DragPastTheTopRubberBandsAndBouncesBack) {
+    scroll->beginDragging();
+    scroll->dragTo({0, 200});
+    double stretched = scroll->contentOffset().y;
+    EXPECT_LT(stretched, 0);
+    EXPECT_GT(stretched, -200);  // resists the finger
+    scroll->endDragging({0, 0});
+    EXPECT_TRUE(scroll->isDecelerating());
+    clock.advance(3);
+    EXPECT_EQ(scroll->contentOffset(), Point(0, 0));
+    EXPECT_EQ(delegate->events.last(), "didEndDecelerating");
+}
+
+TEST_F(ScrollViewTest, WithoutBouncesTheOffsetStaysInsideTheContent) {
+    scroll->setBounces(false);
+    scroll->beginDragging();
+    scroll->dragTo({0, 200});
+    EXPECT_EQ(scroll->contentOffset().y, 0);
+    scroll->endDragging({0, 0});
+    flick({0, -100}, {0, -100000});
+    clock.advance(10);
+    EXPECT_EQ(scroll->contentOffset().y, scroll->maximumContentOffset().y);
+}
+
+TEST_F(ScrollViewTest, DelegateCanReplaceTheTarget) {
+    delegate->replacementTarget = Point{0, 640};
+    flick({0, -100}, {0, -2000});
+    clock.advance(5);
+    EXPECT_EQ(scroll->contentOffset(), Point(0, 640));
+}
+
+TEST_F(ScrollViewTest, PagingLandsOnPages) {
+    struct Case {
+        double dragX, velocityX, page;
+    };
+    const Case cases[] = {
+        {-100, 0, 0},     // short drag, no speed: back to the first page
+        {-200, 0, 1},     // past half: next page
+        {-40, -800, 1},   // short flick: next page
+        {-280, -3000, 1}, // a fast flick turns only one page
+    };
+    for (const auto& c : cases) {
+        auto pager = std::make_shared<ui::ScrollView>(ui::Rect(0, 0, 300, 500));
+        pager->setContentSize({1500, 500});
+        pager->setPagingEnabled(true);
+        pager->beginDragging();
+        pager->dragTo({c.dragX, 0});
+        pager->endDragging({c.velocityX, 0});
+        clock.advance(3);
+        EXPECT_EQ(pager->contentOffset(), Point(c.page * 300, 0)) << c.dragX << " " << c.velocityX;
+    }
+}
+
+TEST_F(ScrollViewTest, DirectionalLockFollowsTheFirstAxis) {
+    scroll->setContentSize({900, 5000});
+    scroll->setDirectionalLockEnabled(true);
+    scroll->beginDragging();
+    scroll->dragTo({-5, -40});
+    scroll->dragTo({-60, -80});
+    EXPECT_EQ(scroll->contentOffset(), Point(0, 80));
+    scroll->endDragging({0, 0});
+}
+
+TEST_F(ScrollViewTest, ContentInsetAdjustsWithTheSafeArea) {
+    scroll->setAdditionalSafeAreaInsets({44, 0, 34, 0});
+    scroll->setContentInset({10, 0, 0, 0});
+    EXPECT_EQ(scroll->adjustedContentInset(), ui::EdgeInsets({54, 0, 34, 0}));
+    EXPECT_EQ(scroll->minimumContentOffset(), Point(0, -54));
+    EXPECT_EQ(scroll->maximumContentOffset(), Point(0, 5000 + 34 - 500));
+    scroll->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
+    EXPECT_EQ(scroll->adjustedContentInset(), ui::EdgeInsets({10, 0, 0, 0}));
+}
+
+TEST_F(ScrollViewTest, AnimatedOffsetGlidesAndEnds) {
+    scroll->setContentOffset({0, 800}, true);
+    clock.advance(0.05);
+    double midway = scroll->contentOffset().y;
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 800);
+    clock.advance(2);
+    EXPECT_EQ(scroll->contentOffset(), Point(0, 800));
+    EXPECT_EQ(delegate->events.last(), "didEndScrollingAnimation");
+}
+
+TEST_F(ScrollViewTest, TouchDownStopsMomentum) {
+    flick({0, -100}, {0, -3000});
+    clock.advance(0.1);
+    scroll->beginDragging();
+    double held = scroll->contentOffset().y;
+    clock.advance(1);
+    EXPECT_EQ(scroll->contentOffset().y, held);
+    EXPECT_FALSE(scroll->isDecelerating());
+}
+
+TEST_F(ScrollViewTest, FingersDragTheContentThroughItsPan) {
+    auto root = std::make_shared<ui::View>(ui::Rect(0, 0, 300, 500));
+    root->addSubview(scroll);
+    ui::TouchInjector fingers(ui::EventDispatcher::create(root), clock.clock());
+    fingers.pan({150, 400}, {150, 100}, 0.2);
+    EXPECT_TRUE(scroll->isDecelerating());
+    EXPECT_GT(scroll->contentOffset().y, 250);  // 300 points dragged, less the pan's hysteresis
+    clock.advance(10);
+    EXPECT_GT(scroll->contentOffset().y, 800);  // thrown at about 1500 points per second
+    EXPECT_EQ(delegate->events.first(), "willBeginDragging");
+    EXPECT_EQ(delegate->events.last(), "didEndDecelerating");
+}
+
+class ZoomDelegate : public ui::ScrollViewDelegate {
+public:
+    std::shared_ptr<ui::View> content = std::make_shared<ui::View>(ui::Rect(0, 0, 300, 500));
+    std::shared_ptr<ui::View> viewForZooming(ui::ScrollView&) override { return content; }
+};
+
+TEST_F(ScrollViewTest, ZoomScalesTheViewWithinItsLimitsAroundTheAnchor) {
+    auto zoom = std::make_shared<ZoomDelegate>();
+    scroll->addSubview(zoom->content);
+    scroll->setDelegate(zoom);
+    scroll->setContentSize({300, 500});
+    scroll->setMaximumZoomScale(3);
+    scroll->beginZooming();
+    scroll->zoomTo(2, {150, 250});
+    EXPECT_EQ(scroll->contentSize(), ui::Size(600, 1000));
+    EXPECT_EQ(scroll->contentOffset(), Point(150, 250));  // the middle stays in the middle
+    scroll->zoomTo(7, {0, 0});
+    EXPECT_EQ(scroll->zoomScale(), 3);
+    EXPECT_EQ(zoom->content->frame(), ui::Rect(0, 0, 900, 1500));
+    scroll->endZooming();
+}
+
+}  // namespace

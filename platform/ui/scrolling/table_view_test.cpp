@@ -1,0 +1,238 @@
+#include "platform/ui/scrolling/table_view.h"
+
+#include "platform/foundation/clock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ui::IndexPath;
+using ui::Rect;
+
+// Rows named by their contents; sections are lists of names.
+class ListSource : public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    std::vector<std::vector<QString>> sections{{}};
+    std::vector<IndexPath> selections;
+    QStringList headerTitles;
+
+    int numberOfSections(ui::TableView&) override { return int(sections.size()); }
+    int numberOfRowsInSection(ui::TableView&, int section) override { return int(sections[section].size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, const IndexPath& path) override {
+        auto cell = table.dequeueReusableCell("row", path);
+        cell->setText(sections[path.section][path.row()]);
+        return cell;
+    }
+    QString titleForHeaderInSection(ui::TableView&, int section) override { return headerTitles.value(section); }
+    void didSelectRow(ui::TableView&, const IndexPath& path) override { selections.push_back(path); }
+};
+
+class TableViewTest : public ::testing::Test {
+protected:
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<ListSource> source = std::make_shared<ListSource>();
+    std::shared_ptr<ui::TableView> table = std::make_shared<ui::TableView>(Rect(0, 0, 320, 440));
+
+    void fill(int rows) {
+        source->sections = {{}};
+        for (int i = 0; i < rows; ++i) source->sections[0].push_back(QString("Row %1").arg(i));
+    }
+    void SetUp() override {
+        fill(100);
+        table->registerCell("row");
+        table->setDataSource(source);
+        table->setTableDelegate(source);
+        table->layoutIfNeeded();
+    }
+    QStringList visibleTexts() const {
+        QStringList texts;
+        for (const auto& cell : table->visibleCells()) texts << cell->text();
+        return texts;
+    }
+};
+
+TEST_F(TableViewTest, ShowsOnlyVisibleRowsAndReusesCellsWhileScrolling) {
+    EXPECT_EQ(table->contentSize(), ui::Size(320, 100 * 44));
+    EXPECT_EQ(table->indexPathsForVisibleRows().size(), 10u);  // 440 / 44
+    for (double y = 0; y <= 3000; y += 37) {
+        table->setContentOffset({0, y});
+        table->layoutIfNeeded();
+    }
+    EXPECT_LE(table->createdCellCount(), 12);
+    auto first = table->indexPathsForVisibleRows().front();
+    EXPECT_EQ(first, IndexPath::forRow(int(2997 / 44), 0));
+    EXPECT_EQ(table->cellForRow(first)->text(), QString("Row %1").arg(first.row()));
+    EXPECT_EQ(table->cellForRow(first)->frame(), table->rectForRow(first));
+    EXPECT_EQ(table->cellForRow({0, 0}), nullptr);
+}
+
+TEST_F(TableViewTest, RowGeometryAndHitTesting) {
+    source->sections = {{"a", "b"}, {"c"}};
+    source->headerTitles = {"First", "Second"};
+    table->reloadData();
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->rectForHeaderInSection(1), Rect(0, 28 + 88, 320, 28));
+    EXPECT_EQ(table->rectForRow({1, 0}), Rect(0, 28 + 88 + 28, 320, 44));
+    EXPECT_EQ(table->indexPathForRowAtPoint({10, 28 + 50}), IndexPath::forRow(1, 0));
+    EXPECT_FALSE(table->indexPathForRowAtPoint({10, 5}).has_value());  // on a header
+    ASSERT_NE(table->headerViewForSection(0), nullptr);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(table->rectForRow({3, 0}), Rect());
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("no row at [3, 0]"), std::string::npos);
+}
+
+TEST_F(TableViewTest, BatchDeleteAndInsertAnimateRowsIntoPlace) {
+    auto movingCell = table->cellForRow({0, 3});
+    source->sections[0].erase(source->sections[0].begin() + 1);
+    source->sections[0].insert(source->sections[0].begin() + 5, "New");
+    bool finished = false;
+    table->performBatchUpdates([&] {
+        table->deleteRows({{0, 1}});
+        table->insertRows({{0, 5}});
+    }, [&](bool done) { finished = done; });
+    EXPECT_EQ(table->cellForRow({0, 2}), movingCell);  // Row 3 moved up one
+    clock.advance(0.15);
+    double midway = movingCell->layer()->presentationLayer()->frame().y();
+    EXPECT_GT(midway, 2 * 44);
+    EXPECT_LT(midway, 3 * 44);
+    clock.advance(1);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(movingCell->frame(), table->rectForRow({0, 2}));
+    EXPECT_EQ(table->cellForRow({0, 5})->text(), "New");
+    EXPECT_EQ(visibleTexts().mid(0, 6), QStringList({"Row 0", "Row 2", "Row 3", "Row 4", "Row 5", "New"}));
+    EXPECT_EQ(table->numberOfRowsInSection(0), 100);
+}
+
+TEST_F(TableViewTest, BatchWhoseCountsDoNotAddUpLogsAndReloads) {
+    source->sections[0].push_back("extra");
+    testing::internal::CaptureStdout();
+    bool finished = true;
+    table->performBatchUpdates([&] { table->deleteRows({{0, 0}}); }, [&](bool done) { finished = done; });
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("TableView: invalid batch update"), std::string::npos);
+    EXPECT_FALSE(finished);
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->numberOfRowsInSection(0), 101);
+    EXPECT_EQ(table->cellForRow({0, 0})->text(), "Row 0");
+}
+
+TEST_F(TableViewTest, ScrollToRowPositions) {
+    struct Case {
+        ui::TableViewScrollPosition position;
+        double offset;
+    };
+    const Case cases[] = {
+        {ui::TableViewScrollPosition::Top, 50 * 44},
+        {ui::TableViewScrollPosition::Middle, 50 * 44 + 22 - 220},
+        {ui::TableViewScrollPosition::Bottom, 51 * 44 - 440},
+        {ui::TableViewScrollPosition::None, 51 * 44 - 440},  // from above: just into view
+    };
+    for (const auto& c : cases) {
+        table->setContentOffset({0, 0});
+        table->scrollToRow({0, 50}, c.position, false);
+        EXPECT_EQ(table->contentOffset().y, c.offset);
+    }
+    table->scrollToRow({0, 99}, ui::TableViewScrollPosition::Top, true);
+    clock.advance(2);
+    EXPECT_EQ(table->contentOffset().y, table->maximumContentOffset().y);  // clamped to the end
+    table->layoutIfNeeded();
+    EXPECT_NE(table->cellForRow({0, 99}), nullptr);
+}
+
+TEST_F(TableViewTest, TapSelectsThroughTheDelegateOneRowAtATime) {
+    table->tapAt({100, 44 * 2 + 10});
+    table->tapAt({100, 44 * 4 + 10});
+    EXPECT_EQ(source->selections, (std::vector<IndexPath>{{0, 2}, {0, 4}}));
+    EXPECT_EQ(table->indexPathsForSelectedRows(), std::vector<IndexPath>{IndexPath::forRow(4, 0)});
+    EXPECT_TRUE(table->cellForRow({0, 4})->isSelected());
+    EXPECT_FALSE(table->cellForRow({0, 2})->isSelected());
+}
+
+// Deletes and moves rows of its model as the table's edit mode asks.
+class EditableSource : public ListSource {
+public:
+    void commitEditingStyle(ui::TableView& table, ui::TableViewCellEditingStyle, const IndexPath& path) override {
+        sections[path.section].erase(sections[path.section].begin() + path.row());
+        table.deleteRows({path});
+    }
+    bool canMoveRow(ui::TableView&, const IndexPath&) override { return true; }
+    void moveRowAt(ui::TableView&, const IndexPath& from, const IndexPath& to) override {
+        QString moved = sections[from.section][from.row()];
+        sections[from.section].erase(sections[from.section].begin() + from.row());
+        sections[to.section].insert(sections[to.section].begin() + to.row(), moved);
+    }
+};
+
+TEST_F(TableViewTest, EditModeDeletesAndMovesRowsThroughTheDataSource) {
+    auto editable = std::make_shared<EditableSource>();
+    editable->sections = {{"a", "b", "c"}, {"d"}};
+    table->setDataSource(editable);
+    table->setTableDelegate(editable);
+    table->layoutIfNeeded();
+    table->setEditing(true, false);
+    table->layoutIfNeeded();
+    EXPECT_TRUE(table->cellForRow({0, 0})->isEditing());
+    EXPECT_TRUE(table->cellForRow({0, 0})->showsReorderControl());
+    EXPECT_EQ(table->cellForRow({0, 0})->contentView()->frame().x(), 38);
+    table->tapAt({100, 10});
+    EXPECT_TRUE(table->indexPathsForSelectedRows().empty());  // no selection while editing
+    auto cellC = table->cellForRow({0, 2});
+    table->userDeletedRow({0, 1});
+    EXPECT_EQ(table->cellForRow({0, 1}), cellC);
+    table->userMovedRow({0, 0}, {1, 1});
+    EXPECT_EQ(editable->sections, (std::vector<std::vector<QString>>{{"c"}, {"d", "a"}}));
+    clock.advance(1);
+    EXPECT_EQ(table->cellForRow({1, 1})->text(), "a");
+    EXPECT_EQ(table->numberOfRowsInSection(1), 2);
+}
+
+TEST_F(TableViewTest, HeaderAndFooterViewsFrameTheSections) {
+    source->sections = {{"a", "b"}};
+    table->setTableHeaderView(std::make_shared<ui::View>(Rect(0, 0, 10, 100)));
+    table->setTableFooterView(std::make_shared<ui::View>(Rect(0, 0, 10, 30)));
+    table->reloadData();
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->rectForRow({0, 0}), Rect(0, 100, 320, 44));
+    EXPECT_EQ(table->tableFooterView()->frame(), Rect(0, 188, 320, 30));
+    EXPECT_EQ(table->contentSize().height, 218);
+}
+
+class IndexedSource : public ListSource {
+public:
+    QStringList sectionIndexTitles(ui::TableView&) override { return {"A", "B", "C"}; }
+};
+
+TEST_F(TableViewTest, SectionIndexJumpsToSections) {
+    auto indexed = std::make_shared<IndexedSource>();
+    indexed->sections.assign(3, std::vector<QString>(10, "row"));
+    table->setDataSource(indexed);
+    table->layoutIfNeeded();
+    ASSERT_NE(table->sectionIndexView(), nullptr);
+    table->selectSectionIndexTitle(2);
+    EXPECT_EQ(table->contentOffset().y, 20 * 44);
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->sectionIndexView()->frame(), Rect(304, 20 * 44, 16, 440));
+    testing::internal::CaptureStdout();
+    table->selectSectionIndexTitle(7);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("no section index title 7"), std::string::npos);
+    table->setDataSource(source);
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->sectionIndexView(), nullptr);
+}
+
+class TallCell : public ui::TableViewCell {
+public:
+    using ui::TableViewCell::TableViewCell;
+    ui::Size sizeThatFits(ui::Size size) const override { return {size.width, text() == "tall" ? 120.0 : 50.0}; }
+};
+
+TEST_F(TableViewTest, AutomaticHeightsMeasureCellsAsTheyShow) {
+    table->registerCell("row", [](const QString& id) { return std::make_shared<TallCell>(ui::TableViewCellStyle::Default, id); });
+    source->sections = {{"tall", "short", "short"}};
+    table->setRowHeight(ui::TableView::automaticDimension);
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->rectForRow({0, 1}), Rect(0, 120, 320, 50));
+    EXPECT_EQ(table->contentSize().height, 220);
+}
+
+}  // namespace

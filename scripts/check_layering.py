@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Fails on any #include that points upward or sideways in the build's target graph.
+
+Reads the map that CMake writes at configure time (one line per target: name, type, source
+folder, sources, direct links). A file may include its own target's headers and those of the
+targets its target links, directly or through them; anything else is reported. A test fixture kept
+beside a library (a header with "test" in its name) may also use what that library's tests link. Links that form a
+cycle are reported too, since they would let any include through.
+"""
+import os
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+CODE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc')
+
+
+def read_map(path):
+    targets = {}
+    with open(path, encoding='utf-8') as lines:
+        for line in lines:
+            fields = line.rstrip('\n').split('\t')
+            if len(fields) != 5:
+                continue
+            name, kind, folder, sources, links = fields
+            files = []
+            for source in filter(None, sources.split(';')):
+                full = os.path.normpath(source if os.path.isabs(source) else os.path.join(folder, source))
+                if full.endswith(CODE_SUFFIXES) and os.path.isfile(full):
+                    files.append(full)
+            targets[name] = {'kind': kind, 'files': files, 'links': [l for l in links.split(';') if l]}
+    for target in targets.values():
+        target['links'] = [l for l in target['links'] if l in targets]
+    return targets
+
+
+def find_cycles(targets):
+    state, stack, cycles = {}, [], []
+
+    def visit(name):
+        state[name] = 'open'
+        stack.append(name)
+        for link in targets[name]['links']:
+            if state.get(link) == 'open':
+                cycles.append(stack[stack.index(link):] + [link])
+            elif link not in state:
+                visit(link)
+        stack.pop()
+        state[name] = 'done'
+
+    for name in sorted(targets):
+        if name not in state:
+            visit(name)
+    return cycles
+
+
+def reachable(targets):
+    closure = {}
+
+    def reach(name):
+        if name not in closure:
+            closure[name] = {name}
+            for link in targets[name]['links']:
+                closure[name] |= reach(link)
+        return closure[name]
+
+    for name in targets:
+        reach(name)
+    return closure
+
+
+def owners(targets):
+    # A header listed by a library and by an executable belongs to the library.
+    owner = {}
+    for name in sorted(targets, key=lambda n: targets[n]['kind'] == 'EXECUTABLE'):
+        for path in targets[name]['files']:
+            owner.setdefault(path, name)
+    return owner
+
+
+def resolve(include, including_file, roots):
+    for base in [os.path.dirname(including_file)] + roots:
+        candidate = os.path.normpath(os.path.join(base, include))
+        if os.path.isfile(candidate):
+            return candidate
+    return None
+
+
+def check(map_path, source_root):
+    targets = read_map(map_path)
+    problems = [f'link cycle: {" -> ".join(cycle)}' for cycle in find_cycles(targets)]
+    closure = reachable(targets)
+    owner = owners(targets)
+    source_root = os.path.abspath(source_root)
+    roots = [source_root]
+    checked = 0
+    for path, target in sorted(owner.items()):
+        allowed = closure[target]
+        if 'test' in os.path.basename(path) and target + '_tests' in closure:
+            allowed = allowed | closure[target + '_tests']
+        with open(path, encoding='utf-8', errors='replace') as source:
+            text = source.read()
+        for match in INCLUDE.finditer(text):
+            included = resolve(match.group(1), path, roots)
+            if included is None or included not in owner:
+                continue
+            checked += 1
+            target_of_include = owner[included]
+            if target_of_include not in allowed:
+                line = text.count('\n', 0, match.start()) + 1
+                where = os.path.relpath(path, source_root)
+                problems.append(f'{where}:{line}: includes "{match.group(1)}" of {target_of_include}, '
+                                f'which {target} does not link')
+    return problems, checked, len(owner), len(targets)
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(f'usage: {argv[0]} LAYERING_MAP SOURCE_ROOT', file=sys.stderr)
+        return 2
+    problems, includes, files, targets = check(argv[1], argv[2])
+    for problem in problems:
+        print(problem)
+    print(f'layering: {targets} targets, {files} files, {includes} includes checked, {len(problems)} problems')
+    return 1 if problems else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""The layering check on a small generated tree: what it lets through and what it reports."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_layering  # noqa: E402
+
+
+class LayeringCheckTest(unittest.TestCase):
+    def build(self, files, targets):
+        """files: path -> text; targets: name -> (kind, sources, links)."""
+        root = tempfile.mkdtemp()
+        self.addCleanup(lambda: __import__('shutil').rmtree(root))
+        for path, text in files.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, 'w') as out:
+                out.write(text)
+        map_path = os.path.join(root, 'layering.tsv')
+        with open(map_path, 'w') as out:
+            for name, (kind, folder, sources, links) in targets.items():
+                out.write(f'{name}\t{kind}\t{os.path.join(root, folder)}\t{";".join(sources)}\t{";".join(links)}\n')
+        return check_layering.check(map_path, root)
+
+    def three_layers(self, top_include, low_include='', links_of_top=('mid',)):
+        files = {
+            'low/a.h': f'#pragma once\n{low_include}\n',
+            'mid/b.h': '#pragma once\n#include "low/a.h"\n#include <vector>\n',
+            'mid/b.cpp': '#include "mid/b.h"\n#include "b.h"\n',
+            'side/c.h': '#pragma once\n',
+            'top/main.cpp': f'{top_include}\n',
+        }
+        targets = {
+            'low': ('STATIC_LIBRARY', 'low', ['a.h'], ['Qt6::Core']),
+            'mid': ('STATIC_LIBRARY', 'mid', ['b.h', 'b.cpp'], ['low']),
+            'side': ('STATIC_LIBRARY', 'side', ['c.h'], []),
+            'app': ('EXECUTABLE', 'top', ['main.cpp'], list(links_of_top)),
+        }
+        return self.build(files, targets)
+
+    def test_downward_includes_pass_also_through_links_of_links(self):
+        problems, checked, _, _ = self.three_layers('#include "mid/b.h"\n#include "low/a.h"')
+        self.assertEqual(problems, [])
+        self.assertEqual(checked, 5)
+
+    def test_upward_and_sideways_includes_are_reported_with_their_line(self):
+        cases = [
+            ('upward', '', '#include "mid/b.h"', 'low/a.h:2: includes "mid/b.h" of mid, which low does not link'),
+            ('sideways', '#include "side/c.h"', '', 'top/main.cpp:1: includes "side/c.h" of side, which app does not link'),
+        ]
+        for name, top, low, expected in cases:
+            with self.subTest(name):
+                problems, _, _, _ = self.three_layers(top, low_include=low)
+                self.assertIn(expected, problems)
+
+    def test_a_test_fixture_beside_a_library_may_use_what_its_tests_link(self):
+        files = {
+            'support/temp.h': '#pragma once\n',
+            'lib/a.h': '#pragma once\n',
+            'lib/test_fixture.h': '#pragma once\n#include "support/temp.h"\n',
+            'lib/plain.h': '#pragma once\n#include "support/temp.h"\n',
+            'lib/a_test.cpp': '#include "lib/test_fixture.h"\n',
+        }
+        targets = {
+            'support': ('STATIC_LIBRARY', 'support', ['temp.h'], []),
+            'lib': ('STATIC_LIBRARY', 'lib', ['a.h', 'test_fixture.h', 'plain.h'], []),
+            'lib_tests': ('EXECUTABLE', 'lib', ['a_test.cpp'], ['lib', 'support']),
+        }
+        problems, _, _, _ = self.build(files, targets)
+        self.assertEqual(problems, ['lib/plain.h:2: includes "support/temp.h" of support, which lib does not link'])
+
+    def test_link_cycles_are_reported(self):
+        files = {'x/x.h': '#pragma once\n', 'y/y.h': '#pragma once\n#include "x/x.h"\n'}
+        targets = {
+            'x': ('STATIC_LIBRARY', 'x', ['x.h'], ['y']),
+            'y': ('STATIC_LIBRARY', 'y', ['y.h'], ['x']),
+        }
+        problems, _, _, _ = self.build(files, targets)
+        self.assertEqual([p for p in problems if p.startswith('link cycle')], ['link cycle: x -> y -> x'])
+
+
+if __name__ == '__main__':
+    unittest.main()

@@ -1,0 +1,31 @@
+// Runs a fuzz target's entry point under AFL++ in persistent mode: the program starts once (Qt included),
+// the fork server is deferred until then, and each child process runs many inputs from shared memory.
+// Built only with AFL++'s compiler wrappers, which define the __AFL_* macros.
+
+#include <QGuiApplication>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+__AFL_FUZZ_INIT();
+
+namespace {
+
+// Inputs per child process before AFL++ starts a fresh one.
+constexpr int inputsPerProcess = 10000;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    __AFL_INIT();
+    const unsigned char* input = __AFL_FUZZ_TESTCASE_BUF;
+    while (__AFL_LOOP(inputsPerProcess)) {
+        const int size = __AFL_FUZZ_TESTCASE_LEN;
+        LLVMFuzzerTestOneInput(input, static_cast<size_t>(size));
+    }
+    return EXIT_SUCCESS;
+}
