@@ -18,7 +18,7 @@ namespace {
 constexpr int mostThreads = 7;
 // Smaller repaints stay on one thread: starting bands costs more than they save.
 constexpr qint64 smallestBandedPixels = 256 * 256;
-constexpr int fewestRowsPerBand = 48;
+constexpr int mostRowsPerBand = 64;
 // A band with more damaged rectangles than this repaints their bounding rectangle.
 constexpr int mostClipRects = 8;
 
@@ -167,9 +167,10 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
         const QRect rows = region.boundingRect();
         qint64 area = 0;
         for (const QRect& r : region) area += qint64(r.width()) * r.height();
+        // Large repaints go in bands of at most this many rows, also on one thread: the raster
+        // engine hands taller fills to threads of its own, which only adds switching here.
         int bands = 1;
-        if (threads_ > 0 && area >= smallestBandedPixels)
-            bands = std::clamp(rows.height() / fewestRowsPerBand, 1, 2 * (threads_ + 1));
+        if (area >= smallestBandedPixels) bands = (rows.height() + mostRowsPerBand - 1) / mostRowsPerBand;
         // Each band paints its damaged rows one by one, each clipped to a plain rectangle.
         struct Band {
             QRect rect;
@@ -209,8 +210,9 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
                     pass.paint(painter, band.rect.topLeft(), clip, canvas, phase);
                 }
             };
-            if (slices.size() > 1) workers().run(int(slices.size()), paintBand);
-            else if (!slices.empty()) paintBand(0);
+            if (slices.size() > 1 && threads_ > 0) workers().run(int(slices.size()), paintBand);
+            else
+                for (int i = 0; i < int(slices.size()); ++i) paintBand(i);
         }
     }
 

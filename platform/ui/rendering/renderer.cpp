@@ -2,6 +2,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/imaging/gaussian_blur.h"
+#include "platform/imaging/image_ops.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/layers/layer.h"
@@ -255,7 +256,7 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
             // A reduced answer is stretched here, once: bands then copy whole pixels of it, which
             // the raster engine does alike however a band's clip cuts it.
             if (!filtered.isNull() && filtered.size() != area.size())
-                filtered = filtered.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                filtered = imaging::bilinearStretched(filtered, area.size());
             made.image = std::move(filtered);
         }
         w.backdrop = std::move(made);
