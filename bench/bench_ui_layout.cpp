@@ -24,14 +24,14 @@ std::vector<LayoutConstraintPtr> pinInside(const std::shared_ptr<View>& view, co
 
 void BM_OneViewTreeBesideUnrelatedConstraints(benchmark::State& state) {
     const int unrelated = int(state.range(0));
-    auto crowded = std::make_shared<View>(Rect(0, 0, 400, 800));
+    auto crowded = ui::make<View>(Rect(0, 0, 400, 800));
     std::vector<LayoutConstraintPtr> crowd;
     for (int i = 0; i < unrelated / 4; ++i)
-        for (auto& constraint : pinInside(std::make_shared<View>(), crowded, i % 100)) crowd.push_back(constraint);
+        for (auto& constraint : pinInside(ui::make<View>(), crowded, i % 100)) crowd.push_back(constraint);
     crowded->layoutIfNeeded();
 
-    auto small = std::make_shared<View>(Rect(0, 0, 100, 100));
-    const auto own = pinInside(std::make_shared<View>(), small, 10);
+    auto small = ui::make<View>(Rect(0, 0, 100, 100));
+    const auto own = pinInside(ui::make<View>(), small, 10);
     double width = 100;
     for (auto _ : state) {
         width = width == 100 ? 120 : 100;

@@ -46,7 +46,7 @@ DeviceProfile benchPhone() {
 }
 
 std::shared_ptr<Label> label(const QString& text, double size, FontWeight weight, const Color& color, const Rect& frame) {
-    auto view = std::make_shared<Label>(frame);
+    auto view = ui::make<Label>(frame);
     view->setText(text);
     view->setFont(Font::systemFont(size, weight));
     view->setTextColor(color);
@@ -74,7 +74,7 @@ struct BusyScreen {
 
 BusyScreen busyScreen() {
     Size screen = benchPhone().screenSize();
-    auto root = std::make_shared<View>(Rect(Point{}, screen));
+    auto root = ui::make<View>(Rect(Point{}, screen));
     root->setBackgroundColor(Color::whiteColor());
     std::shared_ptr<Label> changing;
     for (int i = 0; i < 40; ++i) {
@@ -86,14 +86,14 @@ BusyScreen busyScreen() {
                                Rect(i % 2 ? 100 : 16, y, 270, 18)));
     }
     for (int i = 0; i < 10; ++i) {
-        auto view = std::make_shared<ImageView>(photo(i));
+        auto view = ui::make<ImageView>(photo(i));
         view->setFrame(Rect(16 + (i % 5) * 74, 650 + (i / 5) * 76, 66, 66));
         view->setClipsToBounds(true);
         view->layer()->setCornerRadius(12);
         root->addSubview(view);
     }
-    auto ringHost = std::make_shared<View>(Rect(300, 560, 80, 80));
-    auto ring = ShapeLayer::create();
+    auto ringHost = ui::make<View>(Rect(300, 560, 80, 80));
+    auto ring = ui::make<ShapeLayer>();
     QPainterPath circle;
     circle.addEllipse(QPointF(40, 40), 32, 32);
     ring->setPath(circle);
@@ -103,7 +103,7 @@ BusyScreen busyScreen() {
     ring->setStrokeEnd(0.7);
     ringHost->layer()->addSublayer(ring);
     root->addSubview(ringHost);
-    auto bubble = std::make_shared<View>(Rect(16, 460, 200, 60));
+    auto bubble = ui::make<View>(Rect(16, 460, 200, 60));
     bubble->setBackgroundColor(Color(0, 0.48, 1));
     bubble->layer()->setCornerRadius(20);
     root->addSubview(bubble);
@@ -116,7 +116,7 @@ BusyScreen busyScreen() {
         {BlurEffectStyle::SystemChromeMaterial, Rect(0, screen.height - 84, screen.width, 84)},
     };
     for (const auto& [style, frame] : blurs) {
-        auto view = std::make_shared<VisualEffectView>(BlurEffect::withStyle(style), frame);
+        auto view = ui::make<VisualEffectView>(BlurEffect::withStyle(style), frame);
         if (frame.x() > 0) view->setCornerConfiguration(CornerConfiguration::fixed(18));
         root->addSubview(view);
     }
@@ -126,7 +126,7 @@ BusyScreen busyScreen() {
     small.pointSize = 15;
     double x = screen.width - 100;
     for (const char* name : {"phone.fill", "clock.fill", "circle.fill"}) {
-        auto icon = std::make_shared<ImageView>(Symbol::image(name, small));
+        auto icon = ui::make<ImageView>(Symbol::image(name, small));
         icon->setFrame(Rect(x, 18, 24, 22));
         icon->setContentMode(ContentMode::Center);
         root->addSubview(icon);
@@ -141,10 +141,10 @@ BusyScreen busyScreen() {
 // Ten cards whose shadows follow their rounded shapes.
 std::shared_ptr<View> shadowedCards() {
     Size screen = benchPhone().screenSize();
-    auto root = std::make_shared<View>(Rect(Point{}, screen));
+    auto root = ui::make<View>(Rect(Point{}, screen));
     root->setBackgroundColor(Color::white(0.95));
     for (int i = 0; i < 10; ++i) {
-        auto card = std::make_shared<View>(Rect(20, 70 + i * 76, screen.width - 40, 64));
+        auto card = ui::make<View>(Rect(20, 70 + i * 76, screen.width - 40, 64));
         card->setBackgroundColor(Color::whiteColor());
         card->layer()->setCornerRadius(14);
         card->layer()->setShadowColor(Color::black());

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace scenefile {
 
@@ -13,12 +14,16 @@ namespace {
 constexpr qint64 readChunkSize = 1024 * 1024;
 constexpr qint64 dictionarySize = 32 * 1024;  // the whole window of deflate
 
-// Raw deflate with the parameters every entry uses: default level, window bits -15, memory level 8.
+// How much of a block or file is tried for compressibility; shorter data is simply deflated.
+constexpr qint64 sampleSize = 64 * 1024;
+
+// Raw deflate with the parameters every entry uses: window bits -15, memory level 8; the default level, or no
+// compression (stored blocks) for data that does not compress.
 class RawDeflater {
 public:
-    explicit RawDeflater(qint64 expectedSize)
+    explicit RawDeflater(qint64 expectedSize, int level = Z_DEFAULT_COMPRESSION)
     {
-        ok_ = deflateInit2(&stream_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        ok_ = deflateInit2(&stream_, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
         if (ok_)
             output_.resize(qsizetype(deflateBound(&stream_, uLong(expectedSize))) + 16);  // + a sync flush marker
     }
@@ -69,6 +74,19 @@ private:
     bool ok_ = false;
 };
 
+// Media that is already compressed (videos, pictures, sound) does not shrink, and deflating it at the default
+// level costs most of an export's time: a quick try on its start tells. Storing such data costs nothing in size,
+// as deflate stores what it cannot shrink anyway.
+int levelFor(const char* bytes, qint64 length)
+{
+    if (length < sampleSize)
+        return Z_DEFAULT_COMPRESSION;
+    RawDeflater trial(sampleSize, Z_BEST_SPEED);
+    if (!trial.ok() || !trial.add(bytes, sampleSize, Z_FINISH))
+        return Z_DEFAULT_COMPRESSION;
+    return trial.finished().size() >= sampleSize * 99 / 100 ? Z_NO_COMPRESSION : Z_DEFAULT_COMPRESSION;
+}
+
 QString readError(const QFile& file)
 {
     return QStringLiteral("Could not read %1: %2").arg(file.fileName(), file.errorString());
@@ -113,23 +131,23 @@ std::expected<DeflatedPiece, QString> deflateWholeFile(const QString& path, qint
     QFile file(path);
     if (auto open = opened(file); !open)
         return std::unexpected(open.error());
-    RawDeflater deflater(maxSize);
-    if (!deflater.ok())
-        return std::unexpected(QStringLiteral("Could not start deflating %1").arg(path));
+    std::optional<RawDeflater> deflater;  // its level is chosen on the first bytes
     DeflatedPiece piece;
     QByteArray chunk(std::min(readChunkSize, std::max<qint64>(maxSize, 1)), Qt::Uninitialized);
     for (;;) {
         const qint64 count = file.read(chunk.data(), std::min<qint64>(chunk.size(), maxSize - piece.size));
         if (count < 0)
             return std::unexpected(readError(file));
+        if (!deflater && !deflater.emplace(maxSize, levelFor(chunk.constData(), count)).ok())
+            return std::unexpected(QStringLiteral("Could not start deflating %1").arg(path));
         piece.crc = crcOf(piece.crc, chunk.constData(), count);
         piece.size += count;
-        if (!deflater.add(chunk.constData(), count, count == 0 ? Z_FINISH : Z_NO_FLUSH))
+        if (!deflater->add(chunk.constData(), count, count == 0 ? Z_FINISH : Z_NO_FLUSH))
             return std::unexpected(QStringLiteral("Could not deflate %1").arg(path));
         if (count == 0)
             break;
     }
-    piece.deflated = deflater.finished();
+    piece.deflated = deflater->finished();
     return piece;
 }
 
@@ -144,8 +162,8 @@ std::expected<DeflatedPiece, QString> deflateFileBlock(const QString& path, qint
         return std::unexpected(readError(file));
     if (auto read = readExactly(file, bytes.data(), bytes.size()); !read)
         return std::unexpected(read.error());
-    RawDeflater deflater(length);
     const char* block = bytes.constData() + primed;
+    RawDeflater deflater(length, levelFor(block, length));
     if (!deflater.ok() || !deflater.prime(bytes.constData(), primed) ||
         !deflater.add(block, length, last ? Z_FINISH : Z_SYNC_FLUSH))
         return std::unexpected(QStringLiteral("Could not deflate %1").arg(path));

@@ -32,9 +32,10 @@ using ProgressCallback = std::function<void(double fraction)>;
 
 // How the writer divides its work. Files up to inMemoryLimit are deflated whole, in memory, by one worker each;
 // larger files are cut into blocks of blockSize deflated on all workers and joined into one deflate stream, so
-// memory stays bounded by the blocks in flight whatever the file's size.
+// memory stays bounded by the blocks in flight whatever the file's size. A few blocks' worth keeps the many
+// pictures and clips of a few megabytes each from holding memory and leaving workers idle.
 struct ZipWriteLimits {
-    qint64 inMemoryLimit = 32 * 1024 * 1024;
+    qint64 inMemoryLimit = 4 * 1024 * 1024;
     qint64 blockSize = 1024 * 1024;
 };
 

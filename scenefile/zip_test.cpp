@@ -222,11 +222,14 @@ TEST(Zip, EmptySmallAndBlockDeflatedEntriesPassInfoZipsPasswordTest)
     // Random runs repeated at a distance, so blocks only compress when primed with what came before them.
     const QByteArray randomRun = randomBytes(20000, 7);
     const QByteArray large = (randomRun + QByteArray("words between the runs ").repeated(400)).repeated(12);
-    const ZipWriteLimits limits{64 * 1024, 16 * 1024};
+    // Noise, which is stored rather than deflated.
+    const QByteArray noise = randomBytes(300000, 9);
+    const ZipWriteLimits limits{64 * 1024, 64 * 1024};
     ASSERT_GT(large.size(), limits.inMemoryLimit);
     const EntryMap entries{{QStringLiteral("Texts/empty.txt"), folder.write(QStringLiteral("empty.txt"), QByteArray())},
                            {QStringLiteral("Texts/small.txt"), folder.write(QStringLiteral("small.txt"), "small")},
-                           {QStringLiteral("Videos/large.mov"), folder.write(QStringLiteral("large.mov"), large)}};
+                           {QStringLiteral("Videos/large.mov"), folder.write(QStringLiteral("large.mov"), large)},
+                           {QStringLiteral("Videos/noise.mov"), folder.write(QStringLiteral("noise.mov"), noise)}};
     const QString blocked = folder.filePath(QStringLiteral("blocked.zip"));
     const QString whole = folder.filePath(QStringLiteral("whole.zip"));
     ASSERT_TRUE(Zip::createArchive(entries, blocked, password, {}, limits));
@@ -237,11 +240,14 @@ TEST(Zip, EmptySmallAndBlockDeflatedEntriesPassInfoZipsPasswordTest)
         EXPECT_EQ(tested.exitCode, 0) << tested.output.constData();
         EXPECT_EQ(run(QStringLiteral("unzip"), {QStringLiteral("-p"), QStringLiteral("-P"), password, archive,
                                                 QStringLiteral("Videos/large.mov")}).output, large);
+        EXPECT_EQ(run(QStringLiteral("unzip"), {QStringLiteral("-p"), QStringLiteral("-P"), password, archive,
+                                                QStringLiteral("Videos/noise.mov")}).output, noise);
     }
     EXPECT_LT(QFileInfo(blocked).size(), QFileInfo(whole).size() + 4096);
     const QString out = folder.filePath(QStringLiteral("out"));
     ASSERT_TRUE(Zip::extractArchive(blocked, out, false, password));
     EXPECT_EQ(readAll(out + QStringLiteral("/Videos/large.mov")), large);
+    EXPECT_EQ(readAll(out + QStringLiteral("/Videos/noise.mov")), noise);
     EXPECT_TRUE(QFileInfo(out + QStringLiteral("/Texts/empty.txt")).isFile());
 }
 
@@ -306,6 +312,36 @@ TEST(Zip, DevicesAndPipesAreRefusedUnread)
         EXPECT_EQ(result.error(), ZipError::zipFail);
         EXPECT_FALSE(QFileInfo::exists(archive));
     }
+}
+
+TEST(Zip, AFullDiskFailsTheArchiveAndLeavesNoneBehind)
+{
+    testsupport::TempFolder folder;
+    const QString source = folder.write(QStringLiteral("clip.mov"), randomBytes(600000, 10));
+    const QString archive = folder.filePath(QStringLiteral("out.zip"));
+    testsupport::ScopedFileSizeLimit limit(256 * 1024);
+
+    const auto result = Zip::createArchive({{QStringLiteral("Videos/clip.mov"), source}}, archive, password, {},
+                                           ZipWriteLimits{64 * 1024, 64 * 1024});
+
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), ZipError::zipFail);
+    EXPECT_FALSE(QFileInfo::exists(archive));
+}
+
+TEST(Zip, AFileTooLargeForTheArchiveFormatIsRefusedUnread)
+{
+    testsupport::TempFolder folder;
+    // Sparse: four gibibytes that take no room on the disk.
+    const QString huge = folder.filePath(QStringLiteral("huge.mov"));
+    ASSERT_TRUE(QFile::resize(folder.write(QStringLiteral("huge.mov"), QByteArray()), qint64(4) << 30));
+    const QString archive = folder.filePath(QStringLiteral("out.zip"));
+
+    const auto result = Zip::createArchive({{QStringLiteral("Videos/huge.mov"), huge}}, archive, password);
+
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), ZipError::zipFail);
+    EXPECT_FALSE(QFileInfo::exists(archive));
 }
 
 TEST(Zip, ErrorTexts)

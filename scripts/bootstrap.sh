@@ -13,9 +13,10 @@ packages=(
   fonts-inter fonts-noto-color-emoji
 )
 
-# `bootstrap.sh --fuzz` adds what the fuzzing build needs (AFL++).
+# `bootstrap.sh --fuzz` adds what the fuzzing build needs: AFL++, and binutils, with which
+# scripts/afl_gcc_plugin.sh inspects AFL++'s GCC plugin.
 if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(afl++)
+  packages+=(afl++ binutils)
 fi
 
 missing=()

@@ -6,6 +6,7 @@
 #include "testsupport/temp_folder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -185,6 +186,21 @@ TEST_F(PreviewTest, AChildDyingDuringAHugeSceneLineLeavesTheEditorRunningAndIdle
     // Lines for a child that has gone are dropped; the program carries on.
     QTest::mouseClick(preview().playButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return preview().isIdle(); }, 30000));
+}
+
+}  // namespace
+}  // namespace orbisk::editor
+
+namespace orbisk::editor {
+namespace {
+
+TEST(PreviewSceneFileTest, TheSceneFileIsNamedAfterTheProjectInAPrivateFolder) {
+    const auto untitled = PreviewViewController::temporarySceneFile(std::nullopt);
+    const auto named = PreviewViewController::temporarySceneFile(QStringLiteral("/shows/Show.vkosceneproj"));
+    ASSERT_TRUE(untitled && named);
+    EXPECT_TRUE(untitled->endsWith(QStringLiteral("/orbisk/Untitled Scene.vkoscene")));
+    EXPECT_TRUE(named->endsWith(QStringLiteral("/orbisk/Show.vkosceneproj.vkoscene")));
+    EXPECT_EQ(QFileInfo(QFileInfo(*named).path()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
 }
 
 }  // namespace

@@ -36,19 +36,7 @@ std::vector<std::shared_ptr<MainWindowController>>& windowList() {
     return windows;
 }
 
-QPointer<MainWindowController>& loadingWindow() {
-    static QPointer<MainWindowController> window;
-    return window;
-}
-
 void post(QLatin1String name) { foundation::NotificationCenter::defaultCenter().post(name); }
-
-// Sets the decoding window for the duration of one project read.
-class LoadingScope {
-public:
-    explicit LoadingScope(MainWindowController* window) { loadingWindow() = window; }
-    ~LoadingScope() { loadingWindow() = nullptr; }
-};
 
 // A cue as the project file stores it, read back: new objects for the cue and its settings.
 std::shared_ptr<Cue> deepCopy(const std::shared_ptr<Cue>& cue) {
@@ -83,8 +71,6 @@ MainWindowController* MainWindowController::of(const QWidget* widget) {
     if (!widget) return nullptr;
     return qobject_cast<MainWindowController*>(widget->window());
 }
-
-MainWindowController* MainWindowController::loadingController() { return loadingWindow().data(); }
 
 MainWindowController::MainWindowController(std::shared_ptr<EditorShell> shell)
     : shell_(std::move(shell)), document_(std::make_shared<DocumentWindow>()) {
@@ -231,12 +217,8 @@ bool MainWindowController::confirmSaveBeforeNew(std::function<void()> done) {
 
 bool MainWindowController::openFile(const QString& path) {
     if (path.isEmpty()) return false;
-    std::expected<void, ProjectFileError> opened;
-    {
-        LoadingScope loading(this);
-        opened = openProject(document_, path);
-    }
-    if (!opened) return false;
+    // The project's file settings resolve against its folder while it is read (the model's reader).
+    if (!openProject(document_, path)) return false;
     putSceneInPlace();
     updateTitle();
     const QString absolute = *document_->currentFile;

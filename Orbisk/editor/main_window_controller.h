@@ -44,8 +44,6 @@ public:
     static const std::vector<std::shared_ptr<MainWindowController>>& allWindowControllers();
     // The window controller of the window that shows the widget; nullptr when none.
     static MainWindowController* of(const QWidget* widget);
-    // The window decoding a project at this moment (its file settings resolve against it).
-    static MainWindowController* loadingController();
 
     ~MainWindowController() override;
 

@@ -6,6 +6,7 @@
 #include "Orbisk/editor/setting_cells.h"
 #include "Orbisk/editor/setting_tab.h"
 #include "Orbisk/editor/settings_table.h"
+#include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/settings_menu.h"
@@ -234,6 +235,94 @@ TEST(SettingsMenuTest, MessagesPresetsAreOfferedAndEachIsOneUndoStep) {
     fixture.window->redo();
     EXPECT_EQ(placeholder->text(), QStringLiteral("RCS message"));
     SettingsMenuPresenter::install(&CueSettingsViewController::presentSettingsMenu);
+}
+
+}  // namespace
+}  // namespace orbisk::editor
+
+namespace orbisk::editor {
+namespace {
+
+TEST(CueClipboardTest, PastedCopiesArriveInOrderBeforeTheSelectionAndDuplicateCopiesOne) {
+    testing::WindowFixture first;
+    testing::WindowFixture second;
+    std::vector<std::shared_ptr<Cue>> copied;
+    for (const char* tag : {"Alarm", "Alert", "AnimatedScrollingImage"}) {
+        auto cue = CueData::makeCueForTypeTag(QLatin1String(tag));
+        first.window->cueList()->insertCue(cue, 99, false);
+        copied.push_back(cue);
+    }
+    drainQueue();
+    first.window->setSelectedCues(copied);
+    first.window->copy();
+    EXPECT_EQ(first.shell->clipboard, copied) << "copy records the selected cues themselves";
+
+    // Nothing selected in the target: the copies go to the end, as new objects.
+    auto target = CueData::makeCueForTypeTag(QStringLiteral("Alarm"));
+    second.window->cueList()->insertCue(target, 0, false);
+    drainQueue();
+    second.window->cueList()->setSelectedCues({});
+    second.shell->clipboard = copied;  // the one clipboard of the application
+    second.window->paste();
+    drainQueue();
+    const auto& top = second.window->currentScene()->root()->cues();
+    ASSERT_EQ(top.size(), 4u);
+    EXPECT_EQ(top[0], target);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(top[i + 1]->exportTypeTag(), copied[i]->exportTypeTag());
+        EXPECT_NE(top[i + 1], copied[i]) << "a paste inserts copies";
+        EXPECT_EQ(top[i + 1]->scene(), second.window->currentScene());
+    }
+
+    // With the first cue selected the copies go before it.
+    second.window->cueList()->setSelectedCues({target});
+    second.window->paste();
+    drainQueue();
+    ASSERT_EQ(top.size(), 7u);
+    EXPECT_EQ(top[3], target);
+
+    second.window->duplicateSelectedCue();
+    drainQueue();
+    ASSERT_EQ(top.size(), 8u);
+    EXPECT_EQ(top[3]->exportTypeTag(), target->exportTypeTag());
+    EXPECT_NE(top[3], target);
+    EXPECT_EQ(top[4], target);
+
+    second.shell->clipboard.clear();
+    int scenePosts = 0;
+    auto& center = foundation::NotificationCenter::defaultCenter();
+    foundation::ScopedObserver observer(center, center.addObserver(didChangeScene, [&](const foundation::Notification&) { ++scenePosts; }));
+    second.window->paste();
+    EXPECT_EQ(top.size(), 8u);
+    EXPECT_EQ(scenePosts, 1) << "an empty paste still reports";
+}
+
+}  // namespace
+}  // namespace orbisk::editor
+
+namespace orbisk::editor {
+namespace {
+
+TEST(FileCellTest, TheLaunchImageIsChosenWithOneUndoStep) {
+    testing::WindowFixture fixture;
+    auto cue = CueData::makeCueForTypeTag(QStringLiteral("HomeScreen"));
+    fixture.window->cueList()->insertCue(cue, 0, false);
+    drainQueue();
+    fixture.window->mainUndoManager().removeAllActions();
+    auto* table = fixture.window->settingTab()->cueSettings()->tableView();
+    FileSettingCellView* cell = nullptr;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0)->text() == QLatin1String("Launch Image")) cell = qobject_cast<FileSettingCellView*>(table->cellWidget(row, 1));
+    ASSERT_TRUE(cell) << "the launch image has a file cell";
+    EXPECT_TRUE(cell->loadButton()->isEnabled());
+    auto value = std::dynamic_pointer_cast<FileSetting>(cue->settingNamed(QStringLiteral("Launch Image")));
+    cell->chooseFile(QStringLiteral("/media/launch.png"));
+    ASSERT_TRUE(value->authoringPath());
+    EXPECT_EQ(value->authoringPath()->toLocalFile(), QStringLiteral("/media/launch.png"));
+    EXPECT_TRUE(fixture.window->isModified());
+    drainQueue();
+    fixture.window->undo();
+    EXPECT_FALSE(value->authoringPath());
 }
 
 }  // namespace

@@ -266,7 +266,8 @@ NumberSettingCellView::NumberSettingCellView(QWidget* parent) : BaseCellView(par
     for (int i = 0; i < 3; ++i) {
         layout->addWidget(new QLabel(QLatin1String(labels[i]), this));
         fields_[std::size_t(i)] = new QLineEdit(this);
-        fields_[std::size_t(i)]->setMaximumWidth(90);
+        fields_[std::size_t(i)]->setMinimumWidth(72);
+        fields_[std::size_t(i)]->setMaximumWidth(120);
         layout->addWidget(fields_[std::size_t(i)]);
         watchTabKeys(fields_[std::size_t(i)]);
         connect(fields_[std::size_t(i)], &QLineEdit::editingFinished, this, [this, i] { commitField(i); });

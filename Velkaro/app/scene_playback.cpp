@@ -60,7 +60,7 @@ void useDevice(const QString& device) {
 // The root screen in a window of the device's screen size.
 std::shared_ptr<ui::Window> showRoot(const std::shared_ptr<ScenePlayerRootViewController>& root) {
     const ui::Size screen = ui::Device::current().screenSize();
-    auto window = std::make_shared<ui::Window>(ui::Rect{{0, 0}, screen});
+    auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, screen});
     root->showAsRoot(window);
     root->becomeFirstResponder();
     return window;
@@ -96,6 +96,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     player->onCueRun = [&runs](const std::shared_ptr<Cue>& cue) { runs.push_back(cue); };
     QTextStream out(stdout);
     std::size_t printed = 0;
+    std::size_t pictured = 0;
     const auto settle = [&] {
         double passed = 0;
         do {
@@ -114,7 +115,9 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
             out << QString::asprintf("%03zu ", printed) << cue->typeTag() << ' ' << cue->labelTag
                 << (placeholder ? " placeholder" : "") << Qt::endl;
         }
-        if (!runs.empty()) {
+        // A command that ran no cue (the first one after a screen-off only wakes it) writes no picture.
+        if (!runs.empty() && runs.size() != pictured) {
+            pictured = runs.size();
             const QString name = QString::asprintf("%03zu-", runs.size() - 1) + runs.back()->typeTag() + QStringLiteral(".png");
             const auto written = ui::OffscreenHost(window).renderPng(QDir(outputFolder).filePath(name));
             if (!written) return std::unexpected(written.error());

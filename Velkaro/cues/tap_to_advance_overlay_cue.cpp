@@ -118,7 +118,7 @@ void TapToAdvanceOverlayCue::startWaiting(CuePlayer& player, Completion completi
 void TapToAdvanceOverlayCue::addDebugView(CueStage& stage, const QImage& picture) {
     const auto root = stage.rootView();
     if (!root) return;
-    auto view = std::make_shared<ui::ImageView>();
+    auto view = ui::make<ui::ImageView>();
     view->setFrame(root->bounds());
     view->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
     view->setContentMode(ui::ContentMode::ScaleToFill);

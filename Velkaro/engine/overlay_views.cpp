@@ -11,7 +11,7 @@ std::shared_ptr<ui::View> TapThroughView::hitTest(ui::Point point, const ui::Eve
 }
 
 std::shared_ptr<OverlayGestureView> OverlayGestureView::create() {
-    auto view = std::make_shared<OverlayGestureView>();
+    auto view = ui::make<OverlayGestureView>();
     std::weak_ptr<OverlayGestureView> weak = view;
     auto tap = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
         const auto self = weak.lock();

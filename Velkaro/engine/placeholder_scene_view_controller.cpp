@@ -9,7 +9,7 @@ void PlaceholderSceneViewController::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
     const auto& container = view();
     container->setBackgroundColor(ui::Color::whiteColor());
-    auto label = std::make_shared<ui::Label>();
+    auto label = ui::make<ui::Label>();
     label->setText(sceneKey_);
     label->setTextColor(ui::Color::black());
     label->setFont(ui::Font::systemFont(24, ui::FontWeight::Semibold));

@@ -286,7 +286,7 @@ void ScenePlayerRootViewController::showAlert(const SettingsByName& settings) {
     if (const auto dismiss = settingNamed<EnumSetting>(settings, QStringLiteral("On Dismiss"))) {
         advance = dismiss->selectedValue == QStringLiteral("Next Cue");
     }
-    auto alert = ui::AlertController::create(title ? title->text : QString(), message ? message->text : QString(), style);
+    auto alert = ui::make<ui::AlertController>(title ? title->text : QString(), message ? message->text : QString(), style);
     if (const auto file = settingNamed<TextFileSetting>(settings, QStringLiteral("Button Data File"))) {
         QFile source(file->path);
         const QString text = source.open(QIODevice::ReadOnly) ? QString::fromUtf8(source.readAll()) : QString();

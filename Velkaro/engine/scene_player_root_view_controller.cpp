@@ -8,6 +8,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/setup_progress.h"
+#include "Velkaro/engine/view_calibration.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/effects/blur_effect.h"
@@ -55,27 +56,27 @@ private:
 }  // namespace
 
 std::shared_ptr<ScenePlayerRootViewController> ScenePlayerRootViewController::create(std::weak_ptr<ScenePlayer> player) {
-    return std::make_shared<ScenePlayerRootViewController>(std::move(player));
+    return ui::make<ScenePlayerRootViewController>(std::move(player));
 }
 
 ScenePlayerRootViewController::ScenePlayerRootViewController(std::weak_ptr<ScenePlayer> player)
     : player_(std::move(player)),
-      backgroundImageView_(std::make_shared<ui::ImageView>()),
-      backgroundBlurView_(std::make_shared<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
-      dummyScreenView_(std::make_shared<ui::ImageView>()),
-      dynamicIslandImageView_(std::make_shared<ui::ImageView>()),
-      dynamicIslandSignalView_(std::make_shared<ui::ImageView>()),
-      dynamicIslandCallTextLabel_(std::make_shared<ui::Label>()),
-      dynamicIslandChargingView_(std::make_shared<ui::View>()),
-      statusBarContainer_(std::make_shared<TapThroughView>()),
+      backgroundImageView_(ui::make<ui::ImageView>()),
+      backgroundBlurView_(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
+      dummyScreenView_(ui::make<ui::ImageView>()),
+      dynamicIslandImageView_(ui::make<ui::ImageView>()),
+      dynamicIslandSignalView_(ui::make<ui::ImageView>()),
+      dynamicIslandCallTextLabel_(ui::make<ui::Label>()),
+      dynamicIslandChargingView_(ui::make<ui::View>()),
+      statusBarContainer_(ui::make<TapThroughView>()),
       statusBar_(StatusBarHost::make()),
-      notificationOverlayParentView_(std::make_shared<TapThroughView>()),
-      overlayImageContainer_(std::make_shared<TapThroughView>()),
+      notificationOverlayParentView_(ui::make<TapThroughView>()),
+      overlayImageContainer_(ui::make<TapThroughView>()),
       overlayGestureView_(OverlayGestureView::create()),
-      calibrationView_(std::make_shared<ui::View>()),
-      calibrationLabel_(std::make_shared<ui::Label>()),
-      fakeHomeBar_(std::make_shared<ui::View>()),
-      blackView_(std::make_shared<ui::View>()) {
+      calibrationView_(ui::make<ui::View>()),
+      calibrationLabel_(ui::make<ui::Label>()),
+      fakeHomeBar_(ui::make<ui::View>()),
+      blackView_(ui::make<ui::View>()) {
     setOverrideUserInterfaceStyle(ui::UserInterfaceStyle::Light);
 }
 
@@ -172,7 +173,7 @@ void ScenePlayerRootViewController::viewDidLoad() {
     root->addSubview(blackView_);
     addResetRecognizers();
 
-    navigation_ = ui::NavigationController::create();
+    navigation_ = ui::make<ui::NavigationController>();
     addChild(navigation_);
     fill(*navigation_->view(), *root);
     root->addSubview(navigation_->view());
@@ -350,6 +351,34 @@ bool ScenePlayerRootViewController::navigationInTransition() const { return navi
 
 void ScenePlayerRootViewController::hideBanners() {
     for (const auto& banner : std::vector(notificationOverlayViews)) banner->hide(true);
+}
+
+void ScenePlayerRootViewController::showNotificationOverlay(const std::shared_ptr<NotificationOverlay>& banner,
+                                                           const SettingsByName& settings, std::function<void()> endClosure) {
+    std::weak_ptr<ScenePlayerRootViewController> weak =
+        std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
+    foundation::DispatchQueue::main().async([weak, banner, settings, endClosure = std::move(endClosure)] {
+        const auto self = weak.lock();
+        if (!self) return;
+        self->hideBanners();
+        const auto view = banner->view();
+        view->setFrame(self->notificationOverlayParentView_->bounds());
+        view->setAutoresizingMask(ui::AutoresizingFlexibleWidth);
+        self->notificationOverlayParentView_->addSubview(view);
+        self->notificationOverlayViews.push_back(banner);
+        std::weak_ptr<NotificationOverlay> weakBanner = banner;
+        banner->didEndAction = [weak, weakBanner, endClosure](bool skip) {
+            const auto root = weak.lock();
+            const auto ended = weakBanner.lock();
+            if (!root || !ended) return;
+            auto& banners = root->notificationOverlayViews;
+            if (!skip && !banners.empty() && banners.back() == ended && endClosure) endClosure();
+            std::erase(banners, ended);
+        };
+        if (const auto player = self->player()) calibrateViews(*view, *player);
+        self->notificationOverlayParentView_->layoutIfNeeded();
+        banner->show(settings);
+    });
 }
 
 void ScenePlayerRootViewController::dismissOverlayImage() {

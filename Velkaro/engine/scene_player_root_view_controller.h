@@ -38,8 +38,13 @@ class TapThroughView;
 class NotificationOverlay {
 public:
     virtual ~NotificationOverlay() = default;
-    // Hides the banner; skip marks the end as not its own, so its cue is not completed.
+    virtual std::shared_ptr<ui::View> view() = 0;
+    // Fills the banner from a cue's settings and slides it in.
+    virtual void show(const std::map<QString, std::shared_ptr<SettingType>>& settings) = 0;
+    // Hides the banner; skip marks the end as not its own. The banner then runs didEndAction with the
+    // flag (or its own ignore flag).
     virtual void hide(bool skip) = 0;
+    std::function<void(bool skip)> didEndAction;
 };
 
 // The overlay image above the scene (drawn by the chrome).
@@ -102,6 +107,11 @@ public:
     QString calibrationText() const;
     void pressesBegan(const std::vector<ui::Press>& presses, const ui::Event& event) override;
     void pressesEnded(const std::vector<ui::Press>& presses, const ui::Event& event) override;
+
+    // Banners: the older ones slide away without completing their cues; only the newest, ending by
+    // itself, runs its end closure.
+    void showNotificationOverlay(const std::shared_ptr<NotificationOverlay>& banner, const SettingsByName& settings,
+                                 std::function<void()> endClosure);
 
     // Alerts by dictionary: the alert of a cue's settings, presented from this root.
     void showAlert(const SettingsByName& settings);

@@ -31,24 +31,24 @@ public:
     int downKeys = 0;
 };
 
-// Leaves the root's list when it hides, as a banner does when it ends.
+// Reports its end as a banner does when it hides.
 class Banner : public NotificationOverlay {
 public:
-    explicit Banner(std::weak_ptr<ScenePlayerRootViewController> root) : root_(std::move(root)) {}
+    std::shared_ptr<ui::View> view() override { return view_; }
+    void show(const ScenePlayerViewController::SettingsByName&) override { shown = true; }
     void hide(bool skip) override {
         hiddenSkipping += skip ? 1 : 0;
-        if (const auto root = root_.lock()) {
-            std::erase_if(root->notificationOverlayViews, [this](const auto& banner) { return banner.get() == this; });
-        }
+        if (const auto action = std::exchange(didEndAction, nullptr)) action(skip);
     }
     int hiddenSkipping = 0;
+    bool shown = false;
 
 private:
-    std::weak_ptr<ScenePlayerRootViewController> root_;
+    std::shared_ptr<ui::View> view_ = std::make_shared<ui::View>();
 };
 
 TEST(ScenePlayerRootViewControllerTest, PresentationAlternatesSecondScreensAndKeepsTheChromeOrder) {
-    SceneScreenRegistry::registerScreen("ScrollingImage", [](Appearance) { return std::make_shared<CountingScreen>(); });
+    SceneScreenRegistry::registerScreen("ScrollingImage", [](Appearance) { return ui::make<CountingScreen>(); });
     PreparedScene scene({makeCue("ScrollingImage", "A"), makeCue("ScrollingImage", "B"),
                          makeCue("ScrollingImage", "C", {setting("Transition Type", choice("Cut"))})});
     const auto first = std::dynamic_pointer_cast<CountingScreen>(scene.root->sceneViewControllers().at("ScrollingImage"));
@@ -77,11 +77,13 @@ TEST(ScenePlayerRootViewControllerTest, PresentationAlternatesSecondScreensAndKe
 }
 
 TEST(ScenePlayerRootViewControllerTest, EndActionHidesBannersThenTakesTheNextStep) {
-    SceneScreenRegistry::registerScreen("Instructions", [](Appearance) { return std::make_shared<CountingScreen>(); });
+    SceneScreenRegistry::registerScreen("Instructions", [](Appearance) { return ui::make<CountingScreen>(); });
     PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Instructions", "B")});
     scene.start();
-    const auto banner = std::make_shared<Banner>(scene.root);
-    scene.root->notificationOverlayViews.push_back(banner);
+    const auto banner = std::make_shared<Banner>();
+    scene.root->showNotificationOverlay(banner, {}, [] {});
+    scene.pump();
+    ASSERT_TRUE(banner->shown);
     const auto screen = scene.root->currentViewController();
     screen->callDidEndAction();
     scene.pump();
@@ -91,6 +93,24 @@ TEST(ScenePlayerRootViewControllerTest, EndActionHidesBannersThenTakesTheNextSte
     screen->callDidEndAction();
     scene.pump();
     EXPECT_EQ(scene.current(), "B");
+}
+
+TEST(ScenePlayerRootViewControllerTest, OnlyTheNewestBannerEndingByItselfCompletes) {
+    PreparedScene scene(CueList{makeCue("Instructions", "A")});
+    scene.start();
+    int firstEnds = 0, secondEnds = 0;
+    const auto first = std::make_shared<Banner>();
+    const auto second = std::make_shared<Banner>();
+    scene.root->showNotificationOverlay(first, {}, [&firstEnds] { ++firstEnds; });
+    scene.pump();
+    scene.root->showNotificationOverlay(second, {}, [&secondEnds] { ++secondEnds; });
+    scene.pump();
+    EXPECT_EQ(first->hiddenSkipping, 1);
+    ASSERT_EQ(scene.root->notificationOverlayViews.size(), 1u);
+    second->hide(false);
+    EXPECT_EQ(firstEnds, 0);
+    EXPECT_EQ(secondEnds, 1);
+    EXPECT_TRUE(scene.root->notificationOverlayViews.empty());
 }
 
 TEST(ScenePlayerRootViewControllerTest, ResetCorners) {
@@ -117,7 +137,7 @@ TEST(ScenePlayerRootViewControllerTest, ResetCorners) {
 }
 
 TEST(ScenePlayerRootViewControllerTest, KeyTextsMatchTheCommandTable) {
-    SceneScreenRegistry::registerScreen("Instructions", [](Appearance) { return std::make_shared<CountingScreen>(); });
+    SceneScreenRegistry::registerScreen("Instructions", [](Appearance) { return ui::make<CountingScreen>(); });
     PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Instructions", "b"), makeCue("Instructions", "1")});
     scene.start();
     ::testing::internal::CaptureStdout();
@@ -189,6 +209,45 @@ TEST(ScenePlayerRootViewControllerTest, AlertWithSeveralCancelRowsShows) {
     alert->select(alert->actions()[4]);
     scene.pump(1);
     EXPECT_EQ(ended, 1);
+}
+
+TEST(ScenePlayerRootViewControllerTest, IslandStylesRunTheirTimers) {
+    PreparedScene scene(CueList{makeCue("Instructions", "A")});
+    scene.start();
+    auto& root = *scene.root;
+    root.applyDynamicIslandStyle(QStringLiteral("Call"));
+    EXPECT_EQ(root.currentDynamicIslandType(), QStringLiteral("Call"));
+    EXPECT_EQ(root.statusBarState.middleSpaceWidth, 240);
+    scene.pump(0.3);
+    EXPECT_TRUE(root.statusBarState.enableDynamicIslandMode);
+    // An unknown style is kept and behaves as none: the disappear steps after 0.3 s and 0.5 s more.
+    root.applyDynamicIslandStyle(QStringLiteral("Purple"));
+    EXPECT_EQ(root.currentDynamicIslandType(), QStringLiteral("Purple"));
+    scene.pump(0.35);
+    EXPECT_EQ(root.statusBarState.middleSpaceWidth, 0);
+    EXPECT_TRUE(root.statusBarState.enableDynamicIslandMode);
+    scene.pump(0.55);
+    EXPECT_FALSE(root.statusBarState.enableDynamicIslandMode);
+    root.applyDynamicIslandStyle(std::nullopt);
+    EXPECT_FALSE(root.currentDynamicIslandType());
+}
+
+TEST(ScenePlayerRootViewControllerTest, HomeBarFadesOnlyFromTheNewestLooks) {
+    PreparedScene scene(CueList{makeCue("Instructions", "A")});
+    auto& root = *scene.root;
+    scene.player->setAppearance(Appearance::os18);
+    root.showFakeHomeBar(true);
+    scene.pump(2.5);
+    EXPECT_EQ(root.fakeHomeBar()->alpha(), 1);
+    scene.player->setAppearance(Appearance::os26);
+    root.showFakeHomeBar(true);
+    scene.pump(2.5);
+    EXPECT_EQ(root.fakeHomeBar()->alpha(), 0);
+    root.showFakeHomeBar(true);
+    scene.pump(1);
+    root.showFakeHomeBar(false);
+    scene.pump(2.5);
+    EXPECT_EQ(root.fakeHomeBar()->alpha(), 1);
 }
 
 TEST(ScenePlayerRootViewControllerTest, SupportedOrientationsAndTracking) {

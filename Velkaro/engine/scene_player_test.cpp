@@ -128,6 +128,19 @@ TEST(ScenePlayerTest, SteppingTable) {
     }
 }
 
+TEST(ScenePlayerTest, ScreenOffCoversTheScreenUntilItWakes) {
+    PreparedScene scene({makeCue("Sleep", "A"), makeCue("ScreenOff", "O", {setting("Timer seconds", number(2))}), makeCue("Sleep", "B")});
+    scene.start();
+    scene.root->goToNextStep();
+    scene.pump(1);
+    const auto root = scene.root->view();
+    EXPECT_FALSE(scene.root->blackView()->isHidden());
+    EXPECT_EQ(root->subviews().back(), scene.root->blackView());
+    scene.pump(1.5);
+    EXPECT_TRUE(scene.root->blackView()->isHidden());
+    EXPECT_EQ(scene.current(), "O");
+}
+
 TEST(ScenePlayerTest, ALateOrRepeatedCompletionDoesNothing) {
     PreparedScene scene(screens({"A", "B", "C"}));
     scene.start();
@@ -179,6 +192,54 @@ TEST(ScenePlayerTest, EndingTheSceneStopsWhatItScheduled) {
     EXPECT_FALSE(root.lock());
     scene->pump(2);
     EXPECT_EQ(scene->current(), "W");
+}
+
+// A cue that keeps its own picture makes the scene take screenshots: four outer steps, each cue prepared
+// twice, the picture taken from its own screen; a cue reusing its screen is presented once beforehand.
+TEST(ScenePlayerTest, ScreenshotPassTakesOwnScreensAndPresentsReusedOnes) {
+    QStringList begins;
+    auto& center = foundation::NotificationCenter::defaultCenter();
+    foundation::ScopedObserver begin(center, center.addObserver(SetupProgress::beginStack, [&begins](const foundation::Notification& note) {
+        begins << note.userInfo.value(SetupProgress::totalKey).toString();
+    }));
+    PreparedScene scene({makeCue("Sleep", "A"), makeCue("Recents", "R"), makeCue("Sleep", "B")});
+    EXPECT_EQ(begins.value(0), "4");
+    const auto recents = scene.player->allCues[1];
+    EXPECT_FALSE(recents->screenshot.isNull());
+    EXPECT_TRUE(scene.player->allCues[0]->screenshot.isNull());
+    EXPECT_FALSE(scene.player->isPreparing);
+    EXPECT_FALSE(scene.player->isPreloading);
+    // The pre-presentation showed the reused screen; the scene still starts at its first cue.
+    scene.start();
+    EXPECT_EQ(scene.current(), "A");
+}
+
+// The status bar comes from above through its maker; the root holds it in its slot and keeps it told.
+TEST(ScenePlayerTest, StatusBarSlotTakesTheRegisteredBar) {
+    struct Bar : StatusBarHost {
+        std::shared_ptr<ui::View> view() override { return bar; }
+        void update(const StatusBarState& state, const ScenePlayer& player) override {
+            ++updates;
+            visible = state.visible;
+            time = player.time();
+        }
+        std::shared_ptr<ui::View> bar = std::make_shared<ui::View>();
+        int updates = 0;
+        bool visible = true;
+        QString time;
+    };
+    auto made = std::make_shared<Bar>();
+    StatusBarHost::setMaker([made] { return made; });
+    PreparedScene scene({makeCue("Sleep", "A", {setting("StatusBar", choice("None"))})});
+    StatusBarHost::setMaker(nullptr);
+    EXPECT_EQ(scene.root->statusBar(), made);
+    EXPECT_TRUE(made->bar->isDescendant(*scene.root->view()));
+    scene.start();
+    EXPECT_FALSE(made->visible);
+    scene.player->setTime("9:41 AM");
+    EXPECT_EQ(made->time, "9:41 AM");
+    EXPECT_EQ(scene.player->shortTime(), "9:41");
+    EXPECT_GT(made->updates, 2);
 }
 
 }  // namespace

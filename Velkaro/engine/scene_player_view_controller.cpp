@@ -3,6 +3,7 @@
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/engine/view_calibration.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/gaussian_blur.h"
@@ -28,9 +29,9 @@ void fillSuperview(ui::View& view, const ui::View& parent) {
 }  // namespace
 
 ScenePlayerViewController::ScenePlayerViewController()
-    : backgroundImageView_(std::make_shared<ui::ImageView>()),
-      backgroundBlurView_(std::make_shared<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
-      cacheImageOverlayView_(std::make_shared<ui::ImageView>()) {}
+    : backgroundImageView_(ui::make<ui::ImageView>()),
+      backgroundBlurView_(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
+      cacheImageOverlayView_(ui::make<ui::ImageView>()) {}
 
 std::optional<ScenePlayerViewController::TransitionKind> ScenePlayerViewController::transitionForChoice(const QString& choice) {
     if (choice == QStringLiteral("Fade")) return TransitionKind::Fade;
@@ -226,6 +227,7 @@ void ScenePlayerViewController::viewWillAppear(bool animated) {
     }
     didSetupStatusBar = false;
     isAppeared = true;
+    hideTextsForTextlessScene(*view(), *owner);
     if (useCacheImage && !owner->isPreparing && !owner->isPreloading && cue && !cue->screenshot.isNull()) {
         cacheImageOverlayView_->setImage(ui::Image(cue->screenshot));
         fillSuperview(*cacheImageOverlayView_, *view());

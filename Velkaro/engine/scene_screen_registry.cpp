@@ -49,7 +49,7 @@ void SceneScreenRegistry::registerScreen(const QString& key, Maker maker) { make
 std::shared_ptr<ScenePlayerViewController> SceneScreenRegistry::make(const QString& key, Appearance look) {
     if (const auto found = makers().find(key); found != makers().end()) return found.value()(look);
     if (!isKnownKey(key)) return nullptr;
-    return std::make_shared<PlaceholderSceneViewController>(key);
+    return ui::make<PlaceholderSceneViewController>(key);
 }
 
 }  // namespace velkaro

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -34,8 +36,10 @@ namespace {
 const QString stagingPrefix = QStringLiteral(".install-");
 const QString stagingTemplate = stagingPrefix + QStringLiteral("XXXXXX");
 const QString stagedSceneName = QStringLiteral("scene");
-// Where versions before the one-step swap kept the old scene during a re-import.
-const QString formerlyReplacedSceneName = QStringLiteral("replaced");
+// Where a re-import without the one-step swap (older versions, file systems without it) keeps the old
+// scene meanwhile, and the file naming the scene's place.
+const QString replacedSceneName = QStringLiteral("replaced");
+const QString replacedDestinationFile = QStringLiteral("destination");
 const QString recoveredSceneName = QStringLiteral("Recovered scene");
 const QString zipExtension = QStringLiteral("zip");
 
@@ -111,6 +115,19 @@ bool renameWithFlags(const QString& from, const QString& to, unsigned int flags)
                      flags) == 0;
 }
 
+// Moves the folder at destination aside and the staged one in, for file systems without the one-step swap.
+// The staging folder names the destination first, so that a crash in between can be repaired.
+bool swapInTwoSteps(const QString& staged, const QString& destination) {
+    const QDir staging = QFileInfo(staged).dir();
+    QSaveFile marker(staging.filePath(replacedDestinationFile));
+    if (!marker.open(QIODevice::WriteOnly) || marker.write(destination.toUtf8()) < 0 || !marker.commit()) return false;
+    const QString aside = staging.filePath(replacedSceneName);
+    if (!QDir().rename(destination, aside)) return false;
+    if (QDir().rename(staged, destination)) return true;
+    QDir().rename(aside, destination);
+    return false;
+}
+
 // Puts the staged folder at destination. A folder already there first lends the staged one the files the
 // archive does not hold, then the two swap places in one step; the old one is left in the staging folder.
 std::expected<void, QString> moveIntoPlace(const QString& staged, const QString& destination) {
@@ -131,7 +148,9 @@ std::expected<void, QString> moveIntoPlace(const QString& staged, const QString&
     }
     // The old folder's files that the archive does not hold stay.
     if (!copyFolder(destination, staged)) return std::unexpected(QStringLiteral("could not keep ") + destination);
-    if (!renameWithFlags(staged, destination, RENAME_EXCHANGE)) {
+    const bool swapped = renameWithFlags(staged, destination, RENAME_EXCHANGE) ||
+                         (errno == EINVAL && swapInTwoSteps(staged, destination));
+    if (!swapped) {
         return std::unexpected(QStringLiteral("could not replace ") + destination);
     }
     return {};
@@ -195,11 +214,19 @@ void SceneInstaller::clearLeftovers() const {
     const QStringList leftovers =
         parent.entryList({stagingPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
     for (const QString& leftover : leftovers) {
-        const QString replaced = QDir(parent.filePath(leftover)).filePath(formerlyReplacedSceneName);
+        const QDir staging(parent.filePath(leftover));
+        const QString replaced = staging.filePath(replacedSceneName);
         if (QFileInfo(replaced).isDir() && !QFileInfo(replaced).isSymLink()) {
-            QDir().mkpath(coordinator_.scenesDirectory);
-            const QString recovered = QDir(coordinator_.scenesDirectory).filePath(recoveredSceneName);
-            QDir().rename(replaced, QFileInfo::exists(recovered) ? keepBothDestination(recovered) : recovered);
+            // Back to its place when that is known and still empty, else under a free name of the scenes.
+            QFile marker(staging.filePath(replacedDestinationFile));
+            QString destination = marker.open(QIODevice::ReadOnly) ? QString::fromUtf8(marker.read(PATH_MAX)) : QString();
+            const QFileInfo place(destination);
+            if (destination.isEmpty() || place.exists() || place.isSymLink()) {
+                QDir().mkpath(coordinator_.scenesDirectory);
+                destination = QDir(coordinator_.scenesDirectory).filePath(recoveredSceneName);
+                if (QFileInfo::exists(destination)) destination = keepBothDestination(destination);
+            }
+            QDir().rename(replaced, destination);
         }
         if (!removeFolderTree(parent.filePath(leftover))) {
             writeDiagnosticLine(QStringLiteral("could not remove ") + parent.filePath(leftover));

@@ -11,8 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
 
 namespace velkaro {
 namespace {
@@ -253,6 +259,10 @@ TEST_F(SceneInstallerTest, InterruptedInstallsAreClearedAndAStrandedSceneReturns
     const QString documents = library.documents.filePath("Documents");
     library.documents.write("Documents/.install-a1b2c3/scene/Images/half.png", "partial");
     writeSceneFolder(library.documents, "Documents/.install-d4e5f6/replaced", testing::oneCueDescription("old"));
+    // Moved aside by a two-step swap that stopped halfway: it goes back to its place.
+    writeSceneFolder(library.documents, "Documents/.install-j1k2l3/replaced", testing::oneCueDescription("named"));
+    library.documents.write("Documents/.install-j1k2l3/destination",
+                            (library.coordinator.scenesDirectory + "/Named").toUtf8());
     // A tree deeper than PATH_MAX allows to name.
     QDir(documents).mkdir(".install-deep");
     int current = open(QFile::encodeName(documents + "/.install-deep").constData(), O_RDONLY | O_DIRECTORY);
@@ -271,6 +281,7 @@ TEST_F(SceneInstallerTest, InterruptedInstallsAreClearedAndAStrandedSceneReturns
     EXPECT_EQ(QDir(documents).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"folders", "scenes"}));
     EXPECT_EQ(Scene(library.coordinator.scenesDirectory + "/Recovered scene").cues.at(0)->labelTag, "old");
+    EXPECT_EQ(Scene(library.coordinator.scenesDirectory + "/Named").cues.at(0)->labelTag, "named");
 
     // Opening the library clears them too.
     library.documents.write("Documents/.install-g7h8i9/scene/x", "partial");
@@ -298,6 +309,38 @@ TEST_F(SceneInstallerTest, ReimportSwapsTheFolderInOneStep) {
     QFile plain(library.coordinator.scenesDirectory + "/Plain");
     ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
     EXPECT_EQ(plain.readAll(), "not a scene");
+}
+
+TEST_F(SceneInstallerTest, ReimportKilledAtAnyMomentLeavesOneWholeScene) {
+    const QString versions[] = {sceneFile("a", playableEntries("A")), sceneFile("b", playableEntries("B"))};
+    const auto installed = install(versions[0]);
+    ASSERT_TRUE(installed);
+    std::mt19937 random(9);
+    for (int round = 0; round < 30; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Re-imports for ever, alternating the two versions, until killed.
+            for (int i = 0;; ++i) (void)install(versions[i % 2]);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ::testing::internal::CaptureStderr();
+        const Scene scene(*installed);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(scene.loadError()) << "round " << round;
+        ASSERT_EQ(scene.cues.size(), 1u) << "round " << round;
+        EXPECT_TRUE(scene.cues[0]->labelTag == "A" || scene.cues[0]->labelTag == "B");
+        EXPECT_TRUE(QFileInfo(*installed + "/Images/p.png").isFile()) << "round " << round;
+    }
+    installer.clearInterruptedInstalls();
+    EXPECT_EQ(QDir(library.documents.filePath("Documents")).entryList(QDir::AllEntries | QDir::Hidden |
+                                                                        QDir::NoDotAndDotDot),
+              (QStringList{"folders", "scenes"}));
+    EXPECT_EQ(QDir(library.coordinator.scenesDirectory).entryList(QDir::AllEntries | QDir::Hidden |
+                                                                    QDir::NoDotAndDotDot),
+              QStringList{"Show"});
 }
 
 TEST_F(SceneInstallerTest, DestinationWithTheTemporaryArchiveNameIsRefused) {

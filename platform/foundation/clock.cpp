@@ -46,6 +46,16 @@ void Clock::setShared(std::shared_ptr<Clock> clock) {
     sharedClockSlot() = std::move(clock);
 }
 
+TimerPtr Clock::schedule(double delay, std::function<void()> action, const LifetimeToken& lifetime, double repeatInterval) {
+    // The action owns the binding, so a timer that is done unbinds as it drops its action.
+    auto binding = std::make_shared<LifetimeBinding>();
+    TimerPtr timer = schedule(delay, [action = std::move(action), binding] { action(); }, repeatInterval);
+    *binding = lifetime.bind([weak = std::weak_ptr<Timer>(timer)] {
+        if (const TimerPtr bound = weak.lock()) bound->invalidate();
+    });
+    return timer;
+}
+
 // ---- RealClock ----
 
 struct RealClock::State {
@@ -103,7 +113,9 @@ private:
         if (repeatInterval_ > 0) {
             fireTime_ = fireTime_ + repeatInterval_;
             qtimer_->setInterval(milliseconds(repeatInterval_));
-            action_();
+            // A copy: the action may invalidate its own timer, which drops action_.
+            const std::function<void()> action = action_;
+            action();
             return;
         }
         valid_ = false;
@@ -117,6 +129,7 @@ private:
             qtimer_->stop();
             qtimer_->deleteLater();
         }
+        action_ = nullptr;
         self_.reset();
     }
 };
@@ -154,6 +167,7 @@ struct VirtualTimer : Timer {
     void invalidate() override {
         if (!valid) return;
         valid = false;
+        const std::function<void()> dropped = std::move(action);
         if (const auto pending = queue.lock()) pending->erase(key);
     }
     bool isValid() const override { return valid; }
@@ -206,7 +220,9 @@ void VirtualClock::advance(double seconds) {
             const double next = std::max(timer->key.first + timer->repeatInterval,
                                          std::nextafter(timer->key.first, std::numeric_limits<double>::infinity()));
             state->enqueue(timer, next);
-            timer->action();
+            // A copy: the action may invalidate its own timer, which drops timer->action.
+            const std::function<void()> action = timer->action;
+            action();
         } else {
             timer->valid = false;
             const std::function<void()> action = std::move(timer->action);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/lifetime.h"
+
 #include <QDateTime>
 
 #include <functional>
@@ -9,7 +11,8 @@ namespace foundation {
 
 class Clock;
 
-// A scheduled action on a clock. Dropping the handle does not cancel it; invalidate() does.
+// A scheduled action on a clock. Dropping the handle does not cancel it; invalidate() does, and
+// destroys the action with its captures.
 class Timer {
 public:
     virtual ~Timer() = default;
@@ -32,6 +35,8 @@ public:
     // Runs action after delay seconds (at once on the next turn for delay <= 0);
     // with repeatInterval > 0 it then repeats at that interval until invalidated.
     virtual TimerPtr schedule(double delay, std::function<void()> action, double repeatInterval = 0) = 0;
+    // The same, bound to a lifetime: when it ends the timer is invalidated.
+    TimerPtr schedule(double delay, std::function<void()> action, const LifetimeToken& lifetime, double repeatInterval = 0);
 
     // The process-wide clock: a real clock unless a test installed another.
     static Clock& shared();
@@ -44,6 +49,7 @@ public:
 class RealClock : public Clock {
 public:
     RealClock();
+    using Clock::schedule;
     double now() const override;
     QDateTime currentDateTime() const override;
     TimerPtr schedule(double delay, std::function<void()> action, double repeatInterval = 0) override;
@@ -59,6 +65,7 @@ private:
 class VirtualClock : public Clock {
 public:
     explicit VirtualClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(9, 41)));
+    using Clock::schedule;
     double now() const override;
     QDateTime currentDateTime() const override;
     TimerPtr schedule(double delay, std::function<void()> action, double repeatInterval = 0) override;

@@ -113,7 +113,6 @@ TEST(RealClock, FiresOnTheMainThreadInOrderAndStopsWhenInvalidated) {
     std::vector<int> fired;
     bool onMain = true;
     const double start = clock.now();
-    clock.schedule(0.02, [&] { fired.push_back(2); });
     clock.schedule(0, [&] { fired.push_back(1); });
     TimerPtr cancelled = clock.schedule(0.01, [&] { fired.push_back(99); });
     cancelled->invalidate();
@@ -124,6 +123,8 @@ TEST(RealClock, FiresOnTheMainThreadInOrderAndStopsWhenInvalidated) {
     }, 0.001);
     std::thread background([&] { clock.schedule(0, [&] { fired.push_back(3); onMain = onMain && QThread::currentThread() == QCoreApplication::instance()->thread(); }); });
     background.join();
+    // Scheduled after the thread's call is in, however late a loaded machine started that thread.
+    clock.schedule(0.02, [&] { fired.push_back(2); });
     runEventsUntil([&] { return fired.size() >= 3 && ticks >= 3; });
     repeating->invalidate();
     const int ticksAtStop = ticks;

@@ -75,12 +75,8 @@ public:
         done.acquire();
     }
 
-    void asyncAfter(double delay, std::function<void()> work) override {
-        // The queue stays alive until the delayed work is on it.
-        Clock::shared().schedule(delay, [self = shared_from_this(), work = std::move(work)]() mutable {
-            self->async(std::move(work));
-        });
-    }
+protected:
+    std::shared_ptr<DispatchQueue> retainedForDelay() override { return shared_from_this(); }
 
 private:
     std::mutex mutex_;
@@ -109,14 +105,21 @@ private:
 
 }  // namespace
 
-void DispatchQueue::asyncAfter(double delay, std::function<void()> work) {
-    // Clock timers fire on the main thread; other queues get the work from there.
-    // main() and global() live as long as the process.
+void DispatchQueue::asyncAfter(double delay, std::function<void()> work, const LifetimeToken& lifetime) {
     if (this == &main()) {
-        Clock::shared().schedule(delay, std::move(work));
+        Clock::shared().schedule(delay, std::move(work), lifetime);
         return;
     }
-    Clock::shared().schedule(delay, [this, work = std::move(work)]() mutable { async(std::move(work)); });
+    // Clock timers fire on the main thread; other queues get the work from there, and skip it if
+    // the lifetime ended on the way.
+    Clock::shared().schedule(
+        delay,
+        [queue = this, kept = retainedForDelay(), work = std::move(work), lifetime]() mutable {
+            queue->async([work = std::move(work), lifetime] {
+                if (!lifetime.hasEnded()) work();
+            });
+        },
+        lifetime);
 }
 
 DispatchQueue& DispatchQueue::main() {

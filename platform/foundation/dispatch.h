@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/lifetime.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,8 +20,9 @@ public:
     // Runs work on this queue and returns when it has run. Work for the queue the caller is
     // already on runs inline, so a queue never waits for itself.
     virtual void sync(std::function<void()> work) = 0;
-    // Runs work on this queue after delay seconds of Clock::shared() time.
-    virtual void asyncAfter(double delay, std::function<void()> work);
+    // Runs work on this queue after delay seconds of Clock::shared() time. Bound to a lifetime that
+    // ends first, the work never runs and is dropped.
+    void asyncAfter(double delay, std::function<void()> work, const LifetimeToken& lifetime = {});
 
     const QString& label() const { return label_; }
 
@@ -29,6 +32,9 @@ public:
 
 protected:
     explicit DispatchQueue(QString label) : label_(std::move(label)) {}
+    // What keeps this queue alive while delayed work waits for it; none for queues that live as
+    // long as the process.
+    virtual std::shared_ptr<DispatchQueue> retainedForDelay() { return nullptr; }
 
 private:
     QString label_;

@@ -17,12 +17,25 @@ ObserverToken NotificationCenter::addObserver(const QString& name, Callback call
     return observer->token;
 }
 
+ObserverToken NotificationCenter::addObserver(const QString& name, const LifetimeToken& lifetime, Callback callback,
+                                              const void* object) {
+    const ObserverToken token = addObserver(name, std::move(callback), object);
+    LifetimeBinding binding = lifetime.bind([this, token] { removeObserver(token); });
+    std::lock_guard lock(mutex_);
+    const auto found = std::find_if(observers_.begin(), observers_.end(),
+                                    [token](const auto& observer) { return observer->token == token; });
+    if (found != observers_.end()) (*found)->binding = std::move(binding);
+    return token;
+}
+
 void NotificationCenter::removeObserver(ObserverToken token) {
+    std::shared_ptr<Observer> removed;  // destroyed after the lock: its callback's captures may remove others
     std::lock_guard lock(mutex_);
     const auto found = std::find_if(observers_.begin(), observers_.end(),
                                     [token](const auto& observer) { return observer->token == token; });
     if (found == observers_.end()) return;
     (*found)->removed = true;
+    removed = std::move(*found);
     observers_.erase(found);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/lifetime.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -34,6 +36,9 @@ public:
 
     // With an object, only notifications posted with that sender reach the observer.
     ObserverToken addObserver(const QString& name, Callback callback, const void* object = nullptr);
+    // The same, removed when lifetime ends.
+    ObserverToken addObserver(const QString& name, const LifetimeToken& lifetime, Callback callback,
+                              const void* object = nullptr);
     void removeObserver(ObserverToken token);
     void post(const QString& name, const void* object = nullptr, const QVariantMap& userInfo = {});
 
@@ -44,6 +49,7 @@ private:
         const void* object = nullptr;
         Callback callback;
         bool removed = false;
+        LifetimeBinding binding;
     };
     std::mutex mutex_;
     quint64 lastId_ = 0;

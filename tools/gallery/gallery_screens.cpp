@@ -41,7 +41,7 @@ using ViewPtr = std::shared_ptr<View>;
 Size screen() { return Device::current().screenSize(); }
 
 ViewPtr makeRoot(const Color& background = Color::white(0.95)) {
-    auto root = std::make_shared<View>(Rect(Point{}, screen()));
+    auto root = ui::make<View>(Rect(Point{}, screen()));
     root->setBackgroundColor(background);
     root->setAdditionalSafeAreaInsets(Device::current().safeAreaInsets());
     return root;
@@ -49,7 +49,7 @@ ViewPtr makeRoot(const Color& background = Color::white(0.95)) {
 
 std::shared_ptr<Label> makeLabel(const QString& text, double size, FontWeight weight = FontWeight::Regular,
                                  const Color& color = Color::black()) {
-    auto label = std::make_shared<Label>();
+    auto label = ui::make<Label>();
     label->setText(text);
     label->setFont(Font::systemFont(size, weight));
     label->setTextColor(color);
@@ -65,7 +65,7 @@ void addTitle(const ViewPtr& root, const QString& title, const Color& color = Co
 }
 
 ViewPtr box(const Rect& frame, const Color& color, double radius = 12) {
-    auto view = std::make_shared<View>(frame);
+    auto view = ui::make<View>(frame);
     view->setBackgroundColor(color);
     view->layer()->setCornerRadius(radius);
     view->layer()->setCornerCurve(CornerCurve::Continuous);
@@ -98,7 +98,7 @@ ViewPtr constraintsScreen() {
         w.leading.constraintEqualTo(l.leading), w.trailing.constraintEqualTo(r.trailing),
         w.top.constraintEqualTo(l.bottom, 12), w.bottom.constraintEqualTo(a.bottom, -16),
     });
-    auto stack = std::make_shared<StackView>();
+    auto stack = ui::make<StackView>();
     stack->setTranslatesAutoresizingMaskIntoConstraints(false);
     stack->setAxis(LayoutAxis::Horizontal);
     stack->setDistribution(StackViewDistribution::FillEqually);
@@ -184,7 +184,7 @@ ViewPtr imagesScreen() {
         {ContentMode::ScaleToFill, "Fill"}, {ContentMode::ScaleAspectFit, "Fit"}, {ContentMode::ScaleAspectFill, "Aspect fill"}};
     double x = 20, w = (screen().width - 60) / 3;
     for (const auto& [mode, name] : modes) {
-        auto view = std::make_shared<ImageView>(sampleImage());
+        auto view = ui::make<ImageView>(sampleImage());
         view->setFrame(Rect(x, 140, w, 130));
         view->setContentMode(mode);
         view->setClipsToBounds(true);
@@ -203,7 +203,7 @@ ViewPtr imagesScreen() {
     for (int i = 0; i < std::min<int>(int(names.size()), 48); ++i) {
         SymbolConfiguration configuration;
         configuration.pointSize = 26;
-        auto view = std::make_shared<ImageView>(Symbol::image(names[i], configuration));
+        auto view = ui::make<ImageView>(Symbol::image(names[i], configuration));
         view->setFrame(Rect(20 + (i % columns) * cell, 320 + (i / columns) * cell, cell, cell));
         view->setContentMode(ContentMode::Center);
         view->setTintColor(palette[i % 8]);
@@ -228,13 +228,13 @@ ViewPtr layersScreen() {
     root->addSubview(bordered);
     auto gradientHost = box(Rect(20, 270, screen().width - 40, 120), Color::clear(), 20);
     gradientHost->setClipsToBounds(true);
-    auto gradient = GradientLayer::create();
+    auto gradient = ui::make<GradientLayer>();
     gradient->setFrame(Rect(0, 0, screen().width - 40, 120));
     gradient->setColors({palette[6], palette[7], palette[1], palette[2]});
     gradient->setStartPoint({0, 0});
     gradient->setEndPoint({1, 1});
     gradientHost->layer()->addSublayer(gradient);
-    auto caption = TextLayer::create();
+    auto caption = ui::make<TextLayer>();
     caption->setFrame(Rect(16, 14, screen().width - 72, 92));
     caption->setString(QStringLiteral("A wrapped text layer over a gradient, drawn at the screen's scale and cut at "
                                       "the end of the last line that fits its bounds, so this sentence never ends"));
@@ -245,9 +245,9 @@ ViewPtr layersScreen() {
     caption->setContentsScale(Device::current().scale());
     gradientHost->layer()->addSublayer(caption);
     root->addSubview(gradientHost);
-    auto shapeHost = std::make_shared<View>(Rect(20, 410, screen().width - 40, 220));
+    auto shapeHost = ui::make<View>(Rect(20, 410, screen().width - 40, 220));
     root->addSubview(shapeHost);
-    auto ring = ShapeLayer::create();
+    auto ring = ui::make<ShapeLayer>();
     QPainterPath circle;
     circle.addEllipse(QPointF(80, 100), 70, 70);
     ring->setPath(circle);
@@ -257,7 +257,7 @@ ViewPtr layersScreen() {
     ring->setLineCap(LineCap::Round);
     ring->setStrokeEnd(0.72);
     shapeHost->layer()->addSublayer(ring);
-    auto star = ShapeLayer::create();
+    auto star = ui::make<ShapeLayer>();
     QPainterPath starPath;
     for (int i = 0; i < 10; ++i) {
         double angle = -M_PI / 2 + i * M_PI / 5, radius = i % 2 ? 32 : 80;
@@ -273,7 +273,7 @@ ViewPtr layersScreen() {
     shapeHost->layer()->addSublayer(star);
     auto capsule = box(Rect(20, 650, screen().width - 40, 56), palette[5], 28);
     capsule->setAlpha(0.7);
-    auto centred = TextLayer::create();
+    auto centred = ui::make<TextLayer>();
     centred->setFrame(Rect(0, 14, screen().width - 40, 28));
     centred->setString(QStringLiteral("Centred text layer"));
     centred->setFontSize(22);
@@ -286,7 +286,7 @@ ViewPtr layersScreen() {
 
 // A busy, colourful backdrop so effects have something to work on.
 void addBackdrop(const ViewPtr& root) {
-    auto gradient = GradientLayer::create();
+    auto gradient = ui::make<GradientLayer>();
     gradient->setFrame(root->bounds());
     gradient->setColors({Color(0.1, 0.3, 0.9), Color(0.7, 0.2, 0.8), Color(1, 0.5, 0.2)});
     gradient->setStartPoint({0, 0});
@@ -316,13 +316,13 @@ ViewPtr effectsScreen() {
     for (int i = 0; i < 6; ++i) {
         auto [style, name] = styles[i];
         auto blur = BlurEffect::withStyle(style);
-        auto view = std::make_shared<VisualEffectView>(blur, Rect(20 + (i % 2) * (w + 10), 130 + (i / 2) * 110, w, 100));
+        auto view = ui::make<VisualEffectView>(blur, Rect(20 + (i % 2) * (w + 10), 130 + (i / 2) * 110, w, 100));
         view->setCornerConfiguration(CornerConfiguration::fixed(18));
         bool dark = blur->isDark({});
         auto label = makeLabel(name, 17, FontWeight::Semibold, dark ? Color::whiteColor() : Color::black());
         label->setFrame(Rect(14, 12, w - 28, 22));
         view->contentView()->addSubview(label);
-        auto vibrant = std::make_shared<VisualEffectView>(std::make_shared<VibrancyEffect>(blur, VibrancyEffectStyle::SecondaryLabel),
+        auto vibrant = ui::make<VisualEffectView>(std::make_shared<VibrancyEffect>(blur, VibrancyEffectStyle::SecondaryLabel),
                                                           Rect(14, 50, w - 28, 36));
         auto vibrantLabel = makeLabel("vibrant text", 24, FontWeight::Bold, Color::white(0.6));
         vibrantLabel->setFrame(Rect(0, 0, w - 28, 36));
@@ -336,7 +336,7 @@ ViewPtr effectsScreen() {
     for (int i = 0; i < 3; ++i) {
         auto glass = GlassEffect::withStyle(glasses[i].first);
         glass->setTintColor(glasses[i].second);
-        auto view = std::make_shared<VisualEffectView>(glass, Rect(20, 470 + i * 76, screen().width - 40, 62));
+        auto view = ui::make<VisualEffectView>(glass, Rect(20, 470 + i * 76, screen().width - 40, 62));
         view->setCornerConfiguration(CornerConfiguration::capsuleShape());
         auto label = makeLabel(glassNames[i], 20, FontWeight::Semibold, Color::whiteColor());
         label->setFrame(Rect(28, 18, 300, 26));
@@ -346,7 +346,7 @@ ViewPtr effectsScreen() {
     auto custom = BlurEffect::withStyle(BlurEffectStyle::Light);
     custom->setCustomRadius(6);
     custom->setCustomTintColor(Color(1, 0.9, 0.2, 0.25));
-    auto customView = std::make_shared<VisualEffectView>(custom, Rect(20, 710, screen().width - 40, 60));
+    auto customView = ui::make<VisualEffectView>(custom, Rect(20, 710, screen().width - 40, 60));
     customView->setCornerConfiguration(CornerConfiguration::fixed(14));
     auto customLabel = makeLabel("Custom radius 6, yellow tint", 17, FontWeight::Medium);
     customLabel->setFrame(Rect(16, 18, 320, 24));
@@ -363,32 +363,32 @@ ViewPtr controlsScreen() {
         {ButtonConfiguration::tinted(), "Tinted"}, {ButtonConfiguration::filled(), "Filled"}};
     double y = 140;
     for (const auto& [configuration, title] : buttons) {
-        auto button = std::make_shared<Button>(Rect(20, y, screen().width - 40, 50));
+        auto button = ui::make<Button>(Rect(20, y, screen().width - 40, 50));
         button->setTitle(title, ControlStateNormal);
         if (configuration) button->setConfiguration(configuration);
         root->addSubview(button);
         y += 62;
     }
     for (int i = 0; i < 2; ++i) {
-        auto toggle = std::make_shared<SwitchControl>(Rect(20 + i * 80, y + 10, 51, 31));
+        auto toggle = ui::make<SwitchControl>(Rect(20 + i * 80, y + 10, 51, 31));
         toggle->setOn(i == 0);
         root->addSubview(toggle);
     }
-    auto spinner = std::make_shared<ActivityIndicatorView>(ActivityIndicatorView::Style::Large);
+    auto spinner = ui::make<ActivityIndicatorView>(ActivityIndicatorView::Style::Large);
     spinner->setFrame(Rect(200, y + 6, 40, 40));
     spinner->startAnimating();
     root->addSubview(spinner);
     y += 70;
-    auto slider = std::make_shared<Slider>(Rect(20, y, screen().width - 40, 34));
+    auto slider = ui::make<Slider>(Rect(20, y, screen().width - 40, 34));
     slider->setValue(0.35);
     root->addSubview(slider);
     y += 56;
-    auto progress = std::make_shared<ProgressView>();
+    auto progress = ui::make<ProgressView>();
     progress->setFrame(Rect(20, y, screen().width - 40, 4));
     progress->setProgress(0.6);
     root->addSubview(progress);
     y += 30;
-    auto pages = std::make_shared<PageControl>(Rect(20, y, screen().width - 40, 30));
+    auto pages = ui::make<PageControl>(Rect(20, y, screen().width - 40, 30));
     pages->setNumberOfPages(5);
     pages->setCurrentPage(2);
     pages->setPageIndicatorTintColor(Color::white(0.75));
@@ -444,7 +444,7 @@ struct TableScene {
     ViewPtr root = makeRoot(Color(0.949, 0.949, 0.969));
     TableScene() {
         addTitle(root, "Table");
-        auto table = std::make_shared<TableView>(Rect(0, 120, screen().width, screen().height - 120), TableViewStyle::InsetGrouped);
+        auto table = ui::make<TableView>(Rect(0, 120, screen().width, screen().height - 120), TableViewStyle::InsetGrouped);
         table->registerCell("cell", TableViewCellStyle::Value1);
         table->setDataSource(source);
         root->addSubview(table);
@@ -487,7 +487,7 @@ struct CollectionScene {
         auto layout = std::make_shared<CollectionViewFlowLayout>();
         layout->setSectionInset({6, 20, 16, 20});
         layout->setHeaderReferenceSize({0, 40});
-        auto collection = std::make_shared<CollectionView>(Rect(0, 120, screen().width, screen().height - 120), layout);
+        auto collection = ui::make<CollectionView>(Rect(0, 120, screen().width, screen().height - 120), layout);
         collection->registerCell("tile");
         collection->registerSupplementaryView(CollectionViewFlowLayout::elementKindSectionHeader, "header");
         collection->setDataSource(source);

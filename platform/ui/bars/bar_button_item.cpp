@@ -138,7 +138,7 @@ std::shared_ptr<View> BarButtonItem::view() {
     if (customView_) return customView_;
     if (isSpace()) return nullptr;
     if (!button_) {
-        button_ = Button::create(ButtonType::System);
+        button_ = ui::make<Button>(ButtonType::System);
         std::weak_ptr<BarButtonItem> weak = weak_from_this();
         button_->addAction(
             [weak](Control&) {

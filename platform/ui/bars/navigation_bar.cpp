@@ -30,9 +30,9 @@ Image backIndicatorImage() {
 NavigationBar::NavigationBar() : NavigationBar(Rect(0, 0, 0, barHeight)) {}
 
 NavigationBar::NavigationBar(const Rect& frame) : View(frame) {
-    titleLabel_ = std::make_shared<Label>();
+    titleLabel_ = ui::make<Label>();
     titleLabel_->setTextAlignment(TextAlignment::Center);
-    backButton_ = Button::create(ButtonType::System);
+    backButton_ = ui::make<Button>(ButtonType::System);
     backButton_->setImage(backIndicatorImage(), ControlStateNormal);
     backButton_->titleLabel()->setFont(Font::systemFont(titleFontSize));
     backButton_->setHidden(true);

@@ -28,8 +28,8 @@ protected:
     }
 
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, barWidth, 200));
-    std::shared_ptr<NavigationBar> bar = std::make_shared<NavigationBar>(Rect(0, 0, barWidth, NavigationBar::barHeight));
+    std::shared_ptr<View> root = ui::make<View>(Rect(0, 0, barWidth, 200));
+    std::shared_ptr<NavigationBar> bar = ui::make<NavigationBar>(Rect(0, 0, barWidth, NavigationBar::barHeight));
 };
 
 TEST_F(NavigationBarTest, CentresTheTitleAndPutsTheBackItemAtTheLeft) {
@@ -98,7 +98,7 @@ TEST_F(NavigationBarTest, SideItemsKeepTheTitleClearAndLeftItemsReplaceTheBackBu
 
 TEST_F(NavigationBarTest, TitleViewTakesTheTitlesPlace) {
     auto item = push("Photos");
-    auto titleView = std::make_shared<View>(Rect(0, 0, 120, 30));
+    auto titleView = ui::make<View>(Rect(0, 0, 120, 30));
     item->setTitleView(titleView);
     root->layoutIfNeeded();
     EXPECT_TRUE(bar->titleLabel()->isHidden());
@@ -163,12 +163,12 @@ TEST_F(NavigationBarTest, BarButtonItemTapRunsItsActionAndDisabledOnesDoNot) {
 }
 
 TEST_F(NavigationBarTest, NavigationControllerShowsTheTopItemAndItsBackButtonPops) {
-    auto first = std::make_shared<ViewController>();
+    auto first = ui::make<ViewController>();
     first->setTitle("Settings");
-    auto second = std::make_shared<ViewController>();
+    auto second = ui::make<ViewController>();
     second->setTitle("General");
-    auto navigation = NavigationController::create(first);
-    auto screen = std::make_shared<View>(Rect(0, 0, barWidth, 844));
+    auto navigation = ui::make<NavigationController>(first);
+    auto screen = ui::make<View>(Rect(0, 0, barWidth, 844));
     navigation->showAsRoot(screen);
     navigation->pushViewController(second, false);
     auto navigationBar = navigation->navigationBar();

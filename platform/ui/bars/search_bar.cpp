@@ -54,13 +54,13 @@ private:
 SearchBar::SearchBar() : SearchBar(Rect(0, 0, 0, barHeight)) {}
 
 SearchBar::SearchBar(const Rect& frame) : View(frame) {
-    field_ = std::make_shared<TextField>();
+    field_ = ui::make<TextField>();
     field_->setFont(Font::systemFont(fieldTextSize));
     field_->setPlaceholder(defaultPlaceholder);
     field_->setClearButtonMode(TextFieldViewMode::WhileEditing);
     field_->setBackgroundColor(fieldFill);
     field_->layer()->setCornerRadius(fieldCornerRadius);
-    auto glass = std::make_shared<ImageView>(
+    auto glass = ui::make<ImageView>(
         Symbol::image(searchSymbolName, {fieldTextSize, FontWeight::Medium, SymbolScale::Medium})
             .withRenderingMode(ImageRenderingMode::AlwaysTemplate));
     glass->setFrame({0, 0, glassWidth, fieldHeight});
@@ -71,14 +71,14 @@ SearchBar::SearchBar(const Rect& frame) : View(frame) {
     field_->setLeftViewMode(TextFieldViewMode::Always);
     fieldDelegate_ = std::make_shared<FieldDelegate>(*this);
     field_->setDelegate(fieldDelegate_);
-    cancel_ = Button::create(ButtonType::System);
+    cancel_ = ui::make<Button>(ButtonType::System);
     cancel_->setTitle(cancelTitle, ControlStateNormal);
     cancel_->titleLabel()->setFont(Font::systemFont(fieldTextSize));
     cancel_->setHidden(true);
 }
 
-void SearchBar::attachSubviews() {
-    if (field_->superview() || weak_from_this().expired()) return;
+void SearchBar::setUp() {
+    View::setUp();
     addSubview(field_);
     addSubview(cancel_);
     std::weak_ptr<SearchBar> weak = std::static_pointer_cast<SearchBar>(shared_from_this());
@@ -131,7 +131,6 @@ Size SearchBar::sizeThatFits(Size size) const { return {size.width > 0 ? size.wi
 
 void SearchBar::layoutSubviews() {
     View::layoutSubviews();
-    attachSubviews();
     const Rect area = bounds();
     double right = area.maxX() - edgeMargin;
     Size cancel = cancel_->sizeThatFits(area.size);

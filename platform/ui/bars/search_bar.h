@@ -72,9 +72,11 @@ public:
     void layoutSubviews() override;
     void draw(QPainter& painter, const Rect& rect) override;
 
+protected:
+    void setUp() override;
+
 private:
     class FieldDelegate;
-    void attachSubviews();
 
     std::shared_ptr<TextField> field_;
     std::shared_ptr<Button> cancel_;

@@ -43,8 +43,8 @@ protected:
     }
 
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, 390, SearchBar::barHeight));
-    std::shared_ptr<SearchBar> bar = std::make_shared<SearchBar>(Rect(0, 0, 390, SearchBar::barHeight));
+    std::shared_ptr<View> root = ui::make<View>(Rect(0, 0, 390, SearchBar::barHeight));
+    std::shared_ptr<SearchBar> bar = ui::make<SearchBar>(Rect(0, 0, 390, SearchBar::barHeight));
     std::shared_ptr<EventDispatcher> dispatcher = EventDispatcher::create(root);
     TouchInjector fingers{dispatcher, clock.clock()};
     std::shared_ptr<SearchLog> log = std::make_shared<SearchLog>();

@@ -38,7 +38,7 @@ void TabBar::rebuildButtons() {
     buttons_.clear();
     std::weak_ptr<TabBar> weak = std::static_pointer_cast<TabBar>(weak_from_this().lock());
     for (const auto& item : items_) {
-        auto button = std::make_shared<TabBarButton>(item);
+        auto button = ui::make<TabBarButton>(item);
         std::weak_ptr<TabBarItem> weakItem = item;
         button->addAction(
             [weak, weakItem](Control&) {

@@ -17,11 +17,11 @@ constexpr double badgeOffset = 6;   // the badge's left edge from the image's ce
 }  // namespace
 
 TabBarButton::TabBarButton(std::shared_ptr<TabBarItem> item) : item_(std::move(item)) {
-    imageView_ = std::make_shared<ImageView>();
-    titleLabel_ = std::make_shared<Label>();
+    imageView_ = ui::make<ImageView>();
+    titleLabel_ = ui::make<Label>();
     titleLabel_->setFont(Font::systemFont(titleFontSize, FontWeight::Medium));
     titleLabel_->setTextAlignment(TextAlignment::Center);
-    badgeLabel_ = std::make_shared<Label>();
+    badgeLabel_ = ui::make<Label>();
     badgeLabel_->setFont(Font::systemFont(badgeFontSize));
     badgeLabel_->setTextColor(Color::whiteColor());
     badgeLabel_->setTextAlignment(TextAlignment::Center);

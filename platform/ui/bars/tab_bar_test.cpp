@@ -36,8 +36,8 @@ protected:
     Point centerOf(int index) const { return tabBar->buttons()[index]->frame().center(); }
 
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, barWidth, TabBar::barHeight));
-    std::shared_ptr<TabBar> tabBar = std::make_shared<TabBar>(Rect(0, 0, barWidth, TabBar::barHeight));
+    std::shared_ptr<View> root = ui::make<View>(Rect(0, 0, barWidth, TabBar::barHeight));
+    std::shared_ptr<TabBar> tabBar = ui::make<TabBar>(Rect(0, 0, barWidth, TabBar::barHeight));
     std::vector<std::shared_ptr<TabBarItem>> items;
     std::shared_ptr<SelectionLog> log = std::make_shared<SelectionLog>();
 };

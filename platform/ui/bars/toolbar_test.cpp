@@ -18,8 +18,8 @@ protected:
     ToolbarTest() { root->addSubview(toolbar); }
 
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, barWidth, Toolbar::barHeight));
-    std::shared_ptr<Toolbar> toolbar = std::make_shared<Toolbar>(Rect(0, 0, barWidth, Toolbar::barHeight));
+    std::shared_ptr<View> root = ui::make<View>(Rect(0, 0, barWidth, Toolbar::barHeight));
+    std::shared_ptr<Toolbar> toolbar = ui::make<Toolbar>(Rect(0, 0, barWidth, Toolbar::barHeight));
 };
 
 TEST_F(ToolbarTest, FlexibleSpacesShareWhatFixedItemsLeave) {

@@ -28,10 +28,6 @@ AlertController::AlertController(QString title, QString message, Style style) : 
     setModalTransitionStyle(ModalTransitionStyle::CrossDissolve);
 }
 
-std::shared_ptr<AlertController> AlertController::create(QString title, QString message, Style style) {
-    return std::shared_ptr<AlertController>(new AlertController(std::move(title), std::move(message), style));
-}
-
 void AlertController::setMessage(const QString& message) {
     message_ = message;
     refreshTexts();
@@ -88,14 +84,14 @@ void AlertController::loadView() {
     auto root = makeControllerView(Rect(Point{}, Device::current().screenSize()));
     root->setBackgroundColor(Color::black().withAlpha(dimmingAlpha));
     setView(root);
-    panel_ = std::make_shared<View>();
+    panel_ = ui::make<View>();
     panel_->setBackgroundColor(panelColor);
     panel_->layer()->setCornerRadius(panelCornerRadius);
     panel_->layer()->setCornerCurve(CornerCurve::Continuous);
     panel_->setClipsToBounds(true);
-    titleLabel_ = std::make_shared<Label>();
+    titleLabel_ = ui::make<Label>();
     titleLabel_->setFont(Font::systemFont(17, FontWeight::Semibold));
-    messageLabel_ = std::make_shared<Label>();
+    messageLabel_ = ui::make<Label>();
     messageLabel_->setFont(Font::systemFont(13));
     for (const auto& label : {titleLabel_, messageLabel_}) {
         label->setNumberOfLines(0);
@@ -121,7 +117,7 @@ void AlertController::rebuildButtons() {
     auto preferred = preferredAction();
     std::weak_ptr<AlertController> weak = std::static_pointer_cast<AlertController>(shared_from_this());
     for (const auto& action : displayedActions()) {
-        auto button = Button::create(ButtonType::System);
+        auto button = ui::make<Button>(ButtonType::System);
         button->setTitle(action->title(), ControlStateNormal);
         bool bold = action == preferred || (!preferred && action->style() == AlertAction::Style::Cancel);
         button->titleLabel()->setFont(Font::systemFont(17, bold ? FontWeight::Semibold : FontWeight::Regular));

@@ -45,7 +45,7 @@ public:
     static constexpr double buttonHeight = 44;
     static constexpr double dimmingAlpha = 0.2;
 
-    static std::shared_ptr<AlertController> create(QString title, QString message, Style style);
+    AlertController(QString title, QString message, Style style);
 
     const QString& message() const { return message_; }
     void setMessage(const QString& message);
@@ -70,7 +70,6 @@ public:
     void viewDidLayoutSubviews() override;
 
 private:
-    AlertController(QString title, QString message, Style style);
     void rebuildButtons();
     void refreshTexts();
 

@@ -20,13 +20,13 @@ protected:
     }
 
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, 390, 844));
-    std::shared_ptr<ViewController> presenter = std::make_shared<ViewController>();
+    std::shared_ptr<View> root = ui::make<View>(Rect(0, 0, 390, 844));
+    std::shared_ptr<ViewController> presenter = ui::make<ViewController>();
     QStringList chosen;
 };
 
 TEST_F(AlertControllerTest, TappingAButtonDismissesThenRunsTheHandler) {
-    auto alert = AlertController::create("Delete?", "This cannot be undone.", AlertController::Style::Alert);
+    auto alert = ui::make<AlertController>("Delete?", "This cannot be undone.", AlertController::Style::Alert);
     auto remove = action("Delete", AlertAction::Style::Destructive);
     alert->addAction(action("Cancel", AlertAction::Style::Cancel));
     alert->addAction(remove);
@@ -45,7 +45,7 @@ TEST_F(AlertControllerTest, TappingAButtonDismissesThenRunsTheHandler) {
 }
 
 TEST_F(AlertControllerTest, OrderPreferredActionAndSeveralCancels) {
-    auto alert = AlertController::create("Title", {}, AlertController::Style::Alert);
+    auto alert = ui::make<AlertController>("Title", QString(), AlertController::Style::Alert);
     auto ok = action("OK", AlertAction::Style::Default);
     auto cancel = action("Cancel", AlertAction::Style::Cancel);
     alert->addAction(ok);
@@ -56,7 +56,7 @@ TEST_F(AlertControllerTest, OrderPreferredActionAndSeveralCancels) {
     alert->setPreferredAction(ok);
     EXPECT_EQ(alert->preferredAction(), ok);
 
-    auto sheet = AlertController::create({}, {}, AlertController::Style::ActionSheet);
+    auto sheet = ui::make<AlertController>(QString(), QString(), AlertController::Style::ActionSheet);
     auto firstCancel = action("Close", AlertAction::Style::Cancel);
     auto secondCancel = action("Dismiss", AlertAction::Style::Cancel);
     sheet->addAction(firstCancel);

@@ -31,18 +31,17 @@ constexpr double parallax = 1.0 / 3;
 
 }  // namespace
 
-std::shared_ptr<NavigationController> NavigationController::create(const std::shared_ptr<ViewController>& root) {
-    std::shared_ptr<NavigationController> navigation(new NavigationController());
-    if (root) navigation->setViewControllers({root}, false);
-    return navigation;
+void NavigationController::setUp() {
+    ViewController::setUp();
+    if (auto root = std::exchange(root_, nullptr)) setViewControllers({root}, false);
 }
 
 void NavigationController::loadView() {
     auto self = std::static_pointer_cast<NavigationController>(shared_from_this());
-    auto view = std::make_shared<NavigationView>(Rect(Point{}, Device::current().screenSize()), self);
+    auto view = ui::make<NavigationView>(Rect(Point{}, Device::current().screenSize()), self);
     setView(view);
-    content_ = std::make_shared<View>(view->bounds());
-    bar_ = std::make_shared<NavigationBar>();
+    content_ = ui::make<View>(view->bounds());
+    bar_ = ui::make<NavigationBar>();
     bar_->setDelegate(std::static_pointer_cast<NavigationBarDelegate>(self));
     // Both follow the view's size at once, not only at the next layout pass.
     content_->setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);

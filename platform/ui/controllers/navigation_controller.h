@@ -28,7 +28,7 @@ public:
     static constexpr double transitionDuration = 0.35;
     static constexpr double navigationBarHeight = NavigationBar::barHeight;
 
-    static std::shared_ptr<NavigationController> create(const std::shared_ptr<ViewController>& root = nullptr);
+    explicit NavigationController(std::shared_ptr<ViewController> root = nullptr) : root_(std::move(root)) {}
 
     const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return stack_; }
     std::shared_ptr<ViewController> topViewController() const;
@@ -69,7 +69,7 @@ public:
     bool navigationBarShouldPopItem(NavigationBar& bar, NavigationItem& item) override;
 
 protected:
-    NavigationController() = default;
+    void setUp() override;
     std::vector<std::shared_ptr<ViewController>> childrenForAppearance() const override;
 
 private:
@@ -86,6 +86,7 @@ private:
     void showStackInBar(bool animated);
 
     std::vector<std::shared_ptr<ViewController>> stack_;
+    std::shared_ptr<ViewController> root_;  // until setUp() puts it on the stack
     std::shared_ptr<NavigationBar> bar_;
     std::shared_ptr<View> content_;
     bool barHidden_ = false;

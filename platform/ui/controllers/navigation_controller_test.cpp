@@ -30,13 +30,13 @@ protected:
         navigation->showAsRoot(root);
         log.clear();
     }
-    std::shared_ptr<Screen> make(const std::string& name) { return std::make_shared<Screen>(name, log); }
+    std::shared_ptr<Screen> make(const std::string& name) { return ui::make<Screen>(name, log); }
 
     foundation::ScopedVirtualClock clock;
     Log log;
-    std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, 390, 844));  // in no window
+    std::shared_ptr<View> root = ui::make<View>(Rect(0, 0, 390, 844));  // in no window
     std::shared_ptr<Screen> first = make("a");
-    std::shared_ptr<NavigationController> navigation = NavigationController::create(first);
+    std::shared_ptr<NavigationController> navigation = ui::make<NavigationController>(first);
 };
 
 TEST_F(NavigationControllerTest, PushAndPopCallAppearanceInOrderAnimatedOrNot) {

@@ -113,7 +113,7 @@ Rect PopoverPresentationController::frameOfPresentedViewInContainerView() const 
 void PopoverPresentationController::presentationTransitionWillBegin() {
     const auto& container = containerView();
     if (!container) return;
-    outside_ = std::make_shared<DimmingView>(container->bounds());
+    outside_ = ui::make<DimmingView>(container->bounds());
     outside_->setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
     std::weak_ptr<ViewController> presented = presentedViewController();
     outside_->onTap = [presented] {

@@ -13,10 +13,10 @@ namespace {
 class PopoverTest : public ::testing::Test {
 protected:
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<View> host = std::make_shared<View>(Rect(0, 0, 400, 800));
-    std::shared_ptr<ViewController> presenter = std::make_shared<ViewController>();
-    std::shared_ptr<ViewController> content = std::make_shared<ViewController>();
-    std::shared_ptr<View> source = std::make_shared<View>();
+    std::shared_ptr<View> host = ui::make<View>(Rect(0, 0, 400, 800));
+    std::shared_ptr<ViewController> presenter = ui::make<ViewController>();
+    std::shared_ptr<ViewController> content = ui::make<ViewController>();
+    std::shared_ptr<View> source = ui::make<View>();
 
     void SetUp() override {
         presenter->showAsRoot(host);

@@ -11,9 +11,9 @@ namespace {
 class SharedElementAnimatorTest : public ::testing::Test {
 protected:
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<View> host = std::make_shared<View>(Rect(0, 0, 400, 800));
-    std::shared_ptr<ViewController> presenter = std::make_shared<ViewController>();
-    std::shared_ptr<ViewController> presented = std::make_shared<ViewController>();
+    std::shared_ptr<View> host = ui::make<View>(Rect(0, 0, 400, 800));
+    std::shared_ptr<ViewController> presenter = ui::make<ViewController>();
+    std::shared_ptr<ViewController> presented = ui::make<ViewController>();
     std::shared_ptr<SharedElementTransitioningDelegate> delegate = std::make_shared<SharedElementTransitioningDelegate>();
 
     void SetUp() override {
@@ -49,9 +49,9 @@ TEST_F(SharedElementAnimatorTest, PresentsAndDismissesWithTheTypeAndCompletesOnc
 }
 
 TEST_F(SharedElementAnimatorTest, EnabledControllersMorphIdentifiedViews) {
-    auto icon = std::make_shared<View>(Rect(20, 20, 40, 40));
+    auto icon = ui::make<View>(Rect(20, 20, 40, 40));
     presenter->view()->addSubview(icon);
-    auto header = std::make_shared<View>(Rect(0, 100, 400, 200));
+    auto header = ui::make<View>(Rect(0, 100, 400, 200));
     presented->view()->addSubview(header);
     SharedElementTransition::setIdentifier(*icon, QStringLiteral("ProfileImageView"));
     SharedElementTransition::setIdentifier(*header, QStringLiteral("ProfileImageView"));

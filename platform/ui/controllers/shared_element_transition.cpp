@@ -245,9 +245,9 @@ void SharedElementTransition::morph(MatchedElement& element, const QImage& sourc
     Rect destinationFrame = destination.convertRect(destination.bounds(), container_.get());
     Timing timing = timingFor(destination, true);
 
-    auto overlay = std::make_shared<View>(destinationFrame);
+    auto overlay = ui::make<View>(destinationFrame);
     auto lookView = [&](const QImage& look) {
-        auto view = std::make_shared<View>(boundsOfSize(destinationFrame.size));
+        auto view = ui::make<View>(boundsOfSize(destinationFrame.size));
         view->layer()->setContents(look);
         overlay->addSubview(view);
         return view;

@@ -17,9 +17,9 @@ using Type = SharedElementAnimationType;
 class SharedElementTransitionTest : public ::testing::Test {
 protected:
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<View> container = std::make_shared<View>(Rect(0, 0, 400, 800));
-    std::shared_ptr<View> from = std::make_shared<View>(Rect(0, 0, 400, 800));
-    std::shared_ptr<View> to = std::make_shared<View>(Rect(0, 0, 400, 800));
+    std::shared_ptr<View> container = ui::make<View>(Rect(0, 0, 400, 800));
+    std::shared_ptr<View> from = ui::make<View>(Rect(0, 0, 400, 800));
+    std::shared_ptr<View> to = ui::make<View>(Rect(0, 0, 400, 800));
     int completions = 0;
     bool lastFinished = false;
 
@@ -43,7 +43,7 @@ protected:
         return view->layer()->presentationLayer(clock.clock().now() + after);
     }
     std::shared_ptr<View> addBox(const std::shared_ptr<View>& parent, const Rect& frame) {
-        auto box = std::make_shared<View>(frame);
+        auto box = ui::make<View>(frame);
         parent->addSubview(box);
         return box;
     }
@@ -181,8 +181,8 @@ TEST_F(SharedElementTransitionTest, WholeScreenGrowsOutOfAnIdentifiedView) {
 }
 
 TEST_F(SharedElementTransitionTest, MatchingNeedsAnEnabledControllerAndSkipsSwitchedOffViews) {
-    auto a = std::make_shared<ViewController>();
-    auto b = std::make_shared<ViewController>();
+    auto a = ui::make<ViewController>();
+    auto b = ui::make<ViewController>();
     EXPECT_FALSE(SharedElementTransition::matchesElements(*a, *b));
     SharedElementTransition::setEnabled(*b, true);
     EXPECT_TRUE(SharedElementTransition::matchesElements(*a, *b));

@@ -12,12 +12,12 @@ TEST(StoryboardRegistryTest, IdentifiersBuildTheirControllersAndUnknownOnesGiveN
     int built = 0;
     registry.registerController("Main", "Player", [&] {
         ++built;
-        auto controller = std::make_shared<ViewController>();
+        auto controller = ui::make<ViewController>();
         controller->setTitle("Player");
         return controller;
     });
-    registry.registerController("Main", {}, [] { return std::make_shared<ViewController>(); });
-    registry.registerNib("Cell", [] { return std::make_shared<View>(Rect(0, 0, 10, 10)); });
+    registry.registerController("Main", {}, [] { return ui::make<ViewController>(); });
+    registry.registerNib("Cell", [] { return ui::make<View>(Rect(0, 0, 10, 10)); });
 
     auto first = registry.instantiate("Main", "Player");
     auto second = registry.instantiate("Main", "Player");

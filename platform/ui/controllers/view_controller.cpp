@@ -54,8 +54,9 @@ ViewController::~ViewController() = default;
 
 const std::shared_ptr<View>& ViewController::view() {
     if (!view_) {
+        assertMade();
         loadView();
-        if (!view_) setView(std::make_shared<View>(Rect(Point{}, Device::current().screenSize())));
+        if (!view_) setView(ui::make<View>(Rect(Point{}, Device::current().screenSize())));
         viewDidLoad();
     }
     return view_;
@@ -64,7 +65,7 @@ const std::shared_ptr<View>& ViewController::view() {
 void ViewController::loadView() { setView(makeControllerView(Rect(Point{}, Device::current().screenSize()))); }
 
 std::shared_ptr<View> ViewController::makeControllerView(const Rect& frame) {
-    return std::make_shared<ControllerView>(frame, shared_from_this());
+    return ui::make<ControllerView>(frame, shared_from_this());
 }
 
 void ViewController::setView(std::shared_ptr<View> view) {
@@ -73,6 +74,14 @@ void ViewController::setView(std::shared_ptr<View> view) {
     if (!view_) return;
     setOwningResponder(*view_, shared_from_this());
     if (overrideStyle_ != UserInterfaceStyle::Unspecified) view_->setOverrideUserInterfaceStyle(overrideStyle_);
+}
+
+void ViewController::endLifetime() {
+    const auto keepAlive = shared_from_this();  // dropped closures may hold the last references
+    std::exchange(lifetime_, std::make_unique<foundation::Lifetime>())->end();
+    for (const auto& child : std::vector(children_)) child->endLifetime();
+    if (const auto presented = presented_) presented->endLifetime();
+    if (view_) view_->dropDeferredWorkInTree();
 }
 
 void ViewController::setAssociatedObject(const QString& key, std::shared_ptr<void> value) {
@@ -154,6 +163,7 @@ void ViewController::removeFromParent() {
     std::erase(parent->children_, self);
     parent_.reset();
     didMoveToParent(nullptr);
+    endLifetime();
 }
 
 std::shared_ptr<NavigationController> ViewController::navigationController() const {
@@ -245,7 +255,7 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     controller->presentation_ = presentation;
     controller->beingPresented_ = true;
 
-    auto container = std::make_shared<View>(root->bounds());
+    auto container = ui::make<View>(root->bounds());
     container->setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
     presentation->container_ = container;
     root->addSubview(container);
@@ -398,6 +408,7 @@ void ViewController::finishDismissal(const Completion& completion) {
     controller->beingDismissed_ = false;
     if (presentation) presentation->dismissalTransitionDidEnd(true);
     controller->presentation_.reset();
+    controller->endLifetime();
     if (completion) completion();
 }
 

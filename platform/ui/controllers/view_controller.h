@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/views/responder.h"
 #include "platform/ui/values/trait_collection.h"
 #include "platform/ui/views/view.h"
@@ -42,7 +43,7 @@ enum class ModalTransitionStyle { CoverVertical, CrossDissolve };
 
 // Owns a view made on first use and tells it through its life: load, appear and disappear (each
 // exactly once per transition), layout, children, presentation and the preferences the chrome reads.
-class ViewController : public Responder, public std::enable_shared_from_this<ViewController> {
+class ViewController : public Buildable, public Responder, public std::enable_shared_from_this<ViewController> {
 public:
     using Completion = std::function<void()>;
     enum class Preference { StatusBarAppearance, HomeIndicatorAutoHidden, SupportedInterfaceOrientations };
@@ -66,6 +67,16 @@ public:
     // The size a container or presentation controller should give the view; zero = no preference.
     Size preferredContentSize() const { return preferredContentSize_; }
     void setPreferredContentSize(Size size) { preferredContentSize_ = size; }
+
+    // Everything scheduled for this screen binds to its lifetime: timers, delayed calls, display links,
+    // control actions, notification observers. The lifetime ends when the controller is dismissed,
+    // popped or removed from its parent, when its owner calls endLifetime(), and at the latest when
+    // the controller goes away. Then all of it is cancelled, the children and the presented
+    // controller end too, and the view tree drops its actions and animations
+    // (View::dropDeferredWorkInTree), so no closure outlives the screen, even one that captures it.
+    // Shown again, a controller starts a new lifetime; its controls stay without their old actions.
+    foundation::LifetimeToken lifetime() const { return lifetime_->token(); }
+    void endLifetime();
 
     // Values other code hangs on a controller it does not own (held strongly).
     void setAssociatedObject(const QString& key, std::shared_ptr<void> value);
@@ -168,6 +179,7 @@ private:
     void finishPresentation(const std::shared_ptr<ViewController>& controller, const Completion& completion);
     void finishDismissal(const Completion& completion);
 
+    std::unique_ptr<foundation::Lifetime> lifetime_ = std::make_unique<foundation::Lifetime>();
     std::shared_ptr<View> view_;
     QString title_;
     Size preferredContentSize_;

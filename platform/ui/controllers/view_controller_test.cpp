@@ -41,11 +41,11 @@ private:
 
 class ViewControllerTest : public ::testing::Test {
 protected:
-    std::shared_ptr<Recorder> make(const std::string& name) { return std::make_shared<Recorder>(name, log); }
+    std::shared_ptr<Recorder> make(const std::string& name) { return ui::make<Recorder>(name, log); }
 
     foundation::ScopedVirtualClock clock;
     Log log;
-    std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, 390, 844));
+    std::shared_ptr<View> root = ui::make<View>(Rect(0, 0, 390, 844));
 };
 
 TEST_F(ViewControllerTest, ViewLoadsLazilyOnceAndReportsLayout) {
@@ -189,7 +189,7 @@ public:
         return {0, bounds.height() / 2, bounds.width(), bounds.height() / 2};
     }
     void presentationTransitionWillBegin() override {
-        dimming = std::make_shared<View>(containerView()->bounds());
+        dimming = ui::make<View>(containerView()->bounds());
         containerView()->addSubview(dimming);
     }
     void presentationTransitionDidEnd(bool completed) override { didEnd.push_back(completed); }

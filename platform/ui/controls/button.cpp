@@ -23,8 +23,8 @@ bool isStyled(ButtonConfiguration::Style style) {
 Button::Button(ButtonType type) : Button(Rect{}, type) {}
 
 Button::Button(const Rect& frame, ButtonType type)
-    : Control(frame), type_(type), titleLabel_(std::make_shared<Label>()), imageView_(std::make_shared<ImageView>()),
-      backgroundView_(std::make_shared<ImageView>()) {
+    : Control(frame), type_(type), titleLabel_(ui::make<Label>()), imageView_(ui::make<ImageView>()),
+      backgroundView_(ui::make<ImageView>()) {
     titleLabel_->setFont(Font::systemFont(type == ButtonType::System ? 15 : 18));
     titleLabel_->setTextAlignment(TextAlignment::Center);
     for (const auto& part : {std::static_pointer_cast<View>(titleLabel_), std::static_pointer_cast<View>(imageView_),
@@ -34,10 +34,12 @@ Button::Button(const Rect& frame, ButtonType type)
     imageView_->setContentMode(ContentMode::Center);
 }
 
-std::shared_ptr<Button> Button::create(ButtonType type) {
-    auto button = std::make_shared<Button>(type);
-    button->refresh();
-    return button;
+void Button::setUp() {
+    Control::setUp();
+    addSubview(backgroundView_);
+    addSubview(imageView_);
+    addSubview(titleLabel_);
+    refresh();
 }
 
 template <class T>
@@ -145,15 +147,7 @@ EdgeInsets Button::effectiveContentInsets() const {
     return isStyled(configuration_->style) ? styledContentInsets : EdgeInsets{};
 }
 
-void Button::attachSubviews() {
-    if (backgroundView_->superview() || weak_from_this().expired()) return;
-    addSubview(backgroundView_);
-    addSubview(imageView_);
-    addSubview(titleLabel_);
-}
-
 void Button::refresh() {
-    attachSubviews();
     unsigned now = state();
     titleLabel_->setText(title(now));
     titleLabel_->setTextColor(titleColor(now));
@@ -219,7 +213,6 @@ Rect Button::titleRect(const Rect& content) const {
 
 void Button::layoutSubviews() {
     Control::layoutSubviews();
-    attachSubviews();
     Rect content = contentRect(bounds());
     backgroundView_->setFrame(bounds());
     imageView_->setFrame(imageRect(content));

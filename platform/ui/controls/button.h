@@ -52,7 +52,6 @@ public:
 
     explicit Button(ButtonType type = ButtonType::System);
     explicit Button(const Rect& frame, ButtonType type = ButtonType::System);
-    static std::shared_ptr<Button> create(ButtonType type = ButtonType::System);
 
     ButtonType buttonType() const { return type_; }
 
@@ -99,14 +98,13 @@ public:
     void tintColorDidChange() override { refresh(); }
 
 protected:
+    void setUp() override;
     void stateDidChange() override { refresh(); }
 
 private:
     template <class T>
     static T valueFor(const QMap<unsigned, T>& values, unsigned state, T fallback);
     void refresh();
-    // Subviews join once the button lives in a shared pointer.
-    void attachSubviews();
     // Capsules follow the height, so corners are set again after every layout.
     void applyCorners();
     EdgeInsets effectiveContentInsets() const;

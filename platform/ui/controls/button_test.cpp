@@ -9,7 +9,7 @@ namespace ui {
 namespace {
 
 TEST(ButtonTest, TitlesFollowTheStateAndFallBackToNormal) {
-    auto button = Button::create(ButtonType::Custom);
+    auto button = ui::make<Button>(ButtonType::Custom);
     button->setTitle("Call", ControlStateNormal);
     button->setTitle("Calling", ControlStateHighlighted);
     button->setTitle("End", ControlStateSelected);
@@ -32,13 +32,13 @@ TEST(ButtonTest, TitlesFollowTheStateAndFallBackToNormal) {
 }
 
 TEST(ButtonTest, SystemButtonDimsOnHighlightAndCustomDimsItsImage) {
-    auto system = Button::create(ButtonType::System);
+    auto system = ui::make<Button>(ButtonType::System);
     system->setTitle("OK", ControlStateNormal);
     system->setHighlighted(true);
     EXPECT_DOUBLE_EQ(system->titleLabel()->alpha(), Button::highlightedAlpha);
     EXPECT_EQ(system->currentTitleColor(), system->tintColor());
 
-    auto custom = Button::create(ButtonType::Custom);
+    auto custom = ui::make<Button>(ButtonType::Custom);
     custom->setImage(Image::drawn({10, 10}, 1, true, [](QPainter&) {}), ControlStateNormal);
     custom->setHighlighted(true);
     EXPECT_LT(custom->imageView()->alpha(), 1);
@@ -47,7 +47,7 @@ TEST(ButtonTest, SystemButtonDimsOnHighlightAndCustomDimsItsImage) {
 }
 
 TEST(ButtonTest, InsetsAndConfigurationsShapeTheLayout) {
-    auto button = Button::create(ButtonType::Custom);
+    auto button = ui::make<Button>(ButtonType::Custom);
     button->setImage(Image::drawn({20, 10}, 1, true, [](QPainter&) {}), ControlStateNormal);
     button->setContentEdgeInsets({5, 6, 7, 8});
     EXPECT_EQ(button->intrinsicContentSize(), (Size{34, 22}));

@@ -50,6 +50,22 @@ int Control::addAction(Handler handler, unsigned events, const QString& action) 
     return addTarget(nullptr, action, events, std::move(handler));
 }
 
+int Control::addAction(const foundation::LifetimeToken& lifetime, Handler handler, unsigned events, const QString& action) {
+    const int id = addAction(std::move(handler), events, action);
+    auto binding = std::make_shared<foundation::LifetimeBinding>(
+        lifetime.bind([weak = std::weak_ptr<View>(shared_from_this()), id] {
+            if (const auto control = std::static_pointer_cast<Control>(weak.lock())) control->removeAction(id);
+        }));
+    if (const auto entry = std::ranges::find(entries_, id, &Entry::id); entry != entries_.end()) entry->binding = std::move(binding);
+    return id;
+}
+
+void Control::dropDeferredWork() {
+    ResponderView::dropDeferredWork();
+    const auto dropped = std::move(entries_);  // destroyed after the list is empty
+    entries_.clear();
+}
+
 void Control::removeAction(int id) {
     std::erase_if(entries_, [id](const Entry& entry) { return entry.id == id; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/views/responder_view.h"
 
 #include <QString>
@@ -77,8 +78,11 @@ public:
             if (auto strong = weak.lock()) ((*strong).*method)(sender);
         });
     }
-    // An action without a target.
+    // An action without a target. It reaches its screen through a weak capture or foundation::guard;
+    // one that captures its screen strongly lives until the screen's controller ends.
     int addAction(Handler handler, unsigned events, const QString& action = {});
+    // An action removed when lifetime ends.
+    int addAction(const foundation::LifetimeToken& lifetime, Handler handler, unsigned events, const QString& action = {});
     void removeAction(int id);
     // Drops the events from target's entries (null target: from every entry); entries left with
     // no events go.
@@ -105,6 +109,8 @@ public:
 protected:
     // Runs after enabled, selected or highlighted changed: refresh the look.
     virtual void stateDidChange() {}
+    // The screen ended: every action goes.
+    void dropDeferredWork() override;
 
 private:
     struct Entry {
@@ -114,6 +120,7 @@ private:
         QString action;
         unsigned events;
         Handler handler;
+        std::shared_ptr<foundation::LifetimeBinding> binding;
     };
     const TouchPtr* trackedTouch(const Touches& touches) const;
     bool isInsideTrackingArea(const Touch& touch) const;

@@ -18,8 +18,8 @@ protected:
     }
 
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, 390, 844));
-    std::shared_ptr<Control> control = std::make_shared<Control>(Rect(100, 100, 100, 50));
+    std::shared_ptr<View> root = ui::make<View>(Rect(0, 0, 390, 844));
+    std::shared_ptr<Control> control = ui::make<Control>(Rect(100, 100, 100, 50));
     std::shared_ptr<EventDispatcher> dispatcher = EventDispatcher::create(root);
     TouchInjector fingers{dispatcher, clock.clock()};
     std::vector<unsigned> events;

@@ -22,7 +22,7 @@ struct ModeCase {
 class ContentModes : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(ContentModes, PlaceTheImageInTheBounds) {
-    auto view = std::make_shared<ImageView>();
+    auto view = ui::make<ImageView>();
     view->setFrame(Rect(0, 0, 100, 50));
     view->setImage(solid(40, 20, qRgb(1, 2, 3), 2));  // 20 x 10 points
     view->setContentMode(GetParam().mode);
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ContentModes,
                                            ModeCase{ContentMode::Left, Rect(0, 20, 20, 10)}));
 
 TEST(ImageView, AspectModesKeepTheRatio) {
-    auto view = std::make_shared<ImageView>();
+    auto view = ui::make<ImageView>();
     view->setFrame(Rect(0, 0, 100, 100));
     view->setImage(solid(40, 20, 0));
     view->setContentMode(ContentMode::ScaleAspectFit);
@@ -46,11 +46,11 @@ TEST(ImageView, AspectModesKeepTheRatio) {
     view->setContentMode(ContentMode::ScaleAspectFill);
     EXPECT_EQ(view->imageRect(), Rect(-50, 0, 200, 100));
     EXPECT_EQ(view->intrinsicContentSize(), (Size{40, 20}));
-    EXPECT_EQ(std::make_shared<ImageView>()->intrinsicContentSize().width, View::noIntrinsicMetric);
+    EXPECT_EQ(ui::make<ImageView>()->intrinsicContentSize().width, View::noIntrinsicMetric);
 }
 
 TEST(ImageView, TemplatesTakeTheTintAndHighlightSwapsTheImage) {
-    auto view = std::make_shared<ImageView>();
+    auto view = ui::make<ImageView>();
     view->setFrame(Rect(0, 0, 4, 4));
     view->setImage(solid(4, 4, qRgb(0, 0, 0)).withRenderingMode(ImageRenderingMode::AlwaysTemplate));
     view->setTintColor(Color(1, 0, 0));
@@ -70,7 +70,7 @@ TEST(ImageView, TemplatesTakeTheTintAndHighlightSwapsTheImage) {
 TEST(ImageView, AnimationImagesPlayOnTheClock) {
     foundation::ScopedVirtualClock clock;
     const std::vector<Image> frames{solid(2, 2, qRgb(255, 0, 0)), solid(2, 2, qRgb(0, 255, 0)), solid(2, 2, qRgb(0, 0, 255))};
-    auto owner = std::make_shared<ImageView>(solid(2, 2, qRgb(9, 9, 9)));
+    auto owner = ui::make<ImageView>(solid(2, 2, qRgb(9, 9, 9)));
     ImageView& view = *owner;
     view.setAnimationImages(frames);
     view.setAnimationDuration(0.3);
@@ -93,7 +93,7 @@ TEST(ImageView, AnimationImagesPlayOnTheClock) {
 TEST(ImageView, AnimatedImagesPlayByThemselves) {
     foundation::ScopedVirtualClock clock;
     const Image first = solid(2, 2, qRgb(255, 0, 0)), second = solid(2, 2, qRgb(0, 255, 0));
-    auto owner = std::make_shared<ImageView>(Image::animated({first, second}, 1.0));
+    auto owner = ui::make<ImageView>(Image::animated({first, second}, 1.0));
     ImageView& view = *owner;
     EXPECT_EQ(view.displayedImage(), first);
     clock.advance(0.6);

@@ -32,17 +32,17 @@ QRect ink(const QImage& image) {
 }
 
 TEST(Label, IntrinsicSizeIsTheMeasuredTextRoundedUp) {
-    auto owner = std::make_shared<Label>();
+    auto owner = ui::make<Label>();
     Label& label = *owner;
     label.setText("Hello");
     const Size size = label.intrinsicContentSize();
     const Size measured = TextMeasurement(AttributedString("Hello"), {.defaultFont = Font::systemFont(17)}).size();
     EXPECT_EQ(size, (Size{std::ceil(measured.width), std::ceil(measured.height)}));
-    EXPECT_EQ(std::make_shared<Label>()->intrinsicContentSize(), (Size{0, 0}));
+    EXPECT_EQ(ui::make<Label>()->intrinsicContentSize(), (Size{0, 0}));
 }
 
 TEST(Label, LinesWrapAtTheWidthAskedFor) {
-    auto owner = std::make_shared<Label>();
+    auto owner = ui::make<Label>();
     Label& label = *owner;
     label.setText(longText);
     label.setNumberOfLines(0);
@@ -57,7 +57,7 @@ TEST(Label, LinesWrapAtTheWidthAskedFor) {
 }
 
 TEST(Label, DrawsCentredVerticallyWithinItsBounds) {
-    auto owner = std::make_shared<Label>(Rect(0, 0, 200, 60));
+    auto owner = ui::make<Label>(Rect(0, 0, 200, 60));
     Label& label = *owner;
     label.setText("Hi");
     label.setTextAlignment(TextAlignment::Center);
@@ -69,7 +69,7 @@ TEST(Label, DrawsCentredVerticallyWithinItsBounds) {
 }
 
 TEST(Label, InsetsVerticalAlignmentAndACustomToken) {
-    auto label = std::make_shared<Label>(Rect(0, 0, 120, 80));
+    auto label = ui::make<Label>(Rect(0, 0, 120, 80));
     label->setText(longText);
     label->setTextInsets({4, 10, 6, 10});
     const double line = std::ceil(Font::systemFont(17).lineHeight());
@@ -85,8 +85,8 @@ TEST(Label, InsetsVerticalAlignmentAndACustomToken) {
 }
 
 TEST(Label, MultiLineLabelsWrapAtTheWidthTheyAreGiven) {
-    auto root = std::make_shared<View>(Rect(0, 0, 200, 400));
-    auto label = std::make_shared<Label>();
+    auto root = ui::make<View>(Rect(0, 0, 200, 400));
+    auto label = ui::make<Label>();
     label->setNumberOfLines(0);
     label->setText(longText);
     label->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -104,7 +104,7 @@ TEST(Label, MultiLineLabelsWrapAtTheWidthTheyAreGiven) {
 }
 
 TEST(Label, ShrinksToFitOneLineDownToTheMinimumScale) {
-    auto owner = std::make_shared<Label>(Rect(0, 0, 100, 30));
+    auto owner = ui::make<Label>(Rect(0, 0, 100, 30));
     Label& label = *owner;
     label.setText(longText);
     label.setAdjustsFontSizeToFitWidth(true);
@@ -118,8 +118,8 @@ TEST(Label, ShrinksToFitOneLineDownToTheMinimumScale) {
 }
 
 TEST(Label, BaselineConstraintsLineUpTwoLabels) {
-    auto root = std::make_shared<View>(Rect(0, 0, 300, 100));
-    auto big = std::make_shared<Label>(), small = std::make_shared<Label>();
+    auto root = ui::make<View>(Rect(0, 0, 300, 100));
+    auto big = ui::make<Label>(), small = ui::make<Label>();
     big->setFont(Font::systemFont(34));
     big->setText("Big");
     small->setFont(Font::systemFont(12));
@@ -164,8 +164,8 @@ TEST(Label, KeepsItsLayoutUntilSomethingItDependsOnChanges) {
     };
     for (const auto& [name, change, relayout] : changes) {
         SCOPED_TRACE(name);
-        auto parent = std::make_shared<View>(Rect(0, 0, 300, 100));
-        auto label = std::make_shared<Label>(Rect(0, 0, 200, 30));
+        auto parent = ui::make<View>(Rect(0, 0, 300, 100));
+        auto label = ui::make<Label>(Rect(0, 0, 200, 30));
         parent->addSubview(label);
         label->setText("Hello there");
         label->setTextColor(Color::dynamic(Color::black(), Color::whiteColor()));
@@ -181,8 +181,8 @@ TEST(Label, KeepsItsLayoutUntilSomethingItDependsOnChanges) {
 }
 
 TEST(Label, DrawsInTheColourOfItsTraitsAfterDrawingFromKeptPixels) {
-    auto parent = std::make_shared<View>(Rect(0, 0, 300, 100));
-    auto label = std::make_shared<Label>(Rect(0, 0, 200, 30));
+    auto parent = ui::make<View>(Rect(0, 0, 300, 100));
+    auto label = ui::make<Label>(Rect(0, 0, 200, 30));
     parent->addSubview(label);
     label->setText("Hello there");
     label->setTextColor(Color::dynamic(Color(1, 0, 0), Color(0, 0, 1)));
@@ -209,8 +209,8 @@ namespace ui {
 namespace {
 
 TEST(Label, CentredTextDrawnFromKeptPixelsKeepsItsWholeWidth) {
-    auto root = std::make_shared<View>(Rect(0, 0, 120, 40));
-    auto label = std::make_shared<Label>(Rect(0, 5, 120, 30));
+    auto root = ui::make<View>(Rect(0, 0, 120, 40));
+    auto label = ui::make<Label>(Rect(0, 5, 120, 30));
     label->setText("Tab 0");
     label->setTextColor(Color(0, 0, 0));
     label->setTextAlignment(TextAlignment::Center);

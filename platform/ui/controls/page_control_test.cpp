@@ -10,8 +10,8 @@ namespace {
 
 TEST(PageControlTest, PagesClampAndTapsStepTowardsTheTouchedSide) {
     foundation::ScopedVirtualClock clock;
-    auto root = std::make_shared<View>(Rect(0, 0, 400, 100));
-    auto pages = std::make_shared<PageControl>(Rect(0, 0, 200, 26));
+    auto root = ui::make<View>(Rect(0, 0, 400, 100));
+    auto pages = ui::make<PageControl>(Rect(0, 0, 200, 26));
     root->addSubview(pages);
     pages->setNumberOfPages(3);
     pages->setCurrentPage(7);

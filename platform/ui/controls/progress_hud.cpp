@@ -11,8 +11,7 @@
 namespace ui {
 
 std::shared_ptr<ProgressHUD> ProgressHUD::show(const std::shared_ptr<View>& host, bool animated) {
-    auto hud = std::make_shared<ProgressHUD>();
-    hud->assemble();
+    auto hud = ui::make<ProgressHUD>();
     View::performWithoutAnimation([&] {
         hud->setFrame(host->bounds());
         hud->setAlpha(animated ? 0 : 1);
@@ -25,9 +24,9 @@ std::shared_ptr<ProgressHUD> ProgressHUD::show(const std::shared_ptr<View>& host
 }
 
 ProgressHUD::ProgressHUD()
-    : panel_(std::make_shared<View>()), spinner_(std::make_shared<ActivityIndicatorView>(ActivityIndicatorView::Style::Large)),
-      bar_(std::make_shared<ProgressView>(ProgressView::Style::Bar)), label_(std::make_shared<Label>()),
-      detailsLabel_(std::make_shared<Label>()) {
+    : panel_(ui::make<View>()), spinner_(ui::make<ActivityIndicatorView>(ActivityIndicatorView::Style::Large)),
+      bar_(ui::make<ProgressView>(ProgressView::Style::Bar)), label_(ui::make<Label>()),
+      detailsLabel_(ui::make<Label>()) {
     setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
     panel_->setBackgroundColor(Color(0.9, 0.9, 0.9, 0.95));
     panel_->layer()->setCornerRadius(cornerRadius);
@@ -41,7 +40,8 @@ ProgressHUD::ProgressHUD()
     updateIndicator();
 }
 
-void ProgressHUD::assemble() {
+void ProgressHUD::setUp() {
+    View::setUp();
     addSubview(panel_);
     panel_->addSubview(spinner_);
     panel_->addSubview(bar_);

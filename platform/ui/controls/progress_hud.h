@@ -27,7 +27,7 @@ public:
     // Adds a new overlay over host's bounds, fading in when animated.
     static std::shared_ptr<ProgressHUD> show(const std::shared_ptr<View>& host, bool animated);
 
-    // Made by show(); public for std::make_shared.
+    // Made by show().
     ProgressHUD();
 
     Mode mode() const { return mode_; }
@@ -52,9 +52,10 @@ public:
 
     void layoutSubviews() override;
 
+protected:
+    void setUp() override;
+
 private:
-    // Puts the parts in place once the overlay lives in a shared pointer.
-    void assemble();
     void updateIndicator();
 
     Mode mode_ = Mode::Indeterminate;

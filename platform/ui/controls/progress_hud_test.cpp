@@ -15,7 +15,7 @@ namespace {
 class ProgressHUDTest : public ::testing::Test {
 protected:
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<View> host = std::make_shared<View>(Rect(0, 0, 400, 800));
+    std::shared_ptr<View> host = ui::make<View>(Rect(0, 0, 400, 800));
 };
 
 TEST_F(ProgressHUDTest, ShowsTextAndDeterminateBarOverTheHost) {

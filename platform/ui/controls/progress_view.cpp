@@ -11,7 +11,7 @@ const Color defaultTrack = Color::dynamic(Color::white(0.47, 0.2), Color::white(
 
 }  // namespace
 
-ProgressView::ProgressView(Style style) : style_(style), bar_(std::make_shared<View>()) {
+ProgressView::ProgressView(Style style) : style_(style), bar_(ui::make<View>()) {
     setBounds({0, 0, 0, barHeight});
     setClipsToBounds(true);
     bar_->setUserInteractionEnabled(false);

@@ -8,7 +8,7 @@ namespace ui {
 namespace {
 
 TEST(ProgressViewTest, ProgressClampsAndSizesTheBar) {
-    auto progress = std::make_shared<ProgressView>();
+    auto progress = ui::make<ProgressView>();
     progress->setFrame({0, 0, 200, 4});
     progress->layoutIfNeeded();
     const std::pair<double, double> cases[] = {{0.25, 50}, {2, 200}, {-1, 0}, {std::nan(""), 0}};

@@ -28,8 +28,8 @@ TEST(SliderTest, ValueIsClampedToItsRange) {
 TEST(SliderTest, DraggingTheThumbChangesTheValueContinuouslyOrOnce) {
     for (bool continuous : {true, false}) {
         foundation::ScopedVirtualClock clock;
-        auto root = std::make_shared<View>(Rect(0, 0, 400, 100));
-        auto slider = std::make_shared<Slider>(Rect(0, 0, 228, 40));  // 200 points of travel
+        auto root = ui::make<View>(Rect(0, 0, 400, 100));
+        auto slider = ui::make<Slider>(Rect(0, 0, 228, 40));  // 200 points of travel
         slider->setContinuous(continuous);
         root->addSubview(slider);
         int changes = 0;

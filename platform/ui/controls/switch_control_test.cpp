@@ -11,8 +11,8 @@ namespace {
 
 TEST(SwitchControlTest, TapFlipsAndSendsValueChangedButCodeDoesNot) {
     foundation::ScopedVirtualClock clock;
-    auto root = std::make_shared<View>(Rect(0, 0, 200, 200));
-    auto toggle = std::make_shared<SwitchControl>(Rect(10, 10, 300, 300));
+    auto root = ui::make<View>(Rect(0, 0, 200, 200));
+    auto toggle = ui::make<SwitchControl>(Rect(10, 10, 300, 300));
     root->addSubview(toggle);
     EXPECT_EQ(toggle->frame().size, SwitchControl::defaultSize);
     std::vector<bool> seen;
@@ -29,8 +29,8 @@ TEST(SwitchControlTest, TapFlipsAndSendsValueChangedButCodeDoesNot) {
 
 TEST(SwitchControlTest, DrawsItsTrackInTheOnTintAndTheThumbOnTheRight) {
     foundation::ScopedVirtualClock clock;
-    auto root = std::make_shared<View>(Rect(0, 0, 60, 40));
-    auto toggle = std::make_shared<SwitchControl>(Rect(0, 0, 0, 0));
+    auto root = ui::make<View>(Rect(0, 0, 60, 40));
+    auto toggle = ui::make<SwitchControl>(Rect(0, 0, 0, 0));
     toggle->setOnTintColor(Color(1, 0, 0));
     root->addSubview(toggle);
     OffscreenHost host(root, {60, 40}, 1);

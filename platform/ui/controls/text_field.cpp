@@ -58,32 +58,29 @@ bool isTypable(const QString& characters) {
 TextField::TextField() : TextField(Rect(0, 0, 0, defaultHeight)) {}
 
 TextField::TextField(const Rect& frame) : Control(frame), textColor_(labelColor) {
-    textLabel_ = std::make_shared<Label>();
-    placeholderLabel_ = std::make_shared<Label>();
+    textLabel_ = ui::make<Label>();
+    placeholderLabel_ = ui::make<Label>();
     textLabel_->setUserInteractionEnabled(false);
     placeholderLabel_->setUserInteractionEnabled(false);
-    clearButton_ = Button::create(ButtonType::Custom);
+    clearButton_ = ui::make<Button>(ButtonType::Custom);
     clearButton_->setImage(clearButtonImage(), ControlStateNormal);
-    refresh();
 }
 
-void TextField::attachSubviews() {
-    if (textLabel_->superview() || weak_from_this().expired()) return;
+void TextField::setUp() {
+    Control::setUp();
     addSubview(placeholderLabel_);
     addSubview(textLabel_);
     addSubview(clearButton_);
-    for (const auto& side : {leftView_, rightView_})
-        if (side) addSubview(side);
     std::weak_ptr<TextField> weak = std::static_pointer_cast<TextField>(shared_from_this());
     clearButton_->addAction(
         [weak](Control&) {
             if (auto field = weak.lock()) field->clear();
         },
         ControlEventTouchUpInside);
+    refresh();
 }
 
 void TextField::refresh() {
-    attachSubviews();
     const TraitCollection traits = traitCollection();
     QString shown = text_;
     if (secure_) {
@@ -160,7 +157,7 @@ void TextField::setLeftView(std::shared_ptr<View> view) {
     setNeedsDisplay();
     if (leftView_ && leftView_->superview().get() == this) leftView_->removeFromSuperview();
     leftView_ = std::move(view);
-    if (leftView_ && !weak_from_this().expired()) addSubview(leftView_);
+    if (leftView_) addSubview(leftView_);
     refresh();
 }
 
@@ -174,7 +171,7 @@ void TextField::setRightView(std::shared_ptr<View> view) {
     setNeedsDisplay();
     if (rightView_ && rightView_->superview().get() == this) rightView_->removeFromSuperview();
     rightView_ = std::move(view);
-    if (rightView_ && !weak_from_this().expired()) addSubview(rightView_);
+    if (rightView_) addSubview(rightView_);
     refresh();
 }
 
@@ -335,7 +332,6 @@ Rect TextField::textRect(const Rect& bounds) const {
 
 void TextField::layoutSubviews() {
     Control::layoutSubviews();
-    attachSubviews();
     const Rect area = bounds();
     if (leftView_) leftView_->setFrame(leftViewRect(area));
     if (rightView_) rightView_->setFrame(rightViewRect(area));

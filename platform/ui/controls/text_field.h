@@ -105,6 +105,9 @@ public:
     void draw(QPainter& painter, const Rect& rect) override;
     void traitCollectionDidChange(const TraitCollection&) override { refresh(); }
 
+protected:
+    void setUp() override;
+
 private:
     bool isShown(TextFieldViewMode mode) const;
     bool showsClearButton() const;
@@ -114,7 +117,6 @@ private:
     bool replace(TextRange range, const QString& replacement);
     void finishEditing();
     void handleReturn();
-    void attachSubviews();
     void refresh();
 
     QString text_;

@@ -57,8 +57,8 @@ protected:
     }
 
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, 300, 100));
-    std::shared_ptr<TextField> field = std::make_shared<TextField>(Rect(10, 10, 280, TextField::defaultHeight));
+    std::shared_ptr<View> root = ui::make<View>(Rect(0, 0, 300, 100));
+    std::shared_ptr<TextField> field = ui::make<TextField>(Rect(10, 10, 280, TextField::defaultHeight));
     std::shared_ptr<EventDispatcher> dispatcher = EventDispatcher::create(root);
     TouchInjector fingers{dispatcher, clock.clock()};
     Log log;
@@ -126,7 +126,7 @@ TEST_F(TextFieldTest, DelegateRefusalsStopTheirStep) {
 }
 
 TEST_F(TextFieldTest, AnotherFieldTakingOverEndsEditing) {
-    auto other = std::make_shared<TextField>(Rect(10, 60, 280, TextField::defaultHeight));
+    auto other = ui::make<TextField>(Rect(10, 60, 280, TextField::defaultHeight));
     root->addSubview(other);
     tapField();
     log.clear();
@@ -170,8 +170,8 @@ TEST_F(TextFieldTest, PlaceholderShowsOnlyWithoutTextAndSecureEntryShowsBullets)
 }
 
 TEST_F(TextFieldTest, LeftAndRightViewsFollowTheirModes) {
-    auto left = std::make_shared<View>(Rect(0, 0, 20, 20));
-    auto right = std::make_shared<View>(Rect(0, 0, 24, 20));
+    auto left = ui::make<View>(Rect(0, 0, 20, 20));
+    auto right = ui::make<View>(Rect(0, 0, 24, 20));
     field->setBorderStyle(TextBorderStyle::RoundedRect);
     field->setLeftView(left);
     field->setLeftViewMode(TextFieldViewMode::Always);

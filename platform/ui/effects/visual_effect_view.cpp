@@ -54,8 +54,8 @@ double CornerConfiguration::radiusFor(Size size) const {
 }
 
 VisualEffectView::VisualEffectView(std::shared_ptr<VisualEffect> effect, const Rect& frame)
-    : View(frame), effect_(std::move(effect)), backdropView_(std::make_shared<View>()),
-      overlayView_(std::make_shared<EffectOverlayView>()), contentView_(std::make_shared<View>()),
+    : View(frame), effect_(std::move(effect)), backdropView_(ui::make<View>()),
+      overlayView_(ui::make<EffectOverlayView>()), contentView_(ui::make<View>()),
       backdrop_(std::make_shared<FilterBackdrop>()) {
     backdropView_->setUserInteractionEnabled(false);
     overlayView_->setUserInteractionEnabled(false);
@@ -63,15 +63,12 @@ VisualEffectView::VisualEffectView(std::shared_ptr<VisualEffect> effect, const R
     applyEffect();
 }
 
-void VisualEffectView::attachSubviews() {
-    // Not in the constructor: a view joins the tree only once a shared pointer owns it.
-    if (contentView_->superview()) return;
+void VisualEffectView::setUp() {
+    View::setUp();
     insertSubview(backdropView_, 0);
     insertSubview(overlayView_, 1);
     insertSubview(contentView_, 2);
 }
-
-void VisualEffectView::didMoveToSuperview() { attachSubviews(); }
 
 void VisualEffectView::setEffect(std::shared_ptr<VisualEffect> effect) {
     effect_ = std::move(effect);
@@ -87,7 +84,6 @@ void VisualEffectView::setCornerConfiguration(const CornerConfiguration& corners
 void VisualEffectView::traitCollectionDidChange(const TraitCollection& previous) { applyEffect(); }
 
 void VisualEffectView::layoutSubviews() {
-    attachSubviews();
     View::layoutSubviews();
     Rect b = bounds();
     double radius = corners_.radiusFor(b.size);

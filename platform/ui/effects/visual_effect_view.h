@@ -41,11 +41,12 @@ public:
     void setCornerConfiguration(const CornerConfiguration& corners);
 
     void layoutSubviews() override;
-    void didMoveToSuperview() override;
     void traitCollectionDidChange(const TraitCollection& previous) override;
 
+protected:
+    void setUp() override;
+
 private:
-    void attachSubviews();
     void applyEffect();
 
     std::shared_ptr<VisualEffect> effect_;

@@ -17,12 +17,12 @@ using ui::Rect;
 
 // A 120 × 120 point scene of black and white stripes 6 points wide, rendered at scale 1.
 struct StripedScene {
-    std::shared_ptr<ui::View> root = std::make_shared<ui::View>(Rect(0, 0, 120, 120));
+    std::shared_ptr<ui::View> root = ui::make<ui::View>(Rect(0, 0, 120, 120));
 
     StripedScene() {
         root->setBackgroundColor(ui::Color::whiteColor());
         for (int x = 0; x < 120; x += 12) {
-            auto stripe = std::make_shared<ui::View>(Rect(x, 0, 6, 120));
+            auto stripe = ui::make<ui::View>(Rect(x, 0, 6, 120));
             stripe->setBackgroundColor(ui::Color::black());
             root->addSubview(stripe);
         }
@@ -55,7 +55,7 @@ std::shared_ptr<ui::BlurEffect> plainBlur(double radius) {
 TEST(VisualEffectViewTest, BlursWhatLiesBeneathLikeAReferenceGaussian) {
     StripedScene scene;
     QImage beneath = scene.render().copy(20, 20, 80, 80);
-    scene.root->addSubview(std::make_shared<ui::VisualEffectView>(plainBlur(8), Rect(20, 20, 80, 80)));
+    scene.root->addSubview(ui::make<ui::VisualEffectView>(plainBlur(8), Rect(20, 20, 80, 80)));
     QImage shown = scene.render().copy(20, 20, 80, 80);
     QImage reference = imaging::gaussianBlur(beneath, 4);  // radius 8 points at scale 1: sigma 4 pixels
     EXPECT_GT(meanDifference(shown, beneath), 60);  // stripes gone...
@@ -78,10 +78,10 @@ TEST(VisualEffectViewTest, MaterialsTintTheBackdropByStyleAndTraits) {
         {ui::BlurEffectStyle::SystemThickMaterial, ui::UserInterfaceStyle::Light, false},
     };
     for (const auto& c : cases) {
-        auto root = std::make_shared<ui::View>(Rect(0, 0, 40, 40));
+        auto root = ui::make<ui::View>(Rect(0, 0, 40, 40));
         root->setBackgroundColor(ui::Color::white(0.8));
         root->setOverrideUserInterfaceStyle(c.traits);
-        root->addSubview(std::make_shared<ui::VisualEffectView>(ui::BlurEffect::withStyle(c.style), Rect(0, 0, 40, 40)));
+        root->addSubview(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(c.style), Rect(0, 0, 40, 40)));
         double gray = meanGray(ui::OffscreenHost(root, {40, 40}, 1).render());
         EXPECT_EQ(gray < 0.8 * 255 - 40, c.darkensWhite) << int(c.style) << " gray " << gray;
     }
@@ -112,7 +112,7 @@ TEST(VisualEffectViewTest, ReducedTransparencyShowsTheMaterialOpaque) {
     ui::ScopedDevice device(ui::Device::current().profile());
     ui::Device::current().setReduceTransparency(true);
     StripedScene scene;
-    scene.root->addSubview(std::make_shared<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark), Rect(0, 0, 60, 60)));
+    scene.root->addSubview(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark), Rect(0, 0, 60, 60)));
     QImage shown = scene.render();
     EXPECT_EQ(shown.pixel(3, 10), shown.pixel(9, 10));  // no stripes through it
     EXPECT_LT(qGray(shown.pixel(3, 10)), 60);
@@ -122,7 +122,7 @@ TEST(VisualEffectViewTest, GlassOnlyWhereTheSystemHasIt) {
     ui::ScopedDevice device(ui::Device::current().profile());
     for (int version : {25, 26}) {
         ui::Device::current().setSystemVersion(QVersionNumber(version));
-        auto view = std::make_shared<ui::VisualEffectView>(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular), Rect(0, 0, 200, 60));
+        auto view = ui::make<ui::VisualEffectView>(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular), Rect(0, 0, 200, 60));
         view->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
         view->layoutIfNeeded();
         EXPECT_EQ(ui::GlassEffect::isSupported(), version >= 26);
@@ -159,7 +159,7 @@ TEST(VisualEffectViewTest, GlassLooksByStyle) {
 
 TEST(VisualEffectViewTest, GlassFilterChainStaysEditableOnItsLayer) {
     StripedScene scene;
-    auto glass = std::make_shared<ui::VisualEffectView>(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Clear), Rect(10, 10, 100, 100));
+    auto glass = ui::make<ui::VisualEffectView>(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Clear), Rect(10, 10, 100, 100));
     scene.root->addSubview(glass);
     QImage sharp = scene.render();
     auto chain = ui::FilterBackdrop::of(*glass->filterLayer());
@@ -177,7 +177,7 @@ TEST(VisualEffectViewTest, VibrantContentBlendsWithTheBlur) {
     ui::VibrancyEffect vibrancy(blur, ui::VibrancyEffectStyle::SecondaryLabel);
     EXPECT_EQ(vibrancy.blendMode({}), "colorDodgeBlendMode");
     EXPECT_EQ(ui::VibrancyEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::ExtraLight)).blendMode({}), "colorBurnBlendMode");
-    auto view = std::make_shared<ui::VisualEffectView>(std::make_shared<ui::VibrancyEffect>(vibrancy), Rect(0, 0, 10, 10));
+    auto view = ui::make<ui::VisualEffectView>(std::make_shared<ui::VibrancyEffect>(vibrancy), Rect(0, 0, 10, 10));
     view->layoutIfNeeded();
     EXPECT_EQ(view->contentView()->layer()->compositingFilter(), "colorDodgeBlendMode");
     EXPECT_DOUBLE_EQ(view->contentView()->alpha(), 0.7);

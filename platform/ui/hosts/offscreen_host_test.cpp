@@ -16,9 +16,9 @@ namespace {
 TEST(OffscreenHostTest, RendersTheRootAtTheDeviceScaleToPng) {
     foundation::ScopedVirtualClock clock;
     ScopedDevice device(*Device::preset("iPhone8,1"));
-    auto root = std::make_shared<View>();
+    auto root = ui::make<View>();
     root->setBackgroundColor(Color::whiteColor());
-    auto badge = std::make_shared<View>(Rect(10, 10, 20, 20));
+    auto badge = ui::make<View>(Rect(10, 10, 20, 20));
     badge->setBackgroundColor(Color(1, 0, 0));
     root->addSubview(badge);
     OffscreenHost host(root);
@@ -37,8 +37,9 @@ TEST(OffscreenHostTest, RendersTheRootAtTheDeviceScaleToPng) {
 
 TEST(DisplayLinkTest, FiresPerFrameUntilPausedOrInvalidated) {
     foundation::ScopedVirtualClock clock;
+    foundation::Lifetime lifetime;
     int frames = 0;
-    auto link = DisplayLink::create([&](DisplayLink&) { ++frames; });
+    auto link = DisplayLink::create(lifetime.token(), [&](DisplayLink&) { ++frames; });
     link->setPreferredFramesPerSecond(10);
     link->start();
     clock.advance(1.0001);
@@ -55,6 +56,21 @@ TEST(DisplayLinkTest, FiresPerFrameUntilPausedOrInvalidated) {
     EXPECT_EQ(frames, 15);
     link->setPreferredFramesPerSecond(-5);
     EXPECT_EQ(link->preferredFramesPerSecond(), 60);
+}
+
+TEST(DisplayLinkTest, StopsAndDropsItsCallbackWhenItsLifetimeEnds) {
+    foundation::ScopedVirtualClock clock;
+    auto lifetime = std::make_unique<foundation::Lifetime>();
+    auto captured = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = captured;
+    auto link = DisplayLink::create(lifetime->token(), [captured](DisplayLink&) { ++*captured; });
+    captured.reset();
+    link->start();
+    clock.advance(0.1);
+    EXPECT_GT(*watch.lock(), 0);
+    lifetime.reset();
+    EXPECT_FALSE(link->isValid());
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST(DisplayLinkTest, StopsWhenItsTargetIsGone) {

@@ -32,16 +32,13 @@ public:
         resize(int(std::ceil(size.width)), int(std::ceil(size.height)));
         if (root_ && !root_->superview()) View::performWithoutAnimation([&] { root_->setFrame(Rect(Point{}, size_)); });
     }
-    ~HostWindow() override {
-        if (link_) link_->invalidate();
-    }
-
     std::shared_ptr<View> root_;
     Size size_;
     std::function<void(const TouchInput&)> touchHandler;
     std::function<bool(const KeyInput&)> keyHandler;
     std::shared_ptr<DisplayLink> link_;
     FrameRenderer renderer_;
+    foundation::Lifetime lifetime_;  // ends first: the link stops with the window
 
     // Brings the frame up to date and asks the window system to show only what changed.
     void renderFrame() {
@@ -115,8 +112,7 @@ void WindowHost::show() {
     window_->show();
     if (!window_->link_) {
         HostWindow* target = window_.get();
-        // The link dies with the window: the window invalidates it on the way out.
-        window_->link_ = DisplayLink::create([target](DisplayLink&) { target->renderFrame(); });
+        window_->link_ = DisplayLink::create(window_->lifetime_.token(), [target](DisplayLink&) { target->renderFrame(); });
         window_->link_->start();
     }
 }

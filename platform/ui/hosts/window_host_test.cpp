@@ -21,7 +21,7 @@ void sendMouse(QWindow* window, QEvent::Type type, QPointF at) {
 
 TEST(WindowHostTest, MouseIsOneFingerAndKeysArriveAsPresses) {
     foundation::ScopedVirtualClock clock;
-    auto root = std::make_shared<View>();
+    auto root = ui::make<View>();
     WindowHost host(root, {100, 200});
     EXPECT_EQ(root->frame(), Rect(0, 0, 100, 200));
     std::vector<TouchInput> touches;

@@ -12,7 +12,7 @@ namespace {
 class LayerAnimationTest : public ::testing::Test {
 protected:
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<Layer> layer = Layer::create();
+    std::shared_ptr<Layer> layer = ui::make<Layer>();
 
     double opacityAt(double time) { return std::get<double>(*layer->presentationLayer(time)->value("opacity")); }
     double now() { return clock.clock().now(); }
@@ -157,7 +157,7 @@ TEST_F(LayerAnimationTest, ReplacementFinishesTheOldOneFalseAndCompletionsRunOnc
 }
 
 TEST_F(LayerAnimationTest, ImplicitActionsOnStandAloneLayersFollowTheTransaction) {
-    auto parent = Layer::create();
+    auto parent = ui::make<Layer>();
     parent->addSublayer(layer);
     layer->setOpacity(0);
     EXPECT_EQ(layer->animationKeys(), QStringList{"opacity"});
@@ -180,7 +180,7 @@ TEST_F(LayerAnimationTest, ImplicitActionsOnStandAloneLayersFollowTheTransaction
 }
 
 TEST_F(LayerAnimationTest, TransactionCompletionWaitsForItsAnimations) {
-    auto parent = Layer::create();
+    auto parent = ui::make<Layer>();
     parent->addSublayer(layer);
     int completions = 0;
     Transaction::begin();

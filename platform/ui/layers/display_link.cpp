@@ -2,18 +2,25 @@
 
 #include "platform/foundation/clock.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace ui {
 
-std::shared_ptr<DisplayLink> DisplayLink::create(Callback callback) {
-    return std::shared_ptr<DisplayLink>(new DisplayLink(std::move(callback)));
-}
-
 std::shared_ptr<DisplayLink> DisplayLink::create(std::weak_ptr<void> target, Callback callback) {
-    auto link = create(std::move(callback));
+    std::shared_ptr<DisplayLink> link(new DisplayLink(std::move(callback)));
     link->target_ = std::move(target);
     link->hasTarget_ = true;
+    return link;
+}
+
+std::shared_ptr<DisplayLink> DisplayLink::create(const foundation::LifetimeToken& lifetime, Callback callback) {
+    Q_ASSERT_X(lifetime.isBound(), "DisplayLink::create", "a link needs a lifetime that ends, or it runs forever");
+    std::shared_ptr<DisplayLink> link(new DisplayLink(std::move(callback)));
+    link->binding_ = lifetime.bind([weak = std::weak_ptr<DisplayLink>(link)] {
+        if (const auto bound = weak.lock()) bound->invalidate();
+    });
     return link;
 }
 

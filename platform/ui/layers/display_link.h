@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/lifetime.h"
+
 #include <functional>
 #include <memory>
 
@@ -9,13 +11,15 @@ class Timer;
 
 namespace ui {
 
-// Calls back once per frame on the shared clock. Once started it keeps itself alive until invalidated;
-// a link made for a target stops by itself when the target is gone.
+// Calls back once per frame on the shared clock. Once started it keeps itself alive until invalidated,
+// so every link belongs to something that stops it: a link made for a target stops by itself when
+// the target is gone, one made for a lifetime when the lifetime ends. The callback reaches its owner
+// through a weak capture or foundation::guard, never a strong one.
 class DisplayLink : public std::enable_shared_from_this<DisplayLink> {
 public:
     using Callback = std::function<void(DisplayLink& link)>;
-    static std::shared_ptr<DisplayLink> create(Callback callback);
     static std::shared_ptr<DisplayLink> create(std::weak_ptr<void> target, Callback callback);
+    static std::shared_ptr<DisplayLink> create(const foundation::LifetimeToken& lifetime, Callback callback);
     ~DisplayLink();
 
     // Frames per second; 0, negative or invalid values mean the default of 60; at most 120.
@@ -41,6 +45,7 @@ private:
     std::weak_ptr<void> target_;
     bool hasTarget_ = false;
     std::shared_ptr<foundation::Timer> timer_;
+    foundation::LifetimeBinding binding_;
     int framesPerSecond_ = 60;
     bool paused_ = false;
     bool started_ = false;

@@ -12,7 +12,7 @@
 namespace ui {
 
 std::shared_ptr<Layer> GradientLayer::makeCopy() const {
-    auto copy = std::make_shared<GradientLayer>();
+    auto copy = ui::make<GradientLayer>();
     copyValuesTo(*copy);
     copy->colors_ = colors_, copy->locations_ = locations_;
     copy->startPoint_ = startPoint_, copy->endPoint_ = endPoint_, copy->type_ = type_;

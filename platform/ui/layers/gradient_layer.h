@@ -10,7 +10,6 @@ enum class GradientType { Axial, Radial, Conic };
 // Points are in unit coordinates of the bounds.
 class GradientLayer : public Layer {
 public:
-    static std::shared_ptr<GradientLayer> create() { return std::make_shared<GradientLayer>(); }
 
     const std::vector<Color>& colors() const { return colors_; }
     void setColors(std::vector<Color> colors) { setValue(QStringLiteral("colors"), std::move(colors)); }

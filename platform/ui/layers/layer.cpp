@@ -41,6 +41,7 @@ void Layer::addSublayer(const std::shared_ptr<Layer>& layer) { insertSublayer(la
 
 void Layer::insertSublayer(const std::shared_ptr<Layer>& layer, std::size_t index) {
     if (!layer || layer.get() == this) return;
+    layer->assertMade();
     detach(layer.get());
     index = std::min(index, sublayers_.size());
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), layer);
@@ -436,7 +437,7 @@ void Layer::removeAllAnimations() {
 // Presentation.
 
 std::shared_ptr<Layer> Layer::makeCopy() const {
-    auto copy = std::make_shared<Layer>();
+    auto copy = ui::make<Layer>();
     copyValuesTo(*copy);
     return copy;
 }

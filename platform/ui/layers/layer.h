@@ -3,6 +3,7 @@
 #include "platform/ui/layers/animatable_value.h"
 #include "platform/ui/layers/animation.h"
 #include "platform/ui/layers/layer_property.h"
+#include "platform/ui/layers/make.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -65,13 +66,12 @@ public:
 
 // A node of the render tree holding model values. Animations attach by key and give presentation
 // values at a clock time; the model values stay as set.
-class Layer : public std::enable_shared_from_this<Layer> {
+class Layer : public Buildable, public std::enable_shared_from_this<Layer> {
 public:
     Layer();
     virtual ~Layer();
     Layer(const Layer&) = delete;
     Layer& operator=(const Layer&) = delete;
-    static std::shared_ptr<Layer> create() { return std::make_shared<Layer>(); }
 
     // How a transition pictures the layer it starts from. The renderer sets it, so that layers need not
     // know how they are painted; without one a transition starts from no picture.

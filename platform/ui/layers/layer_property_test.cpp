@@ -47,8 +47,8 @@ AnimatableValue otherValue(std::size_t kind) {
 // change stamp, and moves the contents stamp exactly when the row says the contents go stale.
 TEST(LayerPropertyTable, EveryAnimatableRowReadsWritesAndMarksAsItsRowSays) {
     const std::vector<std::function<std::shared_ptr<Layer>()>> makers = {
-        [] { return Layer::create(); }, [] { return ShapeLayer::create(); }, [] { return TextLayer::create(); },
-        [] { return GradientLayer::create(); }};
+        [] { return ui::make<Layer>(); }, [] { return ui::make<ShapeLayer>(); }, [] { return ui::make<TextLayer>(); },
+        [] { return ui::make<GradientLayer>(); }};
     for (const auto& make : makers) {
         auto probe = make();
         std::vector<const LayerPropertyTable*> tables{&Layer::baseProperties()};
@@ -79,10 +79,10 @@ TEST(LayerPropertyTable, EveryAnimatableRowReadsWritesAndMarksAsItsRowSays) {
 
 // The typed setters of values that do not animate mark through their rows too.
 TEST(LayerPropertyTable, TypedSettersMarkTheLayer) {
-    auto shape = ShapeLayer::create();
-    auto text = TextLayer::create();
-    auto replicator = ReplicatorLayer::create();
-    auto mask = Layer::create();
+    auto shape = ui::make<ShapeLayer>();
+    auto text = ui::make<TextLayer>();
+    auto replicator = ui::make<ReplicatorLayer>();
+    auto mask = ui::make<Layer>();
     auto backdrop = std::make_shared<PlainBackdrop>();
     const struct {
         const char* key;
@@ -120,7 +120,7 @@ TEST(LayerPropertyTable, TypedSettersMarkTheLayer) {
 }
 
 TEST(LayerPropertyTable, NeedsDisplayMakesTheContentsStale) {
-    auto layer = Layer::create();
+    auto layer = ui::make<Layer>();
     const auto contents = layer->contentsStamp();
     layer->setNeedsDisplay();
     EXPECT_NE(layer->contentsStamp(), contents);

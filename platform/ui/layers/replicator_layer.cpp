@@ -3,7 +3,7 @@
 namespace ui {
 
 std::shared_ptr<Layer> ReplicatorLayer::makeCopy() const {
-    auto copy = std::make_shared<ReplicatorLayer>();
+    auto copy = ui::make<ReplicatorLayer>();
     copyValuesTo(*copy);
     copy->instanceCount_ = instanceCount_, copy->instanceTransform_ = instanceTransform_;
     copy->instanceDelay_ = instanceDelay_, copy->instanceAlphaOffset_ = instanceAlphaOffset_;

@@ -11,7 +11,6 @@ namespace ui {
 // instanceDelay seconds later than the one before.
 class ReplicatorLayer : public Layer {
 public:
-    static std::shared_ptr<ReplicatorLayer> create() { return std::make_shared<ReplicatorLayer>(); }
 
     int instanceCount() const { return instanceCount_; }
     void setInstanceCount(int count) { assign(u"instanceCount", instanceCount_, std::max(0, count)); }

@@ -8,7 +8,7 @@
 namespace ui {
 
 std::shared_ptr<Layer> ShapeLayer::makeCopy() const {
-    auto copy = std::make_shared<ShapeLayer>();
+    auto copy = ui::make<ShapeLayer>();
     copyValuesTo(*copy);
     copy->path_ = path_, copy->fillColor_ = fillColor_, copy->strokeColor_ = strokeColor_;
     copy->lineWidth_ = lineWidth_, copy->strokeStart_ = strokeStart_, copy->strokeEnd_ = strokeEnd_;

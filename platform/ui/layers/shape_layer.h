@@ -12,7 +12,6 @@ enum class LineJoin { Miter, Round, Bevel };
 // "strokeEnd" animate.
 class ShapeLayer : public Layer {
 public:
-    static std::shared_ptr<ShapeLayer> create() { return std::make_shared<ShapeLayer>(); }
 
     const QPainterPath& path() const { return path_; }
     void setPath(const QPainterPath& path) { setValue(QStringLiteral("path"), path); }

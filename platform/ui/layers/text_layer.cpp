@@ -22,7 +22,7 @@ LineBreakMode lineBreakModeFor(TextLayerTruncation mode) {
 }  // namespace
 
 std::shared_ptr<Layer> TextLayer::makeCopy() const {
-    auto copy = std::make_shared<TextLayer>();
+    auto copy = ui::make<TextLayer>();
     copyValuesTo(*copy);
     copy->string_ = string_, copy->font_ = font_, copy->fontSize_ = fontSize_;
     copy->foregroundColor_ = foregroundColor_, copy->alignmentMode_ = alignmentMode_;

@@ -21,7 +21,6 @@ class TextLayer : public Layer {
 public:
     static constexpr double defaultFontSize = 36;
 
-    static std::shared_ptr<TextLayer> create() { return std::make_shared<TextLayer>(); }
 
     const TextLayerString& string() const { return string_; }
     void setString(TextLayerString string) { assign(u"string", string_, std::move(string)); }

@@ -11,8 +11,8 @@ namespace {
 class TextLayerTest : public ::testing::Test {
 protected:
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<Layer> root = Layer::create();
-    std::shared_ptr<TextLayer> text = TextLayer::create();
+    std::shared_ptr<Layer> root = ui::make<Layer>();
+    std::shared_ptr<TextLayer> text = ui::make<TextLayer>();
 
     void SetUp() override {
         root->setFrame({0, 0, 200, 100});

@@ -20,7 +20,7 @@ private:
 };
 
 std::shared_ptr<View> constrainedChild(const std::shared_ptr<View>& parent, std::shared_ptr<View> child = nullptr) {
-    if (!child) child = std::make_shared<View>();
+    if (!child) child = ui::make<View>();
     child->setTranslatesAutoresizingMaskIntoConstraints(false);
     parent->addSubview(child);
     return child;
@@ -29,10 +29,10 @@ std::shared_ptr<View> constrainedChild(const std::shared_ptr<View>& parent, std:
 class ConstrainedLayout : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::make_shared<View>(Rect(0, 0, 320, 480));
+        root = ui::make<View>(Rect(0, 0, 320, 480));
         a = constrainedChild(root);
         b = constrainedChild(root);
-        label = constrainedChild(root, std::make_shared<SizedView>(Size{80, 21}));
+        label = constrainedChild(root, ui::make<SizedView>(Size{80, 21}));
         const auto r = anchors(root), pa = anchors(a), pb = anchors(b), pl = anchors(label);
         aTop = pa.top.constraintEqualTo(r.top, 40);
         aTop->setIdentifier("a-top");
@@ -157,7 +157,7 @@ TEST_F(ConstrainedLayout, RemovingAllConstraintsOfAViewLeavesItsFrame) {
 }
 
 TEST(LayoutEngine, SafeAreaGuideFollowsTheInsets) {
-    auto root = std::make_shared<View>(Rect(0, 0, 390, 844));
+    auto root = ui::make<View>(Rect(0, 0, 390, 844));
     root->setAdditionalSafeAreaInsets({47, 0, 34, 0});
     auto content = constrainedChild(root);
     const auto guide = anchors(safeAreaLayoutGuide(root));
@@ -173,8 +173,8 @@ TEST(LayoutEngine, SafeAreaGuideFollowsTheInsets) {
 }
 
 TEST(LayoutEngine, FittingSizeOfAViewAroundIntrinsicContent) {
-    auto cell = std::make_shared<View>(Rect(0, 0, 10, 10));
-    auto text = constrainedChild(cell, std::make_shared<SizedView>(Size{80, 21}));
+    auto cell = ui::make<View>(Rect(0, 0, 10, 10));
+    auto text = constrainedChild(cell, ui::make<SizedView>(Size{80, 21}));
     const auto t = anchors(text), c = anchors(cell);
     std::vector<LayoutConstraintPtr> constraints{t.leading.constraintEqualTo(c.leading, 10), t.trailing.constraintEqualTo(c.trailing, -10),
                                                  t.top.constraintEqualTo(c.top, 12), t.bottom.constraintEqualTo(c.bottom, -12)};
@@ -187,7 +187,7 @@ TEST(LayoutEngine, FittingSizeOfAViewAroundIntrinsicContent) {
 }
 
 TEST(LayoutEngine, ConstraintsOfReleasedViewsEndQuietly) {
-    auto root = std::make_shared<View>(Rect(0, 0, 100, 100));
+    auto root = ui::make<View>(Rect(0, 0, 100, 100));
     auto kept = constrainedChild(root);
     LayoutConstraintPtr toGone;
     {
@@ -220,14 +220,14 @@ std::vector<LayoutConstraintPtr> pinInside(const std::shared_ptr<View>& view, co
 }
 
 TEST(LayoutEngine, EachTreeSolvesOnlyItsOwnConstraints) {
-    auto crowded = std::make_shared<View>(Rect(0, 0, 400, 400));
+    auto crowded = ui::make<View>(Rect(0, 0, 400, 400));
     std::vector<LayoutConstraintPtr> crowd;
     for (int i = 0; i < 50; ++i) {
         auto child = constrainedChild(crowded);
         for (auto& constraint : pinInside(child, crowded, i)) crowd.push_back(constraint);
     }
     crowded->layoutIfNeeded();
-    auto small = std::make_shared<View>(Rect(0, 0, 100, 100));
+    auto small = ui::make<View>(Rect(0, 0, 100, 100));
     auto only = constrainedChild(small);
     const auto own = pinInside(only, small, 10);
     small->layoutIfNeeded();
@@ -241,8 +241,8 @@ TEST(LayoutEngine, EachTreeSolvesOnlyItsOwnConstraints) {
 }
 
 TEST(LayoutEngine, AViewMovedToAnotherTreeTakesItsConstraintsAlong) {
-    auto first = std::make_shared<View>(Rect(0, 0, 100, 100));
-    auto second = std::make_shared<View>(Rect(0, 0, 300, 200));
+    auto first = ui::make<View>(Rect(0, 0, 100, 100));
+    auto second = ui::make<View>(Rect(0, 0, 300, 200));
     auto box = constrainedChild(first);
     auto inner = constrainedChild(box);
     const auto outer = pinInside(box, first, 10);
@@ -262,7 +262,7 @@ TEST(LayoutEngine, AViewMovedToAnotherTreeTakesItsConstraintsAlong) {
     EXPECT_EQ(solvedScreenConstraints(*second), 8u);
 
     // A tree laid out on its own, then put inside another, hands its solver over.
-    auto standalone = std::make_shared<View>(Rect(0, 0, 50, 50));
+    auto standalone = ui::make<View>(Rect(0, 0, 50, 50));
     auto leaf = constrainedChild(standalone);
     const auto leafPins = pinInside(leaf, standalone, 1);
     standalone->layoutIfNeeded();

@@ -20,12 +20,12 @@ private:
 class StackViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::make_shared<View>(Rect(0, 0, 400, 400));
-        stack = std::make_shared<StackView>();
+        root = ui::make<View>(Rect(0, 0, 400, 400));
+        stack = ui::make<StackView>();
         stack->setTranslatesAutoresizingMaskIntoConstraints(false);
         root->addSubview(stack);
         for (Size size : {Size{40, 20}, Size{60, 30}, Size{20, 10}}) {
-            items.push_back(std::make_shared<SizedView>(size));
+            items.push_back(ui::make<SizedView>(size));
             stack->addArrangedSubview(items.back());
         }
         stack->setSpacing(10);

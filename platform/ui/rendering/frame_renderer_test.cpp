@@ -64,14 +64,14 @@ protected:
         return QRectF(f.x() * scale, f.y() * scale, f.width() * scale, f.height() * scale).toAlignedRect().adjusted(-1, -1, 1, 1);
     }
     std::shared_ptr<Layer> addBox(const Rect& frame, const Color& color) {
-        auto box = Layer::create();
+        auto box = ui::make<Layer>();
         box->setFrame(frame);
         box->setBackgroundColor(color);
         root->addSublayer(box);
         return box;
     }
     std::shared_ptr<TextLayer> addText(const QString& text, const Rect& frame) {
-        auto layer = TextLayer::create();
+        auto layer = ui::make<TextLayer>();
         layer->setFrame(frame);
         layer->setString(text);
         layer->setFontSize(15);
@@ -81,7 +81,7 @@ protected:
     }
 
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<Layer> root = Layer::create();
+    std::shared_ptr<Layer> root = ui::make<Layer>();
     FrameRenderer renderer{3};
 };
 
@@ -123,7 +123,7 @@ TEST_F(FrameRendererTest, MovedAndRemovedLayersRepaintWhereTheyWereAndAre) {
 
 TEST_F(FrameRendererTest, BackdropsRepaintWhollyOnlyWhenWhatLiesBeneathChanges) {
     auto under = addBox(Rect(0, 60, 50, 50), Color(1, 0, 0));
-    auto backdrop = Layer::create();
+    auto backdrop = ui::make<Layer>();
     backdrop->setFrame(Rect(0, 50, 200, 80));
     backdrop->setBackdropEffect(std::make_shared<AverageBackdrop>());
     root->addSublayer(backdrop);
@@ -186,7 +186,7 @@ TEST_F(FrameRendererTest, BandsOnWorkersPaintWhatOneThreadPaints) {
             box->setShadowRadius(6);
         }
     }
-    auto backdrop = Layer::create();
+    auto backdrop = ui::make<Layer>();
     backdrop->setFrame(Rect(0, 120, 200, 70));
     backdrop->setCornerRadius(35);
     backdrop->setBackdropEffect(std::make_shared<AverageBackdrop>());

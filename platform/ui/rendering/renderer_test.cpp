@@ -19,7 +19,7 @@ namespace {
 class RendererTest : public ::testing::Test {
 protected:
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<Layer> root = Layer::create();
+    std::shared_ptr<Layer> root = ui::make<Layer>();
 
     void SetUp() override {
         root->setFrame({0, 0, 100, 100});
@@ -27,7 +27,7 @@ protected:
     }
     QImage render(double scale = 1) { return Renderer(scale).render(*root, {100, 100}); }
     static std::shared_ptr<Layer> square(Rect frame, Color color) {
-        auto layer = Layer::create();
+        auto layer = ui::make<Layer>();
         layer->setFrame(frame);
         layer->setBackgroundColor(color);
         return layer;
@@ -61,7 +61,7 @@ TEST_F(RendererTest, BorderSitsInsideTheEdge) {
 }
 
 TEST_F(RendererTest, GradientEndsAndWidenedLocations) {
-    auto gradient = GradientLayer::create();
+    auto gradient = ui::make<GradientLayer>();
     gradient->setFrame({0, 0, 100, 100});
     gradient->setColors({Color(1, 0, 0), Color(0, 0, 1)});
     root->addSublayer(gradient);
@@ -89,7 +89,7 @@ TEST_F(RendererTest, ShadowFallsBelowTheLayer) {
     EXPECT_EQ(px(image, 50, 15), QColor(Qt::white));  // nothing above
     EXPECT_EQ(px(image, 50, 40), QColor(Qt::green));
     // With an explicit path the shadow follows the path, also without content.
-    auto ghost = Layer::create();
+    auto ghost = ui::make<Layer>();
     ghost->setFrame({0, 80, 20, 20});
     QPainterPath path;
     path.addRect(0, 0, 20, 20);
@@ -103,7 +103,7 @@ TEST_F(RendererTest, ShadowFallsBelowTheLayer) {
 
 TEST_F(RendererTest, MaskShapeAndOpacity) {
     auto masked = square({0, 0, 100, 100}, Color(1, 0, 0));
-    auto mask = ShapeLayer::create();
+    auto mask = ui::make<ShapeLayer>();
     QPainterPath left;
     left.addRect(0, 0, 50, 100);
     mask->setPath(left);
@@ -117,7 +117,7 @@ TEST_F(RendererTest, MaskShapeAndOpacity) {
     EXPECT_EQ(px(image, 75, 20), QColor(Qt::white));
     EXPECT_NEAR(px(image, 70, 70).red(), 128, 2);
 
-    auto stroke = ShapeLayer::create();
+    auto stroke = ui::make<ShapeLayer>();
     QPainterPath line;
     line.moveTo(0, 5);
     line.lineTo(100, 5);
@@ -135,11 +135,11 @@ TEST_F(RendererTest, ContentsGravityAndStretchableCentre) {
     QImage picture(10, 10, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::black);
     QPainter(&picture).fillRect(2, 2, 6, 6, Qt::red);
-    auto stretched = Layer::create();
+    auto stretched = ui::make<Layer>();
     stretched->setFrame({0, 0, 100, 50});
     stretched->setContents(picture);
     stretched->setContentsCenter({0.4, 0.4, 0.2, 0.2});
-    auto centred = Layer::create();
+    auto centred = ui::make<Layer>();
     centred->setFrame({0, 60, 100, 40});
     centred->setContents(picture);
     centred->setContentsGravity(ContentsGravity::Center);
@@ -167,7 +167,7 @@ TEST_F(RendererTest, PaintsThePresentationAndReplicas) {
     EXPECT_EQ(px(image, 50, 5), QColor(Qt::black));
     EXPECT_EQ(px(image, 5, 5), QColor(Qt::white));
 
-    auto replicator = ReplicatorLayer::create();
+    auto replicator = ui::make<ReplicatorLayer>();
     replicator->setFrame({0, 50, 100, 50});
     replicator->setInstanceCount(3);
     replicator->setInstanceTransform(Transform3D::translation(30, 0));
@@ -197,7 +197,7 @@ TEST_F(RendererTest, DepthOrderBlendModesBackdropsAndBlur) {
     multiplied->setCompositingFilter("multiplyBlendMode");
     root->addSublayer(base);
     root->addSublayer(multiplied);
-    auto backdrop = Layer::create();
+    auto backdrop = ui::make<Layer>();
     backdrop->setFrame({70, 0, 20, 20});
     backdrop->setBackdropEffect(std::make_shared<InvertingBackdrop>());
     root->addSublayer(backdrop);

@@ -50,7 +50,7 @@ void CollectionView::setCollectionDelegate(const std::shared_ptr<CollectionViewD
 }
 
 void CollectionView::registerCell(const QString& identifier, CellFactory factory) {
-    if (!factory) factory = [](const QString&) { return std::make_shared<CollectionViewCell>(); };
+    if (!factory) factory = [](const QString&) { return ui::make<CollectionViewCell>(); };
     cells_.registerFactory(identifier, [factory = std::move(factory)](const QString& id) {
         auto cell = factory(id);
         if (cell) cell->setReuseIdentifier(id);
@@ -59,7 +59,7 @@ void CollectionView::registerCell(const QString& identifier, CellFactory factory
 }
 
 void CollectionView::registerSupplementaryView(const QString& kind, const QString& identifier, SupplementaryFactory factory) {
-    if (!factory) factory = [](const QString&) { return std::make_shared<CollectionReusableView>(); };
+    if (!factory) factory = [](const QString&) { return ui::make<CollectionReusableView>(); };
     supplementaries_.registerFactory(supplementaryKey(kind, identifier), [factory = std::move(factory), identifier](const QString&) {
         auto view = factory(identifier);
         if (view) view->setReuseIdentifier(identifier);
@@ -82,7 +82,7 @@ std::shared_ptr<CollectionReusableView> CollectionView::dequeueReusableSupplemen
     QString key = supplementaryKey(kind, identifier);
     if (!supplementaries_.isRegistered(key)) {
         problem(QStringLiteral("no %1 view registered for identifier \"%2\"").arg(kind, identifier));
-        return std::make_shared<CollectionReusableView>();
+        return ui::make<CollectionReusableView>();
     }
     return supplementaries_.dequeueForReuse(key);
 }

@@ -13,17 +13,14 @@ void CollectionReusableView::applyLayoutAttributes(const CollectionViewLayoutAtt
     layer()->setZPosition(attributes.zIndex);
 }
 
-CollectionViewCell::CollectionViewCell() : contentView_(std::make_shared<View>()) {}
+CollectionViewCell::CollectionViewCell() : contentView_(ui::make<View>()) {}
 
-void CollectionViewCell::attachContentView() {
-    // Not in the constructor: a view joins the tree only once a shared pointer owns it.
-    if (!contentView_->superview()) insertSubview(contentView_, 0);
+void CollectionViewCell::setUp() {
+    CollectionReusableView::setUp();
+    insertSubview(contentView_, 0);
 }
 
-void CollectionViewCell::didMoveToSuperview() { attachContentView(); }
-
 void CollectionViewCell::layoutSubviews() {
-    attachContentView();
     CollectionReusableView::layoutSubviews();
     contentView_->setFrame(bounds());
 }

@@ -32,10 +32,11 @@ public:
     virtual void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
     void prepareForReuse() override;
     void layoutSubviews() override;
-    void didMoveToSuperview() override;
+
+protected:
+    void setUp() override;
 
 private:
-    void attachContentView();
 
     std::shared_ptr<View> contentView_;
     bool selected_ = false;

@@ -60,7 +60,7 @@ class CollectionViewTest : public ::testing::Test {
 protected:
     foundation::ScopedVirtualClock clock;
     std::shared_ptr<ColumnLayout> layout = std::make_shared<ColumnLayout>();
-    std::shared_ptr<ui::CollectionView> view = std::make_shared<ui::CollectionView>(Rect(0, 0, 300, 450), layout);
+    std::shared_ptr<ui::CollectionView> view = ui::make<ui::CollectionView>(Rect(0, 0, 300, 450), layout);
     std::shared_ptr<TaggedSource> source = std::make_shared<TaggedSource>();
 
     void SetUp() override {

@@ -26,7 +26,7 @@ struct FlowFixture {
     std::shared_ptr<ui::CollectionView> view;
     std::shared_ptr<Counts> counts = std::make_shared<Counts>();
 
-    explicit FlowFixture(Rect frame = Rect(0, 0, 320, 480)) : view(std::make_shared<ui::CollectionView>(frame, layout)) {
+    explicit FlowFixture(Rect frame = Rect(0, 0, 320, 480)) : view(ui::make<ui::CollectionView>(frame, layout)) {
         view->registerCell("cell");
         view->setDataSource(counts);
         view->setCollectionDelegate(counts);

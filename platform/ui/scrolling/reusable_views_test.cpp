@@ -32,7 +32,7 @@ TEST(ReusableViewsTest, RemapMovesShownCellsAndSelectionAndDropsDeletedOnes) {
     updates.insertItems({{0, 3}});
     auto mapping = updates.resolve({4}, {4});
     ASSERT_TRUE(mapping.has_value()) << mapping.error().toStdString();
-    auto first = std::make_shared<View>(), second = std::make_shared<View>(), third = std::make_shared<View>();
+    auto first = ui::make<View>(), second = ui::make<View>(), third = ui::make<View>();
     const std::map<IndexPath, std::shared_ptr<View>> shown{{{0, 0}, first}, {{0, 1}, second}, {{0, 2}, third}};
     std::vector<std::shared_ptr<View>> dropped;
     auto remap = remapThroughBatch<View>(*mapping, shown, {4}, {{0, 0}, {0, 1}},

@@ -55,16 +55,12 @@ void ScrollView::init() {
     setClipsToBounds(true);
 }
 
-std::shared_ptr<PanGestureRecognizer> ScrollView::panGestureRecognizer() {
-    if (!pan_) {
-        pan_ = std::make_shared<PanGestureRecognizer>();
-        pan_->addTarget(std::static_pointer_cast<ScrollView>(shared_from_this()), &ScrollView::handlePan);
-        GestureRecognizer::add(shared_from_this(), pan_);
-    }
-    return pan_;
+void ScrollView::setUp() {
+    View::setUp();
+    pan_ = std::make_shared<PanGestureRecognizer>();
+    pan_->addTarget(std::static_pointer_cast<ScrollView>(shared_from_this()), &ScrollView::handlePan);
+    GestureRecognizer::add(shared_from_this(), pan_);
 }
-
-void ScrollView::didMoveToSuperview() { panGestureRecognizer(); }
 
 void ScrollView::handlePan(GestureRecognizer& recognizer) {
     auto& pan = static_cast<PanGestureRecognizer&>(recognizer);

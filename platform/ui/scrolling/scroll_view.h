@@ -93,10 +93,8 @@ public:
     void endDragging(Point fingerVelocity);
     // A touch landing on a moving view stops it where it is.
     void stopMotion();
-    // The pan that drags the content. It joins the view when the view enters a tree, or when first
-    // asked for once a shared pointer owns the view.
-    std::shared_ptr<PanGestureRecognizer> panGestureRecognizer();
-    void didMoveToSuperview() override;
+    // The pan that drags the content.
+    const std::shared_ptr<PanGestureRecognizer>& panGestureRecognizer() const { return pan_; }
 
     // Zooming the delegate's viewForZooming between the minimum and maximum scale.
     double minimumZoomScale() const { return minimumZoomScale_; }
@@ -112,6 +110,7 @@ public:
 
 
 protected:
+    void setUp() override;
     // Where momentum released with velocity (points per second, content direction) should come to
     // rest; subclasses may snap the natural target. Asked before the delegate's willEndDragging.
     virtual Point targetContentOffset(Point natural, Point velocity) const { return natural; }

@@ -41,7 +41,7 @@ public:
 class ScrollViewTest : public ::testing::Test {
 protected:
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<ui::ScrollView> scroll = std::make_shared<ui::ScrollView>(ui::Rect(0, 0, 300, 500));
+    std::shared_ptr<ui::ScrollView> scroll = ui::make<ui::ScrollView>(ui::Rect(0, 0, 300, 500));
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
 
     void SetUp() override {
@@ -125,7 +125,7 @@ TEST_F(ScrollViewTest, PagingLandsOnPages) {
         {-280, -3000, 1}, // a fast flick turns only one page
     };
     for (const auto& c : cases) {
-        auto pager = std::make_shared<ui::ScrollView>(ui::Rect(0, 0, 300, 500));
+        auto pager = ui::make<ui::ScrollView>(ui::Rect(0, 0, 300, 500));
         pager->setContentSize({1500, 500});
         pager->setPagingEnabled(true);
         pager->beginDragging();
@@ -178,7 +178,7 @@ TEST_F(ScrollViewTest, TouchDownStopsMomentum) {
 }
 
 TEST_F(ScrollViewTest, FingersDragTheContentThroughItsPan) {
-    auto root = std::make_shared<ui::View>(ui::Rect(0, 0, 300, 500));
+    auto root = ui::make<ui::View>(ui::Rect(0, 0, 300, 500));
     root->addSubview(scroll);
     ui::TouchInjector fingers(ui::EventDispatcher::create(root), clock.clock());
     fingers.pan({150, 400}, {150, 100}, 0.2);
@@ -192,7 +192,7 @@ TEST_F(ScrollViewTest, FingersDragTheContentThroughItsPan) {
 
 class ZoomDelegate : public ui::ScrollViewDelegate {
 public:
-    std::shared_ptr<ui::View> content = std::make_shared<ui::View>(ui::Rect(0, 0, 300, 500));
+    std::shared_ptr<ui::View> content = ui::make<ui::View>(ui::Rect(0, 0, 300, 500));
     std::shared_ptr<ui::View> viewForZooming(ui::ScrollView&) override { return content; }
 };
 

@@ -115,7 +115,7 @@ void TableView::registerCell(const QString& identifier, CellFactory factory) {
 }
 
 void TableView::registerCell(const QString& identifier, TableViewCellStyle style) {
-    reuse_.registerFactory(identifier, [style](const QString& id) { return std::make_shared<TableViewCell>(style, id); });
+    reuse_.registerFactory(identifier, [style](const QString& id) { return ui::make<TableViewCell>(style, id); });
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const QString& identifier) {
@@ -157,7 +157,7 @@ void TableView::loadCountsIfNeeded() {
         sectionIndexView_.reset();
     } else if (!sectionIndexTitles_.isEmpty()) {
         if (!sectionIndexView_) {
-            sectionIndexView_ = std::make_shared<SectionIndexView>();
+            sectionIndexView_ = ui::make<SectionIndexView>();
             addSubview(sectionIndexView_);
         }
         std::static_pointer_cast<SectionIndexView>(sectionIndexView_)->titles = sectionIndexTitles_;
@@ -480,7 +480,7 @@ std::shared_ptr<View> TableView::makeSupplementary(int section, bool header) {
                                      : source->titleForFooterInSection(*this, section))
                            : QString();
     if (title.isEmpty()) return nullptr;
-    auto view = std::make_shared<SectionTitleView>(style_ != TableViewStyle::Plain, header);
+    auto view = ui::make<SectionTitleView>(style_ != TableViewStyle::Plain, header);
     view->setTitle(title);
     return view;
 }

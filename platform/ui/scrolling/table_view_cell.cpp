@@ -86,23 +86,19 @@ private:
 TableViewCell::TableViewCell(TableViewCellStyle style, const QString& reuseIdentifier)
     : View(Rect(0, 0, 320, minimumRowHeight)), style_(style), reuseIdentifier_(reuseIdentifier) {
     setBackgroundColor(Color::dynamic(Color::whiteColor(), Color(0.11, 0.11, 0.118)));
-    selectedBackgroundView_ = std::make_shared<View>();
+    selectedBackgroundView_ = ui::make<View>();
     selectedBackgroundView_->setBackgroundColor(selectedColor());
     selectedBackgroundView_->setHidden(true);
-    contentView_ = std::make_shared<CellContentView>(*this);
-    separator_ = std::make_shared<View>();
+    contentView_ = ui::make<CellContentView>(*this);
+    separator_ = ui::make<View>();
     separator_->setBackgroundColor(separatorColor());
 }
 
-void TableViewCell::attachSubviews() {
-    // Not in the constructor: a view joins the tree only once a shared pointer owns it.
-    if (contentView_->superview()) return;
-    if (selectedBackgroundView_) addSubview(selectedBackgroundView_);
+void TableViewCell::setUp() {
+    View::setUp();
     addSubview(contentView_);
     addSubview(separator_);
 }
-
-void TableViewCell::didMoveToSuperview() { attachSubviews(); }
 
 TableViewCell::~TableViewCell() {
     if (auto content = std::dynamic_pointer_cast<CellContentView>(contentView_)) content->detach();
@@ -142,7 +138,7 @@ void TableViewCell::setSelectedBackgroundView(std::shared_ptr<View> view) {
     setNeedsDisplay();
     if (selectedBackgroundView_) selectedBackgroundView_->removeFromSuperview();
     selectedBackgroundView_ = std::move(view);
-    if (selectedBackgroundView_ && contentView_->superview()) insertSubview(selectedBackgroundView_, 0);
+    if (selectedBackgroundView_) insertSubview(selectedBackgroundView_, 0);
     updateSelectionLook(false);
     setNeedsLayout();
 }
@@ -205,7 +201,6 @@ Size TableViewCell::sizeThatFits(Size size) const {
 }
 
 void TableViewCell::layoutSubviews() {
-    attachSubviews();
     View::layoutSubviews();
     Rect b = bounds();
     double accessory = editing_ ? (showsReorderControl_ ? reorderWidth : 0)

@@ -58,10 +58,11 @@ public:
     Size sizeThatFits(Size size) const override;
     void layoutSubviews() override;
     void draw(QPainter& painter, const Rect& rect) override;
-    void didMoveToSuperview() override;
+
+protected:
+    void setUp() override;
 
 private:
-    void attachSubviews();
     void updateSelectionLook(bool animated);
 
     TableViewCellStyle style_;

@@ -31,7 +31,7 @@ class TableViewTest : public ::testing::Test {
 protected:
     foundation::ScopedVirtualClock clock;
     std::shared_ptr<ListSource> source = std::make_shared<ListSource>();
-    std::shared_ptr<ui::TableView> table = std::make_shared<ui::TableView>(Rect(0, 0, 320, 440));
+    std::shared_ptr<ui::TableView> table = ui::make<ui::TableView>(Rect(0, 0, 320, 440));
 
     void fill(int rows) {
         source->sections = {{}};
@@ -188,8 +188,8 @@ TEST_F(TableViewTest, EditModeDeletesAndMovesRowsThroughTheDataSource) {
 
 TEST_F(TableViewTest, HeaderAndFooterViewsFrameTheSections) {
     source->sections = {{"a", "b"}};
-    table->setTableHeaderView(std::make_shared<ui::View>(Rect(0, 0, 10, 100)));
-    table->setTableFooterView(std::make_shared<ui::View>(Rect(0, 0, 10, 30)));
+    table->setTableHeaderView(ui::make<ui::View>(Rect(0, 0, 10, 100)));
+    table->setTableFooterView(ui::make<ui::View>(Rect(0, 0, 10, 30)));
     table->reloadData();
     table->layoutIfNeeded();
     EXPECT_EQ(table->rectForRow({0, 0}), Rect(0, 100, 320, 44));
@@ -227,7 +227,7 @@ public:
 };
 
 TEST_F(TableViewTest, AutomaticHeightsMeasureCellsAsTheyShow) {
-    table->registerCell("row", [](const QString& id) { return std::make_shared<TallCell>(ui::TableViewCellStyle::Default, id); });
+    table->registerCell("row", [](const QString& id) { return ui::make<TallCell>(ui::TableViewCellStyle::Default, id); });
     source->sections = {{"tall", "short", "short"}};
     table->setRowHeight(ui::TableView::automaticDimension);
     table->layoutIfNeeded();

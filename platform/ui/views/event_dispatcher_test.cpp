@@ -31,8 +31,8 @@ public:
 
 TEST(EventDispatcherTest, HostMouseActsAsOneFingerAndKeysReachKeyCommands) {
     foundation::ScopedVirtualClock clock;
-    auto root = std::make_shared<View>(Rect(0, 0, 100, 100));
-    auto control = std::make_shared<KeyedControl>(Rect(10, 10, 50, 50));
+    auto root = ui::make<View>(Rect(0, 0, 100, 100));
+    auto control = ui::make<KeyedControl>(Rect(10, 10, 50, 50));
     root->addSubview(control);
     std::vector<unsigned> events;
     control->addAction([&](Control&) { events.push_back(ControlEventTouchDown); }, ControlEventTouchDown);

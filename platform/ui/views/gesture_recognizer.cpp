@@ -43,6 +43,15 @@ int GestureRecognizer::addAction(Action action) {
     return id;
 }
 
+int GestureRecognizer::addAction(const foundation::LifetimeToken& lifetime, Action action) {
+    return addAction(foundation::bound(lifetime, std::move(action)));
+}
+
+void GestureRecognizer::removeAllActions() {
+    const auto dropped = std::move(actions_);  // destroyed after the list is empty
+    actions_.clear();
+}
+
 void GestureRecognizer::removeAction(int id) {
     std::erase_if(actions_, [id](const auto& entry) { return entry.first == id; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/views/event.h"
 
 #include <functional>
@@ -46,8 +47,11 @@ public:
     // straight to Recognized; a continuous one through Began and Changed.
     void setState(GestureRecognizerState state);
 
-    // Actions run on every state change except to Possible and Failed.
+    // Actions run on every state change except to Possible and Failed. An action reaches its screen
+    // through a weak capture or foundation::guard, or binds to the screen's lifetime and is dropped
+    // when it ends.
     int addAction(Action action);
+    int addAction(const foundation::LifetimeToken& lifetime, Action action);
     // The target is held weakly; once it is gone its action does nothing.
     template <class T>
     int addTarget(const std::shared_ptr<T>& target, void (T::*method)(GestureRecognizer&)) {
@@ -57,6 +61,7 @@ public:
         });
     }
     void removeAction(int id);
+    void removeAllActions();
     std::size_t actionCount() const { return actions_.size(); }
 
     std::shared_ptr<View> view() const { return view_.lock(); }

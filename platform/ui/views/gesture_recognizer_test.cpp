@@ -40,9 +40,9 @@ protected:
     }
 
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, 390, 844));
-    std::shared_ptr<RecordingView> target = std::make_shared<RecordingView>(Rect(0, 0, 390, 400));
-    std::shared_ptr<RecordingView> other = std::make_shared<RecordingView>(Rect(0, 400, 390, 444));
+    std::shared_ptr<View> root = ui::make<View>(Rect(0, 0, 390, 844));
+    std::shared_ptr<RecordingView> target = ui::make<RecordingView>(Rect(0, 0, 390, 400));
+    std::shared_ptr<RecordingView> other = ui::make<RecordingView>(Rect(0, 400, 390, 444));
     std::shared_ptr<EventDispatcher> dispatcher = EventDispatcher::create(root);
     TouchInjector fingers{dispatcher, clock.clock()};
 };

@@ -32,7 +32,7 @@ protected:
         }));
     }
 
-    std::shared_ptr<CommandView> root = std::make_shared<CommandView>(Rect(0, 0, 100, 100));
+    std::shared_ptr<CommandView> root = ui::make<CommandView>(Rect(0, 0, 100, 100));
     std::shared_ptr<EventDispatcher> dispatcher = EventDispatcher::create(root);
     QStringList performed;
 };
@@ -71,7 +71,7 @@ TEST_F(KeyCommandTest, MatchesInputAndTheExactModifierSet) {
 }
 
 TEST_F(KeyCommandTest, FirstResponderChainIsAskedFirstAndTheFirstMatchWins) {
-    auto field = std::make_shared<CommandView>(Rect(0, 0, 10, 10));
+    auto field = ui::make<CommandView>(Rect(0, 0, 10, 10));
     root->addSubview(field);
     field->commands.push_back(std::make_shared<KeyCommand>("t", KeyModifierNone, [this](const KeyCommand&) { performed << "field"; }));
     bind("t", KeyModifierNone, "root");

@@ -39,13 +39,13 @@ ContentsGravity gravityFor(ContentMode mode) {
 
 }  // namespace
 
-View::View() : View(Layer::create()) {}
+View::View() : View(ui::make<Layer>()) {}
 
-View::View(const Rect& frame) : View(Layer::create()) {
+View::View(const Rect& frame) : View(ui::make<Layer>()) {
     View::performWithoutAnimation([&] { setFrame(frame); });
 }
 
-View::View(std::shared_ptr<Layer> layer) : layer_(layer ? std::move(layer) : Layer::create()) { layer_->setDelegate(this); }
+View::View(std::shared_ptr<Layer> layer) : layer_(layer ? std::move(layer) : ui::make<Layer>()) { layer_->setDelegate(this); }
 
 View::~View() {
     layer_->setDelegate(nullptr);
@@ -86,6 +86,8 @@ void View::sendSubviewToBack(const std::shared_ptr<View>& view) {
 }
 
 void View::insertSubviewAt(const std::shared_ptr<View>& view, std::size_t index) {
+    assertMade();
+    view->assertMade();
     auto self = shared_from_this();
     auto oldSuperview = view->superview();
     bool moving = oldSuperview != self;
@@ -142,6 +144,29 @@ void View::removeFromSuperview() {
     if (oldWindow)
         for (auto& record : traitsBefore) record.view->didMoveToWindow();
     deliverTraitChanges(traitsBefore);
+}
+
+namespace {
+
+void removeAnimationsInLayerTree(Layer& layer) {
+    layer.removeAllAnimations();
+    if (const auto& mask = layer.mask()) removeAnimationsInLayerTree(*mask);
+    for (const auto& sublayer : std::vector(layer.sublayers())) removeAnimationsInLayerTree(*sublayer);
+}
+
+}  // namespace
+
+void View::dropDeferredWorkInTree() {
+    const auto self = shared_from_this();
+    removeAnimationsInLayerTree(*layer_);
+    std::vector<std::shared_ptr<View>> pending{self};
+    while (!pending.empty()) {
+        const auto view = std::move(pending.back());
+        pending.pop_back();
+        view->dropDeferredWork();
+        for (const auto& recognizer : view->gestureRecognizers()) recognizer->removeAllActions();
+        pending.insert(pending.end(), view->subviews_.begin(), view->subviews_.end());
+    }
 }
 
 // Walks up by plain pointers: each superview is kept alive by its own owner while we run, and a view

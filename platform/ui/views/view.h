@@ -82,8 +82,8 @@ enum AutoresizingMask : unsigned {
 };
 
 // A rectangle on screen backed by a layer: the tree, geometry, appearance, layout, hit testing,
-// traits and animation blocks. Views live in shared pointers (std::make_shared).
-class View : public std::enable_shared_from_this<View>, public LayerDelegate {
+// traits and animation blocks. Views are made with ui::make<T>(...); a subclass builds its subviews in setUp().
+class View : public Buildable, public std::enable_shared_from_this<View>, public LayerDelegate {
 public:
     View();
     explicit View(const Rect& frame);
@@ -228,6 +228,8 @@ public:
 
     // Animation blocks: property changes made inside become animations, also frames that
     // layoutIfNeeded() moves. The completion runs exactly once, on a later clock turn at the earliest.
+    // A completion that captures a screen for a view outside that screen's tree is wrapped in
+    // foundation::bound(screen's lifetime, completion), so it goes when the screen ends.
     using Block = std::function<void()>;
     using Completion = std::function<void(bool finished)>;
     static void animate(double duration, Block animations, Completion completion = {});
@@ -252,9 +254,18 @@ public:
     static bool areAnimationsEnabled();
     static void setAnimationsEnabled(bool enabled);
 
+    // The screen this tree belongs to has ended: every view below lets go of the closures it holds
+    // for later, so none keeps the screen alive. Animations go (their completions run, unfinished),
+    // gesture recognizers and controls drop their actions.
+    void dropDeferredWorkInTree();
+
     // LayerDelegate.
     std::shared_ptr<Animation> actionForLayer(Layer& layer, const QString& key, const AnimatableValue& oldValue) override;
     void drawLayer(const Layer& presentation, QPainter& painter) override;
+
+protected:
+    // This view's own part of dropDeferredWorkInTree(); a subclass holding closures drops them here.
+    virtual void dropDeferredWork() {}
 
 private:
     void insertSubviewAt(const std::shared_ptr<View>& view, std::size_t index);

@@ -11,8 +11,8 @@ namespace {
 class ViewAnimationTest : public ::testing::Test {
 protected:
     foundation::ScopedVirtualClock clock;
-    std::shared_ptr<View> root = std::make_shared<View>(Rect(0, 0, 400, 400));
-    std::shared_ptr<View> box = std::make_shared<View>(Rect(0, 0, 100, 100));
+    std::shared_ptr<View> root = ui::make<View>(Rect(0, 0, 400, 400));
+    std::shared_ptr<View> box = ui::make<View>(Rect(0, 0, 100, 100));
 
     void SetUp() override { root->addSubview(box); }
     double now() { return clock.clock().now(); }
@@ -53,8 +53,8 @@ public:
 };
 
 TEST_F(ViewAnimationTest, FramesMovedByLayoutIfNeededAnimate) {
-    auto column = std::make_shared<ColumnView>(Rect(0, 0, 300, 300));
-    auto item = std::make_shared<View>();
+    auto column = ui::make<ColumnView>(Rect(0, 0, 300, 300));
+    auto item = ui::make<View>();
     column->addSubview(item);
     column->layoutIfNeeded();
     column->offset = 200;
@@ -154,7 +154,7 @@ TEST_F(ViewAnimationTest, CrossDissolveShowsBothLooks) {
 }
 
 TEST_F(ViewAnimationTest, TransitionFromOneViewToAnother) {
-    auto replacement = std::make_shared<View>(Rect(0, 0, 100, 100));
+    auto replacement = ui::make<View>(Rect(0, 0, 100, 100));
     int completions = 0;
     View::transition(box, replacement, 0.5, AnimationOptionTransitionFlipFromRight, [&](bool) { ++completions; });
     EXPECT_EQ(root->subviews(), std::vector{replacement});
@@ -164,7 +164,7 @@ TEST_F(ViewAnimationTest, TransitionFromOneViewToAnother) {
     clock.advance(0.5);
     EXPECT_EQ(completions, 1);
 
-    auto other = std::make_shared<View>();
+    auto other = ui::make<View>();
     root->addSubview(other);
     View::transition(replacement, other, 0.5, AnimationOptionShowHideTransitionViews);
     EXPECT_TRUE(replacement->isHidden());

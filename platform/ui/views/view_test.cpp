@@ -11,7 +11,7 @@
 namespace ui {
 namespace {
 
-std::shared_ptr<View> makeView(Rect frame) { return std::make_shared<View>(frame); }
+std::shared_ptr<View> makeView(Rect frame) { return ui::make<View>(frame); }
 
 TEST(ViewTest, TreeOrderMatchesLayerOrder) {
     auto root = makeView({0, 0, 100, 100});
@@ -51,9 +51,9 @@ public:
 };
 
 TEST(ViewTest, MoveWindowTraitAndLayoutHooks) {
-    auto window = std::make_shared<Window>(Rect(0, 0, 100, 100));
+    auto window = ui::make<Window>(Rect(0, 0, 100, 100));
     auto container = makeView({0, 0, 50, 50});
-    auto view = std::make_shared<HookView>(Rect(0, 0, 10, 10));
+    auto view = ui::make<HookView>(Rect(0, 0, 10, 10));
     container->addSubview(view);
     window->addSubview(container);
     EXPECT_EQ(view->calls, (std::vector<QString>{"superview", "window"}));
@@ -144,13 +144,13 @@ public:
 
 TEST(ViewTest, OverriddenPointInsideGrowsTheTarget) {
     auto root = makeView({0, 0, 200, 200});
-    auto button = std::make_shared<GrownView>(Rect(50, 50, 10, 10));
+    auto button = ui::make<GrownView>(Rect(50, 50, 10, 10));
     root->addSubview(button);
     EXPECT_EQ(root->hitTest({45, 45}), button);
 }
 
 TEST(ViewTest, ConversionGoesThroughTransforms) {
-    auto window = std::make_shared<Window>(Rect(0, 0, 400, 400));
+    auto window = ui::make<Window>(Rect(0, 0, 400, 400));
     auto parent = makeView({100, 100, 100, 100});
     auto child = makeView({10, 10, 20, 20});
     window->addSubview(parent);
@@ -170,7 +170,7 @@ TEST(ViewTest, ConversionGoesThroughTransforms) {
 }
 
 TEST(ViewTest, AutoresizingAndSafeArea) {
-    auto window = std::make_shared<Window>(Rect(0, 0, 100, 200));
+    auto window = ui::make<Window>(Rect(0, 0, 100, 200));
     window->setSafeAreaInsets(EdgeInsets{40, 0, 30, 0});
     auto filler = makeView({0, 0, 100, 200});
     filler->setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);

@@ -1,0 +1,97 @@
+#include "Orbisk/editor/setting_tab.h"
+
+#include "Orbisk/editor/cue_outline.h"
+#include "Orbisk/editor/editor_names.h"
+#include "Orbisk/editor/editor_test_support.h"
+#include "Orbisk/editor/group_list.h"
+#include "Orbisk/editor/setting_cells.h"
+#include "Orbisk/editor/settings_table.h"
+#include "Orbisk/model/group_setting.h"
+#include "Orbisk/model/table_data_setting.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orbisk::editor {
+namespace {
+
+using testing::drainQueue;
+
+class SettingTabTest : public ::testing::Test {
+protected:
+    SettingTabViewController& tab() { return *fixture.window->settingTab(); }
+    testing::WindowFixture fixture;
+};
+
+TEST_F(SettingTabTest, TabsFollowTheSelectionAndTheDataTabNeedsATable) {
+    tab().dataSettingButton()->click();
+    drainQueue();
+    EXPECT_EQ(tab().selectedIndex(), 0) << "no table is edited: the shown tab stays";
+    EXPECT_FALSE(tab().dataSettingButton()->isChecked());
+
+    // The scene-data row: its header, and the settings of every scene-wide cue.
+    fixture.window->cueList()->tableView()->selectRow(0);
+    drainQueue();
+    EXPECT_EQ(tab().cueTitleLabel()->text(), QStringLiteral("SCENE DATA"));
+    EXPECT_TRUE(tab().cueSubtitleLabel()->text().isEmpty());
+    std::size_t sceneWide = 0;
+    for (const auto& cue : fixture.window->currentScene()->uniqueCues()) sceneWide += cue->settings().size();
+    EXPECT_EQ(std::size_t(tab().cueSettings()->tableView()->rowCount()), sceneWide);
+
+    const auto groups = fixture.window->groupList()->groups();
+    ASSERT_FALSE(groups.empty());
+    fixture.window->groupList()->tableView()->setCurrentRow(0);
+    drainQueue();
+    EXPECT_EQ(tab().selectedIndex(), 1);
+    EXPECT_EQ(std::size_t(tab().groupSettings()->tableView()->rowCount()), groups.front()->settings().size());
+
+    auto cue = CueData::makeCueForTypeTag(QStringLiteral("Alert"));
+    fixture.window->cueList()->insertCue(cue, 0, false);
+    drainQueue();
+    EXPECT_EQ(tab().selectedIndex(), 0);
+    EXPECT_EQ(tab().cueTitleLabel()->text(), QStringLiteral("ALERT"));
+
+    auto table = TableDataSetting::initWithColumnNames({QStringLiteral("A")});
+    fixture.window->setEditingTableData(table);
+    drainQueue();
+    EXPECT_EQ(tab().selectedIndex(), 2);
+    fixture.window->cueList()->setSelectedCues({});
+    drainQueue();
+    EXPECT_EQ(tab().selectedIndex(), 0) << "another selection closes the data tab";
+    EXPECT_FALSE(fixture.window->editingTableData());
+}
+
+TEST_F(SettingTabTest, GroupsAreListedByCaseSensitiveName) {
+    QStringList names;
+    for (const auto& group : fixture.window->groupList()->groups()) names << group->groupName();
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());  // plain code-point order: capitals first
+    EXPECT_EQ(names, sorted);
+    for (int row = 0; row < names.size(); ++row)
+        EXPECT_EQ(fixture.window->groupList()->tableView()->item(row)->text(), names[row]);
+}
+
+TEST_F(SettingTabTest, TabWrapsFromTheLastFocusableCellToTheFirst) {
+    auto cue = CueData::makeCueForTypeTag(QStringLiteral("Alert"));
+    fixture.window->cueList()->insertCue(cue, 0, false);
+    drainQueue();
+    auto& table = *tab().cueSettings();
+    std::vector<int> focusable;
+    for (int row = 0; row < table.tableView()->rowCount(); ++row)
+        if (table.valueCell(row) && table.valueCell(row)->canFocus()) focusable.push_back(row);
+    ASSERT_GE(focusable.size(), 2u);
+    table.focusNextCell(focusable.back());
+    drainQueue();
+    EXPECT_EQ(table.tableView()->currentRow(), focusable.front());
+    table.focusPreviousCell(focusable.front());
+    drainQueue();
+    EXPECT_EQ(table.tableView()->currentRow(), focusable.back());
+}
+
+}  // namespace
+}  // namespace orbisk::editor
