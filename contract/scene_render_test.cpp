@@ -18,7 +18,7 @@ namespace {
 // once, and a picture is written for every command that ran a cue.
 TEST(SceneRenderTest, ControlCueProjectPlaysToItsEnd) {
     orbisk::registerAllCueClasses();
-    const QString project = qEnvironmentVariable("VELKARO_TESTDATA") + "/control-cues/control_cues.vkosceneproj";
+    const QString project = testsupport::testdataPath(QStringLiteral("control-cues/control_cues.vkosceneproj"));
     const auto scene = orbisk::readProjectFile(project);
     ASSERT_TRUE(scene) << scene.error().message.toStdString();
     testsupport::TempFolder work;

@@ -44,7 +44,7 @@ public:
     bool shown = false;
 
 private:
-    std::shared_ptr<ui::View> view_ = std::make_shared<ui::View>();
+    std::shared_ptr<ui::View> view_ = ui::make<ui::View>();
 };
 
 TEST(ScenePlayerRootViewControllerTest, PresentationAlternatesSecondScreensAndKeepsTheChromeOrder) {

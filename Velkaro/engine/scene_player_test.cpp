@@ -223,7 +223,7 @@ TEST(ScenePlayerTest, StatusBarSlotTakesTheRegisteredBar) {
             visible = state.visible;
             time = player.time();
         }
-        std::shared_ptr<ui::View> bar = std::make_shared<ui::View>();
+        std::shared_ptr<ui::View> bar = ui::make<ui::View>();
         int updates = 0;
         bool visible = true;
         QString time;

@@ -13,10 +13,10 @@ namespace {
 
 TEST(ViewCalibrationTest, WalkKeepsColoursAndStopsAtFilteredAndDarkBlurViews) {
     ScenePlayer player;
-    auto root = std::make_shared<ui::View>();
+    auto root = ui::make<ui::View>();
     root->setBackgroundColor(ui::Color(0.2, 0.4, 0.6));
-    auto refused = std::make_shared<ui::View>();
-    auto blur = std::make_shared<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark));
+    auto refused = ui::make<ui::View>();
+    auto blur = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark));
     root->addSubview(refused);
     root->addSubview(blur);
     std::vector<const ui::View*> visited;
@@ -38,8 +38,8 @@ TEST(ViewCalibrationTest, MouseLookFacesAndTextlessScenes) {
     EXPECT_EQ(label.font().weight(), ui::FontWeight::Semibold);
 
     ScenePlayer player;
-    auto root = std::make_shared<ui::View>();
-    auto text = std::make_shared<ui::Label>();
+    auto root = ui::make<ui::View>();
+    auto text = ui::make<ui::Label>();
     root->addSubview(text);
     player.isTextLess = true;
     hideTextsForTextlessScene(*root, player);
