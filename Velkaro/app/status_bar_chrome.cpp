@@ -90,16 +90,16 @@ StatusBarDevice ChromeStatusBarHost::deviceFor(const ui::DeviceProfile& profile)
 
 ChromeStatusBarHost::ChromeStatusBarHost() {
     const StatusBarDevice device = deviceFor(ui::Device::current().profile());
-    container_ = std::make_shared<ui::View>(ui::Rect(0, 0, device.screenSize.width, 54));
+    container_ = ui::make<ui::View>(ui::Rect(0, 0, device.screenSize.width, 54));
     container_->setUserInteractionEnabled(false);
     // Where the root screen draws the island: the bar centres on it.
-    islandAnchor_ = std::make_shared<ui::View>(DeviceCutoutView::islandFrame(device));
+    islandAnchor_ = ui::make<ui::View>(DeviceCutoutView::islandFrame(device));
     islandAnchor_->setAutoresizingMask(ui::AutoresizingFlexibleLeftMargin | ui::AutoresizingFlexibleRightMargin);
     islandAnchor_->setUserInteractionEnabled(false);
     bar_ = ScenePlayerStatusBarView::create(device);
     container_->addSubview(islandAnchor_);
     // The hardware's island or notch, which the screen shows no pixels of.
-    container_->addSubview(std::make_shared<DeviceCutoutView>(device));
+    container_->addSubview(ui::make<DeviceCutoutView>(device));
     container_->addSubview(bar_);
 }
 

@@ -42,7 +42,7 @@ TEST(ChromeStatusBarHost, WritesTheRootStateAndThePlayersValuesIntoTheBar) {
     player->statusValues.signalLevel = 2;
     player->setTime(QStringLiteral(" "));
     ChromeStatusBarHost host;
-    auto root = std::make_shared<ui::View>(ui::Rect(0, 0, 393, 852));
+    auto root = ui::make<ui::View>(ui::Rect(0, 0, 393, 852));
     root->addSubview(host.view());
 
     StatusBarState state;

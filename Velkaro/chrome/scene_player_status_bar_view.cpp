@@ -63,14 +63,14 @@ void RoundHeightView::layoutSubviews() {
 }
 
 std::shared_ptr<ScenePlayerStatusBarView> ScenePlayerStatusBarView::create(const StatusBarDevice& device) {
-    auto bar = std::make_shared<ScenePlayerStatusBarView>(device);
+    auto bar = ui::make<ScenePlayerStatusBarView>(device);
     bar->batteryView->statusBar = bar;
     bar->signalLevelView_->statusBar = bar;
     return bar;
 }
 
 ScenePlayerStatusBarView::ScenePlayerStatusBarView(const StatusBarDevice& device)
-    : device_(device), signalLevelView_(std::make_shared<ScenePlayerStatusSignalView>()) {
+    : device_(device), signalLevelView_(ui::make<ScenePlayerStatusSignalView>()) {
     setUserInteractionEnabled(false);
     for (const auto& stack : {leftStackView, rightStackView}) {
         stack->setAxis(ui::LayoutAxis::Horizontal);
@@ -248,7 +248,7 @@ void ScenePlayerStatusBarView::rebuildForAppearance() {
         if (wantsPicture) {
             view = ScenePlayerStatusSignalOS15View::create();
         } else {
-            view = std::make_shared<ScenePlayerStatusSignalOS13View>();
+            view = ui::make<ScenePlayerStatusSignalOS13View>();
         }
         view->level = signalLevelView_->level;
         view->statusBar = std::static_pointer_cast<ScenePlayerStatusBarView>(shared_from_this());
@@ -466,7 +466,7 @@ void ScenePlayerStatusBarView::placeDot() {
         activate(dot.left.constraintEqualTo(signal.left, 1));
         activate(dot.bottom.constraintEqualTo(signal.top, -5));
     } else {
-        dotContainer_ = std::make_shared<ui::View>();
+        dotContainer_ = ui::make<ui::View>();
         dotContainer_->addSubview(dotIconView);
         const auto container = ui::anchors(dotContainer_);
         activate(dot.centerX.constraintEqualTo(container.centerX));

@@ -71,29 +71,29 @@ public:
     ui::LayoutConstraintPtr rightCenterContraint;
 
     // Child views, made once with the bar.
-    const std::shared_ptr<ui::ImageView> batteryImageView = std::make_shared<ui::ImageView>();
-    const std::shared_ptr<ui::ImageView> signalImageView = std::make_shared<ui::ImageView>();
-    const std::shared_ptr<HeightBasedAspectRatioImageView> silentImageView = std::make_shared<HeightBasedAspectRatioImageView>();
-    const std::shared_ptr<HeightBasedAspectRatioImageView> wifiView = std::make_shared<HeightBasedAspectRatioImageView>();
-    const std::shared_ptr<ui::ImageView> locationView = std::make_shared<ui::ImageView>();
-    const std::shared_ptr<RoundHeightView> statusColorView = std::make_shared<RoundHeightView>();
-    const std::shared_ptr<ui::ImageView> statusIconView = std::make_shared<ui::ImageView>();
-    const std::shared_ptr<ui::Label> carrierLabel = std::make_shared<ui::Label>();
-    const std::shared_ptr<ui::Label> timeLabel = std::make_shared<ui::Label>();
-    const std::shared_ptr<ui::View> leftSpaceView = std::make_shared<ui::View>();
-    const std::shared_ptr<ui::View> rightSpaceView = std::make_shared<ui::View>();
-    const std::shared_ptr<ui::View> middleSpaceView = std::make_shared<ui::View>();
-    const std::shared_ptr<ui::ImageView> lockImageView = std::make_shared<ui::ImageView>();
-    const std::shared_ptr<ui::ImageView> headphoneImageView = std::make_shared<ui::ImageView>();
-    const std::shared_ptr<ui::ImageView> airplaneImageView = std::make_shared<ui::ImageView>();
-    const std::shared_ptr<DotView> dotIconView = std::make_shared<DotView>();
-    const std::shared_ptr<ui::StackView> leftStackView = std::make_shared<ui::StackView>();
-    const std::shared_ptr<ui::StackView> rightStackView = std::make_shared<ui::StackView>();
-    const std::shared_ptr<ui::ImageView> micIndicatorView = std::make_shared<ui::ImageView>();
-    const std::shared_ptr<ui::Label> batteryNumberView = std::make_shared<ui::Label>();
-    const std::shared_ptr<ScenePlayerStatusBatteryOS15View> batteryView = ScenePlayerStatusBatteryOS15View::create();
-    const std::shared_ptr<HeightBasedAspectRatioImageView> sosView = std::make_shared<HeightBasedAspectRatioImageView>();
-    const std::shared_ptr<ui::View> signalLevelParentView = std::make_shared<ui::View>();
+    const std::shared_ptr<ui::ImageView> batteryImageView = ui::make<ui::ImageView>();
+    const std::shared_ptr<ui::ImageView> signalImageView = ui::make<ui::ImageView>();
+    const std::shared_ptr<HeightBasedAspectRatioImageView> silentImageView = ui::make<HeightBasedAspectRatioImageView>();
+    const std::shared_ptr<HeightBasedAspectRatioImageView> wifiView = ui::make<HeightBasedAspectRatioImageView>();
+    const std::shared_ptr<ui::ImageView> locationView = ui::make<ui::ImageView>();
+    const std::shared_ptr<RoundHeightView> statusColorView = ui::make<RoundHeightView>();
+    const std::shared_ptr<ui::ImageView> statusIconView = ui::make<ui::ImageView>();
+    const std::shared_ptr<ui::Label> carrierLabel = ui::make<ui::Label>();
+    const std::shared_ptr<ui::Label> timeLabel = ui::make<ui::Label>();
+    const std::shared_ptr<ui::View> leftSpaceView = ui::make<ui::View>();
+    const std::shared_ptr<ui::View> rightSpaceView = ui::make<ui::View>();
+    const std::shared_ptr<ui::View> middleSpaceView = ui::make<ui::View>();
+    const std::shared_ptr<ui::ImageView> lockImageView = ui::make<ui::ImageView>();
+    const std::shared_ptr<ui::ImageView> headphoneImageView = ui::make<ui::ImageView>();
+    const std::shared_ptr<ui::ImageView> airplaneImageView = ui::make<ui::ImageView>();
+    const std::shared_ptr<DotView> dotIconView = ui::make<DotView>();
+    const std::shared_ptr<ui::StackView> leftStackView = ui::make<ui::StackView>();
+    const std::shared_ptr<ui::StackView> rightStackView = ui::make<ui::StackView>();
+    const std::shared_ptr<ui::ImageView> micIndicatorView = ui::make<ui::ImageView>();
+    const std::shared_ptr<ui::Label> batteryNumberView = ui::make<ui::Label>();
+    const std::shared_ptr<ScenePlayerStatusBatteryOS15View> batteryView = ui::make<ScenePlayerStatusBatteryOS15View>();
+    const std::shared_ptr<HeightBasedAspectRatioImageView> sosView = ui::make<HeightBasedAspectRatioImageView>();
+    const std::shared_ptr<ui::View> signalLevelParentView = ui::make<ui::View>();
     // The signal view of the current look; rebuildForAppearance replaces it when the style changes.
     const std::shared_ptr<ScenePlayerStatusSignalView>& signalLevelView() const { return signalLevelView_; }
 

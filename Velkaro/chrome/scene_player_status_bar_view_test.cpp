@@ -267,7 +267,7 @@ TEST(ScenePlayerStatusBarView, ScrollEdgeEffectTakesTheLabelColourFromSystem26) 
         values.look = os26;
         preview.apply(values);
         auto& bar = *preview.bar();
-        bar.attachScrollEdgeEffect(std::make_shared<ui::View>());
+        bar.attachScrollEdgeEffect(ui::make<ui::View>());
         const bool attached = system >= 26;
         EXPECT_EQ(bar.batteryView->followsLabelColor(), attached);
         EXPECT_EQ(bar.wifiView->image().isTemplate(), attached);
@@ -304,7 +304,7 @@ TEST(ScenePlayerStatusBarView, ShowingAfterTheSlideBringsBothGroupsBackInOneFade
 }
 
 TEST(ScenePlayerStatusBarView, DrawnSignalBarsRiseAndShrinkToSquaresWithoutService) {
-    auto signal = std::make_shared<ScenePlayerStatusSignalOS13View>();
+    auto signal = ui::make<ScenePlayerStatusSignalOS13View>();
     signal->setFrame(ui::Rect(0, 0, 20, 12));
     for (int level : {0, 2}) {
         SCOPED_TRACE(level);
@@ -327,7 +327,7 @@ TEST(ScenePlayerStatusBarView, DrawnSignalBarsRiseAndShrinkToSquaresWithoutServi
 }
 
 TEST(ScenePlayerStatusBarView, OperationsWithoutAPlayerChangeNothing) {
-    auto root = std::make_shared<ui::View>(ui::Rect(0, 0, 393, 852));
+    auto root = ui::make<ui::View>(ui::Rect(0, 0, 393, 852));
     const auto bar = ScenePlayerStatusBarView::create(sampleStatusBarDevice("island"));
     root->addSubview(bar);
     bar->buildViews(nullptr);

@@ -17,14 +17,13 @@ void ScenePlayerStatusBatteryView::setPercentage(double percentage) {
     updateImage();
 }
 
-std::shared_ptr<ScenePlayerStatusBatteryOS15View> ScenePlayerStatusBatteryOS15View::create() {
-    auto view = std::make_shared<ScenePlayerStatusBatteryOS15View>();
-    view->addSubview(view->imageView_);
-    pinEdgesToSuperview(view->imageView_);
-    view->imageView_->setImage(StatusBarAssets::image(StatusBarAssetNames::initialBattery, 3));
-    view->isCharging = false;
-    view->updateImage();
-    return view;
+void ScenePlayerStatusBatteryOS15View::setUp() {
+    ScenePlayerStatusBatteryView::setUp();
+    addSubview(imageView_);
+    pinEdgesToSuperview(imageView_);
+    imageView_->setImage(StatusBarAssets::image(StatusBarAssetNames::initialBattery, 3));
+    isCharging = false;
+    updateImage();
 }
 
 void ScenePlayerStatusBatteryOS15View::setFollowsLabelColor(bool follows) {

@@ -32,9 +32,6 @@ private:
 // The battery as a picture per look, level and style.
 class ScenePlayerStatusBatteryOS15View : public ScenePlayerStatusBatteryView {
 public:
-    // Call once the view is in its shared pointer.
-    static std::shared_ptr<ScenePlayerStatusBatteryOS15View> create();
-
     const std::shared_ptr<HeightBasedAspectRatioImageView>& imageView() const { return imageView_; }
     bool followsLabelColor() const { return followsLabelColor_; }
     // With it the white or black picture follows the interface style (dark: white) instead of the bar's style.
@@ -43,8 +40,11 @@ public:
     void updateImage() override;
     void traitCollectionDidChange(const ui::TraitCollection& previous) override;
 
+protected:
+    void setUp() override;
+
 private:
-    std::shared_ptr<HeightBasedAspectRatioImageView> imageView_ = std::make_shared<HeightBasedAspectRatioImageView>();
+    std::shared_ptr<HeightBasedAspectRatioImageView> imageView_ = ui::make<HeightBasedAspectRatioImageView>();
     bool followsLabelColor_ = false;
 };
 

@@ -25,7 +25,7 @@ void ScenePlayerStatusSignalView::setColor(const ui::Color& color) {
 
 ScenePlayerStatusSignalOS13View::ScenePlayerStatusSignalOS13View() {
     for (int i = 0; i < barCount; ++i) {
-        auto bar = ui::ShapeLayer::create();
+        auto bar = ui::make<ui::ShapeLayer>();
         bar->setFillColor(ui::Color::clear());
         bar->setMasksToBounds(false);
         layer()->addSublayer(bar);
@@ -63,7 +63,7 @@ void ScenePlayerStatusSignalOS13View::refreshLevel() {
 }
 
 std::shared_ptr<ScenePlayerStatusSignalOS15View> ScenePlayerStatusSignalOS15View::create() {
-    auto view = std::make_shared<ScenePlayerStatusSignalOS15View>();
+    auto view = ui::make<ScenePlayerStatusSignalOS15View>();
     view->addSubview(view->imageView_);
     pinEdgesToSuperview(view->imageView_);
     return view;

@@ -55,7 +55,7 @@ public:
     bool isImageStyle() const override { return true; }
 
 private:
-    std::shared_ptr<HeightBasedAspectRatioImageView> imageView_ = std::make_shared<HeightBasedAspectRatioImageView>();
+    std::shared_ptr<HeightBasedAspectRatioImageView> imageView_ = ui::make<HeightBasedAspectRatioImageView>();
 };
 
 // A round dot: the privacy indicator.

@@ -7,9 +7,9 @@ namespace velkaro {
 
 StatusBarPreview::StatusBarPreview(const StatusBarDevice& device, const ui::Color& background)
     : device_(device), background_(background),
-      root_(std::make_shared<ui::View>(ui::Rect(ui::Point{}, device.screenSize))),
-      cutout_(std::make_shared<DeviceCutoutView>(device)),
-      islandAnchor_(std::make_shared<ui::View>(DeviceCutoutView::islandFrame(device))),
+      root_(ui::make<ui::View>(ui::Rect(ui::Point{}, device.screenSize))),
+      cutout_(ui::make<DeviceCutoutView>(device)),
+      islandAnchor_(ui::make<ui::View>(DeviceCutoutView::islandFrame(device))),
       bar_(ScenePlayerStatusBarView::create(device)) {
     root_->setBackgroundColor(background);
     root_->addSubview(islandAnchor_);
