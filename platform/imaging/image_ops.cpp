@@ -217,4 +217,49 @@ std::vector<QImage> scaledDownFrames(const std::vector<QImage>& frames, const QS
     return result;
 }
 
+QImage bilinearStretched(const QImage& source, const QSize& size) {
+    if (source.isNull() || size.isEmpty()) return {};
+    const QImage image = premultiplied(source);
+    const int sw = image.width(), sh = image.height(), dw = size.width(), dh = size.height();
+    // Per destination column: the left source column and the right one's weight in 1/256ths.
+    struct Tap {
+        int first, second, weight;
+    };
+    auto taps = [](int from, int to) {
+        std::vector<Tap> out(static_cast<std::size_t>(to));
+        const double step = double(from) / to;
+        for (int i = 0; i < to; ++i) {
+            const double at = std::clamp((i + 0.5) * step - 0.5, 0.0, double(from - 1));
+            const int first = int(at);
+            out[std::size_t(i)] = {first, std::min(first + 1, from - 1), int(std::lround((at - first) * 256))};
+        }
+        return out;
+    };
+    const std::vector<Tap> columns = taps(sw, dw), rows = taps(sh, dh);
+    // Channels of two pixels blended at once: red and blue in one word, alpha and green in another.
+    auto mix = [](quint32 a, quint32 b, int w) {
+        const quint32 rb = ((a & 0xff00ff) * quint32(256 - w) + (b & 0xff00ff) * quint32(w)) >> 8 & 0xff00ff;
+        const quint32 ag = (((a >> 8) & 0xff00ff) * quint32(256 - w) + ((b >> 8) & 0xff00ff) * quint32(w)) & 0xff00ff00;
+        return rb | ag;
+    };
+    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    std::vector<quint32> upper(static_cast<std::size_t>(dw)), lower(static_cast<std::size_t>(dw));
+    auto stretchRow = [&](int y, std::vector<quint32>& out) {
+        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        for (int x = 0; x < dw; ++x) out[std::size_t(x)] = mix(line[columns[std::size_t(x)].first], line[columns[std::size_t(x)].second], columns[std::size_t(x)].weight);
+    };
+    int upperRow = -1, lowerRow = -1;
+    for (int y = 0; y < dh; ++y) {
+        const Tap& r = rows[std::size_t(y)];
+        if (upperRow != r.first) {
+            if (lowerRow == r.first) std::swap(upper, lower), std::swap(upperRow, lowerRow);
+            else stretchRow(r.first, upper), upperRow = r.first;
+        }
+        if (lowerRow != r.second) stretchRow(r.second, lower), lowerRow = r.second;
+        auto* out = reinterpret_cast<quint32*>(result.scanLine(y));
+        for (int x = 0; x < dw; ++x) out[x] = mix(upper[std::size_t(x)], lower[std::size_t(x)], r.weight);
+    }
+    return withRatioOf(result, source);
+}
+
 }  // namespace imaging

@@ -35,6 +35,9 @@ QImage resized(const QImage& image, const QSize& size);
 // Blocks cut by the right or bottom edge average the pixels they cover, so the result is
 // ceil(size / factor). A factor of 1 or less gives the source unchanged.
 QImage boxDownscaled(const QImage& image, int factor);
+// A small picture stretched to `size` by bilinear interpolation between pixel centres, edges
+// clamped, premultiplied ARGB32; on the calling thread, for bringing reduced backdrops back up.
+QImage bilinearStretched(const QImage& image, const QSize& size);
 // The source scaled with its aspect ratio kept to fit inside `bounds`; never enlarged unless asked.
 QImage scaledToFit(const QImage& image, const QSize& bounds, bool allowEnlarging = false);
 // `size` pixels covered by the source scaled with its aspect ratio kept, centred, overflow cut equally.

@@ -181,6 +181,26 @@ TEST(ImageOps, BoxDownscaleHandlesViewsFormatsAndExtremes) {
     EXPECT_TRUE(boxDownscaled(QImage(), 3).isNull());
 }
 
+TEST(ImageOps, BilinearStretchKeepsFlatColoursAndBlendsBetweenCentres) {
+    QImage flat(3, 2, QImage::Format_ARGB32_Premultiplied);
+    flat.fill(qRgba(40, 80, 120, 200));
+    const QImage stretched = bilinearStretched(flat, QSize(31, 17));
+    ASSERT_EQ(stretched.size(), QSize(31, 17));
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 31; ++x) ASSERT_EQ(stretched.pixel(x, y), flat.pixel(0, 0)) << x << "," << y;
+
+    QImage pair(2, 1, QImage::Format_ARGB32_Premultiplied);
+    pair.setPixel(0, 0, qRgba(0, 0, 0, 255));
+    pair.setPixel(1, 0, qRgba(200, 100, 40, 255));
+    const QImage wide = bilinearStretched(pair, QSize(8, 1));
+    EXPECT_EQ(wide.pixel(0, 0), pair.pixel(0, 0)) << "edges clamp";
+    EXPECT_EQ(wide.pixel(7, 0), pair.pixel(1, 0));
+    for (int x = 1; x < 8; ++x) EXPECT_GE(qRed(wide.pixel(x, 0)), qRed(wide.pixel(x - 1, 0))) << "rises between the centres";
+    EXPECT_NEAR(qRed(wide.pixel(4, 0)), 125, 2);  // 5/8 of the way from the first centre to the second
+    EXPECT_TRUE(bilinearStretched(QImage(), QSize(4, 4)).isNull());
+    EXPECT_TRUE(bilinearStretched(pair, QSize(0, 4)).isNull());
+}
+
 TEST(ImageOps, ParallelForVisitsEveryRowOnce) {
     for (int count : {0, 1, 31, 1000}) {
         std::vector<std::atomic<int>> visits(count);

@@ -45,6 +45,7 @@ std::shared_ptr<NavigationItem> NavigationBar::backItem() const {
 }
 
 void NavigationBar::setItems(std::vector<std::shared_ptr<NavigationItem>> items, bool animated) {
+    setNeedsDisplay();
     std::erase(items, nullptr);
     if (items == items_) return;
     showItems(std::move(items), animated);
@@ -105,6 +106,7 @@ Color NavigationBar::titleColor() const {
 }
 
 void NavigationBar::refresh() {
+    setNeedsDisplay();
     auto self = weak_from_this().lock();
     if (self && !titleLabel_->superview()) {
         addSubview(titleLabel_);
@@ -208,6 +210,7 @@ void NavigationBar::draw(QPainter& painter, const Rect&) {
 }
 
 void NavigationBar::setBarStyle(BarStyle style) {
+    setNeedsDisplay();
     appearance_.style = style;
     refresh();
 }
@@ -217,6 +220,7 @@ void NavigationBar::setBarTintColor(std::optional<Color> color) { appearance_.ba
 void NavigationBar::setTranslucent(bool translucent) { appearance_.translucent = translucent; }
 
 void NavigationBar::setTitleTextAttributes(const TextAttributes& attributes) {
+    setNeedsDisplay();
     titleAttributes_ = attributes;
     refresh();
 }

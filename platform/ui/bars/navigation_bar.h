@@ -65,7 +65,7 @@ public:
     // How far above its bounds the background reaches, so that a bar under the status bar also
     // colours the status bar's strip.
     double backgroundTopExtension() const { return backgroundTopExtension_; }
-    void setBackgroundTopExtension(double points) { backgroundTopExtension_ = std::max(0.0, points); }
+    void setBackgroundTopExtension(double points) { setNeedsDisplay(); backgroundTopExtension_ = std::max(0.0, points); }
 
     // What shows now, for screens and tests.
     const std::shared_ptr<Label>& titleLabel() const { return titleLabel_; }

@@ -107,6 +107,7 @@ QString SearchBar::placeholder() const { return field_->placeholder(); }
 void SearchBar::setPlaceholder(const QString& placeholder) { field_->setPlaceholder(placeholder); }
 
 void SearchBar::setShowsCancelButton(bool shows, bool animated) {
+    setNeedsDisplay();
     if (showsCancel_ == shows) return;
     showsCancel_ = shows;
     cancel_->setHidden(false);

@@ -58,11 +58,11 @@ public:
     std::shared_ptr<SearchBarDelegate> delegate() const { return delegate_.lock(); }
 
     SearchBarStyle searchBarStyle() const { return style_; }
-    void setSearchBarStyle(SearchBarStyle style) { style_ = style; }
+    void setSearchBarStyle(SearchBarStyle style) { setNeedsDisplay(); style_ = style; }
     const std::optional<Color>& barTintColor() const { return appearance_.barTintColor; }
-    void setBarTintColor(std::optional<Color> color) { appearance_.barTintColor = std::move(color); }
+    void setBarTintColor(std::optional<Color> color) { setNeedsDisplay(); appearance_.barTintColor = std::move(color); }
     BarStyle barStyle() const { return appearance_.style; }
-    void setBarStyle(BarStyle style) { appearance_.style = style; }
+    void setBarStyle(BarStyle style) { setNeedsDisplay(); appearance_.style = style; }
 
     const std::shared_ptr<TextField>& searchTextField() const { return field_; }
     const std::shared_ptr<Button>& cancelButton() const { return cancel_; }

@@ -19,6 +19,7 @@ TabBar::TabBar() : TabBar(Rect(0, 0, 0, barHeight)) {}
 TabBar::TabBar(const Rect& frame) : View(frame) {}
 
 void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items, bool animated) {
+    setNeedsDisplay();
     std::erase(items, nullptr);
     for (const auto& old : items_)
         if (std::ranges::find(items, old) == items.end()) old->setChangeHandler({});
@@ -56,6 +57,7 @@ void TabBar::rebuildButtons() {
 }
 
 void TabBar::setSelectedItem(const std::shared_ptr<TabBarItem>& item) {
+    setNeedsDisplay();
     selected_ = std::ranges::find(items_, item) != items_.end() ? item : nullptr;
     refresh();
 }
@@ -67,11 +69,13 @@ void TabBar::userSelected(const std::shared_ptr<TabBarItem>& item) {
 }
 
 void TabBar::setAxis(Axis axis) {
+    setNeedsDisplay();
     axis_ = axis;
     setNeedsLayout();
 }
 
 void TabBar::setUnselectedItemTintColor(std::optional<Color> color) {
+    setNeedsDisplay();
     unselectedTint_ = std::move(color);
     refresh();
 }

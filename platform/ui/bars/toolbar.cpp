@@ -17,6 +17,7 @@ Toolbar::Toolbar() : Toolbar(Rect(0, 0, 0, barHeight)) {}
 Toolbar::Toolbar(const Rect& frame) : View(frame) {}
 
 void Toolbar::setItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool animated) {
+    setNeedsDisplay();
     std::erase(items, nullptr);
     for (const auto& old : items_)
         if (std::ranges::find(items, old) == items.end()) old->setChangeHandler({});

@@ -25,11 +25,11 @@ public:
     void setItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool animated = false);
 
     BarStyle barStyle() const { return appearance_.style; }
-    void setBarStyle(BarStyle style) { appearance_.style = style; }
+    void setBarStyle(BarStyle style) { setNeedsDisplay(); appearance_.style = style; }
     const std::optional<Color>& barTintColor() const { return appearance_.barTintColor; }
-    void setBarTintColor(std::optional<Color> color) { appearance_.barTintColor = std::move(color); }
+    void setBarTintColor(std::optional<Color> color) { setNeedsDisplay(); appearance_.barTintColor = std::move(color); }
     bool isTranslucent() const { return appearance_.translucent; }
-    void setTranslucent(bool translucent) { appearance_.translucent = translucent; }
+    void setTranslucent(bool translucent) { setNeedsDisplay(); appearance_.translucent = translucent; }
 
     Size sizeThatFits(Size size) const override;
     Size intrinsicContentSize() const override { return {noIntrinsicMetric, barHeight}; }

@@ -23,11 +23,13 @@ ActivityIndicatorView::ActivityIndicatorView(Style style) : style_(style) {
 }
 
 void ActivityIndicatorView::setStyle(Style style) {
+    setNeedsDisplay();
     style_ = style;
     invalidateIntrinsicContentSize();
 }
 
 void ActivityIndicatorView::setHidesWhenStopped(bool hides) {
+    setNeedsDisplay();
     hidesWhenStopped_ = hides;
     if (!animating_) setHidden(hides);
 }

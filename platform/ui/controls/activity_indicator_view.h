@@ -17,7 +17,7 @@ public:
     Style style() const { return style_; }
     void setStyle(Style style);
     std::optional<Color> color() const { return color_; }
-    void setColor(std::optional<Color> color) { color_ = color; }
+    void setColor(std::optional<Color> color) { setNeedsDisplay(); color_ = color; }
     bool hidesWhenStopped() const { return hidesWhenStopped_; }
     void setHidesWhenStopped(bool hides);
 

@@ -10,6 +10,7 @@ Control::Control(const Rect& frame) : ResponderView(frame) {}
 void Control::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    setNeedsDisplay();
     if (!enabled && tracking_) {
         cancelTracking(nullptr);
         finishTracking();
@@ -20,12 +21,14 @@ void Control::setEnabled(bool enabled) {
 void Control::setSelected(bool selected) {
     if (selected_ == selected) return;
     selected_ = selected;
+    setNeedsDisplay();
     stateDidChange();
 }
 
 void Control::setHighlighted(bool highlighted) {
     if (highlighted_ == highlighted) return;
     highlighted_ = highlighted;
+    setNeedsDisplay();
     stateDidChange();
 }
 

@@ -46,6 +46,7 @@ ImageView::ImageView(const Image& image) : ImageView() {
 }
 
 void ImageView::setImage(const Image& image) {
+    setNeedsDisplay();
     const bool sizeChanged = image.size() != image_.size();
     image_ = image;
     imageSetTime_ = foundation::Clock::shared().now();
@@ -54,6 +55,7 @@ void ImageView::setImage(const Image& image) {
 }
 
 void ImageView::setHighlightedImage(const Image& image) {
+    setNeedsDisplay();
     highlightedImage_ = image;
     setNeedsDisplay();
 }
@@ -97,6 +99,14 @@ Size ImageView::intrinsicContentSize() const {
 }
 
 Size ImageView::sizeThatFits(Size) const { return image_.isNull() ? bounds().size : image_.size(); }
+
+void ImageView::layerWillDisplay(const Layer&) {
+    // Frame animations and animated images show the frame of the clock's time.
+    const qint64 shown = displayedImage().pixels().cacheKey();
+    if (shown == shownPixels_) return;
+    shownPixels_ = shown;
+    setNeedsDisplay();
+}
 
 void ImageView::draw(QPainter& painter, const Rect&) {
     const Image shown = displayedImage();

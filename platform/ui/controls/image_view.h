@@ -20,15 +20,15 @@ public:
     const Image& highlightedImage() const { return highlightedImage_; }
     void setHighlightedImage(const Image& image);
     bool isHighlighted() const { return highlighted_; }
-    void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+    void setHighlighted(bool highlighted) { setNeedsDisplay(); highlighted_ = highlighted; }
 
     const std::vector<Image>& animationImages() const { return animationImages_; }
-    void setAnimationImages(std::vector<Image> images) { animationImages_ = std::move(images); }
+    void setAnimationImages(std::vector<Image> images) { setNeedsDisplay(); animationImages_ = std::move(images); }
     // 0: one thirtieth of a second per frame.
     double animationDuration() const { return animationDuration_; }
-    void setAnimationDuration(double seconds) { animationDuration_ = std::max(0.0, seconds); }
+    void setAnimationDuration(double seconds) { setNeedsDisplay(); animationDuration_ = std::max(0.0, seconds); }
     int animationRepeatCount() const { return animationRepeatCount_; }  // 0: forever
-    void setAnimationRepeatCount(int count) { animationRepeatCount_ = std::max(0, count); }
+    void setAnimationRepeatCount(int count) { setNeedsDisplay(); animationRepeatCount_ = std::max(0, count); }
     void startAnimating();
     void stopAnimating();
     bool isAnimating() const;
@@ -43,8 +43,11 @@ public:
     Size sizeThatFits(Size size) const override;
     void draw(QPainter& painter, const Rect& rect) override;
 
+    void layerWillDisplay(const Layer& layer) override;
+
 private:
     double playingDuration() const;
+    qint64 shownPixels_ = 0;
 
     Image image_;
     Image highlightedImage_;

@@ -10,6 +10,7 @@ PageControl::PageControl() = default;
 PageControl::PageControl(const Rect& frame) : Control(frame) {}
 
 void PageControl::setNumberOfPages(int pages) {
+    setNeedsDisplay();
     pages_ = std::max(0, pages);
     setCurrentPage(current_);
     invalidateIntrinsicContentSize();
@@ -19,6 +20,7 @@ void PageControl::setNumberOfPages(int pages) {
 void PageControl::setCurrentPage(int page) { current_ = std::clamp(page, 0, std::max(0, pages_ - 1)); }
 
 void PageControl::setHidesForSinglePage(bool hides) {
+    setNeedsDisplay();
     hidesForSinglePage_ = hides;
     updateVisibility();
 }
@@ -37,6 +39,7 @@ void PageControl::endTracking(const Touch* touch, const Event*) {
     int next = std::clamp(x < bounds().midX() ? current_ - 1 : current_ + 1, 0, pages_ - 1);
     if (next == current_) return;
     current_ = next;
+    setNeedsDisplay();
     sendActions(ControlEventValueChanged);
 }
 

@@ -21,9 +21,9 @@ public:
     bool hidesForSinglePage() const { return hidesForSinglePage_; }
     void setHidesForSinglePage(bool hides);
     std::optional<Color> pageIndicatorTintColor() const { return pageTint_; }
-    void setPageIndicatorTintColor(std::optional<Color> color) { pageTint_ = color; }
+    void setPageIndicatorTintColor(std::optional<Color> color) { setNeedsDisplay(); pageTint_ = color; }
     std::optional<Color> currentPageIndicatorTintColor() const { return currentTint_; }
-    void setCurrentPageIndicatorTintColor(std::optional<Color> color) { currentTint_ = color; }
+    void setCurrentPageIndicatorTintColor(std::optional<Color> color) { setNeedsDisplay(); currentTint_ = color; }
 
     // The size the dots of pageCount pages need; overridable for custom dots.
     virtual Size sizeForNumberOfPages(int pageCount) const;

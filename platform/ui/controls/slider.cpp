@@ -19,11 +19,13 @@ Slider::Slider() = default;
 Slider::Slider(const Rect& frame) : Control(frame) {}
 
 void Slider::setValue(double value, bool) {
+    setNeedsDisplay();
     if (std::isnan(value)) return;
     value_ = std::clamp(value, minimum_, maximum_);
 }
 
 void Slider::setMinimumValue(double minimum) {
+    setNeedsDisplay();
     if (std::isnan(minimum)) return;
     minimum_ = minimum;
     maximum_ = std::max(maximum_, minimum_);
@@ -31,6 +33,7 @@ void Slider::setMinimumValue(double minimum) {
 }
 
 void Slider::setMaximumValue(double maximum) {
+    setNeedsDisplay();
     if (std::isnan(maximum)) return;
     maximum_ = maximum;
     minimum_ = std::min(minimum_, maximum_);
@@ -75,6 +78,7 @@ bool Slider::continueTracking(const Touch& touch, const Event&) {
     double next = valueAt(touch.location(this));
     if (next != value_) {
         value_ = next;
+        setNeedsDisplay();
         changedDuringDrag_ = true;
         if (continuous_) sendActions(ControlEventValueChanged);
     }

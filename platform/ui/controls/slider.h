@@ -28,12 +28,12 @@ public:
     void setContinuous(bool continuous) { continuous_ = continuous; }
 
     std::optional<Color> minimumTrackTintColor() const { return minimumTint_; }
-    void setMinimumTrackTintColor(std::optional<Color> color) { minimumTint_ = color; }
+    void setMinimumTrackTintColor(std::optional<Color> color) { setNeedsDisplay(); minimumTint_ = color; }
     std::optional<Color> maximumTrackTintColor() const { return maximumTint_; }
-    void setMaximumTrackTintColor(std::optional<Color> color) { maximumTint_ = color; }
+    void setMaximumTrackTintColor(std::optional<Color> color) { setNeedsDisplay(); maximumTint_ = color; }
     std::optional<Color> thumbTintColor() const { return thumbTint_; }
-    void setThumbTintColor(std::optional<Color> color) { thumbTint_ = color; }
-    void setThumbImage(const Image& image, unsigned state) { thumbImages_.insert(state, image); }
+    void setThumbTintColor(std::optional<Color> color) { setNeedsDisplay(); thumbTint_ = color; }
+    void setThumbImage(const Image& image, unsigned state) { setNeedsDisplay(); thumbImages_.insert(state, image); }
     Image thumbImage(unsigned state) const;
     Image currentThumbImage() const { return thumbImage(state()); }
 

@@ -19,11 +19,15 @@ SwitchControl::SwitchControl() : SwitchControl(Rect(Point{}, defaultSize)) {}
 SwitchControl::SwitchControl(const Rect& frame) : Control(Rect(frame.origin, defaultSize)) {}
 
 void SwitchControl::setOn(bool on, bool animated) {
+    setNeedsDisplay();
     if (on_ == on) return;
     if (animated) {
         // The thumb slides: a cross-fade of the whole look is enough at this size.
         View::transition(std::static_pointer_cast<View>(shared_from_this()), 0.25,
-                         AnimationOptionTransitionCrossDissolve, [this, on] { on_ = on; });
+                         AnimationOptionTransitionCrossDissolve, [this, on] {
+                             on_ = on;
+                             setNeedsDisplay();
+                         });
         return;
     }
     on_ = on;

@@ -16,9 +16,9 @@ public:
     // Setting in code sends no action.
     void setOn(bool on, bool animated = false);
     std::optional<Color> onTintColor() const { return onTint_; }
-    void setOnTintColor(std::optional<Color> color) { onTint_ = color; }
+    void setOnTintColor(std::optional<Color> color) { setNeedsDisplay(); onTint_ = color; }
     std::optional<Color> thumbTintColor() const { return thumbTint_; }
-    void setThumbTintColor(std::optional<Color> color) { thumbTint_ = color; }
+    void setThumbTintColor(std::optional<Color> color) { setNeedsDisplay(); thumbTint_ = color; }
 
     Size intrinsicContentSize() const override { return defaultSize; }
     Size sizeThatFits(Size) const override { return defaultSize; }

@@ -105,47 +105,56 @@ void TextField::refresh() {
 }
 
 void TextField::setText(const QString& text) {
+    setNeedsDisplay();
     text_ = text;
     refresh();
 }
 
 void TextField::setPlaceholder(const QString& placeholder) {
+    setNeedsDisplay();
     placeholder_ = placeholder;
     refresh();
 }
 
 void TextField::setFont(const Font& font) {
+    setNeedsDisplay();
     font_ = font;
     refresh();
     invalidateIntrinsicContentSize();
 }
 
 void TextField::setTextColor(const Color& color) {
+    setNeedsDisplay();
     textColor_ = color;
     refresh();
 }
 
 void TextField::setTextAlignment(TextAlignment alignment) {
+    setNeedsDisplay();
     alignment_ = alignment;
     refresh();
 }
 
 void TextField::setBorderStyle(TextBorderStyle style) {
+    setNeedsDisplay();
     borderStyle_ = style;
     refresh();
 }
 
 void TextField::setSecureTextEntry(bool secure) {
+    setNeedsDisplay();
     secure_ = secure;
     refresh();
 }
 
 void TextField::setClearButtonMode(TextFieldViewMode mode) {
+    setNeedsDisplay();
     clearButtonMode_ = mode;
     refresh();
 }
 
 void TextField::setLeftView(std::shared_ptr<View> view) {
+    setNeedsDisplay();
     if (leftView_ && leftView_->superview().get() == this) leftView_->removeFromSuperview();
     leftView_ = std::move(view);
     if (leftView_) addSubview(leftView_);
@@ -153,11 +162,13 @@ void TextField::setLeftView(std::shared_ptr<View> view) {
 }
 
 void TextField::setLeftViewMode(TextFieldViewMode mode) {
+    setNeedsDisplay();
     leftViewMode_ = mode;
     refresh();
 }
 
 void TextField::setRightView(std::shared_ptr<View> view) {
+    setNeedsDisplay();
     if (rightView_ && rightView_->superview().get() == this) rightView_->removeFromSuperview();
     rightView_ = std::move(view);
     if (rightView_) addSubview(rightView_);
@@ -165,6 +176,7 @@ void TextField::setRightView(std::shared_ptr<View> view) {
 }
 
 void TextField::setRightViewMode(TextFieldViewMode mode) {
+    setNeedsDisplay();
     rightViewMode_ = mode;
     refresh();
 }
@@ -188,6 +200,7 @@ bool TextField::becomeFirstResponder() {
     if (auto watcher = delegate(); watcher && !watcher->textFieldShouldBeginEditing(*this)) return false;
     if (!Responder::becomeFirstResponder()) return false;
     editing_ = true;
+    setNeedsDisplay();
     refresh();
     if (auto watcher = delegate()) watcher->textFieldDidBeginEditing(*this);
     sendActions(ControlEventEditingDidBegin);
@@ -207,6 +220,7 @@ void TextField::finishEditing() {
     auto keepAlive = shared_from_this();
     ending_ = true;
     editing_ = false;
+    setNeedsDisplay();
     refresh();
     if (auto watcher = delegate()) watcher->textFieldDidEndEditing(*this);
     sendActions(ControlEventEditingDidEnd);

@@ -61,6 +61,12 @@ QImage saturated(const QImage& image, double amount) {
     return out;
 }
 
+void FilterBackdrop::setFilters(std::vector<BackdropFilter> filters) {
+    if (filters == filters_) return;
+    filters_ = std::move(filters);
+    ++revision_;
+}
+
 QImage FilterBackdrop::filter(const QImage& beneath, double scale) const {
     if (beneath.isNull() || filters_.empty()) return beneath;
     // Live backdrops work on a picture reduced so the widest blur is about two pixels: the chain

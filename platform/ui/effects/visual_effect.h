@@ -40,13 +40,15 @@ inline const QString inputLensing = QStringLiteral("inputLensing");
 class FilterBackdrop : public BackdropEffect {
 public:
     const std::vector<BackdropFilter>& filters() const { return filters_; }
-    void setFilters(std::vector<BackdropFilter> filters) { filters_ = std::move(filters); }
+    void setFilters(std::vector<BackdropFilter> filters);
     QImage filter(const QImage& beneath, double scale) const override;
+    std::uint64_t revision() const override { return revision_; }
     // The backdrop of a layer, when it carries one of these.
     static std::shared_ptr<FilterBackdrop> of(const Layer& layer);
 
 private:
     std::vector<BackdropFilter> filters_;
+    std::uint64_t revision_ = 0;
 };
 
 // Colour saturation on premultiplied pixels around the Rec. 709 luminance: 0 grey, 1 unchanged.

@@ -1,7 +1,8 @@
 #include "platform/ui/hosts/offscreen_host.h"
 
 #include "platform/ui/values/device.h"
-#include "platform/ui/rendering/renderer.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/views/view.h"
 
 #include <QImageWriter>
@@ -11,15 +12,27 @@ namespace ui {
 OffscreenHost::OffscreenHost(std::shared_ptr<View> root, Size size, double scale)
     : root_(std::move(root)),
       size_(size.isEmpty() ? Device::current().screenSize() : size),
-      scale_(scale > 0 ? scale : Device::current().scale()) {
+      scale_(scale > 0 ? scale : Device::current().scale()),
+      renderer_(std::make_unique<FrameRenderer>()) {
     if (root_ && !root_->superview()) View::performWithoutAnimation([&] { root_->setFrame(Rect(Point{}, size_)); });
+}
+
+OffscreenHost::~OffscreenHost() = default;
+
+const QImage& OffscreenHost::renderFrame(const Color& background) const {
+    if (root_) {
+        root_->layoutIfNeeded();
+        renderer_->render(*root_->layer(), size_, scale_, background);
+    }
+    return renderer_->frame();
 }
 
 QImage OffscreenHost::render(const Color& background) const {
     if (!root_) return {};
-    root_->layoutIfNeeded();
-    return Renderer(scale_).render(*root_->layer(), size_, background);
+    return renderFrame(background);
 }
+
+const std::vector<QRect>& OffscreenHost::damage() const { return renderer_->damage(); }
 
 std::expected<void, QString> OffscreenHost::renderPng(const QString& path, const Color& background) const {
     QImage image = render(background);

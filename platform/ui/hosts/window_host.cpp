@@ -3,11 +3,13 @@
 #include "platform/foundation/clock.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/layers/display_link.h"
-#include "platform/ui/rendering/renderer.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/views/view.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRasterWindow>
 
@@ -35,19 +37,30 @@ public:
     std::function<void(const TouchInput&)> touchHandler;
     std::function<bool(const KeyInput&)> keyHandler;
     std::shared_ptr<DisplayLink> link_;
+    FrameRenderer renderer_;
     foundation::Lifetime lifetime_;  // ends first: the link stops with the window
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(QRect(QPoint(0, 0), QWindow::size()), Qt::black);
+    // Brings the frame up to date and asks the window system to show only what changed.
+    void renderFrame() {
         if (!root_) return;
         root_->layoutIfNeeded();
-        double ratio = devicePixelRatio();
-        double fit = std::min(width() / size_.width, height() / size_.height);
-        QImage frame = Renderer(fit * ratio).render(*root_->layer(), size_, Color::black());
-        frame.setDevicePixelRatio(ratio);
-        painter.drawImage(QPointF(0, 0), frame);
+        const double ratio = devicePixelRatio();
+        renderer_.render(*root_->layer(), size_, fit() * ratio, Color::black());
+        for (const QRect& damaged : renderer_.damage()) update(QRectF(QRectF(damaged).topLeft() / ratio, QRectF(damaged).size() / ratio).toAlignedRect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (renderer_.frame().isNull() || renderer_.frame().devicePixelRatio() != fit() * devicePixelRatio()) renderFrame();
+        QPainter painter(this);
+        const QImage& frame = renderer_.frame();
+        QImage shown(frame.constBits(), frame.width(), frame.height(), frame.bytesPerLine(), frame.format());
+        shown.setDevicePixelRatio(devicePixelRatio());
+        // The window keeps what it showed: only the asked-for region is copied from the frame.
+        QRegion outside = event->region() - QRect(QPoint(0, 0), shown.deviceIndependentSize().toSize());
+        for (const QRect& r : outside) painter.fillRect(r, Qt::black);
+        painter.setClipRegion(event->region());
+        painter.drawImage(QPointF(0, 0), shown);
     }
 
     void mousePressEvent(QMouseEvent* event) override { deliverMouse(event, TouchPhase::Began); }
@@ -59,10 +72,11 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override { deliverKey(event, false); }
 
 private:
+    double fit() const { return std::min(width() / size_.width, height() / size_.height); }
+
     void deliverMouse(QMouseEvent* event, TouchPhase phase) {
         if (event->button() != Qt::LeftButton && phase != TouchPhase::Moved) return;
-        double fit = std::min(width() / size_.width, height() / size_.height);
-        Point location{event->position().x() / fit, event->position().y() / fit};
+        Point location{event->position().x() / fit(), event->position().y() / fit()};
         double now = foundation::Clock::shared().now();
         if (phase == TouchPhase::Began) {
             bool near = std::hypot(location.x - lastPress_.x, location.y - lastPress_.y) <= multiTapDistance;
@@ -71,14 +85,14 @@ private:
             lastPressTime_ = now;
         }
         if (touchHandler) touchHandler({mouseTouchIdentifier, phase, location, now, tapCount_});
-        requestUpdate();
+        renderFrame();
     }
 
     void deliverKey(QKeyEvent* event, bool pressed) {
         KeyInput input{event->key(), event->modifiers(), event->text(), pressed, event->isAutoRepeat(),
                        event->nativeScanCode()};
         if (!keyHandler || !keyHandler(input)) event->ignore();
-        requestUpdate();
+        renderFrame();
     }
 
     Point lastPress_{-1e9, -1e9};
@@ -98,12 +112,12 @@ void WindowHost::show() {
     window_->show();
     if (!window_->link_) {
         HostWindow* target = window_.get();
-        window_->link_ = DisplayLink::create(window_->lifetime_.token(), [target](DisplayLink&) { target->requestUpdate(); });
+        window_->link_ = DisplayLink::create(window_->lifetime_.token(), [target](DisplayLink&) { target->renderFrame(); });
         window_->link_->start();
     }
 }
 
-void WindowHost::requestUpdate() { window_->requestUpdate(); }
+void WindowHost::requestUpdate() { window_->renderFrame(); }
 
 void WindowHost::setTouchHandler(std::function<void(const TouchInput&)> handler) { window_->touchHandler = std::move(handler); }
 void WindowHost::setKeyHandler(std::function<bool(const KeyInput&)> handler) { window_->keyHandler = std::move(handler); }

@@ -13,7 +13,8 @@ namespace ui {
 class View;
 
 // Shows a root view in a desktop window, painted at the window's pixel ratio and scaled to fit;
-// the mouse acts as one finger, keys arrive as presses.
+// the mouse acts as one finger, keys arrive as presses. The frame is kept, and the window is
+// updated only where it changed.
 class WindowHost : public InputSource {
 public:
     // size in points; empty = the current device's screen.
@@ -25,7 +26,8 @@ public:
     const std::shared_ptr<View>& root() const;
     QWindow* window() const;
     void show();
-    // Paints a new frame soon; the host also repaints at 60 frames per second while shown.
+    // Brings the frame up to date now and shows only what changed; the host also does so at 60
+    // frames per second while shown.
     void requestUpdate();
 
     void setTouchHandler(std::function<void(const TouchInput&)> handler) override;

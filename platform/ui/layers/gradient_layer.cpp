@@ -19,27 +19,16 @@ std::shared_ptr<Layer> GradientLayer::makeCopy() const {
     return copy;
 }
 
-std::optional<AnimatableValue> GradientLayer::ownValue(const QString& key) const {
-    if (key == u"colors") return colors_;
-    if (key == u"locations") return locations_;
-    if (key == u"startPoint") return startPoint_;
-    if (key == u"endPoint") return endPoint_;
-    return std::nullopt;
-}
-
-bool GradientLayer::setOwnValue(const QString& key, const AnimatableValue& value) {
-    auto point = std::get_if<Point>(&value);
-    if (key == u"colors") {
-        auto colors = std::get_if<std::vector<Color>>(&value);
-        return colors ? (colors_ = *colors, true) : false;
-    }
-    if (key == u"locations") {
-        auto locations = std::get_if<std::vector<double>>(&value);
-        return locations ? (locations_ = *locations, true) : false;
-    }
-    if (key == u"startPoint") return point ? (startPoint_ = *point, true) : false;
-    if (key == u"endPoint") return point ? (endPoint_ = *point, true) : false;
-    return false;
+const LayerPropertyTable* GradientLayer::ownProperties() const {
+    using L = GradientLayer;
+    static const LayerPropertyTable table({
+        memberProperty<L, std::vector<Color>, &L::colors_>("colors", InvalidatesContents),
+        memberProperty<L, std::vector<double>, &L::locations_>("locations", InvalidatesContents),
+        memberProperty<L, Point, &L::startPoint_>("startPoint", InvalidatesContents),
+        memberProperty<L, Point, &L::endPoint_>("endPoint", InvalidatesContents),
+        fixedProperty("type", InvalidatesContents),
+    });
+    return &table;
 }
 
 void GradientLayer::drawInContext(QPainter& painter) const {

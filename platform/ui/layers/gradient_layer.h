@@ -21,14 +21,13 @@ public:
     Point endPoint() const { return endPoint_; }
     void setEndPoint(Point point) { setValue(QStringLiteral("endPoint"), point); }
     GradientType type() const { return type_; }
-    void setType(GradientType type) { type_ = type; }
+    void setType(GradientType type) { assign(u"type", type_, type); }
 
     void drawInContext(QPainter& painter) const override;
+    const LayerPropertyTable* ownProperties() const override;
 
 protected:
     std::shared_ptr<Layer> makeCopy() const override;
-    std::optional<AnimatableValue> ownValue(const QString& key) const override;
-    bool setOwnValue(const QString& key, const AnimatableValue& value) override;
 
 private:
     std::vector<Color> colors_;

@@ -6,11 +6,21 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace ui {
 
-Layer::Layer() = default;
+namespace {
+
+std::uint64_t nextLayerIdentifier() {
+    static std::atomic<std::uint64_t> identifiers{0};
+    return ++identifiers;
+}
+
+}  // namespace
+
+Layer::Layer() : identifier_(nextLayerIdentifier()) {}
 
 Layer::~Layer() {
     // Completions run exactly once, also for animations whose layer goes away first.
@@ -133,9 +143,20 @@ void Layer::setShadowPath(std::optional<QPainterPath> path) {
 
 // Key paths.
 
+LayerPropertyTable::LayerPropertyTable(std::vector<LayerProperty> rows) : rows_(std::move(rows)) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) index_.insert(rows_[i].key, i);
+}
+
+const LayerProperty* LayerPropertyTable::find(const QString& key) const {
+    auto it = index_.constFind(key);
+    return it == index_.constEnd() ? nullptr : &rows_[*it];
+}
+
 namespace {
 
-const QString blurRadiusKey = QStringLiteral("filters.gaussianBlur.inputRadius");
+constexpr unsigned Geom = InvalidatesGeometry;
+constexpr unsigned Draw = InvalidatesContents;
+constexpr unsigned Blend = InvalidatesCompositing;
 
 Layer::TransitionSnapshotter& transitionSnapshotter() {
     static Layer::TransitionSnapshotter snapshotter;
@@ -147,123 +168,171 @@ const T* as(const AnimatableValue& v) {
     return std::get_if<T>(&v);
 }
 
+// A row for a part of a value kept in another row: read and written through the whole.
+template <typename Part>
+LayerProperty componentProperty(const char* key, unsigned invalidates, std::optional<AnimatableValue> (*read)(const Layer&),
+                                bool (*write)(Layer&, const AnimatableValue&)) {
+    return LayerProperty{QString::fromLatin1(key), animatableKind<Part>(), invalidates, read, write, true};
+}
+
 }  // namespace
+
+// The one description of every base property: key, member, kind and what a change makes stale.
+// Bounds changes redraw (custom drawing follows the bounds); sublayers follow geometry rows.
+const LayerPropertyTable& Layer::baseProperties() {
+    using L = Layer;
+    // Reads and writes one component of the transform's decomposition.
+    using Component = double TransformComponents::*;
+    static const LayerPropertyTable table([] {
+        std::vector<LayerProperty> rows = {
+            memberProperty<L, Point, &L::position_>("position", Geom),
+            componentProperty<double>("position.x", Geom, [](const Layer& l) -> std::optional<AnimatableValue> { return l.position_.x; },
+                                      [](Layer& l, const AnimatableValue& v) { auto n = as<double>(v); return n ? (l.position_.x = *n, true) : false; }),
+            componentProperty<double>("position.y", Geom, [](const Layer& l) -> std::optional<AnimatableValue> { return l.position_.y; },
+                                      [](Layer& l, const AnimatableValue& v) { auto n = as<double>(v); return n ? (l.position_.y = *n, true) : false; }),
+            memberProperty<L, Rect, &L::bounds_>("bounds", Geom | Draw),
+            componentProperty<Point>("bounds.origin", Geom | Draw, [](const Layer& l) -> std::optional<AnimatableValue> { return l.bounds_.origin; },
+                                     [](Layer& l, const AnimatableValue& v) { auto p = as<Point>(v); return p ? (l.bounds_.origin = *p, true) : false; }),
+            componentProperty<Size>("bounds.size", Geom | Draw, [](const Layer& l) -> std::optional<AnimatableValue> { return l.bounds_.size; },
+                                    [](Layer& l, const AnimatableValue& v) { auto s = as<Size>(v); return s ? (l.bounds_.size = *s, true) : false; }),
+            componentProperty<double>("bounds.size.width", Geom | Draw, [](const Layer& l) -> std::optional<AnimatableValue> { return l.bounds_.width(); },
+                                      [](Layer& l, const AnimatableValue& v) { auto n = as<double>(v); return n ? (l.bounds_.size.width = *n, true) : false; }),
+            componentProperty<double>("bounds.size.height", Geom | Draw, [](const Layer& l) -> std::optional<AnimatableValue> { return l.bounds_.height(); },
+                                      [](Layer& l, const AnimatableValue& v) { auto n = as<double>(v); return n ? (l.bounds_.size.height = *n, true) : false; }),
+            memberProperty<L, Point, &L::anchorPoint_>("anchorPoint", Geom),
+            memberProperty<L, double, &L::zPosition_>("zPosition", Geom),
+            memberProperty<L, Transform3D, &L::transform_>("transform", Geom),
+            memberProperty<L, Transform3D, &L::sublayerTransform_>("sublayerTransform", Geom),
+            memberProperty<L, double, &L::opacity_>("opacity", Blend),
+            memberProperty<L, Color, &L::backgroundColor_>("backgroundColor", Blend),
+            memberProperty<L, double, &L::cornerRadius_>("cornerRadius", Draw | Blend),
+            memberProperty<L, double, &L::borderWidth_>("borderWidth", Blend),
+            memberProperty<L, Color, &L::borderColor_>("borderColor", Blend),
+            memberProperty<L, Color, &L::shadowColor_>("shadowColor", Blend),
+            memberProperty<L, double, &L::shadowOpacity_>("shadowOpacity", Blend),
+            memberProperty<L, Size, &L::shadowOffset_>("shadowOffset", Blend),
+            memberProperty<L, double, &L::shadowRadius_>("shadowRadius", Blend),
+            LayerProperty{QStringLiteral("shadowPath"), animatableKind<QPainterPath>(), Blend,
+                          [](const Layer& l) -> std::optional<AnimatableValue> { return l.shadowPath_.value_or(QPainterPath()); },
+                          [](Layer& l, const AnimatableValue& v) {
+                              auto path = as<QPainterPath>(v);
+                              if (!path) return false;
+                              l.shadowPath_ = path->isEmpty() ? std::nullopt : std::optional<QPainterPath>(*path);
+                              return true;
+                          }},
+            memberProperty<L, QImage, &L::contents_>("contents", Draw),
+            memberProperty<L, Rect, &L::contentsRect_>("contentsRect", Draw),
+            memberProperty<L, Rect, &L::contentsCenter_>("contentsCenter", Draw),
+            memberProperty<L, double, &L::gaussianBlurRadius_>("filters.gaussianBlur.inputRadius", Blend),
+            fixedProperty("hidden", Blend),
+            fixedProperty("cornerCurve", Draw | Blend),
+            fixedProperty("maskedCorners", Draw | Blend),
+            fixedProperty("masksToBounds", Draw | Blend),
+            fixedProperty("mask", Blend),
+            fixedProperty("contentsScale", Draw),
+            fixedProperty("contentsGravity", Draw),
+            fixedProperty("shouldRasterize", Blend),
+            fixedProperty("allowsGroupOpacity", Blend),
+            fixedProperty("compositingFilter", Blend),
+            fixedProperty("backdropEffect", Blend),
+            fixedProperty("name", 0),
+        };
+        // "transform.scale" and friends: components of the decomposed transform.
+        struct Part { const char* key; Component first; Component second; };
+        static constexpr Part parts[] = {
+            {"transform.scale", &TransformComponents::scaleX, &TransformComponents::scaleY},
+            {"transform.scale.x", &TransformComponents::scaleX, nullptr},
+            {"transform.scale.y", &TransformComponents::scaleY, nullptr},
+            {"transform.translation.x", &TransformComponents::translationX, nullptr},
+            {"transform.translation.y", &TransformComponents::translationY, nullptr},
+            {"transform.translation.z", &TransformComponents::translationZ, nullptr},
+            {"transform.rotation", &TransformComponents::rotationZ, nullptr},
+            {"transform.rotation.z", &TransformComponents::rotationZ, nullptr},
+        };
+        auto partRow = [&]<std::size_t I>() {
+            return componentProperty<double>(
+                parts[I].key, Geom,
+                [](const Layer& l) -> std::optional<AnimatableValue> { return decompose(l.transform_).*parts[I].first; },
+                [](Layer& l, const AnimatableValue& v) {
+                    auto n = as<double>(v);
+                    if (!n) return false;
+                    TransformComponents c = decompose(l.transform_);
+                    c.*parts[I].first = *n;
+                    if (parts[I].second) c.*parts[I].second = *n;
+                    l.transform_ = compose(c, l.transform_.m34);
+                    return true;
+                });
+        };
+        [&]<std::size_t... I>(std::index_sequence<I...>) { (rows.push_back(partRow.template operator()<I>()), ...); }(
+            std::make_index_sequence<std::size(parts)>());
+        rows.push_back(componentProperty<Size>(
+            "transform.translation", Geom,
+            [](const Layer& l) -> std::optional<AnimatableValue> {
+                TransformComponents c = decompose(l.transform_);
+                return Size{c.translationX, c.translationY};
+            },
+            [](Layer& l, const AnimatableValue& v) {
+                auto size = as<Size>(v);
+                if (!size) return false;
+                TransformComponents c = decompose(l.transform_);
+                c.translationX = size->width, c.translationY = size->height;
+                l.transform_ = compose(c, l.transform_.m34);
+                return true;
+            }));
+        return rows;
+    }());
+    return table;
+}
+
+const LayerProperty* Layer::property(const QString& key) const {
+    if (const LayerPropertyTable* own = ownProperties())
+        if (const LayerProperty* row = own->find(key)) return row;
+    return baseProperties().find(key);
+}
+
+bool Layer::hasSameValues(const Layer& other, unsigned invalidates) const {
+    auto same = [&](const LayerPropertyTable& table) {
+        for (const LayerProperty& row : table.rows()) {
+            if (!row.read || row.component || !(row.invalidates & invalidates)) continue;
+            auto mine = row.read(*this), theirs = row.read(other);
+            if (!mine || !theirs || !valuesEqual(*mine, *theirs)) return false;
+        }
+        return true;
+    };
+    const LayerPropertyTable* own = ownProperties();
+    return same(baseProperties()) && (!own || same(*own));
+}
 
 void Layer::setTransitionSnapshotter(TransitionSnapshotter snapshotter) {
     transitionSnapshotter() = std::move(snapshotter);
 }
 
 std::optional<AnimatableValue> Layer::value(const QString& key) const {
-    if (key == u"position") return position_;
-    if (key == u"position.x") return position_.x;
-    if (key == u"position.y") return position_.y;
-    if (key == u"bounds") return bounds_;
-    if (key == u"bounds.origin") return bounds_.origin;
-    if (key == u"bounds.size") return bounds_.size;
-    if (key == u"bounds.size.width") return bounds_.width();
-    if (key == u"bounds.size.height") return bounds_.height();
-    if (key == u"anchorPoint") return anchorPoint_;
-    if (key == u"zPosition") return zPosition_;
-    if (key == u"transform") return transform_;
-    if (key == u"sublayerTransform") return sublayerTransform_;
-    if (key.startsWith(u"transform.")) {
-        TransformComponents c = decompose(transform_);
-        if (key == u"transform.scale" || key == u"transform.scale.x") return c.scaleX;
-        if (key == u"transform.scale.y") return c.scaleY;
-        if (key == u"transform.translation") return Size{c.translationX, c.translationY};
-        if (key == u"transform.translation.x") return c.translationX;
-        if (key == u"transform.translation.y") return c.translationY;
-        if (key == u"transform.translation.z") return c.translationZ;
-        if (key == u"transform.rotation" || key == u"transform.rotation.z") return c.rotationZ;
-        return std::nullopt;
-    }
-    if (key == u"opacity") return opacity_;
-    if (key == u"backgroundColor") return backgroundColor_;
-    if (key == u"cornerRadius") return cornerRadius_;
-    if (key == u"borderWidth") return borderWidth_;
-    if (key == u"borderColor") return borderColor_;
-    if (key == u"shadowColor") return shadowColor_;
-    if (key == u"shadowOpacity") return shadowOpacity_;
-    if (key == u"shadowOffset") return shadowOffset_;
-    if (key == u"shadowRadius") return shadowRadius_;
-    if (key == u"shadowPath") return shadowPath_.value_or(QPainterPath());
-    if (key == u"contents") return contents_;
-    if (key == u"contentsRect") return contentsRect_;
-    if (key == u"contentsCenter") return contentsCenter_;
-    if (key == blurRadiusKey) return gaussianBlurRadius_;
-    return ownValue(key);
+    const LayerProperty* row = property(key);
+    if (!row || !row->read) return std::nullopt;
+    return row->read(*this);
 }
 
 bool Layer::writeValue(const QString& key, const AnimatableValue& v) {
-    auto number = as<double>(v);
-    if (key.startsWith(u"transform.")) {
-        if (!number && key != u"transform.translation") return false;
-        TransformComponents c = decompose(transform_);
-        if (key == u"transform.translation") {
-            auto size = as<Size>(v);
-            if (!size) return false;
-            c.translationX = size->width, c.translationY = size->height;
-        } else if (key == u"transform.scale") c.scaleX = c.scaleY = *number;
-        else if (key == u"transform.scale.x") c.scaleX = *number;
-        else if (key == u"transform.scale.y") c.scaleY = *number;
-        else if (key == u"transform.translation.x") c.translationX = *number;
-        else if (key == u"transform.translation.y") c.translationY = *number;
-        else if (key == u"transform.translation.z") c.translationZ = *number;
-        else if (key == u"transform.rotation" || key == u"transform.rotation.z") c.rotationZ = *number;
-        else return false;
-        transform_ = compose(c, transform_.m34);
-        return true;
-    }
-    auto setNumber = [&](double& field) { return number ? (field = *number, true) : false; };
-    auto setPoint = [&](Point& field) { auto p = as<Point>(v); return p ? (field = *p, true) : false; };
-    auto setRect = [&](Rect& field) { auto r = as<Rect>(v); return r ? (field = *r, true) : false; };
-    auto setSize = [&](Size& field) { auto s = as<Size>(v); return s ? (field = *s, true) : false; };
-    auto setColor = [&](Color& field) { auto c = as<Color>(v); return c ? (field = *c, true) : false; };
-    auto setTransform = [&](Transform3D& field) { auto t = as<Transform3D>(v); return t ? (field = *t, true) : false; };
-    if (key == u"position") return setPoint(position_);
-    if (key == u"position.x") return setNumber(position_.x);
-    if (key == u"position.y") return setNumber(position_.y);
-    if (key == u"bounds") return setRect(bounds_);
-    if (key == u"bounds.origin") return setPoint(bounds_.origin);
-    if (key == u"bounds.size") return setSize(bounds_.size);
-    if (key == u"bounds.size.width") return setNumber(bounds_.size.width);
-    if (key == u"bounds.size.height") return setNumber(bounds_.size.height);
-    if (key == u"anchorPoint") return setPoint(anchorPoint_);
-    if (key == u"zPosition") return setNumber(zPosition_);
-    if (key == u"transform") return setTransform(transform_);
-    if (key == u"sublayerTransform") return setTransform(sublayerTransform_);
-    if (key == u"opacity") return setNumber(opacity_);
-    if (key == u"backgroundColor") return setColor(backgroundColor_);
-    if (key == u"cornerRadius") return setNumber(cornerRadius_);
-    if (key == u"borderWidth") return setNumber(borderWidth_);
-    if (key == u"borderColor") return setColor(borderColor_);
-    if (key == u"shadowColor") return setColor(shadowColor_);
-    if (key == u"shadowOpacity") return setNumber(shadowOpacity_);
-    if (key == u"shadowOffset") return setSize(shadowOffset_);
-    if (key == u"shadowRadius") return setNumber(shadowRadius_);
-    if (key == u"shadowPath") {
-        auto path = as<QPainterPath>(v);
-        if (!path) return false;
-        shadowPath_ = path->isEmpty() ? std::nullopt : std::optional<QPainterPath>(*path);
-        return true;
-    }
-    if (key == u"contents") {
-        auto image = as<QImage>(v);
-        return image ? (contents_ = *image, true) : false;
-    }
-    if (key == u"contentsRect") return setRect(contentsRect_);
-    if (key == u"contentsCenter") return setRect(contentsCenter_);
-    if (key == blurRadiusKey) return setNumber(gaussianBlurRadius_);
-    return setOwnValue(key, v);
+    const LayerProperty* row = property(key);
+    return row && row->write && row->write(*this, v);
 }
 
-std::optional<AnimatableValue> Layer::ownValue(const QString&) const { return std::nullopt; }
-bool Layer::setOwnValue(const QString&, const AnimatableValue&) { return false; }
+void Layer::markChanged(unsigned invalidates) {
+    static std::atomic<std::uint64_t> stamps{0};
+    changeStamp_ = ++stamps;
+    if (invalidates & InvalidatesContents) contentsStamp_ = changeStamp_;
+}
 
 bool Layer::setValue(const QString& keyPath, const AnimatableValue& value) {
-    auto old = this->value(keyPath);
-    if (!old || !writeValue(keyPath, value)) return false;
-    if (!valuesEqual(*old, value)) runAction(keyPath, *old);
+    const LayerProperty* row = property(keyPath);
+    if (!row || !row->read || !row->write) return false;
+    auto old = row->read(*this);
+    if (!old || !row->write(*this, value)) return false;
+    if (!valuesEqual(*old, value)) {
+        markChanged(row->invalidates);
+        runAction(keyPath, *old);
+    }
     return true;
 }
 
@@ -387,6 +456,7 @@ void Layer::copyValuesTo(Layer& c) const {
     c.shouldRasterize_ = shouldRasterize_, c.allowsGroupOpacity_ = allowsGroupOpacity_;
     c.compositingFilter_ = compositingFilter_, c.gaussianBlurRadius_ = gaussianBlurRadius_;
     c.backdropEffect_ = backdropEffect_, c.name_ = name_;
+    c.changeStamp_ = changeStamp_, c.contentsStamp_ = contentsStamp_;
 }
 
 std::shared_ptr<Layer> Layer::presentationLayer() const { return presentationLayer(foundation::Clock::shared().now()); }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/layers/animatable_value.h"
 #include "platform/ui/layers/animation.h"
+#include "platform/ui/layers/layer_property.h"
 #include "platform/ui/layers/make.h"
 
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,7 +47,10 @@ public:
     // The animation to run for a change of key away from oldValue, or null for none.
     virtual std::shared_ptr<Animation> actionForLayer(Layer& layer, const QString& key, const AnimatableValue& oldValue) = 0;
     // Paints in the layer's bounds coordinates, above background and contents, below sublayers.
+    // What it paints is kept until the layer needs display again.
     virtual void drawLayer(const Layer& presentation, QPainter& painter) = 0;
+    // Called before each frame is taken: drawing that follows the clock asks for display here.
+    virtual void layerWillDisplay(const Layer& layer) {}
 };
 
 // Filters what lies beneath a layer: blur, vibrancy and glass build on it.
@@ -55,6 +60,8 @@ public:
     // beneath: what was painted under the layer's bounds so far, in device pixels at the render scale;
     // the result is shown there, clipped to the layer's shape.
     virtual QImage filter(const QImage& beneath, double scale) const = 0;
+    // Changes whenever the effect's settings change, so kept results of the old settings go stale.
+    virtual std::uint64_t revision() const { return 0; }
 };
 
 // A node of the render tree holding model values. Animations attach by key and give presentation
@@ -110,15 +117,15 @@ public:
     double opacity() const { return opacity_; }
     void setOpacity(double opacity) { setValue(QStringLiteral("opacity"), opacity); }
     bool isHidden() const { return hidden_; }
-    void setHidden(bool hidden) { hidden_ = hidden; }
+    void setHidden(bool hidden) { assign(u"hidden", hidden_, hidden); }
     Color backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(const Color& color) { setValue(QStringLiteral("backgroundColor"), color); }
     double cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(double radius) { setValue(QStringLiteral("cornerRadius"), radius); }
     CornerCurve cornerCurve() const { return cornerCurve_; }
-    void setCornerCurve(CornerCurve curve) { cornerCurve_ = curve; }
+    void setCornerCurve(CornerCurve curve) { assign(u"cornerCurve", cornerCurve_, curve); }
     unsigned maskedCorners() const { return maskedCorners_; }
-    void setMaskedCorners(unsigned corners) { maskedCorners_ = corners & AllCorners; }
+    void setMaskedCorners(unsigned corners) { assign(u"maskedCorners", maskedCorners_, corners & AllCorners); }
     double borderWidth() const { return borderWidth_; }
     void setBorderWidth(double width) { setValue(QStringLiteral("borderWidth"), width); }
     Color borderColor() const { return borderColor_; }
@@ -135,18 +142,18 @@ public:
     const std::optional<QPainterPath>& shadowPath() const { return shadowPath_; }
     void setShadowPath(std::optional<QPainterPath> path);
     bool masksToBounds() const { return masksToBounds_; }
-    void setMasksToBounds(bool masks) { masksToBounds_ = masks; }
+    void setMasksToBounds(bool masks) { assign(u"masksToBounds", masksToBounds_, masks); }
     // The mask's alpha, in this layer's bounds coordinates, cuts out what this layer shows.
     const std::shared_ptr<Layer>& mask() const { return mask_; }
-    void setMask(std::shared_ptr<Layer> mask) { mask_ = std::move(mask); }
+    void setMask(std::shared_ptr<Layer> mask) { assign(u"mask", mask_, std::move(mask)); }
 
     // Contents.
     const QImage& contents() const { return contents_; }
     void setContents(const QImage& image) { setValue(QStringLiteral("contents"), image); }
     double contentsScale() const { return contentsScale_; }
-    void setContentsScale(double scale) { contentsScale_ = scale > 0 ? scale : 1; }
+    void setContentsScale(double scale) { assign(u"contentsScale", contentsScale_, scale > 0 ? scale : 1); }
     ContentsGravity contentsGravity() const { return contentsGravity_; }
-    void setContentsGravity(ContentsGravity gravity) { contentsGravity_ = gravity; }
+    void setContentsGravity(ContentsGravity gravity) { assign(u"contentsGravity", contentsGravity_, gravity); }
     // The part of the image shown, in unit coordinates of the image.
     Rect contentsRect() const { return contentsRect_; }
     void setContentsRect(const Rect& rect) { setValue(QStringLiteral("contentsRect"), rect); }
@@ -156,19 +163,37 @@ public:
 
     // Compositing.
     bool shouldRasterize() const { return shouldRasterize_; }
-    void setShouldRasterize(bool rasterize) { shouldRasterize_ = rasterize; }
+    void setShouldRasterize(bool rasterize) { assign(u"shouldRasterize", shouldRasterize_, rasterize); }
     bool allowsGroupOpacity() const { return allowsGroupOpacity_; }
-    void setAllowsGroupOpacity(bool allows) { allowsGroupOpacity_ = allows; }
+    void setAllowsGroupOpacity(bool allows) { assign(u"allowsGroupOpacity", allowsGroupOpacity_, allows); }
     // "multiplyBlendMode", "screenBlendMode", "overlayBlendMode", "darkenBlendMode", "lightenBlendMode"; empty = normal.
     const QString& compositingFilter() const { return compositingFilter_; }
-    void setCompositingFilter(const QString& filter) { compositingFilter_ = filter; }
+    void setCompositingFilter(const QString& filter) { assign(u"compositingFilter", compositingFilter_, filter); }
     // A Gaussian blur of everything the layer paints, radius in points ("filters.gaussianBlur.inputRadius").
     double gaussianBlurRadius() const { return gaussianBlurRadius_; }
     void setGaussianBlurRadius(double radius) { setValue(QStringLiteral("filters.gaussianBlur.inputRadius"), radius); }
     const std::shared_ptr<BackdropEffect>& backdropEffect() const { return backdropEffect_; }
-    void setBackdropEffect(std::shared_ptr<BackdropEffect> effect) { backdropEffect_ = std::move(effect); }
+    void setBackdropEffect(std::shared_ptr<BackdropEffect> effect) { assign(u"backdropEffect", backdropEffect_, std::move(effect)); }
     const QString& name() const { return name_; }
-    void setName(const QString& name) { name_ = name; }
+    void setName(const QString& name) { assign(u"name", name_, name); }
+
+    // Change tracking. Every property change goes through the property table, which says what it
+    // makes stale; the stamps tell a renderer what changed since it last looked.
+    // A number no other layer of this process has.
+    std::uint64_t identifier() const { return identifier_; }
+    // Moves on with every change of any property.
+    std::uint64_t changeStamp() const { return changeStamp_; }
+    // Moves on when what the layer draws itself is stale.
+    std::uint64_t contentsStamp() const { return contentsStamp_; }
+    // Asks for the layer's own drawing to be done again before the next frame.
+    void setNeedsDisplay() { markChanged(InvalidatesContents); }
+    // The rows of this class's properties: the base table, then the subclass's own.
+    static const LayerPropertyTable& baseProperties();
+    virtual const LayerPropertyTable* ownProperties() const { return nullptr; }
+    const LayerProperty* property(const QString& key) const;
+    // True when the two layers have the same value for every animatable property whose change
+    // invalidates any of the given bits.
+    bool hasSameValues(const Layer& other, unsigned invalidates = ~0u) const;
 
     // Key-path access to the model, e.g. "position.x", "transform.scale", "bounds.size.width".
     std::optional<AnimatableValue> value(const QString& keyPath) const;
@@ -221,9 +246,16 @@ protected:
     // A new layer of the same class carrying this one's own values (not tree, animations or delegate).
     virtual std::shared_ptr<Layer> makeCopy() const;
     void copyValuesTo(Layer& copy) const;
-    // Values of keys a subclass adds.
-    virtual std::optional<AnimatableValue> ownValue(const QString& key) const;
-    virtual bool setOwnValue(const QString& key, const AnimatableValue& value);
+    // Records a change of what the invalidation bits name.
+    void markChanged(unsigned invalidates);
+    // Sets a member that has no animatable kind, marking the layer as its table row says.
+    template <typename T, typename V>
+    void assign(QStringView key, T& member, V&& value) {
+        if (member == value) return;
+        member = std::forward<V>(value);
+        const LayerProperty* row = property(key.toString());
+        markChanged(row ? row->invalidates : InvalidatesContents | InvalidatesGeometry | InvalidatesCompositing);
+    }
 
 private:
     struct AnimationEntry {
@@ -238,6 +270,9 @@ private:
     void animationReachedEnd(const std::shared_ptr<Animation>& animation);
     std::shared_ptr<Animation> implicitAnimation(const QString& key, const AnimatableValue& oldValue) const;
 
+    std::uint64_t identifier_;
+    std::uint64_t changeStamp_ = 0;
+    std::uint64_t contentsStamp_ = 0;
     std::weak_ptr<Layer> superlayer_;
     std::vector<std::shared_ptr<Layer>> sublayers_;
     std::vector<AnimationEntry> animations_;

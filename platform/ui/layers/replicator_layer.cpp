@@ -10,4 +10,14 @@ std::shared_ptr<Layer> ReplicatorLayer::makeCopy() const {
     return copy;
 }
 
+const LayerPropertyTable* ReplicatorLayer::ownProperties() const {
+    static const LayerPropertyTable table({
+        fixedProperty("instanceCount", InvalidatesGeometry),
+        fixedProperty("instanceTransform", InvalidatesGeometry),
+        fixedProperty("instanceDelay", InvalidatesGeometry),
+        fixedProperty("instanceAlphaOffset", InvalidatesCompositing),
+    });
+    return &table;
+}
+
 }  // namespace ui

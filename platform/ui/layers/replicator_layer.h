@@ -13,14 +13,16 @@ class ReplicatorLayer : public Layer {
 public:
 
     int instanceCount() const { return instanceCount_; }
-    void setInstanceCount(int count) { instanceCount_ = std::max(0, count); }
+    void setInstanceCount(int count) { assign(u"instanceCount", instanceCount_, std::max(0, count)); }
     Transform3D instanceTransform() const { return instanceTransform_; }
-    void setInstanceTransform(const Transform3D& t) { instanceTransform_ = t; }
+    void setInstanceTransform(const Transform3D& t) { assign(u"instanceTransform", instanceTransform_, t); }
     double instanceDelay() const { return instanceDelay_; }
-    void setInstanceDelay(double seconds) { instanceDelay_ = std::isfinite(seconds) ? seconds : 0; }
+    void setInstanceDelay(double seconds) { assign(u"instanceDelay", instanceDelay_, std::isfinite(seconds) ? seconds : 0); }
     // Added to each copy's opacity, copy by copy (e.g. -0.1 fades the later ones).
     double instanceAlphaOffset() const { return instanceAlphaOffset_; }
-    void setInstanceAlphaOffset(double offset) { instanceAlphaOffset_ = offset; }
+    void setInstanceAlphaOffset(double offset) { assign(u"instanceAlphaOffset", instanceAlphaOffset_, offset); }
+
+    const LayerPropertyTable* ownProperties() const override;
 
 protected:
     std::shared_ptr<Layer> makeCopy() const override;

@@ -17,29 +17,22 @@ std::shared_ptr<Layer> ShapeLayer::makeCopy() const {
     return copy;
 }
 
-std::optional<AnimatableValue> ShapeLayer::ownValue(const QString& key) const {
-    if (key == u"path") return path_;
-    if (key == u"fillColor") return fillColor_;
-    if (key == u"strokeColor") return strokeColor_;
-    if (key == u"lineWidth") return lineWidth_;
-    if (key == u"strokeStart") return strokeStart_;
-    if (key == u"strokeEnd") return strokeEnd_;
-    return std::nullopt;
-}
-
-bool ShapeLayer::setOwnValue(const QString& key, const AnimatableValue& value) {
-    auto number = std::get_if<double>(&value);
-    auto color = std::get_if<Color>(&value);
-    if (key == u"path") {
-        auto path = std::get_if<QPainterPath>(&value);
-        return path ? (path_ = *path, true) : false;
-    }
-    if (key == u"fillColor") return color ? (fillColor_ = *color, true) : false;
-    if (key == u"strokeColor") return color ? (strokeColor_ = *color, true) : false;
-    if (key == u"lineWidth") return number ? (lineWidth_ = *number, true) : false;
-    if (key == u"strokeStart") return number ? (strokeStart_ = *number, true) : false;
-    if (key == u"strokeEnd") return number ? (strokeEnd_ = *number, true) : false;
-    return false;
+const LayerPropertyTable* ShapeLayer::ownProperties() const {
+    using L = ShapeLayer;
+    static const LayerPropertyTable table({
+        memberProperty<L, QPainterPath, &L::path_>("path", InvalidatesContents),
+        memberProperty<L, Color, &L::fillColor_>("fillColor", InvalidatesContents),
+        memberProperty<L, Color, &L::strokeColor_>("strokeColor", InvalidatesContents),
+        memberProperty<L, double, &L::lineWidth_>("lineWidth", InvalidatesContents),
+        memberProperty<L, double, &L::strokeStart_>("strokeStart", InvalidatesContents),
+        memberProperty<L, double, &L::strokeEnd_>("strokeEnd", InvalidatesContents),
+        fixedProperty("fillRule", InvalidatesContents),
+        fixedProperty("lineCap", InvalidatesContents),
+        fixedProperty("lineJoin", InvalidatesContents),
+        fixedProperty("miterLimit", InvalidatesContents),
+        fixedProperty("lineDashPattern", InvalidatesContents),
+    });
+    return &table;
 }
 
 QPainterPath trimmedPath(const QPainterPath& path, double start, double end) {

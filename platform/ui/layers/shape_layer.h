@@ -26,22 +26,21 @@ public:
     double strokeEnd() const { return strokeEnd_; }
     void setStrokeEnd(double end) { setValue(QStringLiteral("strokeEnd"), end); }
     FillRule fillRule() const { return fillRule_; }
-    void setFillRule(FillRule rule) { fillRule_ = rule; }
+    void setFillRule(FillRule rule) { assign(u"fillRule", fillRule_, rule); }
     LineCap lineCap() const { return lineCap_; }
-    void setLineCap(LineCap cap) { lineCap_ = cap; }
+    void setLineCap(LineCap cap) { assign(u"lineCap", lineCap_, cap); }
     LineJoin lineJoin() const { return lineJoin_; }
-    void setLineJoin(LineJoin join) { lineJoin_ = join; }
+    void setLineJoin(LineJoin join) { assign(u"lineJoin", lineJoin_, join); }
     double miterLimit() const { return miterLimit_; }
-    void setMiterLimit(double limit) { miterLimit_ = limit; }
+    void setMiterLimit(double limit) { assign(u"miterLimit", miterLimit_, limit); }
     const std::vector<double>& lineDashPattern() const { return lineDashPattern_; }
-    void setLineDashPattern(std::vector<double> pattern) { lineDashPattern_ = std::move(pattern); }
+    void setLineDashPattern(std::vector<double> pattern) { assign(u"lineDashPattern", lineDashPattern_, std::move(pattern)); }
 
     void drawInContext(QPainter& painter) const override;
+    const LayerPropertyTable* ownProperties() const override;
 
 protected:
     std::shared_ptr<Layer> makeCopy() const override;
-    std::optional<AnimatableValue> ownValue(const QString& key) const override;
-    bool setOwnValue(const QString& key, const AnimatableValue& value) override;
 
 private:
     QPainterPath path_;

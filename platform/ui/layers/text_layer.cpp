@@ -30,24 +30,25 @@ std::shared_ptr<Layer> TextLayer::makeCopy() const {
     return copy;
 }
 
-std::optional<AnimatableValue> TextLayer::ownValue(const QString& key) const {
-    if (key == u"fontSize") return fontSize_;
-    if (key == u"foregroundColor") return foregroundColor_;
-    return std::nullopt;
-}
-
-bool TextLayer::setOwnValue(const QString& key, const AnimatableValue& value) {
-    if (key == u"fontSize") {
-        auto size = std::get_if<double>(&value);
-        if (!size || !std::isfinite(*size)) return false;
-        fontSize_ = std::max(0.0, *size);
-        return true;
-    }
-    if (key == u"foregroundColor") {
-        auto color = std::get_if<Color>(&value);
-        return color ? (foregroundColor_ = *color, true) : false;
-    }
-    return false;
+const LayerPropertyTable* TextLayer::ownProperties() const {
+    using L = TextLayer;
+    static const LayerPropertyTable table({
+        LayerProperty{QStringLiteral("fontSize"), animatableKind<double>(), InvalidatesContents,
+                      [](const Layer& l) -> std::optional<AnimatableValue> { return static_cast<const L&>(l).fontSize_; },
+                      [](Layer& l, const AnimatableValue& v) {
+                          auto size = std::get_if<double>(&v);
+                          if (!size || !std::isfinite(*size)) return false;
+                          static_cast<L&>(l).fontSize_ = std::max(0.0, *size);
+                          return true;
+                      }},
+        memberProperty<L, Color, &L::foregroundColor_>("foregroundColor", InvalidatesContents),
+        fixedProperty("string", InvalidatesContents),
+        fixedProperty("font", InvalidatesContents),
+        fixedProperty("alignmentMode", InvalidatesContents),
+        fixedProperty("wrapped", InvalidatesContents),
+        fixedProperty("truncationMode", InvalidatesContents),
+    });
+    return &table;
 }
 
 AttributedString TextLayer::attributedText() const {

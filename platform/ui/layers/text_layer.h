@@ -23,24 +23,24 @@ public:
 
 
     const TextLayerString& string() const { return string_; }
-    void setString(TextLayerString string) { string_ = std::move(string); }
+    void setString(TextLayerString string) { assign(u"string", string_, std::move(string)); }
     // The face to draw with; its own size is ignored in favour of fontSize. None: the system font.
     const std::optional<Font>& font() const { return font_; }
-    void setFont(std::optional<Font> font) { font_ = std::move(font); }
+    void setFont(std::optional<Font> font) { assign(u"font", font_, std::move(font)); }
     double fontSize() const { return fontSize_; }
     void setFontSize(double size) { setValue(QStringLiteral("fontSize"), size); }
     Color foregroundColor() const { return foregroundColor_; }
     void setForegroundColor(const Color& color) { setValue(QStringLiteral("foregroundColor"), color); }
     // Horizontal placement within the bounds' width; justified needs wrapping.
     TextAlignment alignmentMode() const { return alignmentMode_; }
-    void setAlignmentMode(TextAlignment alignment) { alignmentMode_ = alignment; }
+    void setAlignmentMode(TextAlignment alignment) { assign(u"alignmentMode", alignmentMode_, alignment); }
     // Wrapped text breaks at the bounds' width; otherwise only line breaks in the text start new lines.
     bool isWrapped() const { return wrapped_; }
-    void setWrapped(bool wrapped) { wrapped_ = wrapped; }
+    void setWrapped(bool wrapped) { assign(u"wrapped", wrapped_, wrapped); }
     // Wrapped text truncates the last line that fits in the bounds' height; unwrapped text keeps one
     // line cut to the bounds' width. Start and middle apply when one line shows; more lines are cut at the end.
     TextLayerTruncation truncationMode() const { return truncationMode_; }
-    void setTruncationMode(TextLayerTruncation mode) { truncationMode_ = mode; }
+    void setTruncationMode(TextLayerTruncation mode) { assign(u"truncationMode", truncationMode_, mode); }
 
     // The text as drawn, laid out for the bounds; layoutOrigin() places it.
     TextMeasurement layout() const;
@@ -48,11 +48,10 @@ public:
     Point layoutOrigin(const TextMeasurement& layout) const;
 
     void drawInContext(QPainter& painter) const override;
+    const LayerPropertyTable* ownProperties() const override;
 
 protected:
     std::shared_ptr<Layer> makeCopy() const override;
-    std::optional<AnimatableValue> ownValue(const QString& key) const override;
-    bool setOwnValue(const QString& key, const AnimatableValue& value) override;
 
 private:
     AttributedString attributedText() const;

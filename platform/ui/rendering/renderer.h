@@ -2,8 +2,13 @@
 
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/geometry.h"
+#include "platform/ui/rendering/render_tree.h"
 
 #include <QImage>
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
 
 class QPainter;
 
@@ -11,17 +16,58 @@ namespace ui {
 
 class Layer;
 
-// Paints the presentation of a layer tree with QPainter at a pixel scale. Nothing here needs a window.
+// An offscreen result one node makes in a frame and the next frame may reuse: a group's buffer,
+// a shadow, a filtered backdrop. stamp says what it was made from.
+struct KeptResult {
+    std::uint64_t stamp = 0;
+    QRect rect;
+    QImage image;
+    QImage shadow;
+    QPointF shadowAt;
+};
+
+// A node's work in one frame, shared by every band that paints it: made once, by the first band
+// that needs it.
+struct NodeWork {
+    std::once_flag groupOnce, shadowOnce, backdropOnce;
+    KeptResult group, shadow, backdrop;
+    bool madeGroup = false, madeShadow = false, madeBackdrop = false;
+    std::optional<KeptResult> keptGroup, keptShadow, keptBackdrop;  // from the previous frame
+    bool beneathUnchanged = false;  // backdrops: nothing beneath changed since the kept result
+};
+
+// Paints a captured tree. Thread-safe for bands of one frame: each band paints with its own painter.
+class RenderPass {
+public:
+    RenderPass(const RenderTree& tree, NodeWork* work) : tree_(tree), work_(work) {}
+
+    // Paints phase `phase` (-1: every phase) of the tree on painter, whose device pixel (0, 0) is
+    // frame pixel `origin`; clipBounds bounds the painter's clip in frame pixels; canvas holds the
+    // frame's pixels (backdrops read it).
+    void paint(QPainter& painter, QPoint origin, const QRect& clipBounds, const QImage& canvas, int phase) const;
+
+private:
+    struct Target;
+    void paintNode(const Target& target, const RenderNode& node) const;
+    void paintContent(const Target& target, const RenderNode& node) const;
+    void paintGroup(const Target& target, const RenderNode& node) const;
+    void paintPathShadow(const Target& target, const RenderNode& node) const;
+    void paintBackdrop(const Target& target, const RenderNode& node) const;
+    void paintTransition(const Target& target, const RenderNode& node) const;
+    const KeptResult& makeGroup(const RenderNode& node) const;
+
+    const RenderTree& tree_;
+    NodeWork* work_;
+};
+
+// Paints the presentation of a layer tree with QPainter at a pixel scale, all at once, keeping
+// nothing. Nothing here needs a window.
 class Renderer {
 public:
     // scale: pixels per point; time: the clock time whose presentation values are painted.
     Renderer(double scale, double time);
     // With the shared clock's present time.
     explicit Renderer(double scale);
-
-    // Paints the tree rooted at layer onto a painter whose transform maps the root's superlayer
-    // space (points) to the device; the device must be a QImage.
-    void paint(QPainter& painter, const Layer& layer) const;
 
     // An image of size × scale pixels (device pixel ratio = scale) of the root's superlayer space.
     QImage render(const Layer& root, Size size, const Color& background = Color::clear()) const;
@@ -31,26 +77,8 @@ public:
     static QImage snapshot(const Layer& layer, double scale = 0);
 
 private:
-    // `space` maps the coordinates being painted in (a superlayer's or the layer's bounds) to the
-    // painter's device. Kept as a full 4x4 matrix so that depth survives until the final projection.
-    void paintLayer(QPainter& painter, const Layer& model, double time, const Transform3D& space) const;
-    void paintComposited(QPainter& painter, const Layer& model, const Layer& presentation, double time,
-                         const Transform3D& space) const;
-    void paintContent(QPainter& painter, const Layer& model, const Layer& presentation, double time,
-                      bool withTransition, const Transform3D& space) const;
-    void paintSublayers(QPainter& painter, const Layer& model, const Layer& presentation, double time,
-                        const Transform3D& space) const;
-    void paintContents(QPainter& painter, const Layer& presentation) const;
-    void paintBackdrop(QPainter& painter, const Layer& presentation) const;
-    void paintTransition(QPainter& painter, const Layer& model, const Layer& presentation, double time) const;
-    void paintShadow(QPainter& painter, const Layer& presentation, const QImage& content, QPoint contentOrigin) const;
-    QImage contentImage(const Layer& model, const Layer& presentation, double time) const;
-
     double scale_;
     double time_;
 };
-
-// Blurs an image in place with three box passes approximating a Gaussian of the given sigma (pixels).
-void blurImage(QImage& image, double sigma);
 
 }  // namespace ui

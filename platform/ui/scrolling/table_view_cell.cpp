@@ -108,16 +108,19 @@ void TableViewCell::setText(const QString& text) { text_ = text; }
 void TableViewCell::setDetailText(const QString& text) { detailText_ = text; }
 
 void TableViewCell::setAccessoryType(TableViewCellAccessoryType type) {
+    setNeedsDisplay();
     accessoryType_ = type;
     setNeedsLayout();
 }
 
 void TableViewCell::setSelected(bool selected, bool animated) {
+    setNeedsDisplay();
     selected_ = selected;
     updateSelectionLook(animated);
 }
 
 void TableViewCell::setHighlighted(bool highlighted, bool animated) {
+    setNeedsDisplay();
     highlighted_ = highlighted;
     updateSelectionLook(animated);
 }
@@ -132,6 +135,7 @@ void TableViewCell::updateSelectionLook(bool animated) {
 }
 
 void TableViewCell::setSelectedBackgroundView(std::shared_ptr<View> view) {
+    setNeedsDisplay();
     if (selectedBackgroundView_) selectedBackgroundView_->removeFromSuperview();
     selectedBackgroundView_ = std::move(view);
     if (selectedBackgroundView_) insertSubview(selectedBackgroundView_, 0);
@@ -140,6 +144,7 @@ void TableViewCell::setSelectedBackgroundView(std::shared_ptr<View> view) {
 }
 
 void TableViewCell::setEditing(bool editing, bool animated) {
+    setNeedsDisplay();
     if (editing == editing_) return;
     editing_ = editing;
     setNeedsLayout();
@@ -151,6 +156,7 @@ void TableViewCell::setEditing(bool editing, bool animated) {
 }
 
 void TableViewCell::setShowsReorderControl(bool shows) {
+    setNeedsDisplay();
     showsReorderControl_ = shows;
     setNeedsLayout();
 }
@@ -173,6 +179,7 @@ void TableViewCell::draw(QPainter& painter, const Rect& rect) {
 }
 
 void TableViewCell::setSeparatorLeftInset(double inset) {
+    setNeedsDisplay();
     separatorLeftInset_ = std::max(0.0, inset);
     setNeedsLayout();
 }
@@ -182,6 +189,7 @@ void TableViewCell::setSeparatorHidden(bool hidden) { separator_->setHidden(hidd
 
 void TableViewCell::prepareForReuse() {
     editing_ = false;
+    setNeedsDisplay();
     setSelected(false);
     setHighlighted(false);
     setAlpha(1);

@@ -288,6 +288,7 @@ void View::setTintColor(std::optional<Color> color) {
 }
 
 void View::notifyTintChange() {
+    setNeedsDisplay();  // drawing may follow the tint
     tintColorDidChange();
     for (auto& subview : subviews_)
         if (!subview->tintColor_) subview->notifyTintChange();
@@ -423,6 +424,7 @@ void View::deliverTraitChanges(const std::vector<TraitRecord>& before) {
     for (const auto& [keepAlive, view, previous] : before) {
         if (view->traitCollection() == previous) continue;
         view->applyBackgroundColor();
+        view->setNeedsDisplay();  // dynamic colours resolve differently
         view->traitCollectionDidChange(previous);
     }
 }

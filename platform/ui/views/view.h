@@ -162,10 +162,10 @@ public:
     void setContentMode(ContentMode mode);
     const std::shared_ptr<View>& maskView() const { return maskView_; }
     void setMaskView(std::shared_ptr<View> mask);
-    // Paints custom content in bounds coordinates; called for every frame rendered.
+    // Paints custom content in bounds coordinates. What it paints is kept until setNeedsDisplay(),
+    // a bounds change or a trait or tint change asks for it again.
     virtual void draw(QPainter& painter, const Rect& rect) {}
-    // Content is painted afresh for every frame; kept so callers that invalidate read naturally.
-    void setNeedsDisplay() {}
+    void setNeedsDisplay() { layer_->setNeedsDisplay(); }
 
     // Layout.
     void setNeedsLayout() { needsLayout_ = true; }

@@ -1,0 +1,230 @@
+#include "platform/ui/rendering/frame_renderer.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/rendering/render_workers.h"
+
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace ui {
+
+namespace {
+
+constexpr int mostThreads = 7;
+// Smaller repaints stay on one thread: starting bands costs more than they save.
+constexpr qint64 smallestBandedPixels = 256 * 256;
+constexpr int mostRowsPerBand = 64;
+// A band with more damaged rectangles than this repaints their bounding rectangle.
+constexpr int mostClipRects = 8;
+
+int defaultThreads() {
+    return std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, mostThreads);
+}
+
+// A changed area, and where in painting order the change sits: a backdrop reads only what lies
+// beneath it. Order -1 is beneath everything (a layer that went away).
+struct Change {
+    QRect rect;
+    int order;
+};
+
+bool sameChildren(const RenderNode& a, const RenderNode& b) {
+    return std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
+                      [](const auto& x, const auto& y) { return x->key == y->key; });
+}
+
+}  // namespace
+
+struct FrameRenderer::Damage {
+    QRegion region;
+    std::vector<bool> beneathChanged;  // by position in the tree's backdrops
+};
+
+FrameRenderer::FrameRenderer(int threads) { setThreads(threads); }
+
+FrameRenderer::~FrameRenderer() = default;
+
+void FrameRenderer::setThreads(int threads) {
+    threads = threads < 0 ? defaultThreads() : std::min(threads, mostThreads);
+    if (threads == threads_) return;
+    threads_ = threads;
+    workers_.reset();
+}
+
+RenderWorkers& FrameRenderer::workers() {
+    // Started on the first large repaint: hosts that only ever repaint a little never start threads.
+    if (!workers_) workers_ = std::make_unique<RenderWorkers>(threads_);
+    return *workers_;
+}
+
+void FrameRenderer::render(const Layer& root, Size size, double scale, const Color& background) {
+    render(root, size, scale, background, foundation::Clock::shared().now());
+}
+
+void FrameRenderer::render(const Layer& root, Size size, double scale, const Color& background, double time) {
+    scale = std::isfinite(scale) && scale > 0 ? scale : 1;
+    QSize pixels(int(std::ceil(std::max(0.0, size.width) * scale)), int(std::ceil(std::max(0.0, size.height) * scale)));
+    bool everything = invalid_ || pixels != frame_.size() || scale != scale_ || background != background_;
+    if (everything) {
+        frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        frame_.setDevicePixelRatio(scale);
+        memory_ = {};
+        kept_.clear();
+        previousRoot_.reset();
+        scale_ = scale;
+        background_ = background;
+        invalid_ = false;
+    }
+    damage_.clear();
+    if (frame_.isNull()) return;
+    auto before = memory_.previousNodes;
+    RenderTree tree = captureRenderTree(root, time, Transform3D::scale(scale, scale), QRect(QPoint(0, 0), pixels), &memory_);
+    Damage damage = findDamage(tree, before, everything);
+    paint(tree, damage.region, damage.beneathChanged, everything);
+    previousRoot_ = tree.root;
+}
+
+FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
+                                                const QHash<std::uint64_t, std::shared_ptr<const RenderNode>>& before,
+                                                bool everything) const {
+    Damage damage;
+    damage.beneathChanged.assign(tree.backdrops.size(), true);
+    if (everything) {
+        damage.region = tree.frame;
+        return damage;
+    }
+    if (tree.root && previousRoot_ && tree.root->subtreeStamp == previousRoot_->subtreeStamp) {
+        damage.beneathChanged.assign(tree.backdrops.size(), false);
+        return damage;
+    }
+    std::vector<Change> changes;
+    auto compare = [&](auto& self, const RenderNode& now) -> void {
+        std::shared_ptr<const RenderNode> was = before.value(now.key);
+        if (!was) {
+            changes.push_back({now.subtreeRect, now.order});
+            return;
+        }
+        if (was->subtreeStamp == now.subtreeStamp) return;
+        if (now.spreads || !sameChildren(*was, now)) {
+            changes.push_back({was->subtreeRect, now.order});
+            changes.push_back({now.subtreeRect, now.order});
+            return;
+        }
+        if (was->signature != now.signature) {
+            changes.push_back({was->ownRect, now.order});
+            changes.push_back({now.ownRect, now.order});
+        }
+        for (const auto& child : now.children) self(self, *child);
+    };
+    if (tree.root) compare(compare, *tree.root);
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!memory_.previousNodes.contains(it.key())) changes.push_back({(*it)->ownRect, -1});
+
+    // A backdrop over a change beneath it shows that change all over: its whole area is painted again.
+    std::vector<bool>& beneath = damage.beneathChanged;
+    beneath.assign(tree.backdrops.size(), false);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < tree.backdrops.size(); ++i) {
+            const RenderNode& backdrop = *tree.backdrops[i];
+            if (beneath[i]) continue;
+            bool touched = std::any_of(changes.begin(), changes.end(), [&](const Change& c) {
+                return c.order < backdrop.order && c.rect.intersects(backdrop.backdropArea);
+            });
+            if (!touched) continue;
+            beneath[i] = grew = true;
+            changes.push_back({backdrop.ownRect, backdrop.order});
+        }
+    }
+    // Whole rows: the raster engine's blends can differ by a shade with where a span starts, so
+    // spans start where a full repaint starts them.
+    for (const Change& c : changes) {
+        QRect rect = c.rect & tree.frame;
+        if (!rect.isEmpty()) damage.region |= QRect(tree.frame.left(), rect.top(), tree.frame.width(), rect.height());
+    }
+    return damage;
+}
+
+void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const std::vector<bool>& beneathChanged,
+                          bool everything) {
+    std::vector<NodeWork> work(std::size_t(tree.workCount));
+    for (const RenderNode* node : tree.nodes) {
+        auto it = kept_.constFind(node->key);
+        if (it == kept_.constEnd()) continue;
+        NodeWork& w = work[std::size_t(node->work)];
+        w.keptGroup = it->group, w.keptShadow = it->shadow, w.keptBackdrop = it->backdrop;
+    }
+    for (std::size_t i = 0; i < tree.backdrops.size(); ++i)
+        work[std::size_t(tree.backdrops[i]->work)].beneathUnchanged = !everything && !beneathChanged[i];
+
+    if (!region.isEmpty()) {
+        // Bands of whole rows over the damaged rows, each painted by its own painter on its slice.
+        const QRect rows = region.boundingRect();
+        qint64 area = 0;
+        for (const QRect& r : region) area += qint64(r.width()) * r.height();
+        // Large repaints go in bands of at most this many rows, also on one thread: the raster
+        // engine hands taller fills to threads of its own, which only adds switching here.
+        int bands = 1;
+        if (area >= smallestBandedPixels) bands = (rows.height() + mostRowsPerBand - 1) / mostRowsPerBand;
+        // Each band paints its damaged rows one by one, each clipped to a plain rectangle.
+        struct Band {
+            QRect rect;
+            std::vector<QRect> clips;
+        };
+        std::vector<Band> slices;
+        for (int i = 0; i < bands; ++i) {
+            int top = rows.top() + int(qint64(rows.height()) * i / bands);
+            int bottom = rows.top() + int(qint64(rows.height()) * (i + 1) / bands);
+            QRect rect(0, top, frame_.width(), bottom - top);
+            QRegion clip = region & rect;
+            if (clip.isEmpty()) continue;
+            Band band{rect, {}};
+            if (clip.rectCount() > mostClipRects) band.clips.push_back(clip.boundingRect());
+            else band.clips.assign(clip.begin(), clip.end());
+            damage_.insert(damage_.end(), band.clips.begin(), band.clips.end());
+            slices.push_back(std::move(band));
+        }
+        uchar* bits = frame_.bits();
+        const qsizetype stride = frame_.bytesPerLine();
+        const QImage& canvas = frame_;
+        const QColor background = background_.toQt();
+        RenderPass pass(tree, work.data());
+        for (int phase = 0; phase < tree.phaseCount; ++phase) {
+            auto paintBand = [&](int index) {
+                const Band& band = slices[std::size_t(index)];
+                QImage slice(bits + band.rect.y() * stride, band.rect.width(), band.rect.height(), stride, canvas.format());
+                QPainter painter(&slice);
+                for (const QRect& clip : band.clips) {
+                    const QRect local = clip.translated(0, -band.rect.y());
+                    painter.setClipRect(local);
+                    if (phase == 0) {
+                        painter.setCompositionMode(QPainter::CompositionMode_Source);
+                        painter.fillRect(local, background);
+                        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                    }
+                    pass.paint(painter, band.rect.topLeft(), clip, canvas, phase);
+                }
+            };
+            if (slices.size() > 1 && threads_ > 0) workers().run(int(slices.size()), paintBand);
+            else
+                for (int i = 0; i < int(slices.size()); ++i) paintBand(i);
+        }
+    }
+
+    // What was not made this frame stays as it was for the next; layers that went away take theirs along.
+    QHash<std::uint64_t, Kept> kept;
+    for (const RenderNode* node : tree.nodes) {
+        NodeWork& w = work[std::size_t(node->work)];
+        Kept entry{w.madeGroup ? std::optional(w.group) : w.keptGroup, w.madeShadow ? std::optional(w.shadow) : w.keptShadow,
+                   w.madeBackdrop ? std::optional(w.backdrop) : w.keptBackdrop};
+        if (entry.group || entry.shadow || entry.backdrop) kept.insert(node->key, std::move(entry));
+    }
+    kept_ = std::move(kept);
+}
+
+}  // namespace ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/ui/values/color.h"
+#include "platform/ui/values/geometry.h"
+#include "platform/ui/rendering/renderer.h"
+
+#include <QHash>
+#include <QImage>
+#include <QRect>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+class Layer;
+class RenderWorkers;
+
+// Renders frames of a layer tree into a backing store it keeps, as a compositor does: the tree's
+// presentation is captured on the calling (main) thread, compared with the last frame's, and only
+// the changed region is painted again, in bands on a few worker threads when it is large. A frame
+// in which nothing changed costs only the comparison. Hosts copy the damaged rectangles out.
+class FrameRenderer {
+public:
+    // threads: painting threads beside the caller's; -1 takes up to 7 (8 cores in all).
+    explicit FrameRenderer(int threads = -1);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Brings the backing store up to date with the presentation of root's superlayer space at a
+    // clock time: size in points, scale in pixels per point.
+    void render(const Layer& root, Size size, double scale, const Color& background, double time);
+    // At the shared clock's present time.
+    void render(const Layer& root, Size size, double scale, const Color& background);
+
+    // The backing store (device pixel ratio = scale). Painting the next frame writes into it.
+    const QImage& frame() const { return frame_; }
+    // What the last render painted again, in frame pixels; empty when nothing changed.
+    const std::vector<QRect>& damage() const { return damage_; }
+    // The next render paints everything afresh and keeps nothing from before.
+    void invalidate() { invalid_ = true; }
+    int threads() const { return threads_; }
+    void setThreads(int threads);
+
+private:
+    struct Kept {
+        std::optional<KeptResult> group, shadow, backdrop;
+    };
+    struct Damage;
+    Damage findDamage(const RenderTree& tree, const QHash<std::uint64_t, std::shared_ptr<const RenderNode>>& before,
+                      bool everything) const;
+    void paint(const RenderTree& tree, const QRegion& region, const std::vector<bool>& beneathChanged, bool everything);
+    RenderWorkers& workers();
+
+    int threads_ = -1;
+    std::unique_ptr<RenderWorkers> workers_;
+    RenderMemory memory_;
+    QHash<std::uint64_t, Kept> kept_;
+    std::shared_ptr<const RenderNode> previousRoot_;
+    QImage frame_;
+    double scale_ = 0;
+    Color background_;
+    bool invalid_ = true;
+    std::vector<QRect> damage_;
+};
+
+}  // namespace ui

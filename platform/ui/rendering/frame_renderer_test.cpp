@@ -1,0 +1,200 @@
+#include "platform/ui/rendering/frame_renderer.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/text_layer.h"
+#include "platform/ui/layers/transaction.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace ui {
+namespace {
+
+constexpr double scale = 2;
+const Size screen{200, 300};
+
+// Paints a layer's own content and counts how often it is asked to.
+class CountingDrawing : public LayerDelegate {
+public:
+    int draws = 0;
+    std::shared_ptr<Animation> actionForLayer(Layer&, const QString&, const AnimatableValue&) override { return nullptr; }
+    void drawLayer(const Layer&, QPainter& painter) override {
+        ++draws;
+        painter.fillRect(QRectF(2, 2, 20, 10), Qt::red);
+    }
+};
+
+// Shows the average colour of what lies beneath all over its area: any change beneath shows everywhere.
+class AverageBackdrop : public BackdropEffect {
+public:
+    QImage filter(const QImage& beneath, double) const override {
+        QImage out = beneath.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return out.scaled(beneath.size());
+    }
+};
+
+class FrameRendererTest : public ::testing::Test {
+protected:
+    FrameRendererTest() {
+        Transaction::begin();
+        Transaction::setDisableActions(true);
+        root->setFrame(Rect(Point{}, screen));
+        root->setBackgroundColor(Color::whiteColor());
+    }
+    ~FrameRendererTest() override { Transaction::commit(); }
+
+    void render() { renderer.render(*root, screen, scale, Color::black()); }
+    QImage fresh() {
+        FrameRenderer once(0);
+        once.render(*root, screen, scale, Color::black());
+        return once.frame().copy();
+    }
+    QRegion damage() const {
+        QRegion all;
+        for (const QRect& r : renderer.damage()) all |= r;
+        return all;
+    }
+    // A layer's frame in pixels, with the pixel of antialiasing around it.
+    static QRect pixelsOf(const Layer& layer) {
+        Rect f = layer.frame();
+        return QRectF(f.x() * scale, f.y() * scale, f.width() * scale, f.height() * scale).toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    std::shared_ptr<Layer> addBox(const Rect& frame, const Color& color) {
+        auto box = ui::make<Layer>();
+        box->setFrame(frame);
+        box->setBackgroundColor(color);
+        root->addSublayer(box);
+        return box;
+    }
+    std::shared_ptr<TextLayer> addText(const QString& text, const Rect& frame) {
+        auto layer = ui::make<TextLayer>();
+        layer->setFrame(frame);
+        layer->setString(text);
+        layer->setFontSize(15);
+        layer->setForegroundColor(Color::black());
+        root->addSublayer(layer);
+        return layer;
+    }
+
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<Layer> root = ui::make<Layer>();
+    FrameRenderer renderer{3};
+};
+
+TEST_F(FrameRendererTest, AFrameWithNothingChangedPaintsNothing) {
+    addText("Still", Rect(10, 10, 100, 20));
+    render();
+    EXPECT_EQ(damage(), QRegion(0, 0, 400, 600));
+    render();
+    EXPECT_TRUE(renderer.damage().empty());
+    clock.advance(1);
+    render();
+    EXPECT_TRUE(renderer.damage().empty()) << "time alone changes nothing";
+}
+
+TEST_F(FrameRendererTest, ChangedTextRepaintsOnlyItsLayer) {
+    auto clockText = addText("9:41", Rect(20, 40, 60, 22));
+    addText("Other", Rect(20, 100, 60, 22));
+    render();
+    clockText->setString(QString("9:42"));
+    render();
+    ASSERT_FALSE(damage().isEmpty());
+    EXPECT_TRUE(QRegion(pixelsOf(*clockText)).contains(damage().boundingRect()));
+    EXPECT_EQ(renderer.frame(), fresh());
+}
+
+TEST_F(FrameRendererTest, MovedAndRemovedLayersRepaintWhereTheyWereAndAre) {
+    auto box = addBox(Rect(10, 10, 40, 40), Color(1, 0, 0));
+    auto gone = addBox(Rect(100, 200, 30, 30), Color(0, 0, 1));
+    render();
+    QRect before = pixelsOf(*box);
+    box->setFrame(Rect(60.5, 20, 40, 40));
+    gone->removeFromSuperlayer();
+    render();
+    EXPECT_TRUE(damage().contains(before));
+    EXPECT_TRUE(damage().contains(pixelsOf(*box)));
+    EXPECT_TRUE(damage().contains(QRect(200, 400, 60, 60)));
+    EXPECT_EQ(renderer.frame(), fresh());
+}
+
+TEST_F(FrameRendererTest, BackdropsRepaintWhollyOnlyWhenWhatLiesBeneathChanges) {
+    auto under = addBox(Rect(0, 60, 50, 50), Color(1, 0, 0));
+    auto backdrop = ui::make<Layer>();
+    backdrop->setFrame(Rect(0, 50, 200, 80));
+    backdrop->setBackdropEffect(std::make_shared<AverageBackdrop>());
+    root->addSublayer(backdrop);
+    auto above = addText("over", Rect(10, 70, 40, 20));
+    render();
+    under->setBackgroundColor(Color(0, 1, 0));
+    render();
+    EXPECT_TRUE(damage().contains(pixelsOf(*backdrop).adjusted(1, 1, -1, -1)));
+    EXPECT_EQ(renderer.frame(), fresh());
+
+    above->setString(QString("over it"));
+    render();
+    EXPECT_TRUE(QRegion(pixelsOf(*above)).contains(damage().boundingRect())) << "the kept backdrop serves";
+    EXPECT_EQ(renderer.frame(), fresh());
+}
+
+TEST_F(FrameRendererTest, DrawingIsKeptUntilItIsStale) {
+    CountingDrawing drawing;
+    auto layer = addBox(Rect(10, 10, 50, 30), Color::clear());
+    layer->setDelegate(&drawing);
+    render();
+    render();
+    EXPECT_EQ(drawing.draws, 2) << "once to find where it draws, once to draw";
+    layer->setFrame(Rect(30, 40, 50, 30));  // whole pixels: the same pixels move
+    render();
+    EXPECT_EQ(drawing.draws, 2);
+    layer->setNeedsDisplay();
+    render();
+    EXPECT_EQ(drawing.draws, 4);
+    layer->setFrame(Rect(30, 40, 60, 30));  // new bounds: drawn again
+    render();
+    EXPECT_EQ(drawing.draws, 6);
+    EXPECT_EQ(renderer.frame(), fresh());
+    layer->setDelegate(nullptr);
+}
+
+TEST_F(FrameRendererTest, LayersTurnedPastARightAngleShowNoBack) {
+    const struct {
+        double degrees;
+        bool shown;
+    } cases[] = {{0, true}, {60, true}, {89, true}, {120, false}, {180, false}, {-135, false}};
+    for (const auto& c : cases) {
+        auto card = addBox(Rect(50, 50, 100, 100), Color(1, 0, 0));
+        card->setTransform(Transform3D::rotation(c.degrees * std::numbers::pi / 180, 0, 1, 0));
+        render();
+        EXPECT_EQ(renderer.frame().pixelColor(200, 200) == QColor(Qt::red), c.shown) << c.degrees;
+        card->removeFromSuperlayer();
+    }
+}
+
+TEST_F(FrameRendererTest, BandsOnWorkersPaintWhatOneThreadPaints) {
+    for (int i = 0; i < 12; ++i) {
+        auto box = addBox(Rect(5 + i * 13.3, 7 + i * 21.7, 60, 35), Color(0.1 * (i % 10), 0.5, 1 - 0.07 * i, 0.7));
+        box->setCornerRadius(9);
+        box->setBorderWidth(1.5);
+        box->setBorderColor(Color(0, 0, 0, 0.5));
+        if (i % 3 == 0) box->setOpacity(0.6);
+        if (i % 4 == 1) {
+            box->setShadowOpacity(0.4);
+            box->setShadowRadius(6);
+        }
+    }
+    auto backdrop = ui::make<Layer>();
+    backdrop->setFrame(Rect(0, 120, 200, 70));
+    backdrop->setCornerRadius(35);
+    backdrop->setBackdropEffect(std::make_shared<AverageBackdrop>());
+    root->addSublayer(backdrop);
+    addText("Over the backdrop", Rect(10, 140, 180, 24));
+    render();
+    EXPECT_EQ(renderer.frame(), fresh());
+}
+
+}  // namespace
+}  // namespace ui

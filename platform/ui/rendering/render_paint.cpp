@@ -1,0 +1,131 @@
+#include "platform/ui/rendering/render_paint.h"
+
+#include "platform/imaging/gaussian_blur.h"
+#include "platform/ui/layers/layer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+QImage transparentImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+double deviceScaleOf(const QTransform& t) { return std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21())); }
+
+QRect alignedBounds(const QTransform& t, const QRectF& rect) { return t.mapRect(rect).toAlignedRect().adjusted(-1, -1, 1, 1); }
+
+Transform3D aboutAnchor(const Layer& presentation, const Transform3D& t) {
+    Rect b = presentation.bounds();
+    Point a = presentation.anchorPoint();
+    double ox = b.x() + a.x * b.width(), oy = b.y() + a.y * b.height();
+    return Transform3D::translation(-ox, -oy).concatenating(t).concatenating(Transform3D::translation(ox, oy));
+}
+
+Transform3D sublayerSpace(const Layer& presentation) {
+    if (presentation.sublayerTransform().isIdentity()) return {};
+    return aboutAnchor(presentation, presentation.sublayerTransform());
+}
+
+namespace {
+
+// Square corners: the shape is the bounds, which fill and clip faster as a rect than as a path.
+bool isRectangular(const Layer& presentation) {
+    return !(presentation.cornerRadius() > 0) || (presentation.maskedCorners() & AllCorners) == 0;
+}
+
+Rect gravityRect(ContentsGravity gravity, const Rect& b, Size natural) {
+    auto placed = [&](double fx, double fy, Size s) {
+        return Rect(b.x() + (b.width() - s.width) * fx, b.y() + (b.height() - s.height) * fy, s.width, s.height);
+    };
+    switch (gravity) {
+    case ContentsGravity::Resize: return b;
+    case ContentsGravity::ResizeAspect:
+    case ContentsGravity::ResizeAspectFill: {
+        if (natural.isEmpty()) return b;
+        double sx = b.width() / natural.width, sy = b.height() / natural.height;
+        double s = gravity == ContentsGravity::ResizeAspect ? std::min(sx, sy) : std::max(sx, sy);
+        return placed(0.5, 0.5, natural * s);
+    }
+    case ContentsGravity::Center: return placed(0.5, 0.5, natural);
+    case ContentsGravity::Top: return placed(0.5, 0, natural);
+    case ContentsGravity::Bottom: return placed(0.5, 1, natural);
+    case ContentsGravity::Left: return placed(0, 0.5, natural);
+    case ContentsGravity::Right: return placed(1, 0.5, natural);
+    case ContentsGravity::TopLeft: return placed(0, 0, natural);
+    case ContentsGravity::TopRight: return placed(1, 0, natural);
+    case ContentsGravity::BottomLeft: return placed(0, 1, natural);
+    case ContentsGravity::BottomRight: return placed(1, 1, natural);
+    }
+    return b;
+}
+
+// Draws source into target keeping the edges outside the stretchable centre at their own size.
+void drawStretched(QPainter& painter, const QImage& image, const QRectF& source, const QRectF& target,
+                   const Rect& centre, double contentsScale) {
+    double left = centre.x() * source.width(), right = (1 - centre.maxX()) * source.width();
+    double top = centre.y() * source.height(), bottom = (1 - centre.maxY()) * source.height();
+    double sx = 1 / contentsScale, sy = 1 / contentsScale;
+    // Edges that would overlap shrink together.
+    if ((left + right) * sx > target.width() && left + right > 0) sx = target.width() / (left + right);
+    if ((top + bottom) * sy > target.height() && top + bottom > 0) sy = target.height() / (top + bottom);
+    const double srcX[4] = {source.left(), source.left() + left, source.right() - right, source.right()};
+    const double srcY[4] = {source.top(), source.top() + top, source.bottom() - bottom, source.bottom()};
+    const double dstX[4] = {target.left(), target.left() + left * sx, target.right() - right * sx, target.right()};
+    const double dstY[4] = {target.top(), target.top() + top * sy, target.bottom() - bottom * sy, target.bottom()};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            QRectF s(QPointF(srcX[col], srcY[row]), QPointF(srcX[col + 1], srcY[row + 1]));
+            QRectF d(QPointF(dstX[col], dstY[row]), QPointF(dstX[col + 1], dstY[row + 1]));
+            if (s.width() > 0 && s.height() > 0 && d.width() > 0 && d.height() > 0) painter.drawImage(d, image, s);
+        }
+}
+
+}  // namespace
+
+void fillShape(QPainter& painter, const Layer& presentation, const QColor& color) {
+    if (isRectangular(presentation)) painter.fillRect(presentation.bounds().standardized().toQt(), color);
+    else painter.fillPath(layerShapePath(presentation), color);
+}
+
+void clipToShape(QPainter& painter, const Layer& presentation) {
+    if (isRectangular(presentation)) painter.setClipRect(presentation.bounds().standardized().toQt(), Qt::IntersectClip);
+    else painter.setClipPath(layerShapePath(presentation), Qt::IntersectClip);
+}
+
+void paintContentsImage(QPainter& painter, const Layer& p) {
+    const QImage& image = p.contents();
+    if (image.isNull()) return;
+    Rect cr = p.contentsRect();
+    QRectF source(cr.x() * image.width(), cr.y() * image.height(), cr.width() * image.width(), cr.height() * image.height());
+    Size natural{source.width() / p.contentsScale(), source.height() / p.contentsScale()};
+    Rect target = gravityRect(p.contentsGravity(), p.bounds(), natural);
+    bool stretchable = p.contentsCenter() != Rect(0, 0, 1, 1);
+    if (stretchable) drawStretched(painter, image, source, target.toQt(), p.contentsCenter(), p.contentsScale());
+    else painter.drawImage(target.toQt(), image, source);
+}
+
+ShadowGeometry shadowGeometry(const Layer& p, const QTransform& device) {
+    ShadowGeometry g;
+    g.sigma = std::max(0.0, p.shadowRadius()) * deviceScaleOf(device) / 2;
+    g.pad = int(std::ceil(3 * g.sigma)) + 1;
+    g.offset = device.map(QPointF(p.shadowOffset().width, p.shadowOffset().height)) - device.map(QPointF(0, 0));
+    return g;
+}
+
+QImage shadowImage(const QImage& shape, const Layer& p, const ShadowGeometry& g) {
+    QImage shadow = transparentImage(shape.size() + QSize(2 * g.pad, 2 * g.pad));
+    QPainter painter(&shadow);
+    painter.drawImage(g.pad, g.pad, shape);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    QColor color = p.shadowColor().toQt();
+    color.setAlphaF(float(color.alphaF() * std::clamp(p.shadowOpacity(), 0.0, 1.0)));
+    painter.fillRect(shadow.rect(), color);
+    painter.end();
+    return imaging::fastBlur(shadow, g.sigma);
+}
+
+}  // namespace ui

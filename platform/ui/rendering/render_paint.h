@@ -1,0 +1,50 @@
+#pragma once
+
+// Painting steps shared by capture (which draws the layers' own content on the main thread) and the
+// frame painter (which composites on worker threads).
+
+#include "platform/ui/values/geometry.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QTransform>
+
+namespace ui {
+
+class Layer;
+struct RenderTree;
+
+inline constexpr QPainter::RenderHints renderHints = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+
+QImage transparentImage(QSize size);
+// Device pixels per unit of a transform's space.
+double deviceScaleOf(const QTransform& t);
+// The whole pixels a rectangle covers under a transform, with a pixel of antialiasing around.
+QRect alignedBounds(const QTransform& t, const QRectF& rect);
+
+// Maps the sublayers' space of a layer into its bounds space, and a transform about its anchor.
+Transform3D sublayerSpace(const Layer& presentation);
+Transform3D aboutAnchor(const Layer& presentation, const Transform3D& t);
+
+// Fills or clips to the layer's shape, in its bounds coordinates.
+void fillShape(QPainter& painter, const Layer& presentation, const QColor& color);
+void clipToShape(QPainter& painter, const Layer& presentation);
+// The contents image through gravity, contentsRect and contentsCenter.
+void paintContentsImage(QPainter& painter, const Layer& presentation);
+
+// A shadow's blur and reach in device pixels under a layer's device transform.
+struct ShadowGeometry {
+    double sigma = 0;
+    int pad = 0;
+    QPointF offset;
+};
+ShadowGeometry shadowGeometry(const Layer& presentation, const QTransform& device);
+// The shadow of a shape's alpha: padded by the blur's reach, coloured, blurred.
+QImage shadowImage(const QImage& shape, const Layer& presentation, const ShadowGeometry& geometry);
+
+// The layer's look in its own bounds (position, transform and opacity left out), at a scale.
+RenderTree captureLayerContent(const Layer& layer, double time, double scale);
+QImage paintLayerContent(const RenderTree& tree);
+
+}  // namespace ui

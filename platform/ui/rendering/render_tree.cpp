@@ -1,0 +1,417 @@
+#include "platform/ui/rendering/render_tree.h"
+
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/rendering/render_paint.h"
+#include "platform/ui/layers/replicator_layer.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+std::uint64_t freshLookStamp() {
+    static std::atomic<std::uint64_t> stamps{0};
+    return ++stamps;
+}
+
+// Finds where a drawing call paints, without pixels: views and layers that draw nothing get no
+// kept image, and those that draw beyond their bounds (a bar's background under the status bar,
+// a shape's path) keep all they draw.
+class DrawingProbe : public QPaintDevice {
+public:
+    // The area painted, in the painter's starting coordinates; empty when nothing was painted.
+    QRectF extent() const { return engine_.extent; }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        constexpr int dpi = 96, side = 1 << 20;
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight: return side;
+        case PdmWidthMM:
+        case PdmHeightMM: return side * 254 / (10 * dpi);
+        case PdmNumColors: return 0;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return dpi;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & QPaintEngine::DirtyTransform) transform = state.transform();
+            if (state.state() & QPaintEngine::DirtyPen)
+                reach = state.pen().style() == Qt::NoPen ? 0 : std::max(1.0, state.pen().widthF()) * 2;
+        }
+        Type type() const override { return QPaintEngine::User; }
+        void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { add(r, 0); }
+        void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { add(r, 0); }
+        void drawTiledPixmap(const QRectF& r, const QPixmap&, const QPointF&) override { add(r, 0); }
+        void drawTextItem(const QPointF& p, const QTextItem& item) override {
+            // Glyphs may overhang their advance (italics, swashes) by a fraction of the ascent.
+            double overhang = item.ascent() / 2;
+            add(QRectF(p.x() - overhang, p.y() - item.ascent() - overhang, item.width() + 2 * overhang,
+                       item.ascent() + item.descent() + 2 * overhang), reach);
+        }
+        void drawPath(const QPainterPath& path) override { add(path.controlPointRect(), reach); }
+        void drawRects(const QRectF* rects, int count) override {
+            for (int i = 0; i < count; ++i) add(rects[i], reach);
+        }
+        void drawRects(const QRect* rects, int count) override {
+            for (int i = 0; i < count; ++i) add(QRectF(rects[i]), reach);
+        }
+        void drawLines(const QLineF* lines, int count) override {
+            for (int i = 0; i < count; ++i) add(QRectF(lines[i].p1(), lines[i].p2()).normalized(), reach);
+        }
+        void drawLines(const QLine* lines, int count) override {
+            for (int i = 0; i < count; ++i) add(QRectF(QLineF(lines[i]).p1(), QLineF(lines[i]).p2()).normalized(), reach);
+        }
+        void drawEllipse(const QRectF& r) override { add(r, reach); }
+        void drawEllipse(const QRect& r) override { add(QRectF(r), reach); }
+        void drawPoints(const QPointF* points, int count) override { drawPolygon(points, count, PolylineMode); }
+        void drawPoints(const QPoint* points, int count) override { drawPolygon(points, count, PolylineMode); }
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+            add(QPolygonF(QList<QPointF>(points, points + count)).boundingRect(), reach);
+        }
+        void drawPolygon(const QPoint* points, int count, PolygonDrawMode) override {
+            add(QPolygonF(QPolygon(QList<QPoint>(points, points + count))).boundingRect(), reach);
+        }
+
+        QTransform transform;
+        double reach = 0;
+        QRectF extent;
+
+    private:
+        void add(const QRectF& r, double margin) {
+            extent |= transform.mapRect(r.adjusted(-margin, -margin, margin, margin));
+        }
+    };
+    mutable Engine engine_;
+};
+
+// The layer's own drawing, in its bounds coordinates on a painter already set up.
+void drawOwn(QPainter& painter, const Layer& model, const Layer& p) {
+    if (p.masksToBounds()) clipToShape(painter, p);
+    paintContentsImage(painter, p);
+    p.drawInContext(painter);
+    if (model.delegate()) model.delegate()->drawLayer(p, painter);
+}
+
+// Where the layer's own drawing lands in its bounds coordinates; empty when it draws nothing.
+QRectF drawingExtent(const Layer& model, const Layer& p) {
+    DrawingProbe probe;
+    QPainter painter(&probe);
+    drawOwn(painter, model, p);
+    painter.end();
+    QRectF extent = probe.extent();
+    if (p.masksToBounds()) extent &= p.bounds().standardized().toQt();
+    return extent;
+}
+
+double fraction(double value) { return value - std::floor(value); }
+
+// Whether a kept drawing made under `kept` serves `now`: the same scale and the same position
+// within a pixel, so the pixels match and only whole-pixel moves differ.
+bool sameRasterPlacement(const QTransform& kept, const QTransform& now) {
+    return kept.m11() == now.m11() && kept.m22() == now.m22() && kept.m12() == now.m12() && kept.m21() == now.m21() &&
+           kept.type() <= QTransform::TxScale && fraction(kept.dx()) == fraction(now.dx()) &&
+           fraction(kept.dy()) == fraction(now.dy());
+}
+
+// Pixels beyond this many per kept drawing are not kept whole: the drawing keeps the frame's part.
+constexpr qint64 largestDrawingPixels = qint64(16) << 20;
+
+// Where an upright drawing lands in frame pixels.
+QRect uprightDrawingRect(const QRectF& extent, const QTransform& device, const QRect& frame) {
+    QRect rect = alignedBounds(device, extent);
+    if (qint64(rect.width()) * rect.height() > largestDrawingPixels) rect &= frame;
+    return rect;
+}
+
+class Builder {
+public:
+    Builder(RenderTree& tree, RenderMemory* memory, QHash<std::uint64_t, std::shared_ptr<const RenderNode>>& seen)
+        : tree_(tree), memory_(memory), seen_(seen) {}
+
+    std::shared_ptr<RenderNode> capture(const Layer& model, double time, const Transform3D& parentSpace, const QRect& clip,
+                                        double copyOpacity, std::uint64_t salt, bool contentOnly);
+
+private:
+    void takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly);
+    void takeDrawing(RenderNode& node, const Layer& model);
+    QRect boundsRect(const RenderNode& node) const;
+    QRect shadowRect(const RenderNode& node, const QRect& shape) const;
+
+    RenderTree& tree_;
+    RenderMemory* memory_;
+    QHash<std::uint64_t, std::shared_ptr<const RenderNode>>& seen_;
+    int order_ = 0;
+    int phase_ = 0;
+    int offscreenDepth_ = 0;
+};
+
+void Builder::takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly) {
+    std::shared_ptr<const RenderNode> previous = memory_ ? memory_->previousNodes.value(node.key) : nullptr;
+    node.modelStamp = model.changeStamp();
+    node.animated = model.hasAnimations();
+    bool sameModel = previous && previous->modelStamp == node.modelStamp && !contentOnly;
+    // A look taken while animations ran is compared afresh: the end of an animation changes the
+    // look without changing the model.
+    if (sameModel && !node.animated && !previous->animated) {
+        node.look = previous->look;
+        node.lookStamp = previous->lookStamp;
+        return;
+    }
+    auto look = model.presentationLayer(time);
+    if (sameModel && !look->transitionFrame() && look->hasSameValues(*previous->look)) {
+        node.look = previous->look;
+        node.lookStamp = previous->lookStamp;
+        return;
+    }
+    node.look = std::move(look);
+    node.lookStamp = freshLookStamp();
+}
+
+void Builder::takeDrawing(RenderNode& node, const Layer& model) {
+    const Layer& p = *node.look;
+    const QTransform& device = node.deviceTransform;
+    const bool upright = device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0;
+    RenderMemory::KeptDrawing* kept = memory_ ? &memory_->drawings[node.key] : nullptr;
+    std::optional<QRectF> extent;
+    if (kept && kept->look && kept->contentsStamp == model.contentsStamp() &&
+        kept->look->hasSameValues(p, InvalidatesContents)) {
+        extent = kept->extent;
+        if (kept->image.isNull() && extent->isEmpty()) return;
+        if (upright && !kept->image.isNull() && sameRasterPlacement(kept->deviceTransform, device)) {
+            // Moved by whole pixels: the same pixels, placed anew.
+            QPoint moved(int(std::lround(device.dx() - kept->deviceTransform.dx())),
+                         int(std::lround(device.dy() - kept->deviceTransform.dy())));
+            QRect rect = kept->rect.translated(moved);
+            if (rect == uprightDrawingRect(*extent, device, tree_.frame)) {
+                node.drawing = kept->image;
+                node.drawingTransform = QTransform::fromTranslate(rect.x(), rect.y());
+                return;
+            }
+        } else if (!upright && kept->deviceTransform == device) {
+            node.drawing = kept->image;
+            node.drawingTransform = kept->drawingTransform;
+            return;
+        }
+    }
+    if (!extent) extent = drawingExtent(model, p);
+    QImage image;
+    QTransform toFrame;
+    QRect rect;
+    const QRectF area = *extent;
+    if (!area.isEmpty() && upright) {
+        rect = uprightDrawingRect(area, device, tree_.frame);
+        if (!rect.isEmpty()) {
+            image = transparentImage(rect.size());
+            QPainter painter(&image);
+            painter.setRenderHints(renderHints);
+            painter.setTransform(device * QTransform::fromTranslate(-rect.x(), -rect.y()));
+            drawOwn(painter, model, p);
+            toFrame = QTransform::fromTranslate(rect.x(), rect.y());
+        }
+    } else if (!area.isEmpty()) {
+        // Turned or in perspective: kept in bounds space at the device's scale, mapped when painted.
+        double scale = std::max(deviceScaleOf(device), 1e-3);
+        double pixels = area.width() * area.height() * scale * scale;
+        if (pixels > double(largestDrawingPixels)) scale *= std::sqrt(double(largestDrawingPixels) / pixels);
+        QSize size(int(std::ceil(area.width() * scale)) + 2, int(std::ceil(area.height() * scale)) + 2);
+        image = transparentImage(size);
+        QPainter painter(&image);
+        painter.setRenderHints(renderHints);
+        painter.scale(scale, scale);
+        painter.translate(-area.x() + 1 / scale, -area.y() + 1 / scale);
+        drawOwn(painter, model, p);
+        toFrame = QTransform::fromScale(1 / scale, 1 / scale) *
+                  QTransform::fromTranslate(area.x() - 1 / scale, area.y() - 1 / scale) * device;
+    }
+    node.drawing = image;
+    node.drawingTransform = toFrame;
+    if (kept) *kept = {model.contentsStamp(), node.look, device, rect, image, toFrame, area};
+}
+
+QRect Builder::boundsRect(const RenderNode& node) const {
+    return alignedBounds(node.deviceTransform, node.look->bounds().standardized().toQt());
+}
+
+QRect Builder::shadowRect(const RenderNode& node, const QRect& shape) const {
+    const Layer& p = *node.look;
+    ShadowGeometry g = shadowGeometry(p, node.deviceTransform);
+    return shape.adjusted(-g.pad, -g.pad, g.pad, g.pad)
+        .translated(int(std::floor(g.offset.x())), int(std::floor(g.offset.y())))
+        .adjusted(-1, -1, 1, 1);
+}
+
+std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, const Transform3D& parentSpace,
+                                             const QRect& clip, double copyOpacity, std::uint64_t salt, bool contentOnly) {
+    if (model.delegate()) model.delegate()->layerWillDisplay(model);
+    auto node = std::make_shared<RenderNode>();
+    node->key = salt ? mixStamp(model.identifier(), salt) : model.identifier();
+    takeLook(*node, model, time, contentOnly);
+    const Layer& p = *node->look;
+    if (!contentOnly) {
+        double opacity = std::clamp(p.opacity(), 0.0, 1.0);
+        if (p.isHidden() || !(opacity > 0)) return nullptr;
+        node->space = p.localTransform().concatenating(parentSpace);
+        // Turned past a right angle: the layer shows its back, which is not drawn.
+        if (node->space.m33 < 0) return nullptr;
+    } else {
+        node->space = parentSpace;
+    }
+    node->deviceTransform = node->space.toQt();
+    node->copyOpacity = copyOpacity;
+    node->clip = clip;
+    node->order = order_++;
+    node->work = tree_.workCount++;
+    tree_.nodes.push_back(node.get());
+
+    const bool shadowed = !contentOnly && p.shadowOpacity() > 0 && !p.shadowColor().isClear();
+    node->composited = !contentOnly && (p.opacity() < 1 || p.mask() || !p.compositingFilter().isEmpty() ||
+                                        p.shouldRasterize() || (shadowed && !p.shadowPath()) || p.gaussianBlurRadius() > 0);
+    const bool transition = !contentOnly && p.transitionFrame().has_value();
+    node->spreads = transition || (node->composited && (p.mask() || p.gaussianBlurRadius() > 0 || (shadowed && !p.shadowPath())));
+
+    if (p.backdropEffect()) {
+        // Only pixels inside the inherited clip are read: others may be painted at the same time.
+        node->backdropArea = boundsRect(*node) & tree_.frame & clip;
+        if (offscreenDepth_ == 0 && !transition) node->barrier = ++phase_;
+        tree_.backdrops.push_back(node.get());
+    }
+    node->phaseBegin = phase_;
+
+    QRect own = boundsRect(*node);
+    if (transition) {
+        RenderTree fresh = captureLayerContent(model, time, deviceScaleOf(node->deviceTransform));
+        node->transitionContent = paintLayerContent(fresh);
+    } else {
+        takeDrawing(*node, model);
+        if (!node->drawing.isNull()) own |= alignedBounds(node->drawingTransform, QRectF(node->drawing.rect()));
+
+        QRect childClip = p.masksToBounds() ? clip & own : clip;
+        Transform3D inner = sublayerSpace(p).concatenating(node->space);
+        auto* replicator = dynamic_cast<const ReplicatorLayer*>(&model);
+        int copies = replicator ? replicator->instanceCount() : 1;
+        Transform3D step = replicator ? replicator->instanceTransform() : Transform3D{}, accumulated;
+        if (node->composited) ++offscreenDepth_;
+        auto ordered = model.sublayersInDrawingOrder();
+        for (int i = 0; i < copies; ++i) {
+            Transform3D copySpace = replicator ? aboutAnchor(p, accumulated).concatenating(inner) : inner;
+            double fade = replicator ? std::clamp(1 + i * replicator->instanceAlphaOffset(), 0.0, 1.0) : 1;
+            double copyTime = replicator ? time - i * replicator->instanceDelay() : time;
+            std::uint64_t copySalt = i == 0 ? salt : mixStamp(salt, std::uint64_t(i));
+            for (const auto& sublayer : ordered)
+                if (auto child = capture(*sublayer, copyTime, copySpace, childClip, fade, copySalt, false))
+                    node->children.push_back(std::move(child));
+            accumulated = accumulated.concatenating(step);
+        }
+        if (p.mask()) {
+            ++offscreenDepth_;
+            node->mask = capture(*p.mask(), time, node->space, tree_.frame, 1, mixStamp(salt, 0x6d61736bULL), false);
+            --offscreenDepth_;
+        }
+        if (node->composited) --offscreenDepth_;
+    }
+    node->phaseEnd = phase_;
+
+    QRect covered = own;
+    for (const auto& child : node->children) covered |= child->subtreeRect;
+    if (node->composited) {
+        double spread = std::ceil(3 * std::max(0.0, p.gaussianBlurRadius()) * deviceScaleOf(node->deviceTransform));
+        int s = int(spread);
+        node->groupRect = covered.adjusted(-s, -s, s, s) & tree_.frame;
+        covered = node->groupRect;
+        if (shadowed && !p.shadowPath()) own |= shadowRect(*node, node->groupRect);
+    }
+    if (shadowed && p.shadowPath())
+        own |= shadowRect(*node, alignedBounds(node->deviceTransform, p.shadowPath()->boundingRect()));
+    node->ownRect = own & clip;
+    node->subtreeRect = (covered | own) & clip;
+
+    std::uint64_t signature = mixStamp(node->lookStamp, transformStamp(node->deviceTransform));
+    signature = mixStamp(signature, std::bit_cast<std::uint64_t>(copyOpacity));
+    signature = mixStamp(signature, std::uint64_t(clip.x()) << 32 ^ std::uint32_t(clip.y()));
+    signature = mixStamp(signature, std::uint64_t(clip.width()) << 32 ^ std::uint32_t(clip.height()));
+    signature = mixStamp(signature, std::uint64_t(node->drawing.cacheKey()));
+    signature = mixStamp(signature, std::uint64_t(node->transitionContent.cacheKey()));
+    if (p.backdropEffect()) signature = mixStamp(signature, p.backdropEffect()->revision());
+    node->signature = signature;
+    std::uint64_t subtree = signature;
+    for (const auto& child : node->children) subtree = mixStamp(subtree, child->subtreeStamp);
+    if (node->mask) subtree = mixStamp(subtree, ~node->mask->subtreeStamp);
+    node->subtreeStamp = subtree;
+    seen_.insert(node->key, node);
+    return node;
+}
+
+RenderTree capture(const Layer& root, double time, const Transform3D& rootSpace, const QRect& frame, double scale,
+                   RenderMemory* memory, bool contentOnly) {
+    RenderTree tree;
+    tree.frame = frame;
+    tree.scale = scale;
+    tree.contentOnly = contentOnly;
+    QHash<std::uint64_t, std::shared_ptr<const RenderNode>> seen;
+    Builder builder(tree, memory, seen);
+    tree.root = builder.capture(root, time, rootSpace, frame, 1, 0, contentOnly);
+    tree.phaseCount = 1 + int(std::count_if(tree.backdrops.begin(), tree.backdrops.end(),
+                                            [](const RenderNode* b) { return b->barrier >= 0; }));
+    if (memory) {
+        memory->previousNodes = std::move(seen);
+        for (auto it = memory->drawings.begin(); it != memory->drawings.end();)
+            it = memory->previousNodes.contains(it.key()) ? std::next(it) : memory->drawings.erase(it);
+    }
+    return tree;
+}
+
+}  // namespace
+
+std::uint64_t mixStamp(std::uint64_t seed, std::uint64_t value) {
+    // splitmix64 of the pair: order matters, and near values spread.
+    std::uint64_t z = seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t transformStamp(const QTransform& t) {
+    std::uint64_t h = 0;
+    for (double v : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()})
+        h = mixStamp(h, std::bit_cast<std::uint64_t>(v));
+    return h;
+}
+
+RenderTree captureRenderTree(const Layer& root, double time, const Transform3D& rootSpace, const QRect& frame,
+                             RenderMemory* memory) {
+    double scale = deviceScaleOf(rootSpace.toQt());
+    return capture(root, time, rootSpace, frame, scale, memory, false);
+}
+
+RenderTree captureLayerContent(const Layer& layer, double time, double scale) {
+    auto presentation = layer.presentationLayer(time);
+    Rect b = presentation->bounds();
+    QRect frame(0, 0, int(std::ceil(std::max(0.0, b.width()) * scale)), int(std::ceil(std::max(0.0, b.height()) * scale)));
+    Transform3D space = Transform3D::translation(-b.x(), -b.y()).concatenating(Transform3D::scale(scale, scale));
+    return capture(layer, time, space, frame, scale, nullptr, true);
+}
+
+}  // namespace ui

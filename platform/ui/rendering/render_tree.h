@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/ui/values/geometry.h"
+
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QRectF>
+#include <QTransform>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+class Layer;
+
+// One layer, or one replicated copy of it, as it looks in one frame. Taken on the main thread and
+// never changed after, so worker threads paint from it while the model moves on.
+struct RenderNode {
+    // The layer's identifier, mixed with the copy number for replicated copies.
+    std::uint64_t key = 0;
+    std::shared_ptr<const Layer> look;  // presentation values at the frame's time
+    std::uint64_t modelStamp = 0;       // the model's change stamp when the look was taken
+    std::uint64_t lookStamp = 0;        // stays while the look stays the same
+    bool animated = false;              // the look came from running animations
+    Transform3D space;                  // bounds coordinates to frame pixels
+    QTransform deviceTransform;         // the same, projected
+    double copyOpacity = 1;             // a replicated copy's own fade
+    // The layer's own drawing (contents image, drawInContext, the delegate's drawing), kept at device
+    // scale; drawingTransform maps its pixels to frame pixels.
+    QImage drawing;
+    QTransform drawingTransform;
+    std::vector<std::shared_ptr<const RenderNode>> children;  // in drawing order
+    std::shared_ptr<const RenderNode> mask;
+    QImage transitionContent;  // what a running transition brings in, at device scale in bounds space
+    QRect clip;                // the clip inherited from clipping ancestors, in frame pixels
+    QRect ownRect;             // frame pixels the layer paints itself, its shadow and backdrop included
+    QRect subtreeRect;         // ownRect and every descendant's, clipped as painted
+    QRect groupRect;           // for composited layers: the offscreen buffer's place in the frame
+    QRect backdropArea;        // for backdrops: the pixels read beneath
+    std::uint64_t signature = 0;     // everything the layer's own pixels depend on
+    std::uint64_t subtreeStamp = 0;  // the signatures of the whole subtree, in order
+    bool composited = false;   // painted offscreen, then blended
+    bool spreads = false;      // a change anywhere below changes the whole group (blur, shadow, mask)
+    int order = 0;             // position in painting order
+    int work = 0;              // index of this node's per-frame work
+    // Backdrops outside offscreen groups split painting into phases: a backdrop reads what every
+    // earlier phase painted. phaseBegin is the phase of the layer's own painting, phaseEnd the
+    // phase after its subtree; barrier is this backdrop's phase, or -1.
+    int phaseBegin = 0;
+    int phaseEnd = 0;
+    int barrier = -1;
+};
+
+// A captured frame: the root nodes (one, or none when nothing shows) and counts for the painter.
+struct RenderTree {
+    std::shared_ptr<const RenderNode> root;
+    QRect frame;        // the frame's pixels
+    double scale = 1;   // device pixels per point at the root
+    int workCount = 0;  // nodes with per-frame work slots
+    int phaseCount = 1;
+    bool contentOnly = false;  // the root's own look only: no position, transform, opacity or shadow
+    std::vector<const RenderNode*> backdrops;  // in painting order, also those inside offscreen groups
+    std::vector<const RenderNode*> nodes;      // by work index
+};
+
+// What capture keeps between frames: the layers' own drawings, and the previous frame's nodes
+// so unchanged looks are reused instead of copied again.
+class RenderMemory {
+public:
+    struct KeptDrawing {
+        std::uint64_t contentsStamp = 0;
+        std::shared_ptr<const Layer> look;
+        QTransform deviceTransform;
+        QRect rect;
+        QImage image;  // null when the layer drew nothing
+        QTransform drawingTransform;
+        QRectF extent;  // where the drawing lands in bounds coordinates
+    };
+    QHash<std::uint64_t, KeptDrawing> drawings;
+    QHash<std::uint64_t, std::shared_ptr<const RenderNode>> previousNodes;
+};
+
+// Takes the presentation tree of root at a clock time. rootSpace maps the root's superlayer space
+// (points) to frame pixels; frame is the canvas. memory may be null (nothing kept).
+// Stamps of values: order matters, and near values spread.
+std::uint64_t mixStamp(std::uint64_t seed, std::uint64_t value);
+std::uint64_t transformStamp(const QTransform& t);
+
+RenderTree captureRenderTree(const Layer& root, double time, const Transform3D& rootSpace, const QRect& frame,
+                             RenderMemory* memory);
+
+}  // namespace ui
