@@ -46,10 +46,11 @@ FUZZ_SECONDS ?= 60
 FUZZ_DIR ?= build-fuzz
 FUZZ_MEMORY_MB ?= 2048
 FUZZ_TIMEOUT_MS ?= 2000
-# The targets' scratch libraries live in memory: on a disk every input's folders cost more than the input.
+# The targets' scratch libraries live in memory (on a disk every input's folders cost more than the input),
+# in one folder per run that goes when the run ends, whatever the killed targets left in it.
 FUZZ_TMPDIR ?= $(if $(wildcard /dev/shm),/dev/shm,/tmp)
 FUZZ_TARGETS := Velkaro/model/fuzz/install_fuzzer:install Velkaro/model/fuzz/description_fuzzer:description \
-                Orbisk/fuzz/project_fuzzer:project
+                Orbisk/fuzz/project_fuzzer:project Velkaro/cues/fuzz/script_fuzzer:scripts
 fuzz:
 	@bash scripts/bootstrap.sh --fuzz
 	@mkdir -p $(FUZZ_DIR)
@@ -60,12 +61,13 @@ fuzz:
 	AFL_PATH=$$(cat $(FUZZ_DIR)/afl-path) AFL_QUIET=1 \
 	    cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(foreach t,$(FUZZ_TARGETS),$(notdir $(word 1,$(subst :, ,$(t)))))
 	rm -rf $(FUZZ_DIR)/findings && mkdir -p $(FUZZ_DIR)/findings
-	@for t in $(FUZZ_TARGETS); do \
+	@scratch=$$(mktemp -d $(FUZZ_TMPDIR)/velkaro-fuzz-XXXXXX); \
+	for t in $(FUZZ_TARGETS); do \
 	    binary=$${t%%:*}; corpus=$${t##*:}; \
-	    TMPDIR=$(FUZZ_TMPDIR) QT_QPA_PLATFORM=offscreen AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
+	    TMPDIR=$$scratch QT_QPA_PLATFORM=offscreen AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
 	        afl-fuzz -V $(FUZZ_SECONDS) -m $(FUZZ_MEMORY_MB) -t $(FUZZ_TIMEOUT_MS) -i testdata/fuzz/$$corpus \
 	        -o $(FUZZ_DIR)/findings/$$corpus -- $(FUZZ_DIR)/$$binary >$(FUZZ_DIR)/fuzz-$$corpus.log 2>&1 & \
-	done; wait
+	done; wait; rm -rf $$scratch
 	@status=0; for t in $(FUZZ_TARGETS); do \
 	    corpus=$${t##*:}; stats=$(FUZZ_DIR)/findings/$$corpus/default/fuzzer_stats; \
 	    if [ ! -f $$stats ]; then echo "fuzz $$corpus: did not run (see $(FUZZ_DIR)/fuzz-$$corpus.log)"; status=1; continue; fi; \

@@ -254,20 +254,27 @@ void ApplicationShell::checkForUpdate(bool silent) {
     std::weak_ptr<ApplicationShell> weak = weak_from_this();
     updateCheck_->checkForUpdate([weak, silent](std::optional<QString> version) {
         auto shell = weak.lock();
-        if (!shell) return;
-        QWidget* parent = alertParent(shell->focused_);
+        if (!shell || (!version && silent)) return;
+        // Window-modal sheets on the focused window (application-modal when there is none).
+        auto* alert = new QMessageBox(QMessageBox::Information, QString(),
+                                      version ? UpdateCheck::updateMessage(*version) : QString(UpdateCheck::upToDateMessage),
+                                      QMessageBox::NoButton, alertParent(shell->focused_));
+        alert->setAttribute(Qt::WA_DeleteOnClose);
         if (!version) {
-            if (!silent) QMessageBox::information(parent, QString(), QString(UpdateCheck::upToDateMessage));
+            alert->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            alert->open();
             return;
         }
-        QMessageBox alert(QMessageBox::Information, QString(), UpdateCheck::updateMessage(*version), QMessageBox::NoButton, parent);
-        auto* update = alert.addButton(QStringLiteral("Update"), QMessageBox::AcceptRole);
-        alert.addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
-        alert.exec();
-        if (alert.clickedButton() != update) return;
-        shell->updateCheck_->fetchUpdateLink([](std::optional<QUrl> link) {
-            if (link) QDesktopServices::openUrl(*link);
+        auto* update = alert->addButton(QStringLiteral("Update"), QMessageBox::AcceptRole);
+        alert->addButton(QStringLiteral("Later"), QMessageBox::RejectRole);
+        QObject::connect(alert, &QMessageBox::buttonClicked, shell.get(), [weak, update](QAbstractButton* button) {
+            auto owner = weak.lock();
+            if (!owner || button != update) return;
+            owner->updateCheck_->fetchUpdateLink([](std::optional<QUrl> link) {
+                if (link) QDesktopServices::openUrl(*link);
+            });
         });
+        alert->open();
     });
 }
 

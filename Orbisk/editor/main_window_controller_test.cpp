@@ -309,20 +309,38 @@ TEST(FileCellTest, TheLaunchImageIsChosenWithOneUndoStep) {
     fixture.window->cueList()->insertCue(cue, 0, false);
     drainQueue();
     fixture.window->mainUndoManager().removeAllActions();
-    auto* table = fixture.window->settingTab()->cueSettings()->tableView();
-    FileSettingCellView* cell = nullptr;
-    for (int row = 0; row < table->rowCount(); ++row)
-        if (table->item(row, 0)->text() == QLatin1String("Launch Image")) cell = qobject_cast<FileSettingCellView*>(table->cellWidget(row, 1));
-    ASSERT_TRUE(cell) << "the launch image has a file cell";
-    EXPECT_TRUE(cell->loadButton()->isEnabled());
+    // The tables reload after an undo, so the cell is looked up each time.
+    const auto launchCell = [&]() -> FileSettingCellView* {
+        auto* table = fixture.window->settingTab()->cueSettings()->tableView();
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0)->text() == QLatin1String("Launch Image"))
+                return qobject_cast<FileSettingCellView*>(table->cellWidget(row, 1));
+        return nullptr;
+    };
+    ASSERT_TRUE(launchCell()) << "the launch image has a file cell";
+    EXPECT_TRUE(launchCell()->loadButton()->isEnabled());
     auto value = std::dynamic_pointer_cast<FileSetting>(cue->settingNamed(QStringLiteral("Launch Image")));
-    cell->chooseFile(QStringLiteral("/media/launch.png"));
+    launchCell()->chooseFile(QStringLiteral("/media/launch.png"));
     ASSERT_TRUE(value->authoringPath());
     EXPECT_EQ(value->authoringPath()->toLocalFile(), QStringLiteral("/media/launch.png"));
     EXPECT_TRUE(fixture.window->isModified());
     drainQueue();
     fixture.window->undo();
+    drainQueue();
     EXPECT_FALSE(value->authoringPath());
+
+    auto image = std::dynamic_pointer_cast<ImageFileSetting>(value);
+    ASSERT_TRUE(image && launchCell());
+    ASSERT_TRUE(launchCell()->userImageButton()->isVisibleTo(launchCell())) << "an image cell edits whether the performer may supply it";
+    launchCell()->userImageButton()->click();
+    EXPECT_TRUE(image->allowsUserImage());
+    drainQueue();
+    fixture.window->undo();
+    drainQueue();
+    EXPECT_FALSE(image->allowsUserImage());
+    EXPECT_FALSE(launchCell()->userImageButton()->isChecked());
+    fixture.window->redo();
+    EXPECT_TRUE(image->allowsUserImage());
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -411,8 +413,18 @@ FileSettingCellView::FileSettingCellView(QWidget* parent) : BaseCellView(parent)
     load_ = new QPushButton(QStringLiteral("Choose\u2026"), this);
     order_ = new QPushButton(QStringLiteral("Order\u2026"), this);
     order_->hide();
+    userImage_ = new QCheckBox(QStringLiteral("User image"), this);
+    userImage_->setToolTip(QStringLiteral("The performer may supply the picture on the device"));
+    userImage_->hide();
     layout->addWidget(name_, 1);
+    layout->addWidget(userImage_);
     layout->addWidget(order_);
+    connect(userImage_, &QCheckBox::clicked, this, [this](bool allows) {
+        if (auto image = std::dynamic_pointer_cast<ImageFileSetting>(value_)) {
+            image->setAllowsUserImage(allows);
+            commitUserImage();
+        }
+    });
     layout->addWidget(load_);
     connect(order_, &QPushButton::clicked, this, &FileSettingCellView::openOrderEditor);
     connect(load_, &QPushButton::clicked, this, [this] {
@@ -427,16 +439,38 @@ FileSettingCellView::FileSettingCellView(QWidget* parent) : BaseCellView(parent)
 
 void FileSettingCellView::setObjectValue(const std::shared_ptr<SettingType>& value) {
     value_ = std::dynamic_pointer_cast<FileSetting>(value);
+    if (auto image = std::dynamic_pointer_cast<ImageFileSetting>(value_)) isOldEditable_ = image->allowsUserImage();
     showFile();
 }
 
+void FileSettingCellView::commitUserImage() {
+    auto image = std::dynamic_pointer_cast<ImageFileSetting>(value_);
+    if (!image) return;
+    registerCellUndo<bool, ImageFileSetting>(window(), image, isOldEditable_, this, [](ImageFileSetting& target, const bool& allows) {
+        const bool replaced = target.allowsUserImage();
+        target.setAllowsUserImage(allows);
+        return replaced;
+    });
+    isOldEditable_ = image->allowsUserImage();
+}
+
+void FileSettingCellView::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();  // never reaches the settings table
+    if (!value_ || !value_->authoringPath()) return;
+    // Linux has no per-kind application preference: the desktop's handler opens the file.
+    QDesktopServices::openUrl(*value_->authoringPath());
+}
+
 void FileSettingCellView::setObjectValueIfShowing(const std::shared_ptr<FileSetting>& target) {
-    if (target == value_) showFile();
+    if (target == value_) setObjectValue(target);
 }
 
 void FileSettingCellView::showFile() {
     if (!value_) return;
     order_->setVisible(std::dynamic_pointer_cast<OrderedAssetFolderSetting>(value_) != nullptr);
+    auto image = std::dynamic_pointer_cast<ImageFileSetting>(value_);
+    userImage_->setVisible(image != nullptr);
+    if (image) userImage_->setChecked(image->allowsUserImage());
     if (std::dynamic_pointer_cast<TableDataSetting>(value_)) {
         load_->setText(QStringLiteral("Edit Data\u2026"));
         name_->setText(QStringLiteral("%1 rows").arg(std::dynamic_pointer_cast<TableDataSetting>(value_)->dataList().size()));

@@ -195,10 +195,17 @@ public:
     void setObjectValue(const std::shared_ptr<SettingType>& value) override;
     QPushButton* loadButton() const { return load_; }
     QPushButton* orderButton() const { return order_; }
+    QCheckBox* userImageButton() const { return userImage_; }
     // Sets the chosen file (a folder for folder settings) with one undo step.
     void chooseFile(const QString& path);
     // An ordered folder's new order of file names, with one undo step.
     void applyOrder(const QStringList& order);
+    // The image flag the check box wrote, with one undo step.
+    void commitUserImage();
+
+protected:
+    // A secondary click opens the chosen file or folder.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void showFile();
@@ -207,6 +214,8 @@ private:
     QLabel* name_ = nullptr;
     QPushButton* load_ = nullptr;
     QPushButton* order_ = nullptr;
+    QCheckBox* userImage_ = nullptr;
+    bool isOldEditable_ = false;
     std::shared_ptr<FileSetting> value_;
 };
 

@@ -1,5 +1,7 @@
 #include "Velkaro/app/inline_host.h"
 
+#include "Velkaro/app/status_bar_chrome.h"
+
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
@@ -249,6 +251,7 @@ bool InlineHost::isInlineHost() {
 int InlineHost::run() {
     std::signal(SIGPIPE, SIG_IGN);
     ui::Device::current().setProfile(ui::Device::profileFor(deviceIdentifier));
+    ChromeStatusBarHost::install();
     SceneFileCoordinator::shared().setCueMaker(CueRegistry::makeRecord);
     const auto folder = foundation::InlineFrameBuffer::folder();
     if (!folder) {

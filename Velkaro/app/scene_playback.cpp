@@ -1,5 +1,6 @@
 #include "Velkaro/app/scene_playback.h"
 
+#include "Velkaro/app/status_bar_chrome.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/player_assets.h"
@@ -70,6 +71,7 @@ std::shared_ptr<ui::Window> showRoot(const std::shared_ptr<ScenePlayerRootViewCo
 
 std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, const QString& outputFolder, const QString& device) {
     useDevice(device);
+    ChromeStatusBarHost::install();
     foundation::ScopedVirtualClock clock;
     auto loaded = loadScene(sceneFile);
     if (!loaded) return std::unexpected(loaded.error());
@@ -141,6 +143,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
 
 std::expected<int, QString> ScenePlayback::showWindow(const QString& sceneFile, const QString& device) {
     useDevice(device);
+    ChromeStatusBarHost::install();
     auto loaded = loadScene(sceneFile);
     if (!loaded) return std::unexpected(loaded.error());
     const auto player = ScenePlayer::sharedPlayer();

@@ -46,7 +46,7 @@ public:
     virtual QString listTitle() const;
 
     bool needsNextScreenCapture() const;
-    bool needsCamera() const;
+    virtual bool needsCamera() const;
     bool needsMicrophone() const;
     bool usesFrontCameraByDefault() const;
 

@@ -2,10 +2,13 @@
 
 #include "Velkaro/cues/cue.h"
 #include "Velkaro/model/value_settings.h"
+#include "platform/ui/images/asset_catalog.h"
 
 #include <cmath>
 
 namespace velkaro {
+
+QImage CuePlayer::namedPicture(const QString& name) const { return ui::AssetCatalog::shared().image(name).pixels(); }
 
 void CuePlayer::setCalibrateColorR(float factor) {
     calibrateColorR_ = factor;

@@ -39,6 +39,12 @@ class CuePlayer {
 public:
     virtual ~CuePlayer() = default;
 
+    // The app's own picture of an asset name; empty when there is none.
+    virtual QImage namedPicture(const QString& name) const;
+    // With calibration off the colour and image operations give their inputs back.
+    virtual ui::Color calibratedColor(const ui::Color& color, double level = 1) const { return color; }
+    virtual QImage calibratedImage(const QImage& image) const { return image; }
+
     // The root screen of the running scene; none while there is none.
     virtual CueStage* stage() = 0;
     virtual void playNextCue(bool advance) = 0;

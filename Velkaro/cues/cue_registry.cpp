@@ -3,10 +3,15 @@
 #include "Velkaro/cues/color_cues.h"
 #include "Velkaro/cues/delay_cue.h"
 #include "Velkaro/cues/goto_cue.h"
+#include "Velkaro/cues/instagram_cue.h"
+#include "Velkaro/cues/messages_cue.h"
+#include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/cues/screen_cue.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/cues/theme_cue.h"
+#include "Velkaro/cues/twitter_cues.h"
+#include "Velkaro/cues/voicemail_cue.h"
 #include "Velkaro/model/description_keys.h"
 
 #include <array>
@@ -43,9 +48,6 @@ CueTypeRow instantRow(QString tag, QString className, QString displayName) {
 std::vector<CueTypeRow> makeRows() {
     const auto notificationKeys = keysByLook("NotificationScreenOS13", "NotificationScreenOS16", "NotificationScreenOS26",
                                              "NotificationScreenOS26");
-    const CueTypeFlags reuses{.reusesSceneViewController = true};
-    const CueTypeFlags messages{.reusesSceneViewController = true, .needsNextScreenCapture = true,
-                                .needsPhotoLibrary = true, .presentationDelay = 1.0};
     const CueTypeFlags homeScreen{.needsNextScreenCapture = true};
     const CueTypeFlags secondScreen{.needsSecondSceneViewController = true};
     const CueTypeFlags staysLit{.fakeHomeBarAutoHides = false};
@@ -68,26 +70,26 @@ std::vector<CueTypeRow> makeRows() {
                   keysByLook("ScrollingWebPage", "ScrollingWebPage", "ScrollingWebPage26", "ScrollingWebPage26")),
         ThemeCue::typeRow(),
         SolidColorCue::typeRow(),
-        screenRow("Messages", "MessagesCue", "Messages", messages),
+        MessagesCue::typeRow(MessagesCue::messagesTypeTag(), "MessagesCue", "Messages"),
         screenRow("PagedImages", "PagedImagesCue", "Paged Images"),
         screenRow("TypeOn", "TypeOnCue", "TypeOn"),
-        screenRow("Instagram", "InstagramCue", "Instagram"),
+        InstagramCue::typeRow(),
         screenRow("ScrollingImage", "ScrollingImageCue", "Scrolling Image", secondScreen),
-        screenRow("MessageThreads", "MessageThreadsCue", "MessageThreads"),
+        MessageThreadsCue::typeRow(),
         screenRow("Dialer", "DialerCue", "Dialer", {}, keysByLook("Dialer", "Dialer", "DialerOS26", "DialerOS26")),
         ScreenOffCue::typeRow(),
         screenRow("Photo", "CameraCue", "Camera"),
         screenRow("Camera", "CustomCameraCue", "Custom Camera"),
         instantRow("NotificationOverlay", "NotificationOverlayCue", "NotificationOverlay"),
-        screenRow("CustomMessages", "CustomMessagesCue", "Customized Messages", messages),
+        MessagesCue::typeRow("CustomMessages", "CustomMessagesCue", "Customized Messages"),
         screenRow("LockScreen", "LockScreenCue", "Lock Screen", staysLit,
                   keysByLook("LockScreen", "LockScreenOS16", "LockScreenOS26", "LockScreenOS26")),
         TapToAdvanceOverlayCue::typeRow(),
         TapToAdvanceMultipleOverlayCue::typeRow(),
         instantRow("OverlayImage", "OverlayImageCue", "OverlayImage"),
-        screenRow("Recents", "RecentsCue", "Recents", {.keepsOwnScreenshot = true, .reusesSceneViewController = true}),
-        screenRow("Twitter", "TwitterCue", "Twitter"),
-        screenRow("TwitterFeed", "TwitterFeedCue", "Twitter Feed"),
+        RecentsCue::typeRow(),
+        TwitterCue::typeRow(),
+        TwitterFeedCue::typeRow(),
         screenRow("InstagramPost", "InstagramPostCue", "Instagram Post", {.needsPhotoLibrary = true}),
         screenRow("SnapchatRecord", "SnapchatRecordCue", "SnapchatRecord"),
         GotoStepCue::typeRow(),
@@ -118,18 +120,18 @@ std::vector<CueTypeRow> makeRows() {
         screenRow("MultipleCallInProgress", "MultipleCallInProgressCue", "Multiple Call In Progress"),
         screenRow("CallWaiting", "CallWaitingCue", "Call Waiting"),
         screenRow("TiktokLive", "TiktokLiveCue", "TiktokLive"),
-        screenRow("Voicemail", "VoicemailCue", "Voicemail", {.keepsOwnScreenshot = true}),
+        VoicemailCue::typeRow(),
         screenRow("PowerOff", "PowerOffCue", "PowerOff"),
         screenRow("AppleNews", "AppleNewsCue", "Apple News",
                   {.keepsOwnScreenshot = true, .reusesSceneViewController = true, .presentationDelay = 3.0}),
         screenRow("ContactCard", "ContactCardCue", "ContactCard", {.keepsOwnScreenshot = true, .reusesSceneViewController = true},
                   keysByLook("ContactCard", "ContactCard", "ContactCard26", "ContactCard27")),
         screenRow("CallFailed", "CallFailedCue", "Call Failed"),
-        screenRow("BlueSkyFeed", "BlueSkyFeedCue", "BlueSky Feed"),
+        BlueSkyFeedCue::typeRow(),
         screenRow("Photos", "PhotosCue", "Photos"),
-        screenRow("OnlyFanMessages", "OnlyFanMessagesCue", "OnlyFan Messages", messages),
-        screenRow("HingeMessages", "HingeMessagesCue", "Hinge Messages", messages),
-        screenRow("InstagramMessages", "InstagramMessagesCue", "Instagram Messages", messages),
+        MessagesCue::typeRow("OnlyFanMessages", "OnlyFanMessagesCue", "OnlyFan Messages"),
+        MessagesCue::typeRow("HingeMessages", "HingeMessagesCue", "Hinge Messages"),
+        MessagesCue::typeRow("InstagramMessages", "InstagramMessagesCue", "Instagram Messages"),
         screenRow("VideoCamera", "VideoCameraCue", "Video Camera"),
         screenRow("Stopwatch", "StopwatchCue", "Stopwatch"),
     };

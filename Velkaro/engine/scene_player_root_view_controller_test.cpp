@@ -250,6 +250,24 @@ TEST(ScenePlayerRootViewControllerTest, HomeBarFadesOnlyFromTheNewestLooks) {
     EXPECT_EQ(root.fakeHomeBar()->alpha(), 1);
 }
 
+TEST(ScenePlayerRootViewControllerTest, ContinuousVibrationStopsWhenTheScreenLeaves) {
+    int vibrations = 0;
+    ScenePlayerViewController::vibrate() = [&vibrations] { ++vibrations; };
+    PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Sleep", "B")});
+    scene.start();
+    const auto screen = scene.root->currentViewController();
+    screen->startVibration("Continuous");
+    screen->startVibration("Continuous");
+    scene.pump(2.5);
+    EXPECT_EQ(vibrations, 4);
+    scene.root->goToNextStep();
+    scene.pump(3);
+    EXPECT_EQ(vibrations, 4);
+    screen->startVibration("Once");
+    EXPECT_EQ(vibrations, 5);
+    ScenePlayerViewController::vibrate() = [] {};
+}
+
 TEST(ScenePlayerRootViewControllerTest, SupportedOrientationsAndTracking) {
     PreparedScene scene(CueList{makeCue("Instructions", "A")});
     auto& root = *scene.root;

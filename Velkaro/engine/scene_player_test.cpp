@@ -5,6 +5,11 @@
 #include "Velkaro/engine/setup_progress.h"
 #include "platform/foundation/notification_center.h"
 
+#include "platform/foundation/dispatch.h"
+
+#include <QRegularExpression>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -202,8 +207,17 @@ TEST(ScenePlayerTest, ScreenshotPassTakesOwnScreensAndPresentsReusedOnes) {
     foundation::ScopedObserver begin(center, center.addObserver(SetupProgress::beginStack, [&begins](const foundation::Notification& note) {
         begins << note.userInfo.value(SetupProgress::totalKey).toString();
     }));
+    QStringList messages;
+    foundation::ScopedObserver step(center, center.addObserver(SetupProgress::progress, [&messages](const foundation::Notification& note) {
+        messages << note.userInfo.value(SetupProgress::messageKey).toString();
+    }));
+    // The main queue is busy for a while when preparation starts; preparation waits for it, never for itself.
+    foundation::DispatchQueue::main().async([] { QThread::msleep(200); });
     PreparedScene scene({makeCue("Sleep", "A"), makeCue("Recents", "R"), makeCue("Sleep", "B")});
     EXPECT_EQ(begins.value(0), "4");
+    EXPECT_EQ(messages.filter(QRegularExpression("^Screen Shot For ")).size(), 3);
+    EXPECT_EQ(messages.filter(QRegularExpression("^Setup For ")).size(), 3);
+    EXPECT_EQ(messages.count(QString()), 4);
     const auto recents = scene.player->allCues[1];
     EXPECT_FALSE(recents->screenshot.isNull());
     EXPECT_TRUE(scene.player->allCues[0]->screenshot.isNull());

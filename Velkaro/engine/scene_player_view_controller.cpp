@@ -149,6 +149,8 @@ void ScenePlayerViewController::endScene(bool sameScreenFollows) {
     // Whatever the step scheduled dies with it.
     stepToken_ = std::make_shared<bool>(true);
     usingSameCueInRow = sameScreenFollows;
+    // A screen that leaves stops vibrating even when it is never told it disappears (headless).
+    if (!sameScreenFollows && vibrationCheckTimer_) vibrationCheckTimer_->invalidate();
 }
 
 void ScenePlayerViewController::afterDelay(double seconds, std::function<void()> work) {
@@ -246,8 +248,27 @@ void ScenePlayerViewController::viewDidAppear(bool animated) {
     }
 }
 
+std::function<void()>& ScenePlayerViewController::vibrate() {
+    static std::function<void()> vibration = [] {};
+    return vibration;
+}
+
+void ScenePlayerViewController::startVibration(const QString& mode) {
+    if (mode == QStringLiteral("Once")) {
+        vibrate()();
+        return;
+    }
+    if (mode != QStringLiteral("Continuous")) return;
+    isAppeared = true;
+    vibrate()();
+    if (vibrationCheckTimer_) vibrationCheckTimer_->invalidate();
+    vibrationCheckTimer_ = foundation::Clock::shared().schedule(1.0, [] { vibrate()(); }, 1.0);
+}
+
 void ScenePlayerViewController::viewWillDisappear(bool animated) {
     isAppeared = false;
+    if (vibrationCheckTimer_) vibrationCheckTimer_->invalidate();
+    vibrationCheckTimer_.reset();
     didSetupStatusBar = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/cue.h"
+#include "platform/foundation/clock.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controllers/view_controller.h"
 
@@ -63,6 +64,11 @@ public:
     virtual void setBackgroundBlurred(bool blurred);
     void applyStatusBarStyle();
 
+    // "Once": one vibration; "Continuous": one now and one a second until the screen disappears.
+    void startVibration(const QString& mode);
+    // Plays one vibration (system sound 4095); the device layer installs it, tests count it.
+    static std::function<void()>& vibrate();
+
     // Work for later that is dropped when the screen's step ends.
     void afterDelay(double seconds, std::function<void()> work);
 
@@ -105,6 +111,7 @@ private:
     std::shared_ptr<ui::ImageView> backgroundImageView_;
     std::shared_ptr<ui::View> backgroundBlurView_;
     std::shared_ptr<ui::ImageView> cacheImageOverlayView_;
+    foundation::TimerPtr vibrationCheckTimer_;
     // Lives for one step; work scheduled during the step holds it weakly.
     std::shared_ptr<bool> stepToken_ = std::make_shared<bool>(true);
 };

@@ -6,6 +6,8 @@
 #include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/values/font.h"
 
+#include "platform/ui/layers/make.h"
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -29,13 +31,13 @@ TEST(ViewCalibrationTest, WalkKeepsColoursAndStopsAtFilteredAndDarkBlurViews) {
 }
 
 TEST(ViewCalibrationTest, MouseLookFacesAndTextlessScenes) {
-    ui::Label label;
-    label.setFont(ui::Font::systemFont(15, ui::FontWeight::Heavy));
-    adaptFontForMouseLook(label, Appearance::mouse);
-    EXPECT_EQ(label.font().weight(), ui::FontWeight::Heavy);
-    label.setFont(ui::Font::systemFont(15, ui::FontWeight::Semibold));
-    adaptFontForMouseLook(label, Appearance::os26);
-    EXPECT_EQ(label.font().weight(), ui::FontWeight::Semibold);
+    const auto label = ui::make<ui::Label>();
+    label->setFont(ui::Font::systemFont(15, ui::FontWeight::Heavy));
+    adaptFontForMouseLook(*label, Appearance::mouse);
+    EXPECT_EQ(label->font().weight(), ui::FontWeight::Heavy);
+    label->setFont(ui::Font::systemFont(15, ui::FontWeight::Semibold));
+    adaptFontForMouseLook(*label, Appearance::os26);
+    EXPECT_EQ(label->font().weight(), ui::FontWeight::Semibold);
 
     ScenePlayer player;
     auto root = ui::make<ui::View>();

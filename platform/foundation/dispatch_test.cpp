@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -91,6 +92,22 @@ TEST(DispatchQueue, GlobalAsyncRunsInTheBackground) {
     });
     processEventsUntil([&] { return done.load(); });
     EXPECT_TRUE(offMain);
+}
+
+TEST(DispatchQueue, DelayedWorkBoundToALifetimeThatEndsFirstNeverRuns) {
+    ScopedVirtualClock clock;
+    auto lifetime = std::make_unique<Lifetime>();
+    std::atomic<bool> serialRan = false;
+    std::atomic<bool> laterRan = false;
+    auto serial = DispatchQueue::makeSerial("test.bound");
+    serial->asyncAfter(1.0, [&] { serialRan = true; }, lifetime->token());
+    clock.advance(0.5);
+    lifetime.reset();
+    serial->asyncAfter(1.0, [&] { laterRan = true; });
+    clock.advance(1.0);
+    processEventsUntil([&] { return laterRan.load(); });
+    EXPECT_TRUE(laterRan);  // runs after the bound work would have: that one had its chance
+    EXPECT_FALSE(serialRan);
 }
 
 TEST(DispatchQueue, AsyncAfterWaitsForTheSharedClock) {

@@ -65,6 +65,12 @@ TEST(MakeTest, SetUpBuildsSubviewsConstraintsAndGesturesOnceTheViewIsShared) {
     LayoutConstraint::deactivate(card->pins);
 }
 
+// Forgets its base's set-up, so a base that builds subviews would stay empty.
+class CarelessCard : public Card {
+protected:
+    void setUp() override {}
+};
+
 TEST(MakeTest, AnythingMadeAnotherWayFailsLoudlyWhenUsed) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto root = ui::make<View>();
@@ -72,6 +78,7 @@ TEST(MakeTest, AnythingMadeAnotherWayFailsLoudlyWhenUsed) {
     EXPECT_DEATH(std::make_shared<View>()->addSubview(ui::make<View>()), "ui::make");
     EXPECT_DEATH(root->layer()->addSublayer(std::make_shared<Layer>()), "ui::make");
     EXPECT_DEATH(std::make_shared<ViewController>()->view(), "ui::make");
+    EXPECT_DEATH(ui::make<CarelessCard>(), "base's setUp");
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ Buildable::~Buildable() { --liveObjects; }
 
 long Buildable::liveCount() { return liveObjects.load(); }
 
+void Buildable::assertSetUpComplete() const {
+    Q_ASSERT_X(baseSetUpRan_, "ui::make", "a setUp() override did not call its base's setUp()");
+}
+
 void Buildable::assertMade() const {
     Q_ASSERT_X(made_, "ui::make", "made without ui::make, so its setUp() never ran");
 }

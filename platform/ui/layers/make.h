@@ -28,14 +28,17 @@ public:
 protected:
     Buildable();
     // Runs once, right after construction, with the object already owned by its shared pointer.
-    virtual void setUp() {}
+    // Every override calls its base's setUp() first; one that does not fails loudly.
+    virtual void setUp() { baseSetUpRan_ = true; }
     // Fails loudly for an object that did not come from ui::make.
     void assertMade() const;
 
 private:
     template <class T, class... Args>
     friend std::shared_ptr<T> make(Args&&... args);
+    void assertSetUpComplete() const;
     bool made_ = false;
+    bool baseSetUpRan_ = false;
 };
 
 template <class T, class... Args>
@@ -45,6 +48,7 @@ std::shared_ptr<T> make(Args&&... args) {
     Buildable& buildable = *object;
     buildable.made_ = true;
     buildable.setUp();
+    buildable.assertSetUpComplete();
     return object;
 }
 

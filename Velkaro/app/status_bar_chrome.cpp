@@ -1,0 +1,151 @@
+#include "Velkaro/app/status_bar_chrome.h"
+
+#include "Velkaro/chrome/device_cutout_view.h"
+#include "Velkaro/chrome/status_bar_assets.h"
+#include "Velkaro/cues/device_family.h"
+#include "Velkaro/engine/player_assets.h"
+#include "Velkaro/engine/scene_player.h"
+#include "platform/ui/values/device.h"
+
+namespace velkaro {
+
+namespace {
+
+StatusBarNetwork networkOf(Network network) {
+    switch (network) {
+    case Network::wifi: return StatusBarNetwork::wifi;
+    case Network::lte: return StatusBarNetwork::lte;
+    case Network::mobile5g: return StatusBarNetwork::mobile5g;
+    case Network::mobile4g: return StatusBarNetwork::mobile4g;
+    case Network::off: return StatusBarNetwork::off;
+    }
+    return StatusBarNetwork::off;
+}
+
+StatusBarLocationMode locationOf(LocationMode mode) {
+    switch (mode) {
+    case LocationMode::none: return StatusBarLocationMode::none;
+    case LocationMode::geofence: return StatusBarLocationMode::geofence;
+    case LocationMode::normal: return StatusBarLocationMode::normal;
+    }
+    return StatusBarLocationMode::none;
+}
+
+StatusBarDotMode dotOf(StatusBarState::Dot dot) {
+    switch (dot) {
+    case StatusBarState::Dot::none: return StatusBarDotMode::none;
+    case StatusBarState::Dot::camera: return StatusBarDotMode::camera;
+    case StatusBarState::Dot::microphone: return StatusBarDotMode::microphone;
+    }
+    return StatusBarDotMode::none;
+}
+
+// Both enumerations list the looks in the same order.
+StatusBarLook lookOf(Appearance look) { return static_cast<StatusBarLook>(appearanceOrder(look)); }
+
+StatusBarPlayer barPlayerOf(const ScenePlayer& player) {
+    StatusBarPlayer values;
+    values.appearance = lookOf(player.appearance());
+    values.wifiLevel = player.wifiLevel();
+    values.isPreparing = player.isPreparing;
+    std::weak_ptr<const ScenePlayer> weak = player.weak_from_this();
+    values.calibrateColor = [weak](const ui::Color& color) {
+        const auto owner = weak.lock();
+        return owner ? owner->calibratedColor(color) : color;
+    };
+    values.calibrateImage = [weak](const ui::Image& image, const ui::Color&) {
+        const auto owner = weak.lock();
+        if (!owner || !owner->enableCalibrate) return image;
+        return ui::Image(owner->calibratedImage(image.pixels()), image.scale()).withAssetName(image.assetName());
+    };
+    return values;
+}
+
+}  // namespace
+
+void ChromeStatusBarHost::install() {
+    StatusBarHost::setMaker([] { return std::make_shared<ChromeStatusBarHost>(); });
+    // Asking the player's assets for a missing name records it in the list the tooling prints.
+    StatusBarAssets::setMissingPictureObserver([](const QString& name) { PlayerAssets::image(name); });
+}
+
+StatusBarDevice ChromeStatusBarHost::deviceFor(const ui::DeviceProfile& profile) {
+    const DeviceFamily family(profile);
+    StatusBarDevice device;
+    device.isIphoneX = family.isIphoneX();
+    device.hasDynamicIsland = family.hasDynamicIsland();
+    device.isIphone13 = family.isIphone13();
+    device.isIphoneXMax = family.isIphoneXMax();
+    device.isIphonePro = family.isIphonePro();
+    device.isIphoneAir = family.isIphoneAir();
+    device.isIphone16Pro = family.isIphone16Pro();
+    device.isIphone17 = family.isIphone17();
+    device.isIPad = family.isIPad();
+    device.isNewIPad = family.isNewIPad();
+    device.screenSize = profile.screenSize();
+    device.nativeSize = profile.nativeSize;
+    device.scale = profile.scale;
+    return device;
+}
+
+ChromeStatusBarHost::ChromeStatusBarHost() {
+    const StatusBarDevice device = deviceFor(ui::Device::current().profile());
+    container_ = ui::make<ui::View>(ui::Rect(0, 0, device.screenSize.width, 54));
+    container_->setUserInteractionEnabled(false);
+    // Where the root screen draws the island: the bar centres on it.
+    islandAnchor_ = ui::make<ui::View>(DeviceCutoutView::islandFrame(device));
+    islandAnchor_->setAutoresizingMask(ui::AutoresizingFlexibleLeftMargin | ui::AutoresizingFlexibleRightMargin);
+    islandAnchor_->setUserInteractionEnabled(false);
+    bar_ = ScenePlayerStatusBarView::create(device);
+    container_->addSubview(islandAnchor_);
+    // The hardware's island or notch, which the screen shows no pixels of.
+    container_->addSubview(ui::make<DeviceCutoutView>(device));
+    container_->addSubview(bar_);
+}
+
+void ChromeStatusBarHost::update(const StatusBarState& state, const ScenePlayer& player) {
+    auto& bar = *bar_;
+    const StatusValues& values = player.statusValues;
+    bar.disableAnimation = state.disableAnimation;
+    bar.player = barPlayerOf(player);
+    const StatusBarLook look = bar.player->appearance;
+    if (builtLook_ != look) bar.rebuildForAppearance();
+    if (!builtLook_) bar.buildViews(islandAnchor_);
+    builtLook_ = look;
+
+    bar.statusBarStyle = state.statusBarStyle == StatusBarState::Content::light ? StatusBarStyle::lightContent
+                                                                                 : StatusBarStyle::darkContent;
+    bar.connectionType = networkOf(state.connectionType);
+    bar.enableDynamicIslandMode = state.enableDynamicIslandMode;
+    bar.enableDynamicIslandMode2 = state.enableDynamicIslandMode2;
+    if (bar.middleSpaceWidthConstraint) bar.middleSpaceWidthConstraint->setConstant(state.middleSpaceWidth);
+    if (bar.middleSpaceXConstraint) bar.middleSpaceXConstraint->setConstant(state.middleSpaceX);
+    bar.enableStatusColor = state.enableStatusColor;
+    bar.enablePhoneIcon = state.enablePhoneIcon;
+    bar.enableSilent = values.enableSilent;
+    bar.useHeadphone = values.useHeadphone;
+    bar.adjustFontSize = static_cast<double>(values.adjustFontSize.value_or(0));
+    bar.enableSignal = values.enableSignal;
+    bar.enableAirplane = state.enableAirplane;
+    bar.carrierLabel->setText(values.carrier);
+    bar.timeLabel->setText(player.time() == QLatin1String(" ") ? QStringLiteral("     ") : player.time());
+    bar.batteryView->isCharging = values.charging;
+    bar.setBatteryLevel(static_cast<int>(std::clamp<qint64>(values.batteryLevel, -1000, 1000)));
+    bar.signalLevelView()->level = static_cast<int>(std::clamp<qint64>(values.signalLevel, -1000, 1000));
+    bar.signalLevelView()->refreshLevel();
+    bar.hidesTimeForScene = values.hidesTimeForScene;
+
+    bar.layoutForDevice();
+    bar.updateLockIcon();
+    bar.updateTimeVisibility(false);
+    bar.setLocationMode(locationOf(state.locationMode));
+    bar.updateAppearance();
+    bar.updateAirplaneMode();
+    if (bar.statusDotMode != dotOf(state.statusDotMode)) {
+        bar.statusDotMode = dotOf(state.statusDotMode);
+        bar.updateStatusDot();
+    }
+    bar.setVisible(state.visible);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Velkaro/chrome/scene_player_status_bar_view.h"
+#include "Velkaro/engine/status_bar_host.h"
+
+#include <memory>
+#include <optional>
+
+namespace ui {
+struct DeviceProfile;
+}
+
+namespace velkaro {
+
+// The chrome's status bar in the root screen's slot: it builds the bar for the current device once the
+// player is known and writes the root's state and the player's status values into it.
+class ChromeStatusBarHost : public StatusBarHost {
+public:
+    // Registers the maker the root screen asks for its bar.
+    static void install();
+    // The bar's geometry answers for a device, from the player's device tests.
+    static StatusBarDevice deviceFor(const ui::DeviceProfile& profile);
+
+    ChromeStatusBarHost();
+    std::shared_ptr<ui::View> view() override { return container_; }
+    void update(const StatusBarState& state, const ScenePlayer& player) override;
+    const std::shared_ptr<ScenePlayerStatusBarView>& bar() const { return bar_; }
+
+private:
+    std::shared_ptr<ui::View> container_;
+    std::shared_ptr<ui::View> islandAnchor_;
+    std::shared_ptr<ScenePlayerStatusBarView> bar_;
+    std::optional<StatusBarLook> builtLook_;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,74 @@
+#include "Velkaro/app/status_bar_chrome.h"
+
+#include "Velkaro/engine/scene_player.h"
+#include "platform/foundation/clock.h"
+#include "platform/ui/values/device.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+TEST(ChromeStatusBarHost, DeviceFamiliesComeFromTheDeviceTests) {
+    struct Case {
+        const char* identifier;
+        bool notched, island, thirteen, large, pad;
+    };
+    const Case cases[] = {
+        {"iPhone15,2", true, true, false, false, false}, {"iPhone17,2", true, true, false, true, false},
+        {"iPhone14,2", true, false, true, false, false}, {"iPhone10,3", true, false, false, false, false},
+        {"iPhone8,1", false, false, false, false, false}, {"iPad13,4", false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.identifier);
+        const ui::DeviceProfile profile = ui::Device::profileFor(c.identifier);
+        const StatusBarDevice device = ChromeStatusBarHost::deviceFor(profile);
+        EXPECT_EQ(device.isIphoneX, c.notched);
+        EXPECT_EQ(device.hasDynamicIsland, c.island);
+        EXPECT_EQ(device.isIphone13, c.thirteen);
+        EXPECT_EQ(device.isIphoneXMax, c.large);
+        EXPECT_EQ(device.isIPad, c.pad);
+        EXPECT_EQ(device.screenSize, profile.screenSize());
+    }
+}
+
+TEST(ChromeStatusBarHost, WritesTheRootStateAndThePlayersValuesIntoTheBar) {
+    foundation::ScopedVirtualClock clock;
+    const ui::ScopedDevice device(*ui::Device::preset("iPhone15,2"));
+    auto player = std::make_shared<ScenePlayer>();
+    player->setAppearance(Appearance::os27);
+    player->statusValues.batteryLevel = 55;
+    player->statusValues.carrier = QStringLiteral("Vela");
+    player->statusValues.signalLevel = 2;
+    player->setTime(QStringLiteral(" "));
+    ChromeStatusBarHost host;
+    auto root = ui::make<ui::View>(ui::Rect(0, 0, 393, 852));
+    root->addSubview(host.view());
+
+    StatusBarState state;
+    state.statusBarStyle = StatusBarState::Content::light;
+    state.connectionType = Network::mobile5g;
+    state.disableAnimation = true;
+    host.update(state, *player);
+    root->layoutIfNeeded();
+    const auto& bar = *host.bar();
+    EXPECT_EQ(bar.wifiView->image().assetName(), "status_5g_white_os27");
+    EXPECT_EQ(bar.batteryView->imageView()->image().assetName(), "icon_status_battery_60_white_os27");
+    EXPECT_EQ(bar.carrierLabel->text(), "Vela");
+    EXPECT_EQ(bar.timeLabel->text(), "     ");
+    EXPECT_EQ(bar.signalLevelView()->level, 2);
+    EXPECT_NEAR(bar.frame().y() + bar.frame().height() / 2, 29.5, 1e-6);
+
+    // A later look with dark content re-chooses every picture; the bar is built only once.
+    player->setAppearance(Appearance::os14);
+    state.statusBarStyle = StatusBarState::Content::dark;
+    state.connectionType = Network::wifi;
+    host.update(state, *player);
+    EXPECT_EQ(bar.wifiView->image().assetName(), "status_wifi_black");
+    EXPECT_TRUE(std::dynamic_pointer_cast<ScenePlayerStatusSignalOS13View>(bar.signalLevelView()));
+    EXPECT_EQ(bar.leftStackView->superview(), bar.leftSpaceView);
+    EXPECT_EQ(bar.leftSpaceView->superview().get(), &bar);
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,70 @@
+#include "Velkaro/chrome/device_cutout_view.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace velkaro {
+
+namespace {
+
+constexpr double islandWidth = 126;
+constexpr double islandHeight = 37;
+constexpr double notchShoulderRadius = 6;
+constexpr double notchCornerRadius = 20;
+
+// Where the island's centre sits below the screen's top, by model family.
+double islandCenterY(const StatusBarDevice& device) {
+    if (device.isIphoneAir) return 38.5;
+    if (device.isIphone16Pro || device.isIphone17) return 32.5;
+    return 29.5;
+}
+
+}  // namespace
+
+DeviceCutoutView::DeviceCutoutView(const StatusBarDevice& device) : device_(device) {
+    setUserInteractionEnabled(false);
+    const double height = device.hasDynamicIsland ? islandFrame(device).maxY() : notchSize(device).height;
+    setFrame(ui::Rect(0, 0, device.screenSize.width, height));
+}
+
+ui::Rect DeviceCutoutView::islandFrame(const StatusBarDevice& device) {
+    if (!device.hasDynamicIsland) return {};
+    return ui::Rect(device.screenSize.width / 2 - islandWidth / 2, islandCenterY(device) - islandHeight / 2, islandWidth,
+                    islandHeight);
+}
+
+ui::Size DeviceCutoutView::notchSize(const StatusBarDevice& device) {
+    if (!device.isIphoneX || device.hasDynamicIsland) return {};
+    // The 13 family has the narrower notch.
+    if (device.isIphone13) return {162, 33};
+    return {209, 30};
+}
+
+void DeviceCutoutView::draw(QPainter& painter, const ui::Rect& rect) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    if (device_.hasDynamicIsland) {
+        const ui::Rect island = islandFrame(device_);
+        painter.drawRoundedRect(QRectF(island.x(), island.y(), island.width(), island.height()), islandHeight / 2,
+                                islandHeight / 2);
+    } else if (const ui::Size notch = notchSize(device_); notch.width > 0) {
+        const double left = (device_.screenSize.width - notch.width) / 2, right = left + notch.width;
+        const double depth = notch.height, shoulder = notchShoulderRadius, corner = notchCornerRadius;
+        QPainterPath path;
+        path.moveTo(left - shoulder, 0);
+        path.quadTo(left, 0, left, shoulder);
+        path.lineTo(left, depth - corner);
+        path.quadTo(left, depth, left + corner, depth);
+        path.lineTo(right - corner, depth);
+        path.quadTo(right, depth, right, depth - corner);
+        path.lineTo(right, shoulder);
+        path.quadTo(right, 0, right + shoulder, 0);
+        path.closeSubpath();
+        painter.drawPath(path);
+    }
+    painter.restore();
+}
+
+}  // namespace velkaro

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/ui/images/image.h"
+#include "platform/ui/values/color.h"
+#include "platform/ui/values/geometry.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace velkaro {
+
+// The imitated look, in the player's order of looks (os9 first), so a host converts the player's
+// look by its position.
+enum class StatusBarLook { os9, os10, os11, os12, os13, os14, os15, os16, os17, os18, os26, os27, mouse, quillon1 };
+
+inline bool lookAtLeast(StatusBarLook look, StatusBarLook other) { return static_cast<int>(look) >= static_cast<int>(other); }
+
+// The connection the network symbol shows, in the player's order.
+enum class StatusBarNetwork { wifi, lte, mobile5g, mobile4g, off };
+
+// The location arrow: none, the geofence outline or the filled arrow.
+enum class StatusBarLocationMode { none, geofence, normal };
+
+// The privacy dot of a running camera or microphone.
+enum class StatusBarDotMode { none, camera, microphone };
+
+// 0 draws dark content (the black pictures), 1 light content (the white ones).
+enum class StatusBarStyle { darkContent = 0, lightContent = 1 };
+
+// Which phone geometry the bar draws: the answers of the device-family tests for the imitated device,
+// with the screen's sizes. The host fills it from its device tests.
+struct StatusBarDevice {
+    bool isIphoneX = false;          // notched, Dynamic Island phones included
+    bool hasDynamicIsland = false;
+    bool isIphone13 = false;
+    bool isIphoneXMax = false;
+    bool isIphonePro = false;
+    bool isIphoneAir = false;
+    bool isIphone16Pro = false;
+    bool isIphone17 = false;
+    bool isIPad = false;
+    bool isNewIPad = false;
+    ui::Size screenSize{393, 852};   // points, portrait
+    ui::Size nativeSize{1179, 2556};  // pixels, portrait
+    double scale = 3;
+
+    bool isIphoneNormal() const { return !isIPad && !isIphoneX; }  // a home-button phone
+    bool isClassic() const { return !isIphoneX; }                  // home-button phones and iPads
+    double longerNativeSide() const { return std::max(nativeSize.width, nativeSize.height); }
+};
+
+// What the bar reads of the scene player: the look, the Wi-Fi level, whether a scene is being
+// prepared, and the colour calibration its pictures and colours go through.
+struct StatusBarPlayer {
+    StatusBarLook appearance = StatusBarLook::os16;
+    int wifiLevel = 3;
+    bool isPreparing = false;
+    // Both leave their input unchanged when empty (calibration off).
+    std::function<ui::Color(const ui::Color&)> calibrateColor;
+    std::function<ui::Image(const ui::Image&, const ui::Color& tint)> calibrateImage;
+
+    ui::Color calibratedColor(const ui::Color& color) const { return calibrateColor ? calibrateColor(color) : color; }
+    ui::Image calibratedImage(const ui::Image& image, const ui::Color& tint = ui::Color::whiteColor()) const {
+        if (image.isNull()) return image;
+        return calibrateImage ? calibrateImage(image, tint) : image;
+    }
+};
+
+}  // namespace velkaro

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ui/images/image.h"
+
+#include <QString>
+
+namespace velkaro {
+
+// The first letter, upper-cased, of every word of a name (empty words skipped).
+QString allInitials(const QString& name);
+// The same, of the first two words only.
+QString contactInitials(const QString& name);
+// A grey disc with white initials, as the phone draws a contact without a picture.
+ui::Image makeContactInitialsImage(const QString& initials, double scale = 1);
+
+}  // namespace velkaro

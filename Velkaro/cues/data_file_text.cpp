@@ -1,0 +1,50 @@
+#include "Velkaro/cues/data_file_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace velkaro {
+
+QString readDataFileText(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
+    if (file.size() > maximumDataFileBytes) return {};
+    return QString::fromUtf8(file.read(maximumDataFileBytes));
+}
+
+QStringList dataFileLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c != u'\n' && c != u'\r' && c != QChar(0x2028) && c != QChar(0x2029)) continue;
+        lines << text.mid(start, i - start);
+        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < size) lines << text.mid(start);
+    return lines;
+}
+
+qint64 countField(const QString& text) {
+    const QString digits = QString(text).remove(u',');
+    qsizetype i = 0;
+    if (i < digits.size() && (digits[i] == u'+' || digits[i] == u'-')) ++i;
+    if (i == digits.size()) return 0;
+    for (qsizetype j = i; j < digits.size(); ++j) {
+        if (digits[j] < u'0' || digits[j] > u'9') return 0;
+    }
+    bool ok = false;
+    const qint64 value = digits.toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+QString fieldAt(const QStringList& fields, qsizetype index) { return index < fields.size() ? fields[index] : QString(); }
+
+bool isVideoFileName(const QString& path) {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    return extension == QStringLiteral("mp4") || extension == QStringLiteral("m4v") || extension == QStringLiteral("mov");
+}
+
+}  // namespace velkaro

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velkaro {
+
+// A data file's text, read as UTF-8 with bad bytes replaced; empty when it cannot be read or is larger
+// than a data file can sensibly be.
+QString readDataFileText(const QString& path);
+inline constexpr qint64 maximumDataFileBytes = 64 * 1024 * 1024;
+
+// The lines as the platform enumerates them: LF, CR, CR LF and the Unicode line and paragraph
+// separators end a line; a final separator starts no further line.
+QStringList dataFileLines(const QString& text);
+
+// A count column: commas taken out ("1,204" is 1204), then a signed decimal integer; 0 otherwise.
+qint64 countField(const QString& text);
+// The field at index, or empty when the line is shorter.
+QString fieldAt(const QStringList& fields, qsizetype index);
+// Whether a file's extension names a video the player opens ("mp4", "m4v", "mov", any case).
+bool isVideoFileName(const QString& path);
+
+}  // namespace velkaro

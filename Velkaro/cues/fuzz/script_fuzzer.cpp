@@ -1,0 +1,49 @@
+// Feeds arbitrary bytes to the message-thread script parser as a script's text, with an asset folder of
+// two pictures and reaction frames for every key; every row index a message points at must be one the
+// conversation has, and no typing-only message may be empty.
+
+#include "Velkaro/cues/message_thread_parser.h"
+
+#include <QImage>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+class FuzzHost : public velkaro::MessageThreadHost {
+public:
+    std::optional<QString> assetFileNamed(const QString& name) const override {
+        if (name == QStringLiteral("a") || name == QStringLiteral("a.png")) return QStringLiteral("/a.png");
+        if (name == QStringLiteral("b") || name == QStringLiteral("b.gif")) return QStringLiteral("/b.gif");
+        return std::nullopt;
+    }
+    std::optional<ui::Image> loadPicture(const QString& path) override {
+        if (path.endsWith(QStringLiteral(".gif"))) return std::nullopt;
+        return picture;
+    }
+    std::optional<ui::Image> reactionPicture(const QString& type) override {
+        return type.contains(QStringLiteral("heart")) ? std::optional(picture) : std::nullopt;
+    }
+    void loadAvatar(const velkaro::MessageRecord&) override {}
+    ui::Color calibratedColor(const ui::Color& color) const override { return color; }
+
+    ui::Image picture{QImage(1, 1, QImage::Format_ARGB32)};
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static FuzzHost host;
+    velkaro::MessageThreadParser parser(host, {.userName = QStringLiteral("Me")}, {QStringLiteral("/a.png")});
+    parser.parseScript(QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    int rows = 0;
+    for (const auto& message : parser.messages()) {
+        if (message->editIndex < -1 || message->editIndex > rows) std::abort();
+        if (message->reactionIndex < -1 || message->reactionIndex >= std::max(rows, 1)) std::abort();
+        if (message->isTypingOnly && message->contents.isEmpty()) std::abort();
+        rows += message->rowCount();
+    }
+    return 0;
+}

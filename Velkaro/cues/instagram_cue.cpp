@@ -1,0 +1,54 @@
+#include "Velkaro/cues/instagram_cue.h"
+
+#include "Velkaro/cues/data_file_rows.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr qsizetype requiredFields = 8;
+const QStringList checkmarkTexts{"true", "True", "1", "yes", "Yes"};
+
+}  // namespace
+
+const SettingsTable<InstagramCue::Settings>& InstagramCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::assetFiles, {"Asset Files", settingKind<AssetFolderSetting>(), {}}},
+        {&Settings::threadData, {"Thread Data", settingKind<TextFileSetting>(), {}}},
+    };
+    return table;
+}
+
+CueTypeRow InstagramCue::typeRow() {
+    return {"Instagram", "InstagramCue", "Instagram", makerOf<InstagramCue>(), settingsTable().fields(), {}, {}};
+}
+
+std::optional<InstagramData> InstagramCue::parseThreadLine(const QString& line, const AssetLookup& assets) {
+    const QStringList fields = line.split(u'\t');
+    if (fields.size() < requiredFields) return std::nullopt;
+    InstagramData post;
+    post.screenName = fields[0];
+    post.location = fields[1];
+    post.thumbFile = fields[2];
+    post.media = fields[3];
+    post.likeCount = countField(fields[4]);
+    post.caption = fields[5];
+    post.date = fields[6];
+    post.commentCount = countField(fields[7]);
+    if (fields.size() > 8) post.customLikeImage = assets(fields[8]);
+    if (fields.size() > 9) post.customLikeMessage = fields[9];
+    if (fields.size() > 10) post.hasCheckmark = checkmarkTexts.contains(fields[10]);
+    if (fields.size() > 11) post.messageCount = countField(fields[11]);
+    post.mediaURL = assets(post.media);
+    post.thumbURL = assets(post.thumbFile);
+    if (post.mediaURL && isVideoFileName(*post.mediaURL)) post.asset = post.mediaURL;
+    return post;
+}
+
+void InstagramCue::calibrateSettings(CuePlayer& player) {
+    Cue::calibrateSettings(player);
+    const Settings values = settingsTable().read(settings);
+    preparedData = readDataRows<InstagramData>(values.assetFiles, values.threadData, &InstagramCue::parseThreadLine);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,231 @@
+#include "Velkaro/cues/messages_cue.h"
+
+#include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/cues/data_file_text.h"
+#include "Velkaro/cues/reaction_frames.h"
+#include "Velkaro/model/calibration_context.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/value_settings.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace velkaro {
+
+namespace {
+
+const QString photoSendDelayName = QStringLiteral("Photo Send Delay");
+const QString gifExtension = QStringLiteral("gif");
+const QString lastPhotoPrefix = QStringLiteral("a_");
+constexpr double defaultSendDuration = 5;
+constexpr double defaultMessageFontSize = 18;
+// An animated picture of more frames than this is cut; a GIF may claim any count.
+constexpr int maximumGifFrames = 600;
+constexpr double reactionFramesPerSecond = 60;
+
+bool startsWithAsciiLetter(const QString& text) {
+    if (text.isEmpty()) return false;
+    const char16_t c = text.front().unicode();
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// A float's value as a whole number; none when it is not finite or does not fit.
+std::optional<qint64> wholeOf(double value) {
+    constexpr double limit = 9.0e15;
+    if (!std::isfinite(value) || std::abs(value) > limit) return std::nullopt;
+    return static_cast<qint64>(value);
+}
+
+}  // namespace
+
+const QString MessagesCue::unknownUserAssetName = QStringLiteral("icon_user_unknown");
+
+QString MessagesCue::messagesTypeTag() { return QStringLiteral("Messages"); }
+
+const SettingsTable<MessagesCue::Settings>& MessagesCue::settingsTable() {
+    using S = Settings;
+    static const SettingsTable<Settings> table{
+        {&S::messageThreadData, {"Message Thread Data", settingKind<TextFileSetting>(), {}}},
+        {&S::assetFiles, {"Asset Files", settingKind<AssetFolderSetting>(), {}}},
+        {&S::userName, {"User Name", settingKind<TextSetting>(), {}}},
+        {&S::photoSendDelay, {photoSendDelayName, settingKind<NumberSetting>(), defaultSendDuration}},
+        {&S::recipientImage, {"Recipient Image", settingKind<ImageFileSetting>(), {}}},
+        {&S::realTimeCounter, {"Real time counter", settingKind<SwitchSetting>(), false}},
+        {&S::messageFontSize, {"Message Font Size", settingKind<NumberSetting>(), defaultMessageFontSize}},
+    };
+    return table;
+}
+
+CueTypeRow MessagesCue::typeRow(QString tag, QString className, QString displayName) {
+    const CueTypeFlags flags{.reusesSceneViewController = true, .needsNextScreenCapture = true, .needsPhotoLibrary = true,
+                             .presentationDelay = 1.0};
+    return {std::move(tag), std::move(className), std::move(displayName), makerOf<MessagesCue>(), settingsTable().fields(),
+            flags, {}};
+}
+
+MessagesCue::MessagesCue(const CueTypeRow& row, const foundation::JsonObject& record) : Cue(row, record) {
+    convertPhotoSendDelaySetting();
+}
+
+void MessagesCue::convertPhotoSendDelaySetting() {
+    for (const auto& setting : settings) {
+        if (setting->settingName != photoSendDelayName) continue;
+        const auto fraction = std::dynamic_pointer_cast<FloatSetting>(setting->settingType);
+        if (!fraction) return;
+        const auto minimum = wholeOf(fraction->minimum);
+        const auto maximum = wholeOf(fraction->maximum);
+        const auto value = wholeOf(std::round(fraction->defaultValue));
+        // A range with no whole form keeps the fraction; the reader then takes the default delay.
+        if (!minimum || !maximum || !value || *minimum > *maximum) return;
+        auto whole = std::make_shared<NumberSetting>(*minimum, *maximum, std::clamp(*value, *minimum, *maximum));
+        whole->typeID = QStringLiteral("NumberSetting");
+        setting->settingType = whole;
+        return;
+    }
+}
+
+bool MessagesCue::needsCamera() const {
+    const auto script = settingsTable().read(settings).messageThreadData.as<TextFileSetting>();
+    if (!script) return false;
+    const auto lines = dataFileLines(readDataFileText(script->path));
+    return std::any_of(lines.begin(), lines.end(), [](const QString& line) { return MessageThreadParser::isCameraLine(line); });
+}
+
+std::optional<ui::Image> MessagesCue::calibrated(const QImage& image) const {
+    if (image.isNull()) return std::nullopt;
+    const QImage result = preparingPlayer_ ? preparingPlayer_->calibratedImage(image) : image;
+    if (result.isNull()) return std::nullopt;
+    return ui::Image(result, CalibrationContext{}.screenScale);
+}
+
+std::optional<QString> MessagesCue::assetFileNamed(const QString& name) const { return assetFolder_.fileNamed(name); }
+
+std::optional<ui::Image> MessagesCue::loadPicture(const QString& path) {
+    if (QFileInfo(path).suffix().toLower() == gifExtension) {
+        QImageReader reader(path);
+        std::vector<ui::Image> frames;
+        double duration = 0;
+        while (static_cast<int>(frames.size()) < maximumGifFrames) {
+            const QImage frame = reader.read();
+            if (frame.isNull()) break;
+            if (const auto picture = calibrated(frame)) frames.push_back(*picture);
+            duration += std::max(0, reader.nextImageDelay()) / 1000.0;
+        }
+        if (frames.empty()) return std::nullopt;
+        return frames.size() == 1 ? frames.front() : ui::Image::animated(frames, duration);
+    }
+    QImageReader reader(path);
+    return calibrated(reader.read());
+}
+
+std::optional<ui::Image> MessagesCue::reactionPicture(const QString& reactionType) {
+    const bool dark = preparingPlayer_ && preparingPlayer_->isDarkMode();
+    const auto frames = ReactionFrames::bubbleFrames(reactionType, dark);
+    if (!frames) return std::nullopt;
+    std::vector<ui::Image> shown;
+    for (const auto& frame : ReactionFrames::unmirrorReactionFrames(*frames)) {
+        if (const auto picture = calibrated(frame.pixels())) shown.push_back(*picture);
+    }
+    return ui::Image::animated(shown, static_cast<double>(frames->size()) / reactionFramesPerSecond);
+}
+
+ui::Color MessagesCue::calibratedColor(const ui::Color& color) const {
+    return preparingPlayer_ ? preparingPlayer_->calibratedColor(color, 1) : color;
+}
+
+void MessagesCue::loadAvatar(const Message& message) {
+    const QString& name = message.name;
+    const auto useAsToolbarIcon = [&] {
+        if (const auto known = avatarImages.find(name); known != avatarImages.end()) toolbarIconImage = known->second;
+    };
+    if (name.isEmpty() || (name.startsWith(u'<') && name.endsWith(u'>')) || name == userName || avatarImages.contains(name)) {
+        useAsToolbarIcon();
+        return;
+    }
+    std::optional<QString> file = assetFolder_.fileNamed(name + QStringLiteral(".jpg"));
+    if (!file) file = assetFolder_.fileNamed(name + QStringLiteral(".png"));
+    std::optional<ui::Image> picture;
+    if (file) {
+        QImageReader reader(*file);
+        picture = calibrated(reader.read());
+    } else if (startsWithAsciiLetter(name)) {
+        picture = calibrated(makeContactInitialsImage(contactInitials(name)).pixels());
+    } else {
+        const QImage unknown = preparingPlayer_ ? preparingPlayer_->namedPicture(unknownUserAssetName) : QImage();
+        picture = calibrated(unknown);
+    }
+    if (picture) avatarImages[name] = *picture;
+    useAsToolbarIcon();
+}
+
+void MessagesCue::calibrateSettings(CuePlayer& player) {
+    preparingPlayer_ = &player;
+    const bool newerLook = player.looks().os18AndLater();
+    ReactionFrames::preload(newerLook, [&player](const QString& name) -> std::optional<ui::Image> {
+        const QImage picture = player.namedPicture(name);
+        if (picture.isNull()) return std::nullopt;
+        return ui::Image(picture, CalibrationContext{}.screenScale);
+    });
+
+    const Settings values = settingsTable().read(settings);
+    if (const auto recipient = values.recipientImage.as<ImageFileSetting>()) recipient->calibrate(CalibrationContext{});
+
+    assetFolder_ = CueAssetFolder(values.assetFiles.as<AssetFolderSetting>());
+    QStringList remaining = assetFolder_.fileURLs();
+    std::sort(remaining.begin(), remaining.end(),
+              [](const QString& a, const QString& b) { return QFileInfo(a).fileName() < QFileInfo(b).fileName(); });
+
+    if (values.userName) userName = values.userName.text();
+    const MessageThreadOptions options{.userName = userName,
+                                       .defaultSendDuration = values.photoSendDelay.number(),
+                                       .realTimeCounter = values.realTimeCounter.on(),
+                                       .messageFontSize = values.messageFontSize.number()};
+    messages.clear();
+    avatarImages.clear();
+    toolbarIconImage.reset();
+    attachmentImages.clear();
+
+    MessageThreadParser parser(*this, options, remaining);
+    if (const auto script = values.messageThreadData.as<TextFileSetting>()) {
+        parser.parseScript(readDataFileText(script->path));
+        MessageThreadParser::assignBubbleTypes(parser.messages());
+    }
+    messages = std::move(parser.messages());
+
+    for (const QString& url : parser.remainingAssets()) {
+        QImageReader reader(url);
+        if (const auto picture = calibrated(reader.read())) attachmentImages.push_back({QFileInfo(url).fileName(), *picture, 0});
+    }
+    preparingPlayer_ = nullptr;
+}
+
+void MessagesCue::insertLastPhoto(CuePlayer& player) {
+    for (const auto& message : messages) {
+        if (!message->needsLastImage) continue;
+        if (!player.lastPhotoImage2.isNull()) message->images.push_back({ui::Image(player.lastPhotoImage2), message->lastImageName});
+        message->needsLastImage = false;
+    }
+    if (player.lastPhotoImage2.isNull()) return;
+    const QImage picture = player.calibratedImage(player.lastPhotoImage2);
+    if (picture.isNull()) return;
+    attachmentImages.push_back({lastPhotoPrefix + QString::number(attachmentImages.size()), ui::Image(picture), 0});
+}
+
+void MessagesCue::run(CuePlayer& player, bool animated, Completion completion) {
+    insertLastPhoto(player);
+    presentScene(player, animated, nullptr);
+    auto done = once(std::move(completion));
+    if (auto* stage = player.stage()) {
+        stage->setNextStepAction([done] { done(true); });
+    }
+    handOverToNextControlCue(player, done);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,153 @@
+#include "Velkaro/cues/messages_cue.h"
+
+#include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/value_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace velkaro {
+namespace {
+
+using testing::makeCue;
+using testing::setting;
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void writePicture(const QString& path) {
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(path));
+}
+
+template <class Value>
+std::shared_ptr<Value> valueNamed(const Cue& cue, const QString& name) {
+    for (const auto& s : cue.settings) {
+        if (s->settingName == name) return std::dynamic_pointer_cast<Value>(s->settingType);
+    }
+    return nullptr;
+}
+
+// A scene folder with a script, an asset folder holding a photo, a sender picture, a spare picture and
+// a link to a picture outside the scene.
+class MessagesCueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scene.isValid() && outside.isValid());
+        QDir(scene.path()).mkpath("assets");
+        assets = scene.filePath("assets");
+        writePicture(assets + "/photo.png");
+        writePicture(assets + "/Bob.jpg");
+        writePicture(assets + "/spare.png");
+        writePicture(outside.filePath("secret.png"));
+        QFile::link(outside.filePath("secret.png"), assets + "/secret.png");
+    }
+
+    std::shared_ptr<MessagesCue> prepared(const QByteArray& script, const QStringList& extra = {}) {
+        writeFile(scene.filePath("thread.txt"), script);
+        QStringList settings{
+            setting("Message Thread Data", R"({"TypeID": "TextFileSetting", "FileName": "thread.txt"})"),
+            setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
+            setting("User Name", testing::text("Me")),
+        };
+        settings << extra;
+        auto cue = std::dynamic_pointer_cast<MessagesCue>(makeCue("Messages", {}, settings));
+        if (!cue) return nullptr;
+        valueNamed<TextFileSetting>(*cue, "Message Thread Data")->path = scene.filePath("thread.txt");
+        valueNamed<AssetFolderSetting>(*cue, "Asset Files")->path = assets;
+        cue->calibrateSettings(player);
+        return cue;
+    }
+
+    QTemporaryDir scene, outside;
+    QString assets;
+    testing::RecordingPlayer player;
+};
+
+TEST_F(MessagesCueTest, PreparesMessagesPicturesAndPanelFromItsFiles) {
+    const auto cue = prepared("Ann Lee\tHi\nAnn Lee\t<photo> look\nBob\tyo\nMe\t<secret>\nMe\tok\n9Lives\tmeow\n");
+    ASSERT_TRUE(cue);
+    EXPECT_EQ(cue->userName, "Me");
+    ASSERT_EQ(cue->messages.size(), 5u);  // the tag of the file outside the scene is no picture
+    EXPECT_EQ(cue->messages[0]->bubbleType, 0);
+    EXPECT_EQ(cue->messages[1]->bubbleType, 2);
+    EXPECT_EQ(cue->messages[1]->images.size(), 1u);
+    EXPECT_EQ(cue->messages[2]->bubbleType, 3);
+    EXPECT_EQ(cue->messages[3]->bubbleType, -1);
+    EXPECT_TRUE(cue->avatarImages.contains("Ann Lee"));
+    EXPECT_TRUE(cue->avatarImages.contains("Bob"));
+    EXPECT_FALSE(cue->avatarImages.contains("Me"));
+    ASSERT_TRUE(cue->toolbarIconImage);
+    QStringList panel;
+    for (const auto& picture : cue->attachmentImages) panel << picture.name;
+    EXPECT_EQ(panel, (QStringList{"Bob.jpg", "spare.png"}));
+
+    // Preparing again gives the same result.
+    cue->calibrateSettings(player);
+    EXPECT_EQ(cue->messages.size(), 5u);
+    EXPECT_EQ(cue->attachmentImages.size(), 2u);
+}
+
+TEST_F(MessagesCueTest, ScriptOfAnotherEncodingIsReadWithReplacement) {
+    const auto cue = prepared("Ann\tcaf\xe9\n");
+    ASSERT_TRUE(cue);
+    ASSERT_EQ(cue->messages.size(), 1u);
+    EXPECT_EQ(cue->messages[0]->contents, QStringLiteral("caf\uFFFD"));
+}
+
+TEST_F(MessagesCueTest, CameraLinesAskForTheCamera) {
+    EXPECT_TRUE(prepared("Me\t<camera>\n")->needsCamera());
+    EXPECT_FALSE(prepared("Me\t<selfiecamera>\nMe\t<camera> hi\n")->needsCamera());
+}
+
+TEST_F(MessagesCueTest, LastPhotoIsInsertedWhenTheCueRuns) {
+    const auto cue = prepared("Me\t<lastimage>\n");
+    ASSERT_TRUE(cue);
+    const size_t panelBefore = cue->attachmentImages.size();
+    cue->insertLastPhoto(player);
+    EXPECT_FALSE(cue->messages[0]->needsLastImage);
+    EXPECT_TRUE(cue->messages[0]->images.empty());
+    EXPECT_EQ(cue->attachmentImages.size(), panelBefore);
+
+    const auto again = prepared("Me\t<lastimage>\n");
+    player.lastPhotoImage2 = QImage(2, 2, QImage::Format_ARGB32);
+    player.lastPhotoImage2.fill(Qt::green);
+    again->insertLastPhoto(player);
+    ASSERT_EQ(again->messages[0]->images.size(), 1u);
+    EXPECT_EQ(again->messages[0]->images[0].imageName, "lastimage");
+    EXPECT_EQ(again->attachmentImages.back().name, QStringLiteral("a_%1").arg(panelBefore));
+}
+
+TEST(MessagesCuePhotoSendDelay, FractionBecomesAWholeNumberInItsRange) {
+    const QString fraction = R"({"TypeID": "FloatSetting", "Minimum": 0.5, "Maximum": 10.9, "DefaultValue": 3.6})";
+    const auto cue = makeCue("Messages", {}, {setting("Photo Send Delay", fraction)});
+    ASSERT_TRUE(cue);
+    const auto whole = valueNamed<NumberSetting>(*cue, "Photo Send Delay");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->minimum, 0);
+    EXPECT_EQ(whole->maximum, 10);
+    EXPECT_EQ(whole->defaultValue, 4);
+    EXPECT_EQ(whole->typeID, "NumberSetting");
+}
+
+TEST(MessagesCueTypes, EveryMessagingTagIsAMessagesCue) {
+    for (const QString tag : {"Messages", "CustomMessages", "OnlyFanMessages", "HingeMessages", "InstagramMessages"}) {
+        const auto cue = std::dynamic_pointer_cast<MessagesCue>(makeCue(tag));
+        ASSERT_TRUE(cue) << tag.toStdString();
+        EXPECT_EQ(cue->sceneKey(Appearance::os16), tag);
+        EXPECT_DOUBLE_EQ(cue->presentationDelay(), 1.0);
+    }
+}
+
+}  // namespace
+}  // namespace velkaro

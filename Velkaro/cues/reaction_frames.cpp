@@ -1,0 +1,294 @@
+#include "Velkaro/cues/reaction_frames.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+namespace velkaro {
+
+namespace {
+
+// The most frames one sequence may have; a folder of many more is not a reaction.
+constexpr int maximumSequenceFrames = 1000;
+constexpr int newerMenuBeginFrames = 55;
+constexpr int olderMenuBeginFrames = 90;
+const QString leftSuffix = QStringLiteral("_Left");
+const QString towardPrefix = QStringLiteral("to_");
+
+struct Appearances {
+    std::map<QString, FrameList> bubbles[2];
+    std::map<QString, FrameList> menus[2];
+    FrameList menuBegin[2];
+};
+
+QMutex& cacheLock() {
+    static QMutex lock;
+    return lock;
+}
+
+Appearances& caches() {
+    static Appearances appearances;
+    return appearances;
+}
+
+QString lookPart(bool newerLook) { return newerLook ? QStringLiteral("_os18") : QString(); }
+QString darkPart(bool dark) { return dark ? QStringLiteral("_dark") : QString(); }
+QString frameNumber(int frame, int digits) { return QStringLiteral("%1").arg(frame, digits, 10, QChar(u'0')); }
+
+// Frames from 0 upward until the first missing one.
+FrameList sequence(const std::function<QString(int)>& name, const ReactionFrames::PictureSource& source) {
+    FrameList frames;
+    for (int frame = 0; frame < maximumSequenceFrames; ++frame) {
+        const auto picture = source(name(frame));
+        if (!picture || picture->isNull()) break;
+        frames.push_back(*picture);
+    }
+    return frames;
+}
+
+FrameList mirrored(const FrameList& frames) {
+    FrameList result;
+    for (const auto& frame : frames) result.push_back(frame.withOrientation(ui::ImageOrientation::UpMirrored));
+    return result;
+}
+
+int alphaOf(quint32 pixel) { return static_cast<int>(pixel >> 24); }
+
+}  // namespace
+
+const QStringList& ReactionFrames::reactionWords() {
+    static const QStringList words{"exclamation", "heart", "haha", "question", "thumbsdown", "thumbsup"};
+    return words;
+}
+
+QString ReactionFrames::bubbleFrameName(const QString& word, bool newerLook, bool dark, int frame) {
+    return QStringLiteral("icon_messages_") + word + QStringLiteral("_bubble") + lookPart(newerLook) + darkPart(dark) + u'_' +
+           frameNumber(frame, 5);
+}
+
+QString ReactionFrames::plainFrameName(const QString& word, bool newerLook, bool dark, int frame) {
+    return QStringLiteral("icon_messages_") + word + QStringLiteral("_anim") + lookPart(newerLook) + darkPart(dark) + u'_' +
+           frameNumber(frame, 5);
+}
+
+QString ReactionFrames::menuEndFrameName(const QString& word, bool newerLook, bool dark, int frame) {
+    if (newerLook) {
+        return QStringLiteral("icon_messages_menu_reaction_incoming_end_") + word + darkPart(dark) + QStringLiteral("_os18_") +
+               frameNumber(frame, 3);
+    }
+    return QStringLiteral("icon_messages_menu_reaction_incoming_") + word + darkPart(dark) + u'_' + frameNumber(frame, 5);
+}
+
+QString ReactionFrames::menuBeginFrameName(bool newerLook, bool dark, int frame) {
+    if (newerLook) {
+        return QStringLiteral("icon_messages_menu_reaction_incoming_begin") + darkPart(dark) + QStringLiteral("_os18_") +
+               frameNumber(frame, 5);
+    }
+    return QStringLiteral("icon_messages_menu_reaction_incoming_begin") + frameNumber(frame, 5);
+}
+
+void ReactionFrames::preload(bool newerLook, const PictureSource& source) {
+    if (isFilled()) return;
+    // Loading takes long; it runs unlocked and the first finished filling wins.
+    Appearances loaded;
+    for (int dark = 0; dark < 2; ++dark) {
+        const int count = newerLook ? newerMenuBeginFrames : olderMenuBeginFrames;
+        for (int frame = 0; frame < count; ++frame) {
+            const auto picture = source(menuBeginFrameName(newerLook, newerLook && dark, frame));
+            if (picture && !picture->isNull()) loaded.menuBegin[dark].push_back(*picture);
+        }
+        for (const QString& word : reactionWords()) {
+            const FrameList ends = sequence([&](int f) { return menuEndFrameName(word, newerLook, dark, f); }, source);
+            const FrameList bubble = sequence([&](int f) { return bubbleFrameName(word, newerLook, dark, f); }, source);
+            const FrameList plain = sequence([&](int f) { return plainFrameName(word, newerLook, dark, f); }, source);
+            auto& bubbles = loaded.bubbles[dark];
+            bubbles[word] = bubble;
+            bubbles[word + leftSuffix] = mirrored(bubble);
+            bubbles[towardPrefix + word] = mirrored(plain);
+            bubbles[towardPrefix + word + leftSuffix] = plain;
+            for (const QString& key : {word, word + leftSuffix, towardPrefix + word, towardPrefix + word + leftSuffix}) {
+                loaded.menus[dark][key] = ends;
+            }
+        }
+    }
+    QMutexLocker locker(&cacheLock());
+    if (caches().bubbles[0].empty()) caches() = std::move(loaded);
+}
+
+void ReactionFrames::clear() {
+    QMutexLocker locker(&cacheLock());
+    caches() = Appearances{};
+}
+
+bool ReactionFrames::isFilled() {
+    QMutexLocker locker(&cacheLock());
+    return !caches().bubbles[0].empty();
+}
+
+std::optional<FrameList> ReactionFrames::bubbleFrames(const QString& key, bool dark) {
+    QMutexLocker locker(&cacheLock());
+    const auto& table = caches().bubbles[dark ? 1 : 0];
+    const auto found = table.find(key);
+    if (found == table.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<FrameList> ReactionFrames::menuFrames(const QString& key, bool dark) {
+    QMutexLocker locker(&cacheLock());
+    const auto& table = caches().menus[dark ? 1 : 0];
+    const auto found = table.find(key);
+    if (found == table.end()) return std::nullopt;
+    return found->second;
+}
+
+FrameList ReactionFrames::menuBeginFrames(bool dark) {
+    QMutexLocker locker(&cacheLock());
+    return caches().menuBegin[dark ? 1 : 0];
+}
+
+int ReactionFrames::maxChannelDifference(quint32 a, quint32 b) {
+    int most = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    }
+    return most;
+}
+
+std::optional<std::vector<qsizetype>> ReactionFrames::mirrorSourceMap(const std::vector<quint32>& pixels, int width, int height) {
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return std::nullopt;
+    const auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
+    const auto first = std::find_if(pixels.begin(), pixels.end(), [](quint32 p) { return alphaOf(p) >= 128; });
+    if (first == pixels.end()) return std::nullopt;
+    const int topRow = static_cast<int>((first - pixels.begin()) / width);
+
+    double weighted = 0, total = 0;
+    for (int y = topRow; y <= std::min(topRow + 4, height - 1); ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int alpha = alphaOf(pixels[at(x, y)]);
+            weighted += (x + 0.5) * alpha;
+            total += alpha;
+        }
+    }
+    const int shift = static_cast<int>(std::lround(width - 2 * weighted / total));
+
+    // 3-4 chamfer distance from each opaque pixel to the nearest one that is not fully opaque.
+    constexpr int unreached = std::numeric_limits<int>::max() / 2;
+    std::vector<int> depth(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) depth[i] = alphaOf(pixels[i]) == 255 ? unreached : 0;
+    const auto value = [&](int x, int y) { return x < 0 || y < 0 || x >= width || y >= height ? 0 : depth[at(x, y)]; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int& d = depth[at(x, y)];
+            if (d > 0) d = std::min({d, value(x - 1, y) + 3, value(x, y - 1) + 3, value(x - 1, y - 1) + 4, value(x + 1, y - 1) + 4});
+        }
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = width - 1; x >= 0; --x) {
+            int& d = depth[at(x, y)];
+            if (d > 0) d = std::min({d, value(x + 1, y) + 3, value(x, y + 1) + 3, value(x + 1, y + 1) + 4, value(x - 1, y + 1) + 4});
+        }
+    }
+
+    std::vector<int> core(pixels.size(), 0);
+    std::vector<qsizetype> mirroredSource(pixels.size());
+    std::vector<qsizetype> shiftedSource(pixels.size(), -1);
+    int maxDepth = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t i = at(x, y);
+            mirroredSource[i] = static_cast<qsizetype>(at(width - 1 - x, y));
+            const int sx = x - shift;
+            if (sx >= 0 && sx < width) {
+                shiftedSource[i] = static_cast<qsizetype>(at(sx, y));
+                core[i] = std::min(depth[mirroredSource[i]], depth[shiftedSource[i]]);
+            }
+            maxDepth = std::max(maxDepth, core[i]);
+        }
+    }
+
+    const auto difference = [&](size_t i) {
+        return shiftedSource[i] < 0 ? 0 : maxChannelDifference(pixels[shiftedSource[i]], pixels[mirroredSource[i]]);
+    };
+    int bestThreshold = 0;
+    int bestCost = std::numeric_limits<int>::max();
+    for (const double fraction : {0.06, 0.085, 0.11, 0.14, 0.18, 0.24}) {
+        const int threshold = std::max(3, static_cast<int>(std::lround(fraction * maxDepth)));
+        int cost = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const size_t i = at(x, y);
+                if (core[i] < threshold) continue;
+                const int inner = difference(i);
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                    const size_t n = at(nx, ny);
+                    if (core[n] >= threshold) continue;
+                    cost = std::max({cost, inner, shiftedSource[n] < 0 ? 0 : difference(n)});
+                }
+            }
+        }
+        if (cost < bestCost) {
+            bestCost = cost;
+            bestThreshold = threshold;
+        }
+    }
+
+    std::vector<qsizetype> map(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) map[i] = core[i] >= bestThreshold ? shiftedSource[i] : mirroredSource[i];
+    return map;
+}
+
+ui::Image ReactionFrames::flattenMirroredFrame(const ui::Image& frame) {
+    if (frame.orientation() != ui::ImageOrientation::UpMirrored) return frame;
+    const QImage stored = frame.pixels();
+    if (stored.isNull()) return frame;
+    const QImage buffer = stored.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const int width = buffer.width(), height = buffer.height();
+    std::vector<quint32> pixels(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uchar*>(buffer.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const uchar* p = row + 4 * x;
+            pixels[static_cast<size_t>(y) * width + x] = quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+        }
+    }
+    const auto map = mirrorSourceMap(pixels, width, height);
+    if (!map) return frame;
+    QImage flattened(width, height, QImage::Format_RGBA8888_Premultiplied);
+    if (flattened.isNull()) return frame;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uchar*>(flattened.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const quint32 p = pixels[(*map)[static_cast<size_t>(y) * width + x]];
+            uchar* out = row + 4 * x;
+            out[0] = p & 0xFF;
+            out[1] = (p >> 8) & 0xFF;
+            out[2] = (p >> 16) & 0xFF;
+            out[3] = p >> 24;
+        }
+    }
+    return ui::Image(flattened, frame.scale(), ui::ImageOrientation::Up);
+}
+
+FrameList ReactionFrames::unmirrorReactionFrames(const FrameList& frames) {
+    // Each worker takes the next frame and writes only its own slot, so the slots need no lock.
+    FrameList result(frames.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < frames.size(); i = next++) result[i] = flattenMirroredFrame(frames[i]);
+    };
+    const size_t workers = std::min<size_t>(frames.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::jthread> threads;
+    for (size_t w = 1; w < workers; ++w) threads.emplace_back(work);
+    work();
+    threads.clear();  // joins before the result is handed out
+    return result;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ui/images/image.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace velkaro {
+
+using FrameList = std::vector<ui::Image>;
+
+// The Messages reaction frame sequences, shared by every Messages cue of a scene: filled once per scene
+// and emptied when the next scene is prepared. Preparation may run on several threads, so every access
+// holds one lock and readers get copies.
+class ReactionFrames {
+public:
+    // A picture by asset name; none when the app has no such picture.
+    using PictureSource = std::function<std::optional<ui::Image>(const QString& name)>;
+
+    static const QStringList& reactionWords();
+    // The asset names of frame number frame of each sequence.
+    static QString bubbleFrameName(const QString& word, bool newerLook, bool dark, int frame);
+    static QString plainFrameName(const QString& word, bool newerLook, bool dark, int frame);
+    static QString menuEndFrameName(const QString& word, bool newerLook, bool dark, int frame);
+    static QString menuBeginFrameName(bool newerLook, bool dark, int frame);
+
+    // Fills the caches unless they are filled; newerLook: the OS 18 and later looks.
+    static void preload(bool newerLook, const PictureSource& source);
+    static void clear();
+    static bool isFilled();
+
+    // The frames of a reaction key ("heart", "heart_Left", "to_heart", "to_heart_Left"); none for an
+    // unknown key.
+    static std::optional<FrameList> bubbleFrames(const QString& key, bool dark);
+    static std::optional<FrameList> menuFrames(const QString& key, bool dark);
+    static FrameList menuBeginFrames(bool dark);
+
+    // A mirrored frame made upright: its outline stays mirrored, its inner part is the unmirrored picture
+    // moved to the mirrored place. Anything else comes back unchanged.
+    static ui::Image flattenMirroredFrame(const ui::Image& frame);
+    // The frames flattened concurrently, in their order.
+    static FrameList unmirrorReactionFrames(const FrameList& frames);
+    // For each output pixel the index of its source pixel; none for a picture without an opaque pixel.
+    static std::optional<std::vector<qsizetype>> mirrorSourceMap(const std::vector<quint32>& pixels, int width, int height);
+    static int maxChannelDifference(quint32 a, quint32 b);
+};
+
+}  // namespace velkaro

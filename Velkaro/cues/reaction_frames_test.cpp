@@ -1,0 +1,87 @@
+#include "Velkaro/cues/reaction_frames.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <atomic>
+#include <thread>
+
+namespace velkaro {
+namespace {
+
+// A disc on transparency, its left half red and its right half green.
+QImage twoColourDisc(int side) {
+    QImage pixels(side, side, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
+    painter.setPen(Qt::NoPen);
+    painter.setClipRect(0, 0, side / 2, side);
+    painter.setBrush(Qt::red);
+    painter.drawEllipse(0, 0, side, side);
+    painter.setClipRect(side / 2, 0, side - side / 2, side);
+    painter.setBrush(Qt::green);
+    painter.drawEllipse(0, 0, side, side);
+    return pixels;
+}
+
+TEST(ReactionFrames, FlatteningKeepsTheInnerPartUnmirrored) {
+    const ui::Image upright(twoColourDisc(80));
+    EXPECT_EQ(ReactionFrames::flattenMirroredFrame(upright), upright);
+
+    QImage clear(8, 8, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    const ui::Image invisible = ui::Image(clear).withOrientation(ui::ImageOrientation::UpMirrored);
+    EXPECT_EQ(ReactionFrames::flattenMirroredFrame(invisible).orientation(), ui::ImageOrientation::UpMirrored);
+
+    const ui::Image mirrored = upright.withOrientation(ui::ImageOrientation::UpMirrored);
+    const ui::Image flat = ReactionFrames::flattenMirroredFrame(mirrored);
+    EXPECT_EQ(flat.orientation(), ui::ImageOrientation::Up);
+    const QImage result = flat.pixels().convertToFormat(QImage::Format_ARGB32);
+    // Symmetric top rows: no shift, so the core shows the unmirrored picture at its own column.
+    EXPECT_EQ(QColor(result.pixel(24, 40)), QColor(Qt::red));
+    EXPECT_EQ(QColor(result.pixel(56, 40)), QColor(Qt::green));
+    // The outline (the first fully opaque pixel of a row) is the mirrored picture's.
+    const QImage source = upright.pixels().convertToFormat(QImage::Format_ARGB32);
+    int edge = 0;
+    while (qAlpha(source.pixel(edge, 40)) < 255) ++edge;
+    EXPECT_EQ(QColor(result.pixel(edge, 40)), QColor(Qt::green));
+}
+
+TEST(ReactionFrames, SourceMapOfAPictureWithoutOpaquePixelsIsNone) {
+    EXPECT_FALSE(ReactionFrames::mirrorSourceMap(std::vector<quint32>(16, 0x7F000000), 4, 4));
+    EXPECT_FALSE(ReactionFrames::mirrorSourceMap(std::vector<quint32>(3, 0xFF000000), 4, 4));
+    EXPECT_EQ(ReactionFrames::maxChannelDifference(0xFF102030, 0x80102035), 0x7F);
+}
+
+TEST(ReactionFrames, FilledOncePerSceneAndSafeAcrossThreads) {
+    ReactionFrames::clear();
+    std::atomic<int> asked{0};
+    const ReactionFrames::PictureSource source = [&](const QString& name) -> std::optional<ui::Image> {
+        ++asked;
+        if (name == ReactionFrames::plainFrameName("heart", false, false, 0)) return ui::Image(twoColourDisc(4));
+        return std::nullopt;
+    };
+    std::vector<std::jthread> preparations;
+    for (int i = 0; i < 4; ++i) preparations.emplace_back([&] { ReactionFrames::preload(false, source); });
+    preparations.clear();
+    const int afterFilling = asked;
+    ReactionFrames::preload(false, source);
+    EXPECT_EQ(asked, afterFilling);
+
+    const auto toward = ReactionFrames::bubbleFrames("to_heart_Left", false);
+    ASSERT_TRUE(toward);
+    ASSERT_EQ(toward->size(), 1u);
+    EXPECT_EQ(toward->front().orientation(), ui::ImageOrientation::Up);
+    EXPECT_EQ(ReactionFrames::bubbleFrames("to_heart", false)->front().orientation(), ui::ImageOrientation::UpMirrored);
+    EXPECT_TRUE(ReactionFrames::bubbleFrames("heart", true)->empty());
+    EXPECT_FALSE(ReactionFrames::bubbleFrames("wink", false));
+    EXPECT_EQ(ReactionFrames::menuBeginFrames(false).size(), 0u);
+
+    ReactionFrames::clear();
+    EXPECT_FALSE(ReactionFrames::isFilled());
+}
+
+}  // namespace
+}  // namespace velkaro

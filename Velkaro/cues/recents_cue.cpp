@@ -1,0 +1,92 @@
+#include "Velkaro/cues/recents_cue.h"
+
+#include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/cues/data_file_rows.h"
+
+namespace velkaro {
+
+namespace {
+
+const QString assetFilesName = QStringLiteral("Asset Files");
+
+ui::Image initialsPicture(CuePlayer& player, const QString& name) {
+    const ui::Image drawn = makeContactInitialsImage(allInitials(name));
+    return ui::Image(player.calibratedImage(drawn.pixels()), drawn.scale());
+}
+
+}  // namespace
+
+const SettingsTable<RecentsCue::Settings>& RecentsCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::assetFiles, {assetFilesName, settingKind<AssetFolderSetting>(), {}}},
+        {&Settings::data, {"Data", settingKind<TextFileSetting>(), {}}},
+    };
+    return table;
+}
+
+CueTypeRow RecentsCue::typeRow() {
+    return {"Recents", "RecentsCue", "Recents", makerOf<RecentsCue>(), settingsTable().fields(),
+            {.keepsOwnScreenshot = true, .reusesSceneViewController = true}, {}};
+}
+
+std::optional<RecentsCue::RecentsData> RecentsCue::parseDataLine(const QString& line, const AssetLookup& assets) {
+    const QStringList fields = line.split(u'\t');
+    if (fields.size() < 2) return std::nullopt;
+    RecentsData row;
+    row.name = fields[0];
+    row.source = fields[1];
+    if (fields.size() >= 3) {
+        const QString kind = fields[2].toLower();
+        row.isFaceTime = kind == QStringLiteral("facetime");
+        row.isOutgoing = kind == QStringLiteral("outgoing");
+        row.isMissed = kind == QStringLiteral("missed");
+    }
+    row.date = fieldAt(fields, 3);
+    if (fields.size() >= 5) row.photo = pictureAt(assets(fields[4]));
+    return row;
+}
+
+void RecentsCue::calibrateSettings(CuePlayer& player) {
+    Cue::calibrateSettings(player);
+    const Settings values = settingsTable().read(settings);
+    preparedData = readDataRows<RecentsData>(values.assetFiles, values.data, &RecentsCue::parseDataLine);
+    for (auto& row : preparedData) {
+        if (!row.photo) row.photo = initialsPicture(player, row.name);
+    }
+}
+
+const SettingsTable<MessageThreadsCue::Settings>& MessageThreadsCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::assetFiles, {assetFilesName, settingKind<AssetFolderSetting>(), {}}},
+        {&Settings::threadData, {"Thread Data", settingKind<TextFileSetting>(), {}}},
+    };
+    return table;
+}
+
+CueTypeRow MessageThreadsCue::typeRow() {
+    return {"MessageThreads", "MessageThreadsCue", "MessageThreads", makerOf<MessageThreadsCue>(), settingsTable().fields(),
+            {}, {}};
+}
+
+std::optional<MessageThreadsData> MessageThreadsCue::parseThreadLine(const QString& line, const AssetLookup& assets) {
+    const QStringList fields = line.split(u'\t');
+    if (fields.size() < 3) return std::nullopt;
+    MessageThreadsData row;
+    row.name = fields[0];
+    row.message = fields[1];
+    row.date = fields[2];
+    if (fields.size() >= 4) row.image = pictureAt(assets(fields[3]));
+    if (fields.size() >= 5) row.isUnread = fields[4] == QStringLiteral("1") || fields[4].toLower() == QStringLiteral("true");
+    return row;
+}
+
+void MessageThreadsCue::calibrateSettings(CuePlayer& player) {
+    Cue::calibrateSettings(player);
+    const Settings values = settingsTable().read(settings);
+    preparedData = readDataRows<MessageThreadsData>(values.assetFiles, values.threadData, &MessageThreadsCue::parseThreadLine);
+    for (auto& row : preparedData) {
+        if (!row.image) row.image = initialsPicture(player, row.name);
+    }
+}
+
+}  // namespace velkaro

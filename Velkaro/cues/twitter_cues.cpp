@@ -1,0 +1,164 @@
+#include "Velkaro/cues/twitter_cues.h"
+
+#include "Velkaro/cues/data_file_rows.h"
+#include "platform/imaging/gaussian_blur.h"
+#include "platform/ui/values/font.h"
+
+#include <QImageReader>
+
+namespace velkaro {
+
+namespace {
+
+constexpr qsizetype threadFields = 9;
+constexpr qsizetype replyFields = 6;
+constexpr double postFontSize = 15;
+constexpr double headerBlurRadius = 15;
+const QString assetFilesName = QStringLiteral("Asset Files");
+const QString threadDataName = QStringLiteral("Thread Data");
+
+ColorCalibration calibrationOf(const CuePlayer& player) {
+    return [&player](const ui::Color& color) { return player.calibratedColor(color, 1); };
+}
+
+void fillPost(TwitterData& post, const QStringList& fields, const AssetLookup& assets, const ColorCalibration& color) {
+    post.icon = assets(fields[0]);
+    post.userName = fields[1];
+    post.screenName = fields[2];
+    post.targetScreenName = fields[3];
+    post.inputText = fields[4];
+    post.text = SocialPostLines::styledText(post.targetScreenName, post.inputText, color);
+    post.media = assets(fields[5]);
+    post.replyCount = fields[6];
+    post.retweetCount = fields[7];
+    post.favoriteCount = fields[8];
+}
+
+QImage headerPicture(const ImageFileSetting& header) {
+    if (!header.cacheImage.isNull()) return header.cacheImage;
+    if (header.calibratedImagePath) {
+        QImageReader calibrated(*header.calibratedImagePath);
+        if (const QImage picture = calibrated.read(); !picture.isNull()) return picture;
+    }
+    QImageReader original(header.path);
+    return original.read();
+}
+
+}  // namespace
+
+ui::AttributedString SocialPostLines::styledText(const QString& targetScreenName, const QString& text, const ColorCalibration& color) {
+    const ui::Font font = ui::Font::systemFont(postFontSize);
+    ui::ParagraphStyle paragraph;
+    paragraph.lineSpacing = 0.2 * font.lineHeight();
+    ui::TextAttributes plain;
+    plain.font = font;
+    plain.paragraphStyle = paragraph;
+    ui::AttributedString styled;
+    if (!targetScreenName.isEmpty()) {
+        ui::TextAttributes grey = plain;
+        grey.foregroundColor = color(ui::Color(100 / 255.0, 119 / 255.0, 131 / 255.0, 1));
+        ui::TextAttributes blue = plain;
+        blue.foregroundColor = color(ui::Color(27 / 255.0, 146 / 255.0, 221 / 255.0, 1));
+        styled.append(QStringLiteral("Replying to "), grey);
+        styled.append(targetScreenName + u' ', blue);
+    }
+    styled.append(text, plain);
+    return styled;
+}
+
+std::optional<TwitterData> SocialPostLines::parseThreadLine(const QString& line, const AssetLookup& assets, const ColorCalibration& color) {
+    const QStringList fields = line.split(u'\t');
+    if (fields.size() < threadFields) return std::nullopt;
+    TwitterData post;
+    fillPost(post, fields, assets, color);
+    return post;
+}
+
+std::optional<BlueSkyData> SocialPostLines::parseBlueSkyLine(const QString& line, const AssetLookup& assets, const ColorCalibration& color) {
+    const QStringList fields = line.split(u'\t');
+    if (fields.size() < threadFields) return std::nullopt;
+    BlueSkyData post;
+    fillPost(post, fields, assets, color);
+    post.replyLabel = fieldAt(fields, threadFields);
+    return post;
+}
+
+std::optional<TwitterData> SocialPostLines::parseReplyLine(const QString& line, const AssetLookup& assets, const ColorCalibration& color) {
+    const QStringList fields = line.split(u'\t');
+    if (fields.size() < replyFields) return std::nullopt;
+    TwitterData reply;
+    reply.targetScreenName = fields[0];
+    reply.inputText = fields[1];
+    reply.text = styledText(reply.targetScreenName, reply.inputText, color);
+    reply.media = assets(fields[2]);
+    reply.replyCount = fields[3];
+    reply.retweetCount = fields[4];
+    reply.favoriteCount = fields[5];
+    return reply;
+}
+
+const SettingsTable<TwitterCue::Settings>& TwitterCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::assetFiles, {assetFilesName, settingKind<AssetFolderSetting>(), {}}},
+        {&Settings::threadData, {threadDataName, settingKind<TextFileSetting>(), {}}},
+        {&Settings::replyData, {"Reply Data", settingKind<TextFileSetting>(), {}}},
+        {&Settings::headerImage, {"Header Image", settingKind<ImageFileSetting>(), {}}},
+    };
+    return table;
+}
+
+CueTypeRow TwitterCue::typeRow() {
+    return {"Twitter", "TwitterCue", "Twitter", makerOf<TwitterCue>(), settingsTable().fields(), {}, {}};
+}
+
+void TwitterCue::calibrateSettings(CuePlayer& player) {
+    Cue::calibrateSettings(player);
+    const Settings values = settingsTable().read(settings);
+    const auto color = calibrationOf(player);
+    if (const auto header = values.headerImage.as<ImageFileSetting>()) {
+        const QImage picture = headerPicture(*header);
+        if (!picture.isNull()) blurHeaderImage = ui::Image(imaging::gaussianBlur(picture, headerBlurRadius));
+    }
+    preparedData = readDataRows<TwitterData>(values.assetFiles, values.threadData, [&](const QString& line, const AssetLookup& assets) {
+        return SocialPostLines::parseThreadLine(line, assets, color);
+    });
+    replyData = readDataRows<TwitterData>(values.assetFiles, values.replyData, [&](const QString& line, const AssetLookup& assets) {
+        return SocialPostLines::parseReplyLine(line, assets, color);
+    });
+}
+
+const SettingsTable<TwitterFeedCue::Settings>& TwitterFeedCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::assetFiles, {assetFilesName, settingKind<AssetFolderSetting>(), {}}},
+        {&Settings::threadData, {threadDataName, settingKind<TextFileSetting>(), {}}},
+    };
+    return table;
+}
+
+CueTypeRow TwitterFeedCue::typeRow() {
+    return {"TwitterFeed", "TwitterFeedCue", "Twitter Feed", makerOf<TwitterFeedCue>(), settingsTable().fields(), {}, {}};
+}
+
+void TwitterFeedCue::calibrateSettings(CuePlayer& player) {
+    Cue::calibrateSettings(player);
+    const Settings values = settingsTable().read(settings);
+    const auto color = calibrationOf(player);
+    preparedData = readDataRows<TwitterData>(values.assetFiles, values.threadData, [&](const QString& line, const AssetLookup& assets) {
+        return SocialPostLines::parseThreadLine(line, assets, color);
+    });
+}
+
+CueTypeRow BlueSkyFeedCue::typeRow() {
+    return {"BlueSkyFeed", "BlueSkyFeedCue", "BlueSky Feed", makerOf<BlueSkyFeedCue>(), settingsTable().fields(), {}, {}};
+}
+
+void BlueSkyFeedCue::calibrateSettings(CuePlayer& player) {
+    Cue::calibrateSettings(player);
+    const auto values = settingsTable().read(settings);
+    const auto color = calibrationOf(player);
+    preparedData = readDataRows<BlueSkyData>(values.assetFiles, values.threadData, [&](const QString& line, const AssetLookup& assets) {
+        return SocialPostLines::parseBlueSkyLine(line, assets, color);
+    });
+}
+
+}  // namespace velkaro

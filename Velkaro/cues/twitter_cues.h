@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Velkaro/cues/cue_asset_folder.h"
+#include "Velkaro/cues/cue_registry.h"
+#include "Velkaro/cues/screen_cue.h"
+
+#include "platform/ui/text/attributed_string.h"
+
+#include <optional>
+#include <vector>
+
+namespace velkaro {
+
+// One post or reply of the Twitter and BlueSky screens, its styled text composed ahead.
+struct TwitterData {
+    std::optional<QString> icon;
+    QString userName;
+    QString screenName;
+    QString targetScreenName;
+    QString inputText;
+    ui::AttributedString text;
+    std::optional<QString> media;
+    QString replyCount;
+    QString retweetCount;
+    QString favoriteCount;
+};
+
+struct BlueSkyData : TwitterData {
+    QString replyLabel;
+};
+
+// What composing a post's text needs of the player.
+using ColorCalibration = std::function<ui::Color(const ui::Color&)>;
+
+// The thread lines of the three cues; reply lines of the profile.
+struct SocialPostLines {
+    static std::optional<TwitterData> parseThreadLine(const QString& line, const AssetLookup& assets, const ColorCalibration& color);
+    static std::optional<BlueSkyData> parseBlueSkyLine(const QString& line, const AssetLookup& assets, const ColorCalibration& color);
+    static std::optional<TwitterData> parseReplyLine(const QString& line, const AssetLookup& assets, const ColorCalibration& color);
+    // "Replying to " and the handle before the text, when the post replies to someone.
+    static ui::AttributedString styledText(const QString& targetScreenName, const QString& text, const ColorCalibration& color);
+};
+
+// "Twitter": a profile with its posts, its replies and a blurred header.
+class TwitterCue : public ScreenCue {
+public:
+    struct Settings {
+        SettingRead assetFiles, threadData, replyData, headerImage;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+
+    using ScreenCue::ScreenCue;
+    void calibrateSettings(CuePlayer& player) override;
+
+    std::vector<TwitterData> preparedData;
+    std::vector<TwitterData> replyData;
+    std::optional<ui::Image> blurHeaderImage;
+};
+
+// "TwitterFeed": the Twitter home feed.
+class TwitterFeedCue : public ScreenCue {
+public:
+    struct Settings {
+        SettingRead assetFiles, threadData;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+
+    using ScreenCue::ScreenCue;
+    void calibrateSettings(CuePlayer& player) override;
+
+    std::vector<TwitterData> preparedData;
+};
+
+// "BlueSkyFeed": the BlueSky feed.
+class BlueSkyFeedCue : public ScreenCue {
+public:
+    static const SettingsTable<TwitterFeedCue::Settings>& settingsTable() { return TwitterFeedCue::settingsTable(); }
+    static CueTypeRow typeRow();
+
+    using ScreenCue::ScreenCue;
+    void calibrateSettings(CuePlayer& player) override;
+
+    std::vector<BlueSkyData> preparedData;
+};
+
+}  // namespace velkaro

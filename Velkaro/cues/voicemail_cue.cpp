@@ -1,0 +1,62 @@
+#include "Velkaro/cues/voicemail_cue.h"
+
+#include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/cues/data_file_text.h"
+#include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/value_settings.h"
+
+namespace velkaro {
+
+const SettingsTable<VoicemailCue::Settings>& VoicemailCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::assetFiles, {"Asset Files", settingKind<AssetFolderSetting>(), {}}},
+        {&Settings::data, {"Data", settingKind<TextFileSetting>(), {}}},
+        {&Settings::speaker, {"Speaker", settingKind<SwitchSetting>(), false}},
+    };
+    return table;
+}
+
+CueTypeRow VoicemailCue::typeRow() {
+    return {"Voicemail", "VoicemailCue", "Voicemail", makerOf<VoicemailCue>(), settingsTable().fields(),
+            {.keepsOwnScreenshot = true}, {}};
+}
+
+std::optional<VoicemailCue::VoicemailData> VoicemailCue::parseDataLine(const QString& line, const AssetLookup& assets,
+                                                                         bool speaker) {
+    const QStringList fields = line.split(u'\t');
+    if (fields.size() < 2) return std::nullopt;
+    VoicemailData message;
+    message.name = fields[0];
+    message.source = fields[1];
+    message.duration = fieldAt(fields, 2);
+    message.date = fieldAt(fields, 3);
+    message.isUnread = fieldAt(fields, 4) == QStringLiteral("true");
+    message.transcription = fieldAt(fields, 5);
+    message.timestamp = fieldAt(fields, 7);
+    if (assets) message.file = assets(fieldAt(fields, 6));
+    const auto iconFile = assets ? assets(fieldAt(fields, 8)) : std::nullopt;
+    if (iconFile) {
+        message.icon = pictureAt(iconFile);
+    } else {
+        message.icon = makeContactInitialsImage(contactInitials(message.name));
+    }
+    message.enableSpeaker = speaker;
+    return message;
+}
+
+void VoicemailCue::calibrateSettings(CuePlayer& player) {
+    Cue::calibrateSettings(player);
+    preparedData.clear();
+    const Settings values = settingsTable().read(settings);
+    const auto data = values.data.as<TextFileSetting>();
+    if (!data) return;
+    const auto folder = values.assetFiles.as<AssetFolderSetting>();
+    const AssetLookup assets = folder ? CueAssetFolder(folder).lookup() : AssetLookup();
+    const bool speaker = values.speaker.on();
+    for (const QString& line : dataFileLines(readDataFileText(data->path))) {
+        if (auto message = parseDataLine(line, assets, speaker)) preparedData.push_back(std::move(*message));
+    }
+}
+
+}  // namespace velkaro

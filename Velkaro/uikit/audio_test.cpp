@@ -1,0 +1,147 @@
+#include "Velkaro/uikit/audio_player.h"
+#include "Velkaro/uikit/audio_recorder.h"
+
+#include "platform/media/test_audio_fixture.h"
+#include "testsupport/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using media::testing::tone;
+using media::testing::waitUntil;
+using media::testing::wavBytes;
+
+class AudioPlayerTest : public ::testing::Test {
+protected:
+    foundation::ScopedVirtualClock clock;
+    testsupport::TempFolder folder;
+    QUrl shortSound = QUrl::fromLocalFile(folder.write("short.wav", wavBytes(tone(0.2), 44100)));
+    std::shared_ptr<int> screen = std::make_shared<int>(0);
+    AudioPlayer player;
+    std::vector<bool> statuses;
+    int ends = 0;
+
+    void SetUp() override {
+        player.claim(screen);
+        player.playStatusChangeCallback = [this](bool playing) { statuses.push_back(playing); };
+        player.didEndCallback = [this] { ++ends; };
+    }
+};
+
+TEST_F(AudioPlayerTest, PlaysAFileToItsEndAndReportsTheEndOnce) {
+    double duration = 0;
+    player.durationChangeCallback = [&](double seconds) { duration = seconds; };
+    player.setVolume(0.25f);
+    player.playURL(shortSound);
+    EXPECT_EQ(player.playerItem(), shortSound);
+    EXPECT_TRUE(player.isPlaying());
+    ASSERT_TRUE(waitUntil([&] { return ends > 0; }));
+    EXPECT_NEAR(duration, 0.2, 0.02);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(statuses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(player.volume(), 0.25f);
+}
+
+TEST_F(AudioPlayerTest, RepeatPlaysAgainFromTheStartAndStaysPlaying) {
+    player.enableRepeat = true;
+    player.playURL(shortSound);
+    ASSERT_TRUE(waitUntil([&] { return ends >= 2; }));
+    EXPECT_TRUE(player.isPlaying());
+    player.stop();
+    EXPECT_TRUE(player.playerItem().isEmpty());
+    EXPECT_FALSE(player.isPlaying());
+}
+
+TEST_F(AudioPlayerTest, OnlyLocalFilesPlayAndLoadingDoesNotPlay) {
+    for (const QUrl& url : {QUrl("https://example.com/a.wav"), QUrl(), QUrl::fromLocalFile("")}) {
+        player.playURL(url);
+        EXPECT_TRUE(player.playerItem().isEmpty()) << url.toString().toStdString();
+    }
+    EXPECT_TRUE(statuses.empty());
+    player.loadURL(shortSound);
+    EXPECT_EQ(player.playerItem(), shortSound);
+    EXPECT_EQ(statuses, (std::vector<bool>{false}));
+    // Every assignment is reported, also an unchanged one.
+    player.pause();
+    EXPECT_EQ(statuses, (std::vector<bool>{false, false}));
+}
+
+TEST_F(AudioPlayerTest, AnotherOwnerOrAGoneOwnerSilencesTheCallbacks) {
+    std::vector<double> times;
+    player.timeChangeCallback = [&](double seconds) { times.push_back(seconds); };
+    clock.advance(0.35);
+    EXPECT_EQ(times.size(), 3u);
+
+    screen.reset();
+    clock.advance(0.5);
+    player.pause();
+    EXPECT_EQ(times.size(), 3u);
+    EXPECT_TRUE(statuses.empty());
+
+    auto next = std::make_shared<int>(1);
+    player.claim(next);
+    EXPECT_FALSE(player.timeChangeCallback);
+    EXPECT_FALSE(player.didEndCallback);
+    EXPECT_FALSE(player.playStatusChangeCallback);
+}
+
+TEST(AudioRecorderTest, TapsTheInputInBlocksPerChannelAndStartsOnce) {
+    foundation::ScopedVirtualClock clock;
+    testsupport::TempFolder folder;
+    const std::vector<float> samples = tone(4096.0 / 44100);
+    auto input = std::make_shared<media::FileAudioInput>(folder.write("voice.wav", wavBytes(samples, 44100)));
+    AudioRecorder recorder(input);
+    EXPECT_TRUE(recorder.hasInput());
+    recorder.stop();  // without a start: nothing
+    EXPECT_FALSE(recorder.isPrepared());
+
+    std::vector<float> heard;
+    std::vector<std::uint32_t> sizes;
+    recorder.setMicCallback([&](const float* const* channels, std::uint32_t frames) {
+        sizes.push_back(frames);
+        heard.insert(heard.end(), channels[0], channels[0] + frames);
+    });
+    recorder.start();
+    recorder.start();
+    EXPECT_TRUE(recorder.isRunning());
+    EXPECT_TRUE(recorder.isPrepared());
+    ASSERT_TRUE(waitUntil([&] { return input->isDecoded(); }));
+    clock.advance(2 * 1024.0 / 44100 + 1e-6);
+    EXPECT_EQ(sizes, (std::vector<std::uint32_t>{1024, 1024}));
+    for (std::size_t i = 0; i < heard.size(); i += 101) EXPECT_NEAR(heard[i], samples[i], 1e-3) << i;
+
+    recorder.stop();
+    EXPECT_FALSE(recorder.isRunning());
+    clock.advance(1);
+    EXPECT_EQ(sizes.size(), 2u);
+    recorder.start();
+    EXPECT_TRUE(recorder.isRunning());
+    clock.advance(1024.0 / 44100 + 1e-6);
+    EXPECT_EQ(sizes.size(), 3u);
+}
+
+TEST(AudioRecorderTest, WithoutAnInputStartDoesNothing) {
+    class Silent : public media::AudioInput {
+    public:
+        QAudioFormat format() const override { return {}; }
+        std::expected<void, QString> start(media::SampleHandler) override {
+            ++starts;
+            return {};
+        }
+        void stop() override {}
+        int starts = 0;
+    };
+    auto input = std::make_shared<Silent>();
+    AudioRecorder recorder(input);
+    recorder.start();
+    EXPECT_FALSE(recorder.hasInput());
+    EXPECT_FALSE(recorder.isRunning());
+    EXPECT_FALSE(recorder.isPrepared());
+    EXPECT_EQ(input->starts, 0);
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,74 @@
+// The message-thread script parse of a 10,000-line conversation (target: at least 50 MB/s on one core,
+// counter bytes_per_second) and the preparation of a reaction's frames (flattening mirrored frames).
+
+#include "Velkaro/cues/message_thread_parser.h"
+#include "Velkaro/cues/reaction_frames.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+class BenchHost : public velkaro::MessageThreadHost {
+public:
+    std::optional<QString> assetFileNamed(const QString& name) const override {
+        return name == QStringLiteral("photo") ? std::optional(QStringLiteral("/photo.png")) : std::nullopt;
+    }
+    std::optional<ui::Image> loadPicture(const QString&) override { return picture; }
+    std::optional<ui::Image> reactionPicture(const QString&) override { return picture; }
+    void loadAvatar(const velkaro::MessageRecord&) override {}
+    ui::Color calibratedColor(const ui::Color& color) const override { return color; }
+    ui::Image picture{QImage(1, 1, QImage::Format_ARGB32)};
+};
+
+// A conversation as authors write them: mostly text lines of two senders, some headers, pictures,
+// reactions and link spans.
+QString conversation(int lines) {
+    QString text;
+    for (int i = 0; i < lines; ++i) {
+        switch (i % 20) {
+            case 0: text += QStringLiteral("<time>\tToday %1:00\n").arg(i % 24); break;
+            case 7: text += QStringLiteral("Ann\t<photo> look at this one from the weekend\n"); break;
+            case 11: text += QStringLiteral("Me\t<heart>\n"); break;
+            case 15: text += QStringLiteral("Ann\tsee [link]the page[/link] when you can\n"); break;
+            default:
+                text += (i % 3 ? QStringLiteral("Ann\t") : QStringLiteral("Me\t")) +
+                        QStringLiteral("Message number %1, which says a few words like a real one would.\n").arg(i);
+        }
+    }
+    return text;
+}
+
+void BM_ParseTenThousandLineScript(benchmark::State& state) {
+    const QString script = conversation(10000);
+    BenchHost host;
+    for (auto _ : state) {
+        velkaro::MessageThreadParser parser(host, {.userName = QStringLiteral("Me")});
+        parser.parseScript(script);
+        benchmark::DoNotOptimize(parser.messages().data());
+    }
+    state.SetBytesProcessed(state.iterations() * script.toUtf8().size());
+}
+BENCHMARK(BM_ParseTenThousandLineScript)->Unit(benchmark::kMillisecond);
+
+// A reaction's bubble frames at the phone's scale: mirrored frames flattened concurrently.
+void BM_PrepareReactionFrames(benchmark::State& state) {
+    QImage bubble(120, 120, QImage::Format_ARGB32_Premultiplied);
+    bubble.fill(Qt::transparent);
+    QPainter painter(&bubble);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(60, 130, 250));
+    painter.drawEllipse(4, 4, 100, 100);
+    painter.end();
+    const velkaro::FrameList frames(static_cast<size_t>(state.range(0)),
+                                    ui::Image(bubble, 3).withOrientation(ui::ImageOrientation::UpMirrored));
+    for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReactionFrames::unmirrorReactionFrames(frames).data());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PrepareReactionFrames)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

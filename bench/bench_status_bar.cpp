@@ -1,0 +1,106 @@
+// A frame of the imitated status bar over a solid colour on a Dynamic Island phone at 1179 × 2556
+// pixels, on one core, against the 1 ms target (counter target_ratio = frame time / 1 ms). The second
+// case changes the clock text before each frame, as the player does once a minute.
+#include "Velkaro/chrome/status_bar_preview.h"
+#include "platform/foundation/clock.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+#include <sched.h>
+
+#include <chrono>
+
+using namespace velkaro;
+
+namespace {
+
+constexpr double targetSeconds = 0.001;
+
+template <typename BeforeFrame>
+void measureFrames(benchmark::State& state, StatusBarLook look, BeforeFrame beforeFrame) {
+    foundation::ScopedVirtualClock clock;
+    StatusBarPreview preview(sampleStatusBarDevice(QStringLiteral("island")), ui::Color(0.11, 0.2, 0.36));
+    StatusBarValues values;
+    values.look = look;
+    preview.apply(values);
+    QImage frame = preview.render();  // first frame: layout, pictures and font caches
+    double total = 0;
+    int index = 0;
+    for (auto _ : state) {
+        beforeFrame(preview, index++);
+        const auto start = std::chrono::steady_clock::now();
+        frame = preview.render();
+        benchmark::DoNotOptimize(frame.constBits());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / targetSeconds;
+    state.counters["width_px"] = frame.width();
+    state.counters["height_px"] = frame.height();
+}
+
+void BM_StatusBarFrame(benchmark::State& state) {
+    measureFrames(state, static_cast<StatusBarLook>(state.range(0)), [](StatusBarPreview&, int) {});
+}
+BENCHMARK(BM_StatusBarFrame)
+    ->Arg(static_cast<int>(StatusBarLook::os16))
+    ->Arg(static_cast<int>(StatusBarLook::os27))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same screen with the bar hidden: what the solid colour alone costs at this size.
+void BM_SolidColourFrameWithoutBar(benchmark::State& state) {
+    measureFrames(state, StatusBarLook::os27, [](StatusBarPreview& preview, int) {
+        preview.bar()->setHidden(true);
+        preview.cutout()->setHidden(true);
+    });
+}
+BENCHMARK(BM_SolidColourFrameWithoutBar)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Only the bar's own band, as a compositor that keeps the rest of the screen paints it after a change.
+void BM_StatusBarBandOnly(benchmark::State& state) {
+    foundation::ScopedVirtualClock clock;
+    StatusBarPreview preview(sampleStatusBarDevice(QStringLiteral("island")), ui::Color(0.11, 0.2, 0.36));
+    StatusBarValues values;
+    values.look = StatusBarLook::os27;
+    preview.apply(values);
+    QImage band = preview.bar()->snapshot(3);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        band = preview.bar()->snapshot(3);
+        benchmark::DoNotOptimize(band.constBits());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / targetSeconds;
+    state.counters["width_px"] = band.width();
+    state.counters["height_px"] = band.height();
+}
+BENCHMARK(BM_StatusBarBandOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StatusBarFrameAfterTimeChange(benchmark::State& state) {
+    measureFrames(state, StatusBarLook::os27, [](StatusBarPreview& preview, int index) {
+        preview.bar()->timeLabel->setText(QStringLiteral("9:%1").arg(index % 60, 2, 10, QLatin1Char('0')));
+        preview.bar()->updateLockIcon();
+    });
+}
+BENCHMARK(BM_StatusBarFrameAfterTimeChange)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(0, &one);
+    sched_setaffinity(0, sizeof(one), &one);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,46 @@
+// The blurred wallpaper copy the root screen makes: a sigma-64 Gaussian blur of a 1170 x 2532
+// picture, on 8 cores (target 50 ms).
+#include "Velkaro/uikit/image_helpers.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+#include <sched.h>
+
+namespace {
+
+ui::Image wallpaper() {
+    return ui::Image::drawn({390, 844}, 3, true, [](QPainter& painter) {
+        QLinearGradient gradient(0, 0, 390, 844);
+        gradient.setColorAt(0, QColor(30, 60, 200));
+        gradient.setColorAt(0.5, QColor(240, 120, 40));
+        gradient.setColorAt(1, QColor(20, 160, 90));
+        painter.fillRect(QRectF(0, 0, 390, 844), gradient);
+        painter.setPen(Qt::white);
+        for (int i = 0; i < 40; ++i) painter.drawEllipse(QPointF(i * 37 % 390, i * 91 % 844), 20.0 + i, 12.0 + i);
+    });
+}
+
+void BM_WallpaperBlurSigma64(benchmark::State& state) {
+    const ui::Image source = wallpaper();
+    for (auto _ : state) benchmark::DoNotOptimize(velkaro::gaussianBlurred(source, 64));
+    state.counters["pixels"] = source.pixels().width() * source.pixels().height();
+}
+BENCHMARK(BM_WallpaperBlurSigma64)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    cpu_set_t eight;
+    CPU_ZERO(&eight);
+    for (int cpu = 0; cpu < 8; ++cpu) CPU_SET(cpu, &eight);
+    sched_setaffinity(0, sizeof(eight), &eight);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QtEndian>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+namespace media::testing {
+
+// 16-bit PCM WAV bytes of the given samples (-1 to 1), mono.
+inline QByteArray wavBytes(const std::vector<float>& samples, int sampleRate) {
+    auto le32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
+    auto le16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
+    QByteArray data;
+    for (float sample : samples) data += le16(static_cast<quint16>(static_cast<qint16>(std::lround(sample * 32767))));
+    return "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(sampleRate) +
+           le32(sampleRate * 2) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
+}
+
+// A sine tone of `seconds` at 44,100 Hz, so a decoder need not resample it.
+inline std::vector<float> tone(double seconds, double frequency = 441, float amplitude = 0.5f) {
+    std::vector<float> samples(static_cast<std::size_t>(seconds * 44100));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * frequency * i / 44100));
+    return samples;
+}
+
+// Runs the event loop until done() holds (media back ends report from it); false after the limit,
+// which is only a guard against hanging, never a measure.
+inline bool waitUntil(const std::function<bool()>& done, int limitMilliseconds = 20000) {
+    QDeadlineTimer deadline(limitMilliseconds);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+}  // namespace media::testing
