@@ -1,3 +1,4 @@
+#include "Velkaro/app/inline_host.h"
 #include "Velkaro/app/scene_playback.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/model/diagnostics.h"
@@ -90,6 +91,13 @@ int reportFailure(const QString& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The authoring program's preview child: its launch arguments are the host platform's and mean nothing here.
+    if (velkaro::InlineHost::isInlineHost()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        app.setApplicationName(applicationName);
+        return velkaro::InlineHost::run();
+    }
     if (argc == 3 && std::strcmp(argv[1], importOption) == 0) {
         QCoreApplication app(argc, argv);
         app.setApplicationName(applicationName);

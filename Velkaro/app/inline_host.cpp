@@ -1,0 +1,288 @@
+#include "Velkaro/app/inline_host.h"
+
+#include "Velkaro/app/status_bar_chrome.h"
+
+#include "Velkaro/cues/cue_registry.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/engine/scene_run.h"
+#include "Velkaro/model/diagnostics.h"
+#include "Velkaro/model/scene.h"
+#include "Velkaro/model/scene_file_coordinator.h"
+#include "Velkaro/model/scene_installer.h"
+#include "Velkaro/remote/inline_command.h"
+#include "platform/foundation/clock.h"
+#include "platform/foundation/dispatch.h"
+#include "platform/foundation/inline_frame_buffer.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <cmath>
+#include <cstring>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace velkaro {
+
+namespace {
+
+const char hostVariable[] = "VK_INLINE_HOST";
+const QString deviceIdentifier = QStringLiteral("iPhone19,3");
+const QString sceneFileName = QStringLiteral("InlineScene.vkoscene");
+const QString sceneFolderName = QStringLiteral("InlineScene");
+
+// The host's window: the phone screen scaled by 0.77, whole pixels at the host's backing scale.
+constexpr double windowWidth = 338.8;
+constexpr double windowHeight = 736.12;
+constexpr double backingScale = 2;
+constexpr double cornerRadiusPer440 = 62.83;
+constexpr int framesPerSecond = 60;
+
+// The shortest text that reads back as the same double, with ".0" on whole values.
+QString formatNumber(double value) {
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (!text.contains(u'.') && !text.contains(u'e')) text += QStringLiteral(".0");
+    return text;
+}
+
+// One protocol line, framed by line feeds so that it never joins other output; a closed
+// standard output only loses it.
+void writeLine(const QString& text) {
+    std::fflush(stdout);
+    const QByteArray line = '\n' + text.toUtf8() + '\n';
+    if (std::fwrite(line.constData(), 1, line.size(), stdout) == std::size_t(line.size())) std::fflush(stdout);
+}
+
+// Writes the received scene file into the private folder and unpacks it; the folder on success.
+std::expected<QString, QString> unpackScene(const QString& folder, const QByteArray& bytes) {
+    const QString file = QDir(folder).filePath(sceneFileName);
+    const QString sceneFolder = QDir(folder).filePath(sceneFolderName);
+    QDir(sceneFolder).removeRecursively();
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush()) {
+        return std::unexpected(QStringLiteral("cannot write ") + file + QStringLiteral(": ") + out.errorString());
+    }
+    out.close();
+    const auto unpacked = SceneInstaller(SceneFileCoordinator::shared()).unpackSceneFile(file, sceneFolder);
+    if (!unpacked) return std::unexpected(unpacked.error().description);
+    return sceneFolder;
+}
+
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(QString folder, std::unique_ptr<foundation::InlineFrameBuffer> buffer, QString framePath)
+        : folder_(std::move(folder)), buffer_(std::move(buffer)), framePath_(std::move(framePath)) {
+        const ui::Size screen = ui::Device::current().screenSize();
+        window_ = ui::make<ui::Window>(ui::Rect{{0, 0}, screen});
+        window_->setBackgroundColor(ui::Color::black());
+        dispatcher_ = ui::EventDispatcher::create(window_);
+    }
+
+    ~Session() { QFile::remove(framePath_); }
+
+    void startFrames() {
+        frameTimer_.setInterval(1000 / framesPerSecond);
+        QObject::connect(&frameTimer_, &QTimer::timeout, [weak = weak_from_this()] {
+            if (const auto self = weak.lock()) self->writeFrameIfChanged();
+        });
+        frameTimer_.start();
+        writeFrameIfChanged();
+    }
+
+    void handle(inline_command::Command command) {
+        if (auto* scene = std::get_if<inline_command::SceneData>(&command)) {
+            load(std::move(scene->bytes));
+        } else if (const auto* mouse = std::get_if<inline_command::Mouse>(&command)) {
+            touch(*mouse);
+        } else if (const auto* key = std::get_if<inline_command::KeyDown>(&command)) {
+            dispatcher_->handleKey(inline_command::keyInput(*key));
+        }
+    }
+
+private:
+    void load(QByteArray bytes) {
+        if (preparing_) {
+            pending_ = std::move(bytes);
+            return;
+        }
+        const auto player = ScenePlayer::sharedPlayer();
+        if (player->isRunning) player->endScene();
+        preparing_ = true;
+        foundation::DispatchQueue::global().async([weak = weak_from_this(), folder = folder_, bytes = std::move(bytes)] {
+            auto unpacked = unpackScene(folder, bytes);
+            foundation::DispatchQueue::main().async([weak, unpacked = std::move(unpacked)] {
+                if (const auto self = weak.lock()) self->prepareAndPlay(unpacked);
+            });
+        });
+    }
+
+    void prepareAndPlay(const std::expected<QString, QString>& unpacked) {
+        if (!unpacked) {
+            writeDiagnosticLine(InstallAlert::title + QStringLiteral(": ") + unpacked.error());
+            finishPreparing();
+            return;
+        }
+        const Scene scene(*unpacked, CueRegistry::makeRecord);
+        CueList cues;
+        for (const auto& record : scene.cues) {
+            if (auto cue = std::dynamic_pointer_cast<Cue>(record)) cues.push_back(std::move(cue));
+        }
+        const auto player = ScenePlayer::sharedPlayer();
+        // Lines read meanwhile are handled while the cues are prepared; a scene among them waits.
+        prepareScene(*player, cues, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
+        if (finishPreparing()) return;
+        player->playNextCue(true);
+        root_ = player->rootViewControllerWithEndAction([weak = weak_from_this(), shown = ++shownScenes_] {
+            foundation::DispatchQueue::main().async([weak, shown] {
+                if (const auto self = weak.lock()) self->showIdle(shown);
+            });
+        });
+        if (!root_) return;
+        root_->showAsRoot(window_);
+        root_->becomeFirstResponder();
+    }
+
+    // Ends preparation; true when a newer scene arrived meanwhile and is loading instead.
+    bool finishPreparing() {
+        preparing_ = false;
+        if (!pending_) return false;
+        QByteArray next = std::move(*pending_);
+        pending_.reset();
+        ScenePlayer::sharedPlayer()->endScene();
+        load(std::move(next));
+        return true;
+    }
+
+    // Back to the black screen, unless a newer scene already shows.
+    void showIdle(std::uint64_t ended) {
+        if (!root_ || ended != shownScenes_) return;
+        root_->view()->removeFromSuperview();
+        root_.reset();
+    }
+
+    void touch(const inline_command::Mouse& mouse) {
+        if (mouse.phase == inline_command::MousePhase::Down) touching_ = true;
+        if (!touching_) return;  // a drag or lift without a press goes nowhere
+        if (mouse.phase == inline_command::MousePhase::Up) touching_ = false;
+        const ui::Size screen = ui::Device::current().screenSize();
+        const ui::TouchPhase phase = mouse.phase == inline_command::MousePhase::Down ? ui::TouchPhase::Began
+                                     : mouse.phase == inline_command::MousePhase::Up ? ui::TouchPhase::Ended
+                                                                                      : ui::TouchPhase::Moved;
+        ui::TouchInput input;
+        input.phase = phase;
+        input.location = {mouse.x * screen.width / reportedSize().width, mouse.y * screen.height / reportedSize().height};
+        input.timestamp = foundation::Clock::shared().now();
+        dispatcher_->handleTouch(input);
+    }
+
+    void writeFrameIfChanged() {
+        const QImage image = ui::OffscreenHost(window_).render();
+        if (image == lastFrame_) return;
+        buffer_->writeFrame(image, damage(image));
+        lastFrame_ = image;
+    }
+
+    // The rows that differ from the last frame, across the whole width.
+    QRect damage(const QImage& image) const {
+        if (lastFrame_.size() != image.size() || lastFrame_.format() != image.format()) return image.rect();
+        int top = 0;
+        int bottom = image.height() - 1;
+        const auto rowBytes = std::size_t(image.bytesPerLine());
+        while (top < bottom && std::memcmp(image.constScanLine(top), lastFrame_.constScanLine(top), rowBytes) == 0) ++top;
+        while (bottom > top && std::memcmp(image.constScanLine(bottom), lastFrame_.constScanLine(bottom), rowBytes) == 0) --bottom;
+        return QRect(0, top, image.width(), bottom - top + 1);
+    }
+
+public:
+    static ui::Size reportedSize() {
+        return {std::floor(windowWidth * backingScale) / backingScale, std::floor(windowHeight * backingScale) / backingScale};
+    }
+
+private:
+    QString folder_;
+    std::unique_ptr<foundation::InlineFrameBuffer> buffer_;
+    QString framePath_;
+    std::shared_ptr<ui::Window> window_;
+    std::shared_ptr<ui::EventDispatcher> dispatcher_;
+    std::shared_ptr<ScenePlayerRootViewController> root_;
+    QTimer frameTimer_;
+    QImage lastFrame_;
+    bool preparing_ = false;
+    bool touching_ = false;
+    std::uint64_t shownScenes_ = 0;
+    std::optional<QByteArray> pending_;
+};
+
+// Blocks on standard input; every line runs on the main queue in the order read, end of input
+// quits. Base64 decoding happens here, off the main thread.
+void readCommands(std::weak_ptr<Session> session) {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto command = inline_command::parse(QByteArray::fromStdString(line));
+        if (std::holds_alternative<inline_command::Ignored>(command)) continue;
+        foundation::DispatchQueue::main().async([session, command = std::move(command)]() mutable {
+            if (const auto alive = session.lock()) alive->handle(std::move(command));
+        });
+    }
+    foundation::DispatchQueue::main().async([] { QCoreApplication::exit(0); });
+}
+
+}  // namespace
+
+bool InlineHost::isInlineHost() {
+    static const bool present = qEnvironmentVariableIsSet(hostVariable);
+    return present;
+}
+
+int InlineHost::run() {
+    std::signal(SIGPIPE, SIG_IGN);
+    ui::Device::current().setProfile(ui::Device::profileFor(deviceIdentifier));
+    ChromeStatusBarHost::install();
+    SceneFileCoordinator::shared().setCueMaker(CueRegistry::makeRecord);
+    const auto folder = foundation::InlineFrameBuffer::folder();
+    if (!folder) {
+        writeDiagnosticLine(folder.error().message);
+        return 1;
+    }
+    // A context number no other child of this user holds.
+    std::uint32_t context = 0;
+    QString framePath;
+    std::unique_ptr<foundation::InlineFrameBuffer> buffer;
+    const ui::Size screen = ui::Device::current().screenSize();
+    const double scale = ui::Device::current().profile().scale;
+    for (int attempt = 0; attempt < 16 && !buffer; ++attempt) {
+        context = QRandomGenerator::system()->generate();
+        framePath = QDir(*folder).filePath(foundation::InlineFrameBuffer::fileName(context));
+        if (auto created = foundation::InlineFrameBuffer::create(framePath, int(screen.width * scale), int(screen.height * scale)))
+            buffer = std::move(*created);
+    }
+    if (!buffer) {
+        writeLine(QStringLiteral("VK_INLINE_ERROR no window context"));
+        return 1;
+    }
+    const auto session = std::make_shared<Session>(*folder, std::move(buffer), framePath);
+    const ui::Size size = Session::reportedSize();
+    writeLine(QStringLiteral("VK_INLINE_CONTEXT %1").arg(context));
+    writeLine(QStringLiteral("VK_INLINE_SIZE %1 %2 %3")
+                  .arg(formatNumber(size.width), formatNumber(size.height),
+                       formatNumber(size.width * cornerRadiusPer440 / screen.width)));
+    session->startFrames();
+    std::thread(readCommands, std::weak_ptr<Session>(session)).detach();
+    return QCoreApplication::exec();
+}
+
+}  // namespace velkaro
