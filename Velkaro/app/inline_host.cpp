@@ -77,7 +77,7 @@ std::expected<QString, QString> unpackScene(const QString& folder, const QByteAr
     }
     out.close();
     const auto unpacked = SceneInstaller(SceneFileCoordinator::shared()).unpackSceneFile(file, sceneFolder);
-    if (!unpacked) return std::unexpected(unpacked.error().description);
+    if (!unpacked) return std::unexpected(unpacked.error().message);
     return sceneFolder;
 }
 
