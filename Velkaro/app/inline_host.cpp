@@ -7,7 +7,6 @@
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_run.h"
 #include "Velkaro/model/diagnostics.h"
-#include "Velkaro/model/scene.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
 #include "Velkaro/remote/inline_command.h"
@@ -135,14 +134,10 @@ private:
             finishPreparing();
             return;
         }
-        const Scene scene(*unpacked, CueRegistry::makeRecord);
-        CueList cues;
-        for (const auto& record : scene.cues) {
-            if (auto cue = std::dynamic_pointer_cast<Cue>(record)) cues.push_back(std::move(cue));
-        }
+        playing_ = readPlayableScene(*unpacked);
         const auto player = ScenePlayer::sharedPlayer();
         // Lines read meanwhile are handled while the cues are prepared; a scene among them waits.
-        prepareScene(*player, cues, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
+        prepareScene(*player, playing_.cues, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
         if (finishPreparing()) return;
         player->playNextCue(true);
         root_ = player->rootViewControllerWithEndAction([weak = weak_from_this(), shown = ++shownScenes_] {
@@ -218,6 +213,8 @@ private:
     std::shared_ptr<ui::Window> window_;
     std::shared_ptr<ui::EventDispatcher> dispatcher_;
     std::shared_ptr<ScenePlayerRootViewController> root_;
+    // The scene whose cues the player runs; it owns the groups they link to.
+    PlayableScene playing_;
     QTimer frameTimer_;
     QImage lastFrame_;
     bool preparing_ = false;

@@ -7,7 +7,6 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_run.h"
-#include "Velkaro/model/scene.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
 #include "platform/foundation/clock.h"
@@ -32,7 +31,7 @@ namespace {
 
 struct LoadedScene {
     std::unique_ptr<QTemporaryDir> library;
-    CueList cues;
+    PlayableScene playable;
 };
 
 std::expected<LoadedScene, QString> loadScene(const QString& sceneFile) {
@@ -47,10 +46,7 @@ std::expected<LoadedScene, QString> loadScene(const QString& sceneFile) {
     const auto installed = installer.installScene(
         sceneFile, QDir(coordinator.scenesDirectory).filePath(SceneInstaller::sceneNameForFile(sceneFile)));
     if (!installed) return std::unexpected(InstallAlert::title + QStringLiteral(": ") + installed.error().message);
-    const Scene scene(*installed, CueRegistry::makeRecord);
-    for (const auto& record : scene.cues) {
-        if (auto cue = std::dynamic_pointer_cast<Cue>(record)) loaded.cues.push_back(std::move(cue));
-    }
+    loaded.playable = readPlayableScene(*installed);
     return loaded;
 }
 
@@ -88,7 +84,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     // One pass through the scene: a jump back would replay it until the step limit.
     player->jumpOnlyOnce = true;
     player->jumpedCues.clear();
-    prepareScene(*player, loaded->cues, [&] { pump(0.02); });
+    prepareScene(*player, loaded->playable.cues, [&] { pump(0.02); });
     bool ended = false;
     const auto root = player->rootViewControllerWithEndAction([&ended] { ended = true; });
     if (!root) return std::unexpected(QStringLiteral("the scene has no root screen"));
@@ -147,7 +143,7 @@ std::expected<int, QString> ScenePlayback::showWindow(const QString& sceneFile, 
     auto loaded = loadScene(sceneFile);
     if (!loaded) return std::unexpected(loaded.error());
     const auto player = ScenePlayer::sharedPlayer();
-    prepareScene(*player, loaded->cues, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
+    prepareScene(*player, loaded->playable.cues, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
     const auto root = player->rootViewControllerWithEndAction([] { QCoreApplication::quit(); });
     if (!root) return std::unexpected(QStringLiteral("the scene has no root screen"));
     const auto window = showRoot(root);

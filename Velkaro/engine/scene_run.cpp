@@ -1,11 +1,21 @@
 #include "Velkaro/engine/scene_run.h"
 
+#include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/model/scene.h"
 
 #include <atomic>
 #include <thread>
 
 namespace velkaro {
+
+PlayableScene readPlayableScene(const QString& folder) {
+    PlayableScene playable{std::make_shared<const Scene>(folder, CueRegistry::makeRecord), {}};
+    for (const auto& record : playable.scene->cues) {
+        if (auto cue = std::dynamic_pointer_cast<Cue>(record)) playable.cues.push_back(std::move(cue));
+    }
+    return playable;
+}
 
 void prepareScene(ScenePlayer& player, const CueList& cues, const std::function<void()>& pump) {
     std::atomic<bool> done = false;
