@@ -28,7 +28,9 @@ using foundation::InlineFrameBuffer;
 constexpr int startMilliseconds = 20000;
 constexpr int firstFrameMilliseconds = 20000;
 constexpr int changeMilliseconds = 2000;
-constexpr int quietMilliseconds = 500;
+// Preparing a scene can pause frames for a second or more after the first one.
+constexpr int sceneQuietMilliseconds = 3000;
+constexpr int stepQuietMilliseconds = 500;
 constexpr int settleLimitMilliseconds = 10000;
 constexpr std::uint16_t returnKeyCode = 36;
 
@@ -56,16 +58,18 @@ public:
         clock.start();
         send(line);
         if (!waitForFrame(firstFrameMilliseconds)) return fail(QStringLiteral("no frame after the scene"));
-        std::printf("first frame %lld ms after the scene line\n", static_cast<long long>(clock.elapsed()));
-        settle();
-        std::printf("frames settled %lld ms after the scene line\n", static_cast<long long>(clock.elapsed()));
+        const qint64 firstFrame = clock.elapsed();
+        qint64 lastFrame = firstFrame;
+        settle(sceneQuietMilliseconds, [&] { lastFrame = clock.elapsed(); });
+        std::printf("frames came from %lld to %lld ms after the scene line\n", static_cast<long long>(firstFrame),
+                    static_cast<long long>(lastFrame));
         return save(QStringLiteral("first"));
     }
 
     // Sends the line and keeps the frame the screen comes to rest on; the last one when nothing changed.
     bool step(const QString& name, const QString& line) {
         send(line.toUtf8() + '\n');
-        if (waitForFrame(changeMilliseconds)) settle();
+        if (waitForFrame(changeMilliseconds)) settle(stepQuietMilliseconds);
         else std::printf("%s: no new frame\n", qPrintable(name));
         return save(name);
     }
@@ -127,10 +131,10 @@ private:
 
     // The first frame may be the blank one of the screen being replaced: frames come until the
     // transitions end.
-    void settle() {
+    void settle(int quietMilliseconds, const std::function<void()>& onFrame = [] {}) {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < settleLimitMilliseconds && waitForFrame(quietMilliseconds)) {}
+        while (clock.elapsed() < settleLimitMilliseconds && waitForFrame(quietMilliseconds)) onFrame();
     }
 
     bool waitUntil(int milliseconds, const std::function<bool()>& done) {
