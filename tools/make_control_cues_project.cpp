@@ -94,7 +94,10 @@ int main(int argc, char** argv) {
             valueOf<TextSetting>(*group, "Time")->setText("9:41");
             valueOf<TextSetting>(*group, "CarrierName")->setText("Velkaro");
         }
-        scene->insertCues(solidColor(30, 90, 200, look == looks.first() ? "A" : QString()));
+        // The status bar shows, so each look's bar can be seen over the colour.
+        auto shown = solidColor(30, 90, 200, look == looks.first() ? "A" : QString());
+        valueOf<EnumSetting>(*shown, "StatusBar")->setSelectedTitle("Black");
+        scene->insertCues(shown);
     }
 
     auto wait = makeCue<DelayCue>();

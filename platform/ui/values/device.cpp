@@ -25,6 +25,8 @@ const QList<DeviceProfile>& Device::presets() {
         phone("iPhone14,2", 390, 844, 3, 47, 34, false),  // notch
         phone("iPhone15,2", 393, 852, 3, 59, 34, true),   // Dynamic Island
         phone("iPhone15,3", 430, 932, 3, 59, 34, true),   // Dynamic Island, Max
+        phone("iPhone16,1", 393, 852, 3, 59, 34, true),   // Dynamic Island
+        phone("iPhone16,2", 430, 932, 3, 59, 34, true),   // Dynamic Island, Max
         phone("iPhone17,2", 440, 956, 3, 62, 34, true),   // Dynamic Island, Max
         phone("iPhone19,3", 440, 956, 3, 62, 34, true),   // the inline preview's phone
         {QStringLiteral("iPad13,4"), UserInterfaceIdiom::Pad, {1668, 2388}, 2, {24, 0, 20, 0}, false},
