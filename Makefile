@@ -50,7 +50,8 @@ FUZZ_TIMEOUT_MS ?= 2000
 # in one folder per run that goes when the run ends, whatever the killed targets left in it.
 FUZZ_TMPDIR ?= $(if $(wildcard /dev/shm),/dev/shm,/tmp)
 FUZZ_TARGETS := Velkaro/model/fuzz/install_fuzzer:install Velkaro/model/fuzz/description_fuzzer:description \
-                Orbisk/fuzz/project_fuzzer:project Velkaro/cues/fuzz/script_fuzzer:scripts
+                Orbisk/fuzz/project_fuzzer:project Velkaro/cues/fuzz/script_fuzzer:scripts \
+                Velkaro/remote/fuzz/inline_line_fuzzer:inline
 fuzz:
 	@bash scripts/bootstrap.sh --fuzz
 	@mkdir -p $(FUZZ_DIR)

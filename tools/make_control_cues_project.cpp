@@ -22,20 +22,12 @@
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
 #include "Orbisk/model/table_data_setting.h"
+#include "tools/project_building.h"
 
 using namespace orbisk;
+using namespace orbisk::project_building;
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> valueOf(const Cue& cue, const QString& name) {
-    return std::dynamic_pointer_cast<T>(cue.settingNamed(name));
-}
-
-template <class T>
-std::shared_ptr<T> valueOf(const GroupSetting& group, const QString& name) {
-    return std::dynamic_pointer_cast<T>(group.settingTypeNamed(name));
-}
 
 // A mask: opaque over rect (in a 390 x 844 frame), transparent elsewhere.
 bool writeMask(const QString& path, const QRect& rect) {
@@ -46,8 +38,6 @@ bool writeMask(const QString& path, const QRect& rect) {
     painter.end();
     return image.save(path, "PNG");
 }
-
-std::optional<QUrl> fileUrl(const QString& path) { return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()); }
 
 CuePtr solidColor(int red, int green, int blue, const QString& label) {
     auto cue = makeCue<SolidColorCue>();

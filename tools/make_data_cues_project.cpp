@@ -18,20 +18,12 @@
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
 #include "Orbisk/model/table_data_setting.h"
+#include "tools/project_building.h"
 
 using namespace orbisk;
+using namespace orbisk::project_building;
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> valueOf(const Cue& cue, const QString& name) {
-    return std::dynamic_pointer_cast<T>(cue.settingNamed(name));
-}
-
-template <class T>
-std::shared_ptr<T> valueOf(const GroupSetting& group, const QString& name) {
-    return std::dynamic_pointer_cast<T>(group.settingTypeNamed(name));
-}
 
 bool writePicture(const QString& path, QColor colour) {
     QImage image(48, 48, QImage::Format_ARGB32);
@@ -42,8 +34,6 @@ bool writePicture(const QString& path, QColor colour) {
     painter.end();
     return image.save(path);
 }
-
-std::optional<QUrl> fileUrl(const QString& path) { return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()); }
 
 // A cue of the tag with its asset folder and one data table filled.
 CuePtr dataCue(const QString& tag, const QString& folder, const QString& table, const QList<QStringList>& rows) {

@@ -20,20 +20,12 @@
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
 #include "Orbisk/model/table_data_setting.h"
+#include "tools/project_building.h"
 
 using namespace orbisk;
+using namespace orbisk::project_building;
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> valueOf(const Cue& cue, const QString& name) {
-    return std::dynamic_pointer_cast<T>(cue.settingNamed(name));
-}
-
-template <class T>
-std::shared_ptr<T> valueOf(const GroupSetting& group, const QString& name) {
-    return std::dynamic_pointer_cast<T>(group.settingTypeNamed(name));
-}
 
 void setText(const GroupSetting& group, const QString& name, const QString& text) {
     valueOf<TextSetting>(group, name)->setText(text);
@@ -50,8 +42,6 @@ bool writePicture(const QString& path, QColor first, QColor second) {
     painter.end();
     return image.save(path, "PNG");
 }
-
-std::optional<QUrl> fileUrl(const QString& path) { return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()); }
 
 }  // namespace
 
