@@ -33,17 +33,7 @@ std::optional<QString> Cue::transitionType() const {
     return std::nullopt;
 }
 
-std::map<QString, std::shared_ptr<SettingType>> Cue::settingsByName() const {
-    std::map<QString, std::shared_ptr<SettingType>> byName;
-    for (const auto& setting : settings) {
-        if (setting->settingType) {
-            byName[setting->settingName] = setting->settingType;
-        } else {
-            byName.erase(setting->settingName);
-        }
-    }
-    return byName;
-}
+std::map<QString, std::shared_ptr<SettingType>> Cue::settingsByName() const { return velkaro::settingsByName(settings); }
 
 QString Cue::sceneKey(Appearance look) const { return row_.sceneKey ? row_.sceneKey(look) : typeTag(); }
 

@@ -13,17 +13,7 @@ GroupSetting::GroupSetting(const JsonObject& record) : readRecord_(record) {
     settings = settingsFromRecord(record);
 }
 
-std::map<QString, std::shared_ptr<SettingType>> GroupSetting::settingsByName() const {
-    std::map<QString, std::shared_ptr<SettingType>> byName;
-    for (const auto& setting : settings) {
-        if (setting->settingType) {
-            byName[setting->settingName] = setting->settingType;
-        } else {
-            byName.erase(setting->settingName);
-        }
-    }
-    return byName;
-}
+std::map<QString, std::shared_ptr<SettingType>> GroupSetting::settingsByName() const { return velkaro::settingsByName(settings); }
 
 JsonObject GroupSetting::toDictionary() const {
     const QStringList keptAsRead = unreadDefaults({

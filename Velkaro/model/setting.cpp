@@ -58,6 +58,18 @@ SettingList settingsFromRecord(const JsonObject& record) {
     return settings;
 }
 
+std::map<QString, std::shared_ptr<SettingType>> settingsByName(const SettingList& settings) {
+    std::map<QString, std::shared_ptr<SettingType>> byName;
+    for (const auto& setting : settings) {
+        if (setting->settingType) {
+            byName[setting->settingName] = setting->settingType;
+        } else {
+            byName.erase(setting->settingName);
+        }
+    }
+    return byName;
+}
+
 foundation::JsonArray settingsToArray(const SettingList& settings) {
     foundation::JsonArray array;
     array.reserve(settings.size());

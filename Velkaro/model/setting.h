@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +39,8 @@ using SettingList = std::vector<std::shared_ptr<Setting>>;
 // legacy second name applied.
 SettingList settingsFromRecord(const foundation::JsonObject& record);
 foundation::JsonArray settingsToArray(const SettingList& settings);
+// Each name's value; a later setting of a name replaces an earlier one, and one without a value drops it.
+std::map<QString, std::shared_ptr<SettingType>> settingsByName(const SettingList& settings);
 
 // The value of the first setting of that exact name, when it has the expected type.
 template <typename Value>
