@@ -28,7 +28,7 @@ std::optional<QString> TypingMachine::nextPending() const {
 QString TypingMachine::typedText() const {
     QStringList shown = enteredCharacters;
     const auto keyboard = keyboard_.lock();
-    if (keyboard && keyboard->useSpaceKeyForPeriod() && !shown.isEmpty() && shown.back() == period) shown.back() = space;
+    if (keyboard && keyboard->periodShortcutOn() && !shown.isEmpty() && shown.back() == period) shown.back() = space;
     if (!usePassword || shown.isEmpty()) return shown.join(QString());
     if (inputCharacters.isEmpty()) return bullet.repeated(shown.size());
     return bullet.repeated(shown.size() - 1) + shown.back();
@@ -42,7 +42,7 @@ void TypingMachine::pressNextInputCharacter() {
     }
     const QString character = inputCharacters.front();
     const auto keyboard = keyboard_.lock();
-    if (keyboard && !keyboard->pressKeyForCharacter(character, false)) {
+    if (keyboard && !keyboard->pressKey(character, false)) {
         animationsOff_.reset();
         return;
     }
@@ -54,7 +54,7 @@ void TypingMachine::pressNextInputCharacter() {
 void TypingMachine::revealFirstCurrent() {
     const QString character = currentCharacters.takeFirst();
     enteredCharacters.append(character);
-    if (const auto keyboard = keyboard_.lock()) keyboard->releaseKeyForCharacter(character, nextPending());
+    if (const auto keyboard = keyboard_.lock()) keyboard->releaseKey(character, nextPending());
 }
 
 void TypingMachine::enterPressedCharacters() {
@@ -79,7 +79,7 @@ void TypingMachine::typeNextCharacter() {
     const ui::ScopedAnimationsDisabled quiet;
     const QString character = inputCharacters.front();
     const auto keyboard = keyboard_.lock();
-    if (!keyboard || keyboard->pressKeyForCharacter(character, false)) currentCharacters.append(inputCharacters.takeFirst());
+    if (!keyboard || keyboard->pressKey(character, false)) currentCharacters.append(inputCharacters.takeFirst());
     if (currentCharacters.isEmpty()) return;
     revealFirstCurrent();
     if (inputCallback) inputCallback(typedText());
@@ -140,8 +140,8 @@ void TypingMachine::touchBegan(const TypingTouch& touch) {
         return;
     }
     const auto keyboard = keyboard_.lock();
-    if (touch.onMicIcon && canUseMicrophone && !(keyboard && keyboard->isEmojiPageShown())) {
-        (keyboard ? keyboard->isDictating() : isDictationTimerRunning()) ? stopDictation() : startDictation();
+    if (touch.onMicIcon && canUseMicrophone && !(keyboard && keyboard->emojiPageShown())) {
+        (keyboard ? keyboard->dictating() : isDictationTimerRunning()) ? stopDictation() : startDictation();
         return;
     }
     pressNextInputCharacter();

@@ -19,12 +19,12 @@ public:
     virtual ~TypingKeyboard() = default;
     // Shows the press of the character's key; false when a page, the shift or the emoji page had to
     // change first (the character is not pressed yet).
-    virtual bool pressKeyForCharacter(const QString& character, bool momentary) = 0;
-    virtual void releaseKeyForCharacter(const QString& character, const std::optional<QString>& next) = 0;
-    virtual bool useSpaceKeyForPeriod() const = 0;
-    virtual bool isEmojiPageShown() const = 0;
+    virtual bool pressKey(const QString& character, bool momentary) = 0;
+    virtual void releaseKey(const QString& character, const std::optional<QString>& next) = 0;
+    virtual bool periodShortcutOn() const = 0;
+    virtual bool emojiPageShown() const = 0;
     // The keyboard's dictation mode, with its view, bar icons and caret.
-    virtual bool isDictating() const = 0;
+    virtual bool dictating() const = 0;
     virtual void showDictation(bool on) = 0;
 };
 

@@ -13,8 +13,8 @@ class PagedKeyboard : public TypingKeyboard {
 public:
     enum class Page { letters, numbers, emoji };
 
-    bool pressKeyForCharacter(const QString& character, bool) override {
-        const QString key = useSpaceKeyForPeriod() && character == "." ? QStringLiteral(" ") : character;
+    bool pressKey(const QString& character, bool) override {
+        const QString key = periodShortcutOn() && character == "." ? QStringLiteral(" ") : character;
         const Page wanted = pageOf(key);
         if (wanted != page) {
             page = wanted;
@@ -27,14 +27,14 @@ public:
         lit.append(key);
         return true;
     }
-    void releaseKeyForCharacter(const QString&, const std::optional<QString>& next) override {
+    void releaseKey(const QString&, const std::optional<QString>& next) override {
         released += 1;
         if (next && *next != " " && *next != next->toUpper()) shift = false;
     }
-    bool useSpaceKeyForPeriod() const override { return periodShortcut; }
-    bool isEmojiPageShown() const override { return page == Page::emoji; }
-    bool isDictating() const override { return dictating; }
-    void showDictation(bool on) override { dictating = on; }
+    bool periodShortcutOn() const override { return periodShortcut; }
+    bool emojiPageShown() const override { return page == Page::emoji; }
+    bool dictating() const override { return dictationShown; }
+    void showDictation(bool on) override { dictationShown = on; }
 
     static Page pageOf(const QString& key) {
         if (key.front().isDigit() || key == "\u2019") return Page::numbers;
@@ -45,7 +45,7 @@ public:
     Page page = Page::letters;
     bool shift = true;
     bool periodShortcut = false;
-    bool dictating = false;
+    bool dictationShown = false;
     QStringList lit;
     int released = 0;
 };
@@ -181,13 +181,13 @@ TEST_F(TypingMachineTest, DictationRevealsOneWordPerIntervalAndStops) {
     keyboard->shift = false;
     load("one two");
     touch({.onMicIcon = true});
-    EXPECT_TRUE(keyboard->dictating);
+    EXPECT_TRUE(keyboard->dictationShown);
     EXPECT_TRUE(keyboard->lit.isEmpty());
     clock.advance(1.0);
     EXPECT_EQ(reported, QStringList{"one"});
     clock.advance(1.0);
     EXPECT_EQ(reported, (QStringList{"one", "one two"}));
-    EXPECT_FALSE(keyboard->dictating);
+    EXPECT_FALSE(keyboard->dictationShown);
     EXPECT_FALSE(machine->isDictationTimerRunning());
 }
 
