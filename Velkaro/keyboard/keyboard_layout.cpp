@@ -340,13 +340,13 @@ void KeyboardLayout::willShowPopup(KeyboardKey& key, Direction) {
     if (!holder || !popup) return;
     const auto outer = holder->superview();
     const ui::View& container = outer ? *outer : *holder;
-    ui::Rect frame = container.convertRect(popup->frame(), &key);
+    ui::Rect frame = key.convertRect(popup->frame(), &container);
     key.background()->setHideDirectionIsOpposite(false);
     key.background()->markDirty();
     key.background()->layoutIfNeeded();
     if (!isEmojiKeyboard) {
         const double m = LayoutConstants::os26PopupOffset(environment().looks().os26AndLater());
-        const ui::Rect keyFrame = container.convertRect(key.bounds(), &key);
+        const ui::Rect keyFrame = key.convertRect(key.bounds(), &container);
         if (frame.minX() < LayoutConstants::popupEdgeMargin) frame.origin.x = keyFrame.origin.x + m;
         if (frame.maxX() > holder->bounds().size.width - LayoutConstants::popupEdgeMargin)
             frame.origin.x = m + keyFrame.maxX() - frame.size.width;
