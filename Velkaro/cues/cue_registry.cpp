@@ -1,10 +1,13 @@
 #include "Velkaro/cues/cue_registry.h"
 
+#include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/color_cues.h"
 #include "Velkaro/cues/delay_cue.h"
 #include "Velkaro/cues/goto_cue.h"
+#include "Velkaro/cues/incoming_call_popup_cue.h"
 #include "Velkaro/cues/instagram_cue.h"
 #include "Velkaro/cues/messages_cue.h"
+#include "Velkaro/cues/overlay_cues.h"
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/cues/screen_cue.h"
 #include "Velkaro/cues/screen_off_cue.h"
@@ -40,11 +43,6 @@ CueTypeRow screenRow(QString tag, QString className, QString displayName, CueTyp
     return {std::move(tag), std::move(className), std::move(displayName), makerOf<ScreenCue>(), {}, flags, std::move(key)};
 }
 
-// Types without a screen of their own whose classes come later: they complete at once.
-CueTypeRow instantRow(QString tag, QString className, QString displayName) {
-    return {std::move(tag), std::move(className), std::move(displayName), makerOf<Cue>(), {}, {}, {}};
-}
-
 std::vector<CueTypeRow> makeRows() {
     const auto notificationKeys = keysByLook("NotificationScreenOS13", "NotificationScreenOS16", "NotificationScreenOS26",
                                              "NotificationScreenOS26");
@@ -54,7 +52,7 @@ std::vector<CueTypeRow> makeRows() {
     return {
         ColorCue::typeRow(),
         screenRow("FullscreenImage", "FullscreenImageCue", "Full Screen Image", secondScreen),
-        screenRow("Incoming", "IncomingCallCue", "Incoming Call", {}, fixedKey("IncomingCall")),
+        CallCueRows::incoming(),
         DelayCue::typeRow(),
         screenRow("Sleep", "SleepCue", "Sleep"),
         GotoCue::typeRow(),
@@ -63,7 +61,7 @@ std::vector<CueTypeRow> makeRows() {
                   {.keepsOwnScreenshot = true, .reusesSceneViewController = true, .fakeHomeBarAutoHides = false,
                    .presentationDelay = 0.5},
                   notificationKeys),
-        screenRow("Progress", "CallInProgressCue", "Call in Progress", {}, fixedKey("CallInProgress")),
+        CallCueRows::inProgress(),
         SceneSettingsCue::typeRow(),
         screenRow("FullscreenVideo", "FullscreenVideoCue", "Full Screen Video"),
         screenRow("ScrollingWebPage", "ScrollingWebPageCue", "Web Page", {.reusesSceneViewController = true, .presentationDelay = 1.0},
@@ -80,20 +78,20 @@ std::vector<CueTypeRow> makeRows() {
         ScreenOffCue::typeRow(),
         screenRow("Photo", "CameraCue", "Camera"),
         screenRow("Camera", "CustomCameraCue", "Custom Camera"),
-        instantRow("NotificationOverlay", "NotificationOverlayCue", "NotificationOverlay"),
+        NotificationOverlayCue::typeRow(),
         MessagesCue::typeRow("CustomMessages", "CustomMessagesCue", "Customized Messages"),
         screenRow("LockScreen", "LockScreenCue", "Lock Screen", staysLit,
                   keysByLook("LockScreen", "LockScreenOS16", "LockScreenOS26", "LockScreenOS26")),
         TapToAdvanceOverlayCue::typeRow(),
         TapToAdvanceMultipleOverlayCue::typeRow(),
-        instantRow("OverlayImage", "OverlayImageCue", "OverlayImage"),
+        OverlayImageCue::typeRow(),
         RecentsCue::typeRow(),
         TwitterCue::typeRow(),
         TwitterFeedCue::typeRow(),
         screenRow("InstagramPost", "InstagramPostCue", "Instagram Post", {.needsPhotoLibrary = true}),
         screenRow("SnapchatRecord", "SnapchatRecordCue", "SnapchatRecord"),
         GotoStepCue::typeRow(),
-        instantRow("Alert", "AlertCue", "Alert"),
+        AlertCue::typeRow(),
         screenRow("HomeScreen", "HomeScreenCue", "HomeScreen", homeScreen),
         screenRow("ScrollingHomeScreen", "ScrollingHomeScreenCue", "ScrollingHomeScreen", homeScreen),
         screenRow("Instructions", "InstructionsCue", "Instructions"),
@@ -101,7 +99,7 @@ std::vector<CueTypeRow> makeRows() {
         screenRow("ImageStack", "ImageStackCue", "Image Stack"),
         screenRow("SwipeRight", "SwipeRightCue", "SwipeRight"),
         screenRow("AudioPlayerLockScreen", "AudioPlayerLockScreenCue", "Audio Player Lock Screen", staysLit),
-        instantRow("Flashlight", "FlashlightCue", "Flashlight"),
+        FlashlightCue::typeRow(),
         screenRow("WriteOnImage", "WriteOnImageCue", "Write On Image"),
         screenRow("FaceTime", "FaceTimeCue", "FaceTime", {.needsPhotoLibrary = true}),
         screenRow("Signal", "SignalCue", "Signal"),
@@ -111,14 +109,14 @@ std::vector<CueTypeRow> makeRows() {
         screenRow("AnimatedScrollingImage", "AnimatedScrollingImageCue", "Animated Scrolling Image"),
         screenRow("Tiktok", "TiktokCue", "Tiktok"),
         screenRow("EditableList", "EditableListCue", "Editable List"),
-        instantRow("IncomingCallPopup", "IncomingCallPopupCue", "Incoming Call Popup"),
+        IncomingCallPopupCue::typeRow(),
         screenRow("Email", "EmailCue", "Email"),
         screenRow("EmailList", "EmailListCue", "EmailList"),
         screenRow("InstagramLive", "InstagramLiveCue", "InstagramLive"),
         screenRow("Alarm", "AlarmCue", "Alarm", {}, keysByLook("Alarm", "AlarmOS16", "AlarmOS26", "AlarmOS26")),
         screenRow("Special", "SpecialCue", "Special", {}, fixedKey("Smart Home Light Control")),
-        screenRow("MultipleCallInProgress", "MultipleCallInProgressCue", "Multiple Call In Progress"),
-        screenRow("CallWaiting", "CallWaitingCue", "Call Waiting"),
+        CallCueRows::multipleInProgress(),
+        CallCueRows::waiting(),
         screenRow("TiktokLive", "TiktokLiveCue", "TiktokLive"),
         VoicemailCue::typeRow(),
         screenRow("PowerOff", "PowerOffCue", "PowerOff"),
@@ -126,7 +124,7 @@ std::vector<CueTypeRow> makeRows() {
                   {.keepsOwnScreenshot = true, .reusesSceneViewController = true, .presentationDelay = 3.0}),
         screenRow("ContactCard", "ContactCardCue", "ContactCard", {.keepsOwnScreenshot = true, .reusesSceneViewController = true},
                   keysByLook("ContactCard", "ContactCard", "ContactCard26", "ContactCard27")),
-        screenRow("CallFailed", "CallFailedCue", "Call Failed"),
+        CallCueRows::failed(),
         BlueSkyFeedCue::typeRow(),
         screenRow("Photos", "PhotosCue", "Photos"),
         MessagesCue::typeRow("OnlyFanMessages", "OnlyFanMessagesCue", "OnlyFan Messages"),
