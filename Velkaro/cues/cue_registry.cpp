@@ -7,6 +7,7 @@
 #include "Velkaro/cues/incoming_call_popup_cue.h"
 #include "Velkaro/cues/instagram_cue.h"
 #include "Velkaro/cues/messages_cue.h"
+#include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/overlay_cues.h"
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/cues/screen_cue.h"
@@ -45,8 +46,6 @@ CueTypeRow untreatedRow(QString tag, QString className, QString displayName, std
 }
 
 std::vector<CueTypeRow> makeRows() {
-    const auto notificationKeys = keysByLook("NotificationScreenOS13", "NotificationScreenOS16", "NotificationScreenOS26",
-                                             "NotificationScreenOS26");
     const CueTypeFlags camera{.alwaysNeedsCamera = true};
     const CueTypeFlags secondScreen{.needsSecondSceneViewController = true};
     const CueTypeFlags staysLit{.fakeHomeBarAutoHides = false};
@@ -57,11 +56,8 @@ std::vector<CueTypeRow> makeRows() {
         DelayCue::typeRow(),
         screenRow("Sleep", "SleepCue", "Sleep"),
         GotoCue::typeRow(),
-        screenRow("Notification", "NotificationScreenCue", "Popup Notification", staysLit, notificationKeys),
-        screenRow("MultipleNotification", "MultipleNotificationScreenCue", "Multiple Notification",
-                  {.keepsOwnScreenshot = true, .reusesSceneViewController = true, .fakeHomeBarAutoHides = false,
-                   .presentationDelay = 0.5},
-                  notificationKeys),
+        NotificationScreenCue::typeRow(),
+        MultipleNotificationScreenCue::typeRow(),
         CallCueRows::inProgress(),
         SceneSettingsCue::typeRow(),
         FullscreenVideoCue::typeRow(),
