@@ -202,6 +202,9 @@ public:
     void applyOrder(const QStringList& order);
     // The image flag the check box wrote, with one undo step.
     void commitUserImage();
+    // Shows a chosen folder in the file browser; opens a text or image file with the application its
+    // preference names (the desktop's own handler when that names no program here); other files stay shut.
+    void openSelectedFile();
 
 protected:
     // A secondary click opens the chosen file or folder.
