@@ -343,7 +343,7 @@ void KeyboardLayout::willShowPopup(KeyboardKey& key, Direction) {
     ui::Rect frame = key.convertRect(popup->frame(), &container);
     key.background()->setHideDirectionIsOpposite(false);
     key.background()->markDirty();
-    key.background()->layoutIfNeeded();
+    key.background()->layoutSubviews();
     if (!isEmojiKeyboard) {
         const double m = LayoutConstants::os26PopupOffset(environment().looks().os26AndLater());
         const ui::Rect keyFrame = key.convertRect(key.bounds(), &container);
