@@ -1,7 +1,6 @@
 #include "Velkaro/keyboard/keyboard_layout.h"
 
 #include "Velkaro/keyboard/keyboard_glyphs.h"
-#include "platform/ui/images/asset_catalog.h"
 
 #include <QMutexLocker>
 
@@ -442,11 +441,6 @@ void KeyboardLayout::refreshKeyCaps(bool fromScratch, bool uppercase, bool chara
     model->forEachKey([&](const KeyPtr& key) {
         if (const auto view = viewForKey(key)) refreshKeyCap(*view, *key, fromScratch, uppercase, characterUppercase, shiftState);
     });
-}
-
-ui::Image KeyboardLayout::keyboardImage(const QString& name) const {
-    const ui::Image asset = ui::AssetCatalog::shared().image(name);
-    return asset.isNull() ? drawnKeyboardGlyph(name) : asset;
 }
 
 void KeyboardLayout::refreshKeyCap(KeyboardKey& view, const Key& key, bool fromScratch, bool uppercase,

@@ -78,9 +78,6 @@ public:
     void willShowPopup(KeyboardKey& key, Direction direction) override;
     void willHidePopup(KeyboardKey&) override {}
 
-    // Pictures by name: the app's asset, else the keyboard's own drawing.
-    ui::Image keyboardImage(const QString& name) const;
-
 private:
     struct RowGeometry {
         double keyWidth;

@@ -4,6 +4,7 @@
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/keyboard/default_settings.h"
 #include "Velkaro/keyboard/key_sets.h"
+#include "Velkaro/keyboard/keyboard_glyphs.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/preferences.h"
 
@@ -310,8 +311,7 @@ void KeyboardViewController::positionBarIcons() {
 }
 
 ui::Image KeyboardViewController::barImage(const QString& name) const {
-    const ui::Image picture = layout ? layout->keyboardImage(name) : KeyboardLayout(keyboard, forwardingView, globalColors(), false, false).keyboardImage(name);
-    return environment_.calibratedImage(picture);
+    return environment_.calibratedImage(keyboardImage(name));
 }
 
 void KeyboardViewController::updateBarIcons() {
