@@ -69,10 +69,6 @@ public:
         keyboard->viewWillAppear(false);
         keyboard->view()->layoutIfNeeded();
         keyboard->updateBarIcons();
-        const double height = keyboard->view()->frame().size.height;
-        const double lift = 120;  // room above the keys for pop-ups
-        root->setFrame({0, 0, screen.width, height + lift});
-        keyboard->view()->setFrame({0, lift, screen.width, height});
         keyboard->view()->setBackgroundColor(panelColor(keyboard->environment(), shot.dark));
         root->setBackgroundColor(shot.dark ? ui::Color::black() : ui::Color::whiteColor());
         if (shot.page != Keyboard::lettersPage) {
@@ -86,6 +82,11 @@ public:
         }
         if (!shot.litCharacter.isEmpty())
             for (int tries = 0; tries < 4 && !keyboard->pressKeyForCharacter(shot.litCharacter, false); ++tries) {}
+        // The keyboard sets its own height (the emoji page makes it taller); room above it for pop-ups.
+        const double height = keyboard->view()->frame().size.height;
+        const double lift = 120;
+        root->setFrame({0, 0, screen.width, height + lift});
+        keyboard->view()->setFrame({0, lift, screen.width, height});
         root->layoutIfNeeded();
         clock_.advance(0.5);
         const auto written = ui::OffscreenHost(root, root->bounds().size, 3).renderPng(QDir(folder_).filePath(name + ".png"));
