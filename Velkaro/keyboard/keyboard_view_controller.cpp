@@ -137,7 +137,8 @@ void KeyboardViewController::setUp() {
     emojiView = makeEmojiPage();
     keyboard = modelForDevice(false);
     forwardingView = ui::make<ForwardingView>(ui::Rect{});
-    view()->addSubview(forwardingView);
+    emojiXImageView = ui::make<ui::ImageView>();
+    micXImageView = ui::make<ui::ImageView>();
 
     std::weak_ptr<KeyboardViewController> weak = self();
     defaultsObserver_ = foundation::NotificationCenter::defaultCenter().addObserver(
@@ -145,35 +146,34 @@ void KeyboardViewController::setUp() {
             if (const auto keyboard = weak.lock()) keyboard->defaultsChanged();
         });
     emojiView->keyboardViewController = weak;
-
-    emojiXImageView = ui::make<ui::ImageView>();
-    micXImageView = ui::make<ui::ImageView>();
-    if (KeyboardEnvironment::isNotchedPhone()) {
-        for (const auto& icon : {emojiXImageView, micXImageView}) {
-            icon->setContentMode(ui::ContentMode::ScaleAspectFit);
-            view()->addSubview(icon);
-        }
-        emojiXImageView->setImage(barImage(QStringLiteral("keyboard_emoji_iPhoneX")));
-        micXImageView->setImage(barImage(QStringLiteral("keyboard_mic_iPhoneX")));
-    }
     emojiView->normalKeyButtonAction = [weak] {
         if (const auto keyboard = weak.lock()) {
             keyboard->emojiMode = false;
             keyboard->applyEmojiMode();
         }
     };
+    // Last, so that a subclass's view loading finds the keyboard complete.
+    loadViewIfNeeded();
 }
 
 void KeyboardViewController::loadView() {
     ui::ViewController::loadView();
+    const auto& keyboardView = view();
     if (auto banner = createBanner()) {
         banner->setHidden(true);
-        view()->insertSubview(banner, 0);  // below the key container, which comes later
+        keyboardView->addSubview(banner);  // below the key container
         bannerView = std::move(banner);
     }
+    keyboardView->addSubview(forwardingView);
+    if (KeyboardEnvironment::isNotchedPhone()) {
+        for (const auto& icon : {emojiXImageView, micXImageView}) {
+            icon->setContentMode(ui::ContentMode::ScaleAspectFit);
+            keyboardView->addSubview(icon);
+        }
+        emojiXImageView->setImage(barImage(QStringLiteral("keyboard_emoji_iPhoneX")));
+        micXImageView->setImage(barImage(QStringLiteral("keyboard_mic_iPhoneX")));
+    }
 }
-
-void KeyboardViewController::viewDidLoad() { ui::ViewController::viewDidLoad(); }
 
 std::shared_ptr<Keyboard> KeyboardViewController::modelForDevice(bool international) const {
     if (KeyboardEnvironment::isTablet()) return iPadKeyboard();
