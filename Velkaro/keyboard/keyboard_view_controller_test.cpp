@@ -231,3 +231,44 @@ TEST(KeyboardHeights, NotchedKeyAreaLeavesTheBar) {
 
 }  // namespace
 }  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+TEST(KeyboardModes, EmojiPageLeavesTheBarAndShowsTheAbcIcon) {
+    KeyboardHarness harness(testing::phoneProfile(QStringLiteral("iPhone14,2")));
+    bool reported = false;
+    harness.keyboard->emojiModeCallback = [&](bool on) { reported = on; };
+    harness.keyboard->emojiMode = true;
+    harness.keyboard->applyEmojiMode();
+    const auto& view = harness.keyboard->view();
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(view->frame().size.height, 320);
+    EXPECT_EQ(harness.keyboard->emojiView->frame().size.height, 320 - 64);
+    EXPECT_EQ(harness.keyboard->emojiXImageView->image().assetName(), QStringLiteral("keyboard_abc"));
+    harness.keyboard->emojiView->normalKeyButtonAction();
+    EXPECT_FALSE(harness.keyboard->emojiMode);
+    EXPECT_FALSE(harness.keyboard->emojiView->superview());
+    EXPECT_EQ(view->frame().size.height, 280);
+}
+
+TEST(KeyboardModes, DictationPageUpToOs16Only) {
+    for (const auto& [look, shown] : {std::pair{Appearance::os16, true}, {Appearance::os26, false}}) {
+        KeyboardHarness harness(testing::phoneProfile(QStringLiteral("iPhone14,2")), look);
+        std::vector<bool> reports;
+        harness.keyboard->didChangeMicMode = [&](bool on) { reports.push_back(on); };
+        harness.keyboard->micMode = true;
+        harness.keyboard->applyMicMode();
+        EXPECT_EQ(harness.keyboard->micView->superview() == harness.keyboard->view(), shown);
+        EXPECT_EQ(reports, std::vector<bool>{true});
+        if (!shown) continue;
+        harness.keyboard->micView->tapKeyboardButton();
+        harness.pump(0.02);
+        EXPECT_FALSE(harness.keyboard->micMode);
+        EXPECT_FALSE(harness.keyboard->micView->superview());
+        EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+    }
+}
+
+}  // namespace
+}  // namespace velkaro
