@@ -570,15 +570,23 @@ void KeyboardLayout::applyKeyCapText(KeyboardKey& view, const Key& key, bool upp
     view.updateLabelFrame();
 }
 
+ui::Font KeyboardLayout::cachedFont(const QString& family, const QString& weight, ui::FontWeight fallbackWeight, double size) const {
+    // Font lookups by name ask the font database; a page of keys asks for the same few faces.
+    const QString key = family + u'|' + weight + u'|' + QString::number(size);
+    if (const auto found = fontCache_.find(key); found != fontCache_.end()) return *found;
+    const ui::Font font = fontForFamilyWeight(family, weight, size).value_or(ui::Font::systemFont(size, fallbackWeight));
+    fontCache_.insert(key, font);
+    return font;
+}
+
 ui::Font KeyboardLayout::keyFont(double size) const {
     const QString family = environment().looks().os26AndLater() ? QStringLiteral("SF Compact Display") : QStringLiteral("SF Pro Display");
-    return fontForFamilyWeight(family, QStringLiteral("Regular"), size).value_or(ui::Font::systemFont(size));
+    return cachedFont(family, QStringLiteral("Regular"), ui::FontWeight::Regular, size);
 }
 
 ui::Font KeyboardLayout::lowercaseKeyFont(double size) const {
     if (environment().looks().os26AndLater()) return keyFont(size);
-    return fontForFamilyWeight(QStringLiteral("SF Pro Display"), QStringLiteral("Light"), size)
-        .value_or(ui::Font::systemFont(size, ui::FontWeight::Light));
+    return cachedFont(QStringLiteral("SF Pro Display"), QStringLiteral("Light"), ui::FontWeight::Light, size);
 }
 
 }  // namespace velkaro
