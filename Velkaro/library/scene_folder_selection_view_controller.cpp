@@ -6,6 +6,7 @@
 #include "Velkaro/library/main_tab_bar_controller.h"
 #include "Velkaro/library/scene_importer.h"
 #include "Velkaro/library/scene_list_table_view_cell.h"
+#include "Velkaro/library/table_row_taps.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/controllers/storyboard_registry.h"
@@ -58,6 +59,7 @@ void SceneFolderSelectionViewController::loadView() {
     tableView_->setEstimatedRowHeight(SceneListTableViewCell::minimumHeight);
     tableView_->registerCell(SceneListTableViewCell::reuseIdentifier,
                              [](const QString& identifier) { return ui::make<SceneListTableViewCell>(identifier); });
+    selectRowsOnTap(tableView_);
     root->addSubview(tableView_);
     searchBar_ = ui::make<ui::SearchBar>();
     dragImageView_ = ui::make<ui::ImageView>();
@@ -282,7 +284,11 @@ std::shared_ptr<ui::ViewController> SceneFolderSelectionViewController::presente
 }
 
 void SceneFolderSelectionViewController::present(const std::shared_ptr<ui::ViewController>& dialog) {
-    presenter()->present(dialog, true);
+    // After the current turn, so a dialog asked for by another dialog's button comes once that one has gone.
+    std::weak_ptr<SceneFolderSelectionViewController> weak = self();
+    foundation::DispatchQueue::main().async([weak, dialog] {
+        if (auto screen = weak.lock()) screen->presenter()->present(dialog, true);
+    });
 }
 
 }  // namespace velkaro
