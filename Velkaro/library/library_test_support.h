@@ -23,10 +23,23 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 namespace velkaro::testing {
+
+// A scene file of one cue below folder; bytes that are no scene file when broken.
+inline QString writeTestSceneFile(const testsupport::TempFolder& folder, const QString& relativePath, bool broken = false) {
+    if (broken) return folder.write(relativePath, "not a scene file");
+    const QString description = folder.write(QStringLiteral("scene-sources/output.json"), oneCueDescription());
+    const QString archive = folder.filePath(QStringLiteral("scene-sources/archive.zip"));
+    EXPECT_TRUE(scenefile::Zip::createArchive({{"output.json", description}}, archive, scenefile::archivePassword()));
+    const QString file = folder.filePath(relativePath);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    EXPECT_TRUE(scenefile::writeSceneFile(archive, file, scenefile::SceneFileForm::current));
+    return file;
+}
 
 class LibraryScreens {
 public:
@@ -149,15 +162,8 @@ public:
         dialog->textFields().front()->setText(text);
     }
 
-    // A scene file of one cue named after the scene; bytes that are no scene file when broken.
     QString sceneFile(const QString& fileName, bool broken = false) const {
-        const QString file = documents.filePath("files/" + fileName);
-        if (broken) return documents.write("files/" + fileName, "not a scene file");
-        const QString description = documents.write("files/output.json", oneCueDescription());
-        const QString archive = documents.filePath("files/archive.zip");
-        EXPECT_TRUE(scenefile::Zip::createArchive({{"output.json", description}}, archive, scenefile::archivePassword()));
-        EXPECT_TRUE(scenefile::writeSceneFile(archive, file, scenefile::SceneFileForm::current));
-        return file;
+        return writeTestSceneFile(documents, "files/" + fileName, broken);
     }
 
     testsupport::TempFolder documents;
