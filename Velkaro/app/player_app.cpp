@@ -8,6 +8,7 @@
 #include "Velkaro/library/root_view_controller.h"
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
 #include "Velkaro/model/scene_file_coordinator.h"
+#include "Velkaro/remote/remote_file_receiver.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/hosts/window_host.h"
@@ -61,6 +62,7 @@ int PlayerApp::run(const QStringList& arguments) {
     const QString resources = QDir(QCoreApplication::applicationDirPath()).filePath(resourcesFolderName);
     auto delegate = std::make_shared<AppDelegate>(coordinator, foundation::Preferences::standard(),
                                                   SceneFileCoordinator::documentsDirectory(), resources);
+    delegate->fileReceiver = RemoteFileReceiver::createForApplication();
     const auto dialog = DesktopFileDialog::forThisDisplay();
     registerInterface(coordinator, delegate, dialog);
 
@@ -68,7 +70,7 @@ int PlayerApp::run(const QStringList& arguments) {
     auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, screen});
     const auto root = ui::StoryboardRegistry::shared().instantiateInitial(SceneFolderSelectionViewController::storyboardName);
     if (!root) return 1;
-    delegate->rootViewController = root;
+    delegate->setRootViewController(root);
     root->showAsRoot(window);
     window->makeKeyAndVisible();
 
