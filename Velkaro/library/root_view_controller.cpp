@@ -170,11 +170,13 @@ void RootViewController::helpButtonPressed() {
     const auto& overlay = help_->view();
     overlay->setBackgroundColor(ui::Color::black().withAlpha(helpDimming));
     overlay->setUserInteractionEnabled(true);
-    if (overlay->gestureRecognizers().empty()) {
-        std::weak_ptr<ui::ViewController> weakHelp = help_;
-        overlay->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weakHelp](ui::GestureRecognizer&) {
-            if (auto shown = weakHelp.lock()) shown->dismiss(true);
-        }));
+    // A dismissed screen's actions end with it, so each showing gets its tap anew.
+    for (const auto& recognizer : overlay->gestureRecognizers()) overlay->removeGestureRecognizer(recognizer);
+    std::weak_ptr<ui::ViewController> weakHelp = help_;
+    overlay->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weakHelp](ui::GestureRecognizer&) {
+        if (auto shown = weakHelp.lock()) shown->dismiss(true);
+    }));
+    if (overlay->subviews().empty()) {
         auto picture = ui::make<ui::ImageView>(LibraryAssets::image(LibraryAssets::helpName));
         picture->setContentMode(ui::ContentMode::ScaleAspectFit);
         picture->setFrame(overlay->bounds());
