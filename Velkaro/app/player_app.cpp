@@ -5,6 +5,7 @@
 #include "Velkaro/app/opened_scene_view_controller.h"
 #include "Velkaro/app/player_library.h"
 #include "Velkaro/app/status_bar_chrome.h"
+#include "Velkaro/library/root_navigation_view_controller.h"
 #include "Velkaro/library/root_view_controller.h"
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
 #include "Velkaro/model/scene_file_coordinator.h"
@@ -42,7 +43,9 @@ void PlayerApp::registerInterface(SceneFileCoordinator& coordinator, const std::
         auto root = ui::make<RootViewController>(*library, importer, dialog);
         root->view();
         if (auto list = root->libraryList()) list->shareDialog = dialog;
-        return root;
+        auto navigation = ui::make<RootNavigationViewController>(root);
+        navigation->setNavigationBarHidden(true, false);
+        return navigation;
     });
     registry.registerController(SceneFolderSelectionViewController::storyboardName,
                                 SceneFolderSelectionViewController::openSceneSegue,

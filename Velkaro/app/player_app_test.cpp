@@ -6,6 +6,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/library/library_test_support.h"
+#include "Velkaro/library/root_navigation_view_controller.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 
@@ -27,11 +28,14 @@ TEST(PlayerAppTest, ASceneFileAddedThroughTheAddButtonOpensAndStarts) {
 
     const auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
     ui::TouchInjector fingers(ui::EventDispatcher::create(window), clock.clock());
-    const auto root = std::dynamic_pointer_cast<RootViewController>(
+    const auto navigation = std::dynamic_pointer_cast<RootNavigationViewController>(
         ui::StoryboardRegistry::shared().instantiateInitial(SceneFolderSelectionViewController::storyboardName));
+    ASSERT_TRUE(navigation);
+    const auto root = std::dynamic_pointer_cast<RootViewController>(navigation->topViewController());
     ASSERT_TRUE(root);
-    delegate->setRootViewController(root);
-    root->showAsRoot(window);
+    delegate->setRootViewController(navigation);
+    navigation->showAsRoot(window);
+    EXPECT_EQ(RootNavigationViewController::rootNavigationController(), navigation);
     delegate->startUp({});
     const auto pump = [&](double seconds) {
         for (double passed = 0; passed < seconds; passed += 0.05) {
@@ -49,16 +53,16 @@ TEST(PlayerAppTest, ASceneFileAddedThroughTheAddButtonOpensAndStarts) {
     pump(1);
 
     tap(root->addButton());
-    const auto sheet = std::dynamic_pointer_cast<ui::AlertController>(root->presentedViewController());
+    const auto sheet = std::dynamic_pointer_cast<ui::AlertController>(navigation->presentedViewController());
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->message(), RootViewController::addMessage);
     tap(sheet->buttonForAction(sheet->actions()[1]));
     pump(2);
 
     EXPECT_EQ(root->libraryList()->folders.front()->scenes.size(), 1u);
-    const auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(root->presentedViewController());
-    ASSERT_TRUE(navigation);
-    const auto opened = std::dynamic_pointer_cast<OpenedSceneViewController>(navigation->topViewController());
+    const auto sceneScreen = std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
+    ASSERT_TRUE(sceneScreen);
+    const auto opened = std::dynamic_pointer_cast<OpenedSceneViewController>(sceneScreen->topViewController());
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->scene()->name(), "Show");
     EXPECT_EQ(coordinator.openingScene, opened->scene());
@@ -70,7 +74,13 @@ TEST(PlayerAppTest, ASceneFileAddedThroughTheAddButtonOpensAndStarts) {
     EXPECT_EQ(player->currentCue->typeTag(), "Wait");
     player->endScene();
     pump(1);
-    root->endLifetime();
+    // An alert does not decide the rotation; the flag does.
+    navigation->presentedViewController()->dismiss(false);
+    EXPECT_EQ(navigation->supportedInterfaceOrientations(), unsigned(ui::InterfaceOrientationMaskAll));
+    navigation->present(ui::make<ui::AlertController>("", "", ui::AlertController::Style::Alert), false);
+    navigation->enableRotation = false;
+    EXPECT_EQ(navigation->supportedInterfaceOrientations(), unsigned(ui::InterfaceOrientationMaskPortrait));
+    navigation->endLifetime();
     coordinator.watcher.reset();
 }
 

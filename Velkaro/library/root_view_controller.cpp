@@ -3,6 +3,7 @@
 #include "Velkaro/library/document_picker_view_controller.h"
 #include "Velkaro/library/library_assets.h"
 #include "Velkaro/library/main_tab_bar_controller.h"
+#include "Velkaro/library/root_screen.h"
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
 #include "Velkaro/library/scene_importer.h"
 #include "platform/foundation/dispatch.h"
@@ -154,7 +155,7 @@ void RootViewController::addButtonPressed() {
         if (auto self = weak.lock()) self->presentDocumentPicker();
     }));
     sheet->addAction(ui::AlertAction::create(SceneImporter::cancelTitle, ui::AlertAction::Style::Cancel));
-    present(sheet, true);
+    rootScreenOf(shared_from_this())->present(sheet, true);
 }
 
 void RootViewController::presentDocumentPicker() {
@@ -185,7 +186,7 @@ void RootViewController::helpButtonPressed() {
     }
     help_->setModalPresentationStyle(ui::ModalPresentationStyle::OverFullScreen);
     help_->setModalTransitionStyle(ui::ModalTransitionStyle::CrossDissolve);
-    present(help_, true);
+    rootScreenOf(shared_from_this())->present(help_, true);
 }
 
 void RootViewController::openUpdatePage() {
