@@ -2,6 +2,7 @@
 
 #include "Velkaro/library/library_test_support.h"
 #include "Velkaro/model/library_names.h"
+#include "platform/foundation/notification_center.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/values/device.h"
 
@@ -21,9 +22,9 @@ struct Launch {
             writeTestSceneFile(resources, preset);
         }
     }
-    std::shared_ptr<AppDelegate> start(const QString& resourceFolder) {
+    std::shared_ptr<AppDelegate> start(const QString& resourceFolder, AppDelegate::LaunchOptions options = {}) {
         auto delegate = std::make_shared<AppDelegate>(coordinator, preferences, documents.filePath("Documents"), resourceFolder);
-        delegate->startUp({});
+        delegate->startUp(options);
         return delegate;
     }
     QStringList scenes() const { return directoryEntries(coordinator.scenesDirectory); }
@@ -67,6 +68,27 @@ TEST(PlayerStartUpTest, WithoutAResourceFolderNothingIsCopiedAndTheCopyIsTriedAg
     EXPECT_FALSE(launch.preferences.contains(AppDelegate::copiedPresetKey));
     launch.start(launch.resources.path());
     EXPECT_EQ(launch.scenes().size(), 1);
+}
+
+TEST(PlayerStartUpTest, ASceneFileHandedOverAtLaunchIsImportedAndOpensWhenTheSwitchSaysSo) {
+    Launch launch;
+    int opened = 0;
+    foundation::ScopedObserver observer(foundation::NotificationCenter::defaultCenter(),
+                                        foundation::NotificationCenter::defaultCenter().addObserver(
+                                            SceneImporter::openNewSceneFileNotification, [&](const foundation::Notification&) { ++opened; }));
+    const QString file = writeTestSceneFile(launch.documents, "Inbox/Show.vkoscene");
+    launch.start({}, {QUrl::fromLocalFile(writeTestSceneFile(launch.documents, "Inbox/Notes.zip"))});
+    launch.start({}, {QUrl("https://example.com/Show.vkoscene")});
+    EXPECT_TRUE(launch.scenes().isEmpty());
+
+    launch.start({}, {QUrl::fromLocalFile(file)});
+    EXPECT_EQ(launch.scenes(), QStringList{"Show"});
+    EXPECT_EQ(opened, 0);
+    // With the switch on, a same-named scene is replaced without asking and opened.
+    launch.preferences.setValue(AppDelegate::openOnLaunchKey, true);
+    launch.start({}, {QUrl::fromLocalFile(file)});
+    EXPECT_EQ(launch.scenes(), QStringList{"Show"});
+    EXPECT_EQ(opened, 1);
 }
 
 TEST(PlayerStartUpTest, FrequentlyUsedEmojiMoveToTheFrontAndFillUpFromTheDefaultTable) {

@@ -198,6 +198,33 @@ TEST(SceneLibraryEditingTest, DeletingAsksFirstAndTheRecentListForgetsWhatIsGone
     EXPECT_TRUE(screens.library.coordinator.recents().names().isEmpty());
 }
 
+TEST(SceneLibraryEditingTest, ExportPassesACopyOnAndDuplicateTakesTheFirstFreeName) {
+    LibraryScreens screens;
+    screens.library.addLooseScene("Show");
+    screens.library.addFolderScene("Tour", "Opening");
+    screens.show();
+    const testsupport::TempFolder shared;
+    screens.dialog->folderAnswers.push_back(shared.path());
+    screens.list->shareDialog = screens.dialog;
+    const int imported = screens.section("Imported");
+
+    screens.longPressRow(imported, 0);
+    screens.choose(Screen::exportTitle);
+    const QString copy = shared.filePath("Show.vkoscene");
+    // The export runs on a background queue; the overlay goes once it is back.
+    for (int turn = 0; turn < 200 && !QFileInfo::exists(copy); ++turn) screens.pump(0.05);
+    screens.pump(1);
+    EXPECT_TRUE(QFileInfo(copy).size() > 0);
+    EXPECT_FALSE(screens.presented());
+
+    screens.tapHeader("Tour");
+    screens.longPressRow(imported, 0);
+    screens.choose(Screen::duplicateTitle);
+    screens.pump(1);
+    EXPECT_EQ(screens.rows(screens.section("Imported")), (QStringList{"Show", "Show (1)"}));
+    EXPECT_TRUE(screens.rows(screens.section("Tour")).isEmpty());  // the fresh list comes with its folders closed
+}
+
 TEST(SceneLibraryEditingTest, LongPressesAreOncePerPressAndOnlyWhereTheFolderAllows) {
     LibraryScreens screens;
     screens.library.addLooseScene("Show");
