@@ -13,9 +13,12 @@
 #include "testsupport/temp_folder.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace velkaro::testing {
@@ -56,7 +59,9 @@ inline foundation::JsonObject writtenDescription(const Scene& scene) {
 // A navigation stack with the scene bar, shown in a phone-sized window, and a clock the test moves.
 class ScreenStack {
 public:
-    explicit ScreenStack(std::shared_ptr<ui::ViewController> root) : navigation(ui::make<ui::NavigationController>(std::move(root))) {
+    explicit ScreenStack(std::shared_ptr<ui::ViewController> root) : ScreenStack(ui::make<ui::NavigationController>(std::move(root))) {}
+    // A stack made elsewhere; it gets the scene bar unless it has one.
+    explicit ScreenStack(std::shared_ptr<ui::NavigationController> stack) : navigation(std::move(stack)) {
         bar = SceneNavigationBar::install(*navigation);
         navigation->showAsRoot(window);
         settle();
@@ -72,6 +77,15 @@ public:
     // Long enough for pushes, pops, alerts and cross-fades to finish.
     void settle() {
         for (int step = 0; step < 12; ++step) pump(0.1);
+    }
+    // Pumps until done answers true, for work that runs on a background thread (at most ten seconds).
+    void pumpUntil(const std::function<bool()>& done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 10000) {
+            pump(0.02);
+            QThread::msleep(1);
+        }
     }
     void push(const std::shared_ptr<ui::ViewController>& controller) {
         navigation->pushViewController(controller, true);
