@@ -162,18 +162,22 @@ void SceneViewController::checkPhotoLibraryAccess(const CueList& cues, Continuat
 void SceneViewController::beginPreparation(const CueList& cues) {
     if (isPreparingScene) return;
     isPreparingScene = true;
-    stack.reset();
-    auto hud = ui::ProgressHUD::show(view(), true);
-    hud->setMode(ui::ProgressHUD::Mode::DeterminateHorizontalBar);
-    hud->setText(Texts::preparing);
-    hud_ = hud;
-    progress_ = std::make_shared<PreparationProgress>(stack, hud);
+    showPreparationProgress();
     std::weak_ptr<SceneViewController> weak = self();
     const auto preparing = player;
     foundation::DispatchQueue::global().async([weak, preparing, cues] {
         preparing->prepare(cues);
         foundation::DispatchQueue::main().async([weak] { if (const auto screen = weak.lock()) screen->checkThemeCompatibility(); });
     });
+}
+
+void SceneViewController::showPreparationProgress() {
+    stack.reset();
+    auto hud = ui::ProgressHUD::show(view(), true);
+    hud->setMode(ui::ProgressHUD::Mode::DeterminateHorizontalBar);
+    hud->setText(Texts::preparing);
+    hud_ = hud;
+    progress_ = std::make_shared<PreparationProgress>(stack, hud);
 }
 
 void SceneViewController::checkThemeCompatibility() {

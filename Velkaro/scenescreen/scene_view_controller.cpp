@@ -2,11 +2,12 @@
 
 #include "Velkaro/cues/cue.h"
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/library/text_field_alert_controller.h"
 #include "Velkaro/model/scene.h"
 #include "Velkaro/model/value_settings.h"
+#include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/scenescreen/cue_list_table_view_cell.h"
 #include "Velkaro/scenescreen/preparation_progress.h"
-#include "Velkaro/scenescreen/tag_editor_alert_controller.h"
 #include "Velkaro/settingeditors/scene_navigation_bar.h"
 #include "Velkaro/settingeditors/scene_saving.h"
 #include "Velkaro/settingeditors/setting_list_view_controller.h"
@@ -207,6 +208,9 @@ void SceneViewController::viewWillAppear(bool animated) {
     } else {
         bottomBar_->setBackgroundColor(ui::Color::black());
     }
+    std::weak_ptr<SceneViewController> weak = self();
+    RemoteControlServer::shared()->setCallback([weak](const QString& text) { if (auto screen = weak.lock()) screen->handleRemoteKey(text); },
+                                               lifetime());
 }
 
 void SceneViewController::viewDidAppear(bool animated) {
@@ -360,14 +364,15 @@ void SceneViewController::showCueActions(const std::shared_ptr<Cue>& cue) {
 }
 
 void SceneViewController::showTagEditor(const std::shared_ptr<Cue>& cue) {
-    auto alert = ui::make<TagEditorAlertController>(Texts::cueActionsMessage + cue->listTitle(), cue->labelTag);
+    auto alert = ui::make<TextFieldAlertController>(QString(), Texts::cueActionsMessage + cue->listTitle());
+    alert->addTextField(cue->labelTag);
     std::weak_ptr<Cue> weakCue = cue;
     std::weak_ptr<SceneViewController> weak = self();
-    std::weak_ptr<TagEditorAlertController> weakAlert = alert;
+    std::weak_ptr<TextFieldAlertController> weakAlert = alert;
     alert->addAction(ui::AlertAction::create(Texts::ok, ui::AlertAction::Style::Default, [weak, weakCue, weakAlert](ui::AlertAction&) {
         const auto held = weakCue.lock();
         const auto editor = weakAlert.lock();
-        if (held) held->labelTag = editor ? editor->textField()->text() : QString();
+        if (held) held->labelTag = editor ? editor->firstText() : QString();
         if (const auto screen = weak.lock()) screen->later([](SceneViewController& self) { self.cueListTableView_->reloadData(); });
     }));
     alert->addAction(ui::AlertAction::create(Texts::cancel, ui::AlertAction::Style::Cancel));

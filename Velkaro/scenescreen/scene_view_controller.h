@@ -102,6 +102,9 @@ public:
     void checkMicrophoneAccess(const CueList& cues, Continuation next);
     void checkPhotoLibraryAccess(const CueList& cues, Continuation next);
     void beginPreparation(const CueList& cues);
+    // The "Preparing..." overlay with a fresh progress stack and its three observers, until the prepared
+    // scene starts or the start is cancelled.
+    void showPreparationProgress();
     void checkThemeCompatibility();
     void startPreparedScene();
     void cancelPreparation();

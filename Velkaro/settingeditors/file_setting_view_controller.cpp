@@ -5,6 +5,7 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/setting.h"
 #include "Velkaro/settingeditors/scene_navigation_bar.h"
+#include "platform/ui/controllers/popover_presentation_controller.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
@@ -19,6 +20,7 @@
 namespace velkaro {
 
 const QString FileSettingViewController::noFileText = QStringLiteral("No file of the scene is chosen");
+const QString FileSettingViewController::urlKey = QStringLiteral("URL");
 const QString ImageFileSettingViewController::importFromDeviceTitle = QStringLiteral("Import from device");
 
 namespace {
@@ -120,30 +122,34 @@ void FileSettingViewController::changeToPrevious() {
     applyCurrentFile();
 }
 
-std::vector<FileChooserViewController::Item> FileSettingViewController::chooserItems(const QStringList& files) const {
-    std::vector<FileChooserViewController::Item> items;
-    for (const auto& file : files) items.push_back({lastPathComponent(file), file, {}});
+std::vector<PopoverSelectionTableViewController::Item> FileSettingViewController::chooserItems(const QStringList& files) const {
+    std::vector<PopoverSelectionTableViewController::Item> items;
+    for (const auto& file : files) items.push_back({{PopoverSelectionTableViewController::titleKey, lastPathComponent(file)}, {urlKey, file}});
     return items;
 }
 
 void FileSettingViewController::presentFileList(ui::Point location) {
     if (!SceneFileCoordinator::shared().openingScene) return;
-    auto chooser = ui::make<FileChooserViewController>();
+    auto chooser = ui::make<PopoverSelectionTableViewController>();
     chooser->items = chooserItems(currentFiles());
     std::weak_ptr<FileSettingViewController> weak = std::static_pointer_cast<FileSettingViewController>(shared_from_this());
-    std::weak_ptr<FileChooserViewController> weakChooser = chooser;
-    chooser->didSelect = [weak, weakChooser](int row, const FileChooserViewController::Item& item) {
+    std::weak_ptr<PopoverSelectionTableViewController> weakChooser = chooser;
+    chooser->didSelect = [weak, weakChooser](const ui::IndexPath& row, const PopoverSelectionTableViewController::Item& item) {
         const auto self = weak.lock();
         if (!self) return;
         // A row that is no file (the device's photos) only closes the list: a picked photo is not taken.
-        if (!item.url.isEmpty()) {
-            self->currentIndex = row;
+        if (item.contains(urlKey)) {
+            self->currentIndex = row.row();
             self->applyCurrentFile();
         }
         if (const auto list = weakChooser.lock()) list->dismiss(true);
     };
+    chooser->buildTableView();
+    const auto popover = ui::PopoverPresentationController::prepare(chooser);
+    popover->setSourceView(view());
+    popover->setSourceRect({location.x, location.y, 1, 1});
     chooser_ = chooser;
-    chooser->presentFrom(*this, location);
+    present(chooser, true);
 }
 
 void FileSettingViewController::viewWillAppear(bool animated) {
@@ -220,10 +226,12 @@ void ImageFileSettingViewController::storeScaling() {
     }
 }
 
-std::vector<FileChooserViewController::Item> ImageFileSettingViewController::chooserItems(const QStringList& files) const {
+std::vector<PopoverSelectionTableViewController::Item> ImageFileSettingViewController::chooserItems(const QStringList& files) const {
     auto items = FileSettingViewController::chooserItems(files);
-    for (auto& item : items) item.image = ui::Image::fromFile(item.url);
-    if (enableDeviceImage) items.push_back({importFromDeviceTitle, {}, {}});
+    for (auto& item : items) {
+        item.insert(PopoverSelectionTableViewController::imageKey, QVariant::fromValue(ui::Image::fromFile(item.value(urlKey).toString())));
+    }
+    if (enableDeviceImage) items.push_back({{PopoverSelectionTableViewController::titleKey, importFromDeviceTitle}});
     return items;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Velkaro/settingeditors/file_chooser_view_controller.h"
+#include "Velkaro/library/popover_selection_table_view_controller.h"
 #include "Velkaro/settingeditors/parameter_setting_view_controller.h"
 
 #include <QStringList>
@@ -30,6 +30,7 @@ public:
     static constexpr double buttonHeight = 44;
     static constexpr double margin = 16;
     static const QString noFileText;
+    static const QString urlKey;  // "URL", the file of a list row
 
     using FileList = QStringList (Scene::*)() const;
 
@@ -38,7 +39,7 @@ public:
     const std::shared_ptr<ui::Label>& noFileLabel() const { return noFileLabel_; }
     const std::shared_ptr<ui::TapGestureRecognizer>& tapGesture() const { return tapGesture_; }
     // The list shown last by the subtitle's tap; none before.
-    std::shared_ptr<FileChooserViewController> fileChooser() const { return chooser_.lock(); }
+    std::shared_ptr<PopoverSelectionTableViewController> fileChooser() const { return chooser_.lock(); }
 
     // Position of the current file in the scene's list of the kind; -1 = none.
     int currentIndex = -1;
@@ -67,7 +68,7 @@ protected:
     // Reads what the page shows besides the file from the value.
     virtual void loadExtras(FileSetting& value) {}
     // The list's rows: one per file, with what the page adds.
-    virtual std::vector<FileChooserViewController::Item> chooserItems(const QStringList& files) const;
+    virtual std::vector<PopoverSelectionTableViewController::Item> chooserItems(const QStringList& files) const;
 
     QStringList currentFiles() const;
     const std::shared_ptr<ui::View>& contentArea() const { return contentArea_; }
@@ -80,7 +81,7 @@ private:
     std::shared_ptr<ui::Button> prevButton_;
     std::shared_ptr<ui::Label> noFileLabel_;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture_;
-    std::weak_ptr<FileChooserViewController> chooser_;
+    std::weak_ptr<PopoverSelectionTableViewController> chooser_;
 };
 
 class ImageFileSettingViewController : public FileSettingViewController {
@@ -99,7 +100,7 @@ protected:
     void buildContent(ui::View& area) override;
     void showFile(const QString& path) override;
     void loadExtras(FileSetting& value) override;
-    std::vector<FileChooserViewController::Item> chooserItems(const QStringList& files) const override;
+    std::vector<PopoverSelectionTableViewController::Item> chooserItems(const QStringList& files) const override;
 
 private:
     std::shared_ptr<ui::SwitchControl> resizeImageButton_;

@@ -185,7 +185,7 @@ TEST_F(EditorPagesTest, ImagePageBrowsesTheScenesPicturesAndBrowsingIsChoosing) 
     const auto chooser = page->fileChooser();
     ASSERT_TRUE(chooser);
     ASSERT_EQ(chooser->items.size(), 3u);
-    EXPECT_FALSE(chooser->items[0].image.isNull()) << "rows show the picture";
+    EXPECT_FALSE(chooser->items[0].value(PopoverSelectionTableViewController::imageKey).value<ui::Image>().isNull()) << "rows show the picture";
     const int one = images.indexOf("one.png");
     chooser->didSelectRow(*chooser->tableView(), ui::IndexPath::forRow(one, 0));
     EXPECT_EQ(value<ImageFileSetting>("Wallpaper")->fileName, "one.png") << "chosen before the list has closed";
