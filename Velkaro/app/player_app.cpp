@@ -2,7 +2,6 @@
 
 #include "Velkaro/app/app_delegate.h"
 #include "Velkaro/app/desktop_file_dialog.h"
-#include "Velkaro/app/opened_scene_view_controller.h"
 #include "Velkaro/app/player_library.h"
 #include "Velkaro/app/status_bar_chrome.h"
 #include "Velkaro/library/root_navigation_view_controller.h"
@@ -10,7 +9,9 @@
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/remote/remote_file_receiver.h"
+#include "Velkaro/scenescreen/scene_screen_segues.h"
 #include "platform/foundation/preferences.h"
+#include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/hosts/window_host.h"
 #include "platform/ui/values/device.h"
@@ -35,6 +36,7 @@ const QString resourcesFolderName = QStringLiteral("resources");
 void PlayerApp::registerInterface(SceneFileCoordinator& coordinator, const std::shared_ptr<AppDelegate>& delegate,
                                   std::shared_ptr<ui::FileDialog> dialog) {
     auto& registry = ui::StoryboardRegistry::shared();
+    registerSceneScreenSegues();
     std::weak_ptr<AppDelegate> weakDelegate = delegate;
     SceneFileCoordinator* library = &coordinator;
     registry.registerController(SceneFolderSelectionViewController::storyboardName, {}, [library, weakDelegate, dialog] {
@@ -49,7 +51,7 @@ void PlayerApp::registerInterface(SceneFileCoordinator& coordinator, const std::
     });
     registry.registerController(SceneFolderSelectionViewController::storyboardName,
                                 SceneFolderSelectionViewController::openSceneSegue,
-                                [library] { return OpenedSceneViewController::makeDestination(library->openingScene); });
+                                [library] { return makeSceneNavigation(library->openingScene); });
 }
 
 void PlayerApp::chooseDevice(const QStringList& arguments) {
