@@ -137,9 +137,11 @@ void ScenePlayerCallPopupOverlayBaseView::setButtonImage(const std::shared_ptr<C
 }
 
 void ScenePlayerCallPopupOverlayBaseView::startVibration(const QString& mode) {
-    if (mode != QLatin1String("Once") && mode != QLatin1String("Continuous")) return;
+    // The call data offers "Continuously"; "Continuous" is the pop-up's own word for the same.
+    const bool continuous = mode == QLatin1String("Continuous") || mode == QLatin1String("Continuously");
+    if (mode != QLatin1String("Once") && !continuous) return;
     playVibration();
-    if (mode != QLatin1String("Continuous")) return;
+    if (!continuous) return;
     stopVibration();
     vibrationCheckTimer = foundation::Clock::shared().schedule(1.0, playVibration, lifetime_.token(), 1.0);
 }

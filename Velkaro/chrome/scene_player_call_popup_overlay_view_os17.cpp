@@ -14,6 +14,7 @@
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/stack_view.h"
+#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -22,6 +23,16 @@ namespace {
 // Three quarters of the size, 11.25 points higher: where the contents grow in from and shrink back to.
 ui::AffineTransform shrunkenContents() {
     return ui::AffineTransform::scale(0.75, 0.75).concatenating(ui::AffineTransform::translation(0, -15 * 0.75));
+}
+
+// The island frames are drawn at the screen's scale; frames that come without one take it, so they
+// measure in points.
+std::vector<ui::Image> atScreenScale(const std::vector<ui::Image>& frames) {
+    std::vector<ui::Image> scaled;
+    scaled.reserve(frames.size());
+    const double scale = ui::Device::current().scale();
+    for (const auto& frame : frames) scaled.push_back(frame.scale() == 1 && scale > 1 ? frame.withScale(scale) : frame);
+    return scaled;
 }
 
 }  // namespace
@@ -93,8 +104,8 @@ void ScenePlayerCallPopupOverlayViewOS17::prepareForCall(const std::shared_ptr<C
     timeTimer.reset();
     if (const auto owner = player_.get()) owner->currentCallTime = 0;
     if (const auto popupCue = std::dynamic_pointer_cast<IncomingCallPopupCue>(cue)) {
-        dynamicIslandStartImages = popupCue->dynamicIslandStartImages;
-        dynamicIslandStopImages = popupCue->dynamicIslandStopImages;
+        dynamicIslandStartImages = atScreenScale(popupCue->dynamicIslandStartImages);
+        dynamicIslandStopImages = atScreenScale(popupCue->dynamicIslandStopImages);
     }
     const ui::Image first = dynamicIslandStartImages.empty() ? ui::Image() : dynamicIslandStartImages.front();
     backgroundImageView->setImage(first);
