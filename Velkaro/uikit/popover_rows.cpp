@@ -1,6 +1,6 @@
 #include "Velkaro/uikit/popover_rows.h"
 
-#include "Velkaro/engine/player_assets.h"
+#include "Velkaro/uikit/kit_assets.h"
 
 #include "platform/ui/layers/make.h"
 
@@ -102,7 +102,7 @@ void NormalModel::config(ui::TableViewCell& cell) const {
         label->setTextColor(defaultTintColor());
         label->setText(description);
     }
-    if (auto icon = row->iconImageView.lock()) icon->setImage(ui::Image(PlayerAssets::image(iconName)));
+    if (auto icon = row->iconImageView.lock()) icon->setImage(ui::Image(KitAssets::image(iconName)));
 }
 
 }  // namespace velkaro
