@@ -26,13 +26,14 @@ public:
     void setUp() override;
 
     void attachToSuperview();
-    void configure(const OverlaySettings& settings, const std::shared_ptr<Cue>& cue);
+    void configure(const OverlaySettings& settings, const std::shared_ptr<Cue>& cue) override;
     void fillSuperview();
     void setOverlayImage(const ui::Image& image);
-    void show();
+    void show() override;
     void hide(std::function<void()> completion);
 
     // OverlayImage.
+    std::shared_ptr<ui::View> view() override { return shared_from_this(); }
     bool isVisible() const override { return isVisible_; }
     bool hideWhenMoveCue() const override { return hideWhenMoveCue_; }
     void hide() override { hide({}); }
@@ -42,7 +43,6 @@ public:
     bool enableAnimation = true;
     bool enableAppearAnimation = true;
     bool enableDisappearAnimation = true;
-    std::function<void()> didEndAction;
 
 private:
     using Transition = std::function<void()>;
