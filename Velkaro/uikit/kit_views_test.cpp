@@ -282,6 +282,13 @@ TEST(BlurViewsTest, AdjustableBlurKeepsRadiusAndTintWhateverTheOrder) {
     EXPECT_EQ(first->superview(), nullptr);
     EXPECT_EQ(custom->subviews().size(), 1u);
     EXPECT_EQ(custom->visualEffectView()->intensity(), 5);
+    // The material alpha applies only when asked.
+    const ui::TraitCollection traits;
+    const double full = custom->customBlurEffect()->overlayColor(traits).alpha();
+    custom->setMaterialAlpha(0.5);
+    EXPECT_DOUBLE_EQ(custom->customBlurEffect()->overlayColor(traits).alpha(), full);
+    custom->applyMaterialAlpha();
+    EXPECT_DOUBLE_EQ(custom->customBlurEffect()->overlayColor(traits).alpha(), full * 0.5);
     auto archived = ui::make<CustomBlurEffectView>();
     EXPECT_EQ(archived->blurRadius(), 10);
     EXPECT_EQ(archived->colorTintAlpha(), 0.8);
