@@ -183,7 +183,7 @@ private:
     // The text changed in place (links, pressed look): drawing starts over.
     void textLookChanged();
     std::optional<Link> linkUnderTouch(const ui::Touches& touches) const;
-    void drawLines(QPainter& painter, const ui::AttributedString& text, const ui::Rect& textRect) const;
+    void drawLines(QPainter& painter, const ui::AttributedString& text, const ui::Rect& textRect);
     void drawRunBackgrounds(QPainter& painter, const ui::AttributedString& text, const ui::TextMeasurement& layout,
                             ui::Point origin) const;
     void drawStrikeOut(QPainter& painter, const ui::AttributedString& text, const ui::TextMeasurement& layout, ui::Point origin) const;
