@@ -5,6 +5,7 @@
 #include "Orbisk/model/group_setting_manager.h"
 #include "Orbisk/model/group_setting_reference.h"
 #include "Orbisk/model/scene.h"
+#include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/color_cues.h"
 #include "Velkaro/cues/theme_cue.h"
 #include "Orbisk/model/cue.h"
@@ -84,9 +85,15 @@ TEST(CueTypeContractTest, GroupSettingsThePlayerReadsAreDeclaredWithTheirKinds) 
     scene->insertCues(theme);
     const auto reference = std::dynamic_pointer_cast<orbisk::GroupSettingReference>(theme->settingNamed("Theme"));
     ASSERT_TRUE(reference);
+    auto call = orbisk::CueData::makeCueForTypeTag("Progress");
+    ASSERT_TRUE(call);
+    scene->insertCues(call);
+    const auto callData = std::dynamic_pointer_cast<orbisk::GroupSettingReference>(call->settingNamed("Call data"));
+    ASSERT_TRUE(callData);
     const std::pair<orbisk::GroupSettingPtr, std::vector<velkaro::SettingField>> groups[] = {
         {scene->groupSettingManager()->groupSettingNamed(reference->groupName()), velkaro::ThemeCue::themeTable().fields()},
         {scene->sceneData(), velkaro::SceneSettingsCue::sceneDataTable().fields()},
+        {scene->groupSettingManager()->groupSettingNamed(callData->groupName()), velkaro::CallGroup::groupTable().fields()},
     };
     for (const auto& [group, fields] : groups) {
         ASSERT_TRUE(group);
