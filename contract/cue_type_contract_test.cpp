@@ -9,6 +9,7 @@
 #include "Velkaro/cues/color_cues.h"
 #include "Velkaro/cues/theme_cue.h"
 #include "Orbisk/model/cue.h"
+#include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/setting.h"
 #include "Velkaro/cues/cue.h"
 #include "Velkaro/cues/cue_registry.h"
@@ -72,6 +73,11 @@ TEST(CueTypeContractTest, EverySettingThePlayerReadsIsDeclaredWithItsKind) {
             const QString typeID = (*declared)->settingType()->typeID();
             EXPECT_TRUE(field.kind.typeIDs.contains(typeID))
                 << field.name.toStdString() << " is declared as " << typeID.toStdString();
+            const auto choice = std::dynamic_pointer_cast<orbisk::EnumSetting>((*declared)->settingType());
+            for (const QString& compared : field.comparedChoices) {
+                EXPECT_TRUE(choice && choice->list().contains(compared))
+                    << field.name.toStdString() << " offers no choice " << compared.toStdString();
+            }
         }
     }
 }
