@@ -51,7 +51,7 @@ FUZZ_TIMEOUT_MS ?= 2000
 FUZZ_TMPDIR ?= $(if $(wildcard /dev/shm),/dev/shm,/tmp)
 FUZZ_TARGETS := Velkaro/model/fuzz/install_fuzzer:install Velkaro/model/fuzz/description_fuzzer:description \
                 Orbisk/fuzz/project_fuzzer:project Velkaro/cues/fuzz/script_fuzzer:scripts \
-                Velkaro/remote/fuzz/inline_line_fuzzer:inline
+                Velkaro/remote/fuzz/inline_line_fuzzer:inline Velkaro/remote/fuzz/scene_message_fuzzer:scene-message
 fuzz:
 	@bash scripts/bootstrap.sh --fuzz
 	@mkdir -p $(FUZZ_DIR)

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
   libquazip1-qt6-dev libplist-dev zlib1g-dev
+  libavahi-client-dev qt6-connectivity-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   zip unzip
   fonts-inter fonts-noto-color-emoji

@@ -97,6 +97,12 @@ void BaseCellView::handleTab(QWidget*, bool forward) {
 }
 
 BaseCellView* BaseCellView::makeCell(const QString& identifier, QWidget* parent) {
+    BaseCellView* cell = makeCellOfClass(identifier, parent);
+    if (cell) cell->identifier_ = identifier;
+    return cell;
+}
+
+BaseCellView* BaseCellView::makeCellOfClass(const QString& identifier, QWidget* parent) {
     if (identifier == QLatin1String("TextSetting")) return new TextSettingCellView(parent);
     if (identifier == QLatin1String("SwitchSetting")) return new SwitchCellView(parent);
     if (identifier == QLatin1String("EnumSetting")) return new EnumCellView(parent);

@@ -27,7 +27,7 @@ constexpr double narrowestIslandFactor = 0.8880956974725064;
 
 ui::Image calibrated(const ui::Image& image, const CuePlayer& player) {
     if (image.isNull()) return image;
-    return ui::Image(player.calibratedImage(image.pixels()), image.scale());
+    return ui::Image(player.calibratedImage(image.pixels()), image.scale()).withAssetName(image.assetName());
 }
 
 ui::Image recoloured(const ui::Image& image, const ui::Color& color) {

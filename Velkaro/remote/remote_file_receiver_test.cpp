@@ -1,0 +1,248 @@
+#include "Velkaro/remote/remote_file_receiver.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/foundation/keyed_archive.h"
+#include "platform/foundation/notification_center.h"
+#include "testsupport/temp_folder.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+// Generous: loopback under the sanitizers on a shared machine.
+constexpr int patienceMs = 20000;
+
+template <class Condition>
+bool spinUntil(Condition done) {
+    const QDeadlineTimer deadline(patienceMs);
+    while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+struct Imported {
+    QString name;
+    QByteArray bytes;
+};
+
+// A receiver on loopback with a fake announcer and an import that records what reached the library.
+class ReceiverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RemoteFileReceiver::Options options;
+        auto fake = std::make_unique<foundation::FakeDnsSdPublisher>();
+        publisher = fake.get();
+        options.publisher = std::move(fake);
+        options.folder = folder.path();
+        options.maximumMessageBytes = maximumBytes;
+        options.isShowRunning = [this] { return showRunning; };
+        options.importer = [this](const QString& file, std::function<void()> completion) {
+            QFile in(file);
+            EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
+            imports.push_back({QFileInfo(file).completeBaseName(), in.readAll()});
+            completion();
+        };
+        receiver = RemoteFileReceiver::create(std::move(options));
+        receiver->start();
+        ASSERT_TRUE(receiver->isRunning());
+        auto& center = foundation::NotificationCenter::defaultCenter();
+        opened = foundation::ScopedObserver(center, center.addObserver(RemoteFileReceiver::openNewSceneFileNotification,
+                                                                       [this](const foundation::Notification&) { ++openCount; }));
+        played = foundation::ScopedObserver(center, center.addObserver(RemoteFileReceiver::playSceneFileNotification,
+                                                                       [this](const foundation::Notification&) { ++playCount; }));
+    }
+
+    std::unique_ptr<QTcpSocket> connectToReceiver() {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, receiver->port());
+        EXPECT_TRUE(socket->waitForConnected(patienceMs));
+        return socket;
+    }
+
+    // Sends each piece on its own and lets the receiver read it before the next.
+    void sendPieces(QTcpSocket& socket, const std::vector<QByteArray>& pieces) {
+        for (const QByteArray& piece : pieces) {
+            socket.write(piece);
+            ASSERT_TRUE(socket.waitForBytesWritten(patienceMs));
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    }
+
+    static constexpr qint64 maximumBytes = 1 << 20;
+    foundation::ScopedVirtualClock clock;
+    testsupport::TempFolder folder;
+    foundation::FakeDnsSdPublisher* publisher = nullptr;
+    std::shared_ptr<RemoteFileReceiver> receiver;
+    std::vector<Imported> imports;
+    bool showRunning = false;
+    int openCount = 0;
+    int playCount = 0;
+    foundation::ScopedObserver opened, played;
+};
+
+TEST_F(ReceiverTest, AnnouncesTheServiceOnItsPort) {
+    ASSERT_EQ(publisher->published().size(), 1u);
+    EXPECT_EQ(publisher->published()[0], (foundation::DnsSdService{"_vkovk._tcp", "VelkaroMac", receiver->port()}));
+    EXPECT_GE(receiver->port(), 32767);
+    EXPECT_LE(receiver->port(), 65534);
+}
+
+TEST_F(ReceiverTest, SplitMessageIsImportedOpenedAndStartedLater) {
+    const QByteArray message = SceneMessage::encode("Show", QByteArray(5000, 'z'));
+    auto socket = connectToReceiver();
+    sendPieces(*socket, {message.left(7), message.mid(7, 100), message.mid(107, 3000), message.mid(3107)});
+    ASSERT_TRUE(spinUntil([&] { return imports.size() == 1; }));
+    EXPECT_EQ(imports[0].name, "Show");
+    EXPECT_EQ(imports[0].bytes, QByteArray(5000, 'z'));
+    EXPECT_EQ(openCount, 1);
+    clock.advance(1.9);
+    EXPECT_EQ(playCount, 0);
+    clock.advance(0.2);
+    EXPECT_EQ(playCount, 1);
+}
+
+TEST_F(ReceiverTest, TwoMessagesOnOneConnectionGiveTwoImportsEvenInOneWrite) {
+    auto socket = connectToReceiver();
+    sendPieces(*socket, {SceneMessage::encode("First", "1") + SceneMessage::encode("Second", "22")});
+    ASSERT_TRUE(spinUntil([&] { return imports.size() == 2; }));
+    EXPECT_EQ(imports[0].name, "First");
+    EXPECT_EQ(imports[1].name, "Second");
+    EXPECT_EQ(imports[1].bytes, "22");
+}
+
+TEST_F(ReceiverTest, NamesAreCutToTheirLastComponent) {
+    const std::pair<QString, QString> cases[] = {{"../x", "x"}, {"..", "Untitled"}, {"a/b/.", "Untitled"}, {"dir/", "Untitled"}};
+    auto socket = connectToReceiver();
+    for (const auto& [sent, stored] : cases) {
+        SCOPED_TRACE(sent.toStdString());
+        imports.clear();
+        sendPieces(*socket, {SceneMessage::encode(sent, "data")});
+        ASSERT_TRUE(spinUntil([&] { return imports.size() == 1; }));
+        EXPECT_EQ(imports[0].name, stored);
+    }
+    // Nothing was written outside the receiver's folder.
+    EXPECT_FALSE(QFile::exists(QFileInfo(folder.path()).dir().filePath("x.vkoscene")));
+}
+
+TEST_F(ReceiverTest, MessageWithoutDataImportsAndPlaysNothing) {
+    foundation::KeyedArchiver archiver;
+    archiver.encodeValueMap("root", {{"Name", QString("Empty")}});
+    const QByteArray withoutData = archiver.encodedData();
+    auto socket = connectToReceiver();
+    sendPieces(*socket, {withoutData, SceneMessage::encode("Next", "n")});
+    ASSERT_TRUE(spinUntil([&] { return imports.size() == 1; }));
+    EXPECT_EQ(imports[0].name, "Next");
+    clock.advance(3);
+    EXPECT_EQ(playCount, 1);
+}
+
+TEST_F(ReceiverTest, AbortedMessageLeavesTheNextOneWhole) {
+    const QByteArray message = SceneMessage::encode("Good", QByteArray(2000, 'g'));
+    {
+        auto aborted = connectToReceiver();
+        sendPieces(*aborted, {message.left(1500)});
+        aborted->disconnectFromHost();
+        ASSERT_TRUE(spinUntil([&] { return receiver->connectionCount() == 0; }));
+    }
+    auto socket = connectToReceiver();
+    sendPieces(*socket, {message.mid(0, 800), message.mid(800)});
+    ASSERT_TRUE(spinUntil([&] { return imports.size() == 1; }));
+    EXPECT_EQ(imports[0].name, "Good");
+}
+
+TEST_F(ReceiverTest, JunkIsDroppedAndAnOverlongMessageClosesItsConnection) {
+    auto socket = connectToReceiver();
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i) junk += char(i * 37);
+    sendPieces(*socket, {QByteArray("hello there\n"), junk, junk + "bplist00", QByteArray(64, '\0')});
+    sendPieces(*socket, {SceneMessage::encode("AfterJunk", "j")});
+    ASSERT_TRUE(spinUntil([&] { return imports.size() == 1; }));
+    EXPECT_EQ(imports[0].name, "AfterJunk");
+
+    // A header followed by more than the largest message: the connection goes, the receiver stays.
+    auto flood = connectToReceiver();
+    sendPieces(*flood, {QByteArray("bplist00") + QByteArray(maximumBytes, 'x')});
+    ASSERT_TRUE(spinUntil([&] { return flood->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(receiver->connectionCount(), 1u);
+    sendPieces(*socket, {SceneMessage::encode("StillThere", "s")});
+    ASSERT_TRUE(spinUntil([&] { return imports.size() == 2; }));
+}
+
+TEST_F(ReceiverTest, SceneArrivingDuringAShowIsInstalledAndWaits) {
+    showRunning = true;
+    auto socket = connectToReceiver();
+    sendPieces(*socket, {SceneMessage::encode("During", "d")});
+    ASSERT_TRUE(spinUntil([&] { return imports.size() == 1; }));
+    EXPECT_EQ(openCount, 1);
+    clock.advance(5);
+    EXPECT_EQ(playCount, 0);
+}
+
+TEST(ReceiverPortTest, TakenPortIsRetriedWithANewOne) {
+    const RemoteFileReceiver::Importer importer = [](const QString&, std::function<void()>) {};
+    RemoteFileReceiver::Options first;
+    testsupport::TempFolder folder;
+    first.folder = folder.path();
+    first.importer = importer;
+    auto taken = RemoteFileReceiver::create(std::move(first));
+    taken->start();
+    ASSERT_TRUE(taken->isRunning());
+
+    std::vector<quint16> ports = {taken->port(), taken->port(), quint16(taken->port() == 65534 ? 32767 : taken->port() + 1)};
+    RemoteFileReceiver::Options second;
+    second.folder = folder.path();
+    second.importer = importer;
+    second.drawPort = [&ports, next = std::size_t(0)]() mutable { return ports[std::min(next++, ports.size() - 1)]; };
+    auto retried = RemoteFileReceiver::create(std::move(second));
+    retried->start();
+    EXPECT_TRUE(retried->isRunning());
+    EXPECT_EQ(retried->port(), ports[2]);
+}
+
+TEST(SceneMessageTest, DecodesPlistValuesOnlyAndTellsWholePlistsFromParts) {
+    const QByteArray message = SceneMessage::encode("Name", "bytes");
+    ASSERT_TRUE(SceneMessageAssembler::isWholeBinaryPlist(message.constData(), message.size()));
+    for (qint64 cut = 1; cut < message.size(); ++cut)
+        EXPECT_FALSE(SceneMessageAssembler::isWholeBinaryPlist(message.constData(), cut)) << cut;
+    const auto decoded = SceneMessage::decode(message);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->name, "Name");
+    EXPECT_EQ(decoded->data, "bytes");
+
+    // An archived object of any class is refused.
+    struct Other : foundation::Coding {
+        QString archiveClassName() const override { return "VKSomething"; }
+        void encodeWithCoder(foundation::KeyedArchiver&) const override {}
+    };
+    EXPECT_FALSE(SceneMessage::decode(foundation::KeyedArchiver::archivedData(std::make_shared<Other>())));
+    EXPECT_FALSE(SceneMessage::decode("bplist00"));
+    EXPECT_FALSE(SceneMessage::decode(QByteArray()));
+}
+
+TEST(SceneMessageTest, AssemblerDecodesAChunkedMessageOnce) {
+    // Every chunking of a message gives it once; a newer message replaces an unfinished one.
+    const QByteArray message = SceneMessage::encode("Chunked", QByteArray(300, 'c'));
+    for (const int chunk : {1, 2, 7, 64, 1000}) {
+        SCOPED_TRACE(chunk);
+        SceneMessageAssembler assembler;
+        std::size_t messages = 0;
+        for (qint64 at = 0; at < message.size(); at += chunk) messages += assembler.append(message.mid(at, chunk)).messages.size();
+        EXPECT_EQ(messages, 1u);
+        EXPECT_EQ(assembler.pendingBytes(), 0);
+    }
+    SceneMessageAssembler assembler;
+    EXPECT_TRUE(assembler.append(message.left(100)).messages.empty());
+    const auto result = assembler.append(SceneMessage::encode("Newer", "n"));
+    ASSERT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(result.messages[0].name, "Newer");
+    EXPECT_FALSE(assembler.finish());
+}
+
+}  // namespace
+}  // namespace velkaro

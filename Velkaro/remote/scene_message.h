@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace velkaro {
+
+// One scene sent over the local network: a keyed archive (binary plist) whose root is a
+// dictionary with "Name" (text) and "Data" (the scene file's bytes).
+struct SceneMessage {
+    std::optional<QString> name;
+    std::optional<QByteArray> data;
+
+    // The archive's bytes as a message; none when they are no complete archive of plist values.
+    static std::optional<SceneMessage> decode(const QByteArray& bytes);
+    static QByteArray encode(const QString& name, const QByteArray& data);
+
+    // The name to store the scene under: the last path component of "Name", or "Untitled" when that
+    // is missing, empty, "." or "..".
+    QString sceneName() const;
+};
+
+// Cuts one connection's byte stream into messages. A message has no length or terminator: it ends
+// where the bytes so far form a whole binary plist, which the plist's trailer tells without decoding,
+// so each message is decoded once, however many chunks it came in. Bytes that cannot start a plist
+// are dropped; a newer message that begins while an older one is incomplete replaces it.
+class SceneMessageAssembler {
+public:
+    // The largest scene file we accept, with room for its archive.
+    static constexpr qint64 defaultMaximumBytes = qint64(2) << 30;
+    explicit SceneMessageAssembler(qint64 maximumBytes = defaultMaximumBytes) : maximumBytes_(maximumBytes) {}
+
+    struct Result {
+        std::vector<SceneMessage> messages;
+        bool overflow = false;  // the pending message grew past the maximum: close the connection
+    };
+    Result append(const QByteArray& chunk);
+    // The peer closed: whatever is pending, decoded once; the buffer is empty afterwards.
+    std::optional<SceneMessage> finish();
+
+    qint64 pendingBytes() const { return buffer_.size(); }
+
+    // True when bytes have the length their binary plist trailer gives.
+    static bool isWholeBinaryPlist(const char* bytes, qint64 size);
+
+private:
+    void takeMessage(qint64 end, Result& result);
+
+    qint64 maximumBytes_;
+    QByteArray buffer_;
+    // Where further plist headers start inside the buffer: a message may begin at any of them.
+    std::vector<qint64> starts_;
+    qint64 scanned_ = 0;
+};
+
+}  // namespace velkaro
