@@ -1,12 +1,13 @@
 #include "Velkaro/app/inline_host.h"
+#include "Velkaro/app/player_app.h"
+#include "Velkaro/app/player_library.h"
 #include "Velkaro/app/scene_playback.h"
-#include "Velkaro/cues/cue_registry.h"
+#include "Velkaro/app/shots.h"
 #include "Velkaro/model/diagnostics.h"
-#include "Velkaro/model/recent_scenes.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
-#include "platform/foundation/preferences.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -24,27 +25,11 @@ const char listOption[] = "--list";
 const char renderOption[] = "--render";
 const char outOption[] = "--out";
 const char deviceOption[] = "--device";
+const char shotsOption[] = "--shots";
 const QString applicationName = QStringLiteral("Velkaro");
-const QString homePreferencesFile = QStringLiteral("preferences.ini");
-
-// The library the tools work on; with $VELKARO_HOME the preferences live there too, beside the library.
-velkaro::SceneFileCoordinator& openLibrary() {
-    if (!qEnvironmentVariableIsEmpty("VELKARO_HOME")) {
-        const QString home = velkaro::SceneFileCoordinator::documentsDirectory();
-        QDir().mkpath(home);
-        foundation::Preferences::setStandard(
-            std::make_shared<foundation::Preferences>(QDir(home).filePath(homePreferencesFile)));
-    }
-    auto& coordinator = velkaro::SceneFileCoordinator::shared();
-    coordinator.setCueMaker(velkaro::CueRegistry::makeRecord);
-    coordinator.recents().registerDefaults();
-    coordinator.useDocumentsDirectory(velkaro::SceneFileCoordinator::documentsDirectory());
-    velkaro::SceneInstaller(coordinator).clearInterruptedInstalls();
-    return coordinator;
-}
 
 int importSceneFile(const QString& sceneFile) {
-    auto& coordinator = openLibrary();
+    auto& coordinator = velkaro::PlayerLibrary::open();
     velkaro::SceneInstaller installer(coordinator);
     const QString name = velkaro::SceneInstaller::sceneNameForFile(sceneFile);
     const auto installed = installer.installScene(sceneFile, QDir(coordinator.scenesDirectory).filePath(name));
@@ -57,7 +42,7 @@ int importSceneFile(const QString& sceneFile) {
 }
 
 int listLibrary() {
-    auto& coordinator = openLibrary();
+    auto& coordinator = velkaro::PlayerLibrary::open();
     QTextStream out(stdout);
     for (const auto& folder : coordinator.folderListing()) {
         out << velkaro::escapedControlCharacters(folder.name) << Qt::endl;
@@ -83,6 +68,24 @@ std::optional<RenderArguments> renderArguments(int argc, char** argv) {
                            argc == 7 ? QString::fromLocal8Bit(argv[6]) : QString()};
 }
 
+// "--shots DIR [--device MODEL]"; none when the arguments are not that.
+struct ShotsArguments {
+    QString outputFolder;
+    QString device;
+};
+std::optional<ShotsArguments> shotsArguments(int argc, char** argv) {
+    if (argc != 3 && argc != 5) return std::nullopt;
+    if (std::strcmp(argv[1], shotsOption) != 0) return std::nullopt;
+    if (argc == 5 && std::strcmp(argv[3], deviceOption) != 0) return std::nullopt;
+    return ShotsArguments{QString::fromLocal8Bit(argv[2]), argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString()};
+}
+
+// No arguments, or only "--device MODEL": the app with its library.
+bool isAppStart(int argc, char** argv) {
+    return argc == 1 || (argc == 3 && std::strcmp(argv[1], deviceOption) == 0) ||
+           (argc == 2 && std::strncmp(argv[1], "--device=", 9) == 0);
+}
+
 int reportFailure(const QString& message) {
     velkaro::writeDiagnosticLine(message);
     return 1;
@@ -91,6 +94,7 @@ int reportFailure(const QString& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELKARO_VERSION));
     // The authoring program's preview child: its launch arguments are the host platform's and mean nothing here.
     if (velkaro::InlineHost::isInlineHost()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -114,14 +118,24 @@ int main(int argc, char** argv) {
         const auto rendered = velkaro::ScenePlayback::render(render->sceneFile, render->outputFolder, render->device);
         return rendered ? 0 : reportFailure(rendered.error());
     }
+    if (const auto shots = shotsArguments(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        app.setApplicationName(applicationName);
+        const auto written = velkaro::Shots::write(shots->outputFolder, shots->device);
+        return written ? 0 : reportFailure(written.error());
+    }
+    if (isAppStart(argc, argv)) {
+        QApplication app(argc, argv);
+        app.setApplicationName(applicationName);
+        return velkaro::PlayerApp::run(app.arguments());
+    }
     if (argc == 2 && argv[1][0] != '-') {
         QGuiApplication app(argc, argv);
         app.setApplicationName(applicationName);
         const auto shown = velkaro::ScenePlayback::showWindow(QString::fromLocal8Bit(argv[1]), QString());
         return shown ? *shown : reportFailure(shown.error());
     }
-    QGuiApplication app(argc, argv);
-    app.setApplicationName(applicationName);
-    QTextStream(stdout) << "Velkaro: no scene to play yet" << Qt::endl;
-    return 0;
+    return reportFailure(QStringLiteral("usage: Velkaro [--device MODEL] | SCENEFILE | --import FILE | --list | "
+                                         "--render SCENEFILE --out DIR [--device MODEL] | --shots DIR [--device MODEL]"));
 }

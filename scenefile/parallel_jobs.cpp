@@ -7,6 +7,8 @@ namespace scenefile {
 namespace {
 // Beyond this the disk, not the CPU, is the limit.
 constexpr std::size_t maximumThreads = 8;
+// Work worth one more thread: a thread's start and end cost about what inflating this much does.
+constexpr std::int64_t bytesPerThread = 256 * 1024;
 }  // namespace
 
 ParallelJobs::ParallelJobs(std::size_t count, std::size_t threadCount, std::size_t window, Work work, Cost cost,
@@ -19,7 +21,7 @@ ParallelJobs::ParallelJobs(std::size_t count, std::size_t threadCount, std::size
 {
     shared_->states.assign(count, State::waiting);
     shared_->stopAt = count;
-    threadCount = std::min(std::max<std::size_t>(threadCount, 1), count);
+    threadCount = std::min(threadCount, count);
     threads_.reserve(threadCount);
     for (std::size_t worker = 0; worker < threadCount; ++worker)
         threads_.emplace_back([this, worker] { runWorker(worker); });
@@ -36,15 +38,22 @@ ParallelJobs::~ParallelJobs()
     threads_.clear();  // joins
 }
 
-std::size_t ParallelJobs::threadCountFor(std::size_t count)
+std::size_t ParallelJobs::threadCountFor(std::size_t count, std::int64_t bytes)
 {
+    if (bytes < bytesPerThread)
+        return 0;
     const std::size_t hardware = std::max(1u, std::thread::hardware_concurrency());
-    return std::min({hardware, maximumThreads, std::max<std::size_t>(count, 1)});
+    const auto worthwhile = std::size_t(std::min<std::int64_t>(bytes / bytesPerThread, std::int64_t(maximumThreads)));
+    return std::min({hardware, maximumThreads, count, worthwhile});
 }
 
 bool ParallelJobs::waitFor(std::size_t index)
 {
     Shared& shared = *shared_;
+    if (threads_.empty()) {
+        runOnCaller(index);
+        return shared.states[index] == State::succeeded;
+    }
     std::unique_lock lock(shared.mutex);
     shared.consumer = std::max(shared.consumer, index);
     for (; budget_ > 0 && shared.released < std::min(shared.consumer, shared.nextJob); ++shared.released)
@@ -59,6 +68,17 @@ bool ParallelJobs::mayStartNext(const Shared& shared) const
     if (shared.nextJob >= shared.consumer + window_)
         return false;
     return budget_ <= 0 || shared.heldCost == 0 || shared.heldCost + cost_(shared.nextJob) <= budget_;
+}
+
+void ParallelJobs::runOnCaller(std::size_t upTo)
+{
+    Shared& shared = *shared_;
+    for (; shared.nextJob <= upTo && shared.nextJob < shared.stopAt; ++shared.nextJob) {
+        const bool succeeded = work_(shared.nextJob, 0);
+        shared.states[shared.nextJob] = succeeded ? State::succeeded : State::failed;
+        if (!succeeded)
+            shared.stopAt = shared.nextJob + 1;
+    }
 }
 
 void ParallelJobs::runWorker(std::size_t worker)

@@ -15,10 +15,10 @@ namespace scenefile {
 // Jobs start in index order and at most `window` jobs ahead of the one the caller waits for; with a budget,
 // also only while the costs of the jobs started and not yet consumed stay within it (a job always starts when
 // nothing else is held). Both bound the memory the results hold. After a failed job no job with a higher index
-// starts.
+// starts. With no worker threads the caller runs the jobs itself, in order, as it waits for them.
 class ParallelJobs {
 public:
-    // work(index, worker) runs on a worker thread; worker < threadCount names the thread, for per-thread state.
+    // work(index, worker) runs on a worker thread; worker < max(threadCount, 1) names the thread, for per-thread state.
     using Work = std::function<bool(std::size_t index, std::size_t worker)>;
     // What a job's result holds until it is consumed, in the budget's unit; called under a lock, so cheap.
     using Cost = std::function<std::int64_t(std::size_t index)>;
@@ -33,8 +33,9 @@ public:
     // before `index` count as consumed from then on.
     bool waitFor(std::size_t index);
 
-    // Worker threads worth starting for `count` jobs on this machine.
-    static std::size_t threadCountFor(std::size_t count);
+    // Worker threads worth starting for `count` jobs of `bytes` in all on this machine: none for a little work,
+    // where starting threads costs more than they save.
+    static std::size_t threadCountFor(std::size_t count, std::int64_t bytes);
 
 private:
     enum class State { waiting, succeeded, failed };
@@ -52,6 +53,7 @@ private:
     };
 
     void runWorker(std::size_t worker);
+    void runOnCaller(std::size_t upTo);
     bool mayStartNext(const Shared& shared) const;
 
     Work work_;

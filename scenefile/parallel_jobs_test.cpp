@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 namespace scenefile {
 namespace {
@@ -33,16 +35,34 @@ TEST(ParallelJobs, NoJobStartsMoreThanTheWindowAheadOfTheConsumer)
 
 TEST(ParallelJobs, AFailedJobFailsItselfAndEveryLaterOne)
 {
-    std::vector<std::size_t> started;
-    ParallelJobs jobs(10, 1, 10, [&](std::size_t index, std::size_t) {
-        started.push_back(index);
-        return index != 4;
-    });
-    for (std::size_t index = 0; index < 4; ++index)
-        EXPECT_TRUE(jobs.waitFor(index));
-    EXPECT_FALSE(jobs.waitFor(4));
-    EXPECT_FALSE(jobs.waitFor(7));
-    EXPECT_EQ(started, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    // One worker thread, then none: the caller runs the jobs itself as it waits for them.
+    for (const std::size_t threads : {std::size_t(1), std::size_t(0)}) {
+        std::vector<std::size_t> started;
+        std::vector<std::thread::id> ranOn;
+        ParallelJobs jobs(10, threads, 10, [&](std::size_t index, std::size_t) {
+            started.push_back(index);
+            ranOn.push_back(std::this_thread::get_id());
+            return index != 4;
+        });
+        for (std::size_t index = 0; index < 4; ++index)
+            EXPECT_TRUE(jobs.waitFor(index));
+        EXPECT_FALSE(jobs.waitFor(4));
+        EXPECT_FALSE(jobs.waitFor(7));
+        EXPECT_EQ(started, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+        const bool onCaller = std::all_of(ranOn.begin(), ranOn.end(),
+                                          [](std::thread::id id) { return id == std::this_thread::get_id(); });
+        EXPECT_EQ(onCaller, threads == 0);
+    }
+}
+
+TEST(ParallelJobs, LittleWorkStartsNoThreadAndMuchWorkAFewPerJob)
+{
+    EXPECT_EQ(ParallelJobs::threadCountFor(40, 8 * 1024), 0u);
+    EXPECT_EQ(ParallelJobs::threadCountFor(0, 0), 0u);
+    const std::size_t many = ParallelJobs::threadCountFor(40, std::int64_t(1) << 30);
+    EXPECT_GE(many, 1u);
+    EXPECT_LE(many, 8u);
+    EXPECT_EQ(ParallelJobs::threadCountFor(2, std::int64_t(1) << 30), std::min<std::size_t>(2, many));
 }
 
 TEST(ParallelJobs, HeldCostsStayWithinTheBudgetAndAnExpensiveJobStillRuns)

@@ -206,7 +206,10 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
 
     const std::vector<WriteJob> jobs = jobsFor(sources, limits);
     std::vector<JobOutcome> outcomes(jobs.size());
-    const std::size_t threads = ParallelJobs::threadCountFor(jobs.size());
+    qint64 sourceBytes = 0;
+    for (const SourceFile& source : sources)
+        sourceBytes += source.size;
+    const std::size_t threads = ParallelJobs::threadCountFor(jobs.size(), sourceBytes);
     ParallelJobs workers(
         jobs.size(), threads, 2 * threads + 2,
         [&](std::size_t index, std::size_t) {

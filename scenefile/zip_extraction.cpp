@@ -279,9 +279,12 @@ std::expected<void, ZipFailure> Zip::extractArchive(const ArchiveLocation& locat
     std::optional<QByteArray> passwordBytes;
     if (password && isAscii(*password))
         passwordBytes = password->toLatin1();
-    const std::size_t threads = ParallelJobs::threadCountFor(jobs.size());
+    qint64 inflatedBytes = 0;
+    for (const FileJob& job : jobs)
+        inflatedBytes = std::min(inflatedBytes + job.data.size, qint64(LLONG_MAX / 2));
+    const std::size_t threads = ParallelJobs::threadCountFor(jobs.size(), inflatedBytes);
     std::vector<std::unique_ptr<EntryExtractor>> extractors;
-    for (std::size_t worker = 0; worker < threads; ++worker)
+    for (std::size_t worker = 0; worker < std::max<std::size_t>(threads, 1); ++worker)
         extractors.push_back(std::make_unique<EntryExtractor>(location, passwordBytes));
     std::vector<QString> errors(jobs.size());
     ParallelJobs extraction(jobs.size(), threads, 4 * threads, [&](std::size_t index, std::size_t worker) {

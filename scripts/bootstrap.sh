@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zip unzip
   fonts-inter fonts-noto-color-emoji
+  xvfb xauth qt6-qpa-plugins
 )
 
 # `bootstrap.sh --fuzz` adds what the fuzzing build needs: AFL++, and binutils, with which

@@ -31,4 +31,10 @@ inline constexpr QLatin1String modifiedQuestion{" is modified. Would you like to
 inline constexpr QLatin1String sceneDataHeader{"SCENE DATA"};
 inline constexpr QLatin1String windowFrameAutosave{"Main Window Frame"};
 
+// Preferences naming the applications that open a setting's text and image files, and their defaults.
+inline constexpr QLatin1String textFileApplicationKey{"TextFileApplication"};
+inline constexpr QLatin1String imageFileApplicationKey{"ImageFileApplication"};
+inline constexpr QLatin1String textFileApplicationDefault{"/Applications/TextEdit.app"};
+inline constexpr QLatin1String imageFileApplicationDefault{"/Applications/Preview.app"};
+
 }  // namespace orbisk::editor

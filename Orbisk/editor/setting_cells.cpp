@@ -1,5 +1,6 @@
 #include "Orbisk/editor/setting_cells.h"
 
+#include "Orbisk/editor/editor_names.h"
 #include "Orbisk/editor/main_window_controller.h"
 #include "Orbisk/editor/ordered_asset_editor.h"
 #include "Orbisk/model/asset_folder_setting.h"
@@ -24,7 +25,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QUrl>
 
 #include <cmath>
@@ -94,6 +97,12 @@ void BaseCellView::handleTab(QWidget*, bool forward) {
 }
 
 BaseCellView* BaseCellView::makeCell(const QString& identifier, QWidget* parent) {
+    BaseCellView* cell = makeCellOfClass(identifier, parent);
+    if (cell) cell->identifier_ = identifier;
+    return cell;
+}
+
+BaseCellView* BaseCellView::makeCellOfClass(const QString& identifier, QWidget* parent) {
     if (identifier == QLatin1String("TextSetting")) return new TextSettingCellView(parent);
     if (identifier == QLatin1String("SwitchSetting")) return new SwitchCellView(parent);
     if (identifier == QLatin1String("EnumSetting")) return new EnumCellView(parent);
@@ -456,9 +465,29 @@ void FileSettingCellView::commitUserImage() {
 
 void FileSettingCellView::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();  // never reaches the settings table
+    openSelectedFile();
+}
+
+void FileSettingCellView::openSelectedFile() {
     if (!value_ || !value_->authoringPath()) return;
-    // Linux has no per-kind application preference: the desktop's handler opens the file.
-    QDesktopServices::openUrl(*value_->authoringPath());
+    const QUrl url = *value_->authoringPath();
+    if (QFileInfo(url.toLocalFile()).isDir()) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    QString application;
+    if (std::dynamic_pointer_cast<TextFileSetting>(value_))
+        application = QSettings().value(textFileApplicationKey, QString(textFileApplicationDefault)).toString();
+    else if (std::dynamic_pointer_cast<ImageFileSetting>(value_))
+        application = QSettings().value(imageFileApplicationKey, QString(imageFileApplicationDefault)).toString();
+    if (application.isEmpty()) return;
+    // The defaults name applications of another desktop; where the named one is no program here, the
+    // desktop's handler for the file's type stands in. A failure to start either is not reported.
+    const QFileInfo program(application);
+    if (program.isFile() && program.isExecutable())
+        QProcess::startDetached(program.absoluteFilePath(), {url.toLocalFile()});
+    else
+        QDesktopServices::openUrl(url);
 }
 
 void FileSettingCellView::setObjectValueIfShowing(const std::shared_ptr<FileSetting>& target) {

@@ -46,6 +46,8 @@ public:
 
     // The cell for a value's cell identifier; nullptr when no cell serves it.
     static BaseCellView* makeCell(const QString& identifier, QWidget* parent);
+    // The identifier it was made for: a table reuses the cell for any value of that identifier.
+    const QString& identifier() const { return identifier_; }
 
 protected:
     MainWindowController* window() const;
@@ -60,8 +62,10 @@ protected:
     bool canFocus_ = false;
 
 private:
+    static BaseCellView* makeCellOfClass(const QString& identifier, QWidget* parent);
     Action nextKeyAction_;
     Action backKeyAction_;
+    QString identifier_;
 };
 
 class TextSettingCellView : public BaseCellView {
@@ -202,6 +206,9 @@ public:
     void applyOrder(const QStringList& order);
     // The image flag the check box wrote, with one undo step.
     void commitUserImage();
+    // Shows a chosen folder in the file browser; opens a text or image file with the application its
+    // preference names (the desktop's own handler when that names no program here); other files stay shut.
+    void openSelectedFile();
 
 protected:
     // A secondary click opens the chosen file or folder.

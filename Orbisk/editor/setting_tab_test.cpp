@@ -7,6 +7,7 @@
 #include "Orbisk/editor/setting_cells.h"
 #include "Orbisk/editor/settings_table.h"
 #include "Orbisk/model/group_setting.h"
+#include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/table_data_setting.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace orbisk::editor {
 namespace {
@@ -91,6 +94,57 @@ TEST_F(SettingTabTest, TabWrapsFromTheLastFocusableCellToTheFirst) {
     table.focusPreviousCell(focusable.front());
     drainQueue();
     EXPECT_EQ(table.tableView()->currentRow(), focusable.back());
+}
+
+}  // namespace
+}  // namespace orbisk::editor
+
+namespace orbisk::editor {
+namespace {
+
+// Selecting between cues keeps the value cells that the new rows can use, and every cell shows the new cue.
+TEST(SettingsTableReuseTest, CellsOfOneKindAreKeptAndShowTheNewCue) {
+    testing::WindowFixture fixture;
+    auto first = CueData::makeCueForTypeTag(QStringLiteral("Alert"));
+    auto second = CueData::makeCueForTypeTag(QStringLiteral("Alert"));
+    auto other = CueData::makeCueForTypeTag(QStringLiteral("HomeScreen"));
+    for (const auto& cue : {other, second, first}) fixture.window->cueList()->insertCue(cue, 0, false);
+    drainQueue();
+    auto* table = fixture.window->settingTab()->cueSettings();
+    const auto select = [&](const std::shared_ptr<Cue>& cue) {
+        fixture.window->cueList()->setSelectedCues({cue});
+        drainQueue();
+    };
+    const auto firstText = [&](const std::shared_ptr<Cue>& cue) -> std::pair<int, std::shared_ptr<TextSetting>> {
+        const auto settings = cue->settings();
+        for (int row = 0; row < int(settings.size()); ++row)
+            if (auto text = std::dynamic_pointer_cast<TextSetting>(settings[std::size_t(row)]->settingType())) return {row, text};
+        return {-1, nullptr};
+    };
+    const auto [row, secondText] = firstText(second);
+    ASSERT_GE(row, 0) << "an alert has a text setting";
+    secondText->setText(QStringLiteral("second cue's text"));
+
+    select(first);
+    BaseCellView* kept = table->valueCell(row);
+    ASSERT_NE(kept, nullptr);
+    select(second);
+    EXPECT_EQ(table->valueCell(row), kept) << "the same kind of cell stays in its row";
+    auto* field = qobject_cast<TextSettingCellView*>(table->valueCell(row));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->textField()->text(), QStringLiteral("second cue's text"));
+
+    select(other);
+    const auto settings = other->settings();
+    ASSERT_EQ(table->tableView()->rowCount(), int(settings.size()));
+    for (int r = 0; r < int(settings.size()); ++r) {
+        const auto& value = settings[std::size_t(r)]->settingType();
+        auto* cell = table->valueCell(r);
+        EXPECT_EQ(table->tableView()->item(r, 0)->text(), settings[std::size_t(r)]->settingName());
+        if (!value || !std::unique_ptr<BaseCellView>(BaseCellView::makeCell(value->cellIdentifier(), nullptr))) continue;
+        ASSERT_NE(cell, nullptr) << "row " << r;
+        EXPECT_EQ(cell->identifier(), value->cellIdentifier()) << "row " << r << " has a cell of its value's kind";
+    }
 }
 
 }  // namespace

@@ -45,16 +45,23 @@ BaseCellView* SettingsTableController::valueCell(int row) const {
 }
 
 void SettingsTableController::reload() {
+    // Cells stay where the new rows want a cell of the same kind: a selection change between cues of one
+    // type then rebuilds no widget.
     const auto rows = settings();
-    table_->clearContents();
     table_->setRowCount(int(rows.size()));
     for (int row = 0; row < int(rows.size()); ++row) {
         const auto& setting = rows[std::size_t(row)];
-        auto* name = new QTableWidgetItem(setting->settingName());
-        table_->setItem(row, 0, name);
+        if (auto* name = table_->item(row, 0))
+            name->setText(setting->settingName());
+        else
+            table_->setItem(row, 0, new QTableWidgetItem(setting->settingName()));
         int height = defaultRowHeight;
-        if (const auto& value = setting->settingType()) {
-            if (auto* cell = BaseCellView::makeCell(value->cellIdentifier(), table_)) {
+        const auto& value = setting->settingType();
+        const QString identifier = value ? value->cellIdentifier() : QString();
+        BaseCellView* cell = valueCell(row);
+        if (!cell || cell->identifier() != identifier) {
+            cell = value ? BaseCellView::makeCell(identifier, table_) : nullptr;
+            if (cell) {
                 QPointer<SettingsTableController> self(this);
                 cell->setupNextKeyAction([self, row] {
                     if (self) self->focusNextCell(row);
@@ -62,14 +69,21 @@ void SettingsTableController::reload() {
                 cell->setupBackKeyAction([self, row] {
                     if (self) self->focusPreviousCell(row);
                 });
-                cell->setObjectValue(value);
-                height = std::max(height, cell->sizeHint().height());
                 table_->setCellWidget(row, 1, cell);
+            } else {
+                table_->removeCellWidget(row, 1);
             }
         }
-        auto* editable = new EditableCellView(table_);
+        if (cell) {
+            cell->setObjectValue(value);
+            height = std::max(height, cell->sizeHint().height());
+        }
+        auto* editable = qobject_cast<EditableCellView*>(table_->cellWidget(row, 2));
+        if (!editable) {
+            editable = new EditableCellView(table_);
+            table_->setCellWidget(row, 2, editable);
+        }
         editable->setObjectValue(setting);
-        table_->setCellWidget(row, 2, editable);
         table_->setRowHeight(row, height);
     }
 }

@@ -41,3 +41,22 @@ inline void removePlacementConstraints(const ui::View& view) {
 }
 
 }  // namespace velkaro
+
+namespace velkaro {
+
+// Pins the view to its superview's left, right and top (or bottom) edges, inset on each; the view
+// must be in one.
+inline void pinLeftRightTopToSuperview(const std::shared_ptr<ui::View>& view, double inset = 0) {
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto own = ui::anchors(view), outer = ui::anchors(view->superview());
+    ui::LayoutConstraint::activate({own.left.constraintEqualTo(outer.left, inset), own.right.constraintEqualTo(outer.right, -inset),
+                                    own.top.constraintEqualTo(outer.top, inset)});
+}
+inline void pinLeftRightBottomToSuperview(const std::shared_ptr<ui::View>& view, double inset = 0) {
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto own = ui::anchors(view), outer = ui::anchors(view->superview());
+    ui::LayoutConstraint::activate({own.left.constraintEqualTo(outer.left, inset), own.right.constraintEqualTo(outer.right, -inset),
+                                    own.bottom.constraintEqualTo(outer.bottom, -inset)});
+}
+
+}  // namespace velkaro

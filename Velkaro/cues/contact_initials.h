@@ -10,7 +10,8 @@ namespace velkaro {
 QString allInitials(const QString& name);
 // The same, of the first two words only.
 QString contactInitials(const QString& name);
-// A grey disc with white initials, as the phone draws a contact without a picture.
-ui::Image makeContactInitialsImage(const QString& initials, double scale = 1);
+// A disc with white initials, as the phone draws a contact without a picture: grey, or the background
+// picture when one is given.
+ui::Image makeContactInitialsImage(const QString& initials, double scale = 1, const QImage& background = {});
 
 }  // namespace velkaro

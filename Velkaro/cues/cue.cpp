@@ -27,13 +27,14 @@ bool Cue::reusesSceneViewController() const { return row_.flags.reusesSceneViewC
 bool Cue::needsSecondSceneViewController() const { return row_.flags.needsSecondSceneViewController; }
 bool Cue::isControlCue() const { return row_.flags.isControlCue; }
 bool Cue::fakeHomeBarAutoHides() const { return row_.flags.fakeHomeBarAutoHides; }
+bool Cue::needsPhotoLibrary() const { return row_.flags.needsPhotoLibrary; }
 
 std::optional<QString> Cue::transitionType() const {
     if (const auto choice = settingValue<EnumSetting>(settings, transitionTypeName)) return choice->selectedValue;
     return std::nullopt;
 }
 
-std::map<QString, std::shared_ptr<SettingType>> Cue::settingsByName() const { return velkaro::settingsByName(settings); }
+Cue::SettingsByName Cue::settingsByName() const { return velkaro::settingsByName(settings); }
 
 QString Cue::sceneKey(Appearance look) const { return row_.sceneKey ? row_.sceneKey(look) : typeTag(); }
 
@@ -53,11 +54,13 @@ bool Cue::needsNextScreenCapture() const {
 }
 
 bool Cue::needsCamera() const {
+    if (row_.flags.alwaysNeedsCamera) return true;
     const auto choice = settingValue<EnumSetting>(settings, cameraMicIndicatorName);
     return choice && choice->selectedValue == QStringLiteral("Camera");
 }
 
 bool Cue::needsMicrophone() const {
+    if (row_.flags.alwaysNeedsMicrophone) return true;
     const auto choice = settingValue<EnumSetting>(settings, cameraMicIndicatorName);
     return choice && choice->selectedValue == QStringLiteral("Microphone");
 }

@@ -22,6 +22,7 @@ class Cue : public CueRecord, public std::enable_shared_from_this<Cue> {
 public:
     using Completion = std::function<void(bool advance)>;
     using Action = std::function<void()>;
+    using SettingsByName = std::map<QString, std::shared_ptr<SettingType>>;
 
     Cue(const CueTypeRow& row, const foundation::JsonObject& record);
 
@@ -35,10 +36,10 @@ public:
     virtual bool needsSecondSceneViewController() const;
     virtual bool isControlCue() const;
     virtual bool fakeHomeBarAutoHides() const;
-    virtual bool needsPhotoLibrary() const { return false; }
+    virtual bool needsPhotoLibrary() const;
     // The selected "Transition Type" when its value is a choice.
     std::optional<QString> transitionType() const;
-    std::map<QString, std::shared_ptr<SettingType>> settingsByName() const;
+    SettingsByName settingsByName() const;
 
     // The key of the cached screen; some types answer by look.
     virtual QString sceneKey(Appearance look) const;
@@ -47,7 +48,7 @@ public:
 
     bool needsNextScreenCapture() const;
     virtual bool needsCamera() const;
-    bool needsMicrophone() const;
+    virtual bool needsMicrophone() const;
     bool usesFrontCameraByDefault() const;
 
     virtual void calibrateSettings(CuePlayer& player);

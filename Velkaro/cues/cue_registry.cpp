@@ -1,12 +1,17 @@
 #include "Velkaro/cues/cue_registry.h"
 
+#include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/color_cues.h"
 #include "Velkaro/cues/delay_cue.h"
 #include "Velkaro/cues/goto_cue.h"
+#include "Velkaro/cues/incoming_call_popup_cue.h"
 #include "Velkaro/cues/instagram_cue.h"
 #include "Velkaro/cues/messages_cue.h"
+#include "Velkaro/cues/notification_cues.h"
+#include "Velkaro/cues/overlay_cues.h"
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/cues/screen_cue.h"
+#include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/cues/theme_cue.h"
@@ -31,43 +36,32 @@ std::function<QString(Appearance)> keysByLook(QString upTo15, QString from16, QS
     };
 }
 
-std::function<QString(Appearance)> fixedKey(QString key) {
-    return [key](Appearance) { return key; };
-}
-
 CueTypeRow screenRow(QString tag, QString className, QString displayName, CueTypeFlags flags = {},
                      std::function<QString(Appearance)> key = {}) {
     return {std::move(tag), std::move(className), std::move(displayName), makerOf<ScreenCue>(), {}, flags, std::move(key)};
 }
 
-// Types without a screen of their own whose classes come later: they complete at once.
-CueTypeRow instantRow(QString tag, QString className, QString displayName) {
-    return {std::move(tag), std::move(className), std::move(displayName), makerOf<Cue>(), {}, {}, {}};
+CueTypeRow untreatedRow(QString tag, QString className, QString displayName, std::function<QString(Appearance)> key = {}) {
+    return {std::move(tag), std::move(className), std::move(displayName), makerOf<UntreatedScreenCue>(), {}, {}, std::move(key)};
 }
 
 std::vector<CueTypeRow> makeRows() {
-    const auto notificationKeys = keysByLook("NotificationScreenOS13", "NotificationScreenOS16", "NotificationScreenOS26",
-                                             "NotificationScreenOS26");
-    const CueTypeFlags homeScreen{.needsNextScreenCapture = true};
+    const CueTypeFlags camera{.alwaysNeedsCamera = true};
     const CueTypeFlags secondScreen{.needsSecondSceneViewController = true};
     const CueTypeFlags staysLit{.fakeHomeBarAutoHides = false};
     return {
         ColorCue::typeRow(),
-        screenRow("FullscreenImage", "FullscreenImageCue", "Full Screen Image", secondScreen),
-        screenRow("Incoming", "IncomingCallCue", "Incoming Call", {}, fixedKey("IncomingCall")),
+        FullscreenImageCue::typeRow(),
+        CallCueRows::incoming(),
         DelayCue::typeRow(),
         screenRow("Sleep", "SleepCue", "Sleep"),
         GotoCue::typeRow(),
-        screenRow("Notification", "NotificationScreenCue", "Popup Notification", staysLit, notificationKeys),
-        screenRow("MultipleNotification", "MultipleNotificationScreenCue", "Multiple Notification",
-                  {.keepsOwnScreenshot = true, .reusesSceneViewController = true, .fakeHomeBarAutoHides = false,
-                   .presentationDelay = 0.5},
-                  notificationKeys),
-        screenRow("Progress", "CallInProgressCue", "Call in Progress", {}, fixedKey("CallInProgress")),
+        NotificationScreenCue::typeRow(),
+        MultipleNotificationScreenCue::typeRow(),
+        CallCueRows::inProgress(),
         SceneSettingsCue::typeRow(),
-        screenRow("FullscreenVideo", "FullscreenVideoCue", "Full Screen Video"),
-        screenRow("ScrollingWebPage", "ScrollingWebPageCue", "Web Page", {.reusesSceneViewController = true, .presentationDelay = 1.0},
-                  keysByLook("ScrollingWebPage", "ScrollingWebPage", "ScrollingWebPage26", "ScrollingWebPage26")),
+        FullscreenVideoCue::typeRow(),
+        ScrollingPageCue::webPageRow(),
         ThemeCue::typeRow(),
         SolidColorCue::typeRow(),
         MessagesCue::typeRow(MessagesCue::messagesTypeTag(), "MessagesCue", "Messages"),
@@ -76,64 +70,62 @@ std::vector<CueTypeRow> makeRows() {
         InstagramCue::typeRow(),
         screenRow("ScrollingImage", "ScrollingImageCue", "Scrolling Image", secondScreen),
         MessageThreadsCue::typeRow(),
-        screenRow("Dialer", "DialerCue", "Dialer", {}, keysByLook("Dialer", "Dialer", "DialerOS26", "DialerOS26")),
+        untreatedRow("Dialer", "DialerCue", "Dialer", keysByLook("Dialer", "Dialer", "DialerOS26", "DialerOS26")),
         ScreenOffCue::typeRow(),
-        screenRow("Photo", "CameraCue", "Camera"),
-        screenRow("Camera", "CustomCameraCue", "Custom Camera"),
-        instantRow("NotificationOverlay", "NotificationOverlayCue", "NotificationOverlay"),
+        screenRow("Photo", "CameraCue", "Camera", camera),
+        {"Camera", "CustomCameraCue", "Custom Camera", makerOf<CustomCameraCue>(), {}, camera, {}},
+        NotificationOverlayCue::typeRow(),
         MessagesCue::typeRow("CustomMessages", "CustomMessagesCue", "Customized Messages"),
-        screenRow("LockScreen", "LockScreenCue", "Lock Screen", staysLit,
-                  keysByLook("LockScreen", "LockScreenOS16", "LockScreenOS26", "LockScreenOS26")),
+        LockScreenCue::typeRow(),
         TapToAdvanceOverlayCue::typeRow(),
         TapToAdvanceMultipleOverlayCue::typeRow(),
-        instantRow("OverlayImage", "OverlayImageCue", "OverlayImage"),
+        OverlayImageCue::typeRow(),
         RecentsCue::typeRow(),
         TwitterCue::typeRow(),
         TwitterFeedCue::typeRow(),
-        screenRow("InstagramPost", "InstagramPostCue", "Instagram Post", {.needsPhotoLibrary = true}),
-        screenRow("SnapchatRecord", "SnapchatRecordCue", "SnapchatRecord"),
+        screenRow("InstagramPost", "InstagramPostCue", "Instagram Post", {.needsPhotoLibrary = true, .alwaysNeedsCamera = true}),
+        screenRow("SnapchatRecord", "SnapchatRecordCue", "SnapchatRecord", camera),
         GotoStepCue::typeRow(),
-        instantRow("Alert", "AlertCue", "Alert"),
-        screenRow("HomeScreen", "HomeScreenCue", "HomeScreen", homeScreen),
-        screenRow("ScrollingHomeScreen", "ScrollingHomeScreenCue", "ScrollingHomeScreen", homeScreen),
-        screenRow("Instructions", "InstructionsCue", "Instructions"),
-        screenRow("VideoRecord", "VideoRecordCue", "VideoRecord"),
+        AlertCue::typeRow(),
+        HomeScreenCue::typeRow("HomeScreen", "HomeScreenCue"),
+        HomeScreenCue::typeRow("ScrollingHomeScreen", "ScrollingHomeScreenCue"),
+        untreatedRow("Instructions", "InstructionsCue", "Instructions"),
+        screenRow("VideoRecord", "VideoRecordCue", "VideoRecord", {.alwaysNeedsCamera = true, .alwaysNeedsMicrophone = true}),
         screenRow("ImageStack", "ImageStackCue", "Image Stack"),
         screenRow("SwipeRight", "SwipeRightCue", "SwipeRight"),
         screenRow("AudioPlayerLockScreen", "AudioPlayerLockScreenCue", "Audio Player Lock Screen", staysLit),
-        instantRow("Flashlight", "FlashlightCue", "Flashlight"),
+        FlashlightCue::typeRow(),
         screenRow("WriteOnImage", "WriteOnImageCue", "Write On Image"),
-        screenRow("FaceTime", "FaceTimeCue", "FaceTime", {.needsPhotoLibrary = true}),
-        screenRow("Signal", "SignalCue", "Signal"),
+        CallerPictureCue::faceTimeRow(),
+        CallerPictureCue::signalRow(),
         screenRow("ScrollingImageSeries", "ScrollingImageSeriesCue", "Scrolling Image Series"),
         screenRow("ScrollingVideoSeries", "ScrollingVideoSeriesCue", "Scrolling Video Series"),
         screenRow("AppSwitcher", "AppSwitcherCue", "AppSwitcher"),
         screenRow("AnimatedScrollingImage", "AnimatedScrollingImageCue", "Animated Scrolling Image"),
         screenRow("Tiktok", "TiktokCue", "Tiktok"),
         screenRow("EditableList", "EditableListCue", "Editable List"),
-        instantRow("IncomingCallPopup", "IncomingCallPopupCue", "Incoming Call Popup"),
+        IncomingCallPopupCue::typeRow(),
         screenRow("Email", "EmailCue", "Email"),
         screenRow("EmailList", "EmailListCue", "EmailList"),
-        screenRow("InstagramLive", "InstagramLiveCue", "InstagramLive"),
+        LiveStreamCue::typeRow("InstagramLive", "InstagramLiveCue"),
         screenRow("Alarm", "AlarmCue", "Alarm", {}, keysByLook("Alarm", "AlarmOS16", "AlarmOS26", "AlarmOS26")),
-        screenRow("Special", "SpecialCue", "Special", {}, fixedKey("Smart Home Light Control")),
-        screenRow("MultipleCallInProgress", "MultipleCallInProgressCue", "Multiple Call In Progress"),
-        screenRow("CallWaiting", "CallWaitingCue", "Call Waiting"),
-        screenRow("TiktokLive", "TiktokLiveCue", "TiktokLive"),
+        SpecialCue::typeRow(),
+        CallCueRows::multipleInProgress(),
+        CallCueRows::waiting(),
+        LiveStreamCue::typeRow("TiktokLive", "TiktokLiveCue"),
         VoicemailCue::typeRow(),
         screenRow("PowerOff", "PowerOffCue", "PowerOff"),
-        screenRow("AppleNews", "AppleNewsCue", "Apple News",
-                  {.keepsOwnScreenshot = true, .reusesSceneViewController = true, .presentationDelay = 3.0}),
+        ScrollingPageCue::newsRow(),
         screenRow("ContactCard", "ContactCardCue", "ContactCard", {.keepsOwnScreenshot = true, .reusesSceneViewController = true},
                   keysByLook("ContactCard", "ContactCard", "ContactCard26", "ContactCard27")),
-        screenRow("CallFailed", "CallFailedCue", "Call Failed"),
+        CallCueRows::failed(),
         BlueSkyFeedCue::typeRow(),
         screenRow("Photos", "PhotosCue", "Photos"),
         MessagesCue::typeRow("OnlyFanMessages", "OnlyFanMessagesCue", "OnlyFan Messages"),
         MessagesCue::typeRow("HingeMessages", "HingeMessagesCue", "Hinge Messages"),
         MessagesCue::typeRow("InstagramMessages", "InstagramMessagesCue", "Instagram Messages"),
-        screenRow("VideoCamera", "VideoCameraCue", "Video Camera"),
-        screenRow("Stopwatch", "StopwatchCue", "Stopwatch"),
+        screenRow("VideoCamera", "VideoCameraCue", "Video Camera", camera),
+        untreatedRow("Stopwatch", "StopwatchCue", "Stopwatch"),
     };
 }
 

@@ -25,6 +25,9 @@ struct CueTypeFlags {
     bool needsNextScreenCapture = false;
     bool fakeHomeBarAutoHides = true;
     bool needsPhotoLibrary = false;
+    // Whatever the settings say.
+    bool alwaysNeedsCamera = false;
+    bool alwaysNeedsMicrophone = false;
     double presentationDelay = 0;
 };
 

@@ -17,6 +17,9 @@ template <> QString typeIDOf<ImageFileSetting>() { return QStringLiteral("ImageF
 template <> QString typeIDOf<TextFileSetting>() { return QStringLiteral("TextFileSetting"); }
 template <> QString typeIDOf<AssetFolderSetting>() { return QStringLiteral("AssetFolderSetting"); }
 template <> QString typeIDOf<AudioFileSetting>() { return QStringLiteral("AudioFileSetting"); }
+template <> QString typeIDOf<VideoFileSetting>() { return QStringLiteral("VideoFileSetting"); }
+template <> QString typeIDOf<OrderedAssetFolderSetting>() { return QStringLiteral("OrderedAssetFolderSetting"); }
+template <> QString typeIDOf<ScreenCaptureImageFileSetting>() { return QStringLiteral("ScreenCaptureImageFileSetting"); }
 template <> QString typeIDOf<GroupReferenceSetting>() { return QStringLiteral("GroupSetting"); }
 
 double SettingRead::number() const {

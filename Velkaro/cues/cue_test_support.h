@@ -3,6 +3,7 @@
 #include "Velkaro/cues/cue.h"
 #include "Velkaro/cues/cue_player.h"
 #include "Velkaro/cues/cue_registry.h"
+#include "Velkaro/cues/cue_stage.h"
 #include "platform/foundation/json.h"
 
 #include <QStringList>
@@ -48,6 +49,64 @@ public:
     void setScreenOffAction(bool enabled, std::function<void()> action) override {}
     int plays = 0;
     CueList jumps;
+};
+
+// A root screen that records what cues ask of it and runs nothing by itself.
+class RecordingStage : public CueStage {
+public:
+    void setNextStepAction(Action action) override { nextStep = std::move(action); }
+    void presentCueScreen(const std::shared_ptr<Cue>& cue, bool animated, Action completion) override {
+        presentCueScreen(cue, {}, animated, std::move(completion));
+    }
+    void presentCueScreen(const std::shared_ptr<Cue>& cue, const SettingsByName& settings, bool animated,
+                          Action completion) override {
+        presented.push_back(cue);
+        presentedSettings = settings;
+        lastAnimated = animated;
+        if (completion) completion();
+    }
+    void setOverlayTapCallback(Action) override {}
+    void setOverlaySwipeCallback(Action) override {}
+    void setOverlayHitTestCallback(std::function<bool(ui::Point)>) override {}
+    std::shared_ptr<ui::View> rootView() override { return nullptr; }
+    void setBlackViewHidden(bool) override {}
+    void setBlackViewTapRequirement(int, int) override {}
+    void currentScreenDidTurnBackOn() override {}
+    void setResetMode(const QString&) override {}
+    void setLockImage(const QImage&) override {}
+    void setHomeImage(const QImage&) override {}
+    void statusValuesDidChange() override {}
+    void showAlert(const SettingsByName& settings) override { ++alerts; }
+    void setDidEndAlertAction(Action action) override { alertEnd = std::move(action); }
+    void showOverlayImage(const SettingsByName&, const std::shared_ptr<Cue>&) override { ++overlayImages; }
+    void setOverlayImageEndAction(Action action) override { overlayEnd = std::move(action); }
+    void showNotificationOverlay(const SettingsByName&, Action endAction) override {
+        ++banners;
+        bannerEnd = std::move(endAction);
+    }
+    bool installCallOverlay(const SettingsByName& settings, const std::shared_ptr<Cue>&) override {
+        if (!hasCurrentScreen) return false;
+        ++callOverlays;
+        presentedSettings = settings;
+        return true;
+    }
+    void setCurrentScreenDidEndAction(Action action) override {
+        if (hasCurrentScreen) screenEnd = std::move(action);
+    }
+
+    bool hasCurrentScreen = true;
+    CueList presented;
+    SettingsByName presentedSettings;
+    bool lastAnimated = false;
+    int alerts = 0, overlayImages = 0, banners = 0, callOverlays = 0;
+    Action nextStep, alertEnd, overlayEnd, bannerEnd, screenEnd;
+};
+
+// A player with a recording root screen.
+class StagedPlayer : public RecordingPlayer {
+public:
+    CueStage* stage() override { return &recording; }
+    RecordingStage recording;
 };
 
 }  // namespace velkaro::testing

@@ -1,7 +1,10 @@
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 
+#include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/cues/data_file_text.h"
+#include "Velkaro/cues/overlay_data_lines.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -207,14 +210,15 @@ void TapToAdvanceMultipleOverlayCue::run(CuePlayer& player, bool animated, Compl
     const auto folder = values.areaImageFolder.as<AssetFolderSetting>();
     const auto list = values.areaImageList.as<TextFileSetting>();
     if (folder && list) {
-        for (const auto& cells : list->lines()) {
-            // A line without a tag names no target: skipped.
-            if (cells.size() < 2) continue;
-            const auto url = folder->fileURLNamed(cells[0]);
+        const CueAssetFolder areaFolder(folder);
+        for (const QString& line : dataFileLines(readDataFileText(list->path))) {
+            const auto entry = AreaListLine::parse(line);
+            if (!entry) continue;
+            const auto url = areaFolder.fileNamed(entry->imageName);
             if (!url) continue;
             const QImage picture = readPicture(*url);
             if (picture.isNull()) continue;
-            images_.push_back({*url, AlphaMask::fromImage(picture), cells[1]});
+            images_.push_back({*url, AlphaMask::fromImage(picture), entry->tagName});
         }
     }
     if (values.debugMode.on()) {

@@ -1,5 +1,7 @@
 // The root screen's keys, remote key texts, alerts, reset gestures and Dynamic Island.
+#include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/cues/device_family.h"
+#include "Velkaro/cues/overlay_data_lines.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/engine/overlay_views.h"
@@ -15,7 +17,6 @@
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 
-#include <QFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -288,29 +289,22 @@ void ScenePlayerRootViewController::showAlert(const SettingsByName& settings) {
     }
     auto alert = ui::make<ui::AlertController>(title ? title->text : QString(), message ? message->text : QString(), style);
     if (const auto file = settingNamed<TextFileSetting>(settings, QStringLiteral("Button Data File"))) {
-        QFile source(file->path);
-        const QString text = source.open(QIODevice::ReadOnly) ? QString::fromUtf8(source.readAll()) : QString();
         std::weak_ptr<ScenePlayerRootViewController> weak =
             std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
         bool hasCancel = false;
-        QStringList lines = text.split(u'\n');
-        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-        for (QString line : lines) {
-            if (line.endsWith(u'\r')) line.chop(1);
-            const QStringList fields = line.split(u'\t');
-            const bool enabled = fields.size() == 1 || fields[1] == QStringLiteral("y");
+        for (const auto& line : AlertButtonLine::parseFile(readDataFileText(file->path))) {
             auto buttonStyle = ui::AlertAction::Style::Default;
-            if (fields.size() >= 3 && fields[2] == QStringLiteral("destructive")) buttonStyle = ui::AlertAction::Style::Destructive;
+            if (line.style == AlertButtonLine::Style::destructive) buttonStyle = ui::AlertAction::Style::Destructive;
             // The platform takes one cancel button: later "cancel" rows become default buttons.
-            const bool cancel = fields.size() >= 3 && fields[2] == QStringLiteral("cancel") && !hasCancel;
+            const bool cancel = line.style == AlertButtonLine::Style::cancel && !hasCancel;
             if (cancel) buttonStyle = ui::AlertAction::Style::Cancel;
-            auto button = ui::AlertAction::create(fields[0], buttonStyle, [weak, advance](ui::AlertAction&) {
+            auto button = ui::AlertAction::create(line.title, buttonStyle, [weak, advance](ui::AlertAction&) {
                 const auto self = weak.lock();
                 if (!self || !advance || !self->didEndAlertAction) return;
                 const auto action = self->didEndAlertAction;
                 action();
             });
-            button->setEnabled(enabled);
+            button->setEnabled(line.enabled);
             alert->addAction(button);
             if (cancel) {
                 alert->setPreferredAction(button);

@@ -114,6 +114,12 @@ void ScenePlayerRootViewController::viewDidLoad() {
     root->addSubview(notificationOverlayParentView_);
     fill(*overlayImageContainer_, *root);
     root->addSubview(overlayImageContainer_);
+    if (!overlayImage) overlayImage = OverlayImage::make();
+    if (overlayImage) {
+        const auto picture = overlayImage->view();
+        fill(*picture, *overlayImageContainer_);
+        overlayImageContainer_->addSubview(picture);
+    }
 
     dynamicIslandSignalView_->setFrame({{bounds.size.width / 2 + 63 - 28 - 20, islandCenterY_ + 3 - 8}, {20, 16}});
     root->addSubview(dynamicIslandSignalView_);
@@ -266,6 +272,11 @@ void ScenePlayerRootViewController::resetSceneControllers() {
 }
 
 void ScenePlayerRootViewController::presentCueScreen(const std::shared_ptr<Cue>& cue, bool animated, Action completion) {
+    presentCueScreen(cue, cue->settingsByName(), animated, std::move(completion));
+}
+
+void ScenePlayerRootViewController::presentCueScreen(const std::shared_ptr<Cue>& cue, const SettingsByName& settings,
+                                                     bool animated, Action completion) {
     const auto owner = player();
     const auto found = screens_.find(cue->sceneKey(owner ? owner->appearance() : velkaro::Appearance::os16));
     std::weak_ptr<ViewController> weak = weak_from_this();
@@ -277,7 +288,7 @@ void ScenePlayerRootViewController::presentCueScreen(const std::shared_ptr<Cue>&
         unhide();
         return;
     }
-    presentScene(found->second, cue->settingsByName(), cue, animated, std::move(unhide));
+    presentScene(found->second, settings, cue, animated, std::move(unhide));
 }
 
 void ScenePlayerRootViewController::presentScene(const std::shared_ptr<ScenePlayerViewController>& screen,
@@ -381,6 +392,30 @@ void ScenePlayerRootViewController::showNotificationOverlay(const std::shared_pt
     });
 }
 
+void ScenePlayerRootViewController::showNotificationOverlay(const SettingsByName& settings, Action endAction) {
+    if (const auto banner = NotificationOverlay::make()) showNotificationOverlay(banner, settings, std::move(endAction));
+}
+
+void ScenePlayerRootViewController::showOverlayImage(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    if (!overlayImage) return;
+    overlayImage->configure(settings, cue);
+    overlayImage->show();
+}
+
+void ScenePlayerRootViewController::setOverlayImageEndAction(Action action) {
+    if (overlayImage) overlayImage->didEndAction = std::move(action);
+}
+
+bool ScenePlayerRootViewController::installCallOverlay(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    if (!current_) return false;
+    current_->installCallOverlay(settings, cue);
+    return true;
+}
+
+void ScenePlayerRootViewController::setCurrentScreenDidEndAction(Action action) {
+    if (current_) current_->didEndAction = std::move(action);
+}
+
 void ScenePlayerRootViewController::dismissOverlayImage() {
     if (!overlayImage || !overlayImage->isVisible()) return;
     overlayImage->hide();
@@ -430,6 +465,10 @@ void ScenePlayerRootViewController::tearDown() {
     overlayGestureView_->tapCallback = nullptr;
     overlayGestureView_->swipeCallback = nullptr;
     notificationOverlayViews.clear();
+    if (overlayImage) {
+        overlayImage->didEndAction = nullptr;
+        overlayImage->tapAction = nullptr;
+    }
     clearSceneViewControllers();
 }
 

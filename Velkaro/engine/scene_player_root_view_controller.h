@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/engine/status_bar_host.h"
 #include "platform/foundation/clock.h"
@@ -33,31 +34,6 @@ namespace velkaro {
 class OverlayGestureView;
 class ScenePlayer;
 class TapThroughView;
-
-// A banner over the scene (drawn by the chrome); the root hides it when the scene moves on.
-class NotificationOverlay {
-public:
-    virtual ~NotificationOverlay() = default;
-    virtual std::shared_ptr<ui::View> view() = 0;
-    // Fills the banner from a cue's settings and slides it in.
-    virtual void show(const std::map<QString, std::shared_ptr<SettingType>>& settings) = 0;
-    // Hides the banner; skip marks the end as not its own. The banner then runs didEndAction with the
-    // flag (or its own ignore flag).
-    virtual void hide(bool skip) = 0;
-    std::function<void(bool skip)> didEndAction;
-};
-
-// The overlay image above the scene (drawn by the chrome).
-class OverlayImage {
-public:
-    virtual ~OverlayImage() = default;
-    virtual bool isVisible() const = 0;
-    virtual bool hideWhenMoveCue() const = 0;
-    virtual void hide() = 0;
-    // Stops the frame animation and clears its frames.
-    virtual void stopAnimation() = 0;
-    std::function<void()> tapAction;
-};
 
 // The one screen under which a running scene plays: a navigation stack with the scene screen on show,
 // the chrome around it, the keys and the reset gestures.
@@ -114,7 +90,7 @@ public:
                                  std::function<void()> endClosure);
 
     // Alerts by dictionary: the alert of a cue's settings, presented from this root.
-    void showAlert(const SettingsByName& settings);
+    void showAlert(const SettingsByName& settings) override;
     std::function<void()> didEndAlertAction;
 
     // Reset.
@@ -178,6 +154,14 @@ public:
     // CueStage.
     void setNextStepAction(Action action) override { nextStepAction = std::move(action); }
     void presentCueScreen(const std::shared_ptr<Cue>& cue, bool animated, Action completion) override;
+    void presentCueScreen(const std::shared_ptr<Cue>& cue, const SettingsByName& settings, bool animated,
+                          Action completion) override;
+    void setDidEndAlertAction(Action action) override { didEndAlertAction = std::move(action); }
+    void showOverlayImage(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void setOverlayImageEndAction(Action action) override;
+    void showNotificationOverlay(const SettingsByName& settings, Action endAction) override;
+    bool installCallOverlay(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void setCurrentScreenDidEndAction(Action action) override;
     void setOverlayTapCallback(Action callback) override;
     void setOverlaySwipeCallback(Action callback) override;
     void setOverlayHitTestCallback(std::function<bool(ui::Point)> callback) override;

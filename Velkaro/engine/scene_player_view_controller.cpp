@@ -1,6 +1,8 @@
 #include "Velkaro/engine/scene_player_view_controller.h"
 
 #include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/cues/incoming_call_popup_cue.h"
+#include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/view_calibration.h"
@@ -151,6 +153,55 @@ void ScenePlayerViewController::endScene(bool sameScreenFollows) {
     usingSameCueInRow = sameScreenFollows;
     // A screen that leaves stops vibrating even when it is never told it disappears (headless).
     if (!sameScreenFollows && vibrationCheckTimer_) vibrationCheckTimer_->invalidate();
+    if (sameScreenFollows) {
+        removeCallOverlay();
+    } else if (const auto popup = std::exchange(callOverlayView_, nullptr)) {
+        popup->stopTimers();
+        popup->view()->removeFromSuperview();
+    }
+}
+
+void ScenePlayerViewController::installCallOverlay(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    const auto owner = player();
+    auto popup = CallPopupOverlay::make(owner ? owner->appearance() : velkaro::Appearance::os16);
+    if (!popup) return;
+    if (callOverlayView_) callOverlayView_->view()->removeFromSuperview();
+    callOverlayView_ = popup;
+    std::weak_ptr<ScenePlayerRootViewController> weakRoot = rootViewController();
+    popup->didEndAction = [weakRoot] {
+        const auto root = weakRoot.lock();
+        if (root && root->nextStepAction) {
+            const auto action = root->nextStepAction;
+            action();
+        }
+    };
+    view()->addSubview(popup->view());
+    popup->attachToSuperview();
+    view()->layoutIfNeeded();
+    if (const auto popupCue = std::dynamic_pointer_cast<IncomingCallPopupCue>(cue)) {
+        popup->moveToNextCue = popupCue->moveNextCue;
+        popup->advanceOnAnswer = popupCue->advanceOnAnswer;
+    }
+    popup->configure(cue, settings);
+    view()->layoutIfNeeded();
+    std::weak_ptr<CallPopupOverlay> weakPopup = popup;
+    afterDelay(0.01, [weakPopup] {
+        if (const auto shown = weakPopup.lock()) shown->show();
+    });
+}
+
+void ScenePlayerViewController::removeCallOverlay() {
+    const auto popup = std::exchange(callOverlayView_, nullptr);
+    if (!popup) return;
+    const auto view = popup->view();
+    view->setUserInteractionEnabled(false);
+    popup->stopTimers();
+    popup->hide();
+    std::weak_ptr<ui::View> weakView = view;
+    // Keeps the pop-up alive through its slide-out, for as long as this screen lives.
+    foundation::DispatchQueue::main().asyncAfter(1.2, [weakView, popup] {
+        if (const auto leaving = weakView.lock()) leaving->removeFromSuperview();
+    }, lifetime());
 }
 
 void ScenePlayerViewController::afterDelay(double seconds, std::function<void()> work) {

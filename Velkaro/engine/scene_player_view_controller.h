@@ -17,6 +17,7 @@ class View;
 
 namespace velkaro {
 
+class CallPopupOverlay;
 class ScenePlayer;
 class ScenePlayerRootViewController;
 
@@ -57,6 +58,11 @@ public:
     virtual void handlePeriodKey() {}
     virtual void screenDidTurnBackOn() {}
     virtual void togglePlayback() {}
+    // The incoming-call pop-up of a pop-up cue over this screen, with the cue's merged call settings.
+    virtual void installCallOverlay(const SettingsByName& settings, const std::shared_ptr<Cue>& cue);
+    // Slides an installed pop-up away and removes it a little later.
+    void removeCallOverlay();
+    const std::shared_ptr<CallPopupOverlay>& callOverlayView() const { return callOverlayView_; }
 
     void setBackgroundImage(const QImage& image);
     void applyLockWallpaper();
@@ -111,6 +117,7 @@ private:
     std::shared_ptr<ui::ImageView> backgroundImageView_;
     std::shared_ptr<ui::View> backgroundBlurView_;
     std::shared_ptr<ui::ImageView> cacheImageOverlayView_;
+    std::shared_ptr<CallPopupOverlay> callOverlayView_;
     foundation::TimerPtr vibrationCheckTimer_;
     // Lives for one step; work scheduled during the step holds it weakly.
     std::shared_ptr<bool> stepToken_ = std::make_shared<bool>(true);

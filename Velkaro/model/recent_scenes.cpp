@@ -1,5 +1,6 @@
 #include "Velkaro/model/recent_scenes.h"
 
+#include "Velkaro/model/library_names.h"
 #include "platform/foundation/preferences.h"
 
 #include <algorithm>
@@ -39,7 +40,23 @@ qint64 RecentScenes::amount() const {
 
 void RecentScenes::recordImport(const QString& sceneName) {
     QStringList list = names();
-    if (!list.contains(sceneName)) list.prepend(sceneName);
+    list.removeIf([&](const QString& name) { return sameName(name, sceneName); });
+    list.prepend(sceneName);
+    store(std::move(list));
+}
+
+void RecentScenes::rename(const QString& oldName, const QString& newName) {
+    QStringList list = names();
+    for (QString& name : list) {
+        if (sameName(name, oldName)) name = newName;
+    }
+    list.removeDuplicates();
+    store(std::move(list));
+}
+
+void RecentScenes::retain(const std::function<bool(const QString& name)>& keep) {
+    QStringList list = names();
+    list.removeIf([&](const QString& name) { return !keep(name); });
     store(std::move(list));
 }
 

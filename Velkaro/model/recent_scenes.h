@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace foundation {
 class Preferences;
 }
@@ -27,8 +29,13 @@ public:
     // A negative stored amount counts as 0.
     qint64 amount() const;
 
-    // A new name goes to the front, a known one keeps its place; then the list is trimmed to the amount.
+    // The name goes to the front (a known one moves there, so the scene just imported is the first of
+    // the list); then the list is trimmed to the amount.
     void recordImport(const QString& sceneName);
+    // A renamed scene keeps its place under its new name.
+    void rename(const QString& oldName, const QString& newName);
+    // Drops the names for which keep says no.
+    void retain(const std::function<bool(const QString& name)>& keep);
     void setAmount(qint64 amount);
 
 private:

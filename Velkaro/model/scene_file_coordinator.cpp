@@ -221,6 +221,34 @@ void SceneFileCoordinator::duplicateScene(const Scene& scene) const {
     copyFolder(scene.path(), QFileInfo(scene.path()).dir().filePath(candidate));
 }
 
+bool SceneFileCoordinator::hasSceneNamed(const QString& name) const {
+    const QStringList urls = allSceneURLs();
+    return std::any_of(urls.begin(), urls.end(), [&](const QString& url) { return sameName(QFileInfo(url).fileName(), name); });
+}
+
+void SceneFileCoordinator::forgetMissingRecentScenes() {
+    recentScenes_.retain([this](const QString& name) { return hasSceneNamed(name); });
+}
+
+bool SceneFileCoordinator::renameScene(Scene& scene, const QString& newName) {
+    const QString oldName = scene.name();
+    if (!isPlainName(newName) || QFileInfo::exists(QFileInfo(scene.path()).dir().filePath(newName))) return false;
+    if (!scene.rename(newName)) return false;
+    if (!hasSceneNamed(oldName)) recentScenes_.rename(oldName, newName);
+    return true;
+}
+
+bool SceneFileCoordinator::deleteScene(const Scene& scene) {
+    const bool removed = scene.remove();
+    forgetMissingRecentScenes();
+    return removed;
+}
+
+void SceneFileCoordinator::deleteFolder(const Folder& folder) {
+    folder.remove();
+    forgetMissingRecentScenes();
+}
+
 void SceneFileCoordinator::reloadFolderList() {
     if (!watcher) return;
     watcher->setFolders(folders());

@@ -71,6 +71,14 @@ public:
     void duplicateScene(const Scene& scene) const;
     void reloadFolderList();
 
+    // Renames the scene's folder (refused when the name is taken beside it); the recent-scenes list follows
+    // the new name unless another scene keeps the old one.
+    bool renameScene(Scene& scene, const QString& newName);
+    // Removes the scene's folder; a name no scene of the library carries any more leaves the recent-scenes list.
+    bool deleteScene(const Scene& scene);
+    // Removes the folder as Folder::remove does, with the same care for the recent-scenes list.
+    void deleteFolder(const Folder& folder);
+
     RecentScenes& recents() { return recentScenes_; }
     const CueMaker& cueMaker() const { return cueMaker_; }
     void setCueMaker(CueMaker maker) { cueMaker_ = std::move(maker); }
@@ -83,6 +91,8 @@ public:
     QString searchText;
 
 private:
+    bool hasSceneNamed(const QString& name) const;
+    void forgetMissingRecentScenes();
     bool matchesSearch(const QString& sceneName) const;
     std::shared_ptr<Scene> loadScene(const QString& path) const;
     std::vector<std::shared_ptr<Scene>> loadScenes(const QStringList& paths) const;

@@ -82,9 +82,10 @@ TEST(SceneFileCoordinatorTest, RecentsFollowThePreferenceOrderAndTheSearchText) 
     auto& recents = library.coordinator.recents();
     for (const char* name : {"A", "B", "my show", "Showcase"}) recents.recordImport(name);
     EXPECT_EQ(recents.names(), (QStringList{"Showcase", "my show", "B", "A"}));
+    // A re-import moves the name to the front: the first of Recents is the scene just imported.
     recents.recordImport("B");
-    EXPECT_EQ(recents.names(), (QStringList{"Showcase", "my show", "B", "A"}));
-    EXPECT_EQ(sceneNames(library.coordinator.recentScenes()), (QStringList{"Showcase", "my show", "B", "A", "A"}));
+    EXPECT_EQ(recents.names(), (QStringList{"B", "Showcase", "my show", "A"}));
+    EXPECT_EQ(sceneNames(library.coordinator.recentScenes()), (QStringList{"B", "Showcase", "my show", "A", "A"}));
 
     library.coordinator.searchText = "show";
     EXPECT_EQ(sceneNames(library.coordinator.recentScenes()), (QStringList{"Showcase", "my show"}));

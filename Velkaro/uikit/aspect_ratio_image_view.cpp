@@ -6,40 +6,25 @@
 
 namespace velkaro {
 
-namespace {
+void RatioImageView::setImage(const ui::Image& image) {
+    ImageView::setImage(image);
+    updateRatioLayout();
+}
 
-// Replaces `constraint` with dependent = ratio x independent; a ratio that is not finite (a
-// picture of zero size) leaves it as it was.
-void replaceRatioConstraint(ui::LayoutConstraintPtr& constraint, const ui::LayoutAnchor& dependent,
-                            const ui::LayoutAnchor& independent, double numerator, double denominator) {
+void RatioImageView::updateRatioLayout() {
+    if (image().isNull()) return;
+    const ui::Size size = image().size();
+    const bool heightFollows = follows_ == Follows::HeightFollowsWidth;
+    const double numerator = heightFollows ? size.height : size.width;
+    const double denominator = heightFollows ? size.width : size.height;
+    // A picture of zero size has no ratio: the last constraint stays.
     if (!(denominator > 0) || !std::isfinite(numerator / denominator)) return;
-    if (constraint) constraint->setActive(false);
-    constraint = dependent.constraintEqualTo(independent, numerator / denominator, 0);
-    constraint->setActive(true);
-}
-
-}  // namespace
-
-void AspectRatioImageView::setImage(const ui::Image& image) {
-    ImageView::setImage(image);
-    updateRatioLayout();
-}
-
-void AspectRatioImageView::updateRatioLayout() {
-    if (image().isNull()) return;
     auto self = ui::anchors(shared_from_this());
-    replaceRatioConstraint(ratioLayout_, self.height, self.width, image().size().height, image().size().width);
-}
-
-void HeightBasedAspectRatioImageView::setImage(const ui::Image& image) {
-    ImageView::setImage(image);
-    updateRatioLayout();
-}
-
-void HeightBasedAspectRatioImageView::updateRatioLayout() {
-    if (image().isNull()) return;
-    auto self = ui::anchors(shared_from_this());
-    replaceRatioConstraint(ratioLayout_, self.width, self.height, image().size().width, image().size().height);
+    const ui::LayoutAnchor& dependent = heightFollows ? self.height : self.width;
+    const ui::LayoutAnchor& independent = heightFollows ? self.width : self.height;
+    if (ratioLayout_) ratioLayout_->setActive(false);
+    ratioLayout_ = dependent.constraintEqualTo(independent, numerator / denominator, 0);
+    ratioLayout_->setActive(true);
 }
 
 }  // namespace velkaro

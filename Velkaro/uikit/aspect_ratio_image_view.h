@@ -6,27 +6,34 @@
 namespace velkaro {
 
 // An image view that keeps its picture's aspect ratio through one required constraint on itself:
-// the height follows the width. A picture without a finite ratio (no picture, zero width) keeps
-// the last constraint.
-class AspectRatioImageView : public ui::ImageView {
+// one side follows the other. A picture without a finite ratio (no picture, zero size) keeps the
+// last constraint.
+class RatioImageView : public ui::ImageView {
 public:
+    enum class Follows { HeightFollowsWidth, WidthFollowsHeight };
+
     void setImage(const ui::Image& image);
     const ui::LayoutConstraintPtr& ratioLayout() const { return ratioLayout_; }
     void updateRatioLayout();
 
+protected:
+    explicit RatioImageView(Follows follows) : follows_(follows) {}
+
 private:
+    Follows follows_;
     ui::LayoutConstraintPtr ratioLayout_;
 };
 
-// The same with the width following the height (status bar icons laid out by height).
-class HeightBasedAspectRatioImageView : public ui::ImageView {
+// The height follows the width.
+class AspectRatioImageView : public RatioImageView {
 public:
-    void setImage(const ui::Image& image);
-    const ui::LayoutConstraintPtr& ratioLayout() const { return ratioLayout_; }
-    void updateRatioLayout();
+    AspectRatioImageView() : RatioImageView(Follows::HeightFollowsWidth) {}
+};
 
-private:
-    ui::LayoutConstraintPtr ratioLayout_;
+// The width follows the height (status bar icons laid out by height).
+class HeightBasedAspectRatioImageView : public RatioImageView {
+public:
+    HeightBasedAspectRatioImageView() : RatioImageView(Follows::WidthFollowsHeight) {}
 };
 
 }  // namespace velkaro

@@ -1,8 +1,11 @@
 // Feeds arbitrary bytes to the message-thread script parser as a script's text, with an asset folder of
 // two pictures and reaction frames for every key; every row index a message points at must be one the
-// conversation has, and no typing-only message may be empty.
+// conversation has, and no typing-only message may be empty. Every line of the same text also goes
+// through the alert-button, area-list and notification line parsers.
 
+#include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/cues/message_thread_parser.h"
+#include "Velkaro/cues/overlay_data_lines.h"
 
 #include <QImage>
 
@@ -37,13 +40,22 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzHost host;
     velkaro::MessageThreadParser parser(host, {.userName = QStringLiteral("Me")}, {QStringLiteral("/a.png")});
-    parser.parseScript(QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    parser.parseScript(text);
     int rows = 0;
     for (const auto& message : parser.messages()) {
         if (message->editIndex < -1 || message->editIndex > rows) std::abort();
         if (message->reactionIndex < -1 || message->reactionIndex >= std::max(rows, 1)) std::abort();
         if (message->isTypingOnly && message->contents.isEmpty()) std::abort();
         rows += message->rowCount();
+    }
+    const QStringList lines = velkaro::dataFileLines(text);
+    if (velkaro::AlertButtonLine::parseFile(text).size() != static_cast<size_t>(lines.size())) std::abort();
+    for (const QString& line : lines) {
+        const auto area = velkaro::AreaListLine::parse(line);
+        if (area && area->imageName.contains(u'\t')) std::abort();
+        const auto notification = velkaro::NotificationLine::parse(line);
+        if (notification && line.count(u'\t') < 3) std::abort();
     }
     return 0;
 }

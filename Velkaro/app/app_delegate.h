@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Velkaro/library/scene_importer.h"
+#include "platform/ui/values/font.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+namespace foundation {
+class Preferences;
+}
+
+namespace ui {
+class ViewController;
+}
+
+namespace velkaro {
+
+class SceneFileCoordinator;
+
+// The player's application shell: its launch (preferences, library folders, the launch file, the preset
+// scenes), the frequently used emoji and the way in of every scene file.
+class AppDelegate : public std::enable_shared_from_this<AppDelegate> {
+public:
+    static const QString enableUpdateAlertKey;       // "EnableUpdateAlert"
+    static const QString enableKeyboardReceiverKey;  // "EnableKeyboardReceiver"
+    static const QString frequentlyUsedEmojiKey;     // "FrequentlyUsedEmoji"
+    static const QString copiedPresetKey;            // "CopiedPreset2"
+    // On: a scene file handed over with the launch replaces a same-named scene without asking and opens.
+    static const QString openOnLaunchKey;            // "OpenSceneFileOnLaunch"
+    static const QString presetFolderName;           // "PresetScenes"
+    static const QString fontAlertMessage;
+    static const QStringList builtInFrequentlyUsedEmoji;  // the 30 the list starts with
+    static const QStringList defaultEmojiTable;           // the 70 that fill it up
+    static constexpr qsizetype frequentlyUsedEmojiCount = 30;
+    static constexpr double fontAlertDelay = 1.0;
+
+    struct LaunchOptions {
+        std::optional<QUrl> url;
+    };
+
+    // resourceDirectory holds the preset scenes; empty when the program has none.
+    AppDelegate(SceneFileCoordinator& coordinator, foundation::Preferences& preferences, QString documentsDirectory,
+                QString resourceDirectory);
+
+    // The launch; true.
+    bool startUp(const LaunchOptions& options);
+
+    // The window's root screen, set by whoever builds the window; alerts and the name clash question go there.
+    std::weak_ptr<ui::ViewController> rootViewController;
+    const std::shared_ptr<SceneImporter>& importer() const { return importer_; }
+    void importSceneFile(const QString& source, bool replace, SceneImporter::Completion completion = {});
+    bool handleSceneURL(const QUrl& url);
+
+    QString documentsDirectory;
+    QString scenesDirectory;
+
+    QStringList frequentlyUsedEmoji() const { return frequentlyUsedEmoji_; }
+    // Also stored under "FrequentlyUsedEmoji".
+    void setFrequentlyUsedEmoji(const QStringList& emoji);
+    void addFrequentlyUsedEmoji(const QString& emoji);
+
+    // The face family + " " + weight name, else family without spaces + "-" + weight name.
+    static std::optional<ui::Font> fontForFamilyWeight(const QString& family, double size, ui::FontWeight weight);
+    // The required faces that no installed font provides.
+    static QStringList missingFontFaces();
+
+    // The delegate that launched last.
+    static std::shared_ptr<AppDelegate> appDelegate();
+
+private:
+    void copyPresetScenes();
+    void scheduleFontAlert();
+
+    SceneFileCoordinator& coordinator_;
+    foundation::Preferences& preferences_;
+    QString resourceDirectory_;
+    std::shared_ptr<SceneImporter> importer_;
+    QStringList frequentlyUsedEmoji_ = builtInFrequentlyUsedEmoji;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,84 @@
+#include "Velkaro/app/player_app.h"
+
+#include "Velkaro/app/app_delegate.h"
+#include "Velkaro/app/desktop_file_dialog.h"
+#include "Velkaro/app/opened_scene_view_controller.h"
+#include "Velkaro/app/player_library.h"
+#include "Velkaro/app/status_bar_chrome.h"
+#include "Velkaro/library/root_view_controller.h"
+#include "Velkaro/library/scene_folder_selection_view_controller.h"
+#include "Velkaro/model/scene_file_coordinator.h"
+#include "platform/foundation/preferences.h"
+#include "platform/ui/controllers/storyboard_registry.h"
+#include "platform/ui/hosts/window_host.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcessEnvironment>
+
+namespace velkaro {
+
+const QString PlayerApp::deviceKey = QStringLiteral("DeviceModelIdentifier");
+
+namespace {
+
+const QString resourcesFolderName = QStringLiteral("resources");
+
+}  // namespace
+
+void PlayerApp::registerInterface(SceneFileCoordinator& coordinator, const std::shared_ptr<AppDelegate>& delegate,
+                                  std::shared_ptr<ui::FileDialog> dialog) {
+    auto& registry = ui::StoryboardRegistry::shared();
+    std::weak_ptr<AppDelegate> weakDelegate = delegate;
+    SceneFileCoordinator* library = &coordinator;
+    registry.registerController(SceneFolderSelectionViewController::storyboardName, {}, [library, weakDelegate, dialog] {
+        auto owner = weakDelegate.lock();
+        std::weak_ptr<SceneImporter> importer = owner ? owner->importer() : nullptr;
+        auto root = ui::make<RootViewController>(*library, importer, dialog);
+        root->view();
+        if (auto list = root->libraryList()) list->shareDialog = dialog;
+        return root;
+    });
+    registry.registerController(SceneFolderSelectionViewController::storyboardName,
+                                SceneFolderSelectionViewController::openSceneSegue,
+                                [library] { return OpenedSceneViewController::makeDestination(library->openingScene); });
+}
+
+void PlayerApp::chooseDevice(const QStringList& arguments) {
+    const QString identifier = ui::Device::chosenIdentifier(
+        arguments, foundation::Preferences::standard().stringValue(deviceKey), QProcessEnvironment::systemEnvironment());
+    if (!identifier.isEmpty()) ui::Device::current().setProfile(ui::Device::profileFor(identifier));
+}
+
+int PlayerApp::run(const QStringList& arguments) {
+    auto& coordinator = PlayerLibrary::open();
+    chooseDevice(arguments);
+    ChromeStatusBarHost::install();
+    const QString resources = QDir(QCoreApplication::applicationDirPath()).filePath(resourcesFolderName);
+    auto delegate = std::make_shared<AppDelegate>(coordinator, foundation::Preferences::standard(),
+                                                  SceneFileCoordinator::documentsDirectory(), resources);
+    const auto dialog = DesktopFileDialog::forThisDisplay();
+    registerInterface(coordinator, delegate, dialog);
+
+    const ui::Size screen = ui::Device::current().screenSize();
+    auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, screen});
+    const auto root = ui::StoryboardRegistry::shared().instantiateInitial(SceneFolderSelectionViewController::storyboardName);
+    if (!root) return 1;
+    delegate->rootViewController = root;
+    root->showAsRoot(window);
+    window->makeKeyAndVisible();
+
+    delegate->startUp({});
+
+    ui::WindowHost host(window);
+    const auto dispatcher = ui::EventDispatcher::create(window);
+    dispatcher->attachTo(host);
+    host.show();
+    return QGuiApplication::exec();
+}
+
+}  // namespace velkaro

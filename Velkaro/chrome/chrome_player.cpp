@@ -1,0 +1,63 @@
+#include "Velkaro/chrome/chrome_player.h"
+
+#include "Velkaro/chrome/scene_player_status_bar_view.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/effects/visual_effect_view.h"
+#include "platform/ui/images/image.h"
+#include "platform/ui/values/device.h"
+
+namespace velkaro {
+
+namespace {
+
+std::shared_ptr<ScenePlayerStatusBarView> findStatusBar(const std::shared_ptr<ui::View>& view) {
+    if (!view) return nullptr;
+    if (auto bar = std::dynamic_pointer_cast<ScenePlayerStatusBarView>(view)) return bar;
+    for (const auto& subview : view->subviews()) {
+        if (auto bar = findStatusBar(subview)) return bar;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Appearance ChromePlayer::look() const {
+    const auto owner = get();
+    return owner ? owner->appearance() : Appearance::os16;
+}
+
+bool ChromePlayer::isDarkMode() const {
+    const auto owner = get();
+    return owner && owner->isDarkMode();
+}
+
+std::shared_ptr<ScenePlayerRootViewController> ChromePlayer::root() const {
+    const auto owner = get();
+    return owner ? owner->rootViewController() : nullptr;
+}
+
+std::shared_ptr<ScenePlayerStatusBarView> ChromePlayer::rootStatusBar() const {
+    const auto screen = root();
+    if (!screen || !screen->statusBar()) return nullptr;
+    return findStatusBar(screen->statusBar()->view());
+}
+
+ui::Image ChromePlayer::calibrated(const ui::Image& image) const {
+    const auto owner = get();
+    if (image.isNull() || !owner) return image;
+    return ui::Image(owner->calibratedImage(image.pixels()), image.scale()).withAssetName(image.assetName());
+}
+
+void applyPlayerBlurStyle(ui::VisualEffectView& view, Appearance look, bool darkMode) {
+    if (ui::Device::current().isSystemVersionAtLeast(26) && LookTests{look}.os26AndLater()) {
+        view.setEffect(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular));
+        view.setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
+        return;
+    }
+    view.setEffect(ui::BlurEffect::withStyle(darkMode ? ui::BlurEffectStyle::Dark : ui::BlurEffectStyle::Light));
+}
+
+}  // namespace velkaro

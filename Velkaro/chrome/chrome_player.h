@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Velkaro/cues/player_look.h"
+
+#include <memory>
+
+namespace ui {
+class Image;
+class VisualEffectView;
+}  // namespace ui
+
+namespace velkaro {
+
+class ScenePlayer;
+class ScenePlayerRootViewController;
+class ScenePlayerStatusBarView;
+
+// What the overlays read of the player they are shown for.
+struct ChromePlayer {
+    std::weak_ptr<ScenePlayer> player;
+
+    std::shared_ptr<ScenePlayer> get() const { return player.lock(); }
+    Appearance look() const;
+    LookTests tests() const { return {look()}; }
+    bool isDarkMode() const;
+    std::shared_ptr<ScenePlayerRootViewController> root() const;
+    // The chrome's status bar of the root screen; none without a root or without the chrome's bar.
+    std::shared_ptr<ScenePlayerStatusBarView> rootStatusBar() const;
+    // An asset picture through the colour calibration (tint white); empty stays empty.
+    ui::Image calibrated(const ui::Image& image) const;
+};
+
+// Glass from os26 on a system of version 26 or later; otherwise a light blur, or a dark one in dark mode.
+void applyPlayerBlurStyle(ui::VisualEffectView& view, Appearance look, bool darkMode);
+
+}  // namespace velkaro

@@ -1,0 +1,180 @@
+#include "Velkaro/chrome/scene_player_notification_overlay_view.h"
+
+#include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_view_controller.h"
+#include "platform/foundation/clock.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/effects/visual_effect_view.h"
+#include "platform/ui/layers/make.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+// A banner in a phone-sized parent with its player's look; counts ends and vibration pulses.
+struct BannerStage {
+    explicit BannerStage(Appearance look) {
+        player->setAppearance(look);
+        parent->setFrame({{0, 0}, {393, 852}});
+        previousVibrate = ScenePlayerViewController::vibrate();
+        ScenePlayerViewController::vibrate() = [this] { ++pulses; };
+    }
+    ~BannerStage() { ScenePlayerViewController::vibrate() = previousVibrate; }
+
+    std::shared_ptr<ScenePlayerNotificationOverlayView> show(const QStringList& records = {}) {
+        banner = ui::make<ScenePlayerNotificationOverlayView>(player);
+        parent->addSubview(banner);
+        banner->didEndAction = [this](bool skip) { ends.push_back(skip); };
+        static_cast<NotificationOverlay&>(*banner).show(makeCue("NotificationOverlay", "banner", records)->settingsByName());
+        clock.clock().runPending();
+        return banner;
+    }
+
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<ScenePlayer> player = std::make_shared<ScenePlayer>();
+    std::shared_ptr<ui::View> parent = ui::make<ui::View>();
+    std::shared_ptr<ScenePlayerNotificationOverlayView> banner;
+    std::vector<bool> ends;
+    int pulses = 0;
+    std::function<void()> previousVibrate;
+};
+
+const Appearance looks[] = {Appearance::os14, Appearance::os16, Appearance::os26, Appearance::os27};
+
+TEST(ScenePlayerNotificationOverlayView, EndsOnceByTimerTapSkipOrDragInEveryLook) {
+    for (const Appearance look : looks) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        {
+            BannerStage stage(look);
+            const auto banner = stage.show({setting("On Dismiss", choice("Next Cue"))});
+            EXPECT_TRUE(banner->isVisible);
+            stage.clock.advance(3.2);
+            EXPECT_TRUE(stage.ends.empty());
+            stage.clock.advance(0.15);
+            EXPECT_EQ(stage.ends, std::vector<bool>{false});
+            EXPECT_TRUE(banner->isHidden());
+            // Nothing after the end reaches the scene again.
+            banner->dismissByTap();
+            banner->hide(true);
+            banner->show();
+            stage.clock.advance(5);
+            EXPECT_EQ(stage.ends.size(), 1u);
+        }
+        {
+            BannerStage stage(look);
+            const auto banner = stage.show({setting("On Dismiss", choice("Next Cue"))});
+            stage.clock.advance(1);
+            banner->dismissByTap();
+            EXPECT_EQ(stage.ends, std::vector<bool>{false});  // at once, not after the hide
+            banner->handlePan(ui::GestureRecognizerState::Ended, -40, -300);
+            stage.clock.advance(5);
+            EXPECT_EQ(stage.ends.size(), 1u);
+        }
+        {
+            BannerStage stage(look);
+            const auto banner = stage.show();
+            banner->hide(true);
+            banner->hide(false);
+            stage.clock.advance(0.35);
+            EXPECT_EQ(stage.ends, std::vector<bool>{true});
+        }
+        {
+            // "On Dismiss" other than "Next Cue": the banner's own end never advances the scene.
+            BannerStage stage(look);
+            stage.show({setting("On Dismiss", choice("Nothing")), setting("Time to Stay", number(2))});
+            stage.clock.advance(2.35);
+            EXPECT_EQ(stage.ends, std::vector<bool>{true});
+        }
+    }
+}
+
+TEST(ScenePlayerNotificationOverlayView, DragDampsDownwardsAndReleaseRestartsTheTimer) {
+    for (const Appearance look : looks) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        BannerStage stage(look);
+        const auto banner = stage.show({setting("On Dismiss", choice("Next Cue"))});
+        stage.clock.advance(2.5);
+        banner->handlePan(ui::GestureRecognizerState::Began, 0, 0);
+        banner->handlePan(ui::GestureRecognizerState::Changed, 90, 0);
+        EXPECT_EQ(banner->topSpaceConstraint->constant(), 30);
+        banner->handlePan(ui::GestureRecognizerState::Changed, -20, 0);
+        EXPECT_EQ(banner->topSpaceConstraint->constant(), -20);
+        // Held past the old timer's end: the banner stays.
+        stage.clock.advance(3);
+        EXPECT_TRUE(stage.ends.empty());
+        banner->handlePan(ui::GestureRecognizerState::Ended, 10, 0);
+        EXPECT_TRUE(banner->isVisible);
+        stage.clock.advance(2.9);
+        EXPECT_TRUE(stage.ends.empty());
+        stage.clock.advance(0.5);
+        EXPECT_EQ(stage.ends, std::vector<bool>{false});
+    }
+    BannerStage stage(Appearance::os16);
+    const auto banner = stage.show({setting("On Dismiss", choice("Next Cue"))});
+    banner->handlePan(ui::GestureRecognizerState::Began, 0, 0);
+    banner->handlePan(ui::GestureRecognizerState::Ended, -60, -500);
+    EXPECT_FALSE(banner->isVisible);
+    stage.clock.advance(0.35);
+    EXPECT_EQ(stage.ends, std::vector<bool>{false});
+}
+
+TEST(ScenePlayerNotificationOverlayView, VibratesOnceOrEverySecondUntilItHides) {
+    for (const Appearance look : looks) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        {
+            BannerStage stage(look);
+            stage.show({setting("Vibrate", choice("Once"))});
+            EXPECT_EQ(stage.pulses, 1);
+            stage.clock.advance(2.5);
+            EXPECT_EQ(stage.pulses, 1);
+        }
+        {
+            BannerStage stage(look);
+            const auto banner = stage.show({setting("Vibrate", choice("Continuously")), setting("Time to Stay", number(10))});
+            EXPECT_EQ(stage.pulses, 1);
+            stage.clock.advance(2.5);
+            EXPECT_EQ(stage.pulses, 3);
+            banner->hide(true);
+            stage.clock.advance(3);
+            EXPECT_EQ(stage.pulses, 3);
+        }
+    }
+}
+
+TEST(ScenePlayerNotificationOverlayView, ReadsItsTextsAndPlacesItselfPerLook) {
+    {
+        BannerStage stage(Appearance::os14);
+        const auto banner = stage.show();
+        EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("PHONE"));
+        EXPECT_EQ(banner->contentLabel->font().pointSize(), 16);
+        EXPECT_EQ(banner->timeLabel->font().pointSize(), 12);
+        EXPECT_EQ(banner->titleLabel->font().pointSize(), 14);
+        EXPECT_EQ(banner->autoHideTime, 3.0);
+        EXPECT_FALSE(banner->ignoreAction);
+        EXPECT_EQ(banner->attachmentWidthConstraint->constant(), 0);
+        EXPECT_EQ(banner->iconImageView->image().assetName(), QStringLiteral("Phone"));
+        EXPECT_TRUE(banner->iconSubImageView->image().isNull());
+    }
+    {
+        BannerStage stage(Appearance::os16);
+        const auto banner = stage.show({setting("Message", text("first\\\\nsecond")), setting("Sender name", text("anna maria louise")),
+                                        setting("Icon type", choice("Phone")), setting("On Dismiss", choice(""))});
+        EXPECT_EQ(banner->contentLabel->text(), QStringLiteral("first\nsecond"));
+        EXPECT_TRUE(banner->ignoreAction);
+        EXPECT_EQ(banner->iconSubImageView->image().assetName(), QStringLiteral("Phone"));
+        EXPECT_FALSE(banner->iconImageView->image().isNull());  // the initials picture
+        // Shown: just under the safe-area top, the card's rounded background inset 8 on each side.
+        stage.clock.advance(1);
+        stage.parent->layoutIfNeeded();
+        EXPECT_EQ(banner->topSpaceConstraint->constant(), banner->visibleTopOffset());
+        EXPECT_EQ(banner->blurEffectView->frame().x(), 8);
+        EXPECT_GT(banner->frame().height(), 40);
+    }
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,164 @@
+#include "Velkaro/cues/call_cues.h"
+
+#include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/model/group_setting.h"
+#include "Velkaro/model/value_settings.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace velkaro {
+
+namespace {
+
+const SettingField& holdCallDataField() {
+    static const SettingField field{QStringLiteral("Hold Call data"), settingKind<GroupReferenceSetting>(), {}};
+    return field;
+}
+
+// The look's margins of the in-call buttons.
+struct ButtonMargins {
+    double general, speaker, facetime;
+};
+
+ButtonMargins marginsFor(const LookTests& looks) {
+    if (looks.os26AndLater()) return {50, 38, 48};
+    return {40, 8, 8};
+}
+
+// The icon padded to a square, then by margin on every side.
+ui::Image paddedButtonImage(const QImage& icon, double margin) {
+    if (icon.isNull()) return {};
+    const int side = std::max(icon.width(), icon.height());
+    const int inset = static_cast<int>(margin * icon.devicePixelRatio());
+    QImage padded(side + 2 * inset, side + 2 * inset, QImage::Format_ARGB32_Premultiplied);
+    padded.fill(Qt::transparent);
+    QPainter painter(&padded);
+    painter.drawImage(inset + (side - icon.width()) / 2, inset + (side - icon.height()) / 2, icon);
+    painter.end();
+    padded.setDevicePixelRatio(icon.devicePixelRatio());
+    return ui::Image(padded);
+}
+
+CallSceneButtonCache makeButtonCache(const CuePlayer& player, const QString& asset, double margin,
+                                     std::optional<ui::Color> selectedColor = std::nullopt) {
+    const QImage icon = player.calibratedImage(player.namedPicture(asset));
+    return {asset, paddedButtonImage(icon, margin), selectedColor};
+}
+
+}  // namespace
+
+const QString CallGroup::callDataName = QStringLiteral("Call data");
+
+const SettingField& CallGroup::callDataField() {
+    static const SettingField field{callDataName, settingKind<GroupReferenceSetting>(), {}};
+    return field;
+}
+
+std::shared_ptr<GroupReferenceSetting> CallGroup::reference(const Cue& cue) {
+    return readSetting(cue.settings, callDataField()).as<GroupReferenceSetting>();
+}
+
+std::optional<Cue::SettingsByName> CallGroup::mergedSettings(const Cue& cue) {
+    const auto link = reference(cue);
+    const auto group = link ? link->groupSetting.lock() : nullptr;
+    if (!group) return std::nullopt;
+    auto merged = cue.settingsByName();
+    // insert keeps the cue's own value for a name both have.
+    for (auto& entry : group->settingsByName()) merged.insert(entry);
+    return merged;
+}
+
+QString CallGroup::displayName(const Cue& cue, const QString& plain, const QString& prefix) {
+    const auto link = reference(cue);
+    return link ? prefix + link->groupName : plain;
+}
+
+QString CallCue::displayName() const {
+    return CallGroup::displayName(*this, Cue::displayName(), Cue::displayName() + QStringLiteral(": "));
+}
+
+void CallCue::run(CuePlayer& player, bool, Completion completion) {
+    auto* stage = player.stage();
+    if (const auto merged = CallGroup::mergedSettings(*this); merged && stage) {
+        stage->presentCueScreen(shared_from_this(), *merged, true, nullptr);
+    }
+    auto done = once(std::move(completion));
+    if (stage) stage->setNextStepAction([done] { done(true); });
+    handOverToNextControlCue(player, done);
+}
+
+void CallInProgressCue::calibrateSettings(CuePlayer& player) {
+    const LookTests looks = player.looks();
+    const ButtonMargins margins = marginsFor(looks);
+    const std::optional<ui::Color> muteSelected =
+        looks.os17AndLater() ? std::optional<ui::Color>(ui::Color(1, 0, 0, 1)) : std::nullopt;
+    muteButtonCache = makeButtonCache(player, QStringLiteral("MuteButton_off13"), margins.general, muteSelected);
+    keyPadButtonCache = makeButtonCache(player, QStringLiteral("KeypadButton_off13"), margins.general);
+    speakerButtonCache = makeButtonCache(player, QStringLiteral("SpeakerButton_off13"), margins.speaker);
+    if (looks.os26AndLater()) {
+        callButtonCache = makeButtonCache(player, QStringLiteral("button_incoming_call_more_os26"), 5);
+    } else {
+        const QString addCall = looks.os17AndLater() ? QStringLiteral("AddCallButton_os17") : QStringLiteral("AddCallButton_off13");
+        callButtonCache = makeButtonCache(player, addCall, margins.general);
+    }
+    facetimeButtonCache = makeButtonCache(player, QStringLiteral("FacetimeButton_off13"), margins.facetime);
+    contactButtonCache = makeButtonCache(player, QStringLiteral("ContactsButton_off13"), margins.general);
+
+    const auto link = CallGroup::reference(*this);
+    const auto group = link ? link->groupSetting.lock() : nullptr;
+    if (!group) return;
+    const auto unknownStatus = settingValue<SwitchSetting>(group->settings, QStringLiteral("Unknown FaceTime Status"));
+    const bool unknown = unknownStatus && unknownStatus->on;
+    if (!settingValue<SwitchSetting>(group->settings, QStringLiteral("Hide FaceTime Button")) || looks.isMouseOS()) return;
+    if (unknown) {
+        facetimeButtonCache = makeButtonCache(player, QStringLiteral("FacetimeButton_off12"),
+                                              looks.os26AndLater() ? margins.facetime - 40 : margins.facetime);
+    } else {
+        facetimeButtonCache = makeButtonCache(player, QStringLiteral("FacetimeButton_off13"), margins.facetime);
+    }
+}
+
+QString MultipleCallInProgressCue::displayName() const {
+    const auto call = CallGroup::reference(*this);
+    if (!call) return Cue::displayName();
+    const auto hold = readSetting(settings, holdCallDataField()).as<GroupReferenceSetting>();
+    const QString prefix = Cue::displayName() + QStringLiteral(": ");
+    return hold ? prefix + hold->groupName + u' ' + call->groupName : prefix + call->groupName;
+}
+
+namespace {
+
+const CueTypeFlags needsMicrophone{.alwaysNeedsMicrophone = true};
+
+std::vector<SettingField> callFields() { return {CallGroup::callDataField()}; }
+
+}  // namespace
+
+CueTypeRow CallCueRows::incoming() {
+    return {"Incoming", "IncomingCallCue", "Incoming Call", makerOf<CallCue>(), callFields(), {},
+            [](Appearance) { return QStringLiteral("IncomingCall"); }};
+}
+
+CueTypeRow CallCueRows::inProgress() {
+    return {"Progress", "CallInProgressCue", "Call in Progress", makerOf<CallInProgressCue>(), callFields(), needsMicrophone,
+            [](Appearance) { return QStringLiteral("CallInProgress"); }};
+}
+
+CueTypeRow CallCueRows::multipleInProgress() {
+    auto fields = callFields();
+    fields.push_back(holdCallDataField());
+    return {"MultipleCallInProgress", "MultipleCallInProgressCue", "Multiple Call In Progress",
+            makerOf<MultipleCallInProgressCue>(), std::move(fields), needsMicrophone, {}};
+}
+
+CueTypeRow CallCueRows::failed() {
+    return {"CallFailed", "CallFailedCue", "Call Failed", makerOf<CallCue>(), callFields(), needsMicrophone, {}};
+}
+
+CueTypeRow CallCueRows::waiting() {
+    return {"CallWaiting", "CallWaitingCue", "Call Waiting", makerOf<CallCue>(), callFields(), needsMicrophone, {}};
+}
+
+}  // namespace velkaro

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Velkaro/cues/cue.h"
+#include "Velkaro/cues/cue_registry.h"
+#include "platform/ui/images/image.h"
+
+#include <optional>
+
+namespace velkaro {
+
+class GroupReferenceSetting;
+
+// The caller's group of settings that the call cues share through their "Call data" setting.
+struct CallGroup {
+    static const QString callDataName;
+    static const SettingField& callDataField();
+    // The cue's "Call data" reference when it is one.
+    static std::shared_ptr<GroupReferenceSetting> reference(const Cue& cue);
+    // The cue's settings with the group's added where the cue has none of the name; none when there is
+    // no reference or its group is gone.
+    static std::optional<Cue::SettingsByName> mergedSettings(const Cue& cue);
+    // plain, or prefix + the reference's group name when the cue has a reference (its group may be gone).
+    static QString displayName(const Cue& cue, const QString& plain, const QString& prefix);
+};
+
+// The call run: presents the scene key's screen with the merged settings (always animated), or nothing
+// without a group; then waits for the next step unless a wait or tap overlay follows.
+class CallCue : public Cue {
+public:
+    using Cue::Cue;
+    QString displayName() const override;
+    void run(CuePlayer& player, bool animated, Completion completion) override;
+};
+
+// One pre-rendered call button: its icon padded for the round button, as the in-call screen draws it.
+struct CallSceneButtonCache {
+    QString assetName;
+    ui::Image image;
+    std::optional<ui::Color> selectedColor;
+};
+
+// "Progress": the call in progress, its six buttons drawn while the scene is prepared.
+class CallInProgressCue : public CallCue {
+public:
+    using CallCue::CallCue;
+    void calibrateSettings(CuePlayer& player) override;
+
+    std::optional<CallSceneButtonCache> muteButtonCache, keyPadButtonCache, speakerButtonCache, callButtonCache,
+        facetimeButtonCache, contactButtonCache;
+};
+
+// "MultipleCallInProgress": two calls, one on hold; its name names both groups.
+class MultipleCallInProgressCue : public CallCue {
+public:
+    using CallCue::CallCue;
+    QString displayName() const override;
+};
+
+struct CallCueRows {
+    static CueTypeRow incoming();
+    static CueTypeRow inProgress();
+    static CueTypeRow multipleInProgress();
+    static CueTypeRow failed();
+    static CueTypeRow waiting();
+};
+
+}  // namespace velkaro

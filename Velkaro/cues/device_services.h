@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace velkaro {
+
+// The phone's torch as the flashlight cue switches it. The camera subsystem registers the real one;
+// until then an in-process torch keeps the state (there is no torch on this machine).
+class Torch {
+public:
+    virtual ~Torch() = default;
+    // Off for a device without torch or one that cannot be configured.
+    virtual bool isOn() = 0;
+    // Ignored by a device without torch; a configuration error goes to the debug log.
+    virtual void setOn(bool on) = 0;
+
+    static void setShared(std::shared_ptr<Torch> torch);
+    static Torch& shared();
+};
+
+enum class CameraPosition { front, back };
+
+// The one shared live-camera front end as the cues turn it. The camera subsystem registers the real one;
+// until then an in-process camera keeps the lens.
+class CameraFrontEnd {
+public:
+    virtual ~CameraFrontEnd() = default;
+    // The lens of the current camera; none without a current camera.
+    virtual std::optional<CameraPosition> currentCameraPosition() const = 0;
+    // Flips at once between the front and the preferred back camera and rebuilds the pipeline.
+    virtual void switchCamera() = 0;
+
+    // Switches to the front lens unless the current camera faces the front.
+    void switchToFrontCamera();
+
+    static void setShared(std::shared_ptr<CameraFrontEnd> camera);
+    static CameraFrontEnd& shared();
+};
+
+}  // namespace velkaro

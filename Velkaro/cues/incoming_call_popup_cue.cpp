@@ -1,0 +1,83 @@
+#include "Velkaro/cues/incoming_call_popup_cue.h"
+
+#include "Velkaro/cues/call_cues.h"
+#include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/cues/device_family.h"
+#include "Velkaro/model/value_settings.h"
+
+namespace velkaro {
+
+namespace {
+
+const QString startPrefix = QStringLiteral("incoming_popup_island_start_os17_");
+const QString stopPrefix = QStringLiteral("incoming_popup_island_stop_os17_");
+
+std::vector<ui::Image> islandFrames(const CuePlayer& player, const QString& prefix, bool maxPhone) {
+    std::vector<ui::Image> frames;
+    for (int i = 0; i < IncomingCallPopupCue::islandFrameCount; ++i) {
+        const QImage frame = player.namedPicture(IncomingCallPopupCue::islandFrameName(prefix, maxPhone, i));
+        if (frame.isNull()) continue;
+        frames.emplace_back(player.calibratedImage(frame));
+    }
+    return frames;
+}
+
+}  // namespace
+
+const SettingsTable<IncomingCallPopupCue::Settings>& IncomingCallPopupCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::endAction, {"End Action", settingKind<EnumSetting>(), QStringLiteral("Automatic")}},
+    };
+    return table;
+}
+
+CueTypeRow IncomingCallPopupCue::typeRow() {
+    auto fields = settingsTable().fields();
+    fields.push_back(CallGroup::callDataField());
+    return {"IncomingCallPopup", "IncomingCallPopupCue", "Incoming Call Popup", makerOf<IncomingCallPopupCue>(),
+            std::move(fields), {}, {}};
+}
+
+QString IncomingCallPopupCue::islandFrameName(const QString& prefix, bool maxPhone, int index) {
+    return prefix + (maxPhone ? QStringLiteral("max_") : QStringLiteral("pro_")) +
+           QStringLiteral("%1").arg(index, 5, 10, QChar(u'0'));
+}
+
+QString IncomingCallPopupCue::displayName() const {
+    return CallGroup::displayName(*this, Cue::displayName(), Cue::displayName() + QStringLiteral(": "));
+}
+
+void IncomingCallPopupCue::prepare(CuePlayer& player, const std::shared_ptr<Cue>& next) {
+    Cue::calibrateSettings(player);
+    const DeviceFamily device;
+    if (device.hasDynamicIsland()) {
+        const bool maxPhone = device.isIphone14ProMaxAndLater();
+        dynamicIslandStartImages = islandFrames(player, startPrefix, maxPhone);
+        dynamicIslandStopImages = islandFrames(player, stopPrefix, maxPhone);
+    }
+    moveNextCue = std::dynamic_pointer_cast<CallInProgressCue>(next) != nullptr;
+}
+
+void IncomingCallPopupCue::run(CuePlayer& player, bool animated, Completion completion) {
+    advanceOnAnswer = false;
+    const Settings values = settingsTable().read(settings);
+    if (values.endAction) {
+        const QString choice = values.endAction.text();
+        if (choice == QStringLiteral("Next Cue")) {
+            moveNextCue = true;
+            advanceOnAnswer = true;
+        } else if (choice == QStringLiteral("Hide")) {
+            moveNextCue = false;
+        }
+    }
+    const auto merged = CallGroup::mergedSettings(*this).value_or(settingsByName());
+    auto* stage = player.stage();
+    if (stage) stage->installCallOverlay(merged, shared_from_this());
+    if (handOverToNextControlCue(player, completion)) return;
+    if (!stage) return;
+    auto done = once(std::move(completion));
+    stage->setNextStepAction([done] { done(true); });
+    stage->setCurrentScreenDidEndAction([done] { done(true); });
+}
+
+}  // namespace velkaro

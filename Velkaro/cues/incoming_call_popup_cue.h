@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Velkaro/cues/cue.h"
+#include "Velkaro/cues/cue_registry.h"
+#include "platform/ui/images/image.h"
+
+#include <vector>
+
+namespace velkaro {
+
+// "IncomingCallPopup": a call banner over the screen on show instead of a screen of its own. The pop-up
+// view takes both flags and both frame lists from the cue when the screen installs it.
+class IncomingCallPopupCue : public Cue {
+public:
+    struct Settings {
+        SettingRead endAction;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+    // The island's frames: prefix + "max_" or "pro_" + five digits, 49 of each.
+    static QString islandFrameName(const QString& prefix, bool maxPhone, int index);
+    static constexpr int islandFrameCount = 49;
+
+    using Cue::Cue;
+    QString displayName() const override;
+    void prepare(CuePlayer& player, const std::shared_ptr<Cue>& next) override;
+    void run(CuePlayer& player, bool animated, Completion completion) override;
+
+    // Finishing the pop-up call advances the scene.
+    bool moveNextCue = false;
+    // From the os26 look on, answering in the pop-up finishes the call at once.
+    bool advanceOnAnswer = false;
+    std::vector<ui::Image> dynamicIslandStartImages;
+    std::vector<ui::Image> dynamicIslandStopImages;
+};
+
+}  // namespace velkaro

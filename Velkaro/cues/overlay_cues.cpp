@@ -1,0 +1,120 @@
+#include "Velkaro/cues/overlay_cues.h"
+
+#include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/cues/device_services.h"
+#include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/value_settings.h"
+
+namespace velkaro {
+
+namespace {
+
+CueTypeRow overlayRow(QString tag, QString className, CueTypeRow::Maker maker, std::vector<SettingField> fields,
+                      CueTypeFlags flags = {}) {
+    // No screen of their own: the key is the tag and the root caches nothing under it.
+    return {std::move(tag), std::move(className), {}, std::move(maker), std::move(fields), flags, {}};
+}
+
+// Stores the completion where the next step, and the overlay's own end, find it.
+void waitForNextStepOrEnd(CueStage& stage, const Cue::Completion& done, const std::function<void(CueStage::Action)>& setEnd) {
+    stage.setNextStepAction([done] { done(true); });
+    setEnd([done] { done(true); });
+}
+
+}  // namespace
+
+const SettingsTable<FlashlightCue::Settings>& FlashlightCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::flashlight, {"Flashlight", settingKind<EnumSetting>(), {}}},
+    };
+    return table;
+}
+
+CueTypeRow FlashlightCue::typeRow() {
+    CueTypeRow row = overlayRow("Flashlight", "FlashlightCue", makerOf<FlashlightCue>(), settingsTable().fields(),
+                                {.alwaysNeedsCamera = true});
+    row.displayName = QStringLiteral("Flashlight");
+    return row;
+}
+
+void FlashlightCue::run(CuePlayer&, bool, Completion completion) {
+    const Settings values = settingsTable().read(settings);
+    if (values.flashlight) {
+        Torch& torch = Torch::shared();
+        const QString choice = values.flashlight.text();
+        if (choice == QStringLiteral("On")) torch.setOn(true);
+        else if (choice == QStringLiteral("Off")) torch.setOn(false);
+        else if (choice == QStringLiteral("Toggle")) torch.setOn(!torch.isOn());
+    }
+    if (completion) completion(true);
+}
+
+void FlashlightCue::clearCaches() { Torch::shared().setOn(false); }
+
+const SettingsTable<AlertCue::Settings>& AlertCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::title, {"Title", settingKind<TextSetting>(), {}}},
+        {&Settings::message, {"Message", settingKind<TextSetting>(), {}}},
+        {&Settings::type, {"Type", settingKind<EnumSetting>(), QStringLiteral("Alert")}},
+        {&Settings::onDismiss, {"On Dismiss", settingKind<EnumSetting>(), QStringLiteral("Next Cue")}},
+        {&Settings::buttonDataFile, {"Button Data File", settingKind<TextFileSetting>(), {}}},
+    };
+    return table;
+}
+
+CueTypeRow AlertCue::typeRow() { return overlayRow("Alert", "AlertCue", makerOf<AlertCue>(), settingsTable().fields()); }
+
+void AlertCue::run(CuePlayer& player, bool, Completion completion) {
+    auto* stage = player.stage();
+    if (stage) stage->showAlert(settingsByName());
+    if (handOverToNextControlCue(player, completion) || !stage) return;
+    waitForNextStepOrEnd(*stage, once(std::move(completion)), [stage](CueStage::Action end) {
+        stage->setDidEndAlertAction(std::move(end));
+    });
+}
+
+const SettingsTable<OverlayImageCue::Settings>& OverlayImageCue::settingsTable() {
+    using S = Settings;
+    static const SettingsTable<Settings> table{
+        {&S::introImages, {"Intro Animation Images", settingKind<OrderedAssetFolderSetting, AssetFolderSetting>(), {}}},
+        {&S::loopImages, {"Loop Animation Images", settingKind<OrderedAssetFolderSetting, AssetFolderSetting>(), {}}},
+        {&S::frameRate, {"Animation Image Frame Rate", settingKind<FloatSetting, NumberSetting>(), 60.0}},
+        {&S::enableAnimation, {"Enable Animation", settingKind<SwitchSetting>(), true}},
+        {&S::hideWhenGotoNextCue, {"Hide When Goto Next Cue", settingKind<SwitchSetting>(), true}},
+        {&S::enableAppearAnimation, {"Enable Appear Animation", settingKind<SwitchSetting>(), true}},
+        {&S::transitionType, {"Transition Type", settingKind<EnumSetting>(), {}}},
+        {&S::enableDisappearAnimation, {"Enable Disappear Animation", settingKind<SwitchSetting>(), true}},
+    };
+    return table;
+}
+
+CueTypeRow OverlayImageCue::typeRow() {
+    return overlayRow("OverlayImage", "OverlayImageCue", makerOf<OverlayImageCue>(), settingsTable().fields());
+}
+
+void OverlayImageCue::run(CuePlayer& player, bool, Completion completion) {
+    auto* stage = player.stage();
+    if (stage) stage->showOverlayImage(settingsByName(), shared_from_this());
+    if (handOverToNextControlCue(player, completion) || !stage) return;
+    waitForNextStepOrEnd(*stage, once(std::move(completion)), [stage](CueStage::Action end) {
+        stage->setOverlayImageEndAction(std::move(end));
+    });
+}
+
+CueTypeRow NotificationOverlayCue::typeRow() {
+    return overlayRow("NotificationOverlay", "NotificationOverlayCue", makerOf<NotificationOverlayCue>(), {});
+}
+
+void NotificationOverlayCue::run(CuePlayer& player, bool, Completion completion) {
+    auto* stage = player.stage();
+    CueStage::Action endAction;
+    if (!handOverToNextControlCue(player, completion) && stage) {
+        waitForNextStepOrEnd(*stage, once(std::move(completion)), [&endAction](CueStage::Action end) {
+            endAction = std::move(end);
+        });
+    }
+    if (stage) stage->showNotificationOverlay(settingsByName(), std::move(endAction));
+}
+
+}  // namespace velkaro

@@ -1,0 +1,318 @@
+#include "Velkaro/cues/screen_cues.h"
+
+#include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/cues/device_services.h"
+#include "Velkaro/model/calibration_context.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/value_settings.h"
+#include "platform/foundation/dispatch.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+
+namespace velkaro {
+
+namespace {
+
+const QString startingModeName = QStringLiteral("Starting Mode");
+const QString viewingMode = QStringLiteral("Viewing");
+
+CueTypeRow rowOf(QString tag, QString className, QString displayName, CueTypeRow::Maker maker,
+                 std::vector<SettingField> fields, CueTypeFlags flags = {}) {
+    return {std::move(tag), std::move(className), std::move(displayName), std::move(maker), std::move(fields), flags, {}};
+}
+
+bool decodes(const QString& path) {
+    if (path.isEmpty()) return false;
+    QImageReader reader(path);
+    return !reader.read().isNull();
+}
+
+// The picture setting shows a picture of its own: a prepared one, its calibrated copy or its file.
+bool hasOwnPicture(const ImageFileSetting& picture) {
+    if (!picture.cacheImage.isNull()) return true;
+    if (picture.calibratedImagePath && decodes(*picture.calibratedImagePath)) return true;
+    return decodes(picture.path);
+}
+
+void calibrateImage(const SettingRead& setting) {
+    if (const auto image = setting.as<ImageFileSetting>()) image->calibrate(CalibrationContext{});
+}
+
+void clearImage(const SettingRead& setting) {
+    if (const auto image = setting.as<ImageFileSetting>()) image->clearCache();
+}
+
+}  // namespace
+
+QString fileBaseName(const QString& fileName) { return QFileInfo(fileName).completeBaseName(); }
+
+// Home screens.
+
+const SettingsTable<HomeScreenCue::Settings>& HomeScreenCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::forceZoomIn, {"Force Use Zoom In Transition", settingKind<SwitchSetting>(), false}},
+    };
+    return table;
+}
+
+CueTypeRow HomeScreenCue::typeRow(QString tag, QString className) {
+    QString name = tag;
+    return rowOf(std::move(tag), std::move(className), std::move(name), makerOf<HomeScreenCue>(), settingsTable().fields(),
+                 {.needsNextScreenCapture = true});
+}
+
+void HomeScreenCue::calibrateSettings(CuePlayer& player) {
+    const Settings values = settingsTable().read(settings);
+    if (values.forceZoomIn) useHomeScreenTransition = values.forceZoomIn.on();
+    Cue::calibrateSettings(player);
+}
+
+CueTypeRow LockScreenCue::typeRow() {
+    CueTypeRow row = rowOf("LockScreen", "LockScreenCue", "Lock Screen", makerOf<LockScreenCue>(), {},
+                           {.fakeHomeBarAutoHides = false});
+    row.sceneKey = [](Appearance look) {
+        const LookTests looks{look};
+        if (looks.os26AndLater()) return QStringLiteral("LockScreenOS26");
+        if (looks.os16AndLater()) return QStringLiteral("LockScreenOS16");
+        return QStringLiteral("LockScreen");
+    };
+    return row;
+}
+
+bool LockScreenCue::reusesSceneViewController() const { return LookTests{preparedLook}.os26AndLater(); }
+
+void LockScreenCue::calibrateSettings(CuePlayer& player) {
+    preparedLook = player.appearance();
+    Cue::calibrateSettings(player);
+    const auto& cues = player.allCues;
+    const auto self = std::find_if(cues.begin(), cues.end(), [this](const auto& cue) { return cue.get() == this; });
+    if (self == cues.end() || self + 1 == cues.end()) return;
+    if (const auto home = std::dynamic_pointer_cast<HomeScreenCue>(*(self + 1))) home->useHomeScreenTransition = true;
+}
+
+// Full-screen image.
+
+const SettingsTable<FullscreenImageCue::Settings>& FullscreenImageCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::imageFile, {"Image file", settingKind<ImageFileSetting>(), {}}},
+    };
+    return table;
+}
+
+CueTypeRow FullscreenImageCue::typeRow() {
+    return rowOf("FullscreenImage", "FullscreenImageCue", "Full Screen Image", makerOf<FullscreenImageCue>(),
+                 settingsTable().fields(), {.needsSecondSceneViewController = true});
+}
+
+QString FullscreenImageCue::displayName() const {
+    const auto image = settingsTable().read(settings).imageFile.as<ImageFileSetting>();
+    if (!image) return Cue::displayName();
+    return QStringLiteral("Full Screen Image: <") + fileBaseName(image->fileName) + u'>';
+}
+
+void FullscreenImageCue::calibrateSettings(CuePlayer&) { calibrateImage(settingsTable().read(settings).imageFile); }
+
+void FullscreenImageCue::clearCaches() { clearImage(settingsTable().read(settings).imageFile); }
+
+// Live streams.
+
+const SettingsTable<LiveStreamCue::Settings>& LiveStreamCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::startingMode, {startingModeName, settingKind<EnumSetting>(), {}}},
+        {&Settings::sourceVideo, {"Source Video", settingKind<VideoFileSetting>(), {}}},
+    };
+    return table;
+}
+
+CueTypeRow LiveStreamCue::typeRow(QString tag, QString className) {
+    QString name = tag;
+    return rowOf(std::move(tag), std::move(className), std::move(name), makerOf<LiveStreamCue>(), settingsTable().fields());
+}
+
+QString LiveStreamCue::sceneKey(Appearance look) const {
+    const QString key = Cue::sceneKey(look);
+    return usePlayingMode ? key + QStringLiteral("Play") : key;
+}
+
+void LiveStreamCue::calibrateSettings(CuePlayer& player) {
+    const Settings values = settingsTable().read(settings);
+    if (values.startingMode) usePlayingMode = values.startingMode.text() == viewingMode;
+    // The stream's video plays as it is.
+    if (const auto video = values.sourceVideo.as<VideoFileSetting>()) video->ignorePreCalibrate = true;
+    Cue::calibrateSettings(player);
+}
+
+// Special.
+
+const SettingsTable<SpecialCue::Settings>& SpecialCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::type, {"Type", settingKind<EnumSetting>(), {}}},
+    };
+    return table;
+}
+
+CueTypeRow SpecialCue::typeRow() {
+    return rowOf("Special", "SpecialCue", "Special", makerOf<SpecialCue>(), settingsTable().fields());
+}
+
+SpecialCue::SpecialCue(const CueTypeRow& row, const foundation::JsonObject& record) : ScreenCue(row, record) {
+    if (const auto type = settingsTable().read(settings).type) viewType = type.text();
+}
+
+// Signal and FaceTime.
+
+const SettingsTable<CallerPictureCue::Settings>& CallerPictureCue::signalTable() {
+    using S = Settings;
+    static const SettingsTable<Settings> table{
+        {&S::inProgressVideo, {"In Progress Video File", settingKind<VideoFileSetting>(), {}}},
+        {&S::useRawVideo, {"Use raw video", settingKind<SwitchSetting>(), false}},
+        {&S::callerName, {"Caller name", settingKind<TextSetting>(), {}}},
+        {&S::profilePicture, {"BubbleProfilePic", settingKind<ImageFileSetting>(), {}}},
+    };
+    return table;
+}
+
+const SettingsTable<CallerPictureCue::Settings>& CallerPictureCue::faceTimeTable() {
+    using S = Settings;
+    static const SettingsTable<Settings> table{
+        {&S::callerName, {"Caller name", settingKind<TextSetting>(), {}}},
+        {&S::profilePicture, {"BubbleProfilePic", settingKind<ImageFileSetting>(), {}}},
+    };
+    return table;
+}
+
+CueTypeRow CallerPictureCue::signalRow() {
+    return rowOf("Signal", "SignalCue", "Signal", makerOf<CallerPictureCue>(), signalTable().fields(),
+                 {.alwaysNeedsCamera = true});
+}
+
+CueTypeRow CallerPictureCue::faceTimeRow() {
+    return rowOf("FaceTime", "FaceTimeCue", "FaceTime", makerOf<CallerPictureCue>(), faceTimeTable().fields(),
+                 {.needsPhotoLibrary = true, .alwaysNeedsCamera = true});
+}
+
+QString CallerPictureCue::faceTimeBackgroundName(Appearance look) {
+    return LookTests{look}.os26AndLater() ? QStringLiteral("icon_background_initial_facetime_os26")
+                                          : QStringLiteral("icon_background_initial_facetime_os17");
+}
+
+void CallerPictureCue::calibrateSettings(CuePlayer& player) {
+    const bool faceTime = typeTag() == QStringLiteral("FaceTime");
+    const Settings values = (faceTime ? faceTimeTable() : signalTable()).read(settings);
+    if (const auto video = values.inProgressVideo.as<VideoFileSetting>(); video && values.useRawVideo.on()) {
+        video->calibrate(CalibrationContext{});
+    }
+    const QString name = values.callerName.text();
+    static const QRegularExpression asciiLetterFirst(QStringLiteral("^[a-zA-Z]"));
+    if (asciiLetterFirst.match(name).hasMatch()) {
+        const QImage background = faceTime ? player.namedPicture(faceTimeBackgroundName(player.appearance())) : QImage();
+        const ui::Image picture = makeContactInitialsImage(contactInitials(name), 1, background);
+        if (const auto profile = values.profilePicture.as<ImageFileSetting>(); profile && !hasOwnPicture(*profile)) {
+            profile->capturedImage = picture.pixels();
+        }
+    }
+    foundation::DispatchQueue::main().sync([] { CameraFrontEnd::shared().switchToFrontCamera(); });
+    Cue::calibrateSettings(player);
+}
+
+// Custom camera.
+
+void CustomCameraCue::run(CuePlayer& player, bool animated, Completion completion) {
+    presentScene(player, animated, nullptr);
+    if (handOverToNextControlCue(player, completion)) return;
+    auto* stage = player.stage();
+    if (!stage) return;
+    auto done = once(std::move(completion));
+    stage->setNextStepAction([done] { foundation::DispatchQueue::main().async([done] { done(true); }); });
+}
+
+// Full-screen video.
+
+const SettingsTable<FullscreenVideoCue::Settings>& FullscreenVideoCue::settingsTable() {
+    using S = Settings;
+    static const SettingsTable<Settings> table{
+        {&S::videoFile, {"Video file", settingKind<VideoFileSetting>(), {}}},
+        {&S::useRawVideo, {"Use raw video", settingKind<SwitchSetting>(), false}},
+        {&S::playOverlay, {"Play Overlay", settingKind<ImageFileSetting>(), {}}},
+        {&S::pauseOverlay, {"Pause Overlay", settingKind<ImageFileSetting>(), {}}},
+        {&S::useLastRecordedVideo, {"Use Last Recorded Video", settingKind<SwitchSetting>(), false}},
+    };
+    return table;
+}
+
+CueTypeRow FullscreenVideoCue::typeRow() {
+    return rowOf("FullscreenVideo", "FullscreenVideoCue", "Full Screen Video", makerOf<FullscreenVideoCue>(),
+                 settingsTable().fields());
+}
+
+QString FullscreenVideoCue::displayName() const {
+    const auto video = settingsTable().read(settings).videoFile.as<VideoFileSetting>();
+    if (!video) return Cue::displayName();
+    return QStringLiteral("Full Screen Video: <") + fileBaseName(video->fileName) + u'>';
+}
+
+void FullscreenVideoCue::calibrateSettings(CuePlayer& player) {
+    const Settings values = settingsTable().read(settings);
+    if (const auto video = values.videoFile.as<VideoFileSetting>(); video && values.useRawVideo.on()) {
+        video->calibrate(CalibrationContext{});
+    }
+    calibrateImage(values.playOverlay);
+    calibrateImage(values.pauseOverlay);
+    if (values.useLastRecordedVideo) player.requireVideoSave = values.useLastRecordedVideo.on();
+}
+
+void FullscreenVideoCue::clearCaches() {
+    const Settings values = settingsTable().read(settings);
+    clearImage(values.playOverlay);
+    clearImage(values.pauseOverlay);
+}
+
+// Web page and news.
+
+const SettingsTable<ScrollingPageCue::Settings>& ScrollingPageCue::webPageTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::url, {"URL", settingKind<TextSetting>(), {}}},
+        {&Settings::scrollingImage, {"Scrolling image file", settingKind<ImageFileSetting>(), {}}},
+    };
+    return table;
+}
+
+const SettingsTable<ScrollingPageCue::Settings>& ScrollingPageCue::newsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::scrollingImage, {"Scrolling image file", settingKind<ImageFileSetting>(), {}}},
+    };
+    return table;
+}
+
+CueTypeRow ScrollingPageCue::webPageRow() {
+    CueTypeRow row = rowOf("ScrollingWebPage", "ScrollingWebPageCue", "Web Page", makerOf<ScrollingPageCue>(),
+                           webPageTable().fields(), {.reusesSceneViewController = true, .presentationDelay = 1.0});
+    row.sceneKey = [](Appearance look) {
+        return LookTests{look}.os26AndLater() ? QStringLiteral("ScrollingWebPage26") : QStringLiteral("ScrollingWebPage");
+    };
+    return row;
+}
+
+CueTypeRow ScrollingPageCue::newsRow() {
+    return rowOf("AppleNews", "AppleNewsCue", "Apple News", makerOf<ScrollingPageCue>(), newsTable().fields(),
+                 {.keepsOwnScreenshot = true, .reusesSceneViewController = true, .presentationDelay = 3.0});
+}
+
+QString ScrollingPageCue::displayName() const {
+    if (typeTag() != QStringLiteral("ScrollingWebPage")) return Cue::displayName();
+    const Settings values = webPageTable().read(settings);
+    if (values.url) return QStringLiteral("Web Page: ") + values.url.text();
+    if (const auto image = values.scrollingImage.as<ImageFileSetting>()) {
+        return QStringLiteral("Web Page: <") + fileBaseName(image->fileName) + u'>';
+    }
+    return Cue::displayName();
+}
+
+void ScrollingPageCue::calibrateSettings(CuePlayer&) { calibrateImage(newsTable().read(settings).scrollingImage); }
+
+void ScrollingPageCue::clearCaches() { clearImage(newsTable().read(settings).scrollingImage); }
+
+}  // namespace velkaro

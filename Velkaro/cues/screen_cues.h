@@ -1,0 +1,155 @@
+#pragma once
+
+#include "Velkaro/cues/cue_registry.h"
+#include "Velkaro/cues/screen_cue.h"
+
+namespace velkaro {
+
+// Screen cues that add a little preparation of their own to the standard run. Each class reads its
+// settings through its table; the screens read the rest.
+
+// "HomeScreen" and "ScrollingHomeScreen": the zoom-in transition to the home screen.
+class HomeScreenCue : public ScreenCue {
+public:
+    struct Settings {
+        SettingRead forceZoomIn;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow(QString tag, QString className);
+
+    using ScreenCue::ScreenCue;
+    void calibrateSettings(CuePlayer& player) override;
+
+    bool useHomeScreenTransition = false;
+};
+
+// "LockScreen": a home screen directly after it comes in with the zoom-in transition.
+class LockScreenCue : public ScreenCue {
+public:
+    static CueTypeRow typeRow();
+    using ScreenCue::ScreenCue;
+    bool reusesSceneViewController() const override;
+    void calibrateSettings(CuePlayer& player) override;
+    // Reused from the os26 look on; the look the cue was last prepared for.
+    Appearance preparedLook = Appearance::os16;
+};
+
+// "FullscreenImage": named after its picture, and only that picture is treated.
+class FullscreenImageCue : public ScreenCue {
+public:
+    struct Settings {
+        SettingRead imageFile;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+
+    using ScreenCue::ScreenCue;
+    QString displayName() const override;
+    void calibrateSettings(CuePlayer& player) override;
+    void clearCaches() override;
+};
+
+// "InstagramLive" and "TiktokLive": the broadcaster's camera screen, or the viewer's ("...Play").
+class LiveStreamCue : public ScreenCue {
+public:
+    struct Settings {
+        SettingRead startingMode, sourceVideo;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow(QString tag, QString className);
+
+    using ScreenCue::ScreenCue;
+    QString sceneKey(Appearance look) const override;
+    bool needsCamera() const override { return !usePlayingMode; }
+    bool needsMicrophone() const override { return !usePlayingMode; }
+    void calibrateSettings(CuePlayer& player) override;
+
+    bool usePlayingMode = false;
+};
+
+// "Special": the screen its "Type" names.
+class SpecialCue : public ScreenCue {
+public:
+    struct Settings {
+        SettingRead type;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+
+    SpecialCue(const CueTypeRow& row, const foundation::JsonObject& record);
+    QString displayName() const override { return viewType; }
+    QString sceneKey(Appearance) const override { return viewType; }
+
+    QString viewType = QStringLiteral("Special");
+};
+
+// "Signal" and "FaceTime": the caller gets an initials picture when the designer gave none, and the
+// shared camera turns to the front lens.
+class CallerPictureCue : public ScreenCue {
+public:
+    struct Settings {
+        SettingRead inProgressVideo, useRawVideo, callerName, profilePicture;
+    };
+    static const SettingsTable<Settings>& signalTable();
+    static const SettingsTable<Settings>& faceTimeTable();
+    static CueTypeRow signalRow();
+    static CueTypeRow faceTimeRow();
+    // The FaceTime initials background of a look.
+    static QString faceTimeBackgroundName(Appearance look);
+
+    using ScreenCue::ScreenCue;
+    void calibrateSettings(CuePlayer& player) override;
+};
+
+// "Dialer", "Stopwatch", "Instructions": their settings are never calibrated and keep their media.
+class UntreatedScreenCue : public ScreenCue {
+public:
+    using ScreenCue::ScreenCue;
+    void calibrateSettings(CuePlayer&) override {}
+    void clearCaches() override {}
+};
+
+// "Camera": the next step completes the cue only after the current command has been handled.
+class CustomCameraCue : public Cue {
+public:
+    using Cue::Cue;
+    void run(CuePlayer& player, bool animated, Completion completion) override;
+};
+
+// "FullscreenVideo": its overlays and, with "Use raw video", its video prepared; the last recorded video
+// on request.
+class FullscreenVideoCue : public ScreenCue {
+public:
+    struct Settings {
+        SettingRead videoFile, useRawVideo, playOverlay, pauseOverlay, useLastRecordedVideo;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+
+    using ScreenCue::ScreenCue;
+    QString displayName() const override;
+    void calibrateSettings(CuePlayer& player) override;
+    void clearCaches() override;
+};
+
+// "ScrollingWebPage" and "AppleNews": only their long picture is prepared.
+class ScrollingPageCue : public ScreenCue {
+public:
+    struct Settings {
+        SettingRead url, scrollingImage;
+    };
+    static const SettingsTable<Settings>& webPageTable();
+    static const SettingsTable<Settings>& newsTable();
+    static CueTypeRow webPageRow();
+    static CueTypeRow newsRow();
+
+    using ScreenCue::ScreenCue;
+    QString displayName() const override;
+    void calibrateSettings(CuePlayer& player) override;
+    void clearCaches() override;
+};
+
+// The file's base name: the last path component without its extension.
+QString fileBaseName(const QString& fileName);
+
+}  // namespace velkaro

@@ -1,0 +1,26 @@
+#include "Velkaro/engine/chrome_overlays.h"
+
+namespace velkaro {
+
+namespace {
+
+template <class Maker>
+Maker& registered() {
+    static Maker maker;
+    return maker;
+}
+
+}  // namespace
+
+void NotificationOverlay::setMaker(Maker maker) { registered<Maker>() = std::move(maker); }
+std::shared_ptr<NotificationOverlay> NotificationOverlay::make() { return registered<Maker>() ? registered<Maker>()() : nullptr; }
+
+void OverlayImage::setMaker(Maker maker) { registered<Maker>() = std::move(maker); }
+std::shared_ptr<OverlayImage> OverlayImage::make() { return registered<Maker>() ? registered<Maker>()() : nullptr; }
+
+void CallPopupOverlay::setMaker(Maker maker) { registered<Maker>() = std::move(maker); }
+std::shared_ptr<CallPopupOverlay> CallPopupOverlay::make(Appearance look) {
+    return registered<Maker>() ? registered<Maker>()(look) : nullptr;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ui/images/image.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace velkaro {
+
+// The keyboard's pictures drawn in code (delete, shift, return, dictation, emoji, globe and the bar
+// icons), by the names the keys ask for. Key pictures are drawn black and tinted by the key; bar
+// icons carry their own colours. An unknown name gives an empty image.
+ui::Image drawnKeyboardGlyph(const QString& name);
+QStringList drawnKeyboardGlyphNames();
+
+}  // namespace velkaro

@@ -1,0 +1,21 @@
+#include "Velkaro/library/document_picker_view_controller.h"
+
+#include "Velkaro/model/scene_file_coordinator.h"
+
+namespace velkaro {
+
+const QString DocumentPickerViewController::documentType = SceneFileCoordinator::sceneFileExtension;
+
+DocumentPickerViewController::DocumentPickerViewController(std::shared_ptr<ui::FileDialog> dialog,
+                                                           std::function<void()> onDismiss,
+                                                           std::function<void(const QString& file)> onPick)
+    : picker_(std::move(dialog), {documentType}, false) {
+    picker_.wasCancelled = std::move(onDismiss);
+    picker_.didPickDocuments = [onPick = std::move(onPick)](const QList<QUrl>& urls) {
+        if (!urls.isEmpty() && onPick) onPick(urls.front().toLocalFile());
+    };
+}
+
+void DocumentPickerViewController::present() { picker_.present(); }
+
+}  // namespace velkaro

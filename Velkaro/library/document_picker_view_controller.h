@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ui/controllers/document_picker.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace velkaro {
+
+// Picks one scene file in place (nothing is copied) through the desktop's file dialog.
+class DocumentPickerViewController {
+public:
+    static const QString documentType;  // "vkoscene"
+
+    DocumentPickerViewController(std::shared_ptr<ui::FileDialog> dialog, std::function<void()> onDismiss,
+                                 std::function<void(const QString& file)> onPick);
+
+    // Runs the dialog; exactly one of the two actions runs.
+    void present();
+
+private:
+    ui::DocumentPicker picker_;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/ui/controllers/view_controller.h"
+
+#include <memory>
+
+namespace ui {
+class Button;
+class FileDialog;
+class Label;
+}  // namespace ui
+
+namespace velkaro {
+
+class MainTabBarController;
+class SceneFileCoordinator;
+class SceneFolderSelectionViewController;
+class SceneImporter;
+
+// The player's home screen: the scene library list in a tab bar, with the search, add and help buttons
+// above it and the app's version below them.
+class RootViewController : public ui::ViewController {
+public:
+    static const QString addMessage;        // "Please select what to add."
+    static const QString addFolderTitle;    // "Add Folder"
+    static const QString addFileTitle;      // "Add File"
+    static const QString libraryTabTitle;   // the library's tab
+    static const QString versionPrefix;     // before the app's version
+    static const QString titleText;         // the screen's large title
+    static const QString updateText;        // the update link's text
+    static const QString installPagePath;   // "/install"
+    static constexpr double buttonRowHeight = 64;
+    static constexpr double titleHeight = 44;
+    static constexpr double titleInset = 16;
+    static constexpr double buttonSize = 44;
+    static constexpr double trailingInset = 8;
+    static constexpr double helpDimming = 0.8;
+
+    // The picker runs through dialog; a picked file is imported by importer.
+    RootViewController(SceneFileCoordinator& coordinator, std::weak_ptr<SceneImporter> importer,
+                       std::shared_ptr<ui::FileDialog> dialog);
+
+    // Restricts the screen to portrait while the colour calibration is shown.
+    bool portraitOnly = false;
+    // The update link opens the install page only when on; nothing in the player turns it on.
+    bool enableUpdate = false;
+    // The host of the install page.
+    QString installPageHost;
+
+    // The library list when it is the selected tab.
+    std::shared_ptr<SceneFolderSelectionViewController> libraryList() const;
+    const std::shared_ptr<MainTabBarController>& tabBarController() const { return tabs_; }
+    const std::shared_ptr<ui::ViewController>& helpViewController() const { return help_; }
+    const std::shared_ptr<ui::Label>& versionLabel() const { return versionLabel_; }
+    const std::shared_ptr<ui::Button>& searchButton() const { return searchButton_; }
+    const std::shared_ptr<ui::Button>& addButton() const { return addButton_; }
+    const std::shared_ptr<ui::Button>& helpButton() const { return helpButton_; }
+
+    void searchButtonPressed();
+    void addButtonPressed();
+    void presentDocumentPicker();
+    void helpButtonPressed();
+    void openUpdatePage();
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    unsigned supportedInterfaceOrientations() const override;
+    ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::LightContent; }
+
+    // The root screen whose view loaded last.
+    static std::shared_ptr<RootViewController> libraryRootViewController();
+
+private:
+    std::shared_ptr<ui::Button> makeButton(const QString& symbol, void (RootViewController::*action)());
+
+    SceneFileCoordinator& coordinator_;
+    std::weak_ptr<SceneImporter> importer_;
+    std::shared_ptr<ui::FileDialog> dialog_;
+    std::shared_ptr<MainTabBarController> tabs_;
+    std::shared_ptr<ui::ViewController> help_;
+    std::shared_ptr<ui::View> buttonRow_;
+    std::shared_ptr<ui::Label> titleLabel_;
+    std::shared_ptr<ui::Label> versionLabel_;
+    std::shared_ptr<ui::Label> updateLabel_;
+    std::shared_ptr<ui::Button> searchButton_;
+    std::shared_ptr<ui::Button> addButton_;
+    std::shared_ptr<ui::Button> helpButton_;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Velkaro/model/scene_file_coordinator.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace ui {
+class ViewController;
+}
+
+namespace velkaro {
+
+// Every scene file that enters the library comes through here: opened files and links, scene links
+// downloaded over http, the launch file, presets and the document picker. A name clash with a scene in
+// the library asks first unless the caller replaces; failures are shown as an "Error" alert.
+class SceneImporter : public std::enable_shared_from_this<SceneImporter> {
+public:
+    static const QString openNewSceneFileNotification;  // "OpenNewSceneFile"
+    static const QString sceneLinkScheme;                // "vkoscene"
+    static const QString replaceTitle;                   // "Replace"
+    static const QString keepBothTitle;                  // "Keep both"
+    static const QString cancelTitle;                    // "Cancel"
+    static const QString okTitle;                        // "OK"
+    // Far above any real scene file; a larger download is dropped as it arrives.
+    static constexpr qint64 maximumDownloadSize = qint64(4) * 1024 * 1024 * 1024;
+
+    using Completion = std::function<void()>;
+    // The screen alerts are shown on (the window's root screen); none while there is no window.
+    using RootScreen = std::function<std::shared_ptr<ui::ViewController>()>;
+
+    SceneImporter(SceneFileCoordinator& coordinator, RootScreen rootScreen);
+    ~SceneImporter();
+    SceneImporter(const SceneImporter&) = delete;
+    SceneImporter& operator=(const SceneImporter&) = delete;
+
+    // Installs source into the scenes directory under its scene name. The completion runs only after a
+    // successful install, so a failed one never opens or starts a scene.
+    void importSceneFile(const QString& source, bool replace, Completion completion = {});
+    // Takes opened links and files: scene links are downloaded, "vkoscene" files imported with replace
+    // and then opened, "….vkoscene.zip" files imported asking first. False for anything else.
+    bool handleSceneURL(const QUrl& url);
+    void showErrorAlert(const QString& message) const;
+    static void postOpenNewSceneFile();
+
+    // The file name a downloaded link is kept under: the link's last path component; none when that
+    // would not be one plain name (empty, ".", "..", hidden, separators, control characters).
+    static std::optional<QString> downloadFileName(const QUrl& link);
+    // Where downloads are written: a folder only this user can enter.
+    QString downloadFolder() const;
+    void setDownloadFolder(const QString& folder) { downloadFolder_ = folder; }
+    // Runs after every download has ended, imported or not (tests wait on it).
+    std::function<void(const QUrl& link, bool imported)> onDownloadFinished;
+
+private:
+    struct Request {
+        QString source;
+        QString destination;
+        Completion completion;
+    };
+    void install(const Request& request) const;
+    void askAboutClash(const Request& request, const std::shared_ptr<ui::ViewController>& root);
+    void download(const QUrl& link);
+    void finishSceneDownload(const QUrl& link, const QString& savedFile);
+    QNetworkAccessManager& network();
+
+    SceneFileCoordinator& coordinator_;
+    RootScreen rootScreen_;
+    QString downloadFolder_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+};
+
+}  // namespace velkaro

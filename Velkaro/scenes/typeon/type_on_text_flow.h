@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace velkaro {
+
+class TypingMachine;
+
+// The type-on scene's walk through its texts: each text is loaded into the typing keyboard, what the
+// keyboard reveals is shown below the finished texts kept on the page, and after the last text the
+// step ends.
+class TypeOnTextFlow {
+public:
+    explicit TypeOnTextFlow(std::shared_ptr<TypingMachine> typing);
+
+    QStringList textList;
+    int currentTextIndex = 0;
+    QString savedText;
+    bool didEnterText = false;
+    bool saveTextForLineBreak = false;
+    bool useAutoAdvance = false;
+    bool useSpaceKeyForPeriod = false;
+    bool isSettingUp = false;
+    // The letters of the shown language, for the shift at the start of a text.
+    QSet<QChar> upperLetters, lowerLetters;
+
+    // What the flow asks of its screen.
+    std::function<void(const QString&)> showText;
+    std::function<QString()> shownText;
+    std::function<void()> endStep;
+    std::function<void(bool enabled)> setShiftEnabled;
+    std::function<void()> updateCaret;
+
+    // Starts over for a cue: no texts loaded yet.
+    void reset();
+    void loadNextText();
+    // The keyboard's callbacks.
+    void showTypedText(const QString& text);
+    void eraseLastShownCharacter();
+    void skipToNextText();
+
+private:
+    bool isLastText() const { return currentTextIndex + 1 >= textList.size(); }
+
+    std::shared_ptr<TypingMachine> typing_;
+};
+
+}  // namespace velkaro

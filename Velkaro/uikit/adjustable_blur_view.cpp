@@ -1,0 +1,35 @@
+#include "Velkaro/uikit/adjustable_blur_view.h"
+
+namespace velkaro {
+
+void VisualEffectView::resetBlurBase() {
+    auto blur = ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light);
+    blur->setCustomRadius(blurRadius_);
+    // Without a tint nothing is laid over the blurred backdrop.
+    blur->setCustomTintColor(colorTint_.value_or(ui::Color::clear()));
+    setEffect(blur);
+}
+
+void VisualEffectView::setColorTint(std::optional<ui::Color> tint) {
+    colorTint_ = std::move(tint);
+    resetBlurBase();
+}
+
+void VisualEffectView::setColorTintAlpha(double alpha) {
+    setColorTint(colorTint_ ? std::optional(colorTint_->withAlpha(alpha)) : std::nullopt);
+}
+
+void VisualEffectView::setBlurRadius(double radius) {
+    blurRadius_ = radius;
+    resetBlurBase();
+}
+
+void VisualEffect::applyTo(VisualEffectView& view) const {
+    if (colorTint) view.setColorTint(colorTint);
+    view.setColorTintAlpha(colorTintAlpha);
+    view.setBlurRadius(blurRadius);
+    view.setSaturation(saturation);
+    view.setScale(scale);
+}
+
+}  // namespace velkaro

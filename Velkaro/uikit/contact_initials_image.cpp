@@ -1,0 +1,97 @@
+#include "Velkaro/uikit/contact_initials_image.h"
+
+#include "Velkaro/engine/player_assets.h"
+#include "Velkaro/engine/scene_player.h"
+
+#include "platform/ui/text/text_measurement.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+enum class LookGroup { Classic, Middle, Newest };
+
+LookGroup groupOf(Appearance look) {
+    const LookTests tests{look};
+    if (tests.os26AndLater()) return LookGroup::Newest;
+    if (tests.os15AndLater()) return LookGroup::Middle;
+    return LookGroup::Classic;
+}
+
+ui::Font namedOrSystem(std::initializer_list<QString> names, double size) {
+    for (const QString& name : names)
+        if (auto font = ui::Font::named(name, size)) return *font;
+    return ui::Font::systemFont(size);
+}
+
+}  // namespace
+
+ContactPictureLook ContactPictureLook::current() {
+    const auto& player = ScenePlayer::sharedPlayer();
+    return {player->appearance(), player->isDarkMode(), player->hidesTexts()};
+}
+
+QString firstWord(const QString& name) {
+    const QStringList pieces = name.split(u' ');
+    return pieces.size() < 2 ? name : pieces.front();
+}
+
+QString unknownContactImageName(const ContactPictureLook& look) {
+    switch (groupOf(look.appearance)) {
+    case LookGroup::Classic: return contact_picture::unknown;
+    case LookGroup::Middle: return contact_picture::unknownOS15;
+    case LookGroup::Newest: return look.isDarkMode ? contact_picture::unknownDarkOS26 : contact_picture::unknownOS26;
+    }
+    return contact_picture::unknown;
+}
+
+QString initialsBackgroundName(const ContactPictureLook& look) {
+    if (groupOf(look.appearance) != LookGroup::Newest) return contact_picture::initialsBackground;
+    return contact_picture::initialsBackground + (look.isDarkMode ? "_dark" : "") + "_os26";
+}
+
+ui::Font initialsFont(const ContactPictureLook& look, int letters, double scale) {
+    const double size = (letters == 1 ? 19 : 18) * scale;
+    switch (groupOf(look.appearance)) {
+    case LookGroup::Classic: return namedOrSystem({contact_picture::roundedFamily}, size);
+    case LookGroup::Middle: return namedOrSystem({contact_picture::compactRoundedMedium, contact_picture::roundedFamily}, size);
+    case LookGroup::Newest: return ui::Font::boldSystemFont(18 * scale);
+    }
+    return ui::Font::systemFont(size);
+}
+
+ui::Image makeContactInitialsImage(const std::optional<QString>& backgroundImageName, const std::optional<ui::Font>& font,
+                                   const QString& initials, double scale, const ContactPictureLook& look) {
+    static const QRegularExpression letters(QStringLiteral("[a-zA-Z]+"));
+    const QString match = letters.match(initials).captured(0);
+    if (match.isEmpty() || match.size() > 2) return ui::Image(PlayerAssets::image(unknownContactImageName(look)));
+    if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
+
+    const ui::Font drawnFont = font.value_or(initialsFont(look, static_cast<int>(match.size()), scale));
+    const QString text = look.hidesTexts ? QString() : match;
+    const QImage background = PlayerAssets::image(backgroundImageName.value_or(initialsBackgroundName(look)));
+    const double side = std::trunc(contact_picture::diameter * scale);
+    return ui::Image::drawn({side, side}, 1, false, [&](QPainter& painter) {
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        const QRectF disc(0, 0, side, side);
+        QPainterPath circle;
+        circle.addEllipse(disc);
+        painter.setClipPath(circle);
+        if (!background.isNull()) painter.drawImage(disc, background);
+        if (text.isEmpty()) return;
+        ui::TextLayoutOptions options;
+        options.defaultFont = drawnFont;
+        options.defaultColor = ui::Color::whiteColor();
+        const ui::TextMeasurement layout(ui::AttributedString(text), options);
+        const ui::Size size = layout.size();
+        layout.draw(painter, {(side - size.width) / 2, (side - size.height) / 2});
+    });
+}
+
+}  // namespace velkaro

@@ -1,0 +1,133 @@
+#include "Velkaro/uikit/wave_image_view.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/ui/layers/display_link.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/values/device.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+double now() { return foundation::Clock::shared().now(); }
+}  // namespace
+
+WaveImageView::~WaveImageView() {
+    if (displayLink_) displayLink_->invalidate();
+}
+
+void WaveImageView::setUp() {
+    ui::ImageView::setUp();
+    for (auto* layer : {&container_, &baseLayer_, &fillGroup_, &fillLayer_, &baseMask_, &fillImageMask_, &revealMask_})
+        *layer = ui::make<ui::Layer>();
+    baseLayer_->setBackgroundColor(baseColor_);
+    baseLayer_->setMask(baseMask_);
+    fillLayer_->setBackgroundColor(fillColor_);
+    fillLayer_->setMask(fillImageMask_);
+    revealMask_->setBackgroundColor(ui::Color::whiteColor());
+    revealMask_->setAnchorPoint({0, 0.5});
+    revealMask_->setBounds({});
+    fillGroup_->addSublayer(fillLayer_);
+    fillGroup_->setMask(revealMask_);
+    container_->addSublayer(baseLayer_);
+    container_->addSublayer(fillGroup_);
+    layer()->addSublayer(container_);
+    for (const auto& mask : {baseMask_, fillImageMask_}) {
+        mask->setContentsGravity(ui::ContentsGravity::ResizeAspect);
+        mask->setContentsScale(ui::Device::current().scale());
+    }
+}
+
+void WaveImageView::setBaseColor(const ui::Color& color) {
+    baseColor_ = color;
+    baseLayer_->setBackgroundColor(color);
+}
+
+void WaveImageView::setFillColor(const ui::Color& color) {
+    fillColor_ = color;
+    fillLayer_->setBackgroundColor(color);
+}
+
+void WaveImageView::setImage(const ui::Image& image) {
+    ui::ImageView::setImage(image);
+    for (const auto& mask : {baseMask_, fillImageMask_}) mask->setContents(image.isNull() ? QImage() : image.pixels());
+}
+
+double WaveImageView::revealedWidth(double fraction) const {
+    const double width = bounds().size.width;
+    if (snapStep > 0) return std::floor(width * fraction / snapStep) * snapStep;
+    return width * fraction;
+}
+
+void WaveImageView::showReveal(double fraction) {
+    ui::View::performWithoutAnimation([&] { revealMask_->setBounds({0, 0, revealedWidth(fraction), bounds().size.height}); });
+}
+
+void WaveImageView::layoutSubviews() {
+    ui::ImageView::layoutSubviews();
+    ui::View::performWithoutAnimation([&] {
+        for (const auto& sublayer : {container_, baseLayer_, fillGroup_, fillLayer_, baseMask_, fillImageMask_}) sublayer->setFrame(bounds());
+        revealMask_->setPosition({0, bounds().size.height / 2});
+    });
+    showReveal(std::clamp(progress_, 0.0, 1.0));
+}
+
+void WaveImageView::stopDisplayLink() {
+    if (displayLink_) displayLink_->invalidate();
+    displayLink_.reset();
+    pausedAt_ = 0;
+    accumulatedPause_ = 0;
+}
+
+void WaveImageView::setProgress(double progress) {
+    stopDisplayLink();
+    progress_ = std::isnan(progress) ? 0 : std::clamp(progress, 0.0, 1.0);
+    showReveal(progress_);
+}
+
+void WaveImageView::animateWithDuration(double duration) {
+    layoutIfNeeded();
+    stopDisplayLink();
+    duration_ = std::isnan(duration) ? minimumDuration : std::max(duration, minimumDuration);
+    progress_ = 0;
+    startTime_ = now();
+    ui::View::performWithoutAnimation([&] { revealMask_->setBounds({}); });
+    displayLink_ = ui::DisplayLink::create(weak_from_this(), [weak = weak_from_this()](ui::DisplayLink&) {
+        if (auto self = std::static_pointer_cast<WaveImageView>(weak.lock())) self->tick();
+    });
+    displayLink_->start();
+}
+
+void WaveImageView::tick() {
+    double p = (now() - startTime_ - accumulatedPause_) / duration_;
+    p = p <= 0 ? 0 : std::min(p, 1.0);
+    progress_ = p;
+    if (progressCallback) progressCallback(p);
+    showReveal(p);
+    if (p >= 1) {
+        stopDisplayLink();
+        if (didFinishCallback) didFinishCallback();
+    }
+}
+
+void WaveImageView::pause() {
+    if (!displayLink_ || displayLink_->isPaused()) return;
+    pausedAt_ = now();
+    displayLink_->setPaused(true);
+}
+
+void WaveImageView::resume() {
+    if (!displayLink_ || !displayLink_->isPaused()) return;
+    accumulatedPause_ += now() - pausedAt_;
+    pausedAt_ = 0;
+    displayLink_->setPaused(false);
+}
+
+void WaveImageView::stopAnimation() { stopDisplayLink(); }
+
+bool WaveImageView::isPaused() const { return displayLink_ && displayLink_->isPaused(); }
+
+}  // namespace velkaro
