@@ -1,0 +1,88 @@
+#include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/touch_injector.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+class VirtualKeyboardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        keyboard->view()->setFrame({0, 0, ui::Device::current().screenSize().width, 300});
+        keyboard->view()->layoutIfNeeded();
+        keyboard->typing->inputCallback = [this](const QString& text) { reported.append(text); };
+    }
+
+    std::shared_ptr<KeyboardKey> keyOfType(Key::KeyType type) const {
+        for (const KeyRow& row : keyboard->keyboard->pages.at(keyboard->currentMode).rows)
+            for (const KeyPtr& key : row)
+                if (key->type == type) return keyboard->layout->viewForKey(key);
+        return nullptr;
+    }
+    void tap(const std::shared_ptr<KeyboardKey>& key) {
+        ASSERT_TRUE(key);
+        const ui::Rect bounds = key->bounds();
+        fingers.tap(key->convertPoint({bounds.midX(), bounds.midY()}, keyboard->view().get()));
+    }
+
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<VirtualKeyboardViewController> keyboard = ui::make<VirtualKeyboardViewController>();
+    ui::TouchInjector fingers{ui::EventDispatcher::create(keyboard->view()), clock.clock()};
+    QStringList reported;
+};
+
+TEST_F(VirtualKeyboardTest, FreeInputTypesTheTouchedKeysWithTheShiftTheyShow) {
+    keyboard->typing->enableFreeInput = true;
+    keyboard->setShiftState(ShiftState::disabled);
+    keyboard->updateKeyCaps(false);
+    const auto letters = keyboard->keyViewsForText("a");
+    ASSERT_FALSE(letters.empty());
+    tap(keyOfType(Key::KeyType::shift));
+    EXPECT_EQ(keyboard->shiftState(), ShiftState::enabled);
+    tap(letters.front());
+    EXPECT_EQ(reported.back(), "A");
+    EXPECT_EQ(keyboard->shiftState(), ShiftState::disabled);
+    tap(letters.front());
+    EXPECT_EQ(reported.back(), "Aa");
+
+    keyboard->setShiftState(ShiftState::locked);
+    keyboard->updateKeyCaps(true);
+    tap(letters.front());
+    EXPECT_EQ(reported.back(), "AaA");
+    EXPECT_EQ(keyboard->shiftState(), ShiftState::locked);
+    tap(keyOfType(Key::KeyType::space));
+    EXPECT_EQ(reported.back(), "AaA ");
+    tap(keyOfType(Key::KeyType::backspace));
+    EXPECT_EQ(reported.back(), "AaA");
+}
+
+TEST_F(VirtualKeyboardTest, ScriptedTouchesPressTheNextCharacterWhateverKeyIsTouched) {
+    keyboard->typing->inputCharacters = {"h", "i"};
+    keyboard->setShiftState(ShiftState::disabled);
+    keyboard->updateKeyCaps(false);
+    int enters = 0;
+    keyboard->typing->enterCallback = [&enters] { ++enters; };
+    const auto enter = keyboard->keyViewsForText("enter");
+    ASSERT_FALSE(enter.empty());
+    tap(enter.front());
+    EXPECT_EQ(enters, 1);
+    EXPECT_TRUE(reported.isEmpty());
+    tap(keyboard->keyViewsForText("q").front());
+    tap(keyboard->keyViewsForText("z").front());
+    EXPECT_EQ(reported, (QStringList{"h", "hi"}));
+    EXPECT_TRUE(ui::View::areAnimationsEnabled());
+
+    keyboard->typing->setEnableTap(false);
+    keyboard->typing->inputCharacters = {"x"};
+    tap(keyboard->keyViewsForText("q").front());
+    EXPECT_EQ(reported.size(), 2);
+}
+
+}  // namespace
+}  // namespace velkaro
