@@ -1,10 +1,14 @@
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 
 #include "Velkaro/engine/engine_test_support.h"
+#include "Velkaro/keyboard/typing/emoji_keyboard_page.h"
+#include "platform/foundation/preferences.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/touch_injector.h"
 #include "platform/ui/views/window.h"
 #include "platform/ui/values/device.h"
+
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,11 @@ using namespace velkaro::testing;
 class TypeOnSceneTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { TypeOnSceneViewController::registerScreen(); }
+    // The frequently used emoji the scenes store go to a store of the test's own.
+    void SetUp() override {
+        foundation::Preferences::setStandard(std::make_shared<foundation::Preferences>(folder.filePath("preferences.ini")));
+    }
+    void TearDown() override { foundation::Preferences::setStandard(nullptr); }
 
     // The player's root in a window of the phone's screen, as the program shows it.
     static std::shared_ptr<ui::Window> showInWindow(PreparedScene& scene) {
@@ -30,6 +39,8 @@ protected:
         const ui::Rect bounds = view.bounds();
         return view.convertPoint({bounds.midX(), bounds.midY()}, &root);
     }
+
+    testsupport::TempFolder folder;
 };
 
 TEST_F(TypeOnSceneTest, EachTouchTypesOneCharacterAndReturnEndsTheStep) {
@@ -65,6 +76,32 @@ TEST_F(TypeOnSceneTest, EachTouchTypesOneCharacterAndReturnEndsTheStep) {
     fingers.tap(centreIn(*enter.front(), *root));
     scene.pump(1);
     EXPECT_EQ(scene.current(), "B");
+}
+
+TEST_F(TypeOnSceneTest, AnEmojiIsTypedOnTheEmojiPageAndHeadsItsFrequentlyUsedKeys) {
+    const QString grin = QString::fromUcs4(U"\U0001F973");  // not among the built-in frequently used
+    PreparedScene scene({makeCue("TypeOn", "A",
+                                 {setting("Hero Text", text("a" + grin)), setting("Show Keyboard at Start", toggle(true)),
+                                  setting("Enable Free Input", toggle(false))})});
+    const auto window = showInWindow(scene);
+    scene.start();
+    scene.pump(1);
+    const auto screen = shown(scene);
+    ASSERT_TRUE(screen);
+    const auto& keyboard = screen->keyboardViewController;
+    const auto page = std::dynamic_pointer_cast<EmojiKeyboardPage>(keyboard->emojiView);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->page->frequentlyUsed.front(), grin);
+    ui::TouchInjector fingers(ui::EventDispatcher::create(window), scene.clock.clock());
+    const ui::Point anyKey = centreIn(*keyboard->keyViewsForText("q").front(), *window);
+    fingers.tap(anyKey);  // a
+    fingers.tap(anyKey);  // to the emoji page
+    scene.pump(0.1);
+    EXPECT_EQ(screen->textView->text(), "a");
+    EXPECT_TRUE(keyboard->emojiMode);
+    fingers.tap(anyKey);
+    scene.pump(0.1);
+    EXPECT_EQ(screen->textView->text(), "a" + grin);
 }
 
 TEST_F(TypeOnSceneTest, HiddenKeyboardTypesOnTapsAndKeysEraseAndType) {
