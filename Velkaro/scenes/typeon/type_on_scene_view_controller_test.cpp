@@ -104,6 +104,43 @@ TEST_F(TypeOnSceneTest, AnEmojiIsTypedOnTheEmojiPageAndHeadsItsFrequentlyUsedKey
     EXPECT_EQ(screen->textView->text(), "a" + grin);
 }
 
+TEST_F(TypeOnSceneTest, EarlierTextsStayUnderTheNextUnlessClearedAndLocalControlCanBeOff) {
+    PreparedScene scene({makeCue("TypeOn", "A", {setting("Hero Text", text("one")), setting("Enable Free Input", toggle(false))}),
+                         makeCue("TypeOn", "B",
+                                 {setting("Hero Text", text("two")), setting("Disable Local Control", toggle(true)),
+                                  setting("Show Keyboard at Start", toggle(true))}),
+                         makeCue("TypeOn", "C", {setting("Hero Text", text("x")), setting("Clear Previous Texts", toggle(true))})});
+    const auto window = showInWindow(scene);
+    scene.start();
+    scene.pump(1);
+    const auto screen = shown(scene);
+    ASSERT_TRUE(screen);
+    for (int i = 0; i < 5; ++i) screen->handleDownKey();  // slides in, types "one", then finishes
+    scene.pump(1);
+    ASSERT_EQ(scene.current(), "B");
+    ASSERT_EQ(screen->pastTextViews.size(), 1u);
+    const auto first = screen->pastTextViews.front();
+    EXPECT_EQ(first->text(), "one");
+    EXPECT_EQ(first->superview(), screen->scrollView);
+    const auto& siblings = screen->scrollView->subviews();
+    EXPECT_LT(std::find(siblings.begin(), siblings.end(), first), std::find(siblings.begin(), siblings.end(), screen->textView));
+
+    // Touches on the keyboard do nothing; the down-arrow key still types.
+    ui::TouchInjector fingers(ui::EventDispatcher::create(window), scene.clock.clock());
+    fingers.tap(centreIn(*screen->keyboardViewController->keyViewsForText("q").front(), *window));
+    scene.pump(0.1);
+    EXPECT_EQ(screen->textView->text(), "");
+    screen->handleDownKey();
+    scene.pump();
+    EXPECT_EQ(screen->textView->text(), "t");
+    for (int i = 0; i < 3; ++i) screen->handleDownKey();
+    scene.pump(1);
+    ASSERT_EQ(scene.current(), "C");
+    EXPECT_TRUE(screen->pastTextViews.empty());
+    EXPECT_FALSE(first->superview());
+    EXPECT_FALSE(screen->isShownKeyboard);
+}
+
 TEST_F(TypeOnSceneTest, HiddenKeyboardTypesOnTapsAndKeysEraseAndType) {
     PreparedScene scene({makeCue("TypeOn", "A", {setting("Hero Text", text("abc")), setting("Hide Keyboard", toggle(true))}),
                          makeCue("TypeOn", "B")});
