@@ -111,9 +111,6 @@ void TypeOnSceneViewController::viewDidLoad() {
     const auto& keyboard = keyboardViewController->view();
     const double width = root->bounds().size.width, height = keyboardHeight();
     keyboard->setFrame({0, root->bounds().size.height, width, height});
-    // The keys are laid out while the keyboard stands alone: its first pass builds them without
-    // reaching back into the page's own layout.
-    keyboard->layoutIfNeeded();
     root->addSubview(keyboard);
     keyboardViewController->forwardingView->setFrame({0, 0, width, height});
 
