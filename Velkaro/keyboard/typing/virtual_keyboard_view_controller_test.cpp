@@ -84,5 +84,23 @@ TEST_F(VirtualKeyboardTest, ScriptedTouchesPressTheNextCharacterWhateverKeyIsTou
     EXPECT_EQ(reported.size(), 2);
 }
 
+TEST_F(VirtualKeyboardTest, TheMicrophoneIconDictatesAWordPerIntervalUntilTheTextIsOut) {
+    if (!KeyboardEnvironment::isNotchedPhone()) GTEST_SKIP() << "the microphone icon sits under the keys of notched phones";
+    keyboard->typing->inputCharacters = {"o", "n", "e", " ", "t", "w", "o"};
+    keyboard->typing->canUseMicrophone = true;
+    keyboard->typing->micInputInterval = 0.5;
+    const auto& mic = keyboard->micXImageView;
+    ASSERT_TRUE(mic && mic->superview());
+    const ui::Rect frame = mic->frame();
+    fingers.tap(mic->superview()->convertPoint({frame.midX(), frame.midY()}, keyboard->view().get()));
+    EXPECT_TRUE(keyboard->micMode);
+    clock.advance(0.5);
+    EXPECT_EQ(reported, QStringList{"one"});
+    clock.advance(0.5);
+    EXPECT_EQ(reported, (QStringList{"one", "one two"}));
+    EXPECT_FALSE(keyboard->micMode);
+    EXPECT_FALSE(keyboard->typing->isDictationTimerRunning());
+}
+
 }  // namespace
 }  // namespace velkaro
