@@ -1,3 +1,4 @@
+#include "Velkaro/keyboard/typing/typing_characters.h"
 #include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
 
 #include "platform/foundation/clock.h"
@@ -82,6 +83,53 @@ TEST_F(VirtualKeyboardTest, ScriptedTouchesPressTheNextCharacterWhateverKeyIsTou
     keyboard->typing->inputCharacters = {"x"};
     tap(keyboard->keyViewsForText("q").front());
     EXPECT_EQ(reported.size(), 2);
+}
+
+// Scripts typed on the real keyboard, one touch after another anywhere on the keys, from the letters
+// page with the shift on, as a text starts.
+TEST(VirtualKeyboardTypingTableTest, ScriptsCostTheirPageAndShiftChanges) {
+    struct Case {
+        QString script;
+        qint64 typeAmount;
+        bool periodShortcut;
+        int touches;
+        QString typed;
+        int page;
+        bool emojiPage;
+    };
+    const QString party = QString::fromUcs4(U"\U0001F600");
+    const Case cases[] = {
+        {"Hi", 1, false, 2, "Hi", Keyboard::lettersPage, false},
+        {"A1", 1, false, 3, "A1", Keyboard::numbersPage, false},
+        {party, 1, false, 2, party, Keyboard::lettersPage, true},
+        {"Ok.", 1, true, 4, "Ok. ", Keyboard::lettersPage, false},
+        {"Abcd", 3, false, 2, "Abcd", Keyboard::lettersPage, false},
+    };
+    for (const Case& c : cases) {
+        foundation::ScopedVirtualClock clock;
+        auto keyboard = ui::make<VirtualKeyboardViewController>();
+        keyboard->view()->setFrame({0, 0, ui::Device::current().screenSize().width, 300});
+        keyboard->view()->layoutIfNeeded();
+        keyboard->useSpaceKeyForPeriod = c.periodShortcut;
+        keyboard->setShiftState(ShiftState::enabled);
+        keyboard->updateKeyCaps(true);
+        keyboard->typing->typeAmount = c.typeAmount;
+        keyboard->typing->inputCharacters = splitIntoTypingCharacters(c.periodShortcut, c.script);
+        ui::TouchInjector fingers{ui::EventDispatcher::create(keyboard->view()), clock.clock()};
+        const auto key = keyboard->keyViewsForText("q").front();
+        const ui::Point anywhere = key->convertPoint({key->bounds().midX(), key->bounds().midY()}, keyboard->view().get());
+        int touches = 0;
+        while (!keyboard->typing->inputCharacters.isEmpty() && touches < 10) {
+            fingers.tap(anywhere);
+            ++touches;
+        }
+        const std::string name = c.script.toStdString();
+        EXPECT_EQ(touches, c.touches) << name;
+        EXPECT_EQ(keyboard->typedText(), c.typed) << name;
+        EXPECT_EQ(keyboard->currentMode, c.page) << name;
+        EXPECT_EQ(keyboard->emojiMode, c.emojiPage) << name;
+        EXPECT_TRUE(ui::View::areAnimationsEnabled()) << name;
+    }
 }
 
 TEST_F(VirtualKeyboardTest, TheMicrophoneIconDictatesAWordPerIntervalUntilTheTextIsOut) {
