@@ -101,6 +101,7 @@ TEST(VirtualKeyboardTypingTableTest, ScriptsCostTheirPageAndShiftChanges) {
     const Case cases[] = {
         {"Hi", 1, false, 2, "Hi", Keyboard::lettersPage, false},
         {"A1", 1, false, 3, "A1", Keyboard::numbersPage, false},
+        {"\u2019", 1, false, 2, "\u2019", Keyboard::numbersPage, false},
         {party, 1, false, 2, party, Keyboard::lettersPage, true},
         {"Ok.", 1, true, 4, "Ok. ", Keyboard::lettersPage, false},
         {"Abcd", 3, false, 2, "Abcd", Keyboard::lettersPage, false},
