@@ -141,6 +141,30 @@ TEST_F(TypeOnSceneTest, EarlierTextsStayUnderTheNextUnlessClearedAndLocalControl
     EXPECT_FALSE(screen->isShownKeyboard);
 }
 
+TEST_F(TypeOnSceneTest, KeyboardOptionsAndAnUnusableTextFrame) {
+    PreparedScene scene({makeCue("TypeOn", "A",
+                                 {setting("Hero Text", text("hi")), setting("Keyboard Type", choice("Phone")),
+                                  setting("Invisible Keyboard", toggle(true)), setting("Force Dark Mode", toggle(true)),
+                                  setting("Text Frame Type", choice("Reference")),
+                                  setting("Text Frame Size Width", decimal(100)),
+                                  setting("Reference Resolution Width", decimal(0))})});
+    const auto window = showInWindow(scene);
+    scene.start();
+    scene.pump(1);
+    const auto screen = shown(scene);
+    ASSERT_TRUE(screen);
+    const auto& keyboard = screen->keyboardViewController;
+    EXPECT_FALSE(keyboard->enablePopup);
+    EXPECT_TRUE(keyboard->micXImageView->isHidden());
+    EXPECT_EQ(keyboard->currentMode, Keyboard::lettersPage);
+    for (const auto& subview : keyboard->view()->subviews()) EXPECT_EQ(subview->alpha(), 0);
+    EXPECT_TRUE(screen->isDarkMode);
+    ASSERT_TRUE(keyboard->layout);
+    EXPECT_TRUE(keyboard->layout->darkMode);
+    // A zero reference width gives no text frame: the text view keeps the one it had.
+    EXPECT_EQ(screen->textView->frame(), ui::Rect());
+}
+
 TEST_F(TypeOnSceneTest, HiddenKeyboardTypesOnTapsAndKeysEraseAndType) {
     PreparedScene scene({makeCue("TypeOn", "A", {setting("Hero Text", text("abc")), setting("Hide Keyboard", toggle(true))}),
                          makeCue("TypeOn", "B")});
