@@ -6,6 +6,7 @@
 #include "Velkaro/library/root_screen.h"
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
 #include "Velkaro/library/scene_importer.h"
+#include "platform/devices/device_services.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/controllers/alert_controller.h"
@@ -30,6 +31,17 @@ const QString RootViewController::versionPrefix = QStringLiteral("Version ");
 const QString RootViewController::titleText = QStringLiteral("Scenes");
 const QString RootViewController::updateText = QStringLiteral("Check for updates");
 const QString RootViewController::installPagePath = QStringLiteral("/install");
+const QString RootViewController::permissionAlertTitle = QStringLiteral("Error");
+const QString RootViewController::cameraDenied =
+    QStringLiteral("Accessing Camera is denied. If you want to play this scene, please allow Camera in Settings app");
+const QString RootViewController::microphoneForCameraDenied = QStringLiteral(
+    "Accessing Microphone is denied that's required to use Camera feature. If you want to play this scene, please allow "
+    "Microphone in Settings app");
+const QString RootViewController::microphoneDenied =
+    QStringLiteral("Accessing Microphone is denied. If you want to play this scene, please allow microphone in Settings app");
+const QString RootViewController::photoLibraryDenied = QStringLiteral(
+    "Accessing Photo library is denied. If you want to save picture that you will take, please allow photo library access "
+    "in Settings app");
 
 namespace {
 
@@ -130,6 +142,75 @@ void RootViewController::viewDidLayoutSubviews() {
     updateLabel_->setFrame({titleInset + textWidth / 2, titleHeight, textWidth / 2, buttonRowHeight - titleHeight});
     const double top = safe.top + buttonRowHeight;
     tabs_->view()->setFrame({0, top, bounds.width(), bounds.height() - top});
+}
+
+void RootViewController::viewDidAppear(bool animated) {
+    ViewController::viewDidAppear(animated);
+    checkPermissions();
+}
+
+void RootViewController::alertPermission(const QString& message) {
+    auto alert = ui::make<ui::AlertController>(permissionAlertTitle, message, ui::AlertController::Style::Alert);
+    alert->addAction(ui::AlertAction::create(SceneImporter::okTitle, ui::AlertAction::Style::Default));
+    rootScreenOf(shared_from_this())->present(alert, true);
+}
+
+namespace {
+
+using devices::AuthorizationStatus;
+using devices::Permission;
+
+// The next step on the main queue, while the screen is there.
+void onMain(const std::weak_ptr<RootViewController>& screen, void (RootViewController::*step)()) {
+    foundation::DispatchQueue::main().async([screen, step] {
+        if (auto shown = screen.lock()) ((*shown).*step)();
+    });
+}
+
+// Asks for a permission; the next step follows only when it is granted.
+void askThen(const std::weak_ptr<RootViewController>& screen, Permission permission, void (RootViewController::*step)()) {
+    devices::DeviceServices::shared()->requestAccess(permission, [screen, step](bool granted) {
+        if (granted) onMain(screen, step);
+    });
+}
+
+}  // namespace
+
+void RootViewController::checkPermissions() {
+    const auto services = devices::DeviceServices::shared();
+    const auto camera = services->authorizationStatus(Permission::Camera);
+    std::weak_ptr<RootViewController> weak = std::static_pointer_cast<RootViewController>(shared_from_this());
+    if (camera == AuthorizationStatus::Denied) {
+        alertPermission(cameraDenied);
+    } else if (services->authorizationStatus(Permission::Microphone) == AuthorizationStatus::Denied) {
+        alertPermission(microphoneForCameraDenied);
+    } else if (camera == AuthorizationStatus::NotDetermined) {
+        askThen(weak, Permission::Camera, &RootViewController::checkMicrophone);
+    } else {
+        onMain(weak, &RootViewController::checkMicrophone);
+    }
+}
+
+void RootViewController::checkMicrophone() {
+    const auto status = devices::DeviceServices::shared()->authorizationStatus(Permission::Microphone);
+    std::weak_ptr<RootViewController> weak = std::static_pointer_cast<RootViewController>(shared_from_this());
+    if (status == AuthorizationStatus::NotDetermined) {
+        askThen(weak, Permission::Microphone, &RootViewController::checkPhotoLibrary);
+    } else if (status == AuthorizationStatus::Denied) {
+        alertPermission(microphoneDenied);
+    } else {
+        onMain(weak, &RootViewController::checkPhotoLibrary);
+    }
+}
+
+void RootViewController::checkPhotoLibrary() {
+    const auto services = devices::DeviceServices::shared();
+    const auto status = services->authorizationStatus(Permission::PhotoLibrary);
+    if (status == AuthorizationStatus::NotDetermined) {
+        services->requestAccess(Permission::PhotoLibrary, [](bool) {});
+    } else if (status == AuthorizationStatus::Denied) {
+        alertPermission(photoLibraryDenied);
+    }
 }
 
 unsigned RootViewController::supportedInterfaceOrientations() const {

@@ -35,6 +35,12 @@ public:
     static constexpr double buttonSize = 44;
     static constexpr double trailingInset = 8;
     static constexpr double helpDimming = 0.8;
+    // The alerts of the permission check each time the screen shows.
+    static const QString permissionAlertTitle;  // "Error"
+    static const QString cameraDenied;
+    static const QString microphoneForCameraDenied;
+    static const QString microphoneDenied;
+    static const QString photoLibraryDenied;
 
     // The picker runs through dialog; a picked file is imported by importer.
     RootViewController(SceneFileCoordinator& coordinator, std::weak_ptr<SceneImporter> importer,
@@ -61,10 +67,14 @@ public:
     void presentDocumentPicker();
     void helpButtonPressed();
     void openUpdatePage();
+    // Camera, then microphone, then the photo library: a refusal or a denied permission ends the check
+    // with its alert; an undetermined one is asked for and the check goes on only when it is granted.
+    void checkPermissions();
 
     void loadView() override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewDidAppear(bool animated) override;
     unsigned supportedInterfaceOrientations() const override;
     ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::LightContent; }
 
@@ -72,6 +82,9 @@ public:
     static std::shared_ptr<RootViewController> libraryRootViewController();
 
 private:
+    void checkMicrophone();
+    void checkPhotoLibrary();
+    void alertPermission(const QString& message);
     std::shared_ptr<ui::Button> makeButton(const QString& symbol, void (RootViewController::*action)());
 
     SceneFileCoordinator& coordinator_;
