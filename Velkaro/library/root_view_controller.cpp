@@ -3,6 +3,7 @@
 #include "Velkaro/library/document_picker_view_controller.h"
 #include "Velkaro/library/library_assets.h"
 #include "Velkaro/library/main_tab_bar_controller.h"
+#include "Velkaro/library/permission_alert_texts.h"
 #include "Velkaro/library/root_screen.h"
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
 #include "Velkaro/library/scene_importer.h"
@@ -31,17 +32,6 @@ const QString RootViewController::versionPrefix = QStringLiteral("Version ");
 const QString RootViewController::titleText = QStringLiteral("Scenes");
 const QString RootViewController::updateText = QStringLiteral("Check for updates");
 const QString RootViewController::installPagePath = QStringLiteral("/install");
-const QString RootViewController::permissionAlertTitle = QStringLiteral("Error");
-const QString RootViewController::cameraDenied =
-    QStringLiteral("Accessing Camera is denied. If you want to play this scene, please allow Camera in Settings app");
-const QString RootViewController::microphoneForCameraDenied = QStringLiteral(
-    "Accessing Microphone is denied that's required to use Camera feature. If you want to play this scene, please allow "
-    "Microphone in Settings app");
-const QString RootViewController::microphoneDenied =
-    QStringLiteral("Accessing Microphone is denied. If you want to play this scene, please allow microphone in Settings app");
-const QString RootViewController::photoLibraryDenied = QStringLiteral(
-    "Accessing Photo library is denied. If you want to save picture that you will take, please allow photo library access "
-    "in Settings app");
 
 namespace {
 
@@ -150,7 +140,7 @@ void RootViewController::viewDidAppear(bool animated) {
 }
 
 void RootViewController::alertPermission(const QString& message) {
-    auto alert = ui::make<ui::AlertController>(permissionAlertTitle, message, ui::AlertController::Style::Alert);
+    auto alert = ui::make<ui::AlertController>(PermissionAlertTexts::title, message, ui::AlertController::Style::Alert);
     alert->addAction(ui::AlertAction::create(SceneImporter::okTitle, ui::AlertAction::Style::Default));
     rootScreenOf(shared_from_this())->present(alert, true);
 }
@@ -181,9 +171,9 @@ void RootViewController::checkPermissions() {
     const auto camera = services->authorizationStatus(Permission::Camera);
     std::weak_ptr<RootViewController> weak = std::static_pointer_cast<RootViewController>(shared_from_this());
     if (camera == AuthorizationStatus::Denied) {
-        alertPermission(cameraDenied);
+        alertPermission(PermissionAlertTexts::cameraDenied);
     } else if (services->authorizationStatus(Permission::Microphone) == AuthorizationStatus::Denied) {
-        alertPermission(microphoneForCameraDenied);
+        alertPermission(PermissionAlertTexts::microphoneForCameraDenied);
     } else if (camera == AuthorizationStatus::NotDetermined) {
         askThen(weak, Permission::Camera, &RootViewController::checkMicrophone);
     } else {
@@ -197,7 +187,7 @@ void RootViewController::checkMicrophone() {
     if (status == AuthorizationStatus::NotDetermined) {
         askThen(weak, Permission::Microphone, &RootViewController::checkPhotoLibrary);
     } else if (status == AuthorizationStatus::Denied) {
-        alertPermission(microphoneDenied);
+        alertPermission(PermissionAlertTexts::microphoneDenied);
     } else {
         onMain(weak, &RootViewController::checkPhotoLibrary);
     }
@@ -209,7 +199,7 @@ void RootViewController::checkPhotoLibrary() {
     if (status == AuthorizationStatus::NotDetermined) {
         services->requestAccess(Permission::PhotoLibrary, [](bool) {});
     } else if (status == AuthorizationStatus::Denied) {
-        alertPermission(photoLibraryDenied);
+        alertPermission(PermissionAlertTexts::photoLibraryDenied);
     }
 }
 

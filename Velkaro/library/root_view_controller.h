@@ -35,12 +35,6 @@ public:
     static constexpr double buttonSize = 44;
     static constexpr double trailingInset = 8;
     static constexpr double helpDimming = 0.8;
-    // The alerts of the permission check each time the screen shows.
-    static const QString permissionAlertTitle;  // "Error"
-    static const QString cameraDenied;
-    static const QString microphoneForCameraDenied;
-    static const QString microphoneDenied;
-    static const QString photoLibraryDenied;
 
     // The picker runs through dialog; a picked file is imported by importer.
     RootViewController(SceneFileCoordinator& coordinator, std::weak_ptr<SceneImporter> importer,

@@ -1,6 +1,7 @@
 #include "Velkaro/library/library_test_support.h"
 
 #include "Velkaro/library/main_tab_bar_controller.h"
+#include "Velkaro/library/permission_alert_texts.h"
 
 namespace velkaro {
 namespace {
@@ -56,7 +57,7 @@ TEST(LibraryRootTest, EachShowingChecksThePermissionsInTurnAndARefusalEndsTheChe
         screens.services->setStatus(Permission::Microphone, AuthorizationStatus::Denied);
         screens.show();
         ASSERT_TRUE(screens.alert());
-        EXPECT_EQ(screens.alert()->message(), RootViewController::cameraDenied);
+        EXPECT_EQ(screens.alert()->message(), PermissionAlertTexts::cameraDenied);
         EXPECT_TRUE(screens.services->requests().empty());
     }
     {
@@ -82,7 +83,7 @@ TEST(LibraryRootTest, EachShowingChecksThePermissionsInTurnAndARefusalEndsTheChe
         screens.services->setStatus(Permission::PhotoLibrary, AuthorizationStatus::Denied);
         screens.show();
         ASSERT_TRUE(screens.alert());
-        EXPECT_EQ(screens.alert()->message(), RootViewController::photoLibraryDenied);
+        EXPECT_EQ(screens.alert()->message(), PermissionAlertTexts::photoLibraryDenied);
     }
 }
 
