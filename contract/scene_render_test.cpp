@@ -15,7 +15,8 @@ namespace contract {
 namespace {
 
 // A project of the test data exported and rendered headless; the rendered command lines.
-QStringList renderedLines(const QString& project, testsupport::TempFolder& work) {
+QStringList renderedLines(const QString& project, testsupport::TempFolder& work,
+                          const QString& device = QStringLiteral("iPhone16,1")) {
     orbisk::registerAllCueClasses();
     const auto scene = orbisk::readProjectFile(testsupport::testdataPath(project));
     if (!scene) {
@@ -29,7 +30,7 @@ QStringList renderedLines(const QString& project, testsupport::TempFolder& work)
         return {};
     }
     ::testing::internal::CaptureStdout();
-    const auto rendered = velkaro::ScenePlayback::render(file, work.filePath("render"), QStringLiteral("iPhone16,1"));
+    const auto rendered = velkaro::ScenePlayback::render(file, work.filePath("render"), device);
     const QStringList lines = QString::fromStdString(::testing::internal::GetCapturedStdout()).split(u'\n', Qt::SkipEmptyParts);
     if (!rendered) ADD_FAILURE() << rendered.error().toStdString();
     return lines;
@@ -67,6 +68,25 @@ TEST(SceneRenderTest, DataCueProjectPlaysToItsEnd) {
     for (const auto& line : lines) tags << line.section(u' ', 1, 1);
     for (const QString tag : {"Messages", "Instagram", "Voicemail", "Recents", "MessageThreads"}) {
         EXPECT_EQ(tags.count(tag), 1) << tag.toStdString();
+    }
+}
+
+// The chrome project on an island phone and a notched one: in each of four looks the banner, the call
+// pop-up and both overlay pictures run and are pictured, with every picture they ask for drawn.
+TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
+    for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
+        SCOPED_TRACE(device.toStdString());
+        testsupport::TempFolder work;
+        const QStringList lines = renderedLines(QStringLiteral("chrome-cues/chrome_cues.vkosceneproj"), work, device);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
+        QStringList tags;
+        for (const auto& line : lines) tags << line.section(u' ', 1, 1);
+        EXPECT_EQ(tags.count("NotificationOverlay"), 4);
+        EXPECT_EQ(tags.count("IncomingCallPopup"), 4);
+        EXPECT_EQ(tags.count("OverlayImage"), 8);
+        const QStringList pictures = QDir(work.filePath("render")).entryList({"*-NotificationOverlay.png", "*-IncomingCallPopup.png"});
+        EXPECT_EQ(pictures.size(), 8);
     }
 }
 
