@@ -2,6 +2,7 @@
 
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/touch_injector.h"
+#include "platform/ui/views/window.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,25 @@ TEST(KeyboardModes, DictationPageUpToOs16Only) {
         EXPECT_FALSE(harness.keyboard->micView->superview());
         EXPECT_EQ(reports, (std::vector<bool>{true, false}));
     }
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+TEST(ScriptedPresses, KeyAtTouchFindsTheShownKeyUnderTheFinger) {
+    KeyboardHarness harness(testing::phoneProfile(QStringLiteral("iPhone14,2")));
+    auto window = ui::make<ui::Window>(ui::Rect{0, 0, 390, 844});
+    window->addSubview(harness.keyboard->view());
+    const KeyPtr w = harness.keyWithCap(QStringLiteral("w"));
+    const auto view = harness.viewFor(w);
+    const ui::Point inside = view->convertPoint(ui::Point{5, 5}, window.get());
+    const ui::Touch touch(1, window, view, inside, 0, 1);
+    EXPECT_EQ(harness.keyboard->keyAtTouch(touch), w);
+    harness.keyboard->emojiMode = true;
+    EXPECT_FALSE(harness.keyboard->keyAtTouch(touch));
 }
 
 }  // namespace
