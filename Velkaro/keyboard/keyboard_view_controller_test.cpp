@@ -292,3 +292,28 @@ TEST(ScriptedPresses, KeyAtTouchFindsTheShownKeyUnderTheFinger) {
 
 }  // namespace
 }  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+TEST(KeyboardModes, TheEmojiPageIsTheEmojiLibrarysPageWithKeyboardPopups) {
+    KeyboardHarness harness(testing::phoneProfile(QStringLiteral("iPhone14,2")));
+    const auto linked = std::dynamic_pointer_cast<LinkedEmojiPage>(harness.keyboard->emojiView);
+    ASSERT_TRUE(linked);
+    EXPECT_FALSE(harness.keyboard->pressKeyForCharacter(QStringLiteral("😀"), false));
+    EXPECT_TRUE(harness.keyboard->emojiMode);
+    harness.keyboard->view()->layoutIfNeeded();
+    EXPECT_TRUE(harness.keyboard->pressKeyForCharacter(QStringLiteral("😀"), false));
+    EXPECT_EQ(harness.keyboard->layout->popupHeightOffset, -4);
+    EXPECT_TRUE(harness.keyboard->layout->isEmojiKeyboard);
+    harness.keyboard->releaseKeyForCharacter(QStringLiteral("😀"), std::nullopt);
+    const auto deleteKeys = harness.keyboard->keyViewsForText(QStringLiteral("backspace"));
+    ASSERT_EQ(deleteKeys.size(), 1u);
+    EXPECT_EQ(deleteKeys.front(), linked->page()->deleteButton);
+    ASSERT_TRUE(linked->page()->normalKeyButtonAction);
+    linked->page()->normalKeyButtonAction();
+    EXPECT_FALSE(harness.keyboard->emojiMode);
+}
+
+}  // namespace
+}  // namespace velkaro
