@@ -1,3 +1,4 @@
+#include "Velkaro/keyboard/default_settings.h"
 #include "Velkaro/keyboard/keyboard_test_support.h"
 
 #include "platform/ui/views/event_dispatcher.h"
@@ -313,6 +314,25 @@ TEST(KeyboardModes, TheEmojiPageIsTheEmojiLibrarysPageWithKeyboardPopups) {
     ASSERT_TRUE(linked->page()->normalKeyButtonAction);
     linked->page()->normalKeyButtonAction();
     EXPECT_FALSE(harness.keyboard->emojiMode);
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+TEST(KeyboardModes, SettingsPanelCoversTheKeysAndItsBackButtonReturns) {
+    KeyboardHarness harness(testing::phoneProfile(QStringLiteral("iPhone14,2")));
+    harness.keyboard->toggleSettings();
+    const auto panel = std::dynamic_pointer_cast<DefaultSettings>(harness.keyboard->settingsView);
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_TRUE(harness.keyboard->forwardingView->isHidden());
+    panel->backButton()->sendActions(ui::ControlEventTouchUpInside);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_FALSE(harness.keyboard->forwardingView->isHidden());
+    EXPECT_TRUE(harness.keyboard->forwardingView->isUserInteractionEnabled());
 }
 
 }  // namespace
