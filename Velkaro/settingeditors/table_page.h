@@ -14,6 +14,8 @@ struct TablePage {
     static std::shared_ptr<ui::TableView> load(ui::ViewController& page);
     // The page must be the table's data source and delegate.
     static void serve(ui::ViewController& page, ui::TableView& table);
+    // The table within the page's safe area: below the navigation bar, above the home indicator.
+    static void layout(ui::ViewController& page, ui::TableView& table);
 };
 
 }  // namespace velkaro
