@@ -4,9 +4,11 @@
 #include "Velkaro/app/desktop_file_dialog.h"
 #include "Velkaro/app/player_library.h"
 #include "Velkaro/app/status_bar_chrome.h"
+#include "Velkaro/library/root_navigation_view_controller.h"
 #include "Velkaro/library/root_view_controller.h"
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
 #include "Velkaro/model/scene_file_coordinator.h"
+#include "Velkaro/remote/remote_file_receiver.h"
 #include "Velkaro/scenescreen/scene_screen_segues.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/controllers/navigation_controller.h"
@@ -43,7 +45,9 @@ void PlayerApp::registerInterface(SceneFileCoordinator& coordinator, const std::
         auto root = ui::make<RootViewController>(*library, importer, dialog);
         root->view();
         if (auto list = root->libraryList()) list->shareDialog = dialog;
-        return root;
+        auto navigation = ui::make<RootNavigationViewController>(root);
+        navigation->setNavigationBarHidden(true, false);
+        return navigation;
     });
     registry.registerController(SceneFolderSelectionViewController::storyboardName,
                                 SceneFolderSelectionViewController::openSceneSegue,
@@ -63,6 +67,7 @@ int PlayerApp::run(const QStringList& arguments) {
     const QString resources = QDir(QCoreApplication::applicationDirPath()).filePath(resourcesFolderName);
     auto delegate = std::make_shared<AppDelegate>(coordinator, foundation::Preferences::standard(),
                                                   SceneFileCoordinator::documentsDirectory(), resources);
+    delegate->fileReceiver = RemoteFileReceiver::createForApplication();
     const auto dialog = DesktopFileDialog::forThisDisplay();
     registerInterface(coordinator, delegate, dialog);
 
@@ -70,7 +75,7 @@ int PlayerApp::run(const QStringList& arguments) {
     auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, screen});
     const auto root = ui::StoryboardRegistry::shared().instantiateInitial(SceneFolderSelectionViewController::storyboardName);
     if (!root) return 1;
-    delegate->rootViewController = root;
+    delegate->setRootViewController(root);
     root->showAsRoot(window);
     window->makeKeyAndVisible();
 
