@@ -7,6 +7,7 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/scenescreen/scene_screen_segues.h"
 #include "Velkaro/scenescreen/scene_view_controller.h"
+#include "Velkaro/scenescreen/settings_view_controller.h"
 #include "Velkaro/settingeditors/file_setting_view_controller.h"
 #include "Velkaro/settingeditors/group_setting_list_view_controller.h"
 #include "Velkaro/settingeditors/setting_list_view_controller.h"
@@ -207,6 +208,10 @@ void addSceneScreenShots(ShotRegistry& registry) {
     registry.add(QStringLiteral("text-file"), editorPage(QStringLiteral("Message Thread Data")));
     registry.add(QStringLiteral("audio-file"), editorPage(QStringLiteral("Ring Sound")));
     registry.add(QStringLiteral("group-setting-list"), editorPage(QStringLiteral("Caller")));
+    registry.add(QStringLiteral("preferences"), [](ShotStage& stage) -> std::expected<void, QString> {
+        stage.show(SettingsViewController::makeNavigation(stage.coordinator()));
+        return {};
+    });
 }
 
 }  // namespace velkaro

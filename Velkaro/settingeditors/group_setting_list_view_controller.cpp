@@ -89,7 +89,6 @@ void GroupSettingListViewController::loadView() { tableView_ = TablePage::load(*
 void GroupSettingListViewController::viewDidLayoutSubviews() { TablePage::layout(*this, *tableView_); }
 
 void GroupSettingListViewController::viewDidLoad() {
-    view()->setBackgroundColor(ui::Color::white(0.95));
     tableView_->registerCell(cellIdentifier, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
         return ui::make<GroupRowCell>(ui::TableViewCellStyle::Default, identifier);
     });

@@ -5,9 +5,12 @@
 
 namespace velkaro {
 
+ui::Color TablePage::groupedBackground() { return {242 / 255.0, 242 / 255.0, 247 / 255.0, 1}; }
+
 std::shared_ptr<ui::TableView> TablePage::load(ui::ViewController& page) {
     page.ui::ViewController::loadView();
     const auto& view = page.view();
+    view->setBackgroundColor(groupedBackground());
     auto table = ui::make<ui::TableView>(view->bounds(), ui::TableViewStyle::InsetGrouped);
     table->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
     view->addSubview(table);
