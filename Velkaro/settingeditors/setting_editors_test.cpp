@@ -10,6 +10,7 @@
 #include "Velkaro/settingeditors/setting_editor_segues.h"
 #include "Velkaro/settingeditors/setting_list_view_controller.h"
 #include "Velkaro/settingeditors/setting_table_view_cell.h"
+#include "Velkaro/uikit/audio_player.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
@@ -215,6 +216,8 @@ TEST_F(EditorPagesTest, TextAndMediaPagesStepWithinTheirOwnFolders) {
     while (sound->nextButton()->isEnabled()) sound->changeToNext();
     EXPECT_EQ(sound->currentIndex, 2);
     EXPECT_EQ(sound->fileNameLabel()->text(), sounds[2]);
+    EXPECT_EQ(sound->player()->playerItem().fileName(), sounds[2]) << "the preview holds the file shown";
+    EXPECT_FALSE(sound->player()->isPlaying()) << "and does not start by itself";
     stack->pop();
 
     const auto video = open<VideoFileSettingViewController>("Clip");
