@@ -181,11 +181,15 @@ std::expected<void, QString> preparationProgress(ShotStage& stage) {
     auto demo = showDemo(stage);
     if (!demo) return std::unexpected(demo.error());
     demo->screen->showPreparationProgress();
+    // The first of two passes done, the second under way.
+    const QStringList cues{"Lock Screen", "Incoming Call", "Call in Progress", "Messages", "Wait", "HomeScreen", "Full Screen Image", "Sleep"};
     SetupProgress::postBegin(2);
-    SetupProgress::postBegin(8);
-    for (const char* message : {"Preparing Lock Screen", "Preparing Incoming Call", "Preparing Call in Progress", "Preparing Messages"}) {
-        SetupProgress::postStep(QString::fromLatin1(message));
-    }
+    SetupProgress::postBegin(cues.size());
+    for (const auto& cue : cues) SetupProgress::postStep(QStringLiteral("Preparing ") + cue);
+    SetupProgress::postEnd();
+    SetupProgress::postStep(QString());
+    SetupProgress::postBegin(cues.size());
+    for (const auto& cue : cues.mid(0, 3)) SetupProgress::postStep(QStringLiteral("Taking screenshot of ") + cue);
     stage.pump(1);
     return {};
 }

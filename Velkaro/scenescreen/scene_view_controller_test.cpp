@@ -9,6 +9,7 @@
 #include "Velkaro/settingeditors/editor_test_support.h"
 #include "Velkaro/settingeditors/enum_setting_view_controller.h"
 #include "Velkaro/settingeditors/setting_list_view_controller.h"
+#include "Velkaro/remote/remote_control_server.h"
 #include "platform/devices/device_services.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/controllers/alert_controller.h"
@@ -120,7 +121,7 @@ TEST_F(SceneScreenTest, SkipModeTicksCuesKeepsTheMarksAndSavesWhenItEnds) {
 
     screen->toggleCueSkipping();
     EXPECT_EQ(screen->cueListTableView()->indexPathsForSelectedRows().size(), 3u) << "the marks are shown again";
-    screen->handleRemoteKey("SceneMenu");
+    RemoteControlServer::shared()->deliver("SceneMenu");
     stack->settle();
     EXPECT_FALSE(screen->isSelectingCue) << "the remote's menu key ends the skip mode and starts nothing";
     EXPECT_FALSE(screen->progressHUD());
