@@ -182,6 +182,7 @@ void ScenePlayerNotificationOverlayView::setupClassicViews() {
         view->setTranslatesAutoresizingMaskIntoConstraints(false);
     }
     blurEffectView->layer()->setCornerRadius(12);
+    blurEffectView->setCornerConfiguration(ui::CornerConfiguration::fixed(12));
     attachmentView->setContentMode(ui::ContentMode::ScaleAspectFit);
     attachmentView->setBackgroundColor(ui::Color::clear());
     attachmentView->setClipsToBounds(true);
@@ -231,6 +232,7 @@ void ScenePlayerNotificationOverlayView::setupCardViews() {
     addSubview(contentAreaView);
     contentAreaView->setTranslatesAutoresizingMaskIntoConstraints(false);
     blurEffectView->layer()->setCornerRadius(24);
+    blurEffectView->setCornerConfiguration(ui::CornerConfiguration::fixed(24));
     attachmentView->setContentMode(ui::ContentMode::ScaleAspectFit);
     attachmentView->setClipsToBounds(true);
     attachmentView->layer()->setCornerRadius(4);
