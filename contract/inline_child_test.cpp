@@ -54,8 +54,47 @@ public:
 
     void send(const QByteArray& line) { process.write(line + '\n'); }
 
+    // Waits until the child's standard error holds line; everything it wrote there so far is kept.
+    bool waitForDiagnostic(const QByteArray& line) {
+        const QDeadlineTimer deadline(patienceMs);
+        while (!diagnostics.contains(line) && !deadline.hasExpired() && process.state() == QProcess::Running) {
+            process.waitForReadyRead(20);
+            diagnostics += process.readAllStandardError();
+        }
+        diagnostics += process.readAllStandardError();
+        return diagnostics.contains(line);
+    }
+
     QProcess process;
+    QByteArray diagnostics;
 };
+
+// A scene file of the authoring project, as the "scene" line the editor sends.
+QByteArray sceneLine(const QString& project, const QString& folder) {
+    orbisk::registerAllCueClasses();
+    const auto scene = orbisk::readProjectFile(testsupport::testdataPath(project));
+    EXPECT_TRUE(scene) << scene.error().message.toStdString();
+    if (!scene) return {};
+    AuthoringExport exporter;
+    const QString sceneFile = QDir(folder).filePath("scene.vkoscene");
+    EXPECT_TRUE(exporter.write(sceneFile, **scene, false));
+    QFile file(sceneFile);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return "scene " + file.readAll().toBase64();
+}
+
+// The child started and its context and size lines read: the frame buffer they name, opened.
+std::unique_ptr<foundation::InlineFrameBuffer> openChild(InlineChild& child, const QString& runtime) {
+    if (!child.process.waitForStarted(patienceMs)) return nullptr;
+    const QByteArray contextLine = child.readLine();
+    bool isNumber = false;
+    const auto context = contextLine.mid(18).toUInt(&isNumber);
+    if (!contextLine.startsWith("VK_INLINE_CONTEXT ") || !isNumber) return nullptr;
+    child.readLine();
+    auto buffer = foundation::InlineFrameBuffer::open(
+        QDir(runtime + "/velkaro").filePath(foundation::InlineFrameBuffer::fileName(context)));
+    return buffer ? std::move(*buffer) : nullptr;
+}
 
 // Waits for a whole frame newer than `after` that shows more than black.
 std::optional<std::pair<QImage, foundation::InlineFrameBuffer::Header>> waitForPicture(
@@ -72,6 +111,22 @@ std::optional<std::pair<QImage, foundation::InlineFrameBuffer::Header>> waitForP
         child.waitForReadyRead(20);  // lets the child run; its output stays buffered
     }
     return std::nullopt;
+}
+
+// The sequence of the frame the screen comes to rest on: the last one after which none came for a
+// while (transitions and the first layout pass end).
+std::uint64_t settledSequence(foundation::InlineFrameBuffer& buffer, QProcess& child, std::uint64_t after) {
+    constexpr int quietMs = 1500;
+    const QDeadlineTimer limit(patienceMs);
+    QDeadlineTimer quiet(quietMs);
+    while (!quiet.hasExpired() && !limit.hasExpired()) {
+        if (auto frame = buffer.readFrame(after)) {
+            after = frame->second.sequence;
+            quiet.setRemainingTime(quietMs);
+        }
+        child.waitForReadyRead(20);
+    }
+    return after;
 }
 
 TEST(InlineChildTest, ReportsItselfPlaysASceneAndEndsWithItsInput) {
@@ -117,14 +172,48 @@ TEST(InlineChildTest, ReportsItselfPlaysASceneAndEndsWithItsInput) {
     EXPECT_EQ(picture->second.sequence % 2, 0u);
     EXPECT_TRUE(QRect(0, 0, 1320, 2868).contains(picture->second.damage));
 
+    // The first screen is a stand-in: a tap on it and Return each take the next step.
+    std::uint64_t shown = settledSequence(**buffer, child.process, picture->second.sequence);
     child.send("mouse down 169 368");
     child.send("mouse up 169 368");
+    ASSERT_TRUE(waitForPicture(**buffer, child.process, shown)) << "the tap changed nothing";
+    shown = settledSequence(**buffer, child.process, shown);
     child.send("key down 36 0 0 - -");
+    ASSERT_TRUE(waitForPicture(**buffer, child.process, shown)) << "Return changed nothing";
     child.process.closeWriteChannel();
     ASSERT_TRUE(child.process.waitForFinished(patienceMs));
     EXPECT_EQ(child.process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.process.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(framePath));
+}
+
+// Three scene lines at once: the first is prepared but not played, the second dropped, the third
+// played; a scene line while that one plays ends it and plays the new one.
+TEST(InlineChildTest, QuickSceneLinesPlayOnlyTheLastAndASceneDuringPlayReplacesIt) {
+    testsupport::TempFolder work;
+    const QByteArray control = sceneLine(QStringLiteral("control-cues/control_cues.vkosceneproj"), work.path());
+    ASSERT_FALSE(control.isEmpty());
+    const QString runtime = work.filePath("runtime");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    InlineChild child(runtime);
+    const auto buffer = openChild(child, runtime);
+    ASSERT_TRUE(buffer);
+
+    child.process.write(control + '\n' + control + '\n' + control + '\n');
+    ASSERT_TRUE(child.waitForDiagnostic("inline scene 3: playing")) << child.diagnostics.toStdString();
+    EXPECT_TRUE(child.diagnostics.contains("inline scene 1: prepared, not played")) << child.diagnostics.toStdString();
+    EXPECT_TRUE(child.diagnostics.contains("inline scene 2: dropped")) << child.diagnostics.toStdString();
+    EXPECT_FALSE(child.diagnostics.contains("inline scene 1: playing"));
+    EXPECT_FALSE(child.diagnostics.contains("inline scene 2: playing"));
+    const auto playing = waitForPicture(*buffer, child.process, 0);
+    ASSERT_TRUE(playing);
+
+    child.send(control);
+    ASSERT_TRUE(child.waitForDiagnostic("inline scene 4: playing")) << child.diagnostics.toStdString();
+    EXPECT_TRUE(waitForPicture(*buffer, child.process, playing->second.sequence));
+    child.process.closeWriteChannel();
+    ASSERT_TRUE(child.process.waitForFinished(patienceMs));
+    EXPECT_EQ(child.process.exitCode(), 0);
 }
 
 }  // namespace

@@ -90,5 +90,28 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
     }
 }
 
+// The cue-types project plays through: every screen, call, overlay and device cue prepares with its data
+// files and runs once, the waiting overlays and the call pop-up included.
+TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {
+    testsupport::TempFolder work;
+    const QStringList lines = renderedLines(QStringLiteral("cue-types/cue_types.vkosceneproj"), work);
+    QStringList tags;
+    for (const auto& line : lines) tags << line.section(u' ', 1, 1);
+    for (const QString tag :
+         {"HomeScreen", "Signal", "AudioPlayerLockScreen", "TiktokLive", "Special", "Flashlight", "Alert", "OverlayImage",
+          "NotificationOverlay", "VideoRecord", "ImageStack", "EmailList", "ScrollingImage", "ScrollingImageSeries",
+          "ScrollingVideoSeries", "AnimatedScrollingImage", "VideoCamera", "Camera", "SnapchatRecord", "InstagramPost",
+          "ContactCard", "Dialer", "TypeOn", "HingeMessages", "InstagramMessages", "LockScreen", "ScrollingHomeScreen",
+          "FullscreenImage", "InstagramLive", "CallWaiting", "MultipleNotification", "FaceTime", "PowerOff", "Email",
+          "WriteOnImage", "Alarm", "Photos", "Stopwatch", "Tiktok", "AppSwitcher", "Photo", "Sleep", "Instructions",
+          "SwipeRight", "PagedImages", "OnlyFanMessages", "CustomMessages", "Incoming", "IncomingCallPopup", "Progress",
+          "MultipleCallInProgress", "CallFailed", "FullscreenVideo", "ScrollingWebPage", "AppleNews"}) {
+        EXPECT_EQ(tags.count(tag), 1) << tag.toStdString();
+    }
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines.last().startsWith("unresolved assets: "));
+    EXPECT_EQ(tags[tags.size() - 2], "AppleNews") << "the scene plays to its last cue";
+}
+
 }  // namespace
 }  // namespace contract

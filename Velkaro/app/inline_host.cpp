@@ -10,6 +10,7 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
 #include "Velkaro/remote/inline_command.h"
+#include "Velkaro/remote/remote_control_server.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/inline_frame_buffer.h"
@@ -103,32 +104,34 @@ public:
 
     void handle(inline_command::Command command) {
         if (auto* scene = std::get_if<inline_command::SceneData>(&command)) {
-            load(std::move(scene->bytes));
+            load(std::move(scene->bytes), ++sceneLines_);
         } else if (const auto* mouse = std::get_if<inline_command::Mouse>(&command)) {
             touch(*mouse);
         } else if (const auto* key = std::get_if<inline_command::KeyDown>(&command)) {
-            dispatcher_->handleKey(inline_command::keyInput(*key));
+            // As the same key from a Bluetooth remote: to whichever screen holds the key slot.
+            RemoteControlServer::shared()->deliver(inline_command::keyText(key->code, key->flags, key->plain));
         }
     }
 
 private:
-    void load(QByteArray bytes) {
+    void load(QByteArray bytes, std::uint64_t number) {
         if (preparing_) {
-            pending_ = std::move(bytes);
+            if (pending_) report(pending_->number, QStringLiteral("dropped"));
+            pending_ = Pending{std::move(bytes), number};
             return;
         }
         const auto player = ScenePlayer::sharedPlayer();
         if (player->isRunning) player->endScene();
         preparing_ = true;
-        foundation::DispatchQueue::global().async([weak = weak_from_this(), folder = folder_, bytes = std::move(bytes)] {
+        foundation::DispatchQueue::global().async([weak = weak_from_this(), folder = folder_, bytes = std::move(bytes), number] {
             auto unpacked = unpackScene(folder, bytes);
-            foundation::DispatchQueue::main().async([weak, unpacked = std::move(unpacked)] {
-                if (const auto self = weak.lock()) self->prepareAndPlay(unpacked);
+            foundation::DispatchQueue::main().async([weak, unpacked = std::move(unpacked), number] {
+                if (const auto self = weak.lock()) self->prepareAndPlay(unpacked, number);
             });
         });
     }
 
-    void prepareAndPlay(const std::expected<QString, QString>& unpacked) {
+    void prepareAndPlay(const std::expected<QString, QString>& unpacked, std::uint64_t number) {
         if (!unpacked) {
             writeDiagnosticLine(InstallAlert::title + QStringLiteral(": ") + unpacked.error());
             finishPreparing();
@@ -138,7 +141,12 @@ private:
         const auto player = ScenePlayer::sharedPlayer();
         // Lines read meanwhile are handled while the cues are prepared; a scene among them waits.
         prepareScene(*player, playing_.cues, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
-        if (finishPreparing()) return;
+        if (finishPreparing()) {
+            report(number, QStringLiteral("prepared, not played"));
+            return;
+        }
+        report(number, QStringLiteral("playing"));
+        dropRoot();
         player->playNextCue(true);
         root_ = player->rootViewControllerWithEndAction([weak = weak_from_this(), shown = ++shownScenes_] {
             foundation::DispatchQueue::main().async([weak, shown] {
@@ -148,24 +156,41 @@ private:
         if (!root_) return;
         root_->showAsRoot(window_);
         root_->becomeFirstResponder();
+        // The key slot is the shown root's until it goes.
+        RemoteControlServer::shared()->setCallback(
+            [weak = std::weak_ptr<ScenePlayerRootViewController>(root_)](const QString& text) {
+                if (const auto root = weak.lock()) root->handleRemoteKey(text);
+            },
+            root_->lifetime());
     }
 
     // Ends preparation; true when a newer scene arrived meanwhile and is loading instead.
     bool finishPreparing() {
         preparing_ = false;
         if (!pending_) return false;
-        QByteArray next = std::move(*pending_);
+        Pending next = std::move(*pending_);
         pending_.reset();
         ScenePlayer::sharedPlayer()->endScene();
-        load(std::move(next));
+        load(std::move(next.bytes), next.number);
         return true;
+    }
+
+    // One diagnostic line per scene line's fate, numbered in the order the lines came.
+    static void report(std::uint64_t number, const QString& fate) {
+        writeDiagnosticLine(QStringLiteral("inline scene %1: %2").arg(number).arg(fate));
+    }
+
+    // The root screen leaves the window and its key slot.
+    void dropRoot() {
+        if (!root_) return;
+        root_->view()->removeFromSuperview();
+        root_->endLifetime();
+        root_.reset();
     }
 
     // Back to the black screen, unless a newer scene already shows.
     void showIdle(std::uint64_t ended) {
-        if (!root_ || ended != shownScenes_) return;
-        root_->view()->removeFromSuperview();
-        root_.reset();
+        if (ended == shownScenes_) dropRoot();
     }
 
     void touch(const inline_command::Mouse& mouse) {
@@ -220,7 +245,12 @@ private:
     bool preparing_ = false;
     bool touching_ = false;
     std::uint64_t shownScenes_ = 0;
-    std::optional<QByteArray> pending_;
+    struct Pending {
+        QByteArray bytes;
+        std::uint64_t number = 0;
+    };
+    std::optional<Pending> pending_;
+    std::uint64_t sceneLines_ = 0;
 };
 
 // Blocks on standard input; every line runs on the main queue in the order read, end of input

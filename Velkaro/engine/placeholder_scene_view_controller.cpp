@@ -1,5 +1,6 @@
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 
+#include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "platform/ui/values/font.h"
 #include "platform/ui/controls/label.h"
 
@@ -18,6 +19,15 @@ void PlaceholderSceneViewController::viewDidLoad() {
     label->setFrame(container->bounds());
     label->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
     container->addSubview(label);
+}
+
+void PlaceholderSceneViewController::touchesEnded(const ui::Touches& touches, const ui::Event& event) {
+    stepOn();
+    ScenePlayerViewController::touchesEnded(touches, event);
+}
+
+void PlaceholderSceneViewController::stepOn() {
+    if (const auto root = rootViewController()) root->goToNextStep();
 }
 
 }  // namespace velkaro

@@ -1,9 +1,12 @@
 #include "Velkaro/engine/engine_test_support.h"
 
+#include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event.h"
+#include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/window.h"
 #include "testsupport/temp_folder.h"
 #include "Velkaro/model/file_settings.h"
 
@@ -289,3 +292,35 @@ TEST(ScenePlayerRootViewControllerTest, SupportedOrientationsAndTracking) {
 
 }  // namespace
 }  // namespace velkaro
+
+namespace velkaro::testing {
+namespace {
+
+// A stand-in screen has no controls: a tap anywhere on it and Return each take the next step, as
+// they reach it from a window (the inline host's mouse and key lines take this path).
+TEST(ScenePlayerRootViewControllerTest, PlaceholderStepsOnATapAndOnReturn) {
+    PreparedScene scene(CueList{makeCue("Sleep", "A"), makeCue("Sleep", "B"), makeCue("Sleep", "C")});
+    const ui::Size screen = ui::Device::current().screenSize();
+    auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, screen});
+    scene.root->showAsRoot(window);
+    scene.root->becomeFirstResponder();
+    const auto dispatcher = ui::EventDispatcher::create(window);
+    scene.start();
+    ASSERT_EQ(scene.current(), "A");
+    ASSERT_TRUE(std::dynamic_pointer_cast<PlaceholderSceneViewController>(scene.root->currentViewController()));
+
+    const ui::Point centre{screen.width / 2, screen.height / 2};
+    for (const ui::TouchPhase phase : {ui::TouchPhase::Began, ui::TouchPhase::Ended})
+        dispatcher->handleTouch({1, phase, centre, foundation::Clock::shared().now(), 1});
+    scene.pump(1);
+    EXPECT_EQ(scene.current(), "B");
+
+    ui::KeyInput returnKey;
+    returnKey.key = Qt::Key_Return;
+    dispatcher->handleKey(returnKey);
+    scene.pump(1);
+    EXPECT_EQ(scene.current(), "C");
+}
+
+}  // namespace
+}  // namespace velkaro::testing

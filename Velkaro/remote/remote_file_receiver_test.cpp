@@ -194,15 +194,18 @@ TEST(ReceiverPortTest, TakenPortIsRetriedWithANewOne) {
     taken->start();
     ASSERT_TRUE(taken->isRunning());
 
-    std::vector<quint16> ports = {taken->port(), taken->port(), quint16(taken->port() == 65534 ? 32767 : taken->port() + 1)};
+    // Two draws hit the taken port; the third (0: any free port) is taken.
+    const std::vector<quint16> ports = {taken->port(), taken->port(), 0};
+    std::size_t draws = 0;
     RemoteFileReceiver::Options second;
     second.folder = folder.path();
     second.importer = importer;
-    second.drawPort = [&ports, next = std::size_t(0)]() mutable { return ports[std::min(next++, ports.size() - 1)]; };
+    second.drawPort = [&] { return ports[std::min(draws++, ports.size() - 1)]; };
     auto retried = RemoteFileReceiver::create(std::move(second));
     retried->start();
     EXPECT_TRUE(retried->isRunning());
-    EXPECT_EQ(retried->port(), ports[2]);
+    EXPECT_EQ(draws, 3u);
+    EXPECT_NE(retried->port(), taken->port());
 }
 
 TEST(SceneMessageTest, DecodesPlistValuesOnlyAndTellsWholePlistsFromParts) {
