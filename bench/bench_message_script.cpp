@@ -1,5 +1,6 @@
 // The message-thread script parse of a 10,000-line conversation (target: at least 50 MB/s on one core,
-// counter bytes_per_second) and the preparation of a reaction's frames (flattening mirrored frames).
+// counter bytes_per_second), the preparation of a reaction's frames (flattening mirrored frames) and the
+// filling of a scene's reaction caches.
 
 #include "Velkaro/cues/message_thread_parser.h"
 #include "Velkaro/cues/reaction_frames.h"
@@ -68,6 +69,28 @@ void BM_PrepareReactionFrames(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PrepareReactionFrames)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A scene's reaction caches filled from the app's pictures in the OS 18 look: every word's bubble, plain
+// and menu sequences (30 frames each) for both appearances, the menu's opening and tail frames, then
+// the calibrated opening frames a Messages cue renews.
+void BM_PreloadReactionCaches(benchmark::State& state) {
+    QImage frame(120, 120, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(QColor(60, 130, 250));
+    const ui::Image picture(frame, 3);
+    const velkaro::ReactionFrames::PictureSource source = [&](const QString& name) -> std::optional<ui::Image> {
+        const qsizetype digits = name.size() - name.lastIndexOf(u'_') - 1;
+        if (name.right(digits).toInt() >= 30 && !name.contains(QStringLiteral("begin"))) return std::nullopt;
+        return picture;
+    };
+    for (auto _ : state) {
+        velkaro::ReactionFrames::clear();
+        velkaro::ReactionFrames::preload(true, source);
+        velkaro::ReactionFrames::calibrateMenuBeginFrames([](const ui::Image& image) { return std::optional(image); });
+        benchmark::DoNotOptimize(velkaro::ReactionFrames::isFilled());
+    }
+    velkaro::ReactionFrames::clear();
+}
+BENCHMARK(BM_PreloadReactionCaches)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

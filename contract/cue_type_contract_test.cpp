@@ -5,9 +5,11 @@
 #include "Orbisk/model/group_setting_manager.h"
 #include "Orbisk/model/group_setting_reference.h"
 #include "Orbisk/model/scene.h"
+#include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/color_cues.h"
 #include "Velkaro/cues/theme_cue.h"
 #include "Orbisk/model/cue.h"
+#include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/setting.h"
 #include "Velkaro/cues/cue.h"
 #include "Velkaro/cues/cue_registry.h"
@@ -71,6 +73,11 @@ TEST(CueTypeContractTest, EverySettingThePlayerReadsIsDeclaredWithItsKind) {
             const QString typeID = (*declared)->settingType()->typeID();
             EXPECT_TRUE(field.kind.typeIDs.contains(typeID))
                 << field.name.toStdString() << " is declared as " << typeID.toStdString();
+            const auto choice = std::dynamic_pointer_cast<orbisk::EnumSetting>((*declared)->settingType());
+            for (const QString& compared : field.comparedChoices) {
+                EXPECT_TRUE(choice && choice->list().contains(compared))
+                    << field.name.toStdString() << " offers no choice " << compared.toStdString();
+            }
         }
     }
 }
@@ -84,9 +91,15 @@ TEST(CueTypeContractTest, GroupSettingsThePlayerReadsAreDeclaredWithTheirKinds) 
     scene->insertCues(theme);
     const auto reference = std::dynamic_pointer_cast<orbisk::GroupSettingReference>(theme->settingNamed("Theme"));
     ASSERT_TRUE(reference);
+    auto call = orbisk::CueData::makeCueForTypeTag("Progress");
+    ASSERT_TRUE(call);
+    scene->insertCues(call);
+    const auto callData = std::dynamic_pointer_cast<orbisk::GroupSettingReference>(call->settingNamed("Call data"));
+    ASSERT_TRUE(callData);
     const std::pair<orbisk::GroupSettingPtr, std::vector<velkaro::SettingField>> groups[] = {
         {scene->groupSettingManager()->groupSettingNamed(reference->groupName()), velkaro::ThemeCue::themeTable().fields()},
         {scene->sceneData(), velkaro::SceneSettingsCue::sceneDataTable().fields()},
+        {scene->groupSettingManager()->groupSettingNamed(callData->groupName()), velkaro::CallGroup::groupTable().fields()},
     };
     for (const auto& [group, fields] : groups) {
         ASSERT_TRUE(group);

@@ -15,7 +15,8 @@ namespace contract {
 namespace {
 
 // A project of the test data exported and rendered headless; the rendered command lines.
-QStringList renderedLines(const QString& project, testsupport::TempFolder& work) {
+QStringList renderedLines(const QString& project, testsupport::TempFolder& work,
+                          const QString& device = QStringLiteral("iPhone16,1")) {
     orbisk::registerAllCueClasses();
     const auto scene = orbisk::readProjectFile(testsupport::testdataPath(project));
     if (!scene) {
@@ -29,7 +30,7 @@ QStringList renderedLines(const QString& project, testsupport::TempFolder& work)
         return {};
     }
     ::testing::internal::CaptureStdout();
-    const auto rendered = velkaro::ScenePlayback::render(file, work.filePath("render"), QStringLiteral("iPhone16,1"));
+    const auto rendered = velkaro::ScenePlayback::render(file, work.filePath("render"), device);
     const QStringList lines = QString::fromStdString(::testing::internal::GetCapturedStdout()).split(u'\n', Qt::SkipEmptyParts);
     if (!rendered) ADD_FAILURE() << rendered.error().toStdString();
     return lines;
@@ -68,6 +69,48 @@ TEST(SceneRenderTest, DataCueProjectPlaysToItsEnd) {
     for (const QString tag : {"Messages", "Instagram", "Voicemail", "Recents", "MessageThreads"}) {
         EXPECT_EQ(tags.count(tag), 1) << tag.toStdString();
     }
+}
+
+// The chrome project on an island phone and a notched one: in each of four looks the banner, the call
+// pop-up and both overlay pictures run and are pictured, with every picture they ask for drawn.
+TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
+    for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
+        SCOPED_TRACE(device.toStdString());
+        testsupport::TempFolder work;
+        const QStringList lines = renderedLines(QStringLiteral("chrome-cues/chrome_cues.vkosceneproj"), work, device);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
+        QStringList tags;
+        for (const auto& line : lines) tags << line.section(u' ', 1, 1);
+        EXPECT_EQ(tags.count("NotificationOverlay"), 4);
+        EXPECT_EQ(tags.count("IncomingCallPopup"), 4);
+        EXPECT_EQ(tags.count("OverlayImage"), 8);
+        const QStringList pictures = QDir(work.filePath("render")).entryList({"*-NotificationOverlay.png", "*-IncomingCallPopup.png"});
+        EXPECT_EQ(pictures.size(), 8);
+    }
+}
+
+// The cue-types project plays through: every screen, call, overlay and device cue prepares with its data
+// files and runs once, the waiting overlays and the call pop-up included.
+TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {
+    testsupport::TempFolder work;
+    const QStringList lines = renderedLines(QStringLiteral("cue-types/cue_types.vkosceneproj"), work);
+    QStringList tags;
+    for (const auto& line : lines) tags << line.section(u' ', 1, 1);
+    for (const QString tag :
+         {"HomeScreen", "Signal", "AudioPlayerLockScreen", "TiktokLive", "Special", "Flashlight", "Alert", "OverlayImage",
+          "NotificationOverlay", "VideoRecord", "ImageStack", "EmailList", "ScrollingImage", "ScrollingImageSeries",
+          "ScrollingVideoSeries", "AnimatedScrollingImage", "VideoCamera", "Camera", "SnapchatRecord", "InstagramPost",
+          "ContactCard", "Dialer", "TypeOn", "HingeMessages", "InstagramMessages", "LockScreen", "ScrollingHomeScreen",
+          "FullscreenImage", "InstagramLive", "CallWaiting", "MultipleNotification", "FaceTime", "PowerOff", "Email",
+          "WriteOnImage", "Alarm", "Photos", "Stopwatch", "Tiktok", "AppSwitcher", "Photo", "Sleep", "Instructions",
+          "SwipeRight", "PagedImages", "OnlyFanMessages", "CustomMessages", "Incoming", "IncomingCallPopup", "Progress",
+          "MultipleCallInProgress", "CallFailed", "FullscreenVideo", "ScrollingWebPage", "AppleNews"}) {
+        EXPECT_EQ(tags.count(tag), 1) << tag.toStdString();
+    }
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines.last().startsWith("unresolved assets: "));
+    EXPECT_EQ(tags[tags.size() - 2], "AppleNews") << "the scene plays to its last cue";
 }
 
 }  // namespace

@@ -1,10 +1,23 @@
-// uikit-gallery OUTDIR: renders the player kit's views to PNG for looking at: a popover with its
-// arrow over a screen, round pictures and labels, and the blurred wallpaper copy.
+// uikit-gallery OUTDIR: renders the player kit's views to PNG for looking at: popovers and the
+// popover list, round pictures and labels, the blurred wallpaper copy, the label with links, the
+// waveform, the shimmer hint, the cross-fade button, the blur and gradient views and contact pictures.
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/uikit/adjustable_blur_view.h"
 #include "Velkaro/uikit/circle_image_view.h"
+#include "Velkaro/uikit/contact_initials_image.h"
+#include "Velkaro/uikit/cross_fade_image_button.h"
+#include "Velkaro/uikit/custom_blur_effect_view.h"
+#include "Velkaro/uikit/gradient_view.h"
 #include "Velkaro/uikit/image_helpers.h"
+#include "Velkaro/uikit/nantes_label.h"
 #include "Velkaro/uikit/popover.h"
 #include "Velkaro/uikit/popover_configuration.h"
+#include "Velkaro/uikit/popover_table_view_controller.h"
+#include "Velkaro/uikit/shimmer_label.h"
 #include "Velkaro/uikit/small_controls.h"
+#include "Velkaro/uikit/wave_image_view.h"
+#include "Velkaro/uikit/waveform.h"
+#include "Velkaro/cues/contact_initials.h"
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/controllers/view_controller.h"
@@ -12,6 +25,8 @@
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/layers/make.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -110,6 +125,222 @@ bool blurredWallpaper(const QString& folder) {
     return save(root, folder, "wallpaper-blur-64");
 }
 
+std::shared_ptr<Label> caption(const QString& text, const Rect& frame, const Color& color = Color::black()) {
+    auto label = make<Label>();
+    label->setText(text);
+    label->setFont(Font::systemFont(13, FontWeight::Semibold));
+    label->setTextColor(color);
+    label->setFrame(frame);
+    return label;
+}
+
+// The audio message's expand label and a voicemail line: detected links, a highlighted run, a
+// struck-out run and two-line tail truncation.
+bool labels(const QString& folder) {
+    auto root = make<View>(Rect({0, 0}, screen));
+    root->setBackgroundColor(Color::whiteColor());
+    auto detected = make<velkaro::NantesLabel>(Rect(20, 80, 350, 80));
+    detected->setFont(Font::systemFont(17));
+    detected->setNumberOfLines(0);
+    detected->linkAttributes = TextAttributes{.foregroundColor = Color::systemBlue(), .underlineStyle = UnderlineStyle::Single};
+    detected->setText("Call me back at 030 1234567 or look at www.example.com before 221 Baker Street, London.");
+    root->addSubview(caption("Detected links", Rect(20, 56, 350, 20)));
+    root->addSubview(detected);
+
+    auto styled = make<velkaro::NantesLabel>(Rect(20, 210, 350, 60));
+    styled->setEnabledTextCheckingTypes(0);
+    styled->setNumberOfLines(0);
+    AttributedString text("Transcription: please bring the old keys tomorrow",
+                          {.font = Font::systemFont(17), .foregroundColor = Color::black()});
+    text.setCustomAttribute({15, 6}, velkaro::nantes_attribute::backgroundFillColor, QVariant::fromValue(Color(1, 0.85, 0.2)));
+    text.setCustomAttribute({15, 6}, velkaro::nantes_attribute::backgroundCornerRadius, 4.0);
+    text.setCustomAttribute({15, 6}, velkaro::nantes_attribute::backgroundFillPadding, QVariant::fromValue(EdgeInsets{1, 3, 1, 3}));
+    text.setCustomAttribute({33, 3}, velkaro::nantes_attribute::strikeOut, true);
+    styled->setAttributedText(text);
+    root->addSubview(caption("Background box and strike-out", Rect(20, 186, 350, 20)));
+    root->addSubview(styled);
+
+    auto truncated = make<velkaro::NantesLabel>(Rect(20, 320, 220, 44));
+    truncated->setFont(Font::systemFont(15));
+    truncated->setTextColor(Color::white(0.55));
+    truncated->lineSpacing = 2;
+    truncated->setNumberOfLines(2);
+    truncated->setText("A long voicemail transcription that does not fit into two lines of this narrow cell at all");
+    root->addSubview(caption("Two lines, tail truncation", Rect(20, 296, 350, 20)));
+    root->addSubview(truncated);
+
+    QDeadlineTimer deadline(2000);
+    while (detected->linkModels().size() < 3 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return save(root, folder, "label-links");
+}
+
+// Audio message bubbles: a waveform from generated levels, half played, and the slide hint.
+bool audioViews(const QString& folder, foundation::VirtualClock& clock) {
+    auto root = make<View>(Rect({0, 0}, screen));
+    root->setBackgroundColor(Color::black());
+    auto bubble = make<View>(Rect(40, 120, 250, 44));
+    bubble->setBackgroundColor(Color::systemBlue());
+    bubble->layer()->setCornerRadius(22);
+    root->addSubview(bubble);
+    velkaro::WaveformLevels levels(1);
+    std::vector<float> samples;
+    for (int i = 0; i < 60; ++i) samples.push_back(0.15f + 0.85f * float(std::fabs(std::sin(i * 0.37) * std::sin(i * 0.11))));
+    levels.append(samples.data(), samples.size());
+    auto wave = make<velkaro::WaveImageView>();
+    wave->setFrame(Rect(50, 10, 180, 24));
+    wave->setImage(velkaro::waveformImage(levels, 180, 24));
+    wave->setBaseColor(Color::white(1, 0.45));
+    wave->setFillColor(Color::whiteColor());
+    bubble->addSubview(wave);
+    auto play = make<Label>();
+    play->setText(QString::fromUtf8("\u25B6"));
+    play->setTextColor(Color::whiteColor());
+    play->setFrame(Rect(18, 10, 24, 24));
+    bubble->addSubview(play);
+    root->layoutIfNeeded();
+    wave->animateWithDuration(4);
+    clock.advance(2);
+    wave->pause();
+    root->addSubview(caption("Waveform, half played", Rect(40, 96, 300, 20), Color::whiteColor()));
+
+    auto hint = make<velkaro::ShimmerLabel>();
+    hint->setFont(Font::systemFont(24));
+    hint->setTextAlignment(TextAlignment::Center);
+    hint->setText("slide to answer");
+    hint->setFrame(Rect(45, 700, 300, 40));
+    root->addSubview(hint);
+    root->layoutIfNeeded();
+    clock.advance(0.9);
+    return save(root, folder, "audio-and-shimmer");
+}
+
+Image capsule(const QColor& color) {
+    return Image::drawn({300, 64}, 2, false, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawRoundedRect(QRectF(0, 0, 300, 64), 32, 32);
+    });
+}
+
+bool buttons(const QString& folder, foundation::VirtualClock& clock) {
+    auto root = make<View>(Rect({0, 0}, screen));
+    root->addSubview(backdrop(velkaro::gaussianBlurred(wallpaper(), 30)));
+    for (int row = 0; row < 2; ++row) {
+        auto button = make<velkaro::CrossFadeImageButton>(capsule(QColor(255, 149, 0)), capsule(QColor(255, 190, 90)), QString("Snooze"));
+        button->setFrame(Rect(45, 300 + row * 120, 300, 64));
+        root->addSubview(button);
+        if (row == 1) button->setHighlighted(true);
+    }
+    root->layoutIfNeeded();
+    clock.advance(0.5);
+    root->addSubview(caption("Snooze: normal, pressed", Rect(45, 270, 300, 20), Color::whiteColor()));
+    return save(root, folder, "cross-fade-button");
+}
+
+bool blurs(const QString& folder) {
+    const auto& player = velkaro::ScenePlayer::sharedPlayer();
+    auto root = make<View>(Rect({0, 0}, screen));
+    root->addSubview(backdrop(wallpaper()));
+    auto custom = make<velkaro::CustomBlurEffectView>(30, std::nullopt, 0.8);
+    custom->setFrame(Rect(20, 60, 350, 140));
+    custom->layer()->setCornerRadius(20);
+    custom->setClipsToBounds(true);
+    root->addSubview(custom);
+    root->addSubview(caption("Dark blur, radius 30", Rect(36, 70, 300, 20), Color::whiteColor()));
+
+    auto adjustable = make<velkaro::VisualEffectView>();
+    adjustable->setBlurRadius(20);
+    adjustable->setColorTint(Color::white(0.33));
+    adjustable->setColorTintAlpha(0.56);
+    adjustable->setFrame(Rect(20, 220, 350, 140));
+    adjustable->setCornerConfiguration(CornerConfiguration::fixed(20));
+    root->addSubview(adjustable);
+    root->addSubview(caption("Light blur 20, grey tint 0.56", Rect(36, 230, 300, 20)));
+
+    auto blurredImage = make<velkaro::GaussianBlurImageView>();
+    blurredImage->blurRadius = 12;
+    blurredImage->setImage(wallpaper());
+    blurredImage->setFrame(Rect(20, 380, 165, 200));
+    blurredImage->setClipsToBounds(true);
+    root->addSubview(blurredImage);
+
+    auto gradient = make<velkaro::GradientView2>(Rect(205, 380, 165, 200));
+    gradient->setTopColor(Color(1, 0.3, 0.3));
+    gradient->setBottomColor(Color(0.2, 0.4, 1));
+    root->addSubview(gradient);
+    auto plain = make<velkaro::GradientView>(Rect(20, 600, 350, 60));
+    root->addSubview(plain);
+    root->addSubview(caption("Title bar gradient", Rect(36, 620, 300, 20)));
+
+    player->CuePlayer::setAppearance(velkaro::Appearance::os26);
+    auto glass = velkaro::makeGlassEffectView();
+    glass->setFrame(Rect(20, 690, 350, 60));
+    glass->setCornerConfiguration(CornerConfiguration::capsuleShape());
+    root->addSubview(glass);
+    player->CuePlayer::setAppearance(velkaro::Appearance::os16);
+    root->layoutIfNeeded();
+    return save(root, folder, "blur-views");
+}
+
+bool contacts(const QString& folder) {
+    auto root = make<View>(Rect({0, 0}, screen));
+    root->setBackgroundColor(Color::whiteColor());
+    const QStringList names{"Anna Bauer", "anna", "Dr. Emil Strauss", "\u00C9mile Zola", "+49 170 1234"};
+    const std::vector<std::pair<velkaro::ContactPictureLook, QString>> looks{
+        {{velkaro::Appearance::os14, false, false}, "os14"},
+        {{velkaro::Appearance::os17, false, false}, "os17"},
+        {{velkaro::Appearance::os26, false, false}, "os26"},
+        {{velkaro::Appearance::os26, true, false}, "os26 dark"}};
+    double y = 60;
+    for (const auto& [look, title] : looks) {
+        auto band = make<View>(Rect(0, y - 10, screen.width, 90));
+        band->setBackgroundColor(look.isDarkMode ? Color::black() : Color::whiteColor());
+        root->addSubview(band);
+        root->addSubview(caption(title, Rect(20, y - 6, 200, 16), look.isDarkMode ? Color::whiteColor() : Color::black()));
+        double x = 20;
+        for (const QString& name : names) {
+            const QString initials = velkaro::contactInitials(name);
+            auto picture = make<ImageView>(velkaro::makeContactInitialsImage(std::nullopt, std::nullopt, initials, 3, look));
+            picture->setFrame(Rect(x, y + 14, 56, 56));
+            root->addSubview(picture);
+            x += 70;
+        }
+        y += 110;
+    }
+    auto big = make<ImageView>(velkaro::makeContactInitialsImage(std::nullopt, Font::systemFont(190, FontWeight::Medium), "AB", 10,
+                                                                  {velkaro::Appearance::os26, false, false}));
+    big->setFrame(Rect(95, 520, 200, 200));
+    root->addSubview(big);
+    return save(root, folder, "contact-pictures");
+}
+
+bool popoverList(const QString& folder, foundation::VirtualClock& clock) {
+    auto root = make<View>(Rect({0, 0}, screen));
+    auto presenter = make<ViewController>();
+    presenter->showAsRoot(root);
+    presenter->view()->addSubview(backdrop(wallpaper()));
+    auto button = make<View>(Rect(300, 100, 60, 60));
+    button->setBackgroundColor(Color::white(1, 0.3));
+    button->layer()->setCornerRadius(30);
+    presenter->view()->addSubview(button);
+    auto list = make<velkaro::PopoverTableViewController>(std::vector<std::shared_ptr<const velkaro::PopoverCellConfiguration>>{
+        std::make_shared<velkaro::PureTitleModel>("Copy"), std::make_shared<velkaro::PureTitleModel>("Forward"),
+        std::make_shared<velkaro::NormalModel>("icon_user_unknown", "Share Contact"),
+        std::make_shared<velkaro::PureTitleModel>("Delete Conversation")});
+    list->selectedItemIndex = 1;
+    velkaro::Popover popover(list);
+    popover.setIsNeedPopover(true);
+    auto presentation = popover.popoverPresentationController();
+    presentation->setSourceView(button);
+    presentation->setSourceRect({0, 0, 60, 60});
+    presentation->setArrowDirection(velkaro::PopoverArrowDirection::Up);
+    list->loadViewIfNeeded();
+    presenter->present(list, true);
+    clock.advance(1);
+    return save(root, folder, "popover-list");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +353,8 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     foundation::ScopedVirtualClock clock;
-    const bool written = popovers(folder, clock.clock()) & roundViews(folder) & blurredWallpaper(folder);
+    const bool written = popovers(folder, clock.clock()) & roundViews(folder) & blurredWallpaper(folder) & labels(folder) &
+                         audioViews(folder, clock.clock()) & buttons(folder, clock.clock()) & blurs(folder) & contacts(folder) &
+                         popoverList(folder, clock.clock());
     return written ? 0 : 1;
 }

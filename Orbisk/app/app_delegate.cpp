@@ -59,34 +59,63 @@ MissingFileQuestion::Answer AppDelegate::askForMissingFile(const QString& entryN
     return answer;
 }
 
+PreparedExport::PreparedExport(std::unique_ptr<QTemporaryDir> staging, scenefile::EntryMap entries, QString destination,
+                               scenefile::SceneFileForm form)
+    : staging_(std::move(staging)), entries_(std::move(entries)), destination_(std::move(destination)), form_(form) {}
+PreparedExport::PreparedExport(PreparedExport&&) noexcept = default;
+PreparedExport& PreparedExport::operator=(PreparedExport&&) noexcept = default;
+PreparedExport::~PreparedExport() = default;
+
+std::expected<void, QString> PreparedExport::pack(const scenefile::ProgressCallback& progress) const {
+    // The plain archive is staged, then streamed into the destination, which is replaced
+    // atomically: a failed export leaves a previous scene file as it was.
+    const QString stagedArchive = staging_->filePath(QStringLiteral("SceneArchive.zip"));
+    if (auto archived = scenefile::Zip::createArchive(entries_, stagedArchive, scenefile::archivePassword(), progress);
+        !archived) {
+        return std::unexpected(scenefile::zipErrorText(archived.error()));
+    }
+    if (auto written = scenefile::writeSceneFile(stagedArchive, destination_, form_); !written)
+        return std::unexpected(written.error().message);
+    return {};
+}
+
 bool AppDelegate::exportScene(const QString& destination, const Scene& scene, bool legacy,
                               const scenefile::ProgressCallback& progress) {
+    const auto prepared = prepareExport(destination, scene, legacy);
+    if (!prepared) return false;
+    if (auto packed = prepared->pack(progress); !packed) {
+        errorReporter_->showError(packed.error());
+        return false;
+    }
+    return true;
+}
+
+std::optional<PreparedExport> AppDelegate::prepareExport(const QString& destination, const Scene& scene, bool legacy) {
     if (!QDir().mkpath(stagingFolder())) {
         errorReporter_->showError(QStringLiteral("The folder \"%1\" couldn't be created.").arg(stagingFolder()));
-        return false;
+        return std::nullopt;
     }
-    const QTemporaryDir staging(stagingFolder() + QStringLiteral("/export-XXXXXX"));
-    if (!staging.isValid()) {
-        errorReporter_->showError(staging.errorString());
-        return false;
+    auto staging = std::make_unique<QTemporaryDir>(stagingFolder() + QStringLiteral("/export-XXXXXX"));
+    if (!staging->isValid()) {
+        errorReporter_->showError(staging->errorString());
+        return std::nullopt;
     }
     // Tables are written into this export's own folder; files of one name get entries of their own.
-    ExportScope scope(staging.path());
+    ExportScope scope(staging->path());
     scope.nameEntries(scene.fileSettings());
     const QByteArray description = foundation::writeJson(scene.exportDictionary(), foundation::JsonFormat::Pretty);
     const scenefile::EntryMap media = scene.assetFiles();
     const auto window = scene.windowController();
     if (auto fault = exportDestinationFault(destination, window ? window->currentFile : std::nullopt, media)) {
         errorReporter_->showError(*fault);
-        return false;
+        return std::nullopt;
     }
 
-    const QString stagedDescription = staging.filePath(descriptionEntry);
-    const QString stagedName = staging.filePath(QStringLiteral("SceneName.txt"));
-    const QString stagedArchive = staging.filePath(QStringLiteral("SceneArchive.zip"));
+    const QString stagedDescription = staging->filePath(descriptionEntry);
+    const QString stagedName = staging->filePath(QStringLiteral("SceneName.txt"));
     if (auto written = foundation::writeFileAtomically(stagedDescription, description); !written) {
         errorReporter_->showError(written.error().message);
-        return false;
+        return std::nullopt;
     }
 
     scenefile::EntryMap entries;
@@ -96,7 +125,7 @@ bool AppDelegate::exportScene(const QString& destination, const Scene& scene, bo
             continue;
         }
         const MissingFileQuestion::Answer answer = askForMissingFile(entry, source);
-        if (answer.button == MissingFileQuestion::Button::cancel) return false;
+        if (answer.button == MissingFileQuestion::Button::cancel) return std::nullopt;
         if (answer.button == MissingFileQuestion::Button::ok && answer.replacement &&
             isPackableFile(*answer.replacement)) {
             entries.insert_or_assign(entry, *answer.replacement);
@@ -107,20 +136,8 @@ bool AppDelegate::exportScene(const QString& destination, const Scene& scene, bo
     (void)foundation::writeFileAtomically(stagedName, QFileInfo(destination).completeBaseName().toUtf8());
     entries.insert_or_assign(descriptionEntry, stagedDescription);
     entries.insert_or_assign(nameEntry, stagedName);
-
-    // The plain archive is staged, then streamed into the destination, which is replaced
-    // atomically: a failed export leaves a previous scene file as it was.
-    if (auto archived = scenefile::Zip::createArchive(entries, stagedArchive, scenefile::archivePassword(), progress);
-        !archived) {
-        errorReporter_->showError(scenefile::zipErrorText(archived.error()));
-        return false;
-    }
     const auto form = legacy ? scenefile::SceneFileForm::legacy : scenefile::SceneFileForm::current;
-    if (auto written = scenefile::writeSceneFile(stagedArchive, destination, form); !written) {
-        errorReporter_->showError(written.error().message);
-        return false;
-    }
-    return true;
+    return PreparedExport(std::move(staging), std::move(entries), destination, form);
 }
 
 bool AppDelegate::makeInstructionsText(const QString& destination, const Scene& scene) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "scenefile/scene_file_container.h"
 #include "scenefile/zip.h"
 
 #include <QString>
 
+#include <expected>
 #include <memory>
 #include <optional>
+
+class QTemporaryDir;
 
 namespace orbisk {
 
@@ -37,6 +41,26 @@ public:
     virtual void showError(const QString& message) = 0;
 };
 
+// An export whose scene has been read and whose questions have been answered: what is left is packing the
+// files into the scene file, which needs neither the scene nor the main thread.
+class PreparedExport {
+public:
+    PreparedExport(std::unique_ptr<QTemporaryDir> staging, scenefile::EntryMap entries, QString destination,
+                   scenefile::SceneFileForm form);
+    PreparedExport(PreparedExport&&) noexcept;
+    PreparedExport& operator=(PreparedExport&&) noexcept;
+    ~PreparedExport();
+
+    // Writes the scene file, replacing the destination atomically; the error text on failure.
+    std::expected<void, QString> pack(const scenefile::ProgressCallback& progress = {}) const;
+
+private:
+    std::unique_ptr<QTemporaryDir> staging_;
+    scenefile::EntryMap entries_;
+    QString destination_;
+    scenefile::SceneFileForm form_;
+};
+
 // The application delegate's scene-file export and instruction sheet. The alerts go
 // through the two interfaces above, so the window, the command line and tests each answer them.
 class AppDelegate {
@@ -48,6 +72,10 @@ public:
     // a scene file was written. The destination is replaced atomically or left as it was.
     bool exportScene(const QString& destination, const Scene& scene, bool legacy,
                      const scenefile::ProgressCallback& progress = {});
+    // The part of an export that reads the scene and asks the author; none when it failed (shown) or
+    // was cancelled.
+    std::optional<PreparedExport> prepareExport(const QString& destination, const Scene& scene, bool legacy);
+    ErrorReporter& errorReporter() const { return *errorReporter_; }
 
     MissingFileQuestion::Answer askForMissingFile(const QString& entryName, const QString& sourcePath);
 

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <thread>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,6 +126,36 @@ TEST_F(AppDelegateTest, ExportedSceneFileOpensWithTheArchivePassword) {
     }
     EXPECT_TRUE(question->messages.isEmpty());
     EXPECT_TRUE(errors->messages.isEmpty());
+}
+
+// The preview packs on a worker thread after the scene was read: the prepared export carries everything it needs,
+// even once the scene has changed, and its staging folder goes with it.
+TEST_F(AppDelegateTest, APreparedExportPacksOnAnotherThreadWhatTheSceneHeldWhenItWasRead) {
+    choose("Image file", temp.write("media/photo.png", "image bytes"));
+    AppDelegate delegate = delegateAnswering({MissingFileQuestion::Button::cancel, {}});
+    const QString destination = temp.filePath("preview.vkoscene");
+    auto prepared = delegate.prepareExport(destination, *scene, false);
+    ASSERT_TRUE(prepared.has_value());
+    choose("Image file", temp.write("media/other.png", "other bytes"));
+    std::expected<void, QString> packed = std::unexpected(QStringLiteral("never ran"));
+    std::thread worker([&] {
+        packed = prepared->pack();
+        prepared.reset();
+    });
+    worker.join();
+    ASSERT_TRUE(packed.has_value()) << packed.error().toStdString();
+    Unpacked unpacked(temp, destination, false);
+    EXPECT_EQ(unpacked.exitCode, 0);
+    EXPECT_EQ(unpacked.entry("Images/photo.png"), "image bytes");
+    EXPECT_FALSE(unpacked.entries.contains("Images/other.png"));
+    EXPECT_TRUE(QDir(AppDelegate::stagingFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+        << "the staging folder went with the prepared export";
+
+    // A pack that cannot write gives its error instead of a scene file.
+    auto unwritable = delegate.prepareExport(temp.filePath("no/such/folder/x.vkoscene"), *scene, false);
+    ASSERT_TRUE(unwritable.has_value());
+    EXPECT_FALSE(unwritable->pack().has_value());
+    EXPECT_TRUE(errors->messages.isEmpty()) << "packing reports to its caller, not in an alert";
 }
 
 TEST_F(AppDelegateTest, MissingFileAnswers) {

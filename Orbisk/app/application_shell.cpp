@@ -246,6 +246,25 @@ bool ApplicationShell::exportScene(const QString& destination, const Scene& scen
     return exporter_->exportScene(destination, scene, legacy);
 }
 
+void ApplicationShell::exportSceneInBackground(const QString& destination, const Scene& scene, std::function<void(bool)> done) {
+    auto prepared = exporter_->prepareExport(destination, scene, false);
+    if (!prepared) {
+        done(false);
+        return;
+    }
+    auto job = std::make_shared<PreparedExport>(std::move(*prepared));
+    std::weak_ptr<ApplicationShell> weak = weak_from_this();
+    foundation::DispatchQueue::global().async([job, weak, done = std::move(done)]() mutable {
+        auto packed = job->pack();
+        job.reset();  // the staging folder goes here, off the main thread too
+        foundation::DispatchQueue::main().async([weak, done = std::move(done), packed = std::move(packed)] {
+            auto shell = weak.lock();
+            if (!packed && shell) shell->exporter_->errorReporter().showError(packed.error());
+            done(packed.has_value() && shell);
+        });
+    });
+}
+
 bool ApplicationShell::makeInstructionsText(const QString& destination, const Scene& scene) {
     return exporter_->makeInstructionsText(destination, scene);
 }

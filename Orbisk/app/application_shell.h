@@ -47,6 +47,7 @@ public:
     editor::MainWindowController* focusedWindowController() const;
 
     bool exportScene(const QString& destination, const Scene& scene, bool legacy) override;
+    void exportSceneInBackground(const QString& destination, const Scene& scene, std::function<void(bool)> done) override;
     bool makeInstructionsText(const QString& destination, const Scene& scene) override;
     void addRecentFile(const QString& path) override;
     void updateUndoMenuItems() override;

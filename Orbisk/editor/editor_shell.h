@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,11 @@ public:
     virtual ~EditorShell() = default;
 
     virtual bool exportScene(const QString& destination, const Scene& scene, bool legacy) = 0;
+    // The preview's export: the scene is read and the author asked at once, the files are packed off the main
+    // thread; done(written) runs on the main queue. A shell that cannot pack aside exports at once.
+    virtual void exportSceneInBackground(const QString& destination, const Scene& scene, std::function<void(bool)> done) {
+        done(exportScene(destination, scene, false));
+    }
     virtual bool makeInstructionsText(const QString& destination, const Scene& scene) = 0;
     virtual void addRecentFile(const QString& path) = 0;
     // The focused window's edited mark and the Undo and Redo items follow its undo manager.

@@ -85,11 +85,14 @@ void PreviewViewController::refreshPreview() {
     const auto path = temporarySceneFile(window->currentFile());
     if (!path) return;
     QFile::remove(*path);
-    window->shell().exportScene(*path, *window->currentScene(), false);
-    auto* view = startPlayer();
-    if (!view) return;
-    view->sendSceneFile(*path);
-    view->setFocus(Qt::OtherFocusReason);
+    QPointer<PreviewViewController> self(this);
+    window->shell().exportSceneInBackground(*path, *window->currentScene(), [self, path = *path](bool written) {
+        if (!self || !written) return;
+        auto* view = self->startPlayer();
+        if (!view) return;
+        view->sendSceneFile(path);
+        view->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 InlinePlayerView* PreviewViewController::startPlayer() {

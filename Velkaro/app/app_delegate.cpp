@@ -1,6 +1,8 @@
 #include "Velkaro/app/app_delegate.h"
 
+#include "Velkaro/app/inline_host.h"
 #include "Velkaro/model/diagnostics.h"
+#include "Velkaro/remote/remote_file_receiver.h"
 #include "Velkaro/model/recent_scenes.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
@@ -79,7 +81,8 @@ std::optional<QStringList> visibleEntries(const QString& folder) {
 AppDelegate::AppDelegate(SceneFileCoordinator& coordinator, foundation::Preferences& preferences, QString documents,
                          QString resourceDirectory)
     : documentsDirectory(std::move(documents)), coordinator_(coordinator), preferences_(preferences),
-      resourceDirectory_(std::move(resourceDirectory)) {}
+      resourceDirectory_(std::move(resourceDirectory)),
+      importer_(std::make_shared<SceneImporter>(coordinator, [root = rootScreen_] { return root->lock(); })) {}
 
 std::shared_ptr<AppDelegate> AppDelegate::appDelegate() { return launched().lock(); }
 
@@ -96,11 +99,6 @@ bool AppDelegate::startUp(const LaunchOptions& options) {
         setFrequentlyUsedEmoji(storedEmoji.toStringList());
     }
 
-    std::weak_ptr<AppDelegate> weak = weak_from_this();
-    importer_ = std::make_shared<SceneImporter>(coordinator_, [weak]() -> std::shared_ptr<ui::ViewController> {
-        auto self = weak.lock();
-        return self ? self->rootViewController.lock() : nullptr;
-    });
 
     scenesDirectory = QDir(documentsDirectory).filePath(SceneFileCoordinator::scenesFolderName);
     const QString folders = QDir(documentsDirectory).filePath(SceneFileCoordinator::foldersFolderName);
@@ -120,6 +118,7 @@ bool AppDelegate::startUp(const LaunchOptions& options) {
                         openOnLaunch ? SceneImporter::Completion(SceneImporter::postOpenNewSceneFile) : SceneImporter::Completion());
     }
     if (!preferences_.boolValue(copiedPresetKey)) copyPresetScenes();
+    if (fileReceiver && !InlineHost::isInlineHost()) fileReceiver->start();
     return true;
 }
 
@@ -127,7 +126,7 @@ void AppDelegate::scheduleFontAlert() {
     std::weak_ptr<AppDelegate> weak = weak_from_this();
     foundation::DispatchQueue::main().asyncAfter(fontAlertDelay, [weak] {
         auto self = weak.lock();
-        const auto root = self ? self->rootViewController.lock() : nullptr;
+        const auto root = self ? self->rootViewController() : nullptr;
         if (!root) return;
         auto alert = ui::make<ui::AlertController>(InstallAlert::title, fontAlertMessage, ui::AlertController::Style::Alert);
         alert->addAction(ui::AlertAction::create(SceneImporter::okTitle, ui::AlertAction::Style::Default));
@@ -153,12 +152,12 @@ void AppDelegate::copyPresetScenes() {
 }
 
 void AppDelegate::importSceneFile(const QString& source, bool replace, SceneImporter::Completion completion) {
-    if (importer_) importer_->importSceneFile(source, replace, std::move(completion));
+    importer_->importSceneFile(source, replace, std::move(completion));
 }
 
 bool AppDelegate::handleSceneURL(const QUrl& url) {
     launched() = shared_from_this();
-    return importer_ && importer_->handleSceneURL(url);
+    return importer_->handleSceneURL(url);
 }
 
 void AppDelegate::setFrequentlyUsedEmoji(const QStringList& emoji) {

@@ -20,6 +20,7 @@ class ViewController;
 
 namespace velkaro {
 
+class RemoteFileReceiver;
 class SceneFileCoordinator;
 
 // The player's application shell: its launch (preferences, library folders, the launch file, the preset
@@ -51,13 +52,16 @@ public:
     bool startUp(const LaunchOptions& options);
 
     // The window's root screen, set by whoever builds the window; alerts and the name clash question go there.
-    std::weak_ptr<ui::ViewController> rootViewController;
+    std::shared_ptr<ui::ViewController> rootViewController() const { return rootScreen_->lock(); }
+    void setRootViewController(const std::shared_ptr<ui::ViewController>& root) { *rootScreen_ = root; }
     const std::shared_ptr<SceneImporter>& importer() const { return importer_; }
     void importSceneFile(const QString& source, bool replace, SceneImporter::Completion completion = {});
     bool handleSceneURL(const QUrl& url);
 
     QString documentsDirectory;
     QString scenesDirectory;
+    // The local-network scene receiver, started at launch unless the player runs as an inline host.
+    std::shared_ptr<RemoteFileReceiver> fileReceiver;
 
     QStringList frequentlyUsedEmoji() const { return frequentlyUsedEmoji_; }
     // Also stored under "FrequentlyUsedEmoji".
@@ -79,6 +83,8 @@ private:
     SceneFileCoordinator& coordinator_;
     foundation::Preferences& preferences_;
     QString resourceDirectory_;
+    // Shared with the importer, which asks on that screen.
+    std::shared_ptr<std::weak_ptr<ui::ViewController>> rootScreen_ = std::make_shared<std::weak_ptr<ui::ViewController>>();
     std::shared_ptr<SceneImporter> importer_;
     QStringList frequentlyUsedEmoji_ = builtInFrequentlyUsedEmoji;
 };

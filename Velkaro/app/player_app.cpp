@@ -2,13 +2,16 @@
 
 #include "Velkaro/app/app_delegate.h"
 #include "Velkaro/app/desktop_file_dialog.h"
-#include "Velkaro/app/opened_scene_view_controller.h"
 #include "Velkaro/app/player_library.h"
 #include "Velkaro/app/status_bar_chrome.h"
+#include "Velkaro/library/root_navigation_view_controller.h"
 #include "Velkaro/library/root_view_controller.h"
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
 #include "Velkaro/model/scene_file_coordinator.h"
+#include "Velkaro/remote/remote_file_receiver.h"
+#include "Velkaro/scenescreen/scene_screen_segues.h"
 #include "platform/foundation/preferences.h"
+#include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/hosts/window_host.h"
 #include "platform/ui/values/device.h"
@@ -33,6 +36,7 @@ const QString resourcesFolderName = QStringLiteral("resources");
 void PlayerApp::registerInterface(SceneFileCoordinator& coordinator, const std::shared_ptr<AppDelegate>& delegate,
                                   std::shared_ptr<ui::FileDialog> dialog) {
     auto& registry = ui::StoryboardRegistry::shared();
+    registerSceneScreenSegues();
     std::weak_ptr<AppDelegate> weakDelegate = delegate;
     SceneFileCoordinator* library = &coordinator;
     registry.registerController(SceneFolderSelectionViewController::storyboardName, {}, [library, weakDelegate, dialog] {
@@ -41,11 +45,13 @@ void PlayerApp::registerInterface(SceneFileCoordinator& coordinator, const std::
         auto root = ui::make<RootViewController>(*library, importer, dialog);
         root->view();
         if (auto list = root->libraryList()) list->shareDialog = dialog;
-        return root;
+        auto navigation = ui::make<RootNavigationViewController>(root);
+        navigation->setNavigationBarHidden(true, false);
+        return navigation;
     });
     registry.registerController(SceneFolderSelectionViewController::storyboardName,
                                 SceneFolderSelectionViewController::openSceneSegue,
-                                [library] { return OpenedSceneViewController::makeDestination(library->openingScene); });
+                                [library] { return makeSceneNavigation(library->openingScene); });
 }
 
 void PlayerApp::chooseDevice(const QStringList& arguments) {
@@ -61,6 +67,7 @@ int PlayerApp::run(const QStringList& arguments) {
     const QString resources = QDir(QCoreApplication::applicationDirPath()).filePath(resourcesFolderName);
     auto delegate = std::make_shared<AppDelegate>(coordinator, foundation::Preferences::standard(),
                                                   SceneFileCoordinator::documentsDirectory(), resources);
+    delegate->fileReceiver = RemoteFileReceiver::createForApplication();
     const auto dialog = DesktopFileDialog::forThisDisplay();
     registerInterface(coordinator, delegate, dialog);
 
@@ -68,7 +75,7 @@ int PlayerApp::run(const QStringList& arguments) {
     auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, screen});
     const auto root = ui::StoryboardRegistry::shared().instantiateInitial(SceneFolderSelectionViewController::storyboardName);
     if (!root) return 1;
-    delegate->rootViewController = root;
+    delegate->setRootViewController(root);
     root->showAsRoot(window);
     window->makeKeyAndVisible();
 

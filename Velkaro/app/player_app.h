@@ -19,8 +19,8 @@ struct PlayerApp {
     // The preference naming the imitated device when no "--device" does.
     static const QString deviceKey;  // "DeviceModelIdentifier"
 
-    // The storyboard "Interface": its initial screen is the library root, "OpenScene" the screen of the
-    // scene the library opened.
+    // The storyboard "Interface": its initial screen is the app's navigation controller over the library
+    // root, "OpenScene" the screen of the scene the library opened.
     static void registerInterface(SceneFileCoordinator& coordinator, const std::shared_ptr<AppDelegate>& delegate,
                                   std::shared_ptr<ui::FileDialog> dialog);
     // Uses the device the arguments, the preference or the environment name.

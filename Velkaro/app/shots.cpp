@@ -79,6 +79,7 @@ ShotRegistry& ShotRegistry::shared() {
     static ShotRegistry registry = [] {
         ShotRegistry pages;
         addLibraryShots(pages);
+        addSceneScreenShots(pages);
         return pages;
     }();
     return registry;

@@ -58,6 +58,8 @@ private:
 
 // The library's pages.
 void addLibraryShots(ShotRegistry& registry);
+// The scene screen's and the setting editors' pages.
+void addSceneScreenShots(ShotRegistry& registry);
 
 struct Shots {
     // The sample library's scenes, in the scenes folder and in the folder "Tour".

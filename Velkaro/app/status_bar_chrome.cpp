@@ -1,5 +1,6 @@
 #include "Velkaro/app/status_bar_chrome.h"
 
+#include "Velkaro/chrome/chrome_overlay_makers.h"
 #include "Velkaro/chrome/device_cutout_view.h"
 #include "Velkaro/chrome/status_bar_assets.h"
 #include "Velkaro/cues/device_family.h"
@@ -67,6 +68,8 @@ void ChromeStatusBarHost::install() {
     StatusBarHost::setMaker([] { return std::make_shared<ChromeStatusBarHost>(); });
     // Asking the player's assets for a missing name records it in the list the tooling prints.
     StatusBarAssets::setMissingPictureObserver([](const QString& name) { PlayerAssets::image(name); });
+    // The banners, pop-ups, overlay picture and island charging come in with the bar.
+    installChromeOverlays();
 }
 
 StatusBarDevice ChromeStatusBarHost::deviceFor(const ui::DeviceProfile& profile) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/model/setting_type.h"
 
 #include <QString>
@@ -8,8 +9,6 @@
 #include <memory>
 
 namespace velkaro {
-
-using OverlaySettings = std::map<QString, std::shared_ptr<SettingType>>;
 
 // The setting of that exact name when its value is of the expected class; none for a missing one or
 // one of another class.

@@ -20,6 +20,7 @@
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_engine.h"
 #include "platform/ui/layout/layout_guide.h"
 #include "platform/ui/values/device.h"
 
@@ -262,6 +263,9 @@ void ScenePlayerNotificationOverlayView::setupCardViews() {
         timeArea.right.constraintEqualTo(own.right, -26),
     });
     pinLeftRightTopToSuperview(timeLabel);
+    // The time column is as wide as its text; the message takes the rest.
+    ui::setContentHuggingPriority(*timeLabel, 760, ui::LayoutAxis::Horizontal);
+    ui::setContentCompressionResistancePriority(*timeLabel, 1000, ui::LayoutAxis::Horizontal);
     LC::activate({
         ui::anchors(timeLabel).bottom.constraintLessThanOrEqualTo(attachment.top, -4),
         attachment.bottom.constraintEqualTo(timeArea.bottom), attachment.right.constraintEqualTo(timeArea.right),
@@ -272,8 +276,9 @@ void ScenePlayerNotificationOverlayView::setupCardViews() {
     const auto icon = ui::anchors(iconImageView), stack = ui::anchors(textStack), badge = ui::anchors(iconSubImageView);
     LC::activate({
         icon.centerY.constraintEqualTo(stack.centerY), icon.left.constraintEqualTo(area.left, 14),
-        at(icon.top.constraintEqualTo(blur.top, 14), 500), at(icon.height.constraintEqualToConstant(38), 900),
-        at(icon.width.constraintEqualToConstant(38), 900),
+        // Required, not preferred: the text stack's labels, not the icon, take the spare width.
+        at(icon.top.constraintEqualTo(blur.top, 14), 500), icon.height.constraintEqualToConstant(38),
+        icon.width.constraintEqualToConstant(38),
         badge.centerY.constraintEqualTo(icon.bottom, -6), badge.centerX.constraintEqualTo(icon.right, -6),
         badge.width.constraintEqualToConstant(16), badge.height.constraintEqualToConstant(16),
         stack.top.constraintGreaterThanOrEqualTo(area.top), stack.bottom.constraintLessThanOrEqualTo(area.bottom),

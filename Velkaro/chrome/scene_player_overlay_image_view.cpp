@@ -26,9 +26,14 @@ void ScenePlayerOverlayImageView::setUp() {
     }));
 }
 
+void ScenePlayerOverlayImageView::didMoveToSuperview() {
+    ui::ImageView::didMoveToSuperview();
+    attachToSuperview();
+}
+
 void ScenePlayerOverlayImageView::attachToSuperview() {
     const auto parent = superview();
-    if (!parent) return;
+    if (!parent || topSpaceConstraint_) return;
     setTranslatesAutoresizingMaskIntoConstraints(false);
     const auto own = ui::anchors(std::static_pointer_cast<ui::View>(shared_from_this())), outer = ui::anchors(parent);
     leftSpaceConstraint_ = own.left.constraintEqualTo(outer.left);

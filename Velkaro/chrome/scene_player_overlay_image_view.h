@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Velkaro/chrome/overlay_settings.h"
-#include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/layout/layout_constraint.h"
 
@@ -25,15 +24,16 @@ public:
 
     void setUp() override;
 
+    void didMoveToSuperview() override;
     void attachToSuperview();
-    void configure(const OverlaySettings& settings, const std::shared_ptr<Cue>& cue) override;
     void fillSuperview();
     void setOverlayImage(const ui::Image& image);
-    void show() override;
     void hide(std::function<void()> completion);
 
     // OverlayImage.
     std::shared_ptr<ui::View> view() override { return shared_from_this(); }
+    void configure(const OverlaySettings& settings, const std::shared_ptr<Cue>& cue) override;
+    void show() override;
     bool isVisible() const override { return isVisible_; }
     bool hideWhenMoveCue() const override { return hideWhenMoveCue_; }
     void hide() override { hide({}); }

@@ -51,6 +51,14 @@ CallSceneButtonCache makeButtonCache(const CuePlayer& player, const QString& ass
 
 const QString CallGroup::callDataName = QStringLiteral("Call data");
 
+const SettingsTable<CallGroup::Settings>& CallGroup::groupTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::unknownFaceTimeStatus, {"Unknown FaceTime Status", settingKind<SwitchSetting>(), false}},
+        {&Settings::hideFaceTimeButton, {"Hide FaceTime Button", settingKind<SwitchSetting>(), false}},
+    };
+    return table;
+}
+
 const SettingField& CallGroup::callDataField() {
     static const SettingField field{callDataName, settingKind<GroupReferenceSetting>(), {}};
     return field;
@@ -109,10 +117,10 @@ void CallInProgressCue::calibrateSettings(CuePlayer& player) {
     const auto link = CallGroup::reference(*this);
     const auto group = link ? link->groupSetting.lock() : nullptr;
     if (!group) return;
-    const auto unknownStatus = settingValue<SwitchSetting>(group->settings, QStringLiteral("Unknown FaceTime Status"));
-    const bool unknown = unknownStatus && unknownStatus->on;
-    if (!settingValue<SwitchSetting>(group->settings, QStringLiteral("Hide FaceTime Button")) || looks.isMouseOS()) return;
-    if (unknown) {
+    const CallGroup::Settings values = CallGroup::groupTable().read(group->settings);
+    // The switch's state is the screen's to read; its presence decides here.
+    if (!values.hideFaceTimeButton || looks.isMouseOS()) return;
+    if (values.unknownFaceTimeStatus.on()) {
         facetimeButtonCache = makeButtonCache(player, QStringLiteral("FacetimeButton_off12"),
                                               looks.os26AndLater() ? margins.facetime - 40 : margins.facetime);
     } else {

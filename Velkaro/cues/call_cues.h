@@ -12,6 +12,11 @@ class GroupReferenceSetting;
 
 // The caller's group of settings that the call cues share through their "Call data" setting.
 struct CallGroup {
+    // What the call cues themselves read of the group (the screens read the rest).
+    struct Settings {
+        SettingRead unknownFaceTimeStatus, hideFaceTimeButton;
+    };
+    static const SettingsTable<Settings>& groupTable();
     static const QString callDataName;
     static const SettingField& callDataField();
     // The cue's "Call data" reference when it is one.

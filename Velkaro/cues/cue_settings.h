@@ -30,6 +30,8 @@ struct SettingField {
     QVariant fallback;
     // False for a setting the player reads but the authoring side does not offer for the type.
     bool authored = true;
+    // The choices the player compares a choice's selected value with; the authoring side must offer each.
+    QStringList comparedChoices = {};
 };
 
 // One setting as a cue read it: the first setting of its name when its value is of the expected kind,

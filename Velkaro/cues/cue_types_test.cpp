@@ -303,6 +303,18 @@ TEST(CueTypesTest, CallPopupEndActionDecidesWhetherItsCallMovesOn) {
               "incoming_popup_island_start_os17_max_00048");
 }
 
+// The custom camera's next step completes only after the command that ran it has been handled.
+TEST(CueTypesTest, CustomCameraCompletesAfterTheCurrentCommand) {
+    StagedPlayer player;
+    int completions = 0;
+    makeCue("Camera")->run(player, true, [&](bool) { ++completions; });
+    ASSERT_EQ(player.recording.presented.size(), 1u);
+    player.recording.nextStep();
+    EXPECT_EQ(completions, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(completions, 1);
+}
+
 TEST(CueTypesTest, UntreatedAndSingleSettingCuesLeaveTheRestAlone) {
     const QString image = R"({"TypeID": "ImageFileSetting", "FileName": "a.png"})";
     for (const QString tag : {"Dialer", "Stopwatch", "Instructions"}) {

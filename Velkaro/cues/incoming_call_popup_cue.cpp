@@ -26,7 +26,7 @@ std::vector<ui::Image> islandFrames(const CuePlayer& player, const QString& pref
 
 const SettingsTable<IncomingCallPopupCue::Settings>& IncomingCallPopupCue::settingsTable() {
     static const SettingsTable<Settings> table{
-        {&Settings::endAction, {"End Action", settingKind<EnumSetting>(), QStringLiteral("Automatic")}},
+        {&Settings::endAction, {"End Action", settingKind<EnumSetting>(), QStringLiteral("Automatic"), true, {"Next Cue", "Hide"}}},
     };
     return table;
 }

@@ -173,6 +173,7 @@ void MessagesCue::calibrateSettings(CuePlayer& player) {
         if (picture.isNull()) return std::nullopt;
         return ui::Image(picture, CalibrationContext{}.screenScale);
     });
+    ReactionFrames::calibrateMenuBeginFrames([this](const ui::Image& frame) { return calibrated(frame.pixels()); });
 
     const Settings values = settingsTable().read(settings);
     if (const auto recipient = values.recipientImage.as<ImageFileSetting>()) recipient->calibrate(CalibrationContext{});
@@ -203,7 +204,15 @@ void MessagesCue::calibrateSettings(CuePlayer& player) {
         QImageReader reader(url);
         if (const auto picture = calibrated(reader.read())) attachmentImages.push_back({QFileInfo(url).fileName(), *picture, 0});
     }
+    // The newest looks draw the reactions of the Messages app itself anew; the other messaging apps keep theirs.
+    if (player.looks().os27AndLater() && typeTag() == messagesTypeTag()) prepareReactionImages();
     preparingPlayer_ = nullptr;
+}
+
+void MessagesCue::prepareReactionImages() {
+    for (const auto& message : messages) {
+        if (message->reactionImage) message->reactionImage = reactionPicture(message->reactionType);
+    }
 }
 
 void MessagesCue::insertLastPhoto(CuePlayer& player) {

@@ -26,7 +26,7 @@ void waitForNextStepOrEnd(CueStage& stage, const Cue::Completion& done, const st
 
 const SettingsTable<FlashlightCue::Settings>& FlashlightCue::settingsTable() {
     static const SettingsTable<Settings> table{
-        {&Settings::flashlight, {"Flashlight", settingKind<EnumSetting>(), {}}},
+        {&Settings::flashlight, {"Flashlight", settingKind<EnumSetting>(), {}, true, {"On", "Off", "Toggle"}}},
     };
     return table;
 }
@@ -56,8 +56,8 @@ const SettingsTable<AlertCue::Settings>& AlertCue::settingsTable() {
     static const SettingsTable<Settings> table{
         {&Settings::title, {"Title", settingKind<TextSetting>(), {}}},
         {&Settings::message, {"Message", settingKind<TextSetting>(), {}}},
-        {&Settings::type, {"Type", settingKind<EnumSetting>(), QStringLiteral("Alert")}},
-        {&Settings::onDismiss, {"On Dismiss", settingKind<EnumSetting>(), QStringLiteral("Next Cue")}},
+        {&Settings::type, {"Type", settingKind<EnumSetting>(), QStringLiteral("Alert"), true, {"Alert"}}},
+        {&Settings::onDismiss, {"On Dismiss", settingKind<EnumSetting>(), QStringLiteral("Next Cue"), true, {"Next Cue"}}},
         {&Settings::buttonDataFile, {"Button Data File", settingKind<TextFileSetting>(), {}}},
     };
     return table;

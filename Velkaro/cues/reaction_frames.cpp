@@ -17,6 +17,7 @@ namespace {
 constexpr int maximumSequenceFrames = 1000;
 constexpr int newerMenuBeginFrames = 55;
 constexpr int olderMenuBeginFrames = 90;
+constexpr int tailEndFrameCount = 20;
 const QString leftSuffix = QStringLiteral("_Left");
 const QString towardPrefix = QStringLiteral("to_");
 
@@ -24,6 +25,9 @@ struct Appearances {
     std::map<QString, FrameList> bubbles[2];
     std::map<QString, FrameList> menus[2];
     FrameList menuBegin[2];
+    FrameList menuBeginTail[2];
+    FrameList menuTailEnd[2];
+    FrameList calibratedMenuBegin[2];
 };
 
 QMutex& cacheLock() {
@@ -92,15 +96,32 @@ QString ReactionFrames::menuBeginFrameName(bool newerLook, bool dark, int frame)
     return QStringLiteral("icon_messages_menu_reaction_incoming_begin") + frameNumber(frame, 5);
 }
 
+QString ReactionFrames::menuBeginTailFrameName(bool dark, int frame) {
+    return QStringLiteral("icon_messages_menu_reaction_incoming_begin_tail") + darkPart(dark) + QStringLiteral("_os18_") +
+           frameNumber(frame, 3);
+}
+
+QString ReactionFrames::menuTailEndFrameName(bool dark, int frame) {
+    return QStringLiteral("icon_messages_menu_reaction_incoming_tail_end") + darkPart(dark) + QStringLiteral("_os18_") +
+           frameNumber(frame, 3);
+}
+
 void ReactionFrames::preload(bool newerLook, const PictureSource& source) {
     if (isFilled()) return;
     // Loading takes long; it runs unlocked and the first finished filling wins.
     Appearances loaded;
     for (int dark = 0; dark < 2; ++dark) {
         const int count = newerLook ? newerMenuBeginFrames : olderMenuBeginFrames;
+        const auto take = [&](FrameList& into, const QString& name) {
+            const auto picture = source(name);
+            if (picture && !picture->isNull()) into.push_back(*picture);
+        };
         for (int frame = 0; frame < count; ++frame) {
-            const auto picture = source(menuBeginFrameName(newerLook, newerLook && dark, frame));
-            if (picture && !picture->isNull()) loaded.menuBegin[dark].push_back(*picture);
+            take(loaded.menuBegin[dark], menuBeginFrameName(newerLook, newerLook && dark, frame));
+            if (newerLook) take(loaded.menuBeginTail[dark], menuBeginTailFrameName(dark, frame));
+        }
+        for (int frame = 0; newerLook && frame < tailEndFrameCount; ++frame) {
+            take(loaded.menuTailEnd[dark], menuTailEndFrameName(dark, frame));
         }
         for (const QString& word : reactionWords()) {
             const FrameList ends = sequence([&](int f) { return menuEndFrameName(word, newerLook, dark, f); }, source);
@@ -149,6 +170,32 @@ std::optional<FrameList> ReactionFrames::menuFrames(const QString& key, bool dar
 FrameList ReactionFrames::menuBeginFrames(bool dark) {
     QMutexLocker locker(&cacheLock());
     return caches().menuBegin[dark ? 1 : 0];
+}
+
+FrameList ReactionFrames::menuBeginTailFrames(bool dark) {
+    QMutexLocker locker(&cacheLock());
+    return caches().menuBeginTail[dark ? 1 : 0];
+}
+
+FrameList ReactionFrames::menuTailEndFrames(bool dark) {
+    QMutexLocker locker(&cacheLock());
+    return caches().menuTailEnd[dark ? 1 : 0];
+}
+
+void ReactionFrames::calibrateMenuBeginFrames(const Calibration& calibrate) {
+    FrameList calibrated[2];
+    for (int dark = 0; dark < 2; ++dark) {
+        for (const auto& frame : menuBeginFrames(dark)) {
+            if (auto picture = calibrate(frame)) calibrated[dark].push_back(std::move(*picture));
+        }
+    }
+    QMutexLocker locker(&cacheLock());
+    for (int dark = 0; dark < 2; ++dark) caches().calibratedMenuBegin[dark] = std::move(calibrated[dark]);
+}
+
+FrameList ReactionFrames::calibratedMenuBeginFrames(bool dark) {
+    QMutexLocker locker(&cacheLock());
+    return caches().calibratedMenuBegin[dark ? 1 : 0];
 }
 
 int ReactionFrames::maxChannelDifference(quint32 a, quint32 b) {

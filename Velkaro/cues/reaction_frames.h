@@ -28,6 +28,9 @@ public:
     static QString plainFrameName(const QString& word, bool newerLook, bool dark, int frame);
     static QString menuEndFrameName(const QString& word, bool newerLook, bool dark, int frame);
     static QString menuBeginFrameName(bool newerLook, bool dark, int frame);
+    // The menu's tail, in the OS 18 and later looks only.
+    static QString menuBeginTailFrameName(bool dark, int frame);
+    static QString menuTailEndFrameName(bool dark, int frame);
 
     // Fills the caches unless they are filled; newerLook: the OS 18 and later looks.
     static void preload(bool newerLook, const PictureSource& source);
@@ -39,6 +42,14 @@ public:
     static std::optional<FrameList> bubbleFrames(const QString& key, bool dark);
     static std::optional<FrameList> menuFrames(const QString& key, bool dark);
     static FrameList menuBeginFrames(bool dark);
+    static FrameList menuBeginTailFrames(bool dark);
+    static FrameList menuTailEndFrames(bool dark);
+
+    // The menu's opening frames as the player shows them; a frame the calibration gives nothing for
+    // is left out. Every Messages cue's preparation renews them.
+    using Calibration = std::function<std::optional<ui::Image>(const ui::Image&)>;
+    static void calibrateMenuBeginFrames(const Calibration& calibrate);
+    static FrameList calibratedMenuBeginFrames(bool dark);
 
     // A mirrored frame made upright: its outline stays mirrored, its inner part is the unmirrored picture
     // moved to the mirrored place. Anything else comes back unchanged.

@@ -83,5 +83,38 @@ TEST(ReactionFrames, FilledOncePerSceneAndSafeAcrossThreads) {
     EXPECT_FALSE(ReactionFrames::isFilled());
 }
 
+// The OS 18 looks have a tail that opens and closes with the menu; the older looks have none and one
+// opening list for both appearances.
+TEST(ReactionFrames, MenuTailsInTheNewerLooksOnly) {
+    const ui::Image frame(twoColourDisc(4));
+    const ReactionFrames::PictureSource everyFrame = [&](const QString& name) -> std::optional<ui::Image> {
+        // Frame 3 of each sequence is missing: the loop goes on past it.
+        if (name.endsWith("_003") || name.endsWith("00003")) return std::nullopt;
+        return frame;
+    };
+    ReactionFrames::clear();
+    ReactionFrames::preload(true, everyFrame);
+    EXPECT_EQ(ReactionFrames::menuBeginFrames(true).size(), 54u);
+    EXPECT_EQ(ReactionFrames::menuBeginTailFrames(false).size(), 54u);
+    EXPECT_EQ(ReactionFrames::menuTailEndFrames(true).size(), 19u);
+    EXPECT_EQ(ReactionFrames::menuTailEndFrameName(true, 19), "icon_messages_menu_reaction_incoming_tail_end_dark_os18_019");
+    EXPECT_EQ(ReactionFrames::menuBeginTailFrameName(false, 0), "icon_messages_menu_reaction_incoming_begin_tail_os18_000");
+
+    int calls = 0;
+    ReactionFrames::calibrateMenuBeginFrames([&](const ui::Image& picture) -> std::optional<ui::Image> {
+        return ++calls % 2 ? std::optional(picture) : std::nullopt;
+    });
+    EXPECT_EQ(ReactionFrames::calibratedMenuBeginFrames(false).size(), 27u);
+
+    ReactionFrames::clear();
+    ReactionFrames::preload(false, everyFrame);
+    EXPECT_EQ(ReactionFrames::menuBeginFrames(false).size(), 89u);
+    EXPECT_EQ(ReactionFrames::menuBeginFrames(true).size(), 89u);
+    EXPECT_TRUE(ReactionFrames::menuBeginTailFrames(false).empty());
+    EXPECT_TRUE(ReactionFrames::menuTailEndFrames(true).empty());
+    EXPECT_TRUE(ReactionFrames::calibratedMenuBeginFrames(false).empty()) << "a clear empties the calibrated frames too";
+    ReactionFrames::clear();
+}
+
 }  // namespace
 }  // namespace velkaro

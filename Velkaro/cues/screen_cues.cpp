@@ -121,7 +121,7 @@ void FullscreenImageCue::clearCaches() { clearImage(settingsTable().read(setting
 
 const SettingsTable<LiveStreamCue::Settings>& LiveStreamCue::settingsTable() {
     static const SettingsTable<Settings> table{
-        {&Settings::startingMode, {startingModeName, settingKind<EnumSetting>(), {}}},
+        {&Settings::startingMode, {startingModeName, settingKind<EnumSetting>(), {}, true, {viewingMode}}},
         {&Settings::sourceVideo, {"Source Video", settingKind<VideoFileSetting>(), {}}},
     };
     return table;

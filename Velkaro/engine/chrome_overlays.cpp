@@ -23,4 +23,7 @@ std::shared_ptr<CallPopupOverlay> CallPopupOverlay::make(Appearance look) {
     return registered<Maker>() ? registered<Maker>()(look) : nullptr;
 }
 
+void DynamicIslandChargingSlot::setMaker(Maker maker) { registered<Maker>() = std::move(maker); }
+std::shared_ptr<ui::View> DynamicIslandChargingSlot::make() { return registered<Maker>() ? registered<Maker>()() : nullptr; }
+
 }  // namespace velkaro

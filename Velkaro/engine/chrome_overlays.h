@@ -87,4 +87,13 @@ public:
     static std::shared_ptr<CallPopupOverlay> make(Appearance look);
 };
 
+// The island's charging banner, one per root screen, laid over the island picture; a plain view when
+// the chrome registers none.
+class DynamicIslandChargingSlot {
+public:
+    using Maker = std::function<std::shared_ptr<ui::View>()>;
+    static void setMaker(Maker maker);
+    static std::shared_ptr<ui::View> make();
+};
+
 }  // namespace velkaro

@@ -67,7 +67,7 @@ ScenePlayerRootViewController::ScenePlayerRootViewController(std::weak_ptr<Scene
       dynamicIslandImageView_(ui::make<ui::ImageView>()),
       dynamicIslandSignalView_(ui::make<ui::ImageView>()),
       dynamicIslandCallTextLabel_(ui::make<ui::Label>()),
-      dynamicIslandChargingView_(ui::make<ui::View>()),
+      dynamicIslandChargingView_(DynamicIslandChargingSlot::make()),
       statusBarContainer_(ui::make<TapThroughView>()),
       statusBar_(StatusBarHost::make()),
       notificationOverlayParentView_(ui::make<TapThroughView>()),
@@ -77,6 +77,7 @@ ScenePlayerRootViewController::ScenePlayerRootViewController(std::weak_ptr<Scene
       calibrationLabel_(ui::make<ui::Label>()),
       fakeHomeBar_(ui::make<ui::View>()),
       blackView_(ui::make<ui::View>()) {
+    if (!dynamicIslandChargingView_) dynamicIslandChargingView_ = ui::make<ui::View>();
     setOverrideUserInterfaceStyle(ui::UserInterfaceStyle::Light);
 }
 

@@ -134,6 +134,9 @@ public:
     void applyDynamicIslandStyle(const std::optional<QString>& style);
     const std::optional<QString>& currentDynamicIslandType() const { return islandStyle_; }
     double dynamicIslandCenterY() const { return islandCenterY_; }
+    // The island picture and the charging banner over it (the lock screen's charging sequence drives both).
+    const std::shared_ptr<ui::ImageView>& dynamicIslandImageView() const { return dynamicIslandImageView_; }
+    const std::shared_ptr<ui::View>& dynamicIslandChargingView() const { return dynamicIslandChargingView_; }
 
     // Chrome the player reaches.
     void applyIgnoreTaps(bool ignore);

@@ -2,6 +2,7 @@
 
 #include "Velkaro/keyboard/keyboard_environment.h"
 #include "Velkaro/keyboard/shapes.h"
+#include "platform/ui/images/asset_catalog.h"
 
 #include <QHash>
 #include <QPainter>
@@ -234,6 +235,11 @@ ui::Image drawnKeyboardGlyph(const QString& name) {
                painter.setRenderHint(QPainter::Antialiasing);
                glyph.draw(painter, glyph.color);
            }).withAssetName(name);
+}
+
+ui::Image keyboardImage(const QString& name) {
+    const ui::Image asset = ui::AssetCatalog::shared().image(name);
+    return asset.isNull() ? drawnKeyboardGlyph(name) : asset;
 }
 
 QStringList drawnKeyboardGlyphNames() {

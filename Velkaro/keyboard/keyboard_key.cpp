@@ -220,6 +220,12 @@ void KeyboardKey::layoutSubviews() {
     updateColors();
 }
 
+void KeyboardKey::relayoutNow() {
+    // Laid out in place: a layout pass from here would climb to the keyboard and lay it all out again.
+    oldBounds_.reset();
+    layoutSubviews();
+}
+
 void KeyboardKey::layoutPopupIfNeeded() {
     const auto setDecorationsHidden = [this](bool hidden) {
         shadowView_->setHidden(hidden);
@@ -256,8 +262,8 @@ void KeyboardKey::configurePopup(Direction direction) {
     if (isOS27PhoneStyle()) return;
     background_->attach(direction);
     popup_->attach(opposite(direction));
-    background_->layoutIfNeeded();
-    popup_->layoutIfNeeded();
+    background_->layoutSubviews();
+    popup_->layoutSubviews();
     connector_ = ui::make<KeyboardConnector>(4, underOffset, background_, popup_, background_, popup_, direction,
                                              opposite(direction));
     connector_->layer()->setZPosition(-1);
@@ -286,9 +292,7 @@ void KeyboardKey::showPopup() {
     popup_->addSubview(popupLabel_);
     popup_->layer()->removeAllAnimations();
     if (!isOS27PhoneStyle()) label_->setHidden(true);
-    oldBounds_.reset();
-    setNeedsLayout();
-    layoutIfNeeded();
+    relayoutNow();
 }
 
 void KeyboardKey::hidePopup() {
@@ -304,18 +308,16 @@ void KeyboardKey::hidePopup() {
     popup_.reset();
     label_->setHidden(false);
     background_->attach(std::nullopt);
-    background_->layoutIfNeeded();
+    background_->layoutSubviews();
     layer()->setZPosition(0);
     popupDirection_.reset();
-    oldBounds_.reset();
-    setNeedsLayout();
-    layoutIfNeeded();
+    relayoutNow();
 }
 
 void KeyboardKey::refreshLayout() {
-    background_->layoutIfNeeded();
-    if (popup_) popup_->layoutIfNeeded();
-    if (connector_) connector_->layoutIfNeeded();
+    background_->layoutSubviews();
+    if (popup_) popup_->layoutSubviews();
+    if (connector_) connector_->layoutSubviews();
 
     QPainterPath body;
     QPainterPath edges;
@@ -354,14 +356,17 @@ void KeyboardKey::refreshLayout() {
 
 void KeyboardKey::redrawShape() {
     if (!shape_) return;
-    text_.clear();
-    label_->setText({});
-    updateLabelFrame();
+    // A shift shape without its arrow only adds the lock mark: the key keeps its caption ("shift").
+    const auto shift = std::dynamic_pointer_cast<ShiftShape>(shape_);
+    if (!shift || shift->enableIcon()) {
+        text_.clear();
+        label_->setText({});
+        updateLabelFrame();
+    }
     addSubview(shape_);
     const ui::Rect inset = bounds().insetBy(4, 4);
     shape_->setFrame(inset);
-    shape_->setNeedsLayout();
-    shape_->layoutIfNeeded();
+    shape_->layoutSubviews();
 }
 
 void KeyboardKey::updateColors() {

@@ -118,6 +118,7 @@ protected:
 
 private:
     void layoutPopup(Direction direction);
+    void relayoutNow();
 
     KeyboardEnvironment environment_;
     std::optional<VibrancyType> vibrancy_;

@@ -1,7 +1,6 @@
 #include "Velkaro/keyboard/keyboard_layout.h"
 
 #include "Velkaro/keyboard/keyboard_glyphs.h"
-#include "platform/ui/images/asset_catalog.h"
 
 #include <QMutexLocker>
 
@@ -343,7 +342,7 @@ void KeyboardLayout::willShowPopup(KeyboardKey& key, Direction) {
     ui::Rect frame = key.convertRect(popup->frame(), &container);
     key.background()->setHideDirectionIsOpposite(false);
     key.background()->markDirty();
-    key.background()->layoutIfNeeded();
+    key.background()->layoutSubviews();
     if (!isEmojiKeyboard) {
         const double m = LayoutConstants::os26PopupOffset(environment().looks().os26AndLater());
         const ui::Rect keyFrame = key.convertRect(key.bounds(), &container);
@@ -442,11 +441,6 @@ void KeyboardLayout::refreshKeyCaps(bool fromScratch, bool uppercase, bool chara
     model->forEachKey([&](const KeyPtr& key) {
         if (const auto view = viewForKey(key)) refreshKeyCap(*view, *key, fromScratch, uppercase, characterUppercase, shiftState);
     });
-}
-
-ui::Image KeyboardLayout::keyboardImage(const QString& name) const {
-    const ui::Image asset = ui::AssetCatalog::shared().image(name);
-    return asset.isNull() ? drawnKeyboardGlyph(name) : asset;
 }
 
 void KeyboardLayout::refreshKeyCap(KeyboardKey& view, const Key& key, bool fromScratch, bool uppercase,
@@ -576,15 +570,23 @@ void KeyboardLayout::applyKeyCapText(KeyboardKey& view, const Key& key, bool upp
     view.updateLabelFrame();
 }
 
+ui::Font KeyboardLayout::cachedFont(const QString& family, const QString& weight, ui::FontWeight fallbackWeight, double size) const {
+    // Font lookups by name ask the font database; a page of keys asks for the same few faces.
+    const QString key = family + u'|' + weight + u'|' + QString::number(size);
+    if (const auto found = fontCache_.find(key); found != fontCache_.end()) return *found;
+    const ui::Font font = fontForFamilyWeight(family, weight, size).value_or(ui::Font::systemFont(size, fallbackWeight));
+    fontCache_.insert(key, font);
+    return font;
+}
+
 ui::Font KeyboardLayout::keyFont(double size) const {
     const QString family = environment().looks().os26AndLater() ? QStringLiteral("SF Compact Display") : QStringLiteral("SF Pro Display");
-    return fontForFamilyWeight(family, QStringLiteral("Regular"), size).value_or(ui::Font::systemFont(size));
+    return cachedFont(family, QStringLiteral("Regular"), ui::FontWeight::Regular, size);
 }
 
 ui::Font KeyboardLayout::lowercaseKeyFont(double size) const {
     if (environment().looks().os26AndLater()) return keyFont(size);
-    return fontForFamilyWeight(QStringLiteral("SF Pro Display"), QStringLiteral("Light"), size)
-        .value_or(ui::Font::systemFont(size, ui::FontWeight::Light));
+    return cachedFont(QStringLiteral("SF Pro Display"), QStringLiteral("Light"), ui::FontWeight::Light, size);
 }
 
 }  // namespace velkaro

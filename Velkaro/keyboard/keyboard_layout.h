@@ -78,9 +78,6 @@ public:
     void willShowPopup(KeyboardKey& key, Direction direction) override;
     void willHidePopup(KeyboardKey&) override {}
 
-    // Pictures by name: the app's asset, else the keyboard's own drawing.
-    ui::Image keyboardImage(const QString& name) const;
-
 private:
     struct RowGeometry {
         double keyWidth;
@@ -96,6 +93,7 @@ private:
     std::shared_ptr<KeyboardKey> makeKeyView();
     void record(const KeyPtr& key, const std::shared_ptr<KeyboardKey>& view, const ui::Rect& frame);
     void applyShiftImages(ImageKey& view, const Key& key, ShiftState shiftState);
+    ui::Font cachedFont(const QString& family, const QString& weight, ui::FontWeight fallbackWeight, double size) const;
 
     std::weak_ptr<Keyboard> model_;
     std::weak_ptr<ui::View> superview_;
@@ -106,6 +104,7 @@ private:
     std::map<std::pair<double, double>, std::vector<std::shared_ptr<KeyboardKey>>> sizeToKeyMap_;
     QHash<QString, std::shared_ptr<Shape>> shapePool_;
     QRecursiveMutex monitor_;
+    mutable QHash<QString, ui::Font> fontCache_;
 };
 
 }  // namespace velkaro

@@ -2,7 +2,6 @@
 
 #include "Velkaro/keyboard/keyboard_glyphs.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
-#include "platform/ui/images/asset_catalog.h"
 
 #include <limits>
 
@@ -18,9 +17,7 @@ void KeyboardMicrophoneView::setUp() {
     setBackgroundColor(environment_.calibratedColor(ui::Color(0.85, 0.85, 0.88, 1)));
     addSubview(imageView_);
     loadWaveform(true);
-    const QString buttonName = QStringLiteral("icon_messages_keyboard");
-    ui::Image button = ui::AssetCatalog::shared().image(buttonName);
-    keyboardImageView_->setImage(button.isNull() ? drawnKeyboardGlyph(buttonName) : button);
+    keyboardImageView_->setImage(keyboardImage(QStringLiteral("icon_messages_keyboard")));
     addSubview(keyboardImageView_);
     keyboardImageView_->setUserInteractionEnabled(true);
     std::weak_ptr<KeyboardMicrophoneView> weak = std::static_pointer_cast<KeyboardMicrophoneView>(shared_from_this());

@@ -56,6 +56,13 @@ public:
         });
         return found;
     }
+    KeyPtr keyWithCapCaption(const QString& caption) const {
+        KeyPtr found;
+        keyboard->keyboard->forEachKey([&](const KeyPtr& key) {
+            if (!found && key->uppercaseKeyCap == caption && viewFor(key)) found = key;
+        });
+        return found;
+    }
     KeyPtr keyOfType(Key::KeyType type) const {
         KeyPtr found;
         keyboard->keyboard->forEachKey([&](const KeyPtr& key) {

@@ -4,6 +4,7 @@
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/keyboard/default_settings.h"
 #include "Velkaro/keyboard/key_sets.h"
+#include "Velkaro/keyboard/keyboard_glyphs.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/preferences.h"
 
@@ -136,7 +137,8 @@ void KeyboardViewController::setUp() {
     emojiView = makeEmojiPage();
     keyboard = modelForDevice(false);
     forwardingView = ui::make<ForwardingView>(ui::Rect{});
-    view()->addSubview(forwardingView);
+    emojiXImageView = ui::make<ui::ImageView>();
+    micXImageView = ui::make<ui::ImageView>();
 
     std::weak_ptr<KeyboardViewController> weak = self();
     defaultsObserver_ = foundation::NotificationCenter::defaultCenter().addObserver(
@@ -144,35 +146,34 @@ void KeyboardViewController::setUp() {
             if (const auto keyboard = weak.lock()) keyboard->defaultsChanged();
         });
     emojiView->keyboardViewController = weak;
-
-    emojiXImageView = ui::make<ui::ImageView>();
-    micXImageView = ui::make<ui::ImageView>();
-    if (KeyboardEnvironment::isNotchedPhone()) {
-        for (const auto& icon : {emojiXImageView, micXImageView}) {
-            icon->setContentMode(ui::ContentMode::ScaleAspectFit);
-            view()->addSubview(icon);
-        }
-        emojiXImageView->setImage(barImage(QStringLiteral("keyboard_emoji_iPhoneX")));
-        micXImageView->setImage(barImage(QStringLiteral("keyboard_mic_iPhoneX")));
-    }
     emojiView->normalKeyButtonAction = [weak] {
         if (const auto keyboard = weak.lock()) {
             keyboard->emojiMode = false;
             keyboard->applyEmojiMode();
         }
     };
+    // Last, so that a subclass's view loading finds the keyboard complete.
+    loadViewIfNeeded();
 }
 
 void KeyboardViewController::loadView() {
     ui::ViewController::loadView();
+    const auto& keyboardView = view();
     if (auto banner = createBanner()) {
         banner->setHidden(true);
-        view()->insertSubview(banner, 0);  // below the key container, which comes later
+        keyboardView->addSubview(banner);  // below the key container
         bannerView = std::move(banner);
     }
+    keyboardView->addSubview(forwardingView);
+    if (KeyboardEnvironment::isNotchedPhone()) {
+        for (const auto& icon : {emojiXImageView, micXImageView}) {
+            icon->setContentMode(ui::ContentMode::ScaleAspectFit);
+            keyboardView->addSubview(icon);
+        }
+        emojiXImageView->setImage(barImage(QStringLiteral("keyboard_emoji_iPhoneX")));
+        micXImageView->setImage(barImage(QStringLiteral("keyboard_mic_iPhoneX")));
+    }
 }
-
-void KeyboardViewController::viewDidLoad() { ui::ViewController::viewDidLoad(); }
 
 std::shared_ptr<Keyboard> KeyboardViewController::modelForDevice(bool international) const {
     if (KeyboardEnvironment::isTablet()) return iPadKeyboard();
@@ -310,8 +311,7 @@ void KeyboardViewController::positionBarIcons() {
 }
 
 ui::Image KeyboardViewController::barImage(const QString& name) const {
-    const ui::Image picture = layout ? layout->keyboardImage(name) : KeyboardLayout(keyboard, forwardingView, globalColors(), false, false).keyboardImage(name);
-    return environment_.calibratedImage(picture);
+    return environment_.calibratedImage(keyboardImage(name));
 }
 
 void KeyboardViewController::updateBarIcons() {

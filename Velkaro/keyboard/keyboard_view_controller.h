@@ -162,7 +162,6 @@ public:
 
 protected:
     void setUp() override;
-    void viewDidLoad() override;
 
 private:
     std::shared_ptr<Keyboard> modelForDevice(bool international) const;

@@ -4,12 +4,10 @@
 
 namespace velkaro {
 
-const QString DocumentPickerViewController::documentType = SceneFileCoordinator::sceneFileExtension;
-
 DocumentPickerViewController::DocumentPickerViewController(std::shared_ptr<ui::FileDialog> dialog,
                                                            std::function<void()> onDismiss,
                                                            std::function<void(const QString& file)> onPick)
-    : picker_(std::move(dialog), {documentType}, false) {
+    : picker_(std::move(dialog), {SceneFileCoordinator::sceneFileExtension}, false) {
     picker_.wasCancelled = std::move(onDismiss);
     picker_.didPickDocuments = [onPick = std::move(onPick)](const QList<QUrl>& urls) {
         if (!urls.isEmpty() && onPick) onPick(urls.front().toLocalFile());

@@ -9,11 +9,9 @@
 
 namespace velkaro {
 
-// Picks one scene file in place (nothing is copied) through the desktop's file dialog.
+// Picks one scene file ("vkoscene") in place (nothing is copied) through the desktop's file dialog.
 class DocumentPickerViewController {
 public:
-    static const QString documentType;  // "vkoscene"
-
     DocumentPickerViewController(std::shared_ptr<ui::FileDialog> dialog, std::function<void()> onDismiss,
                                  std::function<void(const QString& file)> onPick);
 

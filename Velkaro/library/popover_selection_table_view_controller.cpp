@@ -1,6 +1,7 @@
 #include "Velkaro/library/popover_selection_table_view_controller.h"
 
 #include "Velkaro/library/picture_row_cell.h"
+#include "Velkaro/library/table_row_taps.h"
 #include "platform/ui/values/device.h"
 
 namespace velkaro {
@@ -27,6 +28,7 @@ void PopoverSelectionTableViewController::buildTableView() {
     tableView_->setTableDelegate(self);
     tableView_->registerCell(cellIdentifier, [](const QString& identifier) { return ui::make<PictureRowCell>(identifier); });
     tableView_->setBackgroundColor(ui::Color::clear());
+    selectRowsOnTap(tableView_);
     root->addSubview(tableView_);
 }
 

@@ -3,6 +3,7 @@
 #include "Velkaro/library/document_picker_view_controller.h"
 #include "Velkaro/library/library_assets.h"
 #include "Velkaro/library/main_tab_bar_controller.h"
+#include "Velkaro/library/root_screen.h"
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
 #include "Velkaro/library/scene_importer.h"
 #include "platform/foundation/dispatch.h"
@@ -154,7 +155,7 @@ void RootViewController::addButtonPressed() {
         if (auto self = weak.lock()) self->presentDocumentPicker();
     }));
     sheet->addAction(ui::AlertAction::create(SceneImporter::cancelTitle, ui::AlertAction::Style::Cancel));
-    present(sheet, true);
+    rootScreenOf(shared_from_this())->present(sheet, true);
 }
 
 void RootViewController::presentDocumentPicker() {
@@ -170,11 +171,13 @@ void RootViewController::helpButtonPressed() {
     const auto& overlay = help_->view();
     overlay->setBackgroundColor(ui::Color::black().withAlpha(helpDimming));
     overlay->setUserInteractionEnabled(true);
-    if (overlay->gestureRecognizers().empty()) {
-        std::weak_ptr<ui::ViewController> weakHelp = help_;
-        overlay->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weakHelp](ui::GestureRecognizer&) {
-            if (auto shown = weakHelp.lock()) shown->dismiss(true);
-        }));
+    // A dismissed screen's actions end with it, so each showing gets its tap anew.
+    for (const auto& recognizer : overlay->gestureRecognizers()) overlay->removeGestureRecognizer(recognizer);
+    std::weak_ptr<ui::ViewController> weakHelp = help_;
+    overlay->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weakHelp](ui::GestureRecognizer&) {
+        if (auto shown = weakHelp.lock()) shown->dismiss(true);
+    }));
+    if (overlay->subviews().empty()) {
         auto picture = ui::make<ui::ImageView>(LibraryAssets::image(LibraryAssets::helpName));
         picture->setContentMode(ui::ContentMode::ScaleAspectFit);
         picture->setFrame(overlay->bounds());
@@ -183,7 +186,7 @@ void RootViewController::helpButtonPressed() {
     }
     help_->setModalPresentationStyle(ui::ModalPresentationStyle::OverFullScreen);
     help_->setModalTransitionStyle(ui::ModalTransitionStyle::CrossDissolve);
-    present(help_, true);
+    rootScreenOf(shared_from_this())->present(help_, true);
 }
 
 void RootViewController::openUpdatePage() {

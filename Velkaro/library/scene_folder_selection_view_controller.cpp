@@ -4,8 +4,10 @@
 #include "Velkaro/library/folder_header_view.h"
 #include "Velkaro/library/library_assets.h"
 #include "Velkaro/library/main_tab_bar_controller.h"
+#include "Velkaro/library/root_screen.h"
 #include "Velkaro/library/scene_importer.h"
 #include "Velkaro/library/scene_list_table_view_cell.h"
+#include "Velkaro/library/table_row_taps.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/controllers/storyboard_registry.h"
@@ -58,6 +60,7 @@ void SceneFolderSelectionViewController::loadView() {
     tableView_->setEstimatedRowHeight(SceneListTableViewCell::minimumHeight);
     tableView_->registerCell(SceneListTableViewCell::reuseIdentifier,
                              [](const QString& identifier) { return ui::make<SceneListTableViewCell>(identifier); });
+    selectRowsOnTap(tableView_);
     root->addSubview(tableView_);
     searchBar_ = ui::make<ui::SearchBar>();
     dragImageView_ = ui::make<ui::ImageView>();
@@ -275,14 +278,12 @@ void SceneFolderSelectionViewController::reloadSectionRows(const std::vector<std
     });
 }
 
-std::shared_ptr<ui::ViewController> SceneFolderSelectionViewController::presenter() {
-    std::shared_ptr<ui::ViewController> top = shared_from_this();
-    while (auto up = top->parent()) top = up;
-    return top;
-}
-
 void SceneFolderSelectionViewController::present(const std::shared_ptr<ui::ViewController>& dialog) {
-    presenter()->present(dialog, true);
+    // After the current turn, so a dialog asked for by another dialog's button comes once that one has gone.
+    std::weak_ptr<SceneFolderSelectionViewController> weak = self();
+    foundation::DispatchQueue::main().async([weak, dialog] {
+        if (auto screen = weak.lock()) rootScreenOf(screen)->present(dialog, true);
+    });
 }
 
 }  // namespace velkaro

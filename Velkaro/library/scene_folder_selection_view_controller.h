@@ -118,7 +118,6 @@ private:
     std::shared_ptr<Scene> sceneAt(const ui::IndexPath& indexPath) const;
     std::shared_ptr<SceneFolderSelectionViewController> self();
     // Every dialog goes up on the root screen, where the import looks for what to dismiss.
-    std::shared_ptr<ui::ViewController> presenter();
     void present(const std::shared_ptr<ui::ViewController>& dialog);
     void afterDelay(double seconds, std::function<void(SceneFolderSelectionViewController&)> work);
     void confirmDeletion(const QString& title, const QString& question, std::function<void(SceneFolderSelectionViewController&)> work);

@@ -109,11 +109,7 @@ void SceneImporter::postOpenNewSceneFile() {
 
 bool SceneImporter::handleSceneURL(const QUrl& url) {
     if (url.scheme() == sceneLinkScheme) {
-        QUrl link;
-        link.setScheme(QStringLiteral("http"));
-        link.setHost(url.host());
-        link.setPath(url.path());
-        if (link.isValid() && !link.host().isEmpty()) download(link);
+        if (const auto link = httpFormOfSceneLink(url)) downloadSceneLink(*link);
         return true;
     }
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.path();
@@ -127,6 +123,16 @@ bool SceneImporter::handleSceneURL(const QUrl& url) {
         return true;
     }
     return false;
+}
+
+std::optional<QUrl> SceneImporter::httpFormOfSceneLink(const QUrl& link) {
+    if (link.scheme() != sceneLinkScheme || link.host().isEmpty()) return std::nullopt;
+    QUrl http;
+    http.setScheme(QStringLiteral("http"));
+    http.setHost(link.host());
+    http.setPath(link.path(QUrl::FullyEncoded), QUrl::TolerantMode);
+    if (!http.isValid()) return std::nullopt;
+    return http;
 }
 
 std::optional<QString> SceneImporter::downloadFileName(const QUrl& link) {
@@ -149,7 +155,7 @@ QNetworkAccessManager& SceneImporter::network() {
     return *network_;
 }
 
-void SceneImporter::download(const QUrl& link) {
+void SceneImporter::downloadSceneLink(const QUrl& link) {
     const auto name = downloadFileName(link);
     const QString folder = downloadFolder();
     if (!name || folder.isEmpty()) {

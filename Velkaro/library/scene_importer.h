@@ -49,6 +49,11 @@ public:
     void showErrorAlert(const QString& message) const;
     static void postOpenNewSceneFile();
 
+    // The http form of a scene link: the same host and path; the port, query and fragment are dropped.
+    // None for another scheme or a link without a host.
+    static std::optional<QUrl> httpFormOfSceneLink(const QUrl& link);
+    // Downloads a scene link's http form into the download folder and imports it, asking on a name clash.
+    void downloadSceneLink(const QUrl& httpLink);
     // The file name a downloaded link is kept under: the link's last path component; none when that
     // would not be one plain name (empty, ".", "..", hidden, separators, control characters).
     static std::optional<QString> downloadFileName(const QUrl& link);
@@ -66,7 +71,6 @@ private:
     };
     void install(const Request& request) const;
     void askAboutClash(const Request& request, const std::shared_ptr<ui::ViewController>& root);
-    void download(const QUrl& link);
     void finishSceneDownload(const QUrl& link, const QString& savedFile);
     QNetworkAccessManager& network();
 

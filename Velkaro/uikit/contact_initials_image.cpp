@@ -1,6 +1,6 @@
 #include "Velkaro/uikit/contact_initials_image.h"
 
-#include "Velkaro/engine/player_assets.h"
+#include "Velkaro/uikit/kit_assets.h"
 #include "Velkaro/engine/scene_player.h"
 
 #include "platform/ui/text/text_measurement.h"
@@ -70,12 +70,12 @@ ui::Image makeContactInitialsImage(const std::optional<QString>& backgroundImage
                                    const QString& initials, double scale, const ContactPictureLook& look) {
     static const QRegularExpression letters(QStringLiteral("[a-zA-Z]+"));
     const QString match = letters.match(initials).captured(0);
-    if (match.isEmpty() || match.size() > 2) return ui::Image(PlayerAssets::image(unknownContactImageName(look)));
+    if (match.isEmpty() || match.size() > 2) return ui::Image(KitAssets::image(unknownContactImageName(look)));
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
 
     const ui::Font drawnFont = font.value_or(initialsFont(look, static_cast<int>(match.size()), scale));
     const QString text = look.hidesTexts ? QString() : match;
-    const QImage background = PlayerAssets::image(backgroundImageName.value_or(initialsBackgroundName(look)));
+    const QImage background = KitAssets::image(backgroundImageName.value_or(initialsBackgroundName(look)));
     const double side = std::trunc(contact_picture::diameter * scale);
     return ui::Image::drawn({side, side}, 1, false, [&](QPainter& painter) {
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);

@@ -109,53 +109,10 @@ ui::Image rotated(const ui::Image& image, double radians) {
     });
 }
 
-namespace {
-
-// The picture with `margin` pixels around it that repeat its outermost rows and columns, so a blur
-// of a reduced copy clamps its edges as the full-size blur does.
-QImage clampedOutward(const QImage& pixels, int margin) {
-    const int w = pixels.width(), h = pixels.height();
-    QImage padded(w + 2 * margin, h + 2 * margin, QImage::Format_ARGB32_Premultiplied);
-    padded.fill(Qt::transparent);
-    QPainter painter(&padded);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(margin, margin), pixels);
-    const QRect inner(margin, margin, w, h);
-    // Sides: the outermost line stretched across the margin.
-    painter.drawImage(QRect(margin, 0, w, margin), pixels, QRect(0, 0, w, 1));
-    painter.drawImage(QRect(margin, inner.bottom() + 1, w, margin), pixels, QRect(0, h - 1, w, 1));
-    painter.drawImage(QRect(0, margin, margin, h), pixels, QRect(0, 0, 1, h));
-    painter.drawImage(QRect(inner.right() + 1, margin, margin, h), pixels, QRect(w - 1, 0, 1, h));
-    // Corners: the corner pixel.
-    painter.fillRect(QRect(0, 0, margin, margin), pixels.pixelColor(0, 0));
-    painter.fillRect(QRect(inner.right() + 1, 0, margin, margin), pixels.pixelColor(w - 1, 0));
-    painter.fillRect(QRect(0, inner.bottom() + 1, margin, margin), pixels.pixelColor(0, h - 1));
-    painter.fillRect(QRect(inner.right() + 1, inner.bottom() + 1, margin, margin), pixels.pixelColor(w - 1, h - 1));
-    return padded;
-}
-
-}  // namespace
-
 QImage gaussianBlurredPixels(const QImage& pixels, double sigma) {
-    // A wide blur keeps no detail finer than a fraction of sigma: it is worked out on a copy
-    // reduced so the working sigma is about 8 pixels, then scaled back smoothly, at a small
-    // fraction of the cost and without a visible difference.
-    const int reduction = static_cast<int>(sigma / 8);
-    if (reduction < 2 || pixels.width() < 8 * reduction || pixels.height() < 8 * reduction)
-        return imaging::gaussianBlur(pixels, sigma);
-    const int margin = static_cast<int>(std::ceil(3 * sigma / reduction)) * reduction;
-    // Worked in pixels: a picture at scale 2 would otherwise be drawn at half its size.
-    QImage source = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    source.setDevicePixelRatio(1);
-    const QImage padded = clampedOutward(source, margin);
-    const QSize reducedSize(padded.width() / reduction, padded.height() / reduction);
-    const QImage reduced = padded.scaled(reducedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage blurred = imaging::gaussianBlur(reduced, sigma / reduction)
-                               .scaled(padded.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage result = blurred.copy(margin, margin, pixels.width(), pixels.height())
-                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    result.setDevicePixelRatio(pixels.devicePixelRatio());
-    return result;
+    // A wide blur keeps no detail finer than a fraction of sigma: it is worked out on a reduced
+    // copy at a small fraction of the cost and without a visible difference.
+    return imaging::reducedBlur(pixels, sigma);
 }
 
 ui::Image gaussianBlurred(const ui::Image& image, double sigma) {

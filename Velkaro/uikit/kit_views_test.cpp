@@ -5,6 +5,7 @@
 #include "Velkaro/uikit/custom_blur_effect_view.h"
 #include "Velkaro/uikit/emoji_flow_layout.h"
 #include "Velkaro/uikit/gradient_view.h"
+#include "Velkaro/uikit/kit_assets.h"
 #include "Velkaro/uikit/round_views.h"
 #include "Velkaro/uikit/shimmer_label.h"
 
@@ -222,11 +223,16 @@ TEST(ContactInitialsImageTest, LettersFontsAndAssetsFollowTheLook) {
     const QImage hidden = makeContactInitialsImage(std::nullopt, std::nullopt, "A", 10, {Appearance::os14, false, true}).pixels();
     EXPECT_EQ(hidden.size(), QSize(400, 400));
     EXPECT_EQ(whitePixels(hidden), 0);
-    // No letters, or three: the unknown-contact picture (no drawn disc).
-    for (const QString& initials : {QString("+1"), QString("ABC"), QString()}) {
-        const ui::Image unknown = makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, classic);
-        EXPECT_NE(unknown.pixels().size(), QSize(40, 40)) << initials.toStdString();
-    }
+    // No letters, or three: the unknown-contact picture of the look.
+    const QImage unknown = KitAssets::image("icon_user_unknown");
+    ASSERT_FALSE(unknown.isNull());
+    for (const QString& initials : {QString("+1"), QString("ABC"), QString()})
+        EXPECT_EQ(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, classic).pixels(), unknown) << initials.toStdString();
+    EXPECT_EQ(makeContactInitialsImage(std::nullopt, std::nullopt, "", 1, newestDark).pixels(), KitAssets::image("icon_user_unknown_dark_os26"));
+    // The background shows under the letters: grey at the disc's edge, clear outside it.
+    const QImage drawn = makeContactInitialsImage(std::nullopt, std::nullopt, "AB", 1, classic).pixels();
+    EXPECT_GT(drawn.pixelColor(20, 2).alpha(), 200);
+    EXPECT_LT(drawn.pixelColor(20, 2).lightness(), 200);
 }
 
 // A small picture with a sharp vertical edge: black left half, white right half.
@@ -276,6 +282,13 @@ TEST(BlurViewsTest, AdjustableBlurKeepsRadiusAndTintWhateverTheOrder) {
     EXPECT_EQ(first->superview(), nullptr);
     EXPECT_EQ(custom->subviews().size(), 1u);
     EXPECT_EQ(custom->visualEffectView()->intensity(), 5);
+    // The material alpha applies only when asked.
+    const ui::TraitCollection traits;
+    const double full = custom->customBlurEffect()->overlayColor(traits).alpha();
+    custom->setMaterialAlpha(0.5);
+    EXPECT_DOUBLE_EQ(custom->customBlurEffect()->overlayColor(traits).alpha(), full);
+    custom->applyMaterialAlpha();
+    EXPECT_DOUBLE_EQ(custom->customBlurEffect()->overlayColor(traits).alpha(), full * 0.5);
     auto archived = ui::make<CustomBlurEffectView>();
     EXPECT_EQ(archived->blurRadius(), 10);
     EXPECT_EQ(archived->colorTintAlpha(), 0.8);

@@ -435,16 +435,22 @@ void NantesLabel::draw(QPainter& painter, const ui::Rect&) {
     attributedText_ = saved;
 }
 
-void NantesLabel::drawLines(QPainter& painter, const ui::AttributedString& text, const ui::Rect& textRect) const {
+void NantesLabel::drawLines(QPainter& painter, const ui::AttributedString& text, const ui::Rect& textRect) {
     const ui::TextMeasurement layout = layoutInRect(text, textRect);
     if (layout.lines().empty()) return;
     if (layout.isTruncated() && !attributedTruncationToken && text.length() > 0) {
         // Made once, from the first truncated text, and kept.
-        const_cast<NantesLabel*>(this)->attributedTruncationToken =
+        attributedTruncationToken =
             ui::AttributedString(QStringLiteral("\u2026"), text.attributesAt(text.length() - 1));
     }
     drawRunBackgrounds(painter, text, layout, textRect.origin);
-    layout.draw(painter, textRect.origin);
+    ui::Point textOrigin = textRect.origin;
+    if (usesLegacyVerticalAlignment) {
+        // Lines moved down by their descent less the label font's: the placement of old layouts.
+        const ui::TextLine& first = layout.lines().front();
+        textOrigin.y += (first.rect.maxY() - first.baseline) + font().descender();
+    }
+    layout.draw(painter, textOrigin);
     drawStrikeOut(painter, text, layout, textRect.origin);
 }
 

@@ -148,6 +148,9 @@ public:
     void draw(QPainter& painter, const ui::Rect& rect) override;
     // The text as drawn into a rectangle: lines that fit, truncated as the label truncates.
     ui::TextMeasurement layoutInRect(const ui::AttributedString& text, const ui::Rect& textRect) const;
+    // The copy drawn while shrinking to fit the width: every font scaled down (not below
+    // minimumScaleFactor), sizes rounded down; none when the text already fits.
+    std::optional<ui::AttributedString> shrunkAttributedText(const ui::AttributedString& text) const;
 
     // Hit testing and touches.
     qsizetype characterIndexAtPoint(ui::Point point) const;
@@ -180,8 +183,7 @@ private:
     // The text changed in place (links, pressed look): drawing starts over.
     void textLookChanged();
     std::optional<Link> linkUnderTouch(const ui::Touches& touches) const;
-    std::optional<ui::AttributedString> shrunkAttributedText(const ui::AttributedString& text) const;
-    void drawLines(QPainter& painter, const ui::AttributedString& text, const ui::Rect& textRect) const;
+    void drawLines(QPainter& painter, const ui::AttributedString& text, const ui::Rect& textRect);
     void drawRunBackgrounds(QPainter& painter, const ui::AttributedString& text, const ui::TextMeasurement& layout,
                             ui::Point origin) const;
     void drawStrikeOut(QPainter& painter, const ui::AttributedString& text, const ui::TextMeasurement& layout, ui::Point origin) const;

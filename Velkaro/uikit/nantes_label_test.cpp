@@ -223,6 +223,44 @@ TEST_F(LabelTest, TwoLineTailTruncationEndsInTheTokenAndKeepsIt) {
     EXPECT_DOUBLE_EQ(label->sizeThatFits({120, 0}).height, std::ceil(layout.size().height));
 }
 
+TEST_F(LabelTest, ShrinkingToFitScalesEveryFontAndTheTextReadsUnshrunkAfterTheDraw) {
+    label->setNumberOfLines(1);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(0.3);
+    label->setText("Some text that is far too wide");
+    const double natural = label->sizeThatFits({0, 0}).width;
+    label->setFrame(Rect(20, 20, natural / 2, 40));
+    const auto shrunk = label->shrunkAttributedText(*label->attributedText());
+    ASSERT_TRUE(shrunk);
+    EXPECT_EQ(shrunk->attributesAt(0).font->pointSize(), 8);  // floor(17 x 0.5)
+    label->setMinimumScaleFactor(0.6);
+    EXPECT_EQ(label->shrunkAttributedText(*label->attributedText())->attributesAt(0).font->pointSize(), 10);
+    const auto before = *label->attributedText();
+    ui::OffscreenHost(root, {400, 400}, 1).render();
+    EXPECT_EQ(*label->attributedText(), before);
+    label->setFrame(Rect(20, 20, natural + 10, 40));
+    EXPECT_FALSE(label->shrunkAttributedText(before));
+}
+
+TEST_F(LabelTest, HighlightedLabelsDrawAllTheirTextInTheHighlightedColour) {
+    label->setEnabledTextCheckingTypes(0);
+    label->setTextColor(ui::Color::black());
+    label->setHighlightedTextColor(ui::Color(1, 0, 0));
+    label->setHighlighted(true);
+    label->setText("XXXXXXXX");
+    root->setBackgroundColor(ui::Color::whiteColor());
+    const QImage image = ui::OffscreenHost(root, {400, 400}, 1).render();
+    int red = 0, black = 0;
+    for (int y = 20; y < 120; ++y)
+        for (int x = 20; x < 320; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 60;
+            black += c.lightness() < 40;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_EQ(black, 0);
+}
+
 TEST_F(LabelTest, TouchRangesFindLinksOnlyOnTheirCharactersAndInsideTheBounds) {
     withLinks("tap here or there", {{4, 4}, {12, 5}});
     struct Case {

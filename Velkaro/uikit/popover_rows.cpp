@@ -1,6 +1,6 @@
 #include "Velkaro/uikit/popover_rows.h"
 
-#include "Velkaro/engine/player_assets.h"
+#include "Velkaro/uikit/kit_assets.h"
 
 #include "platform/ui/layers/make.h"
 
@@ -14,23 +14,28 @@ constexpr double rowInset = 16;
 constexpr double iconGap = 12;
 const ui::Font rowFont() { return ui::Font::systemFont(15); }
 
+constexpr double lineThickness = 0.5;
+
 // The separator the layouts draw along a row's bottom edge.
 std::shared_ptr<ui::View> addLine(ui::View& content) {
     auto line = ui::make<ui::View>();
     line->setBackgroundColor(ui::Color::white(0.85));
-    line->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleTopMargin);
-    line->setFrame({0, content.bounds().size.height - 0.5, content.bounds().size.width, 0.5});
     content.addSubview(line);
     return line;
 }
 
-std::shared_ptr<ui::Label> addRowLabel(ui::View& content, double x) {
+std::shared_ptr<ui::Label> addRowLabel(ui::View& content) {
     auto label = ui::make<ui::Label>();
     label->setFont(rowFont());
-    label->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
-    label->setFrame({x, 0, std::max(0.0, content.bounds().size.width - x - rowInset), content.bounds().size.height});
     content.addSubview(label);
     return label;
+}
+
+// The label from x to the trailing inset, the line along the bottom, both over the full height.
+void layOutRow(const ui::View& content, const std::weak_ptr<ui::Label>& label, const std::weak_ptr<ui::View>& line, double x) {
+    const ui::Size size = content.bounds().size;
+    if (auto shown = label.lock()) shown->setFrame({x, 0, std::max(0.0, size.width - x - rowInset), size.height});
+    if (auto shown = line.lock()) shown->setFrame({0, size.height - lineThickness, size.width, lineThickness});
 }
 
 }  // namespace
@@ -53,9 +58,13 @@ const PopoverCellResuable& PopoverPureTitleCell::resuable() {
 
 void PopoverPureTitleCell::setUp() {
     ui::TableViewCell::setUp();
-    setFrame({0, 0, 200, 40});
-    titleLabel = addRowLabel(*contentView(), rowInset);
+    titleLabel = addRowLabel(*contentView());
     lineView = addLine(*contentView());
+}
+
+void PopoverPureTitleCell::layoutSubviews() {
+    ui::TableViewCell::layoutSubviews();
+    layOutRow(*contentView(), titleLabel, lineView, rowInset);
 }
 
 double PopoverPureTitleCell::fittingWidth() const {
@@ -70,15 +79,18 @@ const PopoverCellResuable& PopoverNormalCell::resuable() {
 
 void PopoverNormalCell::setUp() {
     ui::TableViewCell::setUp();
-    setFrame({0, 0, 200, 40});
     auto icon = ui::make<ui::ImageView>();
     icon->setContentMode(ui::ContentMode::ScaleAspectFit);
-    icon->setAutoresizingMask(ui::AutoresizingFlexibleTopMargin | ui::AutoresizingFlexibleBottomMargin);
-    icon->setFrame({iconGap, (40 - iconSize) / 2, iconSize, iconSize});
     contentView()->addSubview(icon);
     iconImageView = icon;
-    descriptionLabel = addRowLabel(*contentView(), iconGap + iconSize + iconGap);
+    descriptionLabel = addRowLabel(*contentView());
     lineView = addLine(*contentView());
+}
+
+void PopoverNormalCell::layoutSubviews() {
+    ui::TableViewCell::layoutSubviews();
+    if (auto icon = iconImageView.lock()) icon->setFrame({iconGap, (contentView()->bounds().size.height - iconSize) / 2, iconSize, iconSize});
+    layOutRow(*contentView(), descriptionLabel, lineView, iconGap + iconSize + iconGap);
 }
 
 double PopoverNormalCell::fittingWidth() const {
@@ -102,7 +114,7 @@ void NormalModel::config(ui::TableViewCell& cell) const {
         label->setTextColor(defaultTintColor());
         label->setText(description);
     }
-    if (auto icon = row->iconImageView.lock()) icon->setImage(ui::Image(PlayerAssets::image(iconName)));
+    if (auto icon = row->iconImageView.lock()) icon->setImage(ui::Image(KitAssets::image(iconName)));
 }
 
 }  // namespace velkaro

@@ -40,6 +40,7 @@ public:
     std::weak_ptr<ui::Label> titleLabel;
     std::weak_ptr<ui::View> lineView;
     double fittingWidth() const;
+    void layoutSubviews() override;
 
 protected:
     void setUp() override;
@@ -55,6 +56,7 @@ public:
     std::weak_ptr<ui::Label> descriptionLabel;
     std::weak_ptr<ui::View> lineView;
     double fittingWidth() const;
+    void layoutSubviews() override;
 
 protected:
     void setUp() override;

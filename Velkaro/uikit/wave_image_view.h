@@ -51,6 +51,8 @@ public:
     const std::shared_ptr<ui::Layer>& baseMask() const { return baseMask_; }
 
     void layoutSubviews() override;
+    // The picture shows only through the two colours, never itself.
+    void draw(QPainter&, const ui::Rect&) override {}
 
 protected:
     void setUp() override;

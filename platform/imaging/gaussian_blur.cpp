@@ -191,4 +191,57 @@ QImage fastBlur(const QImage& image, double sigma) {
     return result;
 }
 
+namespace {
+
+// The reduced copy with `margin` pixels around it standing for the full picture clamped outward:
+// each side repeats the reduced edge line of the full picture (not the reduced picture's own
+// outermost line, an average over a whole block), each corner the corner pixel.
+QImage reducedWithClampedMargins(const QImage& source, int reduction, int margin) {
+    const int w = source.width(), h = source.height();
+    const QImage reduced = boxDownscaled(source, reduction, Threads::Workers);
+    const QImage left = boxDownscaled(source.copy(0, 0, 1, h), reduction), right = boxDownscaled(source.copy(w - 1, 0, 1, h), reduction);
+    const QImage top = boxDownscaled(source.copy(0, 0, w, 1), reduction), bottom = boxDownscaled(source.copy(0, h - 1, w, 1), reduction);
+    const int rw = reduced.width(), rh = reduced.height();
+    QImage padded(rw + 2 * margin, rh + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    const QRgb corners[2][2] = {{source.pixel(0, 0), source.pixel(w - 1, 0)}, {source.pixel(0, h - 1), source.pixel(w - 1, h - 1)}};
+    for (int y = 0; y < padded.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(padded.scanLine(y));
+        const int ry = y - margin;
+        const bool above = ry < 0, below = ry >= rh;
+        for (int x = 0; x < padded.width(); ++x) {
+            const int rx = x - margin;
+            const bool before = rx < 0, after = rx >= rw;
+            if ((above || below) && (before || after)) out[x] = corners[below][after];
+            else if (above) out[x] = top.pixel(rx, 0);
+            else if (below) out[x] = bottom.pixel(rx, 0);
+            else if (before) out[x] = left.pixel(0, ry);
+            else if (after) out[x] = right.pixel(0, ry);
+            else out[x] = reduced.pixel(rx, ry);
+        }
+    }
+    return padded;
+}
+
+}  // namespace
+
+QImage reducedBlur(const QImage& image, double sigma, double workingSigma) {
+    if (image.isNull()) return {};
+    if (!(sigma > 0)) return image;
+    const int reduction = workingSigma > 0 ? static_cast<int>(std::min(sigma / workingSigma, 1e6)) : 0;
+    if (reduction < 2 || image.width() < 2 * reduction || image.height() < 2 * reduction) return gaussianBlur(image, sigma);
+    QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    source.setDevicePixelRatio(1);
+    const double reducedSigma = sigma / reduction;
+    const int margin = static_cast<int>(std::ceil(3 * reducedSigma));
+    const QImage blurred = gaussianBlur(reducedWithClampedMargins(source, reduction, margin), reducedSigma);
+    // One blurred margin pixel stays on each side, so the stretch near the edges blends towards the
+    // margin instead of clamping at the outermost block's centre; it is cut off afterwards.
+    const int kept = std::min(margin, 1);
+    const QImage inner = blurred.copy(margin - kept, margin - kept, blurred.width() - 2 * (margin - kept), blurred.height() - 2 * (margin - kept));
+    const QImage stretched = bilinearStretched(inner, inner.size() * reduction, Threads::Workers);
+    QImage result = stretched.copy(kept * reduction, kept * reduction, image.width(), image.height());
+    result.setDevicePixelRatio(image.devicePixelRatio());
+    return result;
+}
+
 }  // namespace imaging

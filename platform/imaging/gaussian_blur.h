@@ -15,4 +15,10 @@ QImage gaussianBlur(const QImage& image, double sigma);
 // back smoothly: for live backdrops, where speed beats exactness.
 QImage fastBlur(const QImage& image, double sigma);
 
+// The same blur worked out on a copy box-reduced by a whole factor so the working sigma is about
+// `workingSigma` pixels, then stretched back bilinearly, both steps on worker threads: for one
+// wide blur of a large picture (a wallpaper at sigma 64), where the reduction costs nothing
+// visible. Falls back to gaussianBlur when the reduction would be below 2.
+QImage reducedBlur(const QImage& image, double sigma, double workingSigma = 8);
+
 }  // namespace imaging

@@ -104,5 +104,18 @@ TEST(FastBlur, StaysCloseToTheExactBlurOnSmoothContent) {
     EXPECT_LE(largestDifference(fast, exact), 12);
 }
 
+TEST(ReducedBlur, StaysCloseToTheExactBlurAndKeepsSizeRatioAndEdges) {
+    QImage source = testPattern().scaled(384, 288);
+    source.setDevicePixelRatio(3);
+    const QImage exact = gaussianBlur(source, 40);
+    const QImage reduced = reducedBlur(source, 40);
+    ASSERT_EQ(reduced.size(), source.size());
+    EXPECT_EQ(reduced.devicePixelRatio(), 3);
+    EXPECT_LE(largestDifference(reduced, exact), 6);
+    // Too little to reduce: the exact blur itself.
+    EXPECT_EQ(reducedBlur(source, 10), gaussianBlur(source, 10));
+    EXPECT_TRUE(reducedBlur(QImage(), 40).isNull());
+}
+
 }  // namespace
 }  // namespace imaging

@@ -141,36 +141,40 @@ QImage resized(const QImage& image, const QSize& size) {
     return withRatioOf(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), image);
 }
 
-QImage boxDownscaled(const QImage& image, int factor) {
+QImage boxDownscaled(const QImage& image, int factor, Threads threads) {
     if (image.isNull() || factor <= 1) return image;
     const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = source.width(), height = source.height();
     factor = std::min(factor, std::max(width, height));
     const int outWidth = (width + factor - 1) / factor, outHeight = (height + factor - 1) / factor;
     QImage result(outWidth, outHeight, QImage::Format_ARGB32_Premultiplied);
-    PackedColumns columns(width);
-    // Channel sums (blue, green, red, alpha) per output pixel of the current block row.
-    std::vector<quint64> sums(std::size_t(outWidth) * 4);
-    for (int outY = 0; outY < outHeight; ++outY) {
-        std::fill(sums.begin(), sums.end(), 0u);
-        const int top = outY * factor, bottom = std::min(height, top + factor);
-        for (int chunk = top; chunk < bottom; chunk += PackedColumns::laneCapacity) {
-            columns.clear();
-            for (int y = chunk; y < std::min(bottom, chunk + PackedColumns::laneCapacity); ++y)
-                columns.add(reinterpret_cast<const QRgb*>(source.constScanLine(y)));
-            for (int outX = 0; outX < outWidth; ++outX)
-                columns.addTo(outX * factor, std::min(width, (outX + 1) * factor), sums.data() + std::size_t(outX) * 4);
+    auto rowsOf = [&](int begin, int end) {
+        PackedColumns columns(width);
+        // Channel sums (blue, green, red, alpha) per output pixel of the current block row.
+        std::vector<quint64> sums(std::size_t(outWidth) * 4);
+        for (int outY = begin; outY < end; ++outY) {
+            std::fill(sums.begin(), sums.end(), 0u);
+            const int top = outY * factor, bottom = std::min(height, top + factor);
+            for (int chunk = top; chunk < bottom; chunk += PackedColumns::laneCapacity) {
+                columns.clear();
+                for (int y = chunk; y < std::min(bottom, chunk + PackedColumns::laneCapacity); ++y)
+                    columns.add(reinterpret_cast<const QRgb*>(source.constScanLine(y)));
+                for (int outX = 0; outX < outWidth; ++outX)
+                    columns.addTo(outX * factor, std::min(width, (outX + 1) * factor), sums.data() + std::size_t(outX) * 4);
+            }
+            auto* out = reinterpret_cast<QRgb*>(result.scanLine(outY));
+            const quint64 rows = bottom - top;
+            for (int outX = 0; outX < outWidth; ++outX) {
+                const quint64 count = rows * quint64(std::min(width, (outX + 1) * factor) - outX * factor);
+                const quint64* sum = sums.data() + std::size_t(outX) * 4;
+                // Rounded averages over one count keep every colour channel within its alpha.
+                auto average = [&](int channel) { return int((sum[channel] + count / 2) / count); };
+                out[outX] = qRgba(average(2), average(1), average(0), average(3));
+            }
         }
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(outY));
-        const quint64 rows = bottom - top;
-        for (int outX = 0; outX < outWidth; ++outX) {
-            const quint64 count = rows * quint64(std::min(width, (outX + 1) * factor) - outX * factor);
-            const quint64* sum = sums.data() + std::size_t(outX) * 4;
-            // Rounded averages over one count keep every colour channel within its alpha.
-            auto average = [&](int channel) { return int((sum[channel] + count / 2) / count); };
-            out[outX] = qRgba(average(2), average(1), average(0), average(3));
-        }
-    }
+    };
+    if (threads == Threads::Workers) parallelForRows(outHeight, rowsOf);
+    else rowsOf(0, outHeight);
     return withRatioOf(result, image);
 }
 
@@ -217,7 +221,7 @@ std::vector<QImage> scaledDownFrames(const std::vector<QImage>& frames, const QS
     return result;
 }
 
-QImage bilinearStretched(const QImage& source, const QSize& size) {
+QImage bilinearStretched(const QImage& source, const QSize& size, Threads threads) {
     if (source.isNull() || size.isEmpty()) return {};
     const QImage image = premultiplied(source);
     const int sw = image.width(), sh = image.height(), dw = size.width(), dh = size.height();
@@ -243,22 +247,26 @@ QImage bilinearStretched(const QImage& source, const QSize& size) {
         return rb | ag;
     };
     QImage result(size, QImage::Format_ARGB32_Premultiplied);
-    std::vector<quint32> upper(static_cast<std::size_t>(dw)), lower(static_cast<std::size_t>(dw));
-    auto stretchRow = [&](int y, std::vector<quint32>& out) {
-        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
-        for (int x = 0; x < dw; ++x) out[std::size_t(x)] = mix(line[columns[std::size_t(x)].first], line[columns[std::size_t(x)].second], columns[std::size_t(x)].weight);
-    };
-    int upperRow = -1, lowerRow = -1;
-    for (int y = 0; y < dh; ++y) {
-        const Tap& r = rows[std::size_t(y)];
-        if (upperRow != r.first) {
-            if (lowerRow == r.first) std::swap(upper, lower), std::swap(upperRow, lowerRow);
-            else stretchRow(r.first, upper), upperRow = r.first;
+    auto rowsOf = [&](int begin, int end) {
+        std::vector<quint32> upper(static_cast<std::size_t>(dw)), lower(static_cast<std::size_t>(dw));
+        auto stretchRow = [&](int y, std::vector<quint32>& out) {
+            const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+            for (int x = 0; x < dw; ++x) out[std::size_t(x)] = mix(line[columns[std::size_t(x)].first], line[columns[std::size_t(x)].second], columns[std::size_t(x)].weight);
+        };
+        int upperRow = -1, lowerRow = -1;
+        for (int y = begin; y < end; ++y) {
+            const Tap& r = rows[std::size_t(y)];
+            if (upperRow != r.first) {
+                if (lowerRow == r.first) std::swap(upper, lower), std::swap(upperRow, lowerRow);
+                else stretchRow(r.first, upper), upperRow = r.first;
+            }
+            if (lowerRow != r.second) stretchRow(r.second, lower), lowerRow = r.second;
+            auto* out = reinterpret_cast<quint32*>(result.scanLine(y));
+            for (int x = 0; x < dw; ++x) out[x] = mix(upper[std::size_t(x)], lower[std::size_t(x)], r.weight);
         }
-        if (lowerRow != r.second) stretchRow(r.second, lower), lowerRow = r.second;
-        auto* out = reinterpret_cast<quint32*>(result.scanLine(y));
-        for (int x = 0; x < dw; ++x) out[x] = mix(upper[std::size_t(x)], lower[std::size_t(x)], r.weight);
-    }
+    };
+    if (threads == Threads::Workers) parallelForRows(dh, rowsOf);
+    else rowsOf(0, dh);
     return withRatioOf(result, source);
 }
 

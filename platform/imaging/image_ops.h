@@ -11,6 +11,10 @@
 // returns a null image for a null input, and is safe on any thread (no shared state).
 namespace imaging {
 
+// Where a pixel operation runs: on the calling thread (small pictures, live backdrops, where
+// hand-offs cost more than the work) or split over worker threads (one large picture).
+enum class Threads { Calling, Workers };
+
 // Runs body(begin, end) over [0, count) split into contiguous chunks on worker threads; runs inline
 // for small counts. Returns when every chunk is done.
 void parallelForRows(int count, const std::function<void(int begin, int end)>& body);
@@ -30,14 +34,15 @@ QImage croppedToCircle(const QImage& image);
 
 // Exactly `size` pixels, stretched, smoothly filtered. A non-positive size gives a null image.
 QImage resized(const QImage& image, const QSize& size);
-// Each `factor` x `factor` block averaged into one pixel, premultiplied ARGB32, in one pass on the
-// calling thread: for reducing live backdrops, where thread hand-offs cost more than the work.
+// Each `factor` x `factor` block averaged into one pixel, premultiplied ARGB32, in one pass (on
+// the calling thread unless asked otherwise): for reducing backdrops before a blur.
 // Blocks cut by the right or bottom edge average the pixels they cover, so the result is
 // ceil(size / factor). A factor of 1 or less gives the source unchanged.
-QImage boxDownscaled(const QImage& image, int factor);
+QImage boxDownscaled(const QImage& image, int factor, Threads threads = Threads::Calling);
 // A small picture stretched to `size` by bilinear interpolation between pixel centres, edges
-// clamped, premultiplied ARGB32; on the calling thread, for bringing reduced backdrops back up.
-QImage bilinearStretched(const QImage& image, const QSize& size);
+// clamped, premultiplied ARGB32 (on the calling thread unless asked otherwise): for bringing
+// reduced backdrops back up.
+QImage bilinearStretched(const QImage& image, const QSize& size, Threads threads = Threads::Calling);
 // The source scaled with its aspect ratio kept to fit inside `bounds`; never enlarged unless asked.
 QImage scaledToFit(const QImage& image, const QSize& bounds, bool allowEnlarging = false);
 // `size` pixels covered by the source scaled with its aspect ratio kept, centred, overflow cut equally.

@@ -181,6 +181,15 @@ TEST(ImageOps, BoxDownscaleHandlesViewsFormatsAndExtremes) {
     EXPECT_TRUE(boxDownscaled(QImage(), 3).isNull());
 }
 
+TEST(ImageOps, WorkerThreadsGiveTheSameBoxesAndStretches) {
+    QImage source(700, 530, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) source.setPixel(x, y, qRgba(x % 256, y % 256, (x * y) % 256, 255));
+    EXPECT_EQ(boxDownscaled(source, 7, Threads::Workers), boxDownscaled(source, 7));
+    const QImage small = boxDownscaled(source, 7);
+    EXPECT_EQ(bilinearStretched(small, QSize(1170, 900), Threads::Workers), bilinearStretched(small, QSize(1170, 900)));
+}
+
 TEST(ImageOps, BilinearStretchKeepsFlatColoursAndBlendsBetweenCentres) {
     QImage flat(3, 2, QImage::Format_ARGB32_Premultiplied);
     flat.fill(qRgba(40, 80, 120, 200));

@@ -5,8 +5,11 @@
 #include "Velkaro/keyboard/emoji/keyboard_emoji_key.h"
 #include "Velkaro/keyboard/emoji/keyboard_emoji_view.h"
 
+#include "platform/foundation/clock.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/touch_injector.h"
 #include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +216,24 @@ TEST_F(EmojiPageTest, PressLightsOnlyAVisibleFrequentlyUsedKey) {
     // Only in the smileys section, far along: nothing visible to press.
     emoji->pressEmoji(smileysAndPeopleEmoji().back());
     for (const auto& cell : emoji->scrollView->visibleCells()) EXPECT_FALSE(face(cell)->popupShown);
+}
+
+TEST_F(EmojiPageTest, TouchedKeyPopsUpUntilTheTouchEndsAndTheContentStays) {
+    foundation::ScopedVirtualClock clock;
+    auto emoji = page({EmojiPageLook::os26Style, false});
+    const auto cell = emoji->scrollView->cellForItem({0, 0});
+    ASSERT_TRUE(cell);
+    const QStringList before = emoji->frequentlyUsed;
+    ui::TouchInjector finger(ui::EventDispatcher::create(emoji), clock.clock());
+    const ui::Point centre = cell->convertPoint({cell->bounds().midX(), cell->bounds().midY()}, emoji.get());
+    const int id = finger.down(centre);
+    EXPECT_TRUE(face(cell)->popupShown);
+    finger.up(id, centre);
+    EXPECT_FALSE(face(cell)->popupShown);
+    const int again = finger.down(centre);
+    finger.cancel(again, centre);
+    EXPECT_FALSE(face(cell)->popupShown);
+    EXPECT_EQ(emoji->frequentlyUsed, before);
 }
 
 TEST(FrequentlyUsedEmojiTest, AddKeepsThirtyMostRecentFirst) {

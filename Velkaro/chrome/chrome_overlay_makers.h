@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velkaro {
+
+// Registers the chrome's banners, overlay picture, call pop-ups and island charging banner in the
+// engine's slots, and the chrome's pictures in the shared asset catalogue. Idempotent.
+void installChromeOverlays();
+
+}  // namespace velkaro

@@ -1,0 +1,213 @@
+#include "Velkaro/chrome/scene_player_call_popup_overlay_base_view.h"
+
+#include "Velkaro/chrome/chrome_assets.h"
+#include "Velkaro/chrome/scene_player_call_popup_overlay_view.h"
+#include "Velkaro/chrome/scene_player_call_popup_overlay_view_os17.h"
+#include "Velkaro/cues/device_family.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/value_settings.h"
+#include "Velkaro/uikit/circle_image_view.h"
+#include "platform/ui/controllers/shared_element_transition.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
+
+namespace velkaro {
+
+namespace {
+
+void playVibration() {
+    if (const auto& vibrate = ScenePlayerViewController::vibrate()) vibrate();
+}
+
+}  // namespace
+
+ScenePlayerCallPopupOverlayBaseView::ScenePlayerCallPopupOverlayBaseView(std::weak_ptr<ScenePlayer> player)
+    : timeLabel(ui::make<ui::Label>()),
+      senderLabel(ui::make<ui::Label>()),
+      iconImageView(ui::make<CircleImageView>()),
+      volumeButton(ui::make<CircleImageView>()),
+      callButton(ui::make<CircleImageView>()),
+      player_{std::move(player)} {}
+
+QString ScenePlayerCallPopupOverlayBaseView::formattedTime(qint64 seconds) {
+    return timeFormat.arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void ScenePlayerCallPopupOverlayBaseView::installConstraints() {
+    const auto parent = superview();
+    if (!parent || topSpaceConstraint) return;
+    setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto own = ui::anchors(shared_from_this());
+    const auto safe = ui::anchors(ui::safeAreaLayoutGuide(parent));
+    topSpaceConstraint = own.top.constraintEqualTo(safe.top);
+    leftSpaceConstraint = own.left.constraintEqualTo(safe.left);
+    rightSpaceConstraint = own.right.constraintEqualTo(safe.right);
+    auto height = own.height.constraintEqualToConstant(96);
+    height->setPriority(100);
+    ui::LayoutConstraint::activate({topSpaceConstraint, leftSpaceConstraint, rightSpaceConstraint, height});
+    topSpaceConstraint->setConstant(-115);
+}
+
+void ScenePlayerCallPopupOverlayBaseView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    if (!leftSpaceConstraint) return;
+    const auto parent = superview();
+    double inset = parent && parent->bounds().width() > parent->bounds().height() ? 20 : 0;
+    if (DeviceFamily().isIPad()) inset = 150;
+    leftSpaceConstraint->setConstant(inset);
+    rightSpaceConstraint->setConstant(-inset);
+}
+
+void ScenePlayerCallPopupOverlayBaseView::layoutParent() {
+    if (const auto parent = superview()) parent->layoutIfNeeded();
+}
+
+void ScenePlayerCallPopupOverlayBaseView::configure(const std::shared_ptr<Cue>& cue, const OverlaySettings& settings) {
+    cue_ = cue;
+    const auto owner = player_.get();
+    // The global call clock.
+    willResetGlobalTimer = false;
+    if (const auto reset = settingNamed<SwitchSetting>(settings, QStringLiteral("Reset Global Timer")); reset && reset->on) {
+        willResetGlobalTimer = true;
+        if (owner) owner->globalCallStartTimer = foundation::Clock::shared().currentDateTime();
+    }
+    if (const auto global = settingNamed<SwitchSetting>(settings, QStringLiteral("Use Global Timer"))) {
+        if (global->on && owner && !owner->globalCallStartTimer) {
+            willResetGlobalTimer = true;
+            owner->globalCallStartTimer = foundation::Clock::shared().currentDateTime();
+        }
+        useGlobalTimer = global->on;
+    }
+
+    prepareForCall(cue, settings);
+
+    const auto name = settingNamed<TextSetting>(settings, QStringLiteral("Caller name"));
+    const QString callerName = name ? name->text : QString();
+    if (const auto vibrate = settingNamed<EnumSetting>(settings, QStringLiteral("Vibrate"))) startVibration(vibrate->selectedValue);
+
+    const LookFonts look = fonts(settings);
+    const auto calibratedColor = [&owner](const ui::Color& colour) { return owner ? owner->calibratedColor(colour, 1) : colour; };
+    senderLabel->setText(callerName);
+    senderLabel->setFont(look.name);
+    senderLabel->setTextColor(calibratedColor(ui::Color::whiteColor()));
+    if (const auto source = settingNamed<TextSetting>(settings, QStringLiteral("Call Source"))) {
+        timeLabel->setText(source->text);
+        timeLabel->setFont(look.source);
+        timeLabel->setTextColor(calibratedColor(ui::Color::white(2.0 / 3)));
+    }
+
+    const auto faceTime = settingNamed<SwitchSetting>(settings, QStringLiteral("FaceTime"));
+    const bool video = faceTime && faceTime->on;
+    setButtonImage(volumeButton, video ? QStringLiteral("icon_incoming_popup_hung_facetime") : QStringLiteral("icon_incoming_popup_hung"));
+    setButtonImage(callButton, video ? QStringLiteral("icon_incoming_popup_call_video") : QStringLiteral("icon_incoming_popup_call"));
+
+    ui::Image picture = fallbackPicture(callerName);
+    if (const auto bubble = settingNamed<ImageFileSetting>(settings, QStringLiteral("BubbleProfilePic"))) {
+        if (const QImage image = bubble->loadImage(); !image.isNull()) picture = ui::Image(image);
+    }
+    iconImageView->setImage(picture);
+    if (imageHeightConstraint) imageHeightConstraint->setConstant(picture.isNull() ? 0 : 48);
+
+    ui::SharedElementTransition::setIdentifier(*senderLabel, QStringLiteral("CallSenderLabel"));
+    ui::SharedElementTransition::setIdentifier(*timeLabel, QStringLiteral("CallTimeLabel"));
+    ui::SharedElementTransition::setIdentifier(*iconImageView, QStringLiteral("ProfileImageView"));
+    ui::SharedElementTransition::setIdentifier(*callButton, identifiesCallButton() ? QStringLiteral("CallButton") : QString());
+    auto fading = ui::SharedElementModifiers::fade();
+    fading.translation = ui::SharedElementModifiers::Translation{};
+    ui::SharedElementTransition::setModifiers(*volumeButton, fading);
+
+    moveToStartPosition();
+}
+
+void ScenePlayerCallPopupOverlayBaseView::moveToStartPosition() {
+    if (!topSpaceConstraint) return;
+    layoutParent();
+    layoutIfNeeded();
+    const double height = bounds().height();
+    topSpaceConstraint->setConstant(DeviceFamily().isIphoneX() ? -(height + 44) : -height);
+    layoutParent();
+}
+
+void ScenePlayerCallPopupOverlayBaseView::setButtonImage(const std::shared_ptr<CircleImageView>& button, const QString& assetName) {
+    button->setImage(player_.calibrated(ChromeAssets::image(assetName)));
+}
+
+void ScenePlayerCallPopupOverlayBaseView::startVibration(const QString& mode) {
+    // The call data offers "Continuously"; "Continuous" is the pop-up's own word for the same.
+    const bool continuous = mode == QLatin1String("Continuous") || mode == QLatin1String("Continuously");
+    if (mode != QLatin1String("Once") && !continuous) return;
+    playVibration();
+    if (!continuous) return;
+    stopVibration();
+    vibrationCheckTimer = foundation::Clock::shared().schedule(1.0, playVibration, lifetime_.token(), 1.0);
+}
+
+void ScenePlayerCallPopupOverlayBaseView::stopVibration() {
+    if (vibrationCheckTimer) vibrationCheckTimer->invalidate();
+    vibrationCheckTimer.reset();
+}
+
+void ScenePlayerCallPopupOverlayBaseView::startCallTimer() {
+    const auto owner = player_.get();
+    if (willResetGlobalTimer && owner) owner->globalCallStartTimer = foundation::Clock::shared().currentDateTime();
+    if (useGlobalTimer) didUpdateTime();
+    else timeLabel->setText(formattedTime(currentTime));
+    if (timeTimer) timeTimer->invalidate();
+    std::weak_ptr<ScenePlayerCallPopupOverlayBaseView> weak =
+        std::static_pointer_cast<ScenePlayerCallPopupOverlayBaseView>(shared_from_this());
+    timeTimer = foundation::Clock::shared().schedule(
+        1.0, [weak] {
+            if (const auto self = weak.lock()) self->didUpdateTime();
+        },
+        lifetime_.token(), 1.0);
+}
+
+void ScenePlayerCallPopupOverlayBaseView::didUpdateTime() {
+    const auto owner = player_.get();
+    if (useGlobalTimer && owner && owner->globalCallStartTimer) {
+        currentTime = owner->globalCallStartTimer->secsTo(foundation::Clock::shared().currentDateTime());
+    } else {
+        ++currentTime;
+    }
+    timeLabel->setText(formattedTime(currentTime));
+}
+
+void ScenePlayerCallPopupOverlayBaseView::stopTimers() {
+    if (timeTimer) timeTimer->invalidate();
+    timeTimer.reset();
+    stopVibration();
+}
+
+void ScenePlayerCallPopupOverlayBaseView::endCall() {
+    if (didFinishCallback) didFinishCallback();
+    if (!moveToNextCue) {
+        hide();
+        return;
+    }
+    const auto owner = player_.get();
+    if (owner) owner->currentCallTime = currentTime;
+    // The end belongs to the cue that showed the pop-up: once the scene has moved past it, ending the
+    // call must not complete whichever cue is current now.
+    const auto shownFor = cue_.lock();
+    const bool stillCurrent = !shownFor || !owner || !owner->currentCue || owner->currentCue == shownFor;
+    if (didEndAction && stillCurrent) {
+        const auto action = std::move(didEndAction);
+        didEndAction = nullptr;
+        action();
+    }
+    didEndAction = nullptr;
+    if (timeTimer) timeTimer->invalidate();
+    timeTimer.reset();
+    callEndedMovingOn();
+}
+
+std::shared_ptr<ScenePlayerCallPopupOverlayBaseView> makeCallPopupOverlay(Appearance look, std::weak_ptr<ScenePlayer> player) {
+    if (LookTests{look}.os17AndLater()) return ui::make<ScenePlayerCallPopupOverlayViewOS17>(std::move(player));
+    return ui::make<ScenePlayerCallPopupOverlayView>(std::move(player));
+}
+
+}  // namespace velkaro

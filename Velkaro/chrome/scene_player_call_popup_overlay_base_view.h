@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Velkaro/chrome/chrome_player.h"
+#include "Velkaro/chrome/overlay_settings.h"
+#include "Velkaro/engine/chrome_overlays.h"
+#include "platform/foundation/clock.h"
+#include "platform/foundation/lifetime.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_constraint.h"
+#include "platform/ui/images/image.h"
+#include "platform/ui/values/font.h"
+#include "platform/ui/views/gesture_recognizer.h"
+#include "platform/ui/views/view.h"
+
+#include <functional>
+#include <memory>
+
+namespace ui {
+class ImageView;
+class Label;
+}  // namespace ui
+
+namespace velkaro {
+
+class CircleImageView;
+
+// What both looks of the incoming-call pop-up share: placement, the call settings, the call timer and
+// the global call clock, vibration, the contact picture, and how a call ends.
+class ScenePlayerCallPopupOverlayBaseView : public ui::View, public CallPopupOverlay {
+public:
+    static inline const QString timeFormat = QStringLiteral("%1:%2");
+
+    explicit ScenePlayerCallPopupOverlayBaseView(std::weak_ptr<ScenePlayer> player);
+
+    // CallPopupOverlay.
+    std::shared_ptr<ui::View> view() override { return shared_from_this(); }
+    void attachToSuperview() override { installConstraints(); }
+    void configure(const std::shared_ptr<Cue>& cue, const OverlaySettings& settings) override;
+    void stopTimers() override;
+
+    virtual void installConstraints();
+    // A tap at a point in the pop-up's own coordinates.
+    virtual void didTap(ui::Point point) = 0;
+    void startCallTimer();
+    void didUpdateTime();
+    // Declining, hanging up, or answering that moves straight on.
+    void endCall();
+    void layoutSubviews() override;
+    // "%02d:%02d" of whole minutes (uncapped) and seconds.
+    static QString formattedTime(qint64 seconds);
+
+    std::function<void()> didFinishCallback;
+    std::function<void()> didHideAction;
+    bool willResetGlobalTimer = false;
+    bool useGlobalTimer = false;
+    bool isVisible = false;
+    bool isReceived = false;
+    double autoHideTime = 3.0;
+    qint64 currentTime = 0;
+    ui::LayoutConstraintPtr topSpaceConstraint, leftSpaceConstraint, rightSpaceConstraint, imageHeightConstraint;
+    foundation::TimerPtr timeTimer, vibrationCheckTimer, hideTimer;
+    const std::shared_ptr<ui::Label> timeLabel;
+    const std::shared_ptr<ui::Label> senderLabel;
+    const std::shared_ptr<CircleImageView> iconImageView;
+    const std::shared_ptr<CircleImageView> volumeButton;
+    const std::shared_ptr<CircleImageView> callButton;
+
+protected:
+    struct LookFonts {
+        ui::Font name;
+        ui::Font source;
+    };
+    // The look's own part of configure, run between the global clock and the common steps.
+    virtual void prepareForCall(const std::shared_ptr<Cue>& cue, const OverlaySettings& settings) = 0;
+    virtual LookFonts fonts(const OverlaySettings& settings) const = 0;
+    // The picture shown when "BubbleProfilePic" gives none (none or the caller's initials).
+    virtual ui::Image fallbackPicture(const QString& callerName) const = 0;
+    virtual bool identifiesCallButton() const = 0;
+    // Starts the call inside the pop-up: the timer and the look's in-call buttons.
+    virtual void receiveCall() = 0;
+    // After an end that moved the scene on.
+    virtual void callEndedMovingOn() {}
+
+    void stopVibration();
+    void setButtonImage(const std::shared_ptr<CircleImageView>& button, const QString& assetName);
+    void moveToStartPosition();
+    void layoutParent();
+    ChromePlayer player_;
+    foundation::Lifetime lifetime_;
+
+private:
+    void startVibration(const QString& mode);
+    std::weak_ptr<Cue> cue_;
+};
+
+// Both looks, by the player's look: the island pop-up from os17, the dark slide-down one before.
+std::shared_ptr<ScenePlayerCallPopupOverlayBaseView> makeCallPopupOverlay(Appearance look, std::weak_ptr<ScenePlayer> player);
+
+}  // namespace velkaro

@@ -1,0 +1,148 @@
+#include "Velkaro/chrome/scene_player_call_popup_overlay_base_view.h"
+
+#include "Velkaro/chrome/scene_player_call_popup_overlay_view_os17.h"
+#include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/uikit/circle_image_view.h"
+#include "platform/foundation/clock.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/layers/make.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+struct PopupStage {
+    PopupStage(Appearance look, const QString& endAction, bool callScreenNext = false) {
+        player->setAppearance(look);
+        parent->setFrame({{0, 0}, {393, 852}});
+        popup = makeCallPopupOverlay(look, player);
+        parent->addSubview(popup);
+        popup->attachToSuperview();
+        // How the cue resolves "End Action".
+        popup->moveToNextCue = endAction == "Next Cue" || (endAction == "Automatic" && callScreenNext);
+        popup->advanceOnAnswer = endAction == "Next Cue";
+        popup->didEndAction = [this] { ++ends; };
+    }
+    void configure(const QStringList& records) {
+        popup->configure(nullptr, makeCue("IncomingCallPopup", "call", records)->settingsByName());
+        parent->layoutIfNeeded();
+        popup->show();
+        clock.advance(1);
+    }
+    void tap(const std::shared_ptr<ui::View>& button) {
+        const ui::Rect bounds = button->bounds();
+        popup->didTap(button->convertPoint({bounds.width() / 2, bounds.height() / 2}, popup.get()));
+    }
+
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<ScenePlayer> player = std::make_shared<ScenePlayer>();
+    std::shared_ptr<ui::View> parent = ui::make<ui::View>();
+    std::shared_ptr<ScenePlayerCallPopupOverlayBaseView> popup;
+    int ends = 0;
+};
+
+TEST(ScenePlayerCallPopupOverlay, EndActionPerLook) {
+    enum Tap { left, right, answerByBanner };
+    struct Case {
+        Appearance look;
+        QString endAction;
+        bool callScreenNext;
+        std::vector<Tap> taps;
+        int ends;
+        bool answered;
+        bool stillShown;
+    };
+    const Case cases[] = {
+        // Before os17 a tap on the card answers; the next tap ends.
+        {Appearance::os16, "Next Cue", false, {answerByBanner, answerByBanner}, 1, true, true},
+        {Appearance::os16, "Hide", false, {left}, 0, false, false},
+        {Appearance::os16, "Automatic", true, {left}, 1, false, true},
+        {Appearance::os16, "Automatic", false, {answerByBanner, left}, 0, true, false},
+        // From os17 the right button answers, then hangs up.
+        {Appearance::os17, "Next Cue", false, {right}, 0, true, true},
+        {Appearance::os17, "Next Cue", false, {right, right}, 1, true, true},
+        {Appearance::os17, "Hide", false, {right, left, right}, 0, true, false},
+        // From os26 "Next Cue" moves on at the first answer.
+        {Appearance::os26, "Next Cue", false, {right}, 1, false, true},
+        {Appearance::os26, "Automatic", true, {right, right}, 1, true, true},
+        {Appearance::os27, "Hide", false, {left}, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(appearanceRawValue(c.look)).arg(c.endAction).toStdString());
+        PopupStage stage(c.look, c.endAction, c.callScreenNext);
+        stage.configure({setting("Caller name", text("Anna Maria"))});
+        for (const Tap tap : c.taps) {
+            if (tap == left) stage.tap(stage.popup->volumeButton);
+            else if (tap == right) stage.tap(stage.popup->callButton);
+            else stage.popup->didTap({5, 60});
+            stage.clock.advance(0.5);
+        }
+        stage.clock.advance(2);
+        EXPECT_EQ(stage.ends, c.ends);
+        EXPECT_EQ(stage.popup->isReceived, c.answered);
+        EXPECT_EQ(stage.popup->isVisible, c.stillShown);
+    }
+}
+
+TEST(ScenePlayerCallPopupOverlay, CallTimeFromThePopupOrTheGlobalClock) {
+    {
+        PopupStage stage(Appearance::os17, "Automatic", true);
+        stage.configure({setting("Call Source", text("mobile"))});
+        EXPECT_EQ(stage.popup->timeLabel->text(), QStringLiteral("mobile"));
+        stage.tap(stage.popup->callButton);
+        EXPECT_EQ(stage.popup->timeLabel->text(), QStringLiteral("00:00"));
+        stage.clock.advance(75);
+        EXPECT_EQ(stage.popup->timeLabel->text(), QStringLiteral("01:15"));
+        stage.tap(stage.popup->callButton);
+        EXPECT_EQ(stage.player->currentCallTime, 75);
+        EXPECT_EQ(stage.ends, 1);
+    }
+    {
+        PopupStage stage(Appearance::os16, "Next Cue");
+        stage.player->globalCallStartTimer = foundation::Clock::shared().currentDateTime().addSecs(-89);
+        stage.configure({setting("Use Global Timer", toggle(true))});
+        stage.popup->didTap({5, 60});
+        EXPECT_EQ(stage.popup->timeLabel->text(), QStringLiteral("01:30"));
+    }
+    EXPECT_EQ(ScenePlayerCallPopupOverlayBaseView::formattedTime(6000), QStringLiteral("100:00"));
+}
+
+TEST(ScenePlayerCallPopupOverlay, NameAndSourceSizesDefaultToThePhonesOwn) {
+    struct Case {
+        QStringList records;
+        double name, source;
+    };
+    const Case cases[] = {
+        {{}, 16, 14},
+        {{setting("Name Font Size", number(34)), setting("Source Font Size", number(19))}, 16, 15},
+        {{setting("Name Font Size", number(68, 99)), setting("Call Source", text("x"))}, 32, 14},
+    };
+    for (const Case& c : cases) {
+        PopupStage stage(Appearance::os17, "Hide");
+        QStringList records = c.records;
+        records << setting("Call Source", text("mobile"));
+        stage.configure(records);
+        EXPECT_DOUBLE_EQ(stage.popup->senderLabel->font().pointSize(), c.name);
+        EXPECT_DOUBLE_EQ(stage.popup->timeLabel->font().pointSize(), c.source);
+    }
+}
+
+TEST(ScenePlayerCallPopupOverlay, EndingAfterTheSceneMovedOnCompletesNothing) {
+    PopupStage stage(Appearance::os26, "Next Cue");
+    const auto shownFor = makeCue("IncomingCallPopup", "call");
+    stage.player->currentCue = shownFor;
+    stage.popup->configure(shownFor, {});
+    stage.popup->show();
+    stage.player->currentCue = makeCue("Wait", "later");
+    ASSERT_TRUE(stage.player->currentCue);
+    stage.tap(stage.popup->callButton);
+    EXPECT_EQ(stage.ends, 0);
+    EXPECT_FALSE(stage.popup->didEndAction);
+}
+
+}  // namespace
+}  // namespace velkaro

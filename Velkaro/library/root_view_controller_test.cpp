@@ -1,0 +1,67 @@
+#include "Velkaro/library/library_test_support.h"
+
+#include "Velkaro/library/main_tab_bar_controller.h"
+
+namespace velkaro {
+namespace {
+
+using testing::LibraryScreens;
+
+TEST(LibraryRootTest, HelpShowsOverTheLibraryAndOneTapHidesItEachTime) {
+    LibraryScreens screens;
+    screens.show();
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        screens.fingers.tap(screens.root->helpButton()->convertPoint(screens.root->helpButton()->bounds().center(), screens.window.get()));
+        screens.pump(1);
+        ASSERT_EQ(screens.presented(), screens.root->helpViewController());
+        EXPECT_EQ(screens.root->helpViewController()->view()->gestureRecognizers().size(), 1u);
+        screens.fingers.tap({20, 400});
+        screens.pump(1);
+        EXPECT_FALSE(screens.presented());
+    }
+}
+
+TEST(LibraryRootTest, SearchAndAddReachTheListAndTheSearchKeepsTheKeyboardForASecond) {
+    LibraryScreens screens;
+    screens.show();
+    screens.root->searchButtonPressed();
+    EXPECT_TRUE(screens.list->enableSearch);
+    screens.list->scrollViewDidScroll(*screens.list->sceneListTableView());
+    EXPECT_TRUE(screens.list->searchBar()->searchTextField()->isFirstResponder());
+    screens.pump(1.1);
+    EXPECT_FALSE(screens.list->enableSearch);
+    screens.list->scrollViewDidScroll(*screens.list->sceneListTableView());
+    EXPECT_FALSE(screens.list->searchBar()->searchTextField()->isFirstResponder());
+
+    screens.root->addButtonPressed();
+    screens.pump(1);
+    EXPECT_EQ(screens.alertButtons(), (QStringList{"Add Folder", "Add File", "Cancel"}));
+    screens.choose(RootViewController::addFolderTitle);
+    screens.pump(1);
+    ASSERT_TRUE(screens.alert());
+    EXPECT_EQ(screens.alert()->title(), SceneFolderSelectionViewController::addFolderTitle);
+
+    // The update link does nothing while it is off.
+    screens.root->openUpdatePage();
+}
+
+TEST(LibraryRootTest, ATabletWiderThanTallPutsTheTabsInARailBesideTheList) {
+    ui::ScopedDevice tablet(ui::Device::profileFor(QStringLiteral("iPad13,8")));
+    LibraryScreens screens;
+    screens.show();
+    const auto& tabs = screens.root->tabBarController();
+    EXPECT_FALSE(tabs->isRail());
+    EXPECT_EQ(tabs->tabBar()->frame().height(), MainTabBarController::barHeight);
+    const ui::Size portrait = screens.window->bounds().size;
+    screens.window->setFrame({0, 0, portrait.height, portrait.width});
+    screens.root->view()->setFrame(screens.window->bounds());
+    screens.pump(1);
+    EXPECT_TRUE(tabs->isRail());
+    EXPECT_EQ(tabs->tabBar()->frame().width(), ui::TabBar::railWidth);
+    EXPECT_EQ(screens.list->view()->frame().origin.x, 0);
+    EXPECT_EQ(screens.list->sceneListTableView()->contentInsetAdjustmentBehavior(), ui::ContentInsetAdjustmentBehavior::Never);
+}
+
+}  // namespace
+}  // namespace velkaro

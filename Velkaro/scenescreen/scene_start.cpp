@@ -1,0 +1,249 @@
+// The start sequence of the scene screen: checks, permissions, preparation and the hand-over to the player.
+#include "Velkaro/cues/cue.h"
+#include "Velkaro/cues/player_look.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/engine/setup_progress.h"
+#include "Velkaro/model/scene.h"
+#include "Velkaro/scenescreen/custom_fonts.h"
+#include "Velkaro/scenescreen/preparation_progress.h"
+#include "Velkaro/scenescreen/scene_view_controller.h"
+#include "platform/devices/device_services.h"
+#include "platform/foundation/dispatch.h"
+#include "platform/foundation/notification_center.h"
+#include "platform/ui/controllers/alert_controller.h"
+#include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/controls/progress_hud.h"
+#include "platform/ui/values/device.h"
+
+#include <algorithm>
+
+namespace velkaro {
+
+namespace {
+
+using devices::AuthorizationStatus;
+using devices::Permission;
+
+bool anyCue(const CueList& cues, bool (Cue::*needs)() const) {
+    return std::any_of(cues.begin(), cues.end(), [needs](const auto& cue) { return ((*cue).*needs)(); });
+}
+
+// Runs the continuation on the main queue whatever thread the answer came on.
+void onMain(std::function<void()> work) { foundation::DispatchQueue::main().async(std::move(work)); }
+
+}  // namespace
+
+CueList SceneViewController::cuesToPlay() const {
+    CueList cues;
+    if (!scene) return cues;
+    const auto listed = scene->listedCues();
+    if (isSelectingCue) {
+        auto rows = cueListTableView_->indexPathsForSelectedRows();
+        std::sort(rows.begin(), rows.end());
+        for (const auto& path : rows) {
+            if (path.row() < int(listed.size())) {
+                if (auto cue = std::dynamic_pointer_cast<Cue>(listed[path.row()])) cues.push_back(std::move(cue));
+            }
+        }
+        if (!cues.empty()) return cues;
+    }
+    for (const auto& record : scene->cues) {
+        if (auto cue = std::dynamic_pointer_cast<Cue>(record)) cues.push_back(std::move(cue));
+    }
+    return cues;
+}
+
+void SceneViewController::startScene() {
+    if (!scene) return;
+    if (scene->isExpired) {
+        presentAlert(Texts::error, Texts::expiredMessage);
+        return;
+    }
+    const CueList cues = cuesToPlay();
+    std::weak_ptr<SceneViewController> weak = self();
+    // Each step hands the next one on; a step that stops leaves the screen as it was.
+    const auto chain = [weak, cues] {
+        const auto screen = weak.lock();
+        if (!screen) return;
+        screen->checkCameraAccess(cues, [weak, cues] {
+            if (const auto s = weak.lock()) s->checkMicrophoneAccess(cues, [weak, cues] {
+                if (const auto t = weak.lock()) t->checkPhotoLibraryAccess(cues, [weak, cues] {
+                    if (const auto u = weak.lock()) u->beginPreparation(cues);
+                });
+            });
+        });
+    };
+    const bool fonts = customFontsAvailable ? customFontsAvailable() : velkaro::customFontsAvailable();
+    if (fonts) {
+        later([chain](SceneViewController&) { chain(); });
+        return;
+    }
+    presentAlert(Texts::error, Texts::fontsMessage, chain);
+}
+
+void SceneViewController::checkCameraAccess(const CueList& cues, Continuation next) {
+    if (!anyCue(cues, &Cue::needsCamera)) {
+        onMain(std::move(next));
+        return;
+    }
+    const auto services = devices::DeviceServices::shared();
+    const auto camera = services->authorizationStatus(Permission::Camera);
+    const auto microphone = services->authorizationStatus(Permission::Microphone);
+    // A restricted device cannot be used any more than a denied one.
+    if (camera == AuthorizationStatus::Denied || camera == AuthorizationStatus::Restricted) {
+        presentAlert(Texts::error, Texts::cameraDenied);
+    } else if (microphone == AuthorizationStatus::Denied || microphone == AuthorizationStatus::Restricted) {
+        presentAlert(Texts::error, Texts::microphoneForCameraDenied);
+    } else if (camera == AuthorizationStatus::NotDetermined) {
+        std::weak_ptr<SceneViewController> weak = self();
+        services->requestAccess(Permission::Camera, [weak, next = std::move(next)](bool granted) {
+            onMain([weak, next, granted] {
+                const auto screen = weak.lock();
+                if (!screen) return;
+                if (granted) next();
+                else screen->presentAlert(Texts::error, Texts::cameraDenied);
+            });
+        });
+    } else {
+        onMain(std::move(next));
+    }
+}
+
+void SceneViewController::checkMicrophoneAccess(const CueList& cues, Continuation next) {
+    if (!std::any_of(cues.begin(), cues.end(), [](const auto& cue) { return cue->needsMicrophone(); })) {
+        onMain(std::move(next));
+        return;
+    }
+    const auto services = devices::DeviceServices::shared();
+    const auto status = services->authorizationStatus(Permission::Microphone);
+    if (status == AuthorizationStatus::NotDetermined) {
+        std::weak_ptr<SceneViewController> weak = self();
+        services->requestAccess(Permission::Microphone, [weak, next = std::move(next)](bool granted) {
+            onMain([weak, next, granted] {
+                const auto screen = weak.lock();
+                if (!screen) return;
+                if (granted) next();
+                else screen->presentAlert(Texts::error, Texts::microphoneDenied);
+            });
+        });
+    } else if (status == AuthorizationStatus::Denied || status == AuthorizationStatus::Restricted) {
+        presentAlert(Texts::error, Texts::microphoneDenied);
+    } else {
+        onMain(std::move(next));
+    }
+}
+
+void SceneViewController::checkPhotoLibraryAccess(const CueList& cues, Continuation next) {
+    if (!anyCue(cues, &Cue::needsPhotoLibrary)) {
+        onMain(std::move(next));
+        return;
+    }
+    const auto services = devices::DeviceServices::shared();
+    const auto status = services->authorizationStatus(Permission::PhotoLibrary);
+    // The photo library only matters for saving taken pictures: a refusal is told, and the start goes on.
+    if (status == AuthorizationStatus::NotDetermined) {
+        std::weak_ptr<SceneViewController> weak = self();
+        services->requestAccess(Permission::PhotoLibrary, [weak, next = std::move(next)](bool granted) {
+            onMain([weak, next, granted] {
+                const auto screen = weak.lock();
+                if (!screen) return;
+                if (granted) next();
+                else screen->presentAlert(Texts::error, Texts::photoLibraryDenied, next);
+            });
+        });
+    } else if (status == AuthorizationStatus::Denied || status == AuthorizationStatus::Restricted) {
+        presentAlert(Texts::error, Texts::photoLibraryDenied, std::move(next));
+    } else {
+        onMain(std::move(next));
+    }
+}
+
+void SceneViewController::beginPreparation(const CueList& cues) {
+    if (isPreparingScene) return;
+    isPreparingScene = true;
+    showPreparationProgress();
+    std::weak_ptr<SceneViewController> weak = self();
+    const auto preparing = player;
+    foundation::DispatchQueue::global().async([weak, preparing, cues] {
+        preparing->prepare(cues);
+        foundation::DispatchQueue::main().async([weak] { if (const auto screen = weak.lock()) screen->checkThemeCompatibility(); });
+    });
+}
+
+void SceneViewController::showPreparationProgress() {
+    stack.reset();
+    auto hud = ui::ProgressHUD::show(view(), true);
+    hud->setMode(ui::ProgressHUD::Mode::DeterminateHorizontalBar);
+    hud->setText(Texts::preparing);
+    hud_ = hud;
+    progress_ = std::make_shared<PreparationProgress>(stack, hud);
+}
+
+void SceneViewController::checkThemeCompatibility() {
+    const bool deviceIsNew = ui::Device::current().isSystemVersionAtLeast(26);
+    const bool sceneIsNew = appearanceOrder(player->appearance()) >= appearanceOrder(velkaro::Appearance::os26);
+    if (deviceIsNew == sceneIsNew) {
+        startPreparedScene();
+        return;
+    }
+    const QString message = Texts::themeMessage + QStringLiteral("System : iOS ") + ui::Device::current().systemVersion().toString() +
+                            QStringLiteral("\nScene   : iOS ") + QString::number(appearanceRawValue(player->appearance()));
+    auto alert = ui::make<ui::AlertController>(Texts::themeTitle, message, ui::AlertController::Style::Alert);
+    std::weak_ptr<SceneViewController> weak = self();
+    alert->addAction(ui::AlertAction::create(Texts::proceedAnyway, ui::AlertAction::Style::Default,
+                                             [weak](ui::AlertAction&) { if (auto screen = weak.lock()) screen->startPreparedScene(); }));
+    alert->addAction(ui::AlertAction::create(Texts::cancel, ui::AlertAction::Style::Cancel,
+                                             [weak](ui::AlertAction&) { if (auto screen = weak.lock()) screen->cancelPreparation(); }));
+    present(alert, true);
+}
+
+void SceneViewController::startPreparedScene() {
+    isPreparingScene = false;
+    if (isSelectingCue) toggleCueSkipping();
+    player->playNextCue(true);
+    auto& center = foundation::NotificationCenter::defaultCenter();
+    center.post(SetupProgress::progress, nullptr, {{SetupProgress::messageKey, QString()}});
+    if (const auto hud = hud_.lock()) hud->hide(true);
+    std::weak_ptr<SceneViewController> weak = self();
+    const auto root = player->rootViewControllerWithEndAction([weak] { if (auto screen = weak.lock()) screen->returnFromPlayer(); });
+    const auto navigation = navigationController();
+    if (root && navigation) {
+        const auto& stackNow = navigation->viewControllers();
+        if (std::find(stackNow.begin(), stackNow.end(), root) == stackNow.end()) {
+            ui::View::transition(navigation->view(), labelTransitionDuration, ui::AnimationOptionTransitionCrossDissolve,
+                                 [navigation, root] {
+                                     navigation->setNavigationBarHidden(true, false);
+                                     navigation->pushViewController(root, false);
+                                 });
+        }
+    }
+    center.post(SetupProgress::endStack);
+    if (progress_) progress_->remove();
+    progress_.reset();
+}
+
+void SceneViewController::cancelPreparation() {
+    isPreparingScene = false;
+    if (isSelectingCue) toggleCueSkipping();
+    player->endScene();
+    if (const auto hud = hud_.lock()) hud->hide(true);
+    foundation::NotificationCenter::defaultCenter().post(SetupProgress::endStack);
+    if (progress_) progress_->remove();
+    progress_.reset();
+}
+
+void SceneViewController::returnFromPlayer() {
+    std::weak_ptr<SceneViewController> weak = self();
+    foundation::DispatchQueue::main().asyncAfter(returnDelay, [weak] {
+        const auto screen = weak.lock();
+        const auto navigation = screen ? screen->navigationController() : nullptr;
+        if (!navigation) return;
+        ui::View::transition(navigation->view(), labelTransitionDuration, ui::AnimationOptionTransitionCrossDissolve, [navigation] {
+            navigation->setNavigationBarHidden(false, false);
+            navigation->popViewController(false);
+        });
+    }, lifetime());
+}
+
+}  // namespace velkaro

@@ -1,0 +1,341 @@
+#include "Velkaro/cues/cue.h"
+#include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/value_settings.h"
+#include "Velkaro/settingeditors/editor_test_support.h"
+#include "Velkaro/settingeditors/enum_setting_view_controller.h"
+#include "Velkaro/settingeditors/file_setting_view_controller.h"
+#include "Velkaro/settingeditors/group_setting_list_view_controller.h"
+#include "Velkaro/settingeditors/ordered_asset_folder_setting_view_controller.h"
+#include "Velkaro/settingeditors/setting_editor_segues.h"
+#include "Velkaro/settingeditors/setting_list_view_controller.h"
+#include "Velkaro/settingeditors/setting_table_view_cell.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/controls/text_field.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using testing::cueRecord;
+using testing::settingRecord;
+
+// The value record of a cue's setting as the scene file has it now.
+foundation::JsonObject writtenValue(const Scene& scene, int cue, const QString& name) {
+    const auto description = testing::writtenDescription(scene);
+    const auto* cues = description.array(QStringLiteral("Cues"));
+    if (!cues || cue >= int(cues->size())) return {};
+    for (const auto& setting : (*cues)[cue].toObject().value(QStringLiteral("Settings")).toArray()) {
+        if (setting.toObject().string(QStringLiteral("SettingName")) == name) return setting.toObject().value(QStringLiteral("SettingType")).toObject();
+    }
+    return {};
+}
+
+QStringList names(const QStringList& paths) {
+    QStringList list;
+    for (const auto& path : paths) list << QFileInfo(path).fileName();
+    return list;
+}
+
+// One cue with a setting of every page kind, and the media the file pages choose among.
+class EditorPagesTest : public ::testing::Test {
+protected:
+    EditorPagesTest() {
+        registerSettingEditorSegues();
+        const QStringList settings{
+            settingRecord("Ringtone", R"({"TypeID": "EnumSetting", "SelectedValue": "Chime", "List": ["Bell", "Chime", "Horn"]})"),
+            settingRecord("Photos", R"({"TypeID": "OrderedAssetFolderSetting", "FileName": "Shots", "Order": ["a.png", "b.png", "c.png"], "Excluded": ["b.png", "b.png"]})"),
+            settingRecord("Wallpaper", R"({"TypeID": "ImageFileSetting", "FileName": "two.png"})"),
+            settingRecord("Thread", R"({"TypeID": "TextFileSetting", "FileName": "chat.txt"})"),
+            settingRecord("Clip", R"({"TypeID": "VideoFileSetting", "FileName": "clip.mov"})"),
+            settingRecord("Sound", R"({"TypeID": "AudioFileSetting", "FileName": "b.mp3"})"),
+            settingRecord("Delay seconds", R"({"TypeID": "FloatSetting", "Minimum": 0, "Maximum": 99, "DefaultValue": 2.5})"),
+            settingRecord("Name", R"({"TypeID": "TextSetting", "Text": "Anna"})"),
+            settingRecord("Locked", R"({"TypeID": "TextSetting", "Text": "fixed"})", false)};
+        scene = testing::openScene(folder, "Show", testing::sceneDescription({cueRecord("Sleep", "one", settings)}),
+                                   {{"Images/one.png", png()}, {"Images/two.png", png()}, {"Images/nested/three.png", png()},
+                                    {"Texts/chat.txt", "Me\thello"}, {"Texts/other.txt", "You\thi"},
+                                    {"Videos/clip.mov", "x"}, {"Audios/a.mp3", "x"}, {"Audios/b.mp3", "x"}, {"Audios/c.mp3", "x"}});
+        cue = std::dynamic_pointer_cast<Cue>(scene->cues.front());
+        list = ui::make<CueViewController>();
+        list->cue = cue;
+        stack = std::make_unique<testing::ScreenStack>(list);
+    }
+
+    static QByteArray png() {
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    int row(const QString& name) const {
+        for (int index = 0; index < int(cue->settings.size()); ++index) {
+            if (cue->settings[index]->settingName == name) return index;
+        }
+        return -1;
+    }
+    // Chooses the setting's row as the performer does and answers the page it opened.
+    template <typename Page>
+    std::shared_ptr<Page> open(const QString& name) {
+        list->tableView()->layoutIfNeeded();
+        const auto path = ui::IndexPath::forRow(row(name), 0);
+        list->tableView()->scrollToRow(path, ui::TableViewScrollPosition::Middle, false);
+        list->tableView()->layoutIfNeeded();
+        list->didSelectRow(*list->tableView(), path);
+        stack->settle();
+        return std::dynamic_pointer_cast<Page>(stack->top());
+    }
+    template <typename Value>
+    std::shared_ptr<Value> value(const QString& name) const {
+        return std::dynamic_pointer_cast<Value>(cue->settings[row(name)]->settingType);
+    }
+    // Back from the page to the list, and from the list to the scene screen's place: the list writes then.
+    void leaveListAfter(bool pageOpen = true) {
+        if (pageOpen) stack->pop();
+        stack->push(ui::make<ui::ViewController>());
+    }
+
+    testsupport::TempFolder folder;
+    std::shared_ptr<Scene> scene;
+    std::shared_ptr<Cue> cue;
+    std::shared_ptr<CueViewController> list;
+    std::unique_ptr<testing::ScreenStack> stack;
+};
+
+TEST_F(EditorPagesTest, ChoicePageTicksTheSelectionAndItsChoiceReachesTheRowAndTheFile) {
+    const auto page = open<EnumSettingViewController>("Ringtone");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(stack->bar->subtitleLabel()->text(), "EnumSetting");
+    page->tableView()->layoutIfNeeded();
+    EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 3);
+    EXPECT_EQ(page->tableView()->cellForRow(ui::IndexPath::forRow(1, 0))->accessoryType(), ui::TableViewCellAccessoryType::Checkmark);
+    EXPECT_EQ(page->tableView()->cellForRow(ui::IndexPath::forRow(0, 0))->accessoryType(), ui::TableViewCellAccessoryType::None);
+    EXPECT_EQ(testing::writtenDescription(*scene).isEmpty(), false) << "opening the page wrote the scene";
+
+    page->didSelectRow(*page->tableView(), ui::IndexPath::forRow(2, 0));
+    stack->settle();
+    EXPECT_EQ(stack->top(), list) << "a choice goes back";
+    EXPECT_EQ(value<EnumSetting>("Ringtone")->selectedValue, "Horn");
+    const auto rowCell = std::dynamic_pointer_cast<EnumSettingTableViewCell>(
+        list->tableView()->cellForRow(ui::IndexPath::forRow(row("Ringtone"), 0)));
+    ASSERT_TRUE(rowCell);
+    EXPECT_EQ(rowCell->selectedTextLabel()->text(), "Horn");
+    EXPECT_EQ(writtenValue(*scene, 0, "Ringtone").string("SelectedValue"), "Chime") << "not yet written";
+    leaveListAfter(false);
+    EXPECT_EQ(writtenValue(*scene, 0, "Ringtone").string("SelectedValue"), "Horn");
+}
+
+TEST_F(EditorPagesTest, AssetOrderPageMovesNamesAndIncludesEveryCopy) {
+    const auto page = open<OrderedAssetFolderSettingViewController>("Photos");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->tableView()->isEditing());
+    page->tableView()->layoutIfNeeded();
+    const auto first = std::static_pointer_cast<OrderedAssetFolderSettingTableViewCell>(page->tableView()->cellForRow(ui::IndexPath::forRow(1, 0)));
+    ASSERT_TRUE(first->didUpdateInclude);
+    first->didUpdateInclude(true);
+    page->moveRowAt(*page->tableView(), ui::IndexPath::forRow(2, 0), ui::IndexPath::forRow(0, 0));
+    const auto folderValue = value<OrderedAssetFolderSetting>("Photos");
+    EXPECT_EQ(folderValue->order, (QStringList{"c.png", "a.png", "b.png"}));
+    EXPECT_TRUE(folderValue->excluded.isEmpty()) << "both copies of the name leave";
+    OrderedAssetFolderSettingViewController::applyInclude(*folderValue, "a.png", false);
+    OrderedAssetFolderSettingViewController::applyInclude(*folderValue, "a.png", false);
+    EXPECT_EQ(folderValue->excluded, QStringList{"a.png"});
+    leaveListAfter();
+    const auto written = writtenValue(*scene, 0, "Photos");
+    EXPECT_EQ(written.value("Order").toStringList(), (QStringList{"c.png", "a.png", "b.png"}));
+    EXPECT_EQ(written.value("Excluded").toStringList(), QStringList{"a.png"});
+}
+
+TEST_F(EditorPagesTest, ImagePageBrowsesTheScenesPicturesAndBrowsingIsChoosing) {
+    const auto page = open<ImageFileSettingViewController>("Wallpaper");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(stack->bar->subtitleLabel()->text(), "Select Image");
+    EXPECT_TRUE(stack->bar->subtitleLabel()->isUserInteractionEnabled());
+    const QStringList images = names(scene->imageFiles());
+    ASSERT_EQ(page->maximumCount, 3);
+    EXPECT_EQ(page->currentIndex, images.indexOf("two.png")) << "the setting's file is found by name";
+    EXPECT_TRUE(page->noFileLabel()->isHidden());
+    EXPECT_FALSE(page->imageView()->image().isNull());
+    while (page->currentIndex > 0) page->changeToPrevious();
+    EXPECT_FALSE(page->prevButton()->isEnabled());
+    EXPECT_TRUE(page->nextButton()->isEnabled());
+    page->changeToNext();
+    page->changeToNext();
+    EXPECT_FALSE(page->nextButton()->isEnabled());
+    EXPECT_TRUE(page->prevButton()->isEnabled());
+    EXPECT_EQ(value<ImageFileSetting>("Wallpaper")->fileName, images[2]) << "a picture in a subfolder keeps only its name";
+    page->changeToNext();
+    EXPECT_EQ(page->currentIndex, 2);
+
+    page->presentFileList({10, 10});
+    stack->settle();
+    const auto chooser = page->fileChooser();
+    ASSERT_TRUE(chooser);
+    ASSERT_EQ(chooser->items.size(), 3u);
+    EXPECT_FALSE(chooser->items[0].value(PopoverSelectionTableViewController::imageKey).value<ui::Image>().isNull()) << "rows show the picture";
+    const int one = images.indexOf("one.png");
+    chooser->didSelectRow(*chooser->tableView(), ui::IndexPath::forRow(one, 0));
+    EXPECT_EQ(value<ImageFileSetting>("Wallpaper")->fileName, "one.png") << "chosen before the list has closed";
+    stack->settle();
+    EXPECT_FALSE(page->presentedViewController());
+    leaveListAfter();
+    EXPECT_FALSE(stack->bar->subtitleLabel()->isUserInteractionEnabled()) << "the next screen does not open the list";
+    EXPECT_EQ(writtenValue(*scene, 0, "Wallpaper").string("FileName"), "one.png");
+}
+
+TEST_F(EditorPagesTest, TextAndMediaPagesStepWithinTheirOwnFolders) {
+    const auto text = open<TextFileSettingViewController>("Thread");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->textView()->text(), "Me\thello");
+    const QStringList texts = names(scene->textFiles());
+    if (texts.indexOf("chat.txt") == 0) text->changeToNext();
+    else text->changeToPrevious();
+    EXPECT_EQ(value<TextFileSetting>("Thread")->fileName, "other.txt");
+    EXPECT_EQ(text->textView()->text(), "You\thi");
+    stack->pop();
+
+    const auto sound = open<AudioFileSettingViewController>("Sound");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(stack->bar->subtitleLabel()->text(), "Select Audio");
+    const QStringList sounds = names(scene->audioFiles());
+    EXPECT_EQ(sound->currentIndex, sounds.indexOf("b.mp3"));
+    while (sound->nextButton()->isEnabled()) sound->changeToNext();
+    EXPECT_EQ(sound->currentIndex, 2);
+    EXPECT_EQ(sound->fileNameLabel()->text(), sounds[2]);
+    stack->pop();
+
+    const auto video = open<VideoFileSettingViewController>("Clip");
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->maximumCount, 1);
+    EXPECT_FALSE(video->nextButton()->isEnabled());
+    EXPECT_FALSE(video->prevButton()->isEnabled());
+    leaveListAfter();
+    EXPECT_EQ(writtenValue(*scene, 0, "Thread").string("FileName"), "other.txt");
+    EXPECT_EQ(writtenValue(*scene, 0, "Sound").string("FileName"), sounds[2]);
+}
+
+TEST_F(EditorPagesTest, AFileMissingFromTheFolderSelectsNothingUntilThePerformerSteps) {
+    value<AudioFileSetting>("Sound")->path = QStringLiteral("/elsewhere/B.MP3");
+    const auto sound = open<AudioFileSettingViewController>("Sound");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->currentIndex, -1) << "names differing in case do not match";
+    EXPECT_FALSE(sound->noFileLabel()->isHidden());
+    sound->changeToPrevious();
+    EXPECT_EQ(sound->currentIndex, -1);
+    sound->changeToNext();
+    EXPECT_EQ(value<AudioFileSetting>("Sound")->fileName, names(scene->audioFiles()).front()) << "next from none is the first";
+}
+
+TEST_F(EditorPagesTest, RowsShowTheirValuesAndFixedSettingsCannotChange) {
+    list->tableView()->layoutIfNeeded();
+    const auto decimal = std::dynamic_pointer_cast<FloatSettingTableViewCell>(
+        list->tableView()->cellForRow(ui::IndexPath::forRow(row("Delay seconds"), 0)));
+    ASSERT_TRUE(decimal);
+    EXPECT_EQ(decimal->textField()->text(), "2.5");
+    decimal->textField()->setText("nan");
+    decimal->commitText();
+    EXPECT_EQ(value<FloatSetting>("Delay seconds")->defaultValue, 0.0f);
+    const auto name = std::dynamic_pointer_cast<TextSettingTableViewCell>(list->tableView()->cellForRow(ui::IndexPath::forRow(row("Name"), 0)));
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->textField()->isEnabled());
+    name->textField()->setText("Bea");
+    name->didUpdate();
+    EXPECT_EQ(value<TextSetting>("Name")->text, "Bea");
+    list->tableView()->scrollToRow(ui::IndexPath::forRow(row("Locked"), 0), ui::TableViewScrollPosition::Middle, false);
+    list->tableView()->layoutIfNeeded();
+    const auto locked = std::dynamic_pointer_cast<TextSettingTableViewCell>(list->tableView()->cellForRow(ui::IndexPath::forRow(row("Locked"), 0)));
+    ASSERT_TRUE(locked);
+    EXPECT_FALSE(locked->textField()->isEnabled());
+    leaveListAfter(false);
+    EXPECT_EQ(writtenValue(*scene, 0, "Name").string("Text"), "Bea");
+    EXPECT_EQ(writtenValue(*scene, 0, "Delay seconds").number("DefaultValue"), 0.0);
+}
+
+// What the decimal row makes of typed text within the row's bounds: always a finite number to save.
+TEST(FloatSettingNormalisationTest, TypedTextBecomesANumberWithinTheBounds) {
+    struct Case {
+        const char* typed;
+        float minimum, maximum;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"12.50", 0, 99, "12.5"}, {"1000", 0, 99, "99.0"},  {"-3", 0, 99, "0.0"},   {"abc", 0, 99, "0.0"},
+        {"", 0, 99, "0.0"},        {" 5", 0, 99, "0.0"},     {"5 ", 0, 99, "0.0"},   {"abc", 10, 99, "10.0"},
+        {"5", 0, 99, "5.0"},       {"1e1", 0, 99, "10.0"},   {"0x10", 0, 99, "16.0"}, {"nan", 2, 99, "2.0"},
+        {"NAN", 0, 99, "0.0"},     {"inf", 0, 99, "99.0"},   {"-infinity", 1, 99, "1.0"}, {"0.1", 0, 99, "0.1"},
+        {"1e40", -5, 5, "5.0"},    {"7", 10, 5, "10.0"},
+    };
+    for (const auto& test : cases) {
+        const auto result = FloatSettingTableViewCell::normalize(QString::fromUtf8(test.typed), test.minimum, test.maximum);
+        EXPECT_EQ(result.text, QString::fromUtf8(test.text)) << test.typed;
+        EXPECT_TRUE(std::isfinite(result.value)) << test.typed;
+        EXPECT_EQ(result.value, result.text.toFloat()) << test.typed;
+    }
+}
+
+class GroupChooserTest : public ::testing::Test {
+protected:
+    GroupChooserTest() {
+        registerSettingEditorSegues();
+        const auto group = [](const char* name, const char* type, const char* description) {
+            return QStringLiteral(R"({"GroupName": "%1", "GroupTypeID": "%2", "Settings": [%3]})")
+                .arg(name, type, description ? settingRecord("Description", QStringLiteral(R"({"TypeID": "TextSetting", "Text": "%1"})").arg(description)) : QString());
+        };
+        scene = testing::openScene(
+            folder, "Show",
+            testing::sceneDescription({cueRecord("Sleep", "one", {settingRecord("Caller", R"({"TypeID": "GroupSetting", "GroupName": "Mum", "GroupTypeID": "Contact"})")})},
+                                      {group("Mum", "Contact", "Her own number"), group("Wall", "Wallpaper", nullptr), group("Dad", "Contact", nullptr),
+                                       group("Mum", "Contact", nullptr)}));
+        cue = std::dynamic_pointer_cast<Cue>(scene->cues.front());
+        chooser = ui::make<GroupSettingListViewController>();
+        chooser->cue = cue;
+        chooser->index = 0;
+        stack = std::make_unique<testing::ScreenStack>(chooser);
+        chooser->tableView()->layoutIfNeeded();
+    }
+    std::shared_ptr<GroupReferenceSetting> reference() const { return std::dynamic_pointer_cast<GroupReferenceSetting>(cue->settings[0]->settingType); }
+
+    testsupport::TempFolder folder;
+    std::shared_ptr<Scene> scene;
+    std::shared_ptr<Cue> cue;
+    std::shared_ptr<GroupSettingListViewController> chooser;
+    std::unique_ptr<testing::ScreenStack> stack;
+};
+
+TEST_F(GroupChooserTest, ListsTheReferencesTypeAndRepointsIt) {
+    ASSERT_EQ(chooser->filteredGroupSettings.size(), 3u) << "only the contact groups, in the scene's order";
+    EXPECT_EQ(chooser->filteredGroupSettings[1]->groupName, "Dad");
+    EXPECT_EQ(stack->bar->titleLabel()->text(), "Caller");
+    EXPECT_EQ(stack->bar->subtitleLabel()->text(), "Her own number") << "the named group's own description";
+    ASSERT_TRUE(chooser->selectedIndexPath);
+    EXPECT_EQ(chooser->selectedIndexPath->row(), 2) << "both groups named Mum carry the mark; the last one drawn is kept";
+
+    chooser->didSelectRow(*chooser->tableView(), ui::IndexPath::forRow(1, 0));
+    EXPECT_EQ(reference()->groupName, "Dad");
+    EXPECT_EQ(reference()->groupTypeID, "Contact");
+    EXPECT_EQ(chooser->selectedIndexPath->row(), 1);
+
+    chooser->openGroupSettings(0);
+    stack->settle();
+    const auto groupList = std::dynamic_pointer_cast<GroupSettingViewController>(stack->top());
+    ASSERT_TRUE(groupList);
+    EXPECT_EQ(groupList->groupSetting, chooser->filteredGroupSettings[0]);
+    EXPECT_EQ(reference()->groupName, "Dad") << "opening a group's settings re-points nothing";
+    EXPECT_EQ(stack->bar->subtitleLabel()->text(), "Contact");
+}
+
+}  // namespace
+}  // namespace velkaro

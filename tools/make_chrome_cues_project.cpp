@@ -1,0 +1,145 @@
+// Writes the chrome project (testdata/chrome-cues): for each of four looks a theme, a screen with the
+// status bar, a notification banner, an incoming-call pop-up, an overlay picture (a still one and a frame
+// animation) and a lock screen that plays the island's charging banner, with the media beside it.
+//
+//   make_chrome_cues_project OUT_FOLDER
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+
+#include "Orbisk/cues/call_cues.h"
+#include "Orbisk/cues/control_cues.h"
+#include "Orbisk/cues/cue_registration_core.h"
+#include "Orbisk/cues/notification_cues.h"
+#include "Orbisk/cues/scene_wide_cues.h"
+#include "Orbisk/cues/system_screen_cues.h"
+#include "Orbisk/model/asset_folder_setting.h"
+#include "Orbisk/model/group_setting.h"
+#include "Orbisk/model/group_setting_reference.h"
+#include "Orbisk/model/plain_settings.h"
+#include "Orbisk/model/project_file.h"
+#include "Orbisk/model/scene.h"
+#include "tools/project_building.h"
+
+using namespace orbisk;
+using namespace orbisk::project_building;
+
+namespace {
+
+// A picture of a size: a vertical gradient between two colours with a darker band, so frames differ.
+bool writePicture(const QString& path, QSize size, QColor top, QColor bottom, int band = -1) {
+    QImage image(size, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 0, size.height());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    painter.fillRect(image.rect(), gradient);
+    if (band >= 0) painter.fillRect(QRect(0, band * size.height() / 8, size.width(), size.height() / 8), QColor(0, 0, 0, 90));
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+std::shared_ptr<GroupSetting> groupOf(Scene& scene, const Cue& cue, const QString& name) {
+    const auto reference = valueOf<GroupSettingReference>(cue, name);
+    return reference ? scene.groupSettingManager()->groupSettingNamed(reference->groupName()) : nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::printf("usage: make_chrome_cues_project OUT_FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QString stillPath = out.filePath("media/overlay.png");
+    const QString avatarPath = out.filePath("media/anna.png");
+    const QString attachmentPath = out.filePath("media/attachment.png");
+    const QString introPath = out.filePath("media/intro"), loopPath = out.filePath("media/loop");
+    bool written = QDir().mkpath(introPath) && QDir().mkpath(loopPath) &&
+                   writePicture(stillPath, {390, 160}, QColor(250, 200, 40), QColor(230, 90, 30)) &&
+                   writePicture(avatarPath, {96, 96}, QColor(120, 170, 250), QColor(40, 70, 200)) &&
+                   writePicture(attachmentPath, {120, 80}, QColor(90, 200, 120), QColor(20, 110, 60));
+    for (int i = 0; i < 3 && written; ++i) {
+        written = writePicture(QDir(introPath).filePath(QString::asprintf("intro_%02d.png", i)), {130, 280}, QColor(40, 40, 60),
+                               QColor(20, 20, 30), i);
+    }
+    for (int i = 0; i < 4 && written; ++i) {
+        written = writePicture(QDir(loopPath).filePath(QString::asprintf("loop_%02d.png", i)), {130, 280}, QColor(200, 60, 120),
+                               QColor(80, 20, 60), i + 3);
+    }
+    if (!written) {
+        std::printf("make_chrome_cues_project: cannot write the media below %s\n", qPrintable(out.path()));
+        return 1;
+    }
+
+    registerCoreCueClasses();
+    // The call cues' group template is registered by the first incoming-call cue.
+    const auto registersCallData = makeCue<IncomingCallCue>();
+    auto scene = Scene::make();
+    const auto data = scene->sceneData();
+    valueOf<TextSetting>(*data, "Project name")->setText("Chrome cues");
+    valueOf<TextSetting>(*data, "Scene name")->setText("Banners, call pop-ups, overlays and island charging per look");
+    valueOf<TextSetting>(*data, "Version")->setText("1");
+
+    for (const QString look : {"iOS 16", "iOS 17", "iOS 26", "iOS 27"}) {
+        auto theme = makeCue<ThemeCue>();
+        scene->insertCues(theme);
+        if (const auto group = groupOf(*scene, *theme, "Theme")) {
+            valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
+            valueOf<TextSetting>(*group, "Time")->setText("9:41");
+            valueOf<TextSetting>(*group, "CarrierName")->setText("Velkaro");
+        }
+        auto screen = makeCue<SolidColorCue>();
+        valueOf<NumberSetting>(*screen, "Red")->setDefaultValue(48);
+        valueOf<NumberSetting>(*screen, "Green")->setDefaultValue(86);
+        valueOf<NumberSetting>(*screen, "Blue")->setDefaultValue(140);
+        valueOf<EnumSetting>(*screen, "StatusBar")->setSelectedTitle("White");
+        scene->insertCues(screen);
+
+        auto banner = makeCue<NotificationOverlayCue>();
+        valueOf<TextSetting>(*banner, "Sender name")->setText("Anna Maria");
+        valueOf<TextSetting>(*banner, "Message")->setText("Are you on your way?\\nThe doors open at eight.");
+        valueOf<TextSetting>(*banner, "App Name")->setText("MESSAGES");
+        valueOf<EnumSetting>(*banner, "Icon type")->setSelectedTitle("Phone");
+        valueOf<ImageFileSetting>(*banner, "Custom icon")->setAuthoringPath(fileUrl(avatarPath));
+        valueOf<ImageFileSetting>(*banner, "Attachment Image")->setAuthoringPath(fileUrl(attachmentPath));
+        valueOf<NumberSetting>(*banner, "Time to Stay")->setDefaultValue(1);
+        valueOf<EnumSetting>(*banner, "On Dismiss")->setSelectedTitle("None");
+        scene->insertCues(banner);
+
+        auto popup = makeCue<IncomingCallPopupCue>();
+        valueOf<EnumSetting>(*popup, "End Action")->setSelectedTitle("Hide");
+        scene->insertCues(popup);
+        if (const auto call = scene->groupSettingManager()->groupSettingNamed("call 1")) {
+            valueOf<TextSetting>(*call, "Caller name")->setText("Anna Maria");
+            valueOf<ImageFileSetting>(*call, "BubbleProfilePic")->setAuthoringPath(fileUrl(avatarPath));
+        }
+
+        auto still = makeCue<OverlayImageCue>();
+        valueOf<ImageFileSetting>(*still, "Image")->setAuthoringPath(fileUrl(stillPath));
+        scene->insertCues(still);
+
+        auto frames = makeCue<OverlayImageCue>();
+        valueOf<AssetFolderSetting>(*frames, "Intro Animation Images")->setAuthoringPath(fileUrl(introPath));
+        valueOf<AssetFolderSetting>(*frames, "Loop Animation Images")->setAuthoringPath(fileUrl(loopPath));
+        valueOf<FloatSetting>(*frames, "Animation Image Frame Rate")->setDefaultValue(10.0f);
+        scene->insertCues(frames);
+
+        auto lock = makeCue<LockScreenCue>();
+        valueOf<SwitchSetting>(*lock, "Dynamic Island Charging")->setIsOn(true);
+        scene->insertCues(lock);
+    }
+
+    const QString projectPath = out.filePath("chrome_cues.vkosceneproj");
+    if (auto result = writeProjectFile(scene, projectPath); !result) {
+        std::printf("make_chrome_cues_project: %s\n", qPrintable(result.error().message));
+        return 1;
+    }
+    std::printf("make_chrome_cues_project: wrote %s\n", qPrintable(projectPath));
+    return 0;
+}

@@ -1,0 +1,82 @@
+// Writes the type-on project (testdata/type-on): in the os16 and the os26 look, a type-on cue whose
+// text is typed key by key on the imitated keyboard, the second with two texts kept one above the other.
+//
+//   make_type_on_project OUT_FOLDER
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+#include "Orbisk/cues/cue_catalog.h"
+#include "Orbisk/cues/scene_wide_cues.h"
+#include "Orbisk/model/group_setting.h"
+#include "Orbisk/model/group_setting_reference.h"
+#include "Orbisk/model/plain_settings.h"
+#include "Orbisk/model/project_file.h"
+#include "Orbisk/model/scene.h"
+#include "tools/project_building.h"
+
+using namespace orbisk;
+using namespace orbisk::project_building;
+
+namespace {
+
+void addTheme(Scene& scene, const QString& look) {
+    auto theme = makeCue<ThemeCue>();
+    scene.insertCues(theme);
+    const auto reference = valueOf<GroupSettingReference>(*theme, "Theme");
+    if (const auto group = reference ? scene.groupSettingManager()->groupSettingNamed(reference->groupName()) : nullptr) {
+        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
+        valueOf<TextSetting>(*group, "Time")->setText("9:41");
+    }
+}
+
+CuePtr typeOn(const QString& text, const QString& frameType) {
+    auto cue = CueData::makeCueForTypeTag("TypeOn");
+    if (!cue) return nullptr;
+    valueOf<TextSetting>(*cue, "Hero Text")->setText(text);
+    valueOf<SwitchSetting>(*cue, "Show Keyboard at Start")->setIsOn(true);
+    valueOf<SwitchSetting>(*cue, "Save Previous Text List")->setIsOn(true);
+    valueOf<EnumSetting>(*cue, "Text Frame Type")->setSelectedTitle(frameType);
+    return cue;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::printf("usage: make_type_on_project OUT_FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(out.path())) {
+        std::printf("make_type_on_project: cannot make %s\n", qPrintable(out.path()));
+        return 1;
+    }
+    registerAllCueClasses();
+    auto scene = Scene::make();
+    const auto data = scene->sceneData();
+    valueOf<TextSetting>(*data, "Project name")->setText("Type on");
+    valueOf<TextSetting>(*data, "Scene name")->setText("A text typed key by key");
+    valueOf<TextSetting>(*data, "Version")->setText("1");
+
+    const QList<std::pair<QString, QString>> looks = {{"iOS 16", "Hello there!"}, {"iOS 26", "See you at 9"}};
+    for (const auto& [look, text] : looks) {
+        addTheme(*scene, look);
+        auto cue = typeOn(text, "Percentage");
+        if (!cue) {
+            std::printf("make_type_on_project: the catalogue has no type-on cue\n");
+            return 1;
+        }
+        scene->insertCues(cue);
+    }
+
+    const QString projectPath = out.filePath("type_on.vkosceneproj");
+    if (auto written = writeProjectFile(scene, projectPath); !written) {
+        std::printf("make_type_on_project: %s\n", qPrintable(written.error().message));
+        return 1;
+    }
+    std::printf("make_type_on_project: wrote %s\n", qPrintable(projectPath));
+    return 0;
+}
