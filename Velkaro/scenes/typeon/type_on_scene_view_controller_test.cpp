@@ -1,7 +1,7 @@
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 
 #include "Velkaro/engine/engine_test_support.h"
-#include "Velkaro/keyboard/typing/emoji_keyboard_page.h"
+#include "Velkaro/keyboard/keyboard_emoji_page.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/touch_injector.h"
@@ -89,9 +89,9 @@ TEST_F(TypeOnSceneTest, AnEmojiIsTypedOnTheEmojiPageAndHeadsItsFrequentlyUsedKey
     const auto screen = shown(scene);
     ASSERT_TRUE(screen);
     const auto& keyboard = screen->keyboardViewController;
-    const auto page = std::dynamic_pointer_cast<EmojiKeyboardPage>(keyboard->emojiView);
+    const auto page = std::dynamic_pointer_cast<LinkedEmojiPage>(keyboard->emojiView);
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->page->frequentlyUsed.front(), grin);
+    EXPECT_EQ(page->page()->frequentlyUsed.front(), grin);
     ui::TouchInjector fingers(ui::EventDispatcher::create(window), scene.clock.clock());
     const ui::Point anyKey = centreIn(*keyboard->keyViewsForText("q").front(), *window);
     fingers.tap(anyKey);  // a
