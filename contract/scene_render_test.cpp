@@ -90,6 +90,21 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
     }
 }
 
+// The type-on project in the os16 and the os26 look: the keyboard, its emoji page and the pads find
+// every picture they ask for, on an island phone and on one with a home button.
+TEST(SceneRenderTest, TypeOnProjectFindsEveryKeyboardPicture) {
+    for (const QString device : {"iPhone16,1", "iPhone12,8"}) {
+        SCOPED_TRACE(device.toStdString());
+        testsupport::TempFolder work;
+        const QStringList lines = renderedLines(QStringLiteral("type-on/type_on.vkosceneproj"), work, device);
+        ASSERT_FALSE(lines.isEmpty());
+        QStringList tags;
+        for (const auto& line : lines) tags << line.section(u' ', 1, 1);
+        EXPECT_EQ(tags.count("TypeOn"), 2);
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
+    }
+}
+
 // The cue-types project plays through: every screen, call, overlay and device cue prepares with its data
 // files and runs once, the waiting overlays and the call pop-up included.
 TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {

@@ -1,5 +1,6 @@
 #include "Velkaro/keyboard/keyboard_glyphs.h"
 
+#include "Velkaro/keyboard/emoji/keyboard_pictures.h"
 #include "Velkaro/keyboard/keyboard_environment.h"
 #include "Velkaro/keyboard/shapes.h"
 #include "platform/ui/images/asset_catalog.h"
@@ -238,6 +239,7 @@ ui::Image drawnKeyboardGlyph(const QString& name) {
 }
 
 ui::Image keyboardImage(const QString& name) {
+    KeyboardPictures::addToCatalog();
     const ui::Image asset = ui::AssetCatalog::shared().image(name);
     return asset.isNull() ? drawnKeyboardGlyph(name) : asset;
 }

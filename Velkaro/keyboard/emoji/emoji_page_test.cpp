@@ -4,6 +4,7 @@
 #include "Velkaro/keyboard/emoji/keyboard_emoji_cell.h"
 #include "Velkaro/keyboard/emoji/keyboard_emoji_key.h"
 #include "Velkaro/keyboard/emoji/keyboard_emoji_view.h"
+#include "Velkaro/engine/player_assets.h"
 
 #include "platform/foundation/clock.h"
 #include "platform/foundation/preferences.h"
@@ -191,6 +192,30 @@ TEST_F(EmojiPageTest, BottomBarOrderAndSpacing) {
     international->normalKeyButton->sendActions(ui::ControlEventTouchUpInside);
     international->deleteButton->sendActions(ui::ControlEventTouchUpInside);  // no delete action: nothing
     EXPECT_EQ(taps, 1);
+}
+
+// Every picture the page asks for in any look, light or dark, is one of ours: the top pictures, the
+// ABC key, each category and the delete key, drawn at the phone's 3x scale.
+TEST_F(EmojiPageTest, EveryLookFindsAllItsPictures) {
+    for (const EmojiPageLook look : {EmojiPageLook::classic, EmojiPageLook::os26Style, EmojiPageLook::os27PhoneStyle}) {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(look) << (dark ? " dark" : " light"));
+            PlayerAssets::clearUnresolvedNames();
+            auto shown = page({look, dark}, true);
+            EXPECT_TRUE(PlayerAssets::unresolvedNames().isEmpty()) << PlayerAssets::unresolvedNames().join(' ').toStdString();
+            std::vector<ui::Image> pictures{shown->normalKeyButton->image(ui::ControlStateNormal),
+                                            shown->deleteButton->image(ui::ControlStateNormal)};
+            for (const auto& button : shown->categoryButtons) pictures.push_back(button->image(ui::ControlStateNormal));
+            if (look != EmojiPageLook::classic) {
+                pictures.push_back(shown->genmojiButton->image());
+                pictures.push_back(shown->searchButton->image());
+            }
+            for (const ui::Image& picture : pictures) {
+                ASSERT_FALSE(picture.isNull());
+                EXPECT_EQ(picture.scale(), 3);
+            }
+        }
+    }
 }
 
 TEST_F(EmojiPageTest, PressLightsOnlyAVisibleFrequentlyUsedKey) {

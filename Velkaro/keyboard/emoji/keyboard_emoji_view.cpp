@@ -5,6 +5,7 @@
 #include "Velkaro/keyboard/emoji/emoji_lists.h"
 #include "Velkaro/keyboard/emoji/keyboard_emoji_cell.h"
 #include "Velkaro/keyboard/emoji/keyboard_emoji_key.h"
+#include "Velkaro/keyboard/emoji/keyboard_pictures.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
 
@@ -22,6 +23,7 @@ constexpr ui::Size os27GenmojiSize{107, 40};
 constexpr double titleFontSize = 13;
 
 ui::Image picture(const QString& name) {
+    KeyboardPictures::addToCatalog();
     const QImage pixels = PlayerAssets::image(name);
     return ui::Image(pixels, pixels.isNull() ? 1 : pixels.devicePixelRatio());
 }

@@ -1,5 +1,6 @@
 #include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
 
+#include "Velkaro/keyboard/emoji/keyboard_pictures.h"
 #include "Velkaro/keyboard/emoji/touch_gesture_recognizer.h"
 #include "Velkaro/engine/player_assets.h"
 #include "platform/ui/layers/make.h"
@@ -50,6 +51,7 @@ void VirtualKeyboardViewController::viewDidLoad() {
     view()->addSubview(overlayImageView);
 
     micHoverView->setHidden(true);
+    KeyboardPictures::addToCatalog();
     micHoverView->setImage(environment().calibratedImage(ui::Image(PlayerAssets::image(micHoverPictureName))));
     micHoverView->setTintColor(ui::Color::whiteColor());
 
