@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdlib>
 #include <expected>
 
 namespace media::testing {
@@ -23,6 +24,12 @@ struct VideoFixture {
     // The turn (0, 90, 180 or 270 degrees clockwise) the track asks players to show the pictures at.
     int rotationDegrees = 0;
 };
+
+// Decoded colours come back through lossy compression: near is enough.
+inline bool colourNear(const QColor& actual, const QColor& expected, int tolerance = 24) {
+    return std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
 
 // Writes the turn into the track header's matrix, as cameras record it; false when the file has no track.
 inline bool setTrackRotation(const QString& path, int degrees) {
