@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/media/video_asset.h"
+
 #include <QColor>
 #include <QFile>
 #include <QProcess>
@@ -74,6 +76,15 @@ inline std::expected<QString, QString> makeVideoFixture(const QString& path, con
     if (fixture.rotationDegrees != 0 && !setTrackRotation(path, fixture.rotationDegrees))
         return std::unexpected(QStringLiteral("the clip has no track header to rotate"));
     return path;
+}
+
+// The clip as a URL, or why it cannot be played here: the tools are missing or no decoder reads it.
+inline std::expected<QUrl, QString> makePlayableVideoFixture(const QString& path, const VideoFixture& fixture = {}) {
+    const auto made = makeVideoFixture(path, fixture);
+    if (!made) return std::unexpected(made.error());
+    const QUrl url = QUrl::fromLocalFile(*made);
+    if (!VideoAsset::open(url)->isPlayable()) return std::unexpected(QStringLiteral("no decoder for the clip's video on this machine"));
+    return url;
 }
 
 }  // namespace media::testing

@@ -1,39 +1,25 @@
 #include "platform/ui/video/video_player_view.h"
 
 #include "platform/media/test_video_fixture.h"
-#include "platform/media/video_asset.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
+#include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 
 #include <gtest/gtest.h>
 
 namespace ui {
 namespace {
 
-// Runs the main loop until done; the deadline guards against a hang, it measures nothing.
-bool waitFor(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(20000);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 QColor centre(const QImage& image) { return image.pixelColor(image.width() / 2, image.height() / 2); }
 
 class VideoPlayerViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto path = media::testing::makeVideoFixture(folder.filePath("clip.mov"), fixture);
-        if (!path) GTEST_SKIP() << path.error().toStdString();
-        url = QUrl::fromLocalFile(*path);
-        if (!media::VideoAsset::open(url)->isPlayable()) GTEST_SKIP() << "no decoder for the clip's video on this machine";
+        const auto clip = media::testing::makePlayableVideoFixture(folder.filePath("clip.mov"), fixture);
+        if (!clip) GTEST_SKIP() << clip.error().toStdString();
+        url = *clip;
     }
 
     testsupport::TempFolder folder;
@@ -51,11 +37,11 @@ TEST_F(VideoPlayerViewTest, PlaysThePicturesAsContentsAndEndsOnce) {
     EXPECT_EQ(view->url(), url);
     EXPECT_FALSE(view->isPlaying());
     view->play();
-    ASSERT_TRUE(waitFor([&] { return view->framesShown() > 0; }));
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return view->framesShown() > 0; }));
     EXPECT_EQ(view->layer()->contents().size(), fixture.size);
     EXPECT_TRUE(media::testing::colourNear(centre(view->layer()->contents()), fixture.firstColor));
 
-    ASSERT_TRUE(waitFor([&] { return ends > 0; }));
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return ends > 0; }));
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(media::testing::colourNear(centre(view->layer()->contents()), fixture.lastColor));
 
@@ -77,7 +63,7 @@ TEST_F(VideoPlayerViewTest, ALoadStartsOverAndFiltersReachEveryPicture) {
     view->loadVideo(QUrl::fromLocalFile(folder.filePath("missing.mov")));
     view->loadVideo(url);
     view->play();
-    ASSERT_TRUE(waitFor([&] { return view->framesShown() > 0; }));
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return view->framesShown() > 0; }));
     EXPECT_TRUE(media::testing::colourNear(centre(view->layer()->contents()), Qt::green));
     view->pause();
     EXPECT_FALSE(view->isPlaying());
