@@ -32,6 +32,7 @@ double decodeOnceSeconds() {
 }
 
 void BM_DecodeOnce(benchmark::State& state) {
+    message();  // made before the clock runs
     for (auto _ : state) benchmark::DoNotOptimize(velkaro::SceneMessage::decode(message()));
     state.SetBytesProcessed(state.iterations() * message().size());
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -19,8 +20,9 @@ constexpr double scale = 3;
 QString outputFolder;
 int written = 0;
 
-// A picture of size (points) drawn in point coordinates, written as "<name>@3x.png".
-bool draw(const QString& name, double width, double height, const std::function<void(QPainter&)>& body) {
+// A picture of size (points) drawn in point coordinates, written as "<name>@3x.png". A frame of a
+// sequence is stored with a palette: a quarter of the bytes to inflate when a scene prepares 98 of them.
+bool draw(const QString& name, double width, double height, const std::function<void(QPainter&)>& body, bool frame = false) {
     QImage image(static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale)),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -30,6 +32,7 @@ bool draw(const QString& name, double width, double height, const std::function<
     body(painter);
     painter.end();
     const QString path = QDir(outputFolder).filePath(name + QStringLiteral("@3x.png"));
+    if (frame) image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::PreferDither);
     if (!image.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
@@ -262,13 +265,33 @@ void islandCallFrames() {
                                          .arg(opening ? QStringLiteral("start") : QStringLiteral("stop"))
                                          .arg(QLatin1String(size.word))
                                          .arg(index, 5, 10, QLatin1Char('0'));
-                draw(name, width, height, [&](QPainter& painter) {
-                    QPainterPath path;
-                    path.addRoundedRect(QRectF((width - w) / 2, 0, w, h), radius, radius);
-                    painter.fillPath(path, Qt::black);
-                });
+                draw(
+                    name, width, height,
+                    [&](QPainter& painter) {
+                        QPainterPath path;
+                        path.addRoundedRect(QRectF((width - w) / 2, 0, w, h), radius, radius);
+                        painter.fillPath(path, Qt::black);
+                    },
+                    true);
             }
         }
+    }
+}
+
+// The grey disc behind a contact's initials (the banner's and the island pop-up's caller picture),
+// until the kit draws its own.
+void initialsBackgrounds() {
+    for (const auto& [name, top, bottom] : {std::tuple{QStringLiteral("icon_background_initial_messages"), QColor(0xA5, 0xAB, 0xB8), QColor(0x85, 0x8B, 0x98)},
+                                            std::tuple{QStringLiteral("icon_background_initial_messages_os26"), QColor(0xB4, 0xB9, 0xC4), QColor(0x8E, 0x93, 0x9F)},
+                                            std::tuple{QStringLiteral("icon_background_initial_messages_dark_os26"), QColor(0x6E, 0x72, 0x7C), QColor(0x4A, 0x4E, 0x57)}}) {
+        draw(name, 40, 40, [&](QPainter& painter) {
+            QLinearGradient gradient(0, 0, 0, 40);
+            gradient.setColorAt(0, top);
+            gradient.setColorAt(1, bottom);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(gradient);
+            painter.drawEllipse(QRectF(0, 0, 40, 40));
+        });
     }
 }
 
@@ -324,6 +347,7 @@ int main(int argc, char** argv) {
     chargingPictures();
     islandCallFrames();
     chromaIcons();
+    initialsBackgrounds();
     std::printf("%d pictures\n", written);
     return 0;
 }

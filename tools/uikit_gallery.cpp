@@ -65,15 +65,25 @@ bool save(const std::shared_ptr<View>& root, const QString& folder, const QStrin
 
 // The audio-output list of the call screen: a grey panel without an arrow above the button, and a
 // default white popover with its arrow below a source.
+// A screen over the wallpaper with a round button to present a popover from.
+struct PopoverStage {
+    std::shared_ptr<View> root;
+    std::shared_ptr<ViewController> presenter;
+    std::shared_ptr<View> button;
+};
+
+PopoverStage popoverStage(Point buttonOrigin) {
+    PopoverStage stage{make<View>(Rect({0, 0}, screen)), make<ViewController>(), make<View>(Rect(buttonOrigin, {60, 60}))};
+    stage.presenter->showAsRoot(stage.root);
+    stage.presenter->view()->addSubview(backdrop(wallpaper()));
+    stage.button->setBackgroundColor(Color::white(1, 0.3));
+    stage.button->layer()->setCornerRadius(30);
+    stage.presenter->view()->addSubview(stage.button);
+    return stage;
+}
+
 bool popovers(const QString& folder, foundation::VirtualClock& clock) {
-    auto root = make<View>(Rect({0, 0}, screen));
-    auto presenter = make<ViewController>();
-    presenter->showAsRoot(root);
-    presenter->view()->addSubview(backdrop(wallpaper()));
-    auto button = make<View>(Rect(60, 620, 60, 60));
-    button->setBackgroundColor(Color::white(1, 0.3));
-    button->layer()->setCornerRadius(30);
-    presenter->view()->addSubview(button);
+    auto [root, presenter, button] = popoverStage({60, 620});
 
     auto list = make<ViewController>();
     list->view()->setBackgroundColor(Color::clear());
@@ -316,14 +326,7 @@ bool contacts(const QString& folder) {
 }
 
 bool popoverList(const QString& folder, foundation::VirtualClock& clock) {
-    auto root = make<View>(Rect({0, 0}, screen));
-    auto presenter = make<ViewController>();
-    presenter->showAsRoot(root);
-    presenter->view()->addSubview(backdrop(wallpaper()));
-    auto button = make<View>(Rect(300, 100, 60, 60));
-    button->setBackgroundColor(Color::white(1, 0.3));
-    button->layer()->setCornerRadius(30);
-    presenter->view()->addSubview(button);
+    auto [root, presenter, button] = popoverStage({300, 100});
     auto list = make<velkaro::PopoverTableViewController>(std::vector<std::shared_ptr<const velkaro::PopoverCellConfiguration>>{
         std::make_shared<velkaro::PureTitleModel>("Copy"), std::make_shared<velkaro::PureTitleModel>("Forward"),
         std::make_shared<velkaro::NormalModel>("icon_user_unknown", "Share Contact"),

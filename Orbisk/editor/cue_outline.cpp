@@ -2,6 +2,7 @@
 
 #include "Orbisk/cues/cue_catalog.h"
 #include "Orbisk/cues/recipe.h"
+#include "Orbisk/editor/editable_text_field.h"
 #include "Orbisk/editor/editor_names.h"
 #include "Orbisk/editor/main_window_controller.h"
 #include "Orbisk/editor/pane_observers.h"
@@ -107,6 +108,34 @@ public:
         return QSize(300, CueListTableView::rowHeight);
     }
 
+    // A cue's or folder's title is edited in place, over the line that shows it.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        if (!model_.cueAtRow(index.row())) return nullptr;
+        auto* field = new EditableTextField(parent);
+        field->setFrame(false);
+        field->beginEditing();
+        return field;
+    }
+
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const auto cue = model_.cueAtRow(index.row());
+        if (!cue) return;
+        const int indent = cue->isInFolder() ? 40 : 8;
+        const QRect content = option.rect.adjusted(0, 2, 0, -2).adjusted(indent, 0, -4, 0).adjusted(CueListTableView::handleWidth, 8, -8, -8);
+        const bool folder = std::dynamic_pointer_cast<CueFolder>(cue) != nullptr;
+        const QRect title = folder ? content : content.adjusted(76, 0, 0, 0);
+        editor->setGeometry(folder ? QRect(title.left(), title.center().y() - 12, title.width(), 24)
+                                   : QRect(title.left(), title.top(), title.width(), 24));
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* field = qobject_cast<QLineEdit*>(editor)) field->setText(index.data(Qt::EditRole).toString());
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* field = qobject_cast<QLineEdit*>(editor)) model->setData(index, field->text(), Qt::EditRole);
+    }
+
 private:
     CueListModel& model_;
 };
@@ -131,15 +160,22 @@ std::shared_ptr<Cue> CueListModel::cueAtRow(int row) const {
 QVariant CueListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const auto cue = cueAtRow(index.row());
-    if (role == Qt::DisplayRole) return cue ? cue->title() : QString(sceneDataHeader);
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return cue ? cue->title() : QString(sceneDataHeader);
     if (role == Qt::ToolTipRole && cue) return cue->summary();
     return {};
 }
 
 Qt::ItemFlags CueListModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled;
-    if (index.isValid() && index.row() > 0) flags |= Qt::ItemIsDragEnabled;
+    if (index.isValid() && index.row() > 0) flags |= Qt::ItemIsDragEnabled | Qt::ItemIsEditable;
     return flags;
+}
+
+bool CueListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const auto cue = cueAtRow(index.row());
+    if (role != Qt::EditRole || !cue) return false;
+    controller_.renameCue(cue, value.toString());
+    return true;
 }
 
 Qt::DropActions CueListModel::supportedDropActions() const { return Qt::CopyAction | Qt::MoveAction; }
@@ -211,6 +247,7 @@ CueListTableView::CueListTableView(CueListViewController& controller, QWidget* p
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
 }
 
 void CueListTableView::mousePressEvent(QMouseEvent* event) {
@@ -537,6 +574,25 @@ bool CueListViewController::acceptDrop(const QMimeData* data, int row, bool into
     }
     if (qobject_cast<const CueDragData*>(data) || data->hasFormat(moveCueType)) return acceptMove(data, row, intoFolder);
     return true;
+}
+
+void CueListViewController::renameCue(const std::shared_ptr<Cue>& cue, const QString& title) {
+    if (!cue || cue->title() == title) return;
+    const QString previous = cue->title();
+    cue->setTitle(title);
+    if (auto* window = windowController()) {
+        std::weak_ptr<Cue> weakCue = cue;
+        window->mainUndoManager().registerValueUndo<QString>(previous, [weakCue](const QString& restored) {
+            const auto renamed = weakCue.lock();
+            if (!renamed) return restored;
+            QString replaced = renamed->title();
+            renamed->setTitle(restored);
+            post(didChangeScene);
+            return replaced;
+        });
+    }
+    // The outline and the settings header show the new title after the queued reload.
+    post(didChangeScene);
 }
 
 }  // namespace orbisk::editor

@@ -50,6 +50,8 @@ public:
                          const QModelIndex& parent) const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
+    // An in-place edit of a row's title.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     void rebuild();
     const std::vector<std::shared_ptr<Cue>>& visibleCues() const { return visibleCues_; }
@@ -104,6 +106,8 @@ public:
     // Removes the cue or folder (with its cues) wherever it stands now; one undo step.
     void deleteCue(const std::shared_ptr<Cue>& cue);
     void toggleFolder(int row);
+    // A title edited in place, with one undo step.
+    void renameCue(const std::shared_ptr<Cue>& cue, const QString& title);
 
     // The drop of the library, of files and of outline rows at table row r.
     bool acceptDrop(const QMimeData* data, int row, bool intoFolder);

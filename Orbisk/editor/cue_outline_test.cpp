@@ -1,5 +1,6 @@
 #include "Orbisk/editor/cue_outline.h"
 
+#include "Orbisk/editor/editable_text_field.h"
 #include "Orbisk/editor/editor_names.h"
 #include "Orbisk/editor/editor_test_support.h"
 #include "Orbisk/editor/pasteboard.h"
@@ -7,6 +8,7 @@
 #include "Orbisk/model/file_setting.h"
 
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -40,6 +42,53 @@ protected:
     }
     testing::WindowFixture fixture;
 };
+
+// A double click edits a cue's title in place: white while editing, written back with one undo step, the
+// field's former colour afterwards; the scene-data row has no title to edit.
+TEST_F(CueOutlineTest, ATitleIsEditedInPlaceWithOneUndoStep) {
+    auto cue = CueData::makeCueForTypeTag(QStringLiteral("Alert"));
+    outline().insertCue(cue, 0, false);
+    drainQueue();
+    fixture.window->mainUndoManager().removeAllActions();
+    const QString before = cue->title();
+    auto* table = outline().tableView();
+    fixture.window->show();
+    const QModelIndex row = outline().model().index(1, 0);
+    ASSERT_EQ(outline().model().cueAtRow(1), cue);
+    table->edit(outline().model().index(0, 0));
+    EXPECT_EQ(table->findChild<EditableTextField*>(), nullptr) << "the scene-data row is not renamed";
+
+    table->edit(row);
+    auto* field = table->findChild<EditableTextField*>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::white));
+    const QColor former = *field->currentColor();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Opening call"));
+    QTest::keyClick(field, Qt::Key_Return);
+    drainQueue();
+    EXPECT_EQ(cue->title(), QStringLiteral("Opening call"));
+    EXPECT_TRUE(fixture.window->isModified());
+    EXPECT_EQ(outline().model().data(row, Qt::DisplayRole).toString(), QStringLiteral("Opening call"));
+    fixture.window->undo();
+    drainQueue();
+    EXPECT_EQ(cue->title(), before);
+    fixture.window->redo();
+    EXPECT_EQ(cue->title(), QStringLiteral("Opening call"));
+
+    // The field on its own: a second click while editing keeps the stored colour; the end of editing restores it.
+    EditableTextField alone;
+    const QColor ownColor = alone.palette().color(QPalette::Text);
+    QTest::mouseClick(&alone, Qt::LeftButton);
+    QTest::mouseClick(&alone, Qt::LeftButton);
+    EXPECT_TRUE(alone.isEditing());
+    EXPECT_EQ(*alone.currentColor(), ownColor);
+    emit alone.editingFinished();
+    EXPECT_FALSE(alone.isEditing());
+    EXPECT_EQ(alone.palette().color(QPalette::Text), ownColor);
+    EXPECT_NE(former, QColor());
+}
 
 TEST_F(CueOutlineTest, LibraryCueGoesIntoAFolderOnItsRowAndBeforeTheRowAbove) {
     outline().createFolder();

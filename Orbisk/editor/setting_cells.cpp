@@ -10,6 +10,7 @@
 #include "Orbisk/model/scene.h"
 #include "Orbisk/model/setting.h"
 #include "Orbisk/model/table_data_setting.h"
+#include "platform/foundation/notification_center.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -567,13 +568,41 @@ void FileSettingCellView::applyOrder(const QStringList& order) {
 // ---- group reference
 
 GroupReferenceCellView::GroupReferenceCellView(QWidget* parent) : BaseCellView(parent) {
-    name_ = new QLabel(this);
-    rowLayout(this)->addWidget(name_);
+    field_ = new QLineEdit(this);
+    rowLayout(this)->addWidget(field_);
+    canFocus_ = true;
+    watchTabKeys(field_);
+    connect(field_, &QLineEdit::editingFinished, this, &GroupReferenceCellView::commitEdit);
 }
 
+void GroupReferenceCellView::focus(bool) { field_->setFocus(Qt::TabFocusReason); }
+
 void GroupReferenceCellView::setObjectValue(const std::shared_ptr<SettingType>& value) {
-    auto reference = std::dynamic_pointer_cast<GroupSettingReference>(value);
-    name_->setText(reference ? reference->groupName() : QString());
+    value_ = std::dynamic_pointer_cast<GroupSettingReference>(value);
+    field_->setText(value_ ? value_->groupName() : QString());
+}
+
+void GroupReferenceCellView::setObjectValueIfShowing(const std::shared_ptr<GroupSettingReference>& target) {
+    if (target == value_) setObjectValue(target);
+}
+
+void GroupReferenceCellView::commitEdit() {
+    if (!value_) return;
+    const QString name = field_->text().trimmed();
+    // A group needs a name: an emptied field shows the bound group's name again.
+    if (name.isEmpty() || name == value_->groupName()) {
+        field_->setText(value_->groupName());
+        return;
+    }
+    const auto rename = [](GroupSettingReference& target, const QString& groupName) {
+        QString replaced = target.groupName();
+        target.setGroupName(groupName);
+        foundation::NotificationCenter::defaultCenter().post(didChangeGroups);
+        return replaced;
+    };
+    const QString previous = value_->groupName();
+    rename(*value_, name);
+    registerCellUndo<QString, GroupSettingReference>(window(), value_, previous, this, rename);
 }
 
 }  // namespace orbisk::editor

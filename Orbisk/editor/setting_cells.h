@@ -18,6 +18,7 @@ namespace orbisk {
 class ColorSetting;
 class EnumSetting;
 class FileSetting;
+class GroupSettingReference;
 class Setting;
 class SettingType;
 class SwitchSetting;
@@ -226,15 +227,21 @@ private:
     std::shared_ptr<FileSetting> value_;
 };
 
-// A group reference: the name of the group it is bound to.
+// A group reference: the name of the group it is bound to; a name typed here binds it to the group of
+// that name (a new one from the template when none has it), with one undo step.
 class GroupReferenceCellView : public BaseCellView {
     Q_OBJECT
 public:
     explicit GroupReferenceCellView(QWidget* parent = nullptr);
     void setObjectValue(const std::shared_ptr<SettingType>& value) override;
+    void setObjectValueIfShowing(const std::shared_ptr<GroupSettingReference>& target);
+    void focus(bool forward) override;
+    QLineEdit* textField() const { return field_; }
+    void commitEdit();
 
 private:
-    QLabel* name_ = nullptr;
+    QLineEdit* field_ = nullptr;
+    std::shared_ptr<GroupSettingReference> value_;
 };
 
 }  // namespace orbisk::editor

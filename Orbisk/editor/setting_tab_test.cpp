@@ -149,3 +149,55 @@ TEST(SettingsTableReuseTest, CellsOfOneKindAreKeptAndShowTheNewCue) {
 
 }  // namespace
 }  // namespace orbisk::editor
+
+namespace orbisk::editor {
+namespace {
+
+TEST(GroupReferenceCellTest, ATypedNameBindsTheCueToThatGroupWithOneUndoStep) {
+    testing::WindowFixture fixture;
+    auto cue = CueData::makeCueForTypeTag(QStringLiteral("Incoming"));
+    ASSERT_TRUE(cue);
+    fixture.window->cueList()->insertCue(cue, 0, false);
+    drainQueue();
+    fixture.window->cueList()->setSelectedCues({cue});
+    drainQueue();
+    fixture.window->mainUndoManager().removeAllActions();
+    auto* table = fixture.window->settingTab()->cueSettings();
+    GroupReferenceCellView* cell = nullptr;
+    for (int row = 0; row < table->tableView()->rowCount() && !cell; ++row)
+        cell = qobject_cast<GroupReferenceCellView*>(table->valueCell(row));
+    ASSERT_NE(cell, nullptr) << "an incoming call names its call data group";
+    const QString before = cell->textField()->text();
+    const auto groupNames = [&] {
+        QStringList names;
+        for (const auto& group : fixture.window->currentScene()->groupSettingManager()->sortedGroupSettings())
+            names << group->groupName();
+        return names;
+    };
+    ASSERT_TRUE(groupNames().contains(before));
+
+    cell->textField()->setText(QStringLiteral("  call 7 "));
+    cell->commitEdit();
+    drainQueue();
+    EXPECT_TRUE(groupNames().contains(QStringLiteral("call 7")));
+    EXPECT_FALSE(groupNames().contains(before)) << "the old group had no other reference";
+    EXPECT_TRUE(fixture.window->isModified());
+
+    cell = nullptr;
+    fixture.window->undo();
+    drainQueue();
+    EXPECT_TRUE(groupNames().contains(before));
+    EXPECT_FALSE(groupNames().contains(QStringLiteral("call 7")));
+
+    for (int row = 0; row < table->tableView()->rowCount() && !cell; ++row)
+        cell = qobject_cast<GroupReferenceCellView*>(table->valueCell(row));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->textField()->text(), before);
+    cell->textField()->clear();
+    cell->commitEdit();
+    EXPECT_EQ(cell->textField()->text(), before) << "an emptied name is not a group";
+    EXPECT_TRUE(groupNames().contains(before));
+}
+
+}  // namespace
+}  // namespace orbisk::editor

@@ -1,6 +1,7 @@
 #include "Velkaro/app/inline_host.h"
 
 #include "Velkaro/app/status_bar_chrome.h"
+#include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/scene_player.h"
@@ -279,6 +280,7 @@ int InlineHost::run() {
     std::signal(SIGPIPE, SIG_IGN);
     ui::Device::current().setProfile(ui::Device::profileFor(deviceIdentifier));
     ChromeStatusBarHost::install();
+    TypeOnSceneViewController::registerScreen();
     SceneFileCoordinator::shared().setCueMaker(CueRegistry::makeRecord);
     const auto folder = foundation::InlineFrameBuffer::folder();
     if (!folder) {

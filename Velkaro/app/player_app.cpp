@@ -9,6 +9,7 @@
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/remote/remote_file_receiver.h"
+#include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/scenescreen/scene_screen_segues.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/controllers/navigation_controller.h"
@@ -64,6 +65,7 @@ int PlayerApp::run(const QStringList& arguments) {
     auto& coordinator = PlayerLibrary::open();
     chooseDevice(arguments);
     ChromeStatusBarHost::install();
+    TypeOnSceneViewController::registerScreen();
     const QString resources = QDir(QCoreApplication::applicationDirPath()).filePath(resourcesFolderName);
     auto delegate = std::make_shared<AppDelegate>(coordinator, foundation::Preferences::standard(),
                                                   SceneFileCoordinator::documentsDirectory(), resources);

@@ -1,26 +1,34 @@
 #include "Velkaro/app/player_app.h"
 
 #include "Velkaro/app/app_delegate.h"
-#include "Velkaro/app/opened_scene_view_controller.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/library/library_test_support.h"
 #include "Velkaro/library/root_navigation_view_controller.h"
+#include "Velkaro/scenescreen/scene_view_controller.h"
+#include "platform/devices/device_services.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controllers/storyboard_registry.h"
+
+#include <QThread>
 
 namespace velkaro {
 namespace {
 
-// The newcomer's road, headless: "+", "Add File", the scene in the file dialog; the scene opens, and its
-// start button plays it.
+// The newcomer's road, headless: "+", "Add File", the scene in the file dialog; the scene screen opens,
+// and its start button plays the scene.
 TEST(PlayerAppTest, ASceneFileAddedThroughTheAddButtonOpensAndStarts) {
     testsupport::TempFolder documents;
     foundation::Preferences preferences(documents.filePath("preferences.ini"));
     SceneFileCoordinator coordinator{RecentScenes(preferences)};
     coordinator.setCueMaker(CueRegistry::makeRecord);
     foundation::ScopedVirtualClock clock;
+    const auto services = std::make_shared<devices::FakeDeviceServices>();
+    for (const auto permission : {devices::Permission::Camera, devices::Permission::Microphone, devices::Permission::PhotoLibrary}) {
+        services->setStatus(permission, devices::AuthorizationStatus::Authorized);
+    }
+    devices::ScopedDeviceServices scopedServices(services);
     const auto delegate = std::make_shared<AppDelegate>(coordinator, preferences, documents.filePath("Documents"), QString());
     const auto dialog = std::make_shared<ui::FakeFileDialog>();
     dialog->fileAnswers.push_back({testing::writeTestSceneFile(documents, "Downloads/Show.vkoscene")});
@@ -62,18 +70,32 @@ TEST(PlayerAppTest, ASceneFileAddedThroughTheAddButtonOpensAndStarts) {
     EXPECT_EQ(root->libraryList()->folders.front()->scenes.size(), 1u);
     const auto sceneScreen = std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
     ASSERT_TRUE(sceneScreen);
-    const auto opened = std::dynamic_pointer_cast<OpenedSceneViewController>(sceneScreen->topViewController());
+    const auto opened = std::dynamic_pointer_cast<SceneViewController>(sceneScreen->topViewController());
     ASSERT_TRUE(opened);
-    EXPECT_EQ(opened->scene()->name(), "Show");
-    EXPECT_EQ(coordinator.openingScene, opened->scene());
+    ASSERT_TRUE(opened->scene);
+    EXPECT_EQ(opened->scene->name(), "Show");
+    EXPECT_EQ(coordinator.openingScene, opened->scene);
 
-    tap(opened->startButton());
+    tap(opened->startSceneButton());
     const auto player = ScenePlayer::sharedPlayer();
-    EXPECT_TRUE(std::dynamic_pointer_cast<ScenePlayerRootViewController>(opened->presentedViewController()));
+    // Preparation runs on a background thread; the main queue turns meanwhile (a bound, not a timing).
+    for (int turn = 0; turn < 5000 && !player->currentCue; ++turn) {
+        // A look of another generation than the device's is told first.
+        const auto theme = std::dynamic_pointer_cast<ui::AlertController>(opened->presentedViewController());
+        if (theme && !theme->isBeingPresented()) {
+            for (const auto& action : theme->actions()) {
+                if (action->title() == SceneViewController::Texts::proceedAnyway) theme->select(action);
+            }
+        }
+        pump(0.05);
+        QThread::msleep(1);
+    }
     ASSERT_TRUE(player->currentCue);
     EXPECT_EQ(player->currentCue->typeTag(), "Wait");
+    EXPECT_TRUE(std::dynamic_pointer_cast<ScenePlayerRootViewController>(sceneScreen->topViewController()));
     player->endScene();
     pump(1);
+
     // An alert does not decide the rotation; the flag does.
     navigation->presentedViewController()->dismiss(false);
     EXPECT_EQ(navigation->supportedInterfaceOrientations(), unsigned(ui::InterfaceOrientationMaskAll));

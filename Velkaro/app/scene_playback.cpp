@@ -1,6 +1,7 @@
 #include "Velkaro/app/scene_playback.h"
 
 #include "Velkaro/app/status_bar_chrome.h"
+#include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/player_assets.h"
@@ -68,6 +69,7 @@ std::shared_ptr<ui::Window> showRoot(const std::shared_ptr<ScenePlayerRootViewCo
 std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, const QString& outputFolder, const QString& device) {
     useDevice(device);
     ChromeStatusBarHost::install();
+    TypeOnSceneViewController::registerScreen();
     foundation::ScopedVirtualClock clock;
     auto loaded = loadScene(sceneFile);
     if (!loaded) return std::unexpected(loaded.error());
@@ -140,6 +142,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
 std::expected<int, QString> ScenePlayback::showWindow(const QString& sceneFile, const QString& device) {
     useDevice(device);
     ChromeStatusBarHost::install();
+    TypeOnSceneViewController::registerScreen();
     auto loaded = loadScene(sceneFile);
     if (!loaded) return std::unexpected(loaded.error());
     const auto player = ScenePlayer::sharedPlayer();

@@ -7,6 +7,7 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/scenescreen/scene_screen_segues.h"
 #include "Velkaro/scenescreen/scene_view_controller.h"
+#include "Velkaro/scenescreen/settings_view_controller.h"
 #include "Velkaro/settingeditors/file_setting_view_controller.h"
 #include "Velkaro/settingeditors/group_setting_list_view_controller.h"
 #include "Velkaro/settingeditors/setting_list_view_controller.h"
@@ -180,11 +181,15 @@ std::expected<void, QString> preparationProgress(ShotStage& stage) {
     auto demo = showDemo(stage);
     if (!demo) return std::unexpected(demo.error());
     demo->screen->showPreparationProgress();
+    // The first of two passes done, the second under way.
+    const QStringList cues{"Lock Screen", "Incoming Call", "Call in Progress", "Messages", "Wait", "HomeScreen", "Full Screen Image", "Sleep"};
     SetupProgress::postBegin(2);
-    SetupProgress::postBegin(8);
-    for (const char* message : {"Preparing Lock Screen", "Preparing Incoming Call", "Preparing Call in Progress", "Preparing Messages"}) {
-        SetupProgress::postStep(QString::fromLatin1(message));
-    }
+    SetupProgress::postBegin(cues.size());
+    for (const auto& cue : cues) SetupProgress::postStep(QStringLiteral("Preparing ") + cue);
+    SetupProgress::postEnd();
+    SetupProgress::postStep(QString());
+    SetupProgress::postBegin(cues.size());
+    for (const auto& cue : cues.mid(0, 3)) SetupProgress::postStep(QStringLiteral("Taking screenshot of ") + cue);
     stage.pump(1);
     return {};
 }
@@ -207,6 +212,10 @@ void addSceneScreenShots(ShotRegistry& registry) {
     registry.add(QStringLiteral("text-file"), editorPage(QStringLiteral("Message Thread Data")));
     registry.add(QStringLiteral("audio-file"), editorPage(QStringLiteral("Ring Sound")));
     registry.add(QStringLiteral("group-setting-list"), editorPage(QStringLiteral("Caller")));
+    registry.add(QStringLiteral("preferences"), [](ShotStage& stage) -> std::expected<void, QString> {
+        stage.show(SettingsViewController::makeNavigation(stage.coordinator()));
+        return {};
+    });
 }
 
 }  // namespace velkaro

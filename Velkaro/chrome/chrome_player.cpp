@@ -3,6 +3,8 @@
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/uikit/contact_initials_image.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/effects/visual_effect_view.h"
@@ -49,6 +51,12 @@ ui::Image ChromePlayer::calibrated(const ui::Image& image) const {
     const auto owner = get();
     if (image.isNull() || !owner) return image;
     return ui::Image(owner->calibratedImage(image.pixels()), image.scale()).withAssetName(image.assetName());
+}
+
+ui::Image ChromePlayer::initialsPicture(const QString& name) const {
+    const auto owner = get();
+    const ContactPictureLook pictureLook{look(), isDarkMode(), owner && owner->hidesTexts()};
+    return makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(name), 1.0, pictureLook);
 }
 
 void applyPlayerBlurStyle(ui::VisualEffectView& view, Appearance look, bool darkMode) {

@@ -2,6 +2,8 @@
 
 #include "Velkaro/cues/player_look.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace ui {
@@ -28,6 +30,8 @@ struct ChromePlayer {
     std::shared_ptr<ScenePlayerStatusBarView> rootStatusBar() const;
     // An asset picture through the colour calibration (tint white); empty stays empty.
     ui::Image calibrated(const ui::Image& image) const;
+    // The round initials picture of a name (its first two words) in the player's look.
+    ui::Image initialsPicture(const QString& name) const;
 };
 
 // Glass from os26 on a system of version 26 or later; otherwise a light blur, or a dark one in dark mode.

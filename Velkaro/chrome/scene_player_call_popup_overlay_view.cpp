@@ -38,6 +38,7 @@ void ScenePlayerCallPopupOverlayView::setUp() {
     }
     blurEffectView_->setClipsToBounds(true);
     blurEffectView_->layer()->setCornerRadius(14);
+    blurEffectView_->setCornerConfiguration(ui::CornerConfiguration::fixed(14));
     const auto own = ui::anchors(shared_from_this()), blur = ui::anchors(blurEffectView_), picture = ui::anchors(iconImageView),
                right = ui::anchors(callButton), left = ui::anchors(volumeButton), name = ui::anchors(senderLabel),
                source = ui::anchors(timeLabel);

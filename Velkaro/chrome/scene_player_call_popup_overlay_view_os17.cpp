@@ -1,7 +1,6 @@
 #include "Velkaro/chrome/scene_player_call_popup_overlay_view_os17.h"
 
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
-#include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/incoming_call_popup_cue.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
@@ -128,7 +127,7 @@ ScenePlayerCallPopupOverlayBaseView::LookFonts ScenePlayerCallPopupOverlayViewOS
 }
 
 ui::Image ScenePlayerCallPopupOverlayViewOS17::fallbackPicture(const QString& callerName) const {
-    return makeContactInitialsImage(contactInitials(callerName), 1.0);
+    return player_.initialsPicture(callerName);
 }
 
 void ScenePlayerCallPopupOverlayViewOS17::show() {

@@ -1,8 +1,12 @@
 #include "Velkaro/chrome/scene_player_call_popup_overlay_base_view.h"
 
 #include "Velkaro/chrome/scene_player_call_popup_overlay_view_os17.h"
+#include "Velkaro/chrome/scene_player_status_bar_view.h"
+#include "Velkaro/chrome/status_bar_preview.h"
 #include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/status_bar_host.h"
 #include "Velkaro/uikit/circle_image_view.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controls/label.h"
@@ -142,6 +146,46 @@ TEST(ScenePlayerCallPopupOverlay, EndingAfterTheSceneMovedOnCompletesNothing) {
     stage.tap(stage.popup->callButton);
     EXPECT_EQ(stage.ends, 0);
     EXPECT_FALSE(stage.popup->didEndAction);
+}
+
+
+// The root's status bar slot holding the chrome's bar.
+class PreviewBarHost : public StatusBarHost {
+public:
+    explicit PreviewBarHost(std::shared_ptr<ScenePlayerStatusBarView> bar) : bar_(std::move(bar)) {}
+    std::shared_ptr<ui::View> view() override { return bar_; }
+    void update(const StatusBarState&, const ScenePlayer&) override {}
+
+private:
+    std::shared_ptr<ScenePlayerStatusBarView> bar_;
+};
+
+TEST(ScenePlayerCallPopupOverlay, StatusBarComesBackEvenWhenThePopupIsGone) {
+    for (const bool endsByMovingOn : {true, false}) {
+        SCOPED_TRACE(endsByMovingOn ? "moved on" : "hidden");
+        StatusBarPreview preview(sampleStatusBarDevice("island"), ui::Color::black());
+        const auto bar = preview.bar();
+        StatusBarHost::setMaker([bar] { return std::make_shared<PreviewBarHost>(bar); });
+        testing::PreparedScene scene(CueList{});
+        StatusBarHost::setMaker({});
+        scene.player->setAppearance(Appearance::os17);
+        scene.root->loadViewIfNeeded();
+        auto popup = makeCallPopupOverlay(Appearance::os17, scene.player);
+        scene.root->view()->addSubview(popup);
+        popup->attachToSuperview();
+        popup->moveToNextCue = endsByMovingOn;
+        popup->configure(nullptr, makeCue("IncomingCallPopup", "call", {})->settingsByName());
+        popup->show();
+        scene.pump(1);
+        EXPECT_FALSE(bar->visible());
+        if (endsByMovingOn) popup->endCall();
+        else popup->hide();
+        // The screen goes, and the pop-up with it, before the delayed steps run.
+        popup->removeFromSuperview();
+        popup.reset();
+        scene.pump(1);
+        EXPECT_TRUE(bar->visible());
+    }
 }
 
 }  // namespace

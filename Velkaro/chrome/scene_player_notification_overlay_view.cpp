@@ -3,7 +3,6 @@
 #include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/chrome/view_pinning.h"
-#include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
@@ -183,6 +182,7 @@ void ScenePlayerNotificationOverlayView::setupClassicViews() {
         view->setTranslatesAutoresizingMaskIntoConstraints(false);
     }
     blurEffectView->layer()->setCornerRadius(12);
+    blurEffectView->setCornerConfiguration(ui::CornerConfiguration::fixed(12));
     attachmentView->setContentMode(ui::ContentMode::ScaleAspectFit);
     attachmentView->setBackgroundColor(ui::Color::clear());
     attachmentView->setClipsToBounds(true);
@@ -232,6 +232,7 @@ void ScenePlayerNotificationOverlayView::setupCardViews() {
     addSubview(contentAreaView);
     contentAreaView->setTranslatesAutoresizingMaskIntoConstraints(false);
     blurEffectView->layer()->setCornerRadius(24);
+    blurEffectView->setCornerConfiguration(ui::CornerConfiguration::fixed(24));
     attachmentView->setContentMode(ui::ContentMode::ScaleAspectFit);
     attachmentView->setClipsToBounds(true);
     attachmentView->layer()->setCornerRadius(4);
@@ -326,7 +327,7 @@ ui::Image ScenePlayerNotificationOverlayView::iconFor(const OverlaySettings& set
     const auto custom = settingNamed<ImageFileSetting>(settings, QStringLiteral("Custom icon"));
     const QString value = type ? type->selectedValue : QString();
     const auto asset = [this](const QString& name) { return player_.calibrated(ChromeAssets::image(name)); };
-    const auto initials = [&sender] { return makeContactInitialsImage(contactInitials(sender), 1.0); };
+    const auto initials = [this, &sender] { return player_.initialsPicture(sender); };
     iconSubImageView->setImage({});
     if (value == QLatin1String("Custom")) return custom ? ui::Image(custom->loadImage()) : ui::Image();
     const bool card = group() == LookGroup::card;

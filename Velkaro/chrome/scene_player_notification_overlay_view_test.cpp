@@ -7,6 +7,8 @@
 #include "platform/ui/controls/label.h"
 #include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/touch_injector.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,29 @@ TEST(ScenePlayerNotificationOverlayView, ReadsItsTextsAndPlacesItselfPerLook) {
         EXPECT_EQ(banner->topSpaceConstraint->constant(), banner->visibleTopOffset());
         EXPECT_EQ(banner->blurEffectView->frame().x(), 8);
         EXPECT_GT(banner->frame().height(), 40);
+    }
+}
+
+// The recognisers reach the same operations as the calls above: a finger's tap ends the banner at once,
+// a drag up and away hides it.
+TEST(ScenePlayerNotificationOverlayView, FingersTapAndDragTheBanner) {
+    for (const bool tap : {true, false}) {
+        BannerStage stage(Appearance::os16);
+        ui::TouchInjector fingers{ui::EventDispatcher::create(stage.parent), stage.clock.clock()};
+        const auto banner = stage.show({setting("On Dismiss", choice("Next Cue"))});
+        stage.clock.advance(1);
+        stage.parent->layoutIfNeeded();
+        const ui::Rect frame = banner->frame();
+        const ui::Point middle{frame.x() + frame.width() / 2, frame.y() + frame.height() / 2};
+        if (tap) {
+            fingers.tap(middle);
+            EXPECT_EQ(stage.ends, std::vector<bool>{false});
+        } else {
+            fingers.pan(middle, {middle.x, middle.y - 80}, 0.1);
+            EXPECT_FALSE(banner->isVisible);
+            stage.clock.advance(0.35);
+            EXPECT_EQ(stage.ends, std::vector<bool>{false});
+        }
     }
 }
 

@@ -4,11 +4,14 @@
 #include "Velkaro/cues/incoming_call_popup_cue.h"
 #include "Velkaro/cues/overlay_cues.h"
 #include "Velkaro/cues/screen_cues.h"
+#include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/group_setting.h"
 #include "Velkaro/model/value_settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -301,6 +304,32 @@ TEST(CueTypesTest, CallPopupEndActionDecidesWhetherItsCallMovesOn) {
     EXPECT_TRUE(first.recording.nextStep) << "still waits for the next step";
     EXPECT_EQ(IncomingCallPopupCue::islandFrameName("incoming_popup_island_start_os17_", true, 48),
               "incoming_popup_island_start_os17_max_00048");
+}
+
+// The area list names pictures of its folder only; a line without a tag names no area.
+TEST(CueTypesTest, AreaListResolvesInsideItsFolderOnly) {
+    QTemporaryDir scene;
+    ASSERT_TRUE(QDir(scene.path()).mkpath("areas"));
+    QImage opaque(2, 2, QImage::Format_ARGB32);
+    opaque.fill(Qt::black);
+    ASSERT_TRUE(opaque.save(scene.filePath("areas/door.png")));
+    ASSERT_TRUE(opaque.save(scene.filePath("outside.png")));
+    QFile list(scene.filePath("areas.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("door.png\tKitchen\n../outside.png\tHall\n" + scene.filePath("outside.png").toUtf8() + "\tGarden\nlonely.png\n");
+    list.close();
+    const auto cue = std::static_pointer_cast<TapToAdvanceMultipleOverlayCue>(makeCue(
+        "TapToAdvanceMultipleOverlay", {},
+        {setting("Area Image Folder", R"({"TypeID": "AssetFolderSetting", "FileName": "areas"})"),
+         setting("Area Image List", R"({"TypeID": "TextFileSetting", "FileName": "areas.txt"})")}));
+    for (const auto& s : cue->settings) {
+        if (auto value = std::dynamic_pointer_cast<FileSetting>(s->settingType)) value->path = scene.filePath(value->fileName);
+    }
+    StagedPlayer player;
+    cue->run(player, true, [](bool) {});
+    ASSERT_EQ(cue->areas().size(), 1u);
+    EXPECT_EQ(cue->areas().front().tagName, "Kitchen");
+    cue->cancelWaiting();
 }
 
 // The custom camera's next step completes only after the command that ran it has been handled.

@@ -32,10 +32,8 @@ const SettingsTable<FlashlightCue::Settings>& FlashlightCue::settingsTable() {
 }
 
 CueTypeRow FlashlightCue::typeRow() {
-    CueTypeRow row = overlayRow("Flashlight", "FlashlightCue", makerOf<FlashlightCue>(), settingsTable().fields(),
-                                {.alwaysNeedsCamera = true});
-    row.displayName = QStringLiteral("Flashlight");
-    return row;
+    return overlayRow("Flashlight", "FlashlightCue", makerOf<FlashlightCue>(), settingsTable().fields(),
+                      {.alwaysNeedsCamera = true});
 }
 
 void FlashlightCue::run(CuePlayer&, bool, Completion completion) {

@@ -290,6 +290,63 @@ TEST(ScenePlayerRootViewControllerTest, SupportedOrientationsAndTracking) {
     root.setForceOrientation(ForceOrientation::none);
 }
 
+// A pop-up that records what the screen under it asks of it.
+class RecordingPopup : public CallPopupOverlay {
+public:
+    std::shared_ptr<ui::View> view() override { return view_; }
+    void attachToSuperview() override { attached = true; }
+    void configure(const std::shared_ptr<Cue>&, const OverlaySettings& settings) override { configuredWith = settings.size(); }
+    void show() override { ++shows; }
+    void hide() override { ++hides; }
+    void stopTimers() override { ++timerStops; }
+    bool attached = false;
+    size_t configuredWith = 0;
+    int shows = 0, hides = 0, timerStops = 0;
+
+private:
+    std::shared_ptr<ui::View> view_ = ui::make<ui::View>();
+};
+
+// The pop-up cue lays the look's pop-up over the screen on show, with its flags, and finishing the
+// pop-up's call moves the scene on; the same screen following takes it away.
+TEST(ScenePlayerRootViewControllerTest, CallPopupLiesOverTheScreenOnShow) {
+    SceneScreenRegistry::registerScreen("Email", [](Appearance) { return ui::make<ScenePlayerViewController>(); });
+    std::vector<std::shared_ptr<RecordingPopup>> made;
+    std::optional<Appearance> askedLook;
+    CallPopupOverlay::setMaker([&](Appearance look) {
+        askedLook = look;
+        made.push_back(std::make_shared<RecordingPopup>());
+        return made.back();
+    });
+    PreparedScene scene({makeCue("Email", "A"), makeCue("IncomingCallPopup", "P", {setting("End Action", choice("Next Cue"))}),
+                         makeCue("Email", "B")});
+    scene.start();
+    const auto screen = scene.root->currentViewController();
+    ASSERT_TRUE(screen);
+    scene.root->goToNextStep();
+    scene.pump(0.05);
+    EXPECT_EQ(scene.current(), "P");
+    ASSERT_EQ(made.size(), 1u);
+    const auto popup = made.front();
+    EXPECT_EQ(askedLook, scene.player->appearance());
+    EXPECT_TRUE(popup->attached);
+    EXPECT_TRUE(popup->moveToNextCue);
+    EXPECT_TRUE(popup->advanceOnAnswer);
+    EXPECT_GT(popup->configuredWith, 0u);
+    EXPECT_EQ(popup->shows, 1);
+    EXPECT_EQ(popup->view()->superview().get(), screen->view().get());
+
+    // The pop-up's call ends: the scene moves on to the next screen, which is the same one.
+    ASSERT_TRUE(popup->didEndAction);
+    popup->didEndAction();
+    scene.pump(2);
+    EXPECT_EQ(scene.current(), "B");
+    EXPECT_EQ(popup->hides, 1);
+    EXPECT_GE(popup->timerStops, 1);
+    EXPECT_FALSE(popup->view()->superview()) << "removed after its slide-out";
+    CallPopupOverlay::setMaker(nullptr);
+}
+
 }  // namespace
 }  // namespace velkaro
 

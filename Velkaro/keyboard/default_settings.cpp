@@ -18,7 +18,37 @@ const ui::Color cellLabelColorLight = ui::Color::black();
 const ui::Color cellLongLabelColorDark = ui::Color::white(2.0 / 3);
 const ui::Color cellLongLabelColorLight = ui::Color::white(0.5);
 
+const DefaultSettings::Setting* settingAt(const ui::IndexPath& path) {
+    const auto& sections = DefaultSettings::sections();
+    if (path.section < 0 || path.section >= int(sections.size())) return nullptr;
+    const auto& settings = sections[path.section].settings;
+    if (path.row() < 0 || path.row() >= int(settings.size())) return nullptr;
+    return &settings[path.row()];
+}
+
 }  // namespace
+
+// The table's rows and sizes, answered from the fixed list of sections.
+class DefaultSettings::Rows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    explicit Rows(std::weak_ptr<DefaultSettings> panel) : panel_(std::move(panel)) {}
+    int numberOfSections(ui::TableView&) override { return int(sections().size()); }
+    int numberOfRowsInSection(ui::TableView&, int section) override {
+        return section >= 0 && section < int(sections().size()) ? int(sections()[section].settings.size()) : 0;
+    }
+    QString titleForHeaderInSection(ui::TableView&, int section) override {
+        return section >= 0 && section < int(sections().size()) ? sections()[section].title : QString();
+    }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, const ui::IndexPath& path) override {
+        const auto panel = panel_.lock();
+        return panel ? panel->makeCell(table, path) : ui::make<ui::TableViewCell>();
+    }
+    std::optional<double> heightForHeaderInSection(ui::TableView&, int) override { return headerHeight; }
+    std::optional<double> heightForFooterInSection(ui::TableView&, int section) override { return footerHeight(section); }
+
+private:
+    std::weak_ptr<DefaultSettings> panel_;
+};
 
 const std::vector<DefaultSettings::Section>& DefaultSettings::sections() {
     static const std::vector<Section> table{
@@ -36,12 +66,13 @@ const std::vector<DefaultSettings::Section>& DefaultSettings::sections() {
 }
 
 void DefaultSettingsTableViewCell::setUp() {
-    ui::View::setUp();
+    ui::TableViewCell::setUp();
     sw_ = ui::make<ui::SwitchControl>();
     label_ = ui::make<ui::Label>();
     longLabel_ = ui::make<ui::Label>();
     longLabel_->setNumberOfLines(0);
     longLabel_->setFont(ui::Font::systemFont(13));
+    longLabel_->setBackgroundColor(ui::Color::clear());
     sw_->setTag(1);
     label_->setTag(2);
     longLabel_->setTag(3);
@@ -50,20 +81,23 @@ void DefaultSettingsTableViewCell::setUp() {
     addSubview(longLabel_);
 }
 
-double DefaultSettingsTableViewCell::heightForWidth(double width) const {
+ui::Size DefaultSettingsTableViewCell::sizeThatFits(ui::Size size) const {
     const double switchHeight = sw_->sizeThatFits({}).height;
-    if (longLabel_->text().isEmpty()) return switchHeight + 2 * rowGap;
-    return rowGap + switchHeight + rowGap + longLabel_->sizeThatFits({width - 2 * margin, 10000}).height + rowGap;
+    if (longLabel_->text().isEmpty()) return {size.width, switchHeight + 2 * rowGap};
+    const double explanation = longLabel_->sizeThatFits({size.width - 2 * margin, 10000}).height;
+    return {size.width, rowGap + switchHeight + rowGap + explanation + rowGap};
 }
 
 void DefaultSettingsTableViewCell::layoutSubviews() {
-    ui::View::layoutSubviews();
+    ui::TableViewCell::layoutSubviews();
+    // With an explanation the switch sits at the top and the text below it; without, the row is the switch's.
     const ui::Size size = bounds().size;
     const ui::Size switchSize = sw_->sizeThatFits({});
     sw_->setFrame({size.width - margin - switchSize.width, rowGap, switchSize.width, switchSize.height});
     const double labelHeight = label_->sizeThatFits({size.width, size.height}).height;
     label_->setFrame({margin, sw_->center().y - labelHeight / 2, sw_->frame().minX() - 2 * margin, labelHeight});
     const double below = sw_->frame().maxY() + rowGap;
+    longLabel_->setHidden(longLabel_->text().isEmpty());
     longLabel_->setFrame({margin, below, size.width - 2 * margin, std::max(0.0, size.height - below - rowGap)});
 }
 
@@ -75,42 +109,54 @@ void DefaultSettings::setUp() {
     settingsLabel_->setText(QStringLiteral("Settings"));
     settingsLabel_->setTextAlignment(ui::TextAlignment::Center);
     pixelLine_ = ui::make<ui::View>();
-    for (const auto& part : {std::static_pointer_cast<ui::View>(backButton_), std::static_pointer_cast<ui::View>(settingsLabel_), pixelLine_})
+    tableView_ = ui::make<ui::TableView>(ui::Rect{}, ui::TableViewStyle::Grouped);
+    for (const auto& part : {std::static_pointer_cast<ui::View>(backButton_), std::static_pointer_cast<ui::View>(settingsLabel_),
+                             pixelLine_, std::static_pointer_cast<ui::View>(tableView_)})
         addSubview(part);
-    std::weak_ptr<DefaultSettings> weak = std::static_pointer_cast<DefaultSettings>(shared_from_this());
-    for (const Section& section : sections()) {
-        auto header = ui::make<ui::Label>();
-        header->setText(section.title.toUpper());
-        header->setFont(ui::Font::systemFont(13));
-        headers_.push_back(header);
-        addSubview(header);
-        for (const Setting& setting : section.settings) {
-            auto cell = ui::make<DefaultSettingsTableViewCell>();
-            cell->sw()->setOn(foundation::Preferences::standard().boolValue(setting.key));
-            cell->label()->setText(setting.title);
-            cell->longLabel()->setText(setting.explanation);
-            std::weak_ptr<DefaultSettingsTableViewCell> weakCell = cell;
-            cell->sw()->addAction([weak, weakCell](ui::Control&) {
-                const auto panel = weak.lock();
-                const auto row = weakCell.lock();
-                if (panel && row) panel->toggleSetting(*row);
-            }, ui::ControlEventValueChanged, QStringLiteral("toggleSetting:"));
-            cells_.push_back(cell);
-            cellKeys_.push_back(setting.key);
-            addSubview(cell);
-        }
-    }
-    setBackgroundColor(ui::Color::white(1, 0.01));
+    rows_ = std::make_shared<Rows>(std::static_pointer_cast<DefaultSettings>(shared_from_this()));
+    tableView_->registerCell(cellIdentifier, [](const QString& identifier) {
+        return ui::make<DefaultSettingsTableViewCell>(ui::TableViewCellStyle::Default, identifier);
+    });
+    tableView_->setEstimatedRowHeight(44);
+    tableView_->setRowHeight(ui::TableView::automaticDimension);
+    tableView_->setBackgroundColor(ui::Color::white(1, 0.01));
+    tableView_->setDataSource(rows_);
+    tableView_->setTableDelegate(rows_);
     applyColors(darkMode());
 }
 
-void DefaultSettings::toggleSetting(const DefaultSettingsTableViewCell& cell) {
-    for (std::size_t row = 0; row < cells_.size(); ++row) {
-        if (cells_[row].get() != &cell) continue;
-        foundation::Preferences::standard().setValue(cellKeys_[row], cell.sw()->isOn());
-        foundation::NotificationCenter::defaultCenter().post(userDefaultsDidChangeNotification);
-        return;
+std::shared_ptr<ui::TableViewCell> DefaultSettings::makeCell(ui::TableView& table, const ui::IndexPath& path) {
+    const auto cell = std::dynamic_pointer_cast<DefaultSettingsTableViewCell>(table.dequeueReusableCell(cellIdentifier, path));
+    const Setting* setting = settingAt(path);
+    if (!cell || !setting) return ui::make<ui::TableViewCell>();
+    // A reused cell keeps its wiring.
+    if (cell->sw()->allTargets().empty()) {
+        cell->sw()->addTarget(shared_from_this(), QStringLiteral("toggleSetting:"), ui::ControlEventValueChanged,
+                              [weak = std::weak_ptr<DefaultSettings>(std::static_pointer_cast<DefaultSettings>(shared_from_this()))](
+                                  ui::Control& sender) {
+                                  const auto panel = weak.lock();
+                                  const auto* toggle = dynamic_cast<ui::SwitchControl*>(&sender);
+                                  if (panel && toggle) panel->toggleSetting(*toggle);
+                              });
     }
+    cell->sw()->setOn(foundation::Preferences::standard().boolValue(setting->key));
+    cell->label()->setText(setting->title);
+    cell->longLabel()->setText(setting->explanation);
+    cell->setBackgroundColor(darkMode() ? cellBackgroundColorDark : cellBackgroundColorLight);
+    cell->label()->setTextColor(darkMode() ? cellLabelColorDark : cellLabelColorLight);
+    cell->longLabel()->setTextColor(darkMode() ? cellLongLabelColorDark : cellLongLabelColorLight);
+    cell->setNeedsLayout();
+    return cell;
+}
+
+void DefaultSettings::toggleSetting(const ui::SwitchControl& sender) {
+    const auto cell = std::dynamic_pointer_cast<ui::TableViewCell>(sender.superview());
+    if (!cell) return;
+    const auto path = tableView_->indexPathForCell(*cell);
+    const Setting* setting = path ? settingAt(*path) : nullptr;
+    if (!setting) return;
+    foundation::Preferences::standard().setValue(setting->key, sender.isOn());
+    foundation::NotificationCenter::defaultCenter().post(userDefaultsDidChangeNotification);
 }
 
 void DefaultSettings::setDarkMode(bool dark) {
@@ -123,31 +169,23 @@ void DefaultSettings::applyColors(bool dark) {
     pixelLine_->setBackgroundColor(ui::Color(tint.red(), tint.green(), tint.blue(), 0.5));
     backButton_->setTitleColor(tint, ui::ControlStateNormal);
     settingsLabel_->setTextColor(dark ? ui::Color::whiteColor() : ui::Color::white(0.5));
-    for (const auto& cell : cells_) {
+    for (const auto& cell : tableView_->visibleCells()) {
         cell->setBackgroundColor(dark ? cellBackgroundColorDark : cellBackgroundColorLight);
-        cell->label()->setTextColor(dark ? cellLabelColorDark : cellLabelColorLight);
-        cell->longLabel()->setTextColor(dark ? cellLongLabelColorDark : cellLongLabelColorLight);
+        if (const auto label = std::dynamic_pointer_cast<ui::Label>(cell->viewWithTag(2)))
+            label->setTextColor(dark ? cellLabelColorDark : cellLabelColorLight);
+        if (const auto longLabel = std::dynamic_pointer_cast<ui::Label>(cell->viewWithTag(3)))
+            longLabel->setTextColor(dark ? cellLongLabelColorDark : cellLongLabelColorLight);
     }
 }
 
 void DefaultSettings::layoutSubviews() {
     ExtraView::layoutSubviews();
-    const double width = bounds().size.width;
+    const ui::Size size = bounds().size;
     backButton_->setFrame({margin, 0, 80, topBarHeight});
-    settingsLabel_->setFrame({0, 0, width, topBarHeight});
-    pixelLine_->setFrame({0, topBarHeight, width, 1 / KeyboardEnvironment::screenScale()});
-    double y = topBarHeight;
-    std::size_t row = 0;
-    for (std::size_t section = 0; section < sections().size(); ++section) {
-        headers_[section]->setFrame({margin, y + headerHeight - 22, width - 2 * margin, 18});
-        y += headerHeight;
-        for (std::size_t i = 0; i < sections()[section].settings.size(); ++i, ++row) {
-            const double height = cells_[row]->heightForWidth(width);
-            cells_[row]->setFrame({0, y, width, height});
-            y += height;
-        }
-        y += footerHeight(section);
-    }
+    settingsLabel_->setFrame({0, 0, size.width, topBarHeight});
+    const double line = 1 / KeyboardEnvironment::screenScale();
+    pixelLine_->setFrame({0, topBarHeight, size.width, line});
+    tableView_->setFrame({0, topBarHeight + line, size.width, std::max(0.0, size.height - topBarHeight - line)});
 }
 
 }  // namespace velkaro

@@ -29,21 +29,31 @@ TEST(KeyboardExtraViews, SettingsPanelListsFourSwitchesAndWritesOnlyTheirKey) {
     testing::ScopedPreferences preferences;
     auto& stored = foundation::Preferences::standard();
     auto panel = ui::make<DefaultSettings>(std::make_shared<GlobalColors>(), false, false);
-    ASSERT_EQ(panel->cells().size(), 4u);
-    ASSERT_EQ(DefaultSettings::sections().size(), 2u);
-    EXPECT_EQ(DefaultSettings::sections()[0].settings.size(), 3u);
-    EXPECT_EQ(DefaultSettings::footerHeight(1), 50);
-    EXPECT_EQ(DefaultSettings::footerHeight(0), 0);
-    const auto& clicks = panel->cells()[2];
+    panel->setFrame({0, 0, 390, 600});
+    panel->layoutIfNeeded();
+    const auto& table = panel->tableView();
+    table->reloadData();
+    table->layoutIfNeeded();
+    ASSERT_EQ(table->numberOfSections(), 2);
+    EXPECT_EQ(table->numberOfRowsInSection(0), 3);
+    EXPECT_EQ(table->numberOfRowsInSection(1), 1);
+    EXPECT_EQ(table->rectForFooterInSection(1).size.height, 50);
+    EXPECT_EQ(table->rectForFooterInSection(0).size.height, 0);
+    EXPECT_EQ(table->rectForHeaderInSection(0).size.height, 35);
+    const auto clicks = std::dynamic_pointer_cast<DefaultSettingsTableViewCell>(table->cellForRow(ui::IndexPath::forRow(2, 0)));
+    ASSERT_TRUE(clicks);
     EXPECT_EQ(clicks->label()->text(), QStringLiteral("Keyboard Clicks"));
+    EXPECT_FALSE(clicks->longLabel()->text().isEmpty());
     for (const bool on : {false, true}) {
         clicks->sw()->setOn(on);
         clicks->sw()->sendActions(ui::ControlEventValueChanged);
         EXPECT_EQ(stored.boolValue(QStringLiteral("kKeyboardClicks")), on);
     }
     EXPECT_FALSE(stored.contains(QStringLiteral("kAutoCapitalization")));
+    EXPECT_EQ(clicks->sw()->allTargets().size(), 1u);
     panel->setDarkMode(true);
     EXPECT_EQ(clicks->backgroundColor(), ui::Color::white(1, 0.25));
+    EXPECT_EQ(clicks->label()->textColor(), ui::Color::whiteColor());
 }
 
 TEST(KeyboardExtraViews, DictationPageWithoutFramesAndItsButton) {

@@ -12,6 +12,24 @@ ui::Color lightened(const ui::Color& color, double fraction) {
     return {towardsOne(color.red()), towardsOne(color.green()), towardsOne(color.blue()), towardsOne(color.alpha())};
 }
 
+namespace {
+
+std::weak_ptr<CuePlayer>& calibrationPlayerSlot() {
+    static std::weak_ptr<CuePlayer> player;
+    return player;
+}
+
+}  // namespace
+
+void setKeyboardCalibrationPlayer(std::weak_ptr<CuePlayer> player) { calibrationPlayerSlot() = std::move(player); }
+
+std::shared_ptr<CuePlayer> keyboardCalibrationPlayer() { return calibrationPlayerSlot().lock(); }
+
+ui::Color KeyboardColors::calibrated(const ui::Color& color) const {
+    if (const auto player = keyboardCalibrationPlayer()) return player->calibratedColor(color, 1);
+    return environment().calibratedColor(color);
+}
+
 ui::Color GlobalColors::specialKeyDark() const {
     ui::Color gray = systemGrayColor();
     return {gray.red(), gray.green(), gray.blue(), 0.3};

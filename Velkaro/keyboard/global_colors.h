@@ -80,8 +80,13 @@ public:
     static ui::Color darkGrayKeyColor() { return rgb(83, 83, 83); }
 
 private:
-    ui::Color calibrated(const ui::Color& color) const { return environment().calibratedColor(color); }
+    ui::Color calibrated(const ui::Color& color) const;
 };
+
+// The player whose colour calibration the scenes' keyboards follow; the root and Messages screens set
+// it when they load. While none is set (or it has gone) each keyboard follows its own player.
+void setKeyboardCalibrationPlayer(std::weak_ptr<CuePlayer> player);
+std::shared_ptr<CuePlayer> keyboardCalibrationPlayer();
 
 // Colours other screens read as well (the conversation's input bar, the emoji page).
 const ui::Color& keyboardLightBackgroundColor();

@@ -242,10 +242,4 @@ ui::Image keyboardImage(const QString& name) {
     return asset.isNull() ? drawnKeyboardGlyph(name) : asset;
 }
 
-QStringList drawnKeyboardGlyphNames() {
-    QStringList names = glyphs().keys();
-    names.sort();
-    return names;
-}
-
 }  // namespace velkaro

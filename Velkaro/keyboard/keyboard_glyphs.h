@@ -3,7 +3,6 @@
 #include "platform/ui/images/image.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace velkaro {
 
@@ -13,6 +12,5 @@ namespace velkaro {
 ui::Image drawnKeyboardGlyph(const QString& name);
 // The app's asset of that name, else the keyboard's own drawing.
 ui::Image keyboardImage(const QString& name);
-QStringList drawnKeyboardGlyphNames();
 
 }  // namespace velkaro

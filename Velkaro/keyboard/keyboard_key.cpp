@@ -396,6 +396,11 @@ void KeyboardKey::updateRasterization() {
     }
 }
 
+void KeyboardKey::setPopupShadow(double opacity, double radius) {
+    shadowLayer_->setShadowOpacity(opacity);
+    shadowLayer_->setShadowRadius(radius);
+}
+
 void ImageKey::setUp() {
     KeyboardKey::setUp();
     imageView_ = ui::make<ui::ImageView>();

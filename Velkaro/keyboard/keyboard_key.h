@@ -111,6 +111,8 @@ public:
     virtual void showPopup();
     virtual void hidePopup();
     void updateRasterization();
+    // The shadow the pop-up casts (the emoji page's own strength).
+    void setPopupShadow(double opacity, double radius);
 
 protected:
     void setUp() override;

@@ -26,16 +26,6 @@ ui::Point lifted(ui::Point point, double by) { return {point.x, point.y - by}; }
 
 }  // namespace
 
-QString directionName(Direction direction) {
-    switch (direction) {
-    case Direction::left: return QStringLiteral("Left");
-    case Direction::down: return QStringLiteral("Down");
-    case Direction::right: return QStringLiteral("Right");
-    case Direction::up: return QStringLiteral("Up");
-    }
-    return {};
-}
-
 Direction clockwise(Direction direction) { return static_cast<Direction>((raw(direction) + 1) % 4); }
 Direction counterclockwise(Direction direction) { return static_cast<Direction>((raw(direction) + 3) % 4); }
 Direction opposite(Direction direction) { return static_cast<Direction>((raw(direction) + 2) % 4); }

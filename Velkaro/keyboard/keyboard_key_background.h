@@ -15,7 +15,6 @@ namespace velkaro {
 
 // The four sides of a key outline; raw values run clockwise from the left side.
 enum class Direction { left = 0, up = 1, right = 2, down = 3 };
-QString directionName(Direction direction);
 Direction clockwise(Direction direction);
 Direction counterclockwise(Direction direction);
 Direction opposite(Direction direction);

@@ -84,6 +84,24 @@ TEST(KeyboardMetrics, ColoursByLookAndSubclass) {
     EXPECT_EQ(lightened(ui::Color::white(1, 0.3), 2), ui::Color::whiteColor());
 }
 
+TEST(KeyboardMetrics, CalibratedColoursFollowTheCalibrationPlayer) {
+    struct Halving : ScenePlayer {
+        ui::Color calibratedColor(const ui::Color& color, double) const override {
+            return {color.red() / 2, color.green() / 2, color.blue() / 2, color.alpha()};
+        }
+    };
+    const auto own = std::make_shared<ScenePlayer>();
+    const KeyboardColors colors{KeyboardEnvironment(own)};
+    const ui::Color plain = KeyboardColors::lightModeSpecialKey();
+    EXPECT_EQ(colors.specialKeyLight(), plain);
+    const auto calibrating = std::make_shared<Halving>();
+    setKeyboardCalibrationPlayer(calibrating);
+    EXPECT_EQ(colors.specialKeyLight(), ui::Color(plain.red() / 2, plain.green() / 2, plain.blue() / 2));
+    EXPECT_EQ(colors.underDark().alpha(), 0.4);
+    setKeyboardCalibrationPlayer({});
+    EXPECT_EQ(colors.specialKeyLight(), plain);
+}
+
 TEST(KeyboardLayoutFrames, PortraitRowsOfANarrowPhone) {
     LayoutRig rig(testing::narrowPhoneProfile(), Appearance::os16);
     const auto frames = rig.frames(320, 216);

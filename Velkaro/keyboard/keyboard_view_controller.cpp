@@ -119,7 +119,9 @@ std::shared_ptr<GlobalColors> KeyboardViewController2::globalColors() const {
 
 std::shared_ptr<ExtraView> KeyboardViewController::createBanner() { return nullptr; }
 
-std::shared_ptr<KeyboardEmojiPage> KeyboardViewController::makeEmojiPage() { return makeKeyboardEmojiPage(environment_); }
+std::shared_ptr<KeyboardEmojiPage> KeyboardViewController::makeEmojiPage() {
+    return ui::make<LinkedEmojiPage>(ui::Rect{0, 0, 100, 100}, environment_);
+}
 
 void KeyboardViewController::setUp() {
     ui::ViewController::setUp();
@@ -506,11 +508,11 @@ void KeyboardViewController::releaseKeyForCharacter(const QString& character, co
     if (const auto accented = keyForAccentedCharacter(lowered)) release(*accented);
 }
 
-std::vector<std::shared_ptr<KeyboardKey>> KeyboardViewController::keyViewsForText(const QString& text) const {
-    std::vector<std::shared_ptr<KeyboardKey>> views;
+std::vector<std::shared_ptr<ui::Control>> KeyboardViewController::keyViewsForText(const QString& text) const {
+    std::vector<std::shared_ptr<ui::Control>> views;
     if (emojiMode) {
         if (text == backspaceName)
-            if (const auto button = std::dynamic_pointer_cast<KeyboardKey>(emojiView->deleteButton())) views.push_back(button);
+            if (const auto button = std::dynamic_pointer_cast<ui::Control>(emojiView->deleteButton())) views.push_back(button);
         return views;
     }
     if (!layout || !keyboard) return views;

@@ -60,7 +60,7 @@ public:
     virtual std::shared_ptr<GlobalColors> globalColors() const;
     // The banner above the keys; none in this class.
     virtual std::shared_ptr<ExtraView> createBanner();
-    // The emoji page (the installed one, else an empty page).
+    // The emoji page.
     virtual std::shared_ptr<KeyboardEmojiPage> makeEmojiPage();
     // Called for every touched key with an output; nothing here.
     virtual void didPressKey(const KeyPtr& key) {}
@@ -82,7 +82,8 @@ public:
     // Scripted presses.
     virtual bool pressKeyForCharacter(const QString& character, bool releaseAtOnce);
     virtual void releaseKeyForCharacter(const QString& character, const std::optional<QString>& nextCharacter);
-    std::vector<std::shared_ptr<KeyboardKey>> keyViewsForText(const QString& text) const;
+    // Key views (controls) for a key name ("emoji", "backspace", "enter") or a character.
+    std::vector<std::shared_ptr<ui::Control>> keyViewsForText(const QString& text) const;
     KeyPtr keyAtTouch(const ui::Touch& touch) const;
     std::shared_ptr<KeyboardKey> keyForAccentedCharacter(const QString& text) const;
     void showPopup(KeyboardKey& view);

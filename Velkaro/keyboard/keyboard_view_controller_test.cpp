@@ -1,7 +1,9 @@
+#include "Velkaro/keyboard/default_settings.h"
 #include "Velkaro/keyboard/keyboard_test_support.h"
 
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/touch_injector.h"
+#include "platform/ui/views/window.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +270,69 @@ TEST(KeyboardModes, DictationPageUpToOs16Only) {
         EXPECT_FALSE(harness.keyboard->micView->superview());
         EXPECT_EQ(reports, (std::vector<bool>{true, false}));
     }
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+TEST(ScriptedPresses, KeyAtTouchFindsTheShownKeyUnderTheFinger) {
+    KeyboardHarness harness(testing::phoneProfile(QStringLiteral("iPhone14,2")));
+    auto window = ui::make<ui::Window>(ui::Rect{0, 0, 390, 844});
+    window->addSubview(harness.keyboard->view());
+    const KeyPtr w = harness.keyWithCap(QStringLiteral("w"));
+    const auto view = harness.viewFor(w);
+    const ui::Point inside = view->convertPoint(ui::Point{5, 5}, window.get());
+    const ui::Touch touch(1, window, view, inside, 0, 1);
+    EXPECT_EQ(harness.keyboard->keyAtTouch(touch), w);
+    harness.keyboard->emojiMode = true;
+    EXPECT_FALSE(harness.keyboard->keyAtTouch(touch));
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+TEST(KeyboardModes, TheEmojiPageIsTheEmojiLibrarysPageWithKeyboardPopups) {
+    KeyboardHarness harness(testing::phoneProfile(QStringLiteral("iPhone14,2")));
+    const auto linked = std::dynamic_pointer_cast<LinkedEmojiPage>(harness.keyboard->emojiView);
+    ASSERT_TRUE(linked);
+    EXPECT_FALSE(harness.keyboard->pressKeyForCharacter(QStringLiteral("😀"), false));
+    EXPECT_TRUE(harness.keyboard->emojiMode);
+    harness.keyboard->view()->layoutIfNeeded();
+    EXPECT_TRUE(harness.keyboard->pressKeyForCharacter(QStringLiteral("😀"), false));
+    EXPECT_EQ(harness.keyboard->layout->popupHeightOffset, -4);
+    EXPECT_TRUE(harness.keyboard->layout->isEmojiKeyboard);
+    harness.keyboard->releaseKeyForCharacter(QStringLiteral("😀"), std::nullopt);
+    const auto deleteKeys = harness.keyboard->keyViewsForText(QStringLiteral("backspace"));
+    ASSERT_EQ(deleteKeys.size(), 1u);
+    EXPECT_EQ(deleteKeys.front(), linked->page()->deleteButton);
+    ASSERT_TRUE(linked->page()->normalKeyButtonAction);
+    linked->page()->normalKeyButtonAction();
+    EXPECT_FALSE(harness.keyboard->emojiMode);
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+TEST(KeyboardModes, SettingsPanelCoversTheKeysAndItsBackButtonReturns) {
+    KeyboardHarness harness(testing::phoneProfile(QStringLiteral("iPhone14,2")));
+    harness.keyboard->toggleSettings();
+    const auto panel = std::dynamic_pointer_cast<DefaultSettings>(harness.keyboard->settingsView);
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_TRUE(harness.keyboard->forwardingView->isHidden());
+    panel->backButton()->sendActions(ui::ControlEventTouchUpInside);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_FALSE(harness.keyboard->forwardingView->isHidden());
+    EXPECT_TRUE(harness.keyboard->forwardingView->isUserInteractionEnabled());
 }
 
 }  // namespace

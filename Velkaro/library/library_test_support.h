@@ -8,6 +8,7 @@
 #include "Velkaro/library/scene_importer.h"
 #include "Velkaro/library/text_field_alert_controller.h"
 #include "Velkaro/model/test_scene_fixture.h"
+#include "platform/devices/device_services.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controllers/document_picker_fake_dialog.h"
@@ -44,6 +45,9 @@ inline QString writeTestSceneFile(const testsupport::TempFolder& folder, const Q
 class LibraryScreens {
 public:
     LibraryScreens() {
+        for (const auto permission : {devices::Permission::Camera, devices::Permission::Microphone, devices::Permission::PhotoLibrary}) {
+            services->setStatus(permission, devices::AuthorizationStatus::Authorized);
+        }
         library.coordinator.setCueMaker(CueRecord::fromDictionary);
         importer = std::make_shared<SceneImporter>(library.coordinator, [this] { return root; });
         importer->setDownloadFolder(documents.filePath("downloads"));
@@ -166,6 +170,8 @@ public:
         return writeTestSceneFile(documents, "files/" + fileName, broken);
     }
 
+    std::shared_ptr<devices::FakeDeviceServices> services = std::make_shared<devices::FakeDeviceServices>();
+    devices::ScopedDeviceServices scopedServices{services};
     testsupport::TempFolder documents;
     TestLibrary library;
     foundation::ScopedVirtualClock clock;

@@ -3,9 +3,11 @@
 #include "Velkaro/library/document_picker_view_controller.h"
 #include "Velkaro/library/library_assets.h"
 #include "Velkaro/library/main_tab_bar_controller.h"
+#include "Velkaro/library/permission_alert_texts.h"
 #include "Velkaro/library/root_screen.h"
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
 #include "Velkaro/library/scene_importer.h"
+#include "platform/devices/device_services.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/controllers/alert_controller.h"
@@ -130,6 +132,75 @@ void RootViewController::viewDidLayoutSubviews() {
     updateLabel_->setFrame({titleInset + textWidth / 2, titleHeight, textWidth / 2, buttonRowHeight - titleHeight});
     const double top = safe.top + buttonRowHeight;
     tabs_->view()->setFrame({0, top, bounds.width(), bounds.height() - top});
+}
+
+void RootViewController::viewDidAppear(bool animated) {
+    ViewController::viewDidAppear(animated);
+    checkPermissions();
+}
+
+void RootViewController::alertPermission(const QString& message) {
+    auto alert = ui::make<ui::AlertController>(PermissionAlertTexts::title, message, ui::AlertController::Style::Alert);
+    alert->addAction(ui::AlertAction::create(SceneImporter::okTitle, ui::AlertAction::Style::Default));
+    rootScreenOf(shared_from_this())->present(alert, true);
+}
+
+namespace {
+
+using devices::AuthorizationStatus;
+using devices::Permission;
+
+// The next step on the main queue, while the screen is there.
+void onMain(const std::weak_ptr<RootViewController>& screen, void (RootViewController::*step)()) {
+    foundation::DispatchQueue::main().async([screen, step] {
+        if (auto shown = screen.lock()) ((*shown).*step)();
+    });
+}
+
+// Asks for a permission; the next step follows only when it is granted.
+void askThen(const std::weak_ptr<RootViewController>& screen, Permission permission, void (RootViewController::*step)()) {
+    devices::DeviceServices::shared()->requestAccess(permission, [screen, step](bool granted) {
+        if (granted) onMain(screen, step);
+    });
+}
+
+}  // namespace
+
+void RootViewController::checkPermissions() {
+    const auto services = devices::DeviceServices::shared();
+    const auto camera = services->authorizationStatus(Permission::Camera);
+    std::weak_ptr<RootViewController> weak = std::static_pointer_cast<RootViewController>(shared_from_this());
+    if (camera == AuthorizationStatus::Denied) {
+        alertPermission(PermissionAlertTexts::cameraDenied);
+    } else if (services->authorizationStatus(Permission::Microphone) == AuthorizationStatus::Denied) {
+        alertPermission(PermissionAlertTexts::microphoneForCameraDenied);
+    } else if (camera == AuthorizationStatus::NotDetermined) {
+        askThen(weak, Permission::Camera, &RootViewController::checkMicrophone);
+    } else {
+        onMain(weak, &RootViewController::checkMicrophone);
+    }
+}
+
+void RootViewController::checkMicrophone() {
+    const auto status = devices::DeviceServices::shared()->authorizationStatus(Permission::Microphone);
+    std::weak_ptr<RootViewController> weak = std::static_pointer_cast<RootViewController>(shared_from_this());
+    if (status == AuthorizationStatus::NotDetermined) {
+        askThen(weak, Permission::Microphone, &RootViewController::checkPhotoLibrary);
+    } else if (status == AuthorizationStatus::Denied) {
+        alertPermission(PermissionAlertTexts::microphoneDenied);
+    } else {
+        onMain(weak, &RootViewController::checkPhotoLibrary);
+    }
+}
+
+void RootViewController::checkPhotoLibrary() {
+    const auto services = devices::DeviceServices::shared();
+    const auto status = services->authorizationStatus(Permission::PhotoLibrary);
+    if (status == AuthorizationStatus::NotDetermined) {
+        services->requestAccess(Permission::PhotoLibrary, [](bool) {});
+    } else if (status == AuthorizationStatus::Denied) {
+        alertPermission(PermissionAlertTexts::photoLibraryDenied);
+    }
 }
 
 unsigned RootViewController::supportedInterfaceOrientations() const {

@@ -61,10 +61,14 @@ public:
     void presentDocumentPicker();
     void helpButtonPressed();
     void openUpdatePage();
+    // Camera, then microphone, then the photo library: a refusal or a denied permission ends the check
+    // with its alert; an undetermined one is asked for and the check goes on only when it is granted.
+    void checkPermissions();
 
     void loadView() override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewDidAppear(bool animated) override;
     unsigned supportedInterfaceOrientations() const override;
     ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::LightContent; }
 
@@ -72,6 +76,9 @@ public:
     static std::shared_ptr<RootViewController> libraryRootViewController();
 
 private:
+    void checkMicrophone();
+    void checkPhotoLibrary();
+    void alertPermission(const QString& message);
     std::shared_ptr<ui::Button> makeButton(const QString& symbol, void (RootViewController::*action)());
 
     SceneFileCoordinator& coordinator_;

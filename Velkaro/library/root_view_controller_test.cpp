@@ -1,6 +1,7 @@
 #include "Velkaro/library/library_test_support.h"
 
 #include "Velkaro/library/main_tab_bar_controller.h"
+#include "Velkaro/library/permission_alert_texts.h"
 
 namespace velkaro {
 namespace {
@@ -44,6 +45,46 @@ TEST(LibraryRootTest, SearchAndAddReachTheListAndTheSearchKeepsTheKeyboardForASe
 
     // The update link does nothing while it is off.
     screens.root->openUpdatePage();
+}
+
+TEST(LibraryRootTest, EachShowingChecksThePermissionsInTurnAndARefusalEndsTheCheck) {
+    using devices::AuthorizationStatus;
+    using devices::Permission;
+    {
+        SCOPED_TRACE("camera denied: only the camera alert");
+        LibraryScreens screens;
+        screens.services->setStatus(Permission::Camera, AuthorizationStatus::Denied);
+        screens.services->setStatus(Permission::Microphone, AuthorizationStatus::Denied);
+        screens.show();
+        ASSERT_TRUE(screens.alert());
+        EXPECT_EQ(screens.alert()->message(), PermissionAlertTexts::cameraDenied);
+        EXPECT_TRUE(screens.services->requests().empty());
+    }
+    {
+        SCOPED_TRACE("all undetermined: one request after the other, each once the one before is granted");
+        LibraryScreens screens;
+        for (const auto permission : {Permission::Camera, Permission::Microphone, Permission::PhotoLibrary}) {
+            screens.services->setStatus(permission, AuthorizationStatus::NotDetermined);
+        }
+        screens.show();
+        EXPECT_EQ(screens.services->requests(), std::vector<Permission>{Permission::Camera});
+        screens.services->answerPending(Permission::Camera, true);
+        screens.pump();
+        EXPECT_EQ(screens.services->requests(), (std::vector<Permission>{Permission::Camera, Permission::Microphone}));
+        // A refused microphone ends the check: the photo library is not asked for.
+        screens.services->answerPending(Permission::Microphone, false);
+        screens.pump(1);
+        EXPECT_EQ(screens.services->requests().size(), 2u);
+        EXPECT_FALSE(screens.presented());
+    }
+    {
+        SCOPED_TRACE("a denied photo library is told");
+        LibraryScreens screens;
+        screens.services->setStatus(Permission::PhotoLibrary, AuthorizationStatus::Denied);
+        screens.show();
+        ASSERT_TRUE(screens.alert());
+        EXPECT_EQ(screens.alert()->message(), PermissionAlertTexts::photoLibraryDenied);
+    }
 }
 
 TEST(LibraryRootTest, ATabletWiderThanTallPutsTheTabsInARailBesideTheList) {

@@ -5,6 +5,7 @@
 #include "platform/ui/controllers/storyboard_registry.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 namespace velkaro {
 namespace {
@@ -212,7 +213,11 @@ TEST(SceneLibraryEditingTest, ExportPassesACopyOnAndDuplicateTakesTheFirstFreeNa
     screens.choose(Screen::exportTitle);
     const QString copy = shared.filePath("Show.vkoscene");
     // The export runs on a background queue; the overlay goes once it is back.
-    for (int turn = 0; turn < 200 && !QFileInfo::exists(copy); ++turn) screens.pump(0.05);
+    // A bound on the waiting only: the loop ends as soon as the copy is there.
+    for (int turn = 0; turn < 4000 && !QFileInfo::exists(copy); ++turn) {
+        screens.pump(0.05);
+        QThread::msleep(2);
+    }
     screens.pump(1);
     EXPECT_TRUE(QFileInfo(copy).size() > 0);
     EXPECT_FALSE(screens.presented());

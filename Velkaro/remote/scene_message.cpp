@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 
 namespace velkaro {
@@ -100,11 +101,16 @@ SceneMessageAssembler::Result SceneMessageAssembler::append(const QByteArray& ch
         result.overflow = true;
         return result;
     }
-    // Headers among the new bytes (one cut across the chunk boundary included).
-    for (qint64 at = buffer_.indexOf(plistMagic, std::max<qint64>(scanned_, 1)); at >= 0;
-         at = buffer_.indexOf(plistMagic, at + 1)) {
-        starts_.push_back(at);
+    // Headers among the new bytes (one cut across the chunk boundary included); a skipping search, as
+    // a scene's megabytes pass through here once.
+    static const std::boyer_moore_horspool_searcher magic(plistMagic.begin(), plistMagic.end());
+    const char* const end = buffer_.constData() + buffer_.size();
+    for (const char* from = buffer_.constData() + std::max<qint64>(scanned_, 1);;) {
+        const char* at = std::search(from, end, magic);
+        if (at == end) break;
+        starts_.push_back(at - buffer_.constData());
         if (starts_.size() > maximumStarts) starts_.erase(starts_.begin());
+        from = at + 1;
     }
     scanned_ = std::max<qint64>(1, buffer_.size() - plistMagic.size() + 1);
 

@@ -2,6 +2,7 @@
 
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/scenescreen/scene_view_controller.h"
+#include "Velkaro/scenescreen/settings_view_controller.h"
 #include "Velkaro/settingeditors/scene_navigation_bar.h"
 #include "Velkaro/settingeditors/segue.h"
 #include "Velkaro/settingeditors/setting_editor_segues.h"
@@ -27,6 +28,8 @@ void registerSceneScreenSegues() {
     registry.registerController(Segues::storyboard, QStringLiteral("OpenScene"),
                                 [] { return makeSceneNavigation(SceneFileCoordinator::shared().openingScene); });
     registry.registerController(Segues::storyboard, SceneViewController::cueSegue, [] { return ui::make<CueViewController>(); });
+    registry.registerController(Segues::storyboard, SettingsViewController::storyboardIdentifier,
+                                [] { return SettingsViewController::makeNavigation(SceneFileCoordinator::shared()); });
     registerSettingEditorSegues();
 }
 

@@ -66,6 +66,8 @@ namespace {
 constexpr double newSystem = 26;
 const ui::Color newSystemBackground{0.12, 0.25, 0.3, 1};
 const ui::Color yellow{1, 1, 0, 1};
+const ui::Color startColor{0, 122 / 255.0, 1, 1};
+constexpr double buttonInset = 10;
 
 bool isNewSystem() { return ui::Device::current().isSystemVersionAtLeast(int(newSystem)); }
 
@@ -119,8 +121,11 @@ void SceneViewController::loadView() {
     startWithCueButton_->setTitle(Texts::skipCues, ui::ControlStateNormal);
     for (const auto& button : {startSceneButton_, startWithCueButton_}) {
         button->titleLabel()->setFont(ui::Font::systemFont(20, ui::FontWeight::Semibold));
+        button->setTitleColor(ui::Color::whiteColor(), ui::ControlStateNormal);
         bottomBar_->addSubview(button);
     }
+    startSceneButton_->setBackgroundColor(startColor);
+    startWithCueButton_->setBackgroundColor(ui::Color::white(1, 0.18));
     view()->addSubview(cueListTableView_);
     view()->addSubview(bottomBar_);
 }
@@ -161,9 +166,12 @@ void SceneViewController::viewDidLayoutSubviews() {
     const double barHeight = bottomBarHeight_ + bottomSpace_ + safe.bottom;
     bottomBar_->setFrame({0, b.height() - barHeight, b.width(), barHeight});
     cueListTableView_->setFrame({0, safe.top, b.width(), std::max(0.0, b.height() - barHeight - safe.top)});
-    const double half = b.width() / 2;
-    startSceneButton_->setFrame({0, 0, half, bottomBarHeight_});
-    startWithCueButton_->setFrame({half, 0, half, bottomBarHeight_});
+    // Two rounded buttons side by side, the start button first.
+    const double height = bottomBarHeight_ - 2 * buttonInset;
+    const double width = (b.width() - 3 * buttonInset - safe.left - safe.right) / 2;
+    startSceneButton_->setFrame({safe.left + buttonInset, buttonInset, width, height});
+    startWithCueButton_->setFrame({safe.left + 2 * buttonInset + width, buttonInset, width, height});
+    for (const auto& button : {startSceneButton_, startWithCueButton_}) button->layer()->setCornerRadius(height / 2);
 }
 
 void SceneViewController::showTitles() {
@@ -173,14 +181,14 @@ void SceneViewController::showTitles() {
     const auto description = sceneDescription(*scene);
     if (isNewSystem()) {
         // The newest look titles the bar in its middle: the name over the description.
-        auto title = ui::make<ui::View>(ui::Rect{0, 0, 220, 40});
-        auto nameLabel = ui::make<ui::Label>(ui::Rect{0, 0, 220, 22});
+        auto title = ui::make<ui::View>(ui::Rect{0, 0, 220, 44});
+        auto nameLabel = ui::make<ui::Label>(ui::Rect{0, 0, 220, 17});
         nameLabel->setNumberOfLines(2);
         nameLabel->setFont(ui::Font::systemFont(14, ui::FontWeight::Semibold));
         nameLabel->setTextColor(ui::Color::whiteColor());
         nameLabel->setTextAlignment(ui::TextAlignment::Center);
         nameLabel->setText(name);
-        auto descriptionLabel = ui::make<ui::Label>(ui::Rect{0, 22, 220, 18});
+        auto descriptionLabel = ui::make<ui::Label>(ui::Rect{0, 17, 220, 27});
         descriptionLabel->setNumberOfLines(10);
         descriptionLabel->setFont(ui::Font::systemFont(12));
         descriptionLabel->setTextColor(ui::Color::white(0.7));

@@ -5,8 +5,11 @@
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/scenescreen/cue_list_table_view_cell.h"
 #include "Velkaro/scenescreen/scene_screen_segues.h"
+#include "Velkaro/model/value_settings.h"
 #include "Velkaro/settingeditors/editor_test_support.h"
+#include "Velkaro/settingeditors/enum_setting_view_controller.h"
 #include "Velkaro/settingeditors/setting_list_view_controller.h"
+#include "Velkaro/remote/remote_control_server.h"
 #include "platform/devices/device_services.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/controllers/alert_controller.h"
@@ -118,7 +121,7 @@ TEST_F(SceneScreenTest, SkipModeTicksCuesKeepsTheMarksAndSavesWhenItEnds) {
 
     screen->toggleCueSkipping();
     EXPECT_EQ(screen->cueListTableView()->indexPathsForSelectedRows().size(), 3u) << "the marks are shown again";
-    screen->handleRemoteKey("SceneMenu");
+    RemoteControlServer::shared()->deliver("SceneMenu");
     stack->settle();
     EXPECT_FALSE(screen->isSelectingCue) << "the remote's menu key ends the skip mode and starts nothing";
     EXPECT_FALSE(screen->progressHUD());
@@ -304,6 +307,41 @@ TEST_F(SceneScreenTest, AStartShowsTheFirstScreenAndTheScenesEndBringsTheScreenB
     EXPECT_EQ(stack->navigation->topViewController(), screen);
     EXPECT_FALSE(stack->navigation->isNavigationBarHidden());
     ui::Device::current().setSystemVersion(QVersionNumber(26, 0));
+}
+
+// The performer's road: the library opens the scene, a cue's choice is changed on its page, the scene starts
+// with the changed value and the scene file keeps it.
+TEST_F(SceneScreenTest, AChoiceChangedOnItsPagePlaysAndIsSaved) {
+    player->setAppearance(Appearance::os26);
+    open({cueRecord("Sleep", "first", {settingRecord("Ring Tone", R"({"TypeID": "EnumSetting", "SelectedValue": "Bell", "List": ["Bell", "Horn"]})")})});
+    const auto opened = ui::StoryboardRegistry::shared().instantiate("Interface", "OpenScene");
+    ASSERT_TRUE(std::dynamic_pointer_cast<ui::NavigationController>(opened)) << "the library's segue shows the scene screen";
+    EXPECT_TRUE(std::dynamic_pointer_cast<SceneViewController>(std::static_pointer_cast<ui::NavigationController>(opened)->topViewController()));
+
+    tapRow(0);
+    stack->settle();
+    const auto cueList = std::dynamic_pointer_cast<CueViewController>(stack->navigation->topViewController());
+    ASSERT_TRUE(cueList);
+    cueList->tableView()->layoutIfNeeded();
+    cueList->didSelectRow(*cueList->tableView(), ui::IndexPath::forRow(0, 0));
+    stack->settle();
+    const auto page = std::dynamic_pointer_cast<EnumSettingViewController>(stack->navigation->topViewController());
+    ASSERT_TRUE(page);
+    page->tableView()->layoutIfNeeded();
+    page->didSelectRow(*page->tableView(), ui::IndexPath::forRow(1, 0));
+    stack->settle();
+    stack->pop();
+    ASSERT_EQ(stack->navigation->topViewController(), screen);
+
+    screen->startScene();
+    waitForStart();
+    ASSERT_TRUE(player->currentCue);
+    EXPECT_EQ(settingValue<EnumSetting>(player->currentCue->settings, "Ring Tone")->selectedValue, "Horn");
+    const auto description = testing::writtenDescription(*scene);
+    const auto settings = description.value("Cues").toArray()[0].toObject().value("Settings").toArray();
+    EXPECT_EQ(settings[0].toObject().value("SettingType").toObject().string("SelectedValue"), "Horn");
+    player->endScene();
+    stack->settle();
 }
 
 TEST_F(SceneScreenTest, AnExpiredSceneOnlyAsksForReExport) {

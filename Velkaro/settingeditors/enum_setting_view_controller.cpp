@@ -11,6 +11,8 @@ const QString EnumSettingViewController::ENUM_SETTING_NAME_IDENTIFIER = QStringL
 
 void EnumSettingViewController::loadView() { tableView_ = TablePage::load(*this); }
 
+void EnumSettingViewController::viewDidLayoutSubviews() { TablePage::layout(*this, *tableView_); }
+
 void EnumSettingViewController::viewDidLoad() {
     tableView_->registerCell(ENUM_SETTING_NAME_IDENTIFIER);
     TablePage::serve(*this, *tableView_);

@@ -5,6 +5,7 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/setting.h"
 #include "Velkaro/settingeditors/scene_navigation_bar.h"
+#include "Velkaro/uikit/audio_player.h"
 #include "platform/ui/controllers/popover_presentation_controller.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
@@ -276,6 +277,7 @@ void TextFileSettingViewController::showFile(const QString& path) {
 // Sound and video pages.
 
 void MediaFileSettingViewController::buildContent(ui::View& area) {
+    player_ = std::make_shared<AudioPlayer>();
     playerView_ = ui::make<ui::View>();
     playerView_->setBackgroundColor(ui::Color::black());
     playMark_ = ui::make<ui::Label>();
@@ -289,6 +291,23 @@ void MediaFileSettingViewController::buildContent(ui::View& area) {
     playerView_->addSubview(playMark_);
     playerView_->addSubview(fileNameLabel_);
     area.addSubview(playerView_);
+    auto tap = std::make_shared<ui::TapGestureRecognizer>();
+    std::weak_ptr<MediaFileSettingViewController> weak = std::static_pointer_cast<MediaFileSettingViewController>(shared_from_this());
+    tap->addAction(lifetime(), [weak](ui::GestureRecognizer& recognizer) {
+        if (auto self = weak.lock(); self && recognizer.state() == ui::GestureRecognizerState::Recognized) self->togglePreview();
+    });
+    playerView_->addGestureRecognizer(tap);
+}
+
+void MediaFileSettingViewController::togglePreview() {
+    if (player_->playerItem().isEmpty()) return;
+    player_->setIsPlaying(!player_->isPlaying());
+    playMark_->setText(player_->isPlaying() ? QStringLiteral("\u275A\u275A") : QStringLiteral("\u25B6"));
+}
+
+void MediaFileSettingViewController::viewWillDisappear(bool animated) {
+    FileSettingViewController::viewWillDisappear(animated);
+    player_->stop();
 }
 
 void MediaFileSettingViewController::viewDidLayoutSubviews() {
@@ -300,7 +319,11 @@ void MediaFileSettingViewController::viewDidLayoutSubviews() {
     fileNameLabel_->setFrame({8, height - 36, b.width() - 16, 28});
 }
 
-void MediaFileSettingViewController::showFile(const QString& path) { fileNameLabel_->setText(lastPathComponent(path)); }
+void MediaFileSettingViewController::showFile(const QString& path) {
+    fileNameLabel_->setText(lastPathComponent(path));
+    player_->loadURL(QUrl::fromLocalFile(path));
+    playMark_->setText(QStringLiteral("\u25B6"));
+}
 
 AudioFileSettingViewController::AudioFileSettingViewController()
     : MediaFileSettingViewController(QStringLiteral("Select Audio"), &Scene::audioFiles) {}

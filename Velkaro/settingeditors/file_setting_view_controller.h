@@ -18,6 +18,7 @@ class TapGestureRecognizer;
 
 namespace velkaro {
 
+class AudioPlayer;
 class FileSetting;
 class Scene;
 
@@ -124,12 +125,16 @@ private:
     std::shared_ptr<ui::Label> textView_;
 };
 
-// Sound and video pages show the chosen file's name over a play mark.
+// Sound and video pages show the chosen file's name over a play mark; a tap on it plays the file's sound or
+// stops it. The preview never starts by itself.
 class MediaFileSettingViewController : public FileSettingViewController {
 public:
     const std::shared_ptr<ui::View>& playerView() const { return playerView_; }
     const std::shared_ptr<ui::Label>& fileNameLabel() const { return fileNameLabel_; }
+    const std::shared_ptr<AudioPlayer>& player() const { return player_; }
+    void togglePreview();
     void viewDidLayoutSubviews() override;
+    void viewWillDisappear(bool animated) override;
 
 protected:
     using FileSettingViewController::FileSettingViewController;
@@ -140,6 +145,7 @@ private:
     std::shared_ptr<ui::View> playerView_;
     std::shared_ptr<ui::Label> playMark_;
     std::shared_ptr<ui::Label> fileNameLabel_;
+    std::shared_ptr<AudioPlayer> player_;
 };
 
 class AudioFileSettingViewController : public MediaFileSettingViewController {

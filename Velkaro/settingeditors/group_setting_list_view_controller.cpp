@@ -86,8 +86,9 @@ std::shared_ptr<GroupReferenceSetting> GroupSettingListViewController::reference
 
 void GroupSettingListViewController::loadView() { tableView_ = TablePage::load(*this); }
 
+void GroupSettingListViewController::viewDidLayoutSubviews() { TablePage::layout(*this, *tableView_); }
+
 void GroupSettingListViewController::viewDidLoad() {
-    view()->setBackgroundColor(ui::Color::white(0.95));
     tableView_->registerCell(cellIdentifier, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
         return ui::make<GroupRowCell>(ui::TableViewCellStyle::Default, identifier);
     });

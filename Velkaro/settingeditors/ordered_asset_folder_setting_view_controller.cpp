@@ -5,6 +5,8 @@
 #include "Velkaro/settingeditors/table_page.h"
 #include "platform/ui/controls/switch_control.h"
 
+#include <QPainter>
+
 namespace velkaro {
 
 const QString OrderedAssetFolderSettingViewController::ORDERED_ASSET_SETTING_NAME_IDENTIFIER =
@@ -36,6 +38,14 @@ void OrderedAssetFolderSettingTableViewCell::layoutSubviews() {
     includeSwitch_->setFrame({b.maxX() - 16 - size.width, (b.height() - size.height) / 2, size.width, size.height});
 }
 
+void OrderedAssetFolderSettingTableViewCell::draw(QPainter& painter, const ui::Rect&) {
+    if (!isEditing()) return;
+    constexpr double gripWidth = 18, gripInset = 29;
+    const auto b = bounds();
+    const QColor grip = ui::Color(0.235, 0.235, 0.263, 0.3).toQt();
+    for (int line = -1; line <= 1; ++line) painter.fillRect(QRectF(b.maxX() - gripInset, b.midY() + line * 5 - 0.75, gripWidth, 1.5), grip);
+}
+
 void OrderedAssetFolderSettingViewController::applyInclude(OrderedAssetFolderSetting& value, const QString& name, bool included) {
     if (included) {
         value.excluded.removeAll(name);
@@ -45,6 +55,8 @@ void OrderedAssetFolderSettingViewController::applyInclude(OrderedAssetFolderSet
 }
 
 void OrderedAssetFolderSettingViewController::loadView() { tableView_ = TablePage::load(*this); }
+
+void OrderedAssetFolderSettingViewController::viewDidLayoutSubviews() { TablePage::layout(*this, *tableView_); }
 
 void OrderedAssetFolderSettingViewController::viewDidLoad() {
     tableView_->registerCell(ORDERED_ASSET_SETTING_NAME_IDENTIFIER, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {

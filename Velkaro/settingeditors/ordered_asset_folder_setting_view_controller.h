@@ -22,6 +22,8 @@ public:
     void reportInclude();
     void prepareForReuse() override;
     void layoutSubviews() override;
+    // Rows are moved, never deleted: only the reorder grip shows while editing.
+    void draw(QPainter& painter, const ui::Rect& rect) override;
 
 protected:
     void setUp() override;
@@ -44,6 +46,7 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void viewWillAppear(bool animated) override;
     int numberOfRowsInSection(ui::TableView&, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) override;

@@ -2,11 +2,12 @@
 
 #include "Velkaro/model/setting.h"
 #include "Velkaro/settingeditors/scene_navigation_bar.h"
+#include "Velkaro/settingeditors/table_page.h"
 
 namespace velkaro {
 
 void ParameterSettingViewController::viewDidLoad() {
-    view()->setBackgroundColor(ui::Color::white(0.95));
+    view()->setBackgroundColor(TablePage::groupedBackground());
     if (const auto bar = SceneNavigationBar::of(*this)) {
         SceneNavigationBar::crossDissolve(bar->titleLabel(), setting ? setting->settingName : QString());
         SceneNavigationBar::crossDissolve(bar->subtitleLabel(),

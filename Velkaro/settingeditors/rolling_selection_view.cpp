@@ -89,32 +89,34 @@ void RollingSelectionView::layoutTextLayers() {
     const double width = frame().width();
     const double height = frame().height();
     const auto& current = textLayers_[currentIndex_];
+    // Frames are placed by their centres, so a squeezed entry stands exactly where its frame says.
+    const auto moveTo = [](const std::shared_ptr<ui::TextLayer>& text, double x, double top) {
+        const auto frame = text->frame();
+        text->setPosition({x + frame.width() / 2, top + frame.height() / 2});
+        return text->frame();
+    };
     auto rect = current->frame();
-    rect.origin = {width * 0.5 - rect.width() * 0.5, height - rect.height()};
-    current->setFrame(rect);
+    rect = moveTo(current, width * 0.5 - rect.width() * 0.5, height - rect.height());
     current->setFont(selectedFont_);
     current->setForegroundColor(selectedTextColor_);
     const double y = rect.y();
     auto previous = rect;
+    // The squeeze is chosen from where the entry would stand, then the entry is put exactly there.
+    const auto place = [&](const std::shared_ptr<ui::TextLayer>& text, double x, bool nearEdge) {
+        text->setForegroundColor(textColor_);
+        text->setTransform(ui::Transform3D::scale(nearEdge ? edgeSqueeze : restingSqueeze, 1, 1));
+        return moveTo(text, x, y);
+    };
     for (std::size_t index = currentIndex_ + 1; index < textLayers_.size(); ++index) {
         const auto& text = textLayers_[index];
-        auto frame = text->frame();
-        frame.origin = {previous.maxX() + space_, y};
-        text->setFrame(frame);
-        text->setForegroundColor(textColor_);
-        const bool nearEdge = gradiationWidth_ > width - (frame.x() + frame.width());
-        text->setTransform(ui::Transform3D::scale(nearEdge ? edgeSqueeze : restingSqueeze, 1, 1));
-        previous = text->frame();
+        const double x = previous.maxX() + space_;
+        previous = place(text, x, gradiationWidth_ > width - (x + text->frame().width()));
     }
     double followingX = rect.x();
     for (int index = currentIndex_ - 1; index >= 0; --index) {
         const auto& text = textLayers_[index];
-        auto frame = text->frame();
-        frame.origin = {followingX - (frame.width() + space_), y};
-        text->setFrame(frame);
-        text->setForegroundColor(textColor_);
-        text->setTransform(ui::Transform3D::scale(gradiationWidth_ > frame.x() ? edgeSqueeze : restingSqueeze, 1, 1));
-        followingX = text->frame().x();
+        const double x = followingX - (text->frame().width() + space_);
+        followingX = place(text, x, gradiationWidth_ > x).x();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
+#include "Velkaro/settingeditors/color_picker_view_controller.h"
 #include "Velkaro/settingeditors/editor_test_support.h"
 #include "Velkaro/settingeditors/enum_setting_view_controller.h"
 #include "Velkaro/settingeditors/file_setting_view_controller.h"
@@ -10,9 +11,12 @@
 #include "Velkaro/settingeditors/setting_editor_segues.h"
 #include "Velkaro/settingeditors/setting_list_view_controller.h"
 #include "Velkaro/settingeditors/setting_table_view_cell.h"
+#include "Velkaro/settingeditors/stepper.h"
+#include "Velkaro/uikit/audio_player.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/controls/text_field.h"
 
 #include <QBuffer>
@@ -60,7 +64,11 @@ protected:
             settingRecord("Sound", R"({"TypeID": "AudioFileSetting", "FileName": "b.mp3"})"),
             settingRecord("Delay seconds", R"({"TypeID": "FloatSetting", "Minimum": 0, "Maximum": 99, "DefaultValue": 2.5})"),
             settingRecord("Name", R"({"TypeID": "TextSetting", "Text": "Anna"})"),
-            settingRecord("Locked", R"({"TypeID": "TextSetting", "Text": "fixed"})", false)};
+            settingRecord("Locked", R"({"TypeID": "TextSetting", "Text": "fixed"})", false),
+            settingRecord("Rings", R"({"TypeID": "NumberSetting", "Minimum": 0, "Maximum": 99, "DefaultValue": 5})"),
+            settingRecord("Volume", R"({"TypeID": "SliderSetting", "Value": 42.9})"),
+            settingRecord("Accent", R"({"TypeID": "ColorSetting", "Red": 1, "Green": 0, "Blue": 0, "Alpha": 1})"),
+            settingRecord("Fixed Accent", R"({"TypeID": "ColorSetting", "Red": 0, "Green": 0, "Blue": 1, "Alpha": 1})", false)};
         scene = testing::openScene(folder, "Show", testing::sceneDescription({cueRecord("Sleep", "one", settings)}),
                                    {{"Images/one.png", png()}, {"Images/two.png", png()}, {"Images/nested/three.png", png()},
                                     {"Texts/chat.txt", "Me\thello"}, {"Texts/other.txt", "You\thi"},
@@ -215,6 +223,8 @@ TEST_F(EditorPagesTest, TextAndMediaPagesStepWithinTheirOwnFolders) {
     while (sound->nextButton()->isEnabled()) sound->changeToNext();
     EXPECT_EQ(sound->currentIndex, 2);
     EXPECT_EQ(sound->fileNameLabel()->text(), sounds[2]);
+    EXPECT_EQ(sound->player()->playerItem().fileName(), sounds[2]) << "the preview holds the file shown";
+    EXPECT_FALSE(sound->player()->isPlaying()) << "and does not start by itself";
     stack->pop();
 
     const auto video = open<VideoFileSettingViewController>("Clip");
@@ -262,6 +272,53 @@ TEST_F(EditorPagesTest, RowsShowTheirValuesAndFixedSettingsCannotChange) {
     leaveListAfter(false);
     EXPECT_EQ(writtenValue(*scene, 0, "Name").string("Text"), "Bea");
     EXPECT_EQ(writtenValue(*scene, 0, "Delay seconds").number("DefaultValue"), 0.0);
+}
+
+TEST_F(EditorPagesTest, StepperSliderAndColourRowsStoreTheirControlsState) {
+    const auto cellOf = [this](const QString& name) {
+        const auto path = ui::IndexPath::forRow(row(name), 0);
+        list->tableView()->scrollToRow(path, ui::TableViewScrollPosition::Middle, false);
+        list->tableView()->layoutIfNeeded();
+        return list->tableView()->cellForRow(path);
+    };
+    const auto number = std::dynamic_pointer_cast<NumberSettingTableViewCell>(cellOf("Rings"));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->subtitleLabel()->text(), "5");
+    number->stepper()->increment();
+    EXPECT_EQ(value<NumberSetting>("Rings")->defaultValue, 6);
+    EXPECT_EQ(number->subtitleLabel()->text(), "6");
+
+    const auto slider = std::dynamic_pointer_cast<SliderSettingTableViewCell>(cellOf("Volume"));
+    ASSERT_TRUE(slider);
+    EXPECT_EQ(slider->subtitleLabel()->text(), "42") << "cut toward zero";
+    slider->slider()->setValue(0.75);
+    slider->slider()->sendActions(ui::ControlEventValueChanged);
+    EXPECT_FLOAT_EQ(value<SliderSetting>("Volume")->value, 0.75f) << "the exact value, not the cut one";
+    EXPECT_EQ(slider->subtitleLabel()->text(), "0");
+
+    const auto fixed = std::dynamic_pointer_cast<ColorSettingTableViewCell>(cellOf("Fixed Accent"));
+    ASSERT_TRUE(fixed);
+    fixed->setSelected(true);
+    stack->settle();
+    EXPECT_FALSE(list->presentedViewController()) << "a fixed colour opens no picker";
+    const auto colour = std::dynamic_pointer_cast<ColorSettingTableViewCell>(cellOf("Accent"));
+    ASSERT_TRUE(colour);
+    colour->setSelected(true);
+    stack->settle();
+    auto picker = std::dynamic_pointer_cast<ColorPickerViewController>(list->presentedViewController());
+    ASSERT_TRUE(picker);
+    picker->cancel();
+    stack->settle();
+    EXPECT_EQ(value<ColorSetting>("Accent")->red, 1.0f) << "a cancel changes nothing";
+    colour->presentColorPicker();
+    stack->settle();
+    picker = std::dynamic_pointer_cast<ColorPickerViewController>(list->presentedViewController());
+    ASSERT_TRUE(picker);
+    picker->pick(ui::Color(0, 1, 0, 1));
+    EXPECT_EQ(value<ColorSetting>("Accent")->green, 1.0f) << "the colour is the setting's before the picker closes";
+    EXPECT_EQ(value<ColorSetting>("Accent")->red, 0.0f);
+    stack->settle();
+    EXPECT_FALSE(list->presentedViewController());
 }
 
 // What the decimal row makes of typed text within the row's bounds: always a finite number to save.

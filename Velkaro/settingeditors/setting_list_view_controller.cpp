@@ -43,8 +43,9 @@ void SettingListViewController::loadView() {
     tableView_ = TablePage::load(*this);
 }
 
+void SettingListViewController::viewDidLayoutSubviews() { TablePage::layout(*this, *tableView_); }
+
 void SettingListViewController::viewDidLoad() {
-    view()->setBackgroundColor(ui::Color::white(0.95));
     tableView_->setRowHeight(SettingTableViewCell::rowHeight);
     const std::vector<ui::TableView::CellFactory> factories{
         rowOf<TextSettingTableViewCell>(),   rowOf<SwitchSettingTableViewCell>(), rowOf<NumberSettingTableViewCell>(),

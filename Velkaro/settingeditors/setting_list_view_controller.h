@@ -33,6 +33,7 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void viewWillDisappear(bool animated) override;
 
     int numberOfRowsInSection(ui::TableView&, int section) override;

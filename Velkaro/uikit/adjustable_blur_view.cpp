@@ -24,6 +24,16 @@ void VisualEffectView::setBlurRadius(double radius) {
     resetBlurBase();
 }
 
+std::optional<ui::BackdropFilter> filterWithType(const std::vector<ui::BackdropFilter>& filters, const QString& type) {
+    for (const auto& filter : filters)
+        if (filter.type == type) return filter;
+    return std::nullopt;
+}
+
+std::optional<ui::BackdropFilter> gaussianBlurFilter(const ui::VisualEffectView& view) {
+    return filterWithType(view.backdropFilters(), ui::backdrop_filter::gaussianBlur);
+}
+
 void VisualEffect::applyTo(VisualEffectView& view) const {
     if (colorTint) view.setColorTint(colorTint);
     view.setColorTintAlpha(colorTintAlpha);

@@ -48,6 +48,11 @@ struct VisualEffect {
     void applyTo(VisualEffectView& view) const;
 };
 
+// The first filter of a chain with the type ("gaussianBlur", "colorSaturate"), or none.
+std::optional<ui::BackdropFilter> filterWithType(const std::vector<ui::BackdropFilter>& filters, const QString& type);
+// The Gaussian blur an effect view applies now, with its "inputRadius", or none.
+std::optional<ui::BackdropFilter> gaussianBlurFilter(const ui::VisualEffectView& view);
+
 // The first direct subview whose exact class is T (a subclass does not count).
 template <class T>
 std::shared_ptr<T> firstSubviewOfType(const ui::View& view) {

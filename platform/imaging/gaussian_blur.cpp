@@ -234,12 +234,10 @@ QImage reducedBlur(const QImage& image, double sigma, double workingSigma) {
     const double reducedSigma = sigma / reduction;
     const int margin = static_cast<int>(std::ceil(3 * reducedSigma));
     const QImage blurred = gaussianBlur(reducedWithClampedMargins(source, reduction, margin), reducedSigma);
-    // One blurred margin pixel stays on each side, so the stretch near the edges blends towards the
-    // margin instead of clamping at the outermost block's centre; it is cut off afterwards.
-    const int kept = std::min(margin, 1);
-    const QImage inner = blurred.copy(margin - kept, margin - kept, blurred.width() - 2 * (margin - kept), blurred.height() - 2 * (margin - kept));
-    const QImage stretched = bilinearStretched(inner, inner.size() * reduction, Threads::Workers);
-    QImage result = stretched.copy(kept * reduction, kept * reduction, image.width(), image.height());
+    // The region of the blurred copy the picture covers: the margins blend in at its edges
+    // instead of the stretch clamping at the outermost block's centre.
+    const QRectF covered(margin, margin, double(image.width()) / reduction, double(image.height()) / reduction);
+    QImage result = bilinearStretched(blurred, covered, image.size(), Threads::Workers);
     result.setDevicePixelRatio(image.devicePixelRatio());
     return result;
 }

@@ -222,24 +222,29 @@ std::vector<QImage> scaledDownFrames(const std::vector<QImage>& frames, const QS
 }
 
 QImage bilinearStretched(const QImage& source, const QSize& size, Threads threads) {
-    if (source.isNull() || size.isEmpty()) return {};
+    return bilinearStretched(source, QRectF(QPointF(0, 0), QSizeF(source.size())), size, threads);
+}
+
+QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize& size, Threads threads) {
+    if (source.isNull() || size.isEmpty() || !(region.width() > 0) || !(region.height() > 0)) return {};
     const QImage image = premultiplied(source);
     const int sw = image.width(), sh = image.height(), dw = size.width(), dh = size.height();
     // Per destination column: the left source column and the right one's weight in 1/256ths.
     struct Tap {
         int first, second, weight;
     };
-    auto taps = [](int from, int to) {
+    // `from` source pixels, of which the span from `offset` on covers the `to` destination pixels.
+    auto taps = [](int from, double offset, double span, int to) {
         std::vector<Tap> out(static_cast<std::size_t>(to));
-        const double step = double(from) / to;
+        const double step = span / to;
         for (int i = 0; i < to; ++i) {
-            const double at = std::clamp((i + 0.5) * step - 0.5, 0.0, double(from - 1));
+            const double at = std::clamp(offset + (i + 0.5) * step - 0.5, 0.0, double(from - 1));
             const int first = int(at);
             out[std::size_t(i)] = {first, std::min(first + 1, from - 1), int(std::lround((at - first) * 256))};
         }
         return out;
     };
-    const std::vector<Tap> columns = taps(sw, dw), rows = taps(sh, dh);
+    const std::vector<Tap> columns = taps(sw, region.x(), region.width(), dw), rows = taps(sh, region.y(), region.height(), dh);
     // Channels of two pixels blended at once: red and blue in one word, alpha and green in another.
     auto mix = [](quint32 a, quint32 b, int w) {
         const quint32 rb = ((a & 0xff00ff) * quint32(256 - w) + (b & 0xff00ff) * quint32(w)) >> 8 & 0xff00ff;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 
 #include <functional>
@@ -43,6 +44,9 @@ QImage boxDownscaled(const QImage& image, int factor, Threads threads = Threads:
 // clamped, premultiplied ARGB32 (on the calling thread unless asked otherwise): for bringing
 // reduced backdrops back up.
 QImage bilinearStretched(const QImage& image, const QSize& size, Threads threads = Threads::Calling);
+// The same for a region of the picture (in its pixels; pixels beyond it still blend in at its
+// edges, pixels beyond the picture repeat its border).
+QImage bilinearStretched(const QImage& image, const QRectF& region, const QSize& size, Threads threads = Threads::Calling);
 // The source scaled with its aspect ratio kept to fit inside `bounds`; never enlarged unless asked.
 QImage scaledToFit(const QImage& image, const QSize& bounds, bool allowEnlarging = false);
 // `size` pixels covered by the source scaled with its aspect ratio kept, centred, overflow cut equally.

@@ -210,6 +210,16 @@ TEST(ImageOps, BilinearStretchKeepsFlatColoursAndBlendsBetweenCentres) {
     EXPECT_TRUE(bilinearStretched(pair, QSize(0, 4)).isNull());
 }
 
+TEST(ImageOps, ARegionStretchSamplesBetweenTheRegionsPixelCentres) {
+    QImage ramp(3, 1, QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < 3; ++x) ramp.setPixel(x, 0, qRgba(100 * x, 0, 0, 255));
+    EXPECT_EQ(qRed(bilinearStretched(ramp, QRectF(1, 0, 1, 1), QSize(1, 1)).pixel(0, 0)), 100);
+    const QImage half = bilinearStretched(ramp, QRectF(0.5, 0, 2, 1), QSize(2, 1));
+    EXPECT_NEAR(qRed(half.pixel(0, 0)), 50, 1);
+    EXPECT_NEAR(qRed(half.pixel(1, 0)), 150, 1);
+    EXPECT_TRUE(bilinearStretched(ramp, QRectF(0, 0, 0, 1), QSize(2, 1)).isNull());
+}
+
 TEST(ImageOps, ParallelForVisitsEveryRowOnce) {
     for (int count : {0, 1, 31, 1000}) {
         std::vector<std::atomic<int>> visits(count);

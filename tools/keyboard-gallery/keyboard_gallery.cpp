@@ -2,6 +2,7 @@
 // keyboard in every look, light and dark; its three pages; a lit key with its pop-up; the emoji page;
 // the keyboards of the other languages; a home-button phone and the iPad.
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/keyboard/emoji/keyboard_emoji_view.h"
 #include "Velkaro/keyboard/keyboard_view_controller.h"
 
 #include "platform/foundation/clock.h"
@@ -56,6 +57,10 @@ public:
     bool render(const QString& name, const Shot& shot) {
         ui::ScopedDevice device(*ui::Device::preset(shot.device));
         auto player = std::make_shared<ScenePlayer>();
+        // The emoji page follows the process's player; here each picture has a player of its own.
+        KeyboardEmojiView::traitsProvider() = [shot] {
+            return EmojiPageTraits{emojiPageLook(shot.look, KeyboardEnvironment::isTablet()), shot.dark};
+        };
         player->setAppearance(shot.look);
         player->setDarkMode(shot.dark);
         player->language = shot.language;

@@ -239,10 +239,11 @@ TEST_F(EmojiPageTest, TouchedKeyPopsUpUntilTheTouchEndsAndTheContentStays) {
 TEST(FrequentlyUsedEmojiTest, AddKeepsThirtyMostRecentFirst) {
     testsupport::TempFolder folder;
     foundation::Preferences preferences(folder.filePath("preferences.ini"));
+    const auto store = [&preferences]() -> foundation::Preferences& { return preferences; };
     const QStringList& defaults = defaultFrequentlyUsedEmoji();
     const QString rocket = scalars({0x1F680});
     {
-        FrequentlyUsedEmoji emoji(preferences);
+        FrequentlyUsedEmoji emoji(store);
         EXPECT_EQ(emoji.list(), defaults);
         emoji.add(defaults.at(5));
         EXPECT_EQ(emoji.list().front(), defaults.at(5));
@@ -252,10 +253,10 @@ TEST(FrequentlyUsedEmojiTest, AddKeepsThirtyMostRecentFirst) {
         EXPECT_EQ(emoji.list().size(), 30);
         EXPECT_FALSE(emoji.list().contains(defaults.back()));
     }
-    EXPECT_EQ(FrequentlyUsedEmoji(preferences).list().front(), rocket);
+    EXPECT_EQ(FrequentlyUsedEmoji(store).list().front(), rocket);
 
     // A short stored list keeps the added emoji and is filled up from the smileys table.
-    FrequentlyUsedEmoji shortList(preferences);
+    FrequentlyUsedEmoji shortList(store);
     shortList.setList({});
     shortList.add(rocket);
     ASSERT_EQ(shortList.list().size(), 30);
@@ -264,7 +265,7 @@ TEST(FrequentlyUsedEmojiTest, AddKeepsThirtyMostRecentFirst) {
 
     // Anything but a list of texts is not a stored list.
     preferences.setValue(FrequentlyUsedEmoji::preferenceKey, 42);
-    EXPECT_EQ(FrequentlyUsedEmoji(preferences).list(), defaults);
+    EXPECT_EQ(FrequentlyUsedEmoji(store).list(), defaults);
 }
 
 }  // namespace

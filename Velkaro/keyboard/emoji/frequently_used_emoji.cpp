@@ -24,13 +24,12 @@ std::optional<QStringList> storedList(const QVariant& value) {
 }  // namespace
 
 FrequentlyUsedEmoji& FrequentlyUsedEmoji::shared() {
-    static FrequentlyUsedEmoji emoji(foundation::Preferences::standard());
+    static FrequentlyUsedEmoji emoji([]() -> foundation::Preferences& { return foundation::Preferences::standard(); });
     return emoji;
 }
 
-FrequentlyUsedEmoji::FrequentlyUsedEmoji(foundation::Preferences& preferences)
-    : preferences_(preferences), list_(defaultFrequentlyUsedEmoji()) {
-    if (const auto stored = storedList(preferences_.value(preferenceKey))) setList(*stored);
+FrequentlyUsedEmoji::FrequentlyUsedEmoji(Store store) : store_(std::move(store)), list_(defaultFrequentlyUsedEmoji()) {
+    if (const auto stored = storedList(store_().value(preferenceKey))) setList(*stored);
 }
 
 void FrequentlyUsedEmoji::setList(const QStringList& list) {
@@ -51,6 +50,6 @@ void FrequentlyUsedEmoji::add(const QString& emoji) {
     store();
 }
 
-void FrequentlyUsedEmoji::store() { preferences_.setValue(preferenceKey, list_); }
+void FrequentlyUsedEmoji::store() { store_().setValue(preferenceKey, list_); }
 
 }  // namespace velkaro

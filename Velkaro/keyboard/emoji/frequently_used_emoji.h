@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace foundation {
 class Preferences;
 }
@@ -20,8 +22,11 @@ public:
     // The process's list, read from the standard preferences on first use.
     static FrequentlyUsedEmoji& shared();
 
+    // Where the list is kept, asked at every read and store (the standard preferences may be replaced).
+    using Store = std::function<foundation::Preferences&()>;
+
     // The stored list when the store holds a list of texts, else the built-in one.
-    explicit FrequentlyUsedEmoji(foundation::Preferences& preferences);
+    explicit FrequentlyUsedEmoji(Store store);
 
     const QStringList& list() const { return list_; }
     void setList(const QStringList& list);
@@ -31,7 +36,7 @@ public:
 private:
     void store();
 
-    foundation::Preferences& preferences_;
+    Store store_;
     QStringList list_;
 };
 

@@ -53,8 +53,10 @@ KeyboardEmojiView::KeyboardEmojiView(const ui::Rect& frame)
     setFrame(frame);
     const EmojiPageDecor decor = emojiPageDecor(created_.look, created_.dark);
     popupColor = decor.popupColor;
-    genmojiButton = ui::make<ui::ImageView>(picture(decor.genmojiPictureName));
-    searchButton = ui::make<ui::ImageView>(picture(decor.searchPictureName));
+    // The top pictures are placed only from os26 on; the classic page never asks for them.
+    const bool placesTopPictures = created_.look != EmojiPageLook::classic;
+    genmojiButton = ui::make<ui::ImageView>(placesTopPictures ? picture(decor.genmojiPictureName) : ui::Image());
+    searchButton = ui::make<ui::ImageView>(placesTopPictures ? picture(decor.searchPictureName) : ui::Image());
 }
 
 void KeyboardEmojiView::setUp() {
@@ -75,7 +77,7 @@ void KeyboardEmojiView::setUp() {
     bottomView = ui::make<ui::StackView>();
     addSubview(scrollView);
     addSubview(bottomView);
-    normalKeyButton = pictureButton(emojiNormalKeyPictureName);
+    normalKeyButton = ui::make<ui::Button>(ui::ButtonType::Custom);
     deleteButton = ui::make<ui::Button>(ui::ButtonType::Custom);
     if (created_.look != EmojiPageLook::classic) {
         for (const auto& topPicture : {searchButton, genmojiButton}) {
@@ -101,7 +103,10 @@ void KeyboardEmojiView::setUpViews() {
     const EmojiPageTraits traits = traitsProvider()();
     scrollView->setBackgroundColor(ui::Color::clear());
     bottomView->setBackgroundColor(ui::Color::clear());
-    if (useInternationalMode) bottomView->addArrangedSubview(normalKeyButton);
+    if (useInternationalMode) {
+        normalKeyButton->setImage(picture(emojiNormalKeyPictureName), ui::ControlStateNormal);
+        bottomView->addArrangedSubview(normalKeyButton);
+    }
     for (const QString& name : emojiCategoryPictureNames(traits.look, traits.dark)) {
         auto button = pictureButton(name);
         categoryButtons.push_back(button);

@@ -1,0 +1,494 @@
+#include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
+
+#include "Velkaro/engine/emoji_text.h"
+#include "Velkaro/engine/player_assets.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/keyboard/emoji/frequently_used_emoji.h"
+#include "Velkaro/keyboard/emoji/keyboard_emoji_view.h"
+#include "Velkaro/keyboard/keyboard_emoji_page.h"
+#include "Velkaro/keyboard/typing/typing_characters.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/value_settings.h"
+#include "platform/foundation/dispatch.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_engine.h"
+#include "platform/ui/values/device.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace velkaro {
+
+namespace {
+
+constexpr double keyboardSlideDuration = 0.2;
+constexpr double defaultTextSize = 17;
+constexpr double os26KeysBottomPadding = 12;
+constexpr double os26KeyboardCornerRadius = 24;
+// A text list larger than this is not a list of texts to type.
+constexpr qint64 textListByteLimit = 1 << 20;
+const QString systemDefaultFont = QStringLiteral("System Default");
+const ui::Color lightKeyboardBackground{213 / 255.0, 214 / 255.0, 221 / 255.0, 1};
+const ui::Color darkKeyboardBackground = ui::Color::white(0.2);
+const ui::Color defaultCaretColor{0, 0.5, 1, 1};
+
+ui::Color colorOf(const ColorSetting& setting) { return {setting.red, setting.green, setting.blue, setting.alpha}; }
+
+std::optional<ui::ContentMode> contentModeFor(const QString& title) {
+    if (title == QStringLiteral("Aspect Fit")) return ui::ContentMode::ScaleAspectFit;
+    if (title == QStringLiteral("Aspect Fill")) return ui::ContentMode::ScaleAspectFill;
+    if (title == QStringLiteral("Scale Fill")) return ui::ContentMode::ScaleToFill;
+    return std::nullopt;
+}
+
+// The constraints the view holds itself: those on its own size, not those placing it.
+std::vector<ui::LayoutConstraintPtr> ownSizeConstraints(const ui::View& view) {
+    std::vector<ui::LayoutConstraintPtr> held;
+    for (const auto& constraint : ui::constraintsInvolving(view)) {
+        if (constraint->isSystemConstraint()) continue;
+        const auto first = constraint->firstItem().view.lock(), second = constraint->secondItem().view.lock();
+        if (first.get() == &view && (!second || second.get() == &view)) held.push_back(constraint);
+    }
+    return held;
+}
+
+ui::Image imageOf(const std::shared_ptr<ImageFileSetting>& setting) {
+    const QImage picture = setting->loadImage();
+    return picture.isNull() ? ui::Image() : ui::Image(picture);
+}
+
+}  // namespace
+
+void TypeOnSceneViewController::registerScreen() {
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<TypeOnSceneViewController>(); });
+}
+
+void TypeOnSceneViewController::setUp() {
+    ScenePlayerViewController::setUp();
+    keyboardViewController = ui::make<VirtualKeyboardViewController>();
+    flow = std::make_shared<TypeOnTextFlow>(keyboardViewController->typing);
+}
+
+std::shared_ptr<TypeOnTextView> TypeOnSceneViewController::makeTextView() const { return ui::make<TypeOnTextView>(); }
+
+double TypeOnSceneViewController::keyboardHeight() const {
+    return keyboardViewController->heightForOrientation(keyboardViewController->sizingOrientation(), false).keyboard;
+}
+
+void TypeOnSceneViewController::viewDidLoad() {
+    ScenePlayerViewController::viewDidLoad();
+    const auto& root = view();
+    scrollView = ui::make<ui::ScrollView>();
+    root->addSubview(scrollView);
+    scrollView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto page = ui::anchors(scrollView), edges = ui::anchors(root);
+    ui::LayoutConstraint::activate({page.top.constraintEqualTo(edges.top), page.left.constraintEqualTo(edges.left),
+                                    page.right.constraintEqualTo(edges.right), page.bottom.constraintEqualTo(edges.bottom)});
+
+    overlayImageView = ui::make<ui::ImageView>();
+    lastPhotoOverlayImageView = ui::make<ui::ImageView>();
+    for (const auto& overlay : {overlayImageView, lastPhotoOverlayImageView}) {
+        overlay->setUserInteractionEnabled(false);
+        root->addSubview(overlay);
+    }
+    lastPhotoOverlayImageView->setBackgroundColor(ui::Color::clear());
+    overlayImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    overlayImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto overlay = ui::anchors(overlayImageView);
+    ui::LayoutConstraint::activate({overlay.left.constraintEqualTo(edges.left), overlay.top.constraintEqualTo(edges.top),
+                                    overlay.right.constraintLessThanOrEqualTo(edges.right)});
+
+    backgroundImageView2 = ui::make<ui::ImageView>();
+    backgroundImageView2->setContentMode(ui::ContentMode::ScaleAspectFill);
+    scrollView->addSubview(backgroundImageView2);
+    textView = makeTextView();
+    scrollView->addSubview(textView);
+
+    addChild(keyboardViewController);
+    const auto& keyboard = keyboardViewController->view();
+    const double width = root->bounds().size.width, height = keyboardHeight();
+    keyboard->setFrame({0, root->bounds().size.height, width, height});
+    root->addSubview(keyboard);
+    keyboardViewController->forwardingView->setFrame({0, 0, width, height});
+
+    const auto& caret = keyboardViewController->caretView;
+    caret->setBackgroundColor(owner()->calibratedColor(caretColor));
+    scrollView->addSubview(caret);
+    scrollView->setBackgroundColor(ui::Color::whiteColor());
+
+    const std::weak_ptr<TypeOnSceneViewController> weak = std::static_pointer_cast<TypeOnSceneViewController>(shared_from_this());
+    keyboardViewController->didUpdateKeyboardFrame = foundation::guard(weak, [](TypeOnSceneViewController& screen) {
+        screen.keyboardFrameDidChange();
+    });
+    wireKeyboardCallbacks();
+
+    tapGesture = std::make_shared<ui::TapGestureRecognizer>();
+    tapGesture->addTarget(std::static_pointer_cast<TypeOnSceneViewController>(shared_from_this()), &TypeOnSceneViewController::didTap);
+    ui::GestureRecognizer::add(scrollView, tapGesture);
+}
+
+void TypeOnSceneViewController::wireKeyboardCallbacks() {
+    const std::weak_ptr<TypeOnSceneViewController> weak = std::static_pointer_cast<TypeOnSceneViewController>(shared_from_this());
+    const auto onMain = [weak, token = lifetime()](std::function<void(TypeOnSceneViewController&)> work) {
+        foundation::DispatchQueue::main().asyncAfter(0, [weak, work = std::move(work)] {
+            if (const auto screen = weak.lock()) work(*screen);
+        }, token);
+    };
+    const auto& typing = keyboardViewController->typing;
+    typing->inputCallback = [onMain](const QString& text) {
+        onMain([text](TypeOnSceneViewController& screen) { screen.flow->showTypedText(text); });
+    };
+    typing->backspaceCallback = [onMain] {
+        onMain([](TypeOnSceneViewController& screen) { screen.flow->eraseLastShownCharacter(); });
+    };
+    typing->enterCallback = foundation::guard(weak, [](TypeOnSceneViewController& screen) { screen.flow->skipToNextText(); });
+    typing->finishCallback = foundation::guard(weak, [](TypeOnSceneViewController& screen) { screen.flow->loadNextText(); });
+
+    flow->showText = foundation::guard(weak, [](TypeOnSceneViewController& screen, const QString& text) {
+        screen.textView->setText(text);
+    });
+    flow->shownText = [weak] {
+        const auto screen = weak.lock();
+        return screen ? screen->textView->text() : QString();
+    };
+    flow->updateCaret = foundation::guard(weak, [](TypeOnSceneViewController& screen) { screen.updateCaret(); });
+    flow->setShiftEnabled = foundation::guard(weak, [](TypeOnSceneViewController& screen, bool enabled) {
+        const auto& keyboard = screen.keyboardViewController;
+        keyboard->setShiftState(enabled ? ShiftState::enabled : ShiftState::disabled);
+        keyboard->updateKeyCaps(enabled);
+    });
+    flow->endStep = [onMain](void) {
+        onMain([](TypeOnSceneViewController& screen) { screen.callDidEndAction(); });
+    };
+}
+
+void TypeOnSceneViewController::keyboardFrameDidChange() {
+    const auto& keyboard = keyboardViewController->view();
+    const double height = keyboardHeight(), bottom = view()->bounds().size.height;
+    const ui::Rect frame = keyboard->frame();
+    keyboard->setFrame({frame.origin.x, isShownKeyboard ? bottom - height : bottom, frame.size.width, height});
+}
+
+ui::Color TypeOnSceneViewController::keyboardBackground() const {
+    return owner()->calibratedColor(isDarkMode ? darkKeyboardBackground : lightKeyboardBackground);
+}
+
+void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    flow->isSettingUp = true;
+    params = settings;
+    const auto& keyboard = keyboardViewController;
+    const auto& typing = keyboard->typing;
+    typing->currentCharacters.clear();
+    typing->enteredCharacters.clear();
+    ScenePlayerViewController::setupScene(settings, cue);
+    startupKeyboard = false;
+    isDarkMode = false;
+    const TypeOnSettingReader read(settings);
+    const auto player = owner();
+    const bool os26Look = player->looks().os26AndLater();
+
+    if (!read.isEmpty()) isDarkMode = read.switchValue(type_on::forceDarkMode).value_or(false);
+    keyboard->forwardingView->setBackgroundColor(isDarkMode  ? player->calibratedColor(darkKeyboardBackground)
+                                                 : os26Look ? ui::Color::clear()
+                                                            : player->calibratedColor(lightKeyboardBackground));
+
+    if (!textView->text().isEmpty()) {
+        pastTextViews.push_back(textView);
+        auto next = makeTextView();
+        scrollView->insertSubviewAbove(next, textView);
+        textView = next;
+    }
+
+    if (!read.isEmpty()) {
+        if (const auto background = read.value<ImageFileSetting>(type_on::backgroundImage))
+            backgroundImageView2->setImage(imageOf(background));
+        if (const auto allKeys = read.switchValue(type_on::useAllBluetoothKeysForTyping)) player->enableTypingAllKeys = *allKeys;
+        if (const auto voice = read.switchValue(type_on::voiceToText)) typing->canUseMicrophone = *voice;
+        if (const auto speed = read.decimal(type_on::siriDictationSpeed)) typing->micInputInterval = *speed;
+    }
+    if (const auto mode = read.choice(type_on::backgroundImageContentMode))
+        if (const auto contentMode = contentModeFor(*mode)) backgroundImageView2->setContentMode(*contentMode);
+    if (const auto overlay = read.value<ImageFileSetting>(type_on::overlayImage)) {
+        overlayImageView->setImage(imageOf(overlay));
+        ui::LayoutConstraint::deactivate(ownSizeConstraints(*overlayImageView));
+        const ui::Size size = overlayImageView->image().size();
+        if (size.width > 0 && size.height > 0) {
+            const auto own = ui::anchors(overlayImageView);
+            own.height.constraintEqualTo(own.width, size.height / size.width, 0)->setActive(true);
+        }
+    }
+
+    keyboard->emojiMode = false;
+    keyboard->applyEmojiMode();
+    keyboard->customPopupView.clear();
+    keyboard->customCurrentText.clear();
+    typing->enableFreeInput = read.switchValue(type_on::enableFreeInput).value_or(true);
+    const QString fontName = read.choice(type_on::font).value_or(systemDefaultFont);
+    keyboard->overlayImageView->setImage({});
+    for (const auto& icon : {keyboard->emojiXImageView, keyboard->micXImageView})
+        if (icon) icon->setHidden(false);
+
+    keyboard->view()->setBackgroundColor(keyboardBackground());
+    if (!isDarkMode && ui::Device::current().isSystemVersionAtLeast(26) && os26Look) {
+        keyboard->view()->layer()->setCornerRadius(os26KeyboardCornerRadius);
+        keyboard->view()->layer()->setMaskedCorners(ui::MinXMinYCorner | ui::MaxXMinYCorner);
+    }
+    applyKeyboardKind(read.choice(type_on::keyboardType));
+
+    const double size = double(read.whole(type_on::textSize).value_or(qint64(defaultTextSize)));
+    if (fontName == systemDefaultFont) {
+        textView->setFont(ui::Font::systemFont(size));
+    } else if (const auto font = ui::Font::named(fontName, size)) {
+        textView->setFont(*font);
+    }
+    if (const auto color = read.color(type_on::textColor)) textView->setTextColor(player->calibratedColor(colorOf(*color)));
+    if (os26Look) {
+        caretColor = player->calibratedColor(defaultCaretColor);
+        if (const auto color = read.color(type_on::cursorColor)) caretColor = player->calibratedColor(colorOf(*color));
+        keyboard->caretView->setBackgroundColor(caretColor);
+    }
+    keyboard->keysBottomPadding = os26Look ? os26KeysBottomPadding : 0;
+
+    flow->reset();
+    if (const auto hero = read.text(type_on::heroText); hero && !hero->isEmpty()) {
+        flow->textList.append(*hero);
+        collectEmoji(*hero);
+    }
+    flow->saveTextForLineBreak = read.switchValue(type_on::savePreviousTextList).value_or(false);
+    applyInvisibleKeyboard(read.switchValue(type_on::invisibleKeyboard));
+    if (const QStringList lines = textListLines(read); !lines.isEmpty()) flow->textList = lines;
+
+    if (const auto page = std::dynamic_pointer_cast<LinkedEmojiPage>(keyboard->emojiView)) {
+        page->page()->frequentlyUsed = FrequentlyUsedEmoji::shared().list();
+        page->page()->scrollView->reloadData();
+    }
+
+    if (const auto hide = read.switchValue(type_on::hideKeyboard)) hideKeyboard = *hide;
+    if (hideKeyboard) dismissKeyboard(false);
+    if (const auto local = read.switchValue(type_on::disableLocalControl)) typing->setEnableTap(!*local);
+    keyboard->view()->setHidden(hideKeyboard);
+
+    if (keyboard->layout) {
+        keyboard->layout->darkMode = isDarkMode;
+        keyboard->layout->applyKeyAppearance();
+    }
+    keyboard->updateBarIcons();
+
+    if (read.switchValue(type_on::clearPreviousTexts).value_or(false)) {
+        for (const auto& past : pastTextViews) past->removeFromSuperview();
+        pastTextViews.clear();
+        dismissKeyboard(false);
+    }
+
+    layoutFromSettings();
+    updateCaret();
+    flow->upperLetters = player->language->upperLetterSet();
+    flow->lowerLetters = player->language->lowerLetterSet();
+    flow->loadNextText();
+    // A screen on show already (reused for the next cue, or shown while the scene was prepared)
+    // gets no appear event.
+    if (startupKeyboard && (usingSameCueInRow || ui::ViewController::isAppeared())) {
+        const std::weak_ptr<TypeOnSceneViewController> weak = std::static_pointer_cast<TypeOnSceneViewController>(shared_from_this());
+        foundation::DispatchQueue::main().asyncAfter(0, foundation::guard(weak, [](TypeOnSceneViewController& screen) {
+            screen.presentKeyboard(false);
+        }), lifetime());
+    }
+    flow->isSettingUp = false;
+}
+
+void TypeOnSceneViewController::applyKeyboardKind(const std::optional<QString>& kind) {
+    if (!kind) return;
+    const auto& keyboard = keyboardViewController;
+    const QString picture = *kind == QStringLiteral("Phone")    ? QStringLiteral("keyboard_image_phone")
+                            : *kind == QStringLiteral("Number") ? QStringLiteral("keyboard_image_num")
+                                                                : QString();
+    if (!picture.isEmpty()) {
+        keyboard->enablePopup = false;
+        const QImage pad = owner()->calibratedImage(PlayerAssets::image(picture));
+        keyboard->overlayImageView->setImage(pad.isNull() ? ui::Image() : ui::Image(pad));
+        keyboard->overlayImageView->setTintColor(ui::Color::whiteColor());
+        for (const auto& icon : {keyboard->emojiXImageView, keyboard->micXImageView})
+            if (icon) icon->setHidden(true);
+        if (*kind == QStringLiteral("Number")) return;
+    }
+    const int previous = keyboard->currentMode;
+    keyboard->currentMode = Keyboard::lettersPage;
+    if (previous != Keyboard::lettersPage) keyboard->setMode(Keyboard::lettersPage);
+}
+
+void TypeOnSceneViewController::applyInvisibleKeyboard(const std::optional<bool>& invisible) {
+    if (!invisible) return;
+    const auto& keyboard = keyboardViewController->view();
+    for (const auto& subview : keyboard->subviews()) subview->setAlpha(*invisible ? 0 : 1);
+    keyboard->setBackgroundColor(*invisible ? ui::Color::clear() : keyboardBackground());
+}
+
+QStringList TypeOnSceneViewController::textListLines(const TypeOnSettingReader& read) const {
+    const auto setting = read.value<TextFileSetting>(type_on::textList);
+    if (!setting || setting->path.isEmpty()) return {};
+    QFile file(setting->path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > textListByteLimit) return {};
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(file.read(textListByteLimit));
+    if (decoder.hasError()) return {};
+    QStringList lines;
+    for (const QString& line : text.split(u'\n')) {
+        const QString kept = line.endsWith(u'\r') ? line.chopped(1) : line;
+        if (kept.isEmpty()) continue;
+        lines.append(kept);
+        collectEmoji(kept);
+    }
+    return lines;
+}
+
+void TypeOnSceneViewController::collectEmoji(const QString& text) const {
+    for (const QString& character : splitIntoTypingCharacters(false, text)) {
+        const auto scalars = character.toUcs4();
+        const bool hasEmoji = std::ranges::any_of(scalars, [](char32_t scalar) {
+            return containsOnlyEmoji(QString::fromUcs4(&scalar, 1));
+        });
+        if (hasEmoji) FrequentlyUsedEmoji::shared().add(character);
+    }
+}
+
+void TypeOnSceneViewController::layoutFromSettings() {
+    if (!params) return;
+    const TypeOnSettingReader read(*params);
+    const TypeOnLayoutSettings settings = readTypeOnLayoutSettings(read);
+    const auto& keyboard = keyboardViewController;
+    const auto player = owner();
+
+    flow->useAutoAdvance = settings.autoAdvance;
+    if (settings.disableScroll) scrollView->setScrollEnabled(!*settings.disableScroll);
+    if (settings.showKeyboardAtStart) startupKeyboard = true;
+    if (settings.useSpaceKeyForPeriod) useSpaceKeyForPeriod = *settings.useSpaceKeyForPeriod;
+    if (settings.usePassword) keyboard->typing->usePassword = *settings.usePassword;
+    if (settings.typeAmount) keyboard->typing->typeAmount = *settings.typeAmount;
+
+    lastPhotoOverlayImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
+    if (settings.overlayLastPhoto)
+        lastPhotoOverlayImageView->setImage(*settings.overlayLastPhoto && !player->lastPhotoImage.isNull()
+                                                ? ui::Image(player->lastPhotoImage)
+                                                : ui::Image());
+    const PhotoFrame photo = photoFrame({settings.photoFrameInPercent, settings.photoFrame, settings.photoCornerRadius,
+                                         view()->bounds().size, ui::Device::current().scale()});
+    if (photo.cornerRadius) lastPhotoOverlayImageView->layer()->setCornerRadius(*photo.cornerRadius);
+    lastPhotoOverlayImageView->setClipsToBounds(true);
+    if (photo.frame) lastPhotoOverlayImageView->setFrame(*photo.frame);
+
+    keyboard->useSpaceKeyForPeriod = useSpaceKeyForPeriod;
+    flow->useSpaceKeyForPeriod = useSpaceKeyForPeriod;
+
+    const ui::Image background = backgroundImageView2->image();
+    const ui::Size pixels = background.isNull() ? ui::Size{}
+                                                : ui::Size{background.size().width * background.scale(),
+                                                           background.size().height * background.scale()};
+    const TypeOnPageFrames frames = typeOnPageFrames(
+        {settings.placing, settings.textFrame, settings.referenceResolution, pixels, ui::Device::current().screenSize()});
+    if (frames.background) backgroundImageView2->setFrame(*frames.background);
+    if (frames.text) textView->setFrame(*frames.text);
+    if (frames.contentSize) scrollView->setContentSize(*frames.contentSize);
+    scrollView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
+    if (keyboard->emojiView) keyboard->emojiView->setUserInteractionEnabled(false);
+}
+
+void TypeOnSceneViewController::updateCaret() {
+    const auto& caret = keyboardViewController->caretView;
+    const ui::Rect end = textView->caretRectAtEnd();
+    const ui::Point origin = textView->frame().origin;
+    caret->setFrame({end.origin.x + origin.x, end.origin.y + origin.y, end.size.width, end.size.height});
+    if (isShownKeyboard) {
+        caret->startTimer();
+    } else {
+        caret->stopBlinking();
+    }
+}
+
+void TypeOnSceneViewController::presentKeyboard(bool animated) {
+    if (isShownKeyboard) return;
+    const auto& keyboard = keyboardViewController->view();
+    const std::weak_ptr<ui::View> weak = keyboard;
+    const double top = view()->bounds().size.height - keyboard->frame().size.height;
+    const auto slideIn = [weak, top] {
+        if (const auto moving = weak.lock()) {
+            const ui::Rect frame = moving->frame();
+            moving->setFrame({frame.origin.x, top, frame.size.width, frame.size.height});
+        }
+    };
+    animated ? ui::View::animate(keyboardSlideDuration, slideIn) : slideIn();
+    isShownKeyboard = true;
+    updateCaret();
+    const ui::EdgeInsets insets{0, 0, keyboard->frame().size.height, 0};
+    scrollView->setContentInset(insets);
+}
+
+void TypeOnSceneViewController::dismissKeyboard(bool animated) {
+    if (!isShownKeyboard) return;
+    const auto& keyboard = keyboardViewController->view();
+    const std::weak_ptr<ui::View> weak = keyboard;
+    const double bottom = view()->bounds().size.height;
+    const auto slideOut = [weak, bottom] {
+        if (const auto moving = weak.lock()) {
+            const ui::Rect frame = moving->frame();
+            moving->setFrame({frame.origin.x, bottom, frame.size.width, frame.size.height});
+        }
+    };
+    animated ? ui::View::animate(keyboardSlideDuration, slideOut) : slideOut();
+    keyboardViewController->caretView->stopBlinking();
+    scrollView->setContentInset({});
+    isShownKeyboard = false;
+}
+
+void TypeOnSceneViewController::didTap(ui::GestureRecognizer&) {
+    if (hideKeyboard) {
+        keyboardViewController->typeNextCharacter();
+    } else {
+        presentKeyboard(true);
+    }
+}
+
+void TypeOnSceneViewController::handleDownKey() {
+    if (!isShownKeyboard) {
+        presentKeyboard(true);
+    } else {
+        keyboardViewController->typeNextCharacter();
+    }
+}
+
+void TypeOnSceneViewController::handleUpKey() { keyboardViewController->deleteLastCharacter(); }
+
+void TypeOnSceneViewController::viewWillAppear(bool animated) {
+    ScenePlayerViewController::viewWillAppear(animated);
+    if (!startupKeyboard) return;
+    const std::weak_ptr<TypeOnSceneViewController> weak = std::static_pointer_cast<TypeOnSceneViewController>(shared_from_this());
+    foundation::DispatchQueue::main().asyncAfter(0, foundation::guard(weak, [](TypeOnSceneViewController& screen) {
+        screen.presentKeyboard(false);
+    }), lifetime());
+}
+
+void TypeOnSceneViewController::viewDidAppear(bool animated) {
+    ScenePlayerViewController::viewDidAppear(animated);
+    layoutFromSettings();
+    const std::weak_ptr<TypeOnSceneViewController> weak = std::static_pointer_cast<TypeOnSceneViewController>(shared_from_this());
+    foundation::DispatchQueue::main().asyncAfter(0, foundation::guard(weak, [](TypeOnSceneViewController& screen) {
+        screen.layoutFromSettings();
+    }), lifetime());
+}
+
+void TypeOnSceneViewController::viewWillDisappear(bool animated) {
+    ScenePlayerViewController::viewWillDisappear(animated);
+    owner()->enableTypingAllKeys = false;
+}
+
+void TypeOnSceneViewController::endScene(bool sameScreenFollows) {
+    ScenePlayerViewController::endScene(sameScreenFollows);
+    keyboardViewController->typing->abandonPress();
+    keyboardViewController->typing->stopDictation();
+    tapGesture->setEnabled(false);
+    tapGesture->setEnabled(true);
+    if (!sameScreenFollows) dismissKeyboard(false);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
+#include "Velkaro/scenes/typeon/type_on_settings.h"
+#include "Velkaro/scenes/typeon/type_on_text_flow.h"
+#include "Velkaro/scenes/typeon/type_on_text_view.h"
+#include "platform/ui/gestures/tap_gesture_recognizer.h"
+#include "platform/ui/scrolling/scroll_view.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velkaro {
+
+// A phone page on which a prepared text is typed on the imitated keyboard: any touch on the keyboard
+// (or a hardware or remote key) types the next character; at the end of each text the return key or
+// the space bar moves on, and after the last text the step ends.
+class TypeOnSceneViewController : public ScenePlayerViewController {
+public:
+    static inline const QString sceneKey = QStringLiteral("TypeOn");
+    // Makes the scene key's screens from now on.
+    static void registerScreen();
+
+    std::shared_ptr<ui::ImageView> backgroundImageView2;
+    std::shared_ptr<ui::ScrollView> scrollView;
+    std::shared_ptr<ui::ImageView> overlayImageView;
+    std::shared_ptr<ui::ImageView> lastPhotoOverlayImageView;
+    std::shared_ptr<TypeOnTextView> textView;
+    std::vector<std::shared_ptr<TypeOnTextView>> pastTextViews;
+    bool isShownKeyboard = false;
+    bool startupKeyboard = false;
+    bool hideKeyboard = false;
+    bool useSpaceKeyForPeriod = false;
+    std::shared_ptr<VirtualKeyboardViewController> keyboardViewController;
+    ui::Color caretColor{0, 0.5, 1, 1};
+    std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
+    bool isDarkMode = false;
+    std::optional<SettingsByName> params;
+    // The texts and where typing is.
+    std::shared_ptr<TypeOnTextFlow> flow;
+
+    void dismissKeyboard(bool animated);
+    void presentKeyboard(bool animated);
+    void updateCaret();
+    void loadNextText() { flow->loadNextText(); }
+    void layoutFromSettings();
+
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void endScene(bool sameScreenFollows) override;
+    void handleEnterKey() override {}
+    void handleDownKey() override;
+    void handleUpKey() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void didTap(ui::GestureRecognizer&);
+
+protected:
+    void setUp() override;
+
+private:
+    void keyboardFrameDidChange();
+    double keyboardHeight() const;
+    ui::Color keyboardBackground() const;
+    void applyKeyboardKind(const std::optional<QString>& kind);
+    void applyInvisibleKeyboard(const std::optional<bool>& invisible);
+    void collectEmoji(const QString& text) const;
+    QStringList textListLines(const TypeOnSettingReader& settings) const;
+    void wireKeyboardCallbacks();
+    std::shared_ptr<TypeOnTextView> makeTextView() const;
+    std::shared_ptr<ScenePlayer> owner() const { return player(); }
+};
+
+}  // namespace velkaro

@@ -1,0 +1,197 @@
+#include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
+
+#include "Velkaro/engine/engine_test_support.h"
+#include "Velkaro/keyboard/keyboard_emoji_page.h"
+#include "platform/foundation/preferences.h"
+#include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/touch_injector.h"
+#include "platform/ui/views/window.h"
+#include "platform/ui/values/device.h"
+
+#include "testsupport/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+class TypeOnSceneTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TypeOnSceneViewController::registerScreen(); }
+    // The frequently used emoji the scenes store go to a store of the test's own.
+    void SetUp() override {
+        foundation::Preferences::setStandard(std::make_shared<foundation::Preferences>(folder.filePath("preferences.ini")));
+    }
+    void TearDown() override { foundation::Preferences::setStandard(nullptr); }
+
+    // The player's root in a window of the phone's screen, as the program shows it.
+    static std::shared_ptr<ui::Window> showInWindow(PreparedScene& scene) {
+        auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
+        scene.root->showAsRoot(window);
+        return window;
+    }
+    static std::shared_ptr<TypeOnSceneViewController> shown(PreparedScene& scene) {
+        return std::dynamic_pointer_cast<TypeOnSceneViewController>(scene.root->currentViewController());
+    }
+    static ui::Point centreIn(const ui::View& view, const ui::View& root) {
+        const ui::Rect bounds = view.bounds();
+        return view.convertPoint({bounds.midX(), bounds.midY()}, &root);
+    }
+
+    testsupport::TempFolder folder;
+};
+
+TEST_F(TypeOnSceneTest, EachTouchTypesOneCharacterAndReturnEndsTheStep) {
+    PreparedScene scene({makeCue("TypeOn", "A",
+                                 {setting("Hero Text", text("Hi!")), setting("Show Keyboard at Start", toggle(true)),
+                                  setting("Enable Free Input", toggle(false))}),
+                         makeCue("TypeOn", "B", {setting("Hero Text", text("Bye"))})});
+    const auto window = showInWindow(scene);
+    scene.start();
+    scene.pump(1);
+    const auto screen = shown(scene);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isShownKeyboard);
+    const auto& root = window;
+    const auto& keyboard = screen->keyboardViewController;
+    ui::TouchInjector fingers(ui::EventDispatcher::create(root), scene.clock.clock());
+
+    // Wherever the touch lands on the keys, the next character of the text is typed.
+    const auto letters = keyboard->keyViewsForText("q");
+    ASSERT_FALSE(letters.empty());
+    const ui::Point anyKey = centreIn(*letters.front(), *root);
+    const QString expected[] = {"H", "Hi", "Hi", "Hi!"};  // "!" lives on another page: one touch switches
+    for (const QString& text : expected) {
+        fingers.tap(anyKey);
+        scene.pump(0.1);
+        EXPECT_EQ(screen->textView->text(), text);
+    }
+    EXPECT_TRUE(ui::View::areAnimationsEnabled());
+    EXPECT_EQ(scene.current(), "A");
+
+    const auto enter = keyboard->keyViewsForText("enter");
+    ASSERT_FALSE(enter.empty());
+    fingers.tap(centreIn(*enter.front(), *root));
+    scene.pump(1);
+    EXPECT_EQ(scene.current(), "B");
+}
+
+TEST_F(TypeOnSceneTest, AnEmojiIsTypedOnTheEmojiPageAndHeadsItsFrequentlyUsedKeys) {
+    const QString grin = QString::fromUcs4(U"\U0001F973");  // not among the built-in frequently used
+    PreparedScene scene({makeCue("TypeOn", "A",
+                                 {setting("Hero Text", text("a" + grin)), setting("Show Keyboard at Start", toggle(true)),
+                                  setting("Enable Free Input", toggle(false))})});
+    const auto window = showInWindow(scene);
+    scene.start();
+    scene.pump(1);
+    const auto screen = shown(scene);
+    ASSERT_TRUE(screen);
+    const auto& keyboard = screen->keyboardViewController;
+    const auto page = std::dynamic_pointer_cast<LinkedEmojiPage>(keyboard->emojiView);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->page()->frequentlyUsed.front(), grin);
+    ui::TouchInjector fingers(ui::EventDispatcher::create(window), scene.clock.clock());
+    const ui::Point anyKey = centreIn(*keyboard->keyViewsForText("q").front(), *window);
+    fingers.tap(anyKey);  // a
+    fingers.tap(anyKey);  // to the emoji page
+    scene.pump(0.1);
+    EXPECT_EQ(screen->textView->text(), "a");
+    EXPECT_TRUE(keyboard->emojiMode);
+    fingers.tap(anyKey);
+    scene.pump(0.1);
+    EXPECT_EQ(screen->textView->text(), "a" + grin);
+}
+
+TEST_F(TypeOnSceneTest, EarlierTextsStayUnderTheNextUnlessClearedAndLocalControlCanBeOff) {
+    PreparedScene scene({makeCue("TypeOn", "A", {setting("Hero Text", text("one")), setting("Enable Free Input", toggle(false))}),
+                         makeCue("TypeOn", "B",
+                                 {setting("Hero Text", text("two")), setting("Disable Local Control", toggle(true)),
+                                  setting("Show Keyboard at Start", toggle(true))}),
+                         makeCue("TypeOn", "C", {setting("Hero Text", text("x")), setting("Clear Previous Texts", toggle(true))})});
+    const auto window = showInWindow(scene);
+    scene.start();
+    scene.pump(1);
+    const auto screen = shown(scene);
+    ASSERT_TRUE(screen);
+    for (int i = 0; i < 5; ++i) screen->handleDownKey();  // slides in, types "one", then finishes
+    scene.pump(1);
+    ASSERT_EQ(scene.current(), "B");
+    ASSERT_EQ(screen->pastTextViews.size(), 1u);
+    const auto first = screen->pastTextViews.front();
+    EXPECT_EQ(first->text(), "one");
+    EXPECT_EQ(first->superview(), screen->scrollView);
+    const auto& siblings = screen->scrollView->subviews();
+    EXPECT_LT(std::find(siblings.begin(), siblings.end(), first), std::find(siblings.begin(), siblings.end(), screen->textView));
+
+    // Touches on the keyboard do nothing; the down-arrow key still types.
+    ui::TouchInjector fingers(ui::EventDispatcher::create(window), scene.clock.clock());
+    fingers.tap(centreIn(*screen->keyboardViewController->keyViewsForText("q").front(), *window));
+    scene.pump(0.1);
+    EXPECT_EQ(screen->textView->text(), "");
+    screen->handleDownKey();
+    scene.pump();
+    EXPECT_EQ(screen->textView->text(), "t");
+    for (int i = 0; i < 3; ++i) screen->handleDownKey();
+    scene.pump(1);
+    ASSERT_EQ(scene.current(), "C");
+    EXPECT_TRUE(screen->pastTextViews.empty());
+    EXPECT_FALSE(first->superview());
+    EXPECT_FALSE(screen->isShownKeyboard);
+}
+
+TEST_F(TypeOnSceneTest, KeyboardOptionsAndAnUnusableTextFrame) {
+    PreparedScene scene({makeCue("TypeOn", "A",
+                                 {setting("Hero Text", text("hi")), setting("Keyboard Type", choice("Phone")),
+                                  setting("Invisible Keyboard", toggle(true)), setting("Force Dark Mode", toggle(true)),
+                                  setting("Text Frame Type", choice("Reference")),
+                                  setting("Text Frame Size Width", decimal(100)),
+                                  setting("Reference Resolution Width", decimal(0))})});
+    const auto window = showInWindow(scene);
+    scene.start();
+    scene.pump(1);
+    const auto screen = shown(scene);
+    ASSERT_TRUE(screen);
+    const auto& keyboard = screen->keyboardViewController;
+    EXPECT_FALSE(keyboard->enablePopup);
+    EXPECT_TRUE(keyboard->micXImageView->isHidden());
+    EXPECT_EQ(keyboard->currentMode, Keyboard::lettersPage);
+    for (const auto& subview : keyboard->view()->subviews()) EXPECT_EQ(subview->alpha(), 0);
+    EXPECT_TRUE(screen->isDarkMode);
+    ASSERT_TRUE(keyboard->layout);
+    EXPECT_TRUE(keyboard->layout->darkMode);
+    // A zero reference width gives no text frame: the text view keeps the one it had.
+    EXPECT_EQ(screen->textView->frame(), ui::Rect());
+}
+
+TEST_F(TypeOnSceneTest, HiddenKeyboardTypesOnTapsAndKeysEraseAndType) {
+    PreparedScene scene({makeCue("TypeOn", "A", {setting("Hero Text", text("abc")), setting("Hide Keyboard", toggle(true))}),
+                         makeCue("TypeOn", "B")});
+    const auto window = showInWindow(scene);
+    scene.start();
+    scene.pump(1);
+    const auto screen = shown(scene);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->keyboardViewController->view()->isHidden());
+    screen->handleDownKey();  // the first key only slides the hidden keyboard in
+    scene.pump(0.5);
+    EXPECT_TRUE(screen->isShownKeyboard);
+    EXPECT_EQ(screen->textView->text(), "");
+    for (int i = 0; i < 3; ++i) screen->handleDownKey();
+    scene.pump();
+    EXPECT_EQ(screen->textView->text(), "abc");
+    screen->handleUpKey();
+    scene.pump();
+    EXPECT_EQ(screen->textView->text(), "ab");
+    screen->handleDownKey();
+    scene.pump();
+    EXPECT_EQ(screen->textView->text(), "abc");
+    EXPECT_EQ(scene.current(), "A");
+    screen->handleDownKey();  // after the last text
+    scene.pump(1);
+    EXPECT_EQ(scene.current(), "B");
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,183 @@
+// The player as the editor's inline child: a "scene" line of a 10 MB scene to the first frame of that
+// scene in the frame buffer (target 1 s), and a tap's mouse lines to the changed frame (target 50 ms);
+// counter target_ratio. The scene is the demo project with a 10 MB picture, exported by the editor.
+#include "Orbisk/editor/inline_protocol.h"
+#include "platform/foundation/inline_frame_buffer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <random>
+
+namespace {
+
+namespace protocol = orbisk::editor::inline_protocol;
+using foundation::InlineFrameBuffer;
+
+constexpr int patienceMs = 60000;
+constexpr int quietMs = 700;
+
+// A copy of the demo project whose poster is a 10 MB picture of noise, exported as a "scene" line.
+QByteArray bigSceneLine(const QTemporaryDir& work) {
+    const QString project = work.filePath(QStringLiteral("demo/demo.vkosceneproj"));
+    QDir().mkpath(work.filePath(QStringLiteral("demo/media/icons")));
+    QFile::copy(QStringLiteral(VELKARO_SOURCE "/testdata/demo/demo.vkosceneproj"), project);
+    for (const QString& icon : QDir(QStringLiteral(VELKARO_SOURCE "/testdata/demo/media/icons")).entryList(QDir::Files))
+        QFile::copy(QStringLiteral(VELKARO_SOURCE "/testdata/demo/media/icons/") + icon, work.filePath("demo/media/icons/" + icon));
+    QImage noise(1600, 1600, QImage::Format_RGB32);
+    std::mt19937 generator(20261227);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) row[x] = generator();
+    }
+    noise.save(work.filePath(QStringLiteral("demo/media/poster.png")));
+    const QString scene = work.filePath(QStringLiteral("big.vkoscene"));
+    QProcess exporter;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    exporter.setProcessEnvironment(environment);
+    exporter.start(QStringLiteral(ORBISK_PROGRAM), {QStringLiteral("--export"), project, scene});
+    exporter.waitForFinished(patienceMs);
+    QFile file(scene);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QByteArrayLiteral("scene ") + file.readAll().toBase64() + '\n';
+}
+
+class Child {
+public:
+    explicit Child(const QTemporaryDir& work) {
+        auto environment = protocol::childEnvironment(QProcessEnvironment::systemEnvironment());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), work.filePath(QStringLiteral("runtime")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QDir().mkpath(work.filePath(QStringLiteral("runtime")));
+        QFile::setPermissions(work.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        process_.setProcessEnvironment(environment);
+        process_.start(QStringLiteral(VELKARO_PROGRAM), {QStringLiteral("-ApplePersistenceIgnoreState"), QStringLiteral("YES")});
+        QElapsedTimer clock;
+        clock.start();
+        std::optional<std::uint32_t> context;
+        QByteArray output;
+        while (!context && clock.elapsed() < patienceMs && process_.waitForReadyRead(patienceMs)) {
+            output += process_.readAllStandardOutput();
+            for (const QString& line : protocol::takeLines(output)) {
+                const auto parsed = protocol::parseChildLine(line);
+                if (const auto* found = std::get_if<protocol::ContextLine>(&parsed)) context = found->context;
+            }
+        }
+        if (!context) return;
+        auto opened = InlineFrameBuffer::open(
+            QDir(work.filePath(QStringLiteral("runtime/velkaro"))).filePath(InlineFrameBuffer::fileName(*context)));
+        if (opened) buffer_ = std::move(*opened);
+    }
+    ~Child() {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(patienceMs)) process_.kill();
+    }
+
+    bool isReady() const { return buffer_ != nullptr; }
+    void send(const QByteArray& line) {
+        process_.write(line);
+        process_.waitForBytesWritten(patienceMs);
+    }
+    // Until the child reports the scene line's number as playing.
+    bool waitForPlaying(int number) {
+        const QByteArray wanted = QStringLiteral("inline scene %1: playing").arg(number).toUtf8();
+        QElapsedTimer clock;
+        clock.start();
+        while (!diagnostics_.contains(wanted) && clock.elapsed() < patienceMs) {
+            process_.waitForReadyRead(1);
+            diagnostics_ += process_.readAllStandardError();
+            process_.readAllStandardOutput();
+        }
+        return diagnostics_.contains(wanted);
+    }
+    // The next whole frame after the last one seen.
+    bool waitForFrame(int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds) {
+            if (const auto frame = buffer_->readFrame(sequence_)) {
+                sequence_ = frame->second.sequence;
+                return true;
+            }
+            process_.waitForReadyRead(0);
+        }
+        return false;
+    }
+    void settle() {
+        while (waitForFrame(quietMs)) {
+        }
+    }
+
+private:
+    QProcess process_;
+    std::unique_ptr<InlineFrameBuffer> buffer_;
+    std::uint64_t sequence_ = 0;
+    QByteArray diagnostics_;
+};
+
+struct Fixture {
+    QTemporaryDir work;
+    QByteArray sceneLine = bigSceneLine(work);
+    std::unique_ptr<Child> child = std::make_unique<Child>(work);
+    int scenes = 0;
+};
+
+Fixture& fixture() {
+    static Fixture shared;
+    return shared;
+}
+
+void BM_SceneLineToFirstFrame(benchmark::State& state) {
+    auto& f = fixture();
+    if (f.sceneLine.isEmpty() || !f.child->isReady()) return state.SkipWithError("no scene or no child");
+    state.counters["scene_mb"] = f.sceneLine.size() * 3.0 / 4 / 1e6;
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.child->settle();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        f.child->send(f.sceneLine);
+        if (!f.child->waitForPlaying(++f.scenes) || !f.child->waitForFrame(patienceMs)) return state.SkipWithError("no frame");
+        total += clock.nsecsElapsed() / 1e9;
+    }
+    state.counters["target_ratio"] = total / double(state.iterations()) / 1.0;
+}
+BENCHMARK(BM_SceneLineToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_MouseLineToChangedFrame(benchmark::State& state) {
+    auto& f = fixture();
+    if (f.sceneLine.isEmpty() || !f.child->isReady()) return state.SkipWithError("no scene or no child");
+    const QByteArray tap = (protocol::mouseLine(QStringLiteral("down"), {169, 368}) + u'\n' +
+                            protocol::mouseLine(QStringLiteral("up"), {169, 368}) + u'\n').toUtf8();
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A fresh scene each time: its first screen is a stand-in that steps on a tap.
+        f.child->send(f.sceneLine);
+        f.child->waitForPlaying(++f.scenes);
+        f.child->settle();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        f.child->send(tap);
+        if (!f.child->waitForFrame(patienceMs)) return state.SkipWithError("the tap changed nothing");
+        total += clock.nsecsElapsed() / 1e9;
+    }
+    state.counters["target_ratio"] = total / double(state.iterations()) / 0.050;
+}
+BENCHMARK(BM_MouseLineToChangedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
