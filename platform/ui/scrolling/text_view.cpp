@@ -136,6 +136,11 @@ void TextView::setEditable(bool editable) {
     if (container_) container_->setNeedsDisplay();
 }
 
+bool TextView::canResignFirstResponder() const {
+    if (container_) container_->setNeedsDisplay();
+    return true;
+}
+
 void TextView::typed() {
     auto keepAlive = shared_from_this();
     contentChanged();

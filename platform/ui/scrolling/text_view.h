@@ -55,6 +55,8 @@ public:
     Point textOrigin() const;
 
     bool canBecomeFirstResponder() const override { return editable_ || selectable_; }
+    // Always lets go; the caret goes with it.
+    bool canResignFirstResponder() const override;
     std::shared_ptr<Responder> nextResponder() const override { return responderAfterView(*this); }
     void pressesBegan(const std::vector<Press>& presses, const Event& event) override;
     Size sizeThatFits(Size size) const override;

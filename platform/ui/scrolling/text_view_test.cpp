@@ -107,8 +107,15 @@ TEST_F(TextViewTest, LongTextWrapsIntoTheContentSizeAndScrolls) {
     EXPECT_EQ(fits.height, 30 + std::ceil(layout.size().height) + 8);
 }
 
-TEST_F(TextViewTest, EmptyTextDrawsNothingAndCentredTextSitsInTheMiddle) {
+TEST_F(TextViewTest, EmptyTextDrawsOnlyTheCaretWhileEditingAndCentredTextSitsInTheMiddle) {
     EXPECT_FALSE(firstInkedRow());
+    tapView();
+    const std::optional<int> caretTop = firstInkedRow();
+    ASSERT_TRUE(caretTop);
+    EXPECT_GE(*caretTop, 8);
+    view->resignFirstResponder();
+    EXPECT_FALSE(firstInkedRow());
+
     view->setFont(Font::systemFont(20));
     view->setTextAlignment(TextAlignment::Center);
     view->setText("ab");
