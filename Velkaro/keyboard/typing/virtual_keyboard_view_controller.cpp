@@ -21,7 +21,7 @@ ui::Rect grown(const ui::Rect& rect, const ui::EdgeInsets& by) {
             rect.size.height + by.top + by.bottom};
 }
 
-bool insideAny(const std::vector<std::shared_ptr<KeyboardKey>>& keys, ui::Point point) {
+bool insideAny(const std::vector<std::shared_ptr<ui::Control>>& keys, ui::Point point) {
     for (const auto& key : keys)
         if (key->frame().contains(point)) return true;
     return false;

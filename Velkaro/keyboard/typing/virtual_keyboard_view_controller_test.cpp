@@ -26,7 +26,7 @@ protected:
                 if (key->type == type) return keyboard->layout->viewForKey(key);
         return nullptr;
     }
-    void tap(const std::shared_ptr<KeyboardKey>& key) {
+    void tap(const std::shared_ptr<ui::View>& key) {
         ASSERT_TRUE(key);
         const ui::Rect bounds = key->bounds();
         fingers.tap(key->convertPoint({bounds.midX(), bounds.midY()}, keyboard->view().get()));

@@ -6,7 +6,7 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/keyboard/emoji/frequently_used_emoji.h"
 #include "Velkaro/keyboard/emoji/keyboard_emoji_view.h"
-#include "Velkaro/keyboard/typing/emoji_keyboard_page.h"
+#include "Velkaro/keyboard/keyboard_emoji_page.h"
 #include "Velkaro/keyboard/typing/typing_characters.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -62,7 +62,6 @@ ui::Image imageOf(const std::shared_ptr<ImageFileSetting>& setting) {
 }  // namespace
 
 void TypeOnSceneViewController::registerScreen() {
-    EmojiKeyboardPage::install();
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<TypeOnSceneViewController>(); });
 }
 
@@ -261,9 +260,9 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
     applyInvisibleKeyboard(read.switchValue(type_on::invisibleKeyboard));
     if (const QStringList lines = textListLines(read); !lines.isEmpty()) flow->textList = lines;
 
-    if (const auto page = std::dynamic_pointer_cast<EmojiKeyboardPage>(keyboard->emojiView)) {
-        page->page->frequentlyUsed = FrequentlyUsedEmoji::shared().list();
-        page->page->scrollView->reloadData();
+    if (const auto page = std::dynamic_pointer_cast<LinkedEmojiPage>(keyboard->emojiView)) {
+        page->page()->frequentlyUsed = FrequentlyUsedEmoji::shared().list();
+        page->page()->scrollView->reloadData();
     }
 
     if (const auto hide = read.switchValue(type_on::hideKeyboard)) hideKeyboard = *hide;

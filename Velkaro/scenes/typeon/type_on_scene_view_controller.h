@@ -20,7 +20,7 @@ namespace velkaro {
 class TypeOnSceneViewController : public ScenePlayerViewController {
 public:
     static inline const QString sceneKey = QStringLiteral("TypeOn");
-    // Makes the scene key's screens from now on (and installs the keyboard's emoji page).
+    // Makes the scene key's screens from now on.
     static void registerScreen();
 
     std::shared_ptr<ui::ImageView> backgroundImageView2;

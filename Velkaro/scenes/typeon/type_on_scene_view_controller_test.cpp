@@ -1,7 +1,7 @@
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 
 #include "Velkaro/engine/engine_test_support.h"
-#include "Velkaro/keyboard/typing/emoji_keyboard_page.h"
+#include "Velkaro/keyboard/keyboard_emoji_page.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/touch_injector.h"
@@ -89,9 +89,9 @@ TEST_F(TypeOnSceneTest, AnEmojiIsTypedOnTheEmojiPageAndHeadsItsFrequentlyUsedKey
     const auto screen = shown(scene);
     ASSERT_TRUE(screen);
     const auto& keyboard = screen->keyboardViewController;
-    const auto page = std::dynamic_pointer_cast<EmojiKeyboardPage>(keyboard->emojiView);
+    const auto page = std::dynamic_pointer_cast<LinkedEmojiPage>(keyboard->emojiView);
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->page->frequentlyUsed.front(), grin);
+    EXPECT_EQ(page->page()->frequentlyUsed.front(), grin);
     ui::TouchInjector fingers(ui::EventDispatcher::create(window), scene.clock.clock());
     const ui::Point anyKey = centreIn(*keyboard->keyViewsForText("q").front(), *window);
     fingers.tap(anyKey);  // a
@@ -139,6 +139,30 @@ TEST_F(TypeOnSceneTest, EarlierTextsStayUnderTheNextUnlessClearedAndLocalControl
     EXPECT_TRUE(screen->pastTextViews.empty());
     EXPECT_FALSE(first->superview());
     EXPECT_FALSE(screen->isShownKeyboard);
+}
+
+TEST_F(TypeOnSceneTest, KeyboardOptionsAndAnUnusableTextFrame) {
+    PreparedScene scene({makeCue("TypeOn", "A",
+                                 {setting("Hero Text", text("hi")), setting("Keyboard Type", choice("Phone")),
+                                  setting("Invisible Keyboard", toggle(true)), setting("Force Dark Mode", toggle(true)),
+                                  setting("Text Frame Type", choice("Reference")),
+                                  setting("Text Frame Size Width", decimal(100)),
+                                  setting("Reference Resolution Width", decimal(0))})});
+    const auto window = showInWindow(scene);
+    scene.start();
+    scene.pump(1);
+    const auto screen = shown(scene);
+    ASSERT_TRUE(screen);
+    const auto& keyboard = screen->keyboardViewController;
+    EXPECT_FALSE(keyboard->enablePopup);
+    EXPECT_TRUE(keyboard->micXImageView->isHidden());
+    EXPECT_EQ(keyboard->currentMode, Keyboard::lettersPage);
+    for (const auto& subview : keyboard->view()->subviews()) EXPECT_EQ(subview->alpha(), 0);
+    EXPECT_TRUE(screen->isDarkMode);
+    ASSERT_TRUE(keyboard->layout);
+    EXPECT_TRUE(keyboard->layout->darkMode);
+    // A zero reference width gives no text frame: the text view keeps the one it had.
+    EXPECT_EQ(screen->textView->frame(), ui::Rect());
 }
 
 TEST_F(TypeOnSceneTest, HiddenKeyboardTypesOnTapsAndKeysEraseAndType) {
