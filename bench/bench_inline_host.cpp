@@ -32,7 +32,7 @@ QByteArray bigSceneLine(const QTemporaryDir& work) {
     QFile::copy(QStringLiteral(VELKARO_SOURCE "/testdata/demo/demo.vkosceneproj"), project);
     for (const QString& icon : QDir(QStringLiteral(VELKARO_SOURCE "/testdata/demo/media/icons")).entryList(QDir::Files))
         QFile::copy(QStringLiteral(VELKARO_SOURCE "/testdata/demo/media/icons/") + icon, work.filePath("demo/media/icons/" + icon));
-    QImage noise(1600, 1600, QImage::Format_RGB32);
+    QImage noise(1830, 1830, QImage::Format_RGB32);
     std::mt19937 generator(20261227);
     for (int y = 0; y < noise.height(); ++y) {
         auto* row = reinterpret_cast<quint32*>(noise.scanLine(y));

@@ -1,8 +1,10 @@
 // uikit-gallery OUTDIR: renders the player kit's views to PNG for looking at: popovers and the
 // popover list, round pictures and labels, the blurred wallpaper copy, the label with links, the
-// waveform, the shimmer hint, the cross-fade button, the blur and gradient views and contact pictures.
+// waveform, the shimmer hint, the cross-fade button, the blur and gradient views, contact pictures,
+// the text views with their placeholder and the background video behind a call.
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/uikit/adjustable_blur_view.h"
+#include "Velkaro/uikit/background_video_view.h"
 #include "Velkaro/uikit/circle_image_view.h"
 #include "Velkaro/uikit/contact_initials_image.h"
 #include "Velkaro/uikit/cross_fade_image_button.h"
@@ -10,6 +12,7 @@
 #include "Velkaro/uikit/gradient_view.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/nantes_label.h"
+#include "Velkaro/uikit/place_holder_text_view.h"
 #include "Velkaro/uikit/popover.h"
 #include "Velkaro/uikit/popover_configuration.h"
 #include "Velkaro/uikit/popover_table_view_controller.h"
@@ -20,6 +23,7 @@
 #include "Velkaro/cues/contact_initials.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/media/test_video_fixture.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/hosts/offscreen_host.h"
@@ -31,6 +35,7 @@
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 using namespace ui;
@@ -344,6 +349,56 @@ bool popoverList(const QString& folder, foundation::VirtualClock& clock) {
     return save(root, folder, "popover-list");
 }
 
+// The caption field of a post: its placeholder while empty and typed text after, a read-only text
+// view, and a call's background video (a generated clip) filling its frame.
+bool textViews(const QString& folder) {
+    auto root = make<View>(Rect({0, 0}, screen));
+    root->setBackgroundColor(Color::black());
+    const auto captionField = [&](const QString& title, double y, const QString& text) {
+        root->addSubview(caption(title, Rect(20, y - 22, 350, 18), Color::whiteColor()));
+        auto field = make<velkaro::UIPlaceHolderTextView>(Rect(20, y, 350, 90));
+        field->setBackgroundColor(Color::white(0.12));
+        field->setFont(Font::systemFont(16));
+        field->setTextColor(Color::whiteColor());
+        field->setPlaceHolderColor(Color::white(0.55));
+        field->setPlaceHolder("Write a caption...");
+        field->setText(text);
+        root->addSubview(field);
+    };
+    captionField("Empty: the placeholder", 60, {});
+    captionField("Typed", 200, "First day at the lake \u2013 the water was colder than it looked, but worth it.\n#summer");
+
+    root->addSubview(caption("Centred, not editable", Rect(20, 318, 350, 18), Color::whiteColor()));
+    auto plain = make<TextView>(Rect(20, 340, 350, 70));
+    plain->setBackgroundColor(Color::whiteColor());
+    plain->setFont(Font::systemFont(15));
+    plain->setTextAlignment(TextAlignment::Center);
+    plain->setEditable(false);
+    plain->setText("A text view wraps its words over as many lines as it needs.");
+    root->addSubview(plain);
+
+    root->addSubview(caption("Background video, aspect fill", Rect(20, 438, 350, 18), Color::whiteColor()));
+    auto video = make<velkaro::BackgroundVideoView>(Rect(20, 460, 350, 340));
+    video->setClipsToBounds(true);
+    root->addSubview(video);
+    QTemporaryDir clips;
+    media::testing::VideoFixture fixture;
+    fixture.firstColor = QColor(40, 150, 90);
+    fixture.lastColor = QColor(200, 60, 40);
+    const auto clip = media::testing::makeVideoFixture(clips.filePath("CALL.MOV"), fixture);
+    if (clip) {
+        video->playVideo(QUrl::fromLocalFile(*clip));
+        video->avMovieView()->play();
+        QDeadlineTimer deadline(10000);
+        while (video->avMovieView()->framesShown() == 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        video->avMovieView()->pause();
+    } else {
+        QTextStream(stderr) << "text-views: no clip for the video: " << clip.error() << Qt::endl;
+    }
+    return save(root, folder, "text-views");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -358,6 +413,6 @@ int main(int argc, char** argv) {
     foundation::ScopedVirtualClock clock;
     const bool written = popovers(folder, clock.clock()) & roundViews(folder) & blurredWallpaper(folder) & labels(folder) &
                          audioViews(folder, clock.clock()) & buttons(folder, clock.clock()) & blurs(folder) & contacts(folder) &
-                         popoverList(folder, clock.clock());
+                         popoverList(folder, clock.clock()) & textViews(folder);
     return written ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <utility>
+
 namespace orbisk::editor {
 
 namespace {
@@ -12,27 +14,38 @@ const QString rootKey = QStringLiteral("root");
 const QString indexKey = QStringLiteral("Index");
 const QString windowKey = QStringLiteral("WindowController");
 
-// An archive opened with no classes allowed: only plist values decode.
-std::unique_ptr<foundation::KeyedUnarchiver> openPlainArchive(const QByteArray& data) {
+// One value under the root key of a fresh archive.
+template <typename Encode>
+QByteArray encodeRoot(Encode&& encode) {
+    foundation::KeyedArchiver archiver;
+    encode(archiver);
+    return archiver.encodedData();
+}
+
+// Decodes the root value from an archive opened with no classes allowed, so only plist values
+// decode; nullopt when the data is no archive, the value is missing or decoding failed.
+template <typename Decode>
+auto decodeRoot(const QByteArray& data, Decode&& decode) -> decltype(decode(std::declval<foundation::KeyedUnarchiver&>())) {
     static const foundation::ClassRegistry noClasses;
     auto opened = foundation::KeyedUnarchiver::open(data, noClasses);
-    if (!opened) return nullptr;
-    return std::move(*opened);
+    if (!opened) return std::nullopt;
+    auto& archive = **opened;
+    auto value = decode(archive);
+    if (archive.error()) return std::nullopt;
+    return value;
 }
 
 }  // namespace
 
 QByteArray movePayload(qsizetype index, qsizetype windowIndex) {
-    foundation::KeyedArchiver archiver;
-    archiver.encodeValueMap(rootKey, {{indexKey, QString::number(index)}, {windowKey, qint64(windowIndex)}});
-    return archiver.encodedData();
+    return encodeRoot([&](foundation::KeyedArchiver& archiver) {
+        archiver.encodeValueMap(rootKey, {{indexKey, QString::number(index)}, {windowKey, qint64(windowIndex)}});
+    });
 }
 
 std::optional<MovePayload> readMovePayload(const QByteArray& data) {
-    auto archive = openPlainArchive(data);
-    if (!archive) return std::nullopt;
-    auto map = archive->decodeValueMap(rootKey);
-    if (!map || archive->error()) return std::nullopt;
+    auto map = decodeRoot(data, [](foundation::KeyedUnarchiver& archive) { return archive.decodeValueMap(rootKey); });
+    if (!map) return std::nullopt;
     MovePayload payload;
     bool haveIndex = false;
     bool haveWindow = false;
@@ -51,30 +64,20 @@ std::optional<MovePayload> readMovePayload(const QByteArray& data) {
 }
 
 QByteArray recipePayload(const QStringList& typeTags) {
-    foundation::KeyedArchiver archiver;
-    archiver.encodeStringList(rootKey, typeTags);
-    return archiver.encodedData();
+    return encodeRoot([&](foundation::KeyedArchiver& archiver) { archiver.encodeStringList(rootKey, typeTags); });
 }
 
 std::optional<QStringList> readRecipePayload(const QByteArray& data) {
-    auto archive = openPlainArchive(data);
-    if (!archive) return std::nullopt;
-    auto tags = archive->decodeStringList(rootKey);
-    if (archive->error()) return std::nullopt;
-    return tags;
+    return decodeRoot(data, [](foundation::KeyedUnarchiver& archive) { return archive.decodeStringList(rootKey); });
 }
 
 QByteArray urlPayload(const QUrl& url) {
-    foundation::KeyedArchiver archiver;
-    archiver.encodeUrl(rootKey, url);
-    return archiver.encodedData();
+    return encodeRoot([&](foundation::KeyedArchiver& archiver) { archiver.encodeUrl(rootKey, url); });
 }
 
 std::optional<QUrl> readUrlPayload(const QByteArray& data) {
-    auto archive = openPlainArchive(data);
-    if (!archive) return std::nullopt;
-    auto url = archive->decodeUrl(rootKey);
-    if (!url || archive->error() || !url->isValid()) return std::nullopt;
+    auto url = decodeRoot(data, [](foundation::KeyedUnarchiver& archive) { return archive.decodeUrl(rootKey); });
+    if (!url || !url->isValid()) return std::nullopt;
     return url;
 }
 

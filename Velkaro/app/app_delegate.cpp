@@ -6,6 +6,7 @@
 #include "Velkaro/model/recent_scenes.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
+#include "platform/devices/screen_services.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/controllers/alert_controller.h"
@@ -90,6 +91,9 @@ bool AppDelegate::startUp(const LaunchOptions& options) {
     preferences_.registerDefaults({{RecentScenes::recentSceneAmountKey, RecentScenes::defaultAmount}, {enableUpdateAlertKey, true}});
     if (!missingFontFaces().isEmpty()) scheduleFontAlert();
     launched() = shared_from_this();
+    devices::IdleTimer::shared()->setDisabled(true);
+    applicationBrightness = devices::ScreenBrightness::shared()->brightness();
+    globalBrightness = devices::ScreenBrightness::shared()->brightness();
 
     const QVariant storedEmoji = preferences_.value(frequentlyUsedEmojiKey);
     if (storedEmoji.typeId() == QMetaType::QStringList ||
@@ -120,6 +124,50 @@ bool AppDelegate::startUp(const LaunchOptions& options) {
     if (!preferences_.boolValue(copiedPresetKey)) copyPresetScenes();
     if (fileReceiver && !InlineHost::isInlineHost()) fileReceiver->start();
     return true;
+}
+
+void AppDelegate::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active) didBecomeActive();
+    else willResignActive();
+}
+
+void AppDelegate::didBecomeActive() {
+    // A second activation replaces the timer instead of leaving one behind.
+    if (resetSleepTimer_) resetSleepTimer_->invalidate();
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    resetSleepTimer_ = foundation::Clock::shared().schedule(
+        resetSleepInterval, [weak] { if (auto self = weak.lock()) self->resetSleep(); }, lifetime_.token(), resetSleepInterval);
+    resetSleep();
+    const auto screen = devices::ScreenBrightness::shared();
+    if (changedBrightness) {
+        globalBrightness = screen->brightness();
+        screen->setBrightness(applicationBrightness * 0.5 + 0.1);
+    }
+    foundation::DispatchQueue::main().asyncAfter(
+        brightnessSettleDelay,
+        [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            const auto settled = devices::ScreenBrightness::shared();
+            if (self->changedBrightness) settled->setBrightness(self->applicationBrightness);
+            else self->applicationBrightness = settled->brightness();
+        },
+        lifetime_.token());
+}
+
+void AppDelegate::willResignActive() {
+    if (changedBrightness) devices::ScreenBrightness::shared()->setBrightness(globalBrightness);
+    if (resetSleepTimer_) resetSleepTimer_->invalidate();
+    resetSleepTimer_.reset();
+    devices::IdleTimer::shared()->setDisabled(false);
+}
+
+void AppDelegate::resetSleep() {
+    const auto timer = devices::IdleTimer::shared();
+    timer->setDisabled(false);
+    timer->setDisabled(true);
 }
 
 void AppDelegate::scheduleFontAlert() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Velkaro/library/scene_importer.h"
+#include "platform/foundation/clock.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/values/font.h"
 
 #include <QString>
@@ -39,6 +41,8 @@ public:
     static const QStringList defaultEmojiTable;           // the 70 that fill it up
     static constexpr qsizetype frequentlyUsedEmojiCount = 30;
     static constexpr double fontAlertDelay = 1.0;
+    static constexpr double resetSleepInterval = 20.0;
+    static constexpr double brightnessSettleDelay = 0.1;
 
     struct LaunchOptions {
         std::optional<QUrl> url;
@@ -73,6 +77,23 @@ public:
     // The required faces that no installed font provides.
     static QStringList missingFontFaces();
 
+    // True while a scene (the screen-off cue, the sleep screen) has taken over the screen brightness.
+    bool changedBrightness = false;
+    // The system's brightness, given back when the app leaves the front.
+    double globalBrightness = 0;
+    // The brightness the app wants while it is in front.
+    double applicationBrightness = 0;
+
+    // The app came to the front or left it; repeated news of the same state changes nothing.
+    void setActive(bool active);
+    // Starts the keep-awake timer and restores the app's brightness.
+    void didBecomeActive();
+    // Gives the system its brightness back and lets the screen sleep again.
+    void willResignActive();
+    // The keep-awake timer's action: the idle timer is switched off and on again, so the screen never sleeps.
+    void resetSleep();
+    bool isKeepingAwake() const { return resetSleepTimer_ && resetSleepTimer_->isValid(); }
+
     // The delegate that launched last.
     static std::shared_ptr<AppDelegate> appDelegate();
 
@@ -87,6 +108,10 @@ private:
     std::shared_ptr<std::weak_ptr<ui::ViewController>> rootScreen_ = std::make_shared<std::weak_ptr<ui::ViewController>>();
     std::shared_ptr<SceneImporter> importer_;
     QStringList frequentlyUsedEmoji_ = builtInFrequentlyUsedEmoji;
+    bool active_ = false;
+    foundation::TimerPtr resetSleepTimer_;
+    // Ends the keep-awake timer and the brightness settle step with the delegate.
+    foundation::Lifetime lifetime_;
 };
 
 }  // namespace velkaro

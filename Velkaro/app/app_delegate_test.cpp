@@ -2,6 +2,8 @@
 
 #include "Velkaro/library/library_test_support.h"
 #include "Velkaro/model/library_names.h"
+#include "platform/devices/screen_services.h"
+#include "platform/foundation/clock.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/values/device.h"
@@ -121,6 +123,51 @@ TEST(PlayerStartUpTest, FrequentlyUsedEmojiMoveToTheFrontAndFillUpFromTheDefault
     third->addFrequentlyUsedEmoji(long35[10]);
     EXPECT_EQ(third->frequentlyUsedEmoji().size(), 30);
     EXPECT_EQ(third->frequentlyUsedEmoji().front(), long35[10]);
+}
+
+TEST(PlayerStartUpTest, TheAppKeepsTheScreenAwakeWhileInFrontAndHandsTheBrightnessBack) {
+    foundation::ScopedVirtualClock clock;
+    auto idle = std::make_shared<devices::FakeIdleTimer>();
+    auto screen = std::make_shared<devices::FakeScreenBrightness>(0.6);
+    devices::ScopedScreenServices services(idle, screen);
+    Launch launch;
+    const auto delegate = launch.start(QString());
+    EXPECT_EQ(idle->changes(), std::vector<bool>{true}) << "the launch keeps the screen awake";
+    EXPECT_DOUBLE_EQ(delegate->applicationBrightness, 0.6);
+    EXPECT_DOUBLE_EQ(delegate->globalBrightness, 0.6);
+
+    // In front without a scene's brightness: the settle step only learns the screen's brightness.
+    idle->clearChanges();
+    delegate->setActive(true);
+    delegate->setActive(true);
+    EXPECT_EQ(idle->changes(), (std::vector<bool>{false, true})) << "once per activation";
+    screen->setSystemBrightness(0.7);
+    clock.advance(AppDelegate::brightnessSettleDelay);
+    EXPECT_DOUBLE_EQ(delegate->applicationBrightness, 0.7);
+    EXPECT_TRUE(screen->changes().empty());
+    idle->clearChanges();
+    clock.advance(AppDelegate::resetSleepInterval * 2);
+    EXPECT_EQ(idle->changes(), (std::vector<bool>{false, true, false, true})) << "the timer resets every 20 s";
+
+    // A scene dimmed the screen: leaving gives the system's back, coming back goes through half the app's.
+    delegate->changedBrightness = true;
+    delegate->globalBrightness = 0.9;
+    delegate->applicationBrightness = 0.4;
+    idle->clearChanges();
+    delegate->setActive(false);
+    EXPECT_FALSE(delegate->isKeepingAwake());
+    EXPECT_EQ(idle->changes(), std::vector<bool>{false});
+    EXPECT_EQ(screen->changes(), std::vector<double>{0.9});
+    clock.advance(AppDelegate::resetSleepInterval * 2);
+    EXPECT_EQ(idle->changes(), std::vector<bool>{false}) << "no keep-awake in the background";
+
+    screen->setSystemBrightness(0.8);
+    delegate->setActive(true);
+    EXPECT_TRUE(delegate->isKeepingAwake());
+    EXPECT_DOUBLE_EQ(delegate->globalBrightness, 0.8);
+    EXPECT_DOUBLE_EQ(screen->brightness(), 0.4 * 0.5 + 0.1);
+    clock.advance(AppDelegate::brightnessSettleDelay);
+    EXPECT_EQ(screen->changes(), (std::vector<double>{0.9, 0.4 * 0.5 + 0.1, 0.4}));
 }
 
 TEST(PlayerStartUpTest, FontsAreLookedUpByFamilyAndWeightName) {

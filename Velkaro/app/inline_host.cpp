@@ -90,6 +90,7 @@ public:
         window_ = ui::make<ui::Window>(ui::Rect{{0, 0}, screen});
         window_->setBackgroundColor(ui::Color::black());
         dispatcher_ = ui::EventDispatcher::create(window_);
+        host_ = std::make_unique<ui::OffscreenHost>(window_);
     }
 
     ~Session() { QFile::remove(framePath_); }
@@ -135,6 +136,7 @@ private:
     void prepareAndPlay(const std::expected<QString, QString>& unpacked, std::uint64_t number) {
         if (!unpacked) {
             writeDiagnosticLine(InstallAlert::title + QStringLiteral(": ") + unpacked.error());
+            report(number, QStringLiteral("not read"));
             finishPreparing();
             return;
         }
@@ -209,22 +211,28 @@ private:
         dispatcher_->handleTouch(input);
     }
 
+    // Frames go out only when pixels changed: of what the renderer repainted, the rows that differ from
+    // the frame last written.
     void writeFrameIfChanged() {
-        const QImage image = ui::OffscreenHost(window_).render();
-        if (image == lastFrame_) return;
-        buffer_->writeFrame(image, damage(image));
-        lastFrame_ = image;
-    }
-
-    // The rows that differ from the last frame, across the whole width.
-    QRect damage(const QImage& image) const {
-        if (lastFrame_.size() != image.size() || lastFrame_.format() != image.format()) return image.rect();
-        int top = 0;
-        int bottom = image.height() - 1;
+        const QImage& image = host_->renderFrame();
+        QRect repainted;
+        for (const QRect& rect : host_->damage()) repainted |= rect;
+        repainted &= image.rect();
+        if (repainted.isEmpty()) return;
+        if (lastFrame_.size() != image.size() || lastFrame_.format() != image.format()) {
+            lastFrame_ = image.copy();
+            buffer_->writeFrame(image, image.rect());
+            return;
+        }
         const auto rowBytes = std::size_t(image.bytesPerLine());
-        while (top < bottom && std::memcmp(image.constScanLine(top), lastFrame_.constScanLine(top), rowBytes) == 0) ++top;
-        while (bottom > top && std::memcmp(image.constScanLine(bottom), lastFrame_.constScanLine(bottom), rowBytes) == 0) --bottom;
-        return QRect(0, top, image.width(), bottom - top + 1);
+        const auto differs = [&](int y) { return std::memcmp(image.constScanLine(y), lastFrame_.constScanLine(y), rowBytes) != 0; };
+        int top = repainted.top();
+        int bottom = repainted.bottom();
+        while (top <= bottom && !differs(top)) ++top;
+        while (bottom > top && !differs(bottom)) --bottom;
+        if (top > bottom) return;
+        for (int y = top; y <= bottom; ++y) std::memcpy(lastFrame_.scanLine(y), image.constScanLine(y), rowBytes);
+        buffer_->writeFrame(image, QRect(repainted.left(), top, repainted.width(), bottom - top + 1));
     }
 
 public:
@@ -238,11 +246,13 @@ private:
     QString framePath_;
     std::shared_ptr<ui::Window> window_;
     std::shared_ptr<ui::EventDispatcher> dispatcher_;
+    // Keeps the last frame, so each tick paints only what changed.
+    std::unique_ptr<ui::OffscreenHost> host_;
+    QImage lastFrame_;
     std::shared_ptr<ScenePlayerRootViewController> root_;
     // The scene whose cues the player runs; it owns the groups they link to.
     PlayableScene playing_;
     QTimer frameTimer_;
-    QImage lastFrame_;
     bool preparing_ = false;
     bool touching_ = false;
     std::uint64_t shownScenes_ = 0;

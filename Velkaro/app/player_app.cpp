@@ -82,6 +82,11 @@ int PlayerApp::run(const QStringList& arguments) {
     window->makeKeyAndVisible();
 
     delegate->startUp({});
+    std::weak_ptr<AppDelegate> weakDelegate = delegate;
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, qGuiApp, [weakDelegate](Qt::ApplicationState state) {
+        if (auto running = weakDelegate.lock()) running->setActive(state == Qt::ApplicationActive);
+    });
+    delegate->setActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
 
     ui::WindowHost host(window);
     const auto dispatcher = ui::EventDispatcher::create(window);

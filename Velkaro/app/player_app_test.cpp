@@ -7,6 +7,7 @@
 #include "Velkaro/library/library_test_support.h"
 #include "Velkaro/library/root_navigation_view_controller.h"
 #include "Velkaro/scenescreen/scene_view_controller.h"
+#include "Velkaro/scenescreen/settings_view_controller.h"
 #include "platform/devices/device_services.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controllers/storyboard_registry.h"
@@ -98,6 +99,17 @@ TEST(PlayerAppTest, ASceneFileAddedThroughTheAddButtonOpensAndStarts) {
 
     // An alert does not decide the rotation; the flag does.
     navigation->presentedViewController()->dismiss(false);
+
+    // The gear opens the preference form in its own stack.
+    tap(root->settingsButton());
+    const auto settings = std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
+    ASSERT_TRUE(settings);
+    const auto form = std::dynamic_pointer_cast<SettingsViewController>(settings->topViewController());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->title(), SettingsViewController::formTitle);
+    settings->dismiss(false);
+    pump(1);
+
     EXPECT_EQ(navigation->supportedInterfaceOrientations(), unsigned(ui::InterfaceOrientationMaskAll));
     navigation->present(ui::make<ui::AlertController>("", "", ui::AlertController::Style::Alert), false);
     navigation->enableRotation = false;

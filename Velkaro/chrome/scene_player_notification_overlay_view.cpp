@@ -325,7 +325,9 @@ void ScenePlayerNotificationOverlayView::attachToSuperview() {
 ui::Image ScenePlayerNotificationOverlayView::iconFor(const OverlaySettings& settings, const QString& sender) {
     const auto type = settingNamed<EnumSetting>(settings, QStringLiteral("Icon type"));
     const auto custom = settingNamed<ImageFileSetting>(settings, QStringLiteral("Custom icon"));
-    const QString value = type ? type->selectedValue : QString();
+    // Scenes carry "Message" (what the authoring side offers); data-file lines may say "Messages".
+    const QString chosen = type ? type->selectedValue : QString();
+    const QString value = chosen == QLatin1String("Message") ? QStringLiteral("Messages") : chosen;
     const auto asset = [this](const QString& name) { return player_.calibrated(ChromeAssets::image(name)); };
     const auto initials = [this, &sender] { return player_.initialsPicture(sender); };
     iconSubImageView->setImage({});

@@ -178,6 +178,16 @@ TEST(ScenePlayerNotificationOverlayView, ReadsItsTextsAndPlacesItselfPerLook) {
     }
 }
 
+// The authoring side offers "Message"; data-file lines say "Messages": both give the Messages icon.
+TEST(ScenePlayerNotificationOverlayView, BothSpellingsOfTheMessagesIconTypeShowIt) {
+    for (const char* spelling : {"Message", "Messages"}) {
+        SCOPED_TRACE(spelling);
+        BannerStage stage(Appearance::os14);
+        const auto banner = stage.show({setting("Icon type", choice(spelling))});
+        EXPECT_EQ(banner->iconImageView->image().assetName(), QStringLiteral("Messages"));
+    }
+}
+
 // The recognisers reach the same operations as the calls above: a finger's tap ends the banner at once,
 // a drag up and away hides it.
 TEST(ScenePlayerNotificationOverlayView, FingersTapAndDragTheBanner) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_engine.h"
 #include "platform/ui/views/view.h"
@@ -13,15 +14,6 @@ inline ui::LayoutConstraintPtr activate(ui::LayoutConstraintPtr constraint, floa
     constraint->setPriority(priority);
     constraint->setActive(true);
     return constraint;
-}
-
-// Pins the view to every edge of its superview, inset on each side; the view must be in one.
-inline void pinEdgesToSuperview(const std::shared_ptr<ui::View>& view, double inset = 0) {
-    view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto own = ui::anchors(view), outer = ui::anchors(view->superview());
-    ui::LayoutConstraint::activate({own.top.constraintEqualTo(outer.top, inset), own.left.constraintEqualTo(outer.left, inset),
-                                    own.right.constraintEqualTo(outer.right, -inset),
-                                    own.bottom.constraintEqualTo(outer.bottom, -inset)});
 }
 
 // Takes the view out of the layout that places it: its own size constraints and those tying it to

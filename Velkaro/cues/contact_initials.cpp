@@ -2,16 +2,36 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 
 namespace velkaro {
 
-QString allInitials(const QString& name) {
+namespace {
+
+// The whole first character a reader sees: a surrogate pair, a letter with its combining marks, an
+// emoji sequence.
+QString firstGrapheme(const QString& word) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+    const qsizetype end = finder.toNextBoundary();
+    return word.left(end > 0 ? end : word.size());
+}
+
+// The first characters of the first maxWords words.
+QString initialsOf(const QString& name, qsizetype maxWords) {
     QString initials;
-    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts)) initials += word.front().toUpper();
+    qsizetype taken = 0;
+    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts)) {
+        if (taken++ == maxWords) break;
+        initials += firstGrapheme(word).toUpper();
+    }
     return initials;
 }
 
-QString contactInitials(const QString& name) { return allInitials(name).left(2); }
+}  // namespace
+
+QString allInitials(const QString& name) { return initialsOf(name, name.size()); }
+
+QString contactInitials(const QString& name) { return initialsOf(name, 2); }
 
 ui::Image makeContactInitialsImage(const QString& initials, double scale, const QImage& background) {
     constexpr double side = 40;

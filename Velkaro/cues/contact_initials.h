@@ -6,7 +6,8 @@
 
 namespace velkaro {
 
-// The first letter, upper-cased, of every word of a name (empty words skipped).
+// The first character (a whole grapheme, never half of one), upper-cased, of every word of a name
+// (empty words skipped).
 QString allInitials(const QString& name);
 // The same, of the first two words only.
 QString contactInitials(const QString& name);

@@ -367,6 +367,12 @@ TEST(CueTypesTest, UntreatedAndSingleSettingCuesLeaveTheRestAlone) {
     EXPECT_FALSE(player.requireVideoSave);
     EXPECT_TRUE(makeCue("VideoRecord")->needsMicrophone());
     EXPECT_TRUE(makeCue("Photo")->needsCamera());
+    // The scene start asks for the photo library only when a cue's type row says so.
+    for (const auto& [tag, needsPhotos] : std::vector<std::pair<QString, bool>>{
+             {"InstagramPost", true}, {"Messages", true}, {"InstagramMessages", true}, {"Photo", false},
+             {"FullscreenImage", false}}) {
+        EXPECT_EQ(makeCue(tag)->needsPhotoLibrary(), needsPhotos) << tag.toStdString();
+    }
     EXPECT_DOUBLE_EQ(makeCue("AppleNews")->presentationDelay(), 3.0);
     EXPECT_DOUBLE_EQ(makeCue("ScrollingWebPage")->presentationDelay(), 1.0);
 }

@@ -11,14 +11,6 @@ const QStringList checkmarkTexts{"true", "True", "1", "yes", "Yes"};
 
 }  // namespace
 
-const SettingsTable<InstagramCue::Settings>& InstagramCue::settingsTable() {
-    static const SettingsTable<Settings> table{
-        {&Settings::assetFiles, {"Asset Files", settingKind<AssetFolderSetting>(), {}}},
-        {&Settings::threadData, {"Thread Data", settingKind<TextFileSetting>(), {}}},
-    };
-    return table;
-}
-
 CueTypeRow InstagramCue::typeRow() {
     return {"Instagram", "InstagramCue", "Instagram", makerOf<InstagramCue>(), settingsTable().fields(), {}, {}};
 }

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/cue_registry.h"
+#include "Velkaro/cues/data_file_rows.h"
 #include "Velkaro/cues/screen_cue.h"
 
 #include <optional>
@@ -32,10 +33,8 @@ struct InstagramData {
 // "Instagram": the home feed filled with the posts of its data file.
 class InstagramCue : public ScreenCue {
 public:
-    struct Settings {
-        SettingRead assetFiles, threadData;
-    };
-    static const SettingsTable<Settings>& settingsTable();
+    using Settings = ThreadDataSettings;
+    static const SettingsTable<Settings>& settingsTable() { return threadDataSettingsTable(); }
     static CueTypeRow typeRow();
 
     using ScreenCue::ScreenCue;

@@ -55,14 +55,6 @@ void RecentsCue::calibrateSettings(CuePlayer& player) {
     }
 }
 
-const SettingsTable<MessageThreadsCue::Settings>& MessageThreadsCue::settingsTable() {
-    static const SettingsTable<Settings> table{
-        {&Settings::assetFiles, {assetFilesName, settingKind<AssetFolderSetting>(), {}}},
-        {&Settings::threadData, {"Thread Data", settingKind<TextFileSetting>(), {}}},
-    };
-    return table;
-}
-
 CueTypeRow MessageThreadsCue::typeRow() {
     return {"MessageThreads", "MessageThreadsCue", "MessageThreads", makerOf<MessageThreadsCue>(), settingsTable().fields(),
             {}, {}};

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/cue_registry.h"
+#include "Velkaro/cues/data_file_rows.h"
 #include "Velkaro/cues/screen_cue.h"
 
 #include <optional>
@@ -48,10 +49,8 @@ struct MessageThreadsData {
 // "MessageThreads": the Messages app's list of conversations from its data file.
 class MessageThreadsCue : public ScreenCue {
 public:
-    struct Settings {
-        SettingRead assetFiles, threadData;
-    };
-    static const SettingsTable<Settings>& settingsTable();
+    using Settings = ThreadDataSettings;
+    static const SettingsTable<Settings>& settingsTable() { return threadDataSettingsTable(); }
     static CueTypeRow typeRow();
 
     using ScreenCue::ScreenCue;

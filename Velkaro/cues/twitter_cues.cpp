@@ -127,14 +127,6 @@ void TwitterCue::calibrateSettings(CuePlayer& player) {
     });
 }
 
-const SettingsTable<TwitterFeedCue::Settings>& TwitterFeedCue::settingsTable() {
-    static const SettingsTable<Settings> table{
-        {&Settings::assetFiles, {assetFilesName, settingKind<AssetFolderSetting>(), {}}},
-        {&Settings::threadData, {threadDataName, settingKind<TextFileSetting>(), {}}},
-    };
-    return table;
-}
-
 CueTypeRow TwitterFeedCue::typeRow() {
     return {"TwitterFeed", "TwitterFeedCue", "Twitter Feed", makerOf<TwitterFeedCue>(), settingsTable().fields(), {}, {}};
 }

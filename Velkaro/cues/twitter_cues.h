@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/cue_registry.h"
+#include "Velkaro/cues/data_file_rows.h"
 #include "Velkaro/cues/screen_cue.h"
 
 #include "platform/ui/text/attributed_string.h"
@@ -61,10 +62,8 @@ public:
 // "TwitterFeed": the Twitter home feed.
 class TwitterFeedCue : public ScreenCue {
 public:
-    struct Settings {
-        SettingRead assetFiles, threadData;
-    };
-    static const SettingsTable<Settings>& settingsTable();
+    using Settings = ThreadDataSettings;
+    static const SettingsTable<Settings>& settingsTable() { return threadDataSettingsTable(); }
     static CueTypeRow typeRow();
 
     using ScreenCue::ScreenCue;
@@ -76,7 +75,8 @@ public:
 // "BlueSkyFeed": the BlueSky feed.
 class BlueSkyFeedCue : public ScreenCue {
 public:
-    static const SettingsTable<TwitterFeedCue::Settings>& settingsTable() { return TwitterFeedCue::settingsTable(); }
+    using Settings = ThreadDataSettings;
+    static const SettingsTable<Settings>& settingsTable() { return threadDataSettingsTable(); }
     static CueTypeRow typeRow();
 
     using ScreenCue::ScreenCue;

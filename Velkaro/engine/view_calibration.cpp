@@ -6,6 +6,7 @@
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/scrolling/table_view_cell.h"
+#include "platform/ui/scrolling/text_view.h"
 #include "platform/ui/values/font.h"
 
 namespace velkaro {
@@ -48,7 +49,8 @@ void adaptFontForMouseLook(ui::Label& label, Appearance look) {
 
 void hideTextsForTextlessScene(ui::View& view, const ScenePlayer& player) {
     if (!player.hidesTexts()) return;
-    if (dynamic_cast<ui::Label*>(&view) || dynamic_cast<ui::TextField*>(&view)) view.setAlpha(0);
+    if (dynamic_cast<ui::Label*>(&view) || dynamic_cast<ui::TextField*>(&view) || dynamic_cast<ui::TextView*>(&view))
+        view.setAlpha(0);
     for (const auto& child : view.subviews()) hideTextsForTextlessScene(*child, player);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/controls/label.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/visual_effect_view.h"
+#include "platform/ui/scrolling/text_view.h"
 #include "platform/ui/values/font.h"
 
 #include "platform/ui/layers/make.h"
@@ -42,13 +43,16 @@ TEST(ViewCalibrationTest, MouseLookFacesAndTextlessScenes) {
     ScenePlayer player;
     auto root = ui::make<ui::View>();
     auto text = ui::make<ui::Label>();
+    auto paragraph = ui::make<ui::TextView>();
     root->addSubview(text);
+    root->addSubview(paragraph);
     player.isTextLess = true;
     hideTextsForTextlessScene(*root, player);
     EXPECT_EQ(text->alpha(), 1);
     player.isRunning = true;
     hideTextsForTextlessScene(*root, player);
     EXPECT_EQ(text->alpha(), 0);
+    EXPECT_EQ(paragraph->alpha(), 0) << "multi-line text views go too";
 }
 
 }  // namespace

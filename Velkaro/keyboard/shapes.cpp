@@ -49,9 +49,13 @@ void Shape::layoutSubviews() {
     overflowCanvas_->setNeedsDisplay();
 }
 
-double Shape::designScale(double designWidth, double designHeight) const {
+double Shape::centreDesign(QPainter& painter, double designWidth, double designHeight) const {
     const ui::Size size = bounds().size;
-    return std::min({0.5, size.width / designWidth, size.height / designHeight});
+    const double f = std::min({0.5, size.width / designWidth, size.height / designHeight});
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate((size.width - designWidth * f) / 2, (size.height - designHeight * f) / 2);
+    painter.scale(f, f);
+    return f;
 }
 
 QPainterPath backspaceOutlineDesign() {
@@ -69,12 +73,8 @@ QPainterPath backspaceOutlineDesign() {
 }
 
 void BackspaceShape::drawShape(QPainter& painter, const ui::Color& color) const {
-    const double f = designScale(44, 32);
-    const ui::Size size = bounds().size;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate((size.width - 44 * f) / 2, (size.height - 32 * f) / 2);
-    painter.scale(f, f);
+    centreDesign(painter, 44, 32);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(strokePen(color, 2.5));
     painter.drawPath(backspaceOutlineDesign());
@@ -119,12 +119,8 @@ void ShiftShape::setWithLock(bool lock) {
 
 void ShiftShape::drawShape(QPainter& painter, const ui::Color& color) const {
     const double designHeight = withLock_ ? 38 : 32;
-    const double f = designScale(38, designHeight);
-    const ui::Size size = bounds().size;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate((size.width - 38 * f) / 2, (size.height - designHeight * f) / 2);
-    painter.scale(f, f);
+    const double f = centreDesign(painter, 38, designHeight);
     if (enableIcon_) {
         if (isHighlighted_) {
             painter.fillPath(shiftArrowDesign(), color.toQt());
@@ -140,12 +136,8 @@ void ShiftShape::drawShape(QPainter& painter, const ui::Color& color) const {
 }
 
 void GlobeShape::drawShape(QPainter& painter, const ui::Color& color) const {
-    const double f = designScale(41, 40);
-    const ui::Size size = bounds().size;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate((size.width - 41 * f) / 2, (size.height - 40 * f) / 2);
-    painter.scale(f, f);
+    centreDesign(painter, 41, 40);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(strokePen(color, 1));
     painter.drawEllipse(QRectF(0, 0, 40, 40));

@@ -37,8 +37,9 @@ public:
 
 protected:
     void setUp() override;
-    // The scale of a design of the given size in these bounds: at most half size.
-    double designScale(double designWidth, double designHeight) const;
+    // Sets the painter to draw a design of the given size centred in these bounds, scaled to fit but at
+    // most half size; answers that scale.
+    double centreDesign(QPainter& painter, double designWidth, double designHeight) const;
 
 private:
     std::optional<ui::Color> color_;

@@ -11,6 +11,7 @@ struct LibraryAssets {
     static inline const QString folder = QStringLiteral(":/velkaro/library");
     static inline const QString orderHandleName = QStringLiteral("icon_cell_order");
     static inline const QString helpName = QStringLiteral("help_bluetooth");
+    static inline const QString settingsName = QStringLiteral("icon_settings");
 
     static ui::Image image(const QString& name);
 };

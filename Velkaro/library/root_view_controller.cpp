@@ -11,6 +11,7 @@
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/controllers/alert_controller.h"
+#include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
@@ -32,6 +33,7 @@ const QString RootViewController::versionPrefix = QStringLiteral("Version ");
 const QString RootViewController::titleText = QStringLiteral("Scenes");
 const QString RootViewController::updateText = QStringLiteral("Check for updates");
 const QString RootViewController::installPagePath = QStringLiteral("/install");
+const QString RootViewController::settingsIdentifier = QStringLiteral("Settings");
 
 namespace {
 
@@ -55,9 +57,9 @@ std::shared_ptr<SceneFolderSelectionViewController> RootViewController::libraryL
     return tabs_ ? std::dynamic_pointer_cast<SceneFolderSelectionViewController>(tabs_->selectedViewController()) : nullptr;
 }
 
-std::shared_ptr<ui::Button> RootViewController::makeButton(const QString& symbol, void (RootViewController::*action)()) {
+std::shared_ptr<ui::Button> RootViewController::makeButton(const ui::Image& image, void (RootViewController::*action)()) {
     auto button = ui::make<ui::Button>(ui::ButtonType::System);
-    button->setImage(ui::Symbol::image(symbol), ui::ControlStateNormal);
+    button->setImage(image, ui::ControlStateNormal);
     button->setTintColor(ui::Color::whiteColor());
     std::weak_ptr<RootViewController> weak = std::static_pointer_cast<RootViewController>(shared_from_this());
     button->addAction(
@@ -90,9 +92,10 @@ void RootViewController::loadView() {
     updateLabel_->setText(updateText);
     updateLabel_->setHidden(!enableUpdate);
     buttonRow_->addSubview(updateLabel_);
-    searchButton_ = makeButton(QStringLiteral("magnifyingglass"), &RootViewController::searchButtonPressed);
-    addButton_ = makeButton(QStringLiteral("plus"), &RootViewController::addButtonPressed);
-    helpButton_ = makeButton(QStringLiteral("info.circle"), &RootViewController::helpButtonPressed);
+    searchButton_ = makeButton(ui::Symbol::image(QStringLiteral("magnifyingglass")), &RootViewController::searchButtonPressed);
+    addButton_ = makeButton(ui::Symbol::image(QStringLiteral("plus")), &RootViewController::addButtonPressed);
+    settingsButton_ = makeButton(LibraryAssets::image(LibraryAssets::settingsName), &RootViewController::settingsButtonPressed);
+    helpButton_ = makeButton(ui::Symbol::image(QStringLiteral("info.circle")), &RootViewController::helpButtonPressed);
 
     auto list = ui::make<SceneFolderSelectionViewController>(coordinator_);
     tabs_ = ui::make<MainTabBarController>();
@@ -122,7 +125,7 @@ void RootViewController::viewDidLayoutSubviews() {
     buttonRow_->setFrame({safe.left, safe.top, bounds.width() - safe.left - safe.right, buttonRowHeight});
     // The buttons sit 8 points inside the safe area's trailing edge.
     double x = buttonRow_->bounds().width() - trailingInset;
-    for (const auto& button : {helpButton_, addButton_, searchButton_}) {
+    for (const auto& button : {helpButton_, settingsButton_, addButton_, searchButton_}) {
         x -= buttonSize;
         button->setFrame({x, 0, buttonSize, titleHeight});
     }
@@ -258,6 +261,12 @@ void RootViewController::helpButtonPressed() {
     help_->setModalPresentationStyle(ui::ModalPresentationStyle::OverFullScreen);
     help_->setModalTransitionStyle(ui::ModalTransitionStyle::CrossDissolve);
     rootScreenOf(shared_from_this())->present(help_, true);
+}
+
+void RootViewController::settingsButtonPressed() {
+    const auto form = ui::StoryboardRegistry::shared().instantiate(SceneFolderSelectionViewController::storyboardName,
+                                                                   settingsIdentifier);
+    if (form) rootScreenOf(shared_from_this())->present(form, true);
 }
 
 void RootViewController::openUpdatePage() {

@@ -7,6 +7,7 @@
 namespace ui {
 class Button;
 class FileDialog;
+class Image;
 class Label;
 }  // namespace ui
 
@@ -17,8 +18,8 @@ class SceneFileCoordinator;
 class SceneFolderSelectionViewController;
 class SceneImporter;
 
-// The player's home screen: the scene library list in a tab bar, with the search, add and help buttons
-// above it and the app's version below them.
+// The player's home screen: the scene library list in a tab bar, with the search, add, settings and help
+// buttons above it and the app's version below them.
 class RootViewController : public ui::ViewController {
 public:
     static const QString addMessage;        // "Please select what to add."
@@ -29,6 +30,8 @@ public:
     static const QString titleText;         // the screen's large title
     static const QString updateText;        // the update link's text
     static const QString installPagePath;   // "/install"
+    // The preference form in its own navigation stack, from the storyboard "Interface".
+    static const QString settingsIdentifier;  // "Settings"
     static constexpr double buttonRowHeight = 64;
     static constexpr double titleHeight = 44;
     static constexpr double titleInset = 16;
@@ -55,11 +58,14 @@ public:
     const std::shared_ptr<ui::Button>& searchButton() const { return searchButton_; }
     const std::shared_ptr<ui::Button>& addButton() const { return addButton_; }
     const std::shared_ptr<ui::Button>& helpButton() const { return helpButton_; }
+    const std::shared_ptr<ui::Button>& settingsButton() const { return settingsButton_; }
 
     void searchButtonPressed();
     void addButtonPressed();
     void presentDocumentPicker();
     void helpButtonPressed();
+    // Presents the preference form; nothing when the storyboard has none.
+    void settingsButtonPressed();
     void openUpdatePage();
     // Camera, then microphone, then the photo library: a refusal or a denied permission ends the check
     // with its alert; an undetermined one is asked for and the check goes on only when it is granted.
@@ -79,7 +85,7 @@ private:
     void checkMicrophone();
     void checkPhotoLibrary();
     void alertPermission(const QString& message);
-    std::shared_ptr<ui::Button> makeButton(const QString& symbol, void (RootViewController::*action)());
+    std::shared_ptr<ui::Button> makeButton(const ui::Image& image, void (RootViewController::*action)());
 
     SceneFileCoordinator& coordinator_;
     std::weak_ptr<SceneImporter> importer_;
@@ -93,6 +99,7 @@ private:
     std::shared_ptr<ui::Button> searchButton_;
     std::shared_ptr<ui::Button> addButton_;
     std::shared_ptr<ui::Button> helpButton_;
+    std::shared_ptr<ui::Button> settingsButton_;
 };
 
 }  // namespace velkaro

@@ -2,6 +2,7 @@
 
 #include "Velkaro/library/main_tab_bar_controller.h"
 #include "Velkaro/library/permission_alert_texts.h"
+#include "platform/ui/controllers/storyboard_registry.h"
 
 namespace velkaro {
 namespace {
@@ -21,6 +22,30 @@ TEST(LibraryRootTest, HelpShowsOverTheLibraryAndOneTapHidesItEachTime) {
         screens.pump(1);
         EXPECT_FALSE(screens.presented());
     }
+}
+
+TEST(LibraryRootTest, TheSettingsButtonPresentsThePreferenceFormOfTheStoryboard) {
+    LibraryScreens screens;
+    screens.show();
+    // Without a form in the storyboard the button does nothing.
+    ui::StoryboardRegistry::shared().registerController(SceneFolderSelectionViewController::storyboardName,
+                                                        RootViewController::settingsIdentifier, [] { return nullptr; });
+    const auto& button = screens.root->settingsButton();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isHidden());
+    const auto buttonCenter = button->convertPoint(button->bounds().center(), screens.window.get());
+    screens.fingers.tap(buttonCenter);
+    screens.pump(1);
+    EXPECT_FALSE(screens.presented());
+
+    const auto form = ui::make<ui::ViewController>();
+    ui::StoryboardRegistry::shared().registerController(SceneFolderSelectionViewController::storyboardName,
+                                                        RootViewController::settingsIdentifier, [form] { return form; });
+    screens.fingers.tap(buttonCenter);
+    screens.pump(1);
+    EXPECT_EQ(screens.presented(), form);
+    ui::StoryboardRegistry::shared().registerController(SceneFolderSelectionViewController::storyboardName,
+                                                        RootViewController::settingsIdentifier, {});
 }
 
 TEST(LibraryRootTest, SearchAndAddReachTheListAndTheSearchKeepsTheKeyboardForASecond) {

@@ -1,5 +1,6 @@
 #include "Velkaro/scenescreen/scene_screen_segues.h"
 
+#include "Velkaro/library/root_view_controller.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/scenescreen/scene_view_controller.h"
 #include "Velkaro/scenescreen/settings_view_controller.h"
@@ -28,7 +29,7 @@ void registerSceneScreenSegues() {
     registry.registerController(Segues::storyboard, QStringLiteral("OpenScene"),
                                 [] { return makeSceneNavigation(SceneFileCoordinator::shared().openingScene); });
     registry.registerController(Segues::storyboard, SceneViewController::cueSegue, [] { return ui::make<CueViewController>(); });
-    registry.registerController(Segues::storyboard, SettingsViewController::storyboardIdentifier,
+    registry.registerController(Segues::storyboard, RootViewController::settingsIdentifier,
                                 [] { return SettingsViewController::makeNavigation(SceneFileCoordinator::shared()); });
     registerSettingEditorSegues();
 }

@@ -4,6 +4,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/setup_progress.h"
+#include "Velkaro/library/permission_alert_texts.h"
 #include "Velkaro/model/scene.h"
 #include "Velkaro/scenescreen/custom_fonts.h"
 #include "Velkaro/scenescreen/preparation_progress.h"
@@ -92,9 +93,9 @@ void SceneViewController::checkCameraAccess(const CueList& cues, Continuation ne
     const auto microphone = services->authorizationStatus(Permission::Microphone);
     // A restricted device cannot be used any more than a denied one.
     if (camera == AuthorizationStatus::Denied || camera == AuthorizationStatus::Restricted) {
-        presentAlert(Texts::error, Texts::cameraDenied);
+        presentAlert(Texts::error, PermissionAlertTexts::cameraDenied);
     } else if (microphone == AuthorizationStatus::Denied || microphone == AuthorizationStatus::Restricted) {
-        presentAlert(Texts::error, Texts::microphoneForCameraDenied);
+        presentAlert(Texts::error, PermissionAlertTexts::microphoneForCameraDenied);
     } else if (camera == AuthorizationStatus::NotDetermined) {
         std::weak_ptr<SceneViewController> weak = self();
         services->requestAccess(Permission::Camera, [weak, next = std::move(next)](bool granted) {
@@ -102,7 +103,7 @@ void SceneViewController::checkCameraAccess(const CueList& cues, Continuation ne
                 const auto screen = weak.lock();
                 if (!screen) return;
                 if (granted) next();
-                else screen->presentAlert(Texts::error, Texts::cameraDenied);
+                else screen->presentAlert(Texts::error, PermissionAlertTexts::cameraDenied);
             });
         });
     } else {
@@ -124,11 +125,11 @@ void SceneViewController::checkMicrophoneAccess(const CueList& cues, Continuatio
                 const auto screen = weak.lock();
                 if (!screen) return;
                 if (granted) next();
-                else screen->presentAlert(Texts::error, Texts::microphoneDenied);
+                else screen->presentAlert(Texts::error, PermissionAlertTexts::microphoneDenied);
             });
         });
     } else if (status == AuthorizationStatus::Denied || status == AuthorizationStatus::Restricted) {
-        presentAlert(Texts::error, Texts::microphoneDenied);
+        presentAlert(Texts::error, PermissionAlertTexts::microphoneDenied);
     } else {
         onMain(std::move(next));
     }
@@ -149,11 +150,11 @@ void SceneViewController::checkPhotoLibraryAccess(const CueList& cues, Continuat
                 const auto screen = weak.lock();
                 if (!screen) return;
                 if (granted) next();
-                else screen->presentAlert(Texts::error, Texts::photoLibraryDenied, next);
+                else screen->presentAlert(Texts::error, PermissionAlertTexts::photoLibraryDenied, next);
             });
         });
     } else if (status == AuthorizationStatus::Denied || status == AuthorizationStatus::Restricted) {
-        presentAlert(Texts::error, Texts::photoLibraryDenied, std::move(next));
+        presentAlert(Texts::error, PermissionAlertTexts::photoLibraryDenied, std::move(next));
     } else {
         onMain(std::move(next));
     }

@@ -45,16 +45,6 @@ const QString SceneViewController::Texts::expiredMessage =
 const QString SceneViewController::Texts::fontsMessage =
     QStringLiteral("Custom Font File isn't available right now. Please reinstall or restart app if font is important.");
 const QString SceneViewController::Texts::cueActionsMessage = QStringLiteral("Please select action for ");
-const QString SceneViewController::Texts::cameraDenied =
-    QStringLiteral("Accessing Camera is denied. If you want to play this scene, please allow Camera in Settings app");
-const QString SceneViewController::Texts::microphoneForCameraDenied = QStringLiteral(
-    "Accessing Microphone is denied that's required to use Camera feature. If you want to play this scene, please allow "
-    "Microphone in Settings app");
-const QString SceneViewController::Texts::microphoneDenied =
-    QStringLiteral("Accessing Microphone is denied. If you want to play this scene, please allow microphone in Settings app");
-const QString SceneViewController::Texts::photoLibraryDenied = QStringLiteral(
-    "Accessing Photo library is denied. If you want to save picture that you will take, please allow photo library access "
-    "in Settings app");
 const QString SceneViewController::Texts::themeTitle = QStringLiteral("Theme Compatibility Alert");
 const QString SceneViewController::Texts::themeMessage = QStringLiteral(
     "This scene\u2019s OS theme differs from the installed device version. Visual elements may display differently than "

@@ -42,7 +42,6 @@ public:
     struct Texts {
         static const QString close, edit, cancel, skipCues, startScene, ok, error, editTag, preparing;
         static const QString expiredMessage, fontsMessage, cueActionsMessage;
-        static const QString cameraDenied, microphoneForCameraDenied, microphoneDenied, photoLibraryDenied;
         static const QString themeTitle, themeMessage, proceedAnyway;
     };
     static constexpr double labelTransitionDuration = 0.2;

@@ -1,5 +1,7 @@
 #include "Velkaro/scenescreen/scene_view_controller.h"
 
+#include "Velkaro/library/permission_alert_texts.h"
+
 #include "Velkaro/cues/cue.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
@@ -197,16 +199,16 @@ TEST_F(SceneScreenTest, PermissionStepsStopOrGoOnAsTheDeviceAnswers) {
     const QString plain = cueRecord("Sleep", "plain");
     const std::vector<Case> cases{
         {"needs nothing", plain, {}, {}, {}, true},
-        {"camera denied", camera, {{Permission::Camera, AuthorizationStatus::Denied}}, {}, SceneViewController::Texts::cameraDenied, false},
-        {"camera restricted", camera, {{Permission::Camera, AuthorizationStatus::Restricted}}, {}, SceneViewController::Texts::cameraDenied, false},
+        {"camera denied", camera, {{Permission::Camera, AuthorizationStatus::Denied}}, {}, PermissionAlertTexts::cameraDenied, false},
+        {"camera restricted", camera, {{Permission::Camera, AuthorizationStatus::Restricted}}, {}, PermissionAlertTexts::cameraDenied, false},
         {"microphone denied under the camera", camera,
          {{Permission::Camera, AuthorizationStatus::Authorized}, {Permission::Microphone, AuthorizationStatus::Denied}}, {},
-         SceneViewController::Texts::microphoneForCameraDenied, false},
+         PermissionAlertTexts::microphoneForCameraDenied, false},
         {"camera prompt granted", camera, {}, true, {}, true},
-        {"camera prompt refused", camera, {}, false, SceneViewController::Texts::cameraDenied, false},
-        {"microphone prompt refused", microphone, {}, false, SceneViewController::Texts::microphoneDenied, false},
+        {"camera prompt refused", camera, {}, false, PermissionAlertTexts::cameraDenied, false},
+        {"microphone prompt refused", microphone, {}, false, PermissionAlertTexts::microphoneDenied, false},
         {"microphone restricted", microphone, {{Permission::Microphone, AuthorizationStatus::Restricted}}, {},
-         SceneViewController::Texts::microphoneDenied, false},
+         PermissionAlertTexts::microphoneDenied, false},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -271,7 +273,7 @@ TEST_F(SceneScreenTest, PhotoLibraryStepTellsARefusalAndGoesOn) {
         stack->settle();
         EXPECT_EQ(bool(alert()), test.told);
         if (test.told) {
-            EXPECT_EQ(alert()->message(), SceneViewController::Texts::photoLibraryDenied);
+            EXPECT_EQ(alert()->message(), PermissionAlertTexts::photoLibraryDenied);
             EXPECT_FALSE(wentOn) << "the start waits for the performer";
             answer("OK");
         }

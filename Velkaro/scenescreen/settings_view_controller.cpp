@@ -24,7 +24,6 @@ const QString SettingsViewController::recentAmountRowTitle = QStringLiteral("Rec
 const QString SettingsViewController::feedbackRowTitle = QStringLiteral("Feedback");
 const QString SettingsViewController::receiverKey = QStringLiteral("EnableKeyboardReceiver");
 const QString SettingsViewController::feedbackLine = QStringLiteral("only works on real device.");
-const QString SettingsViewController::storyboardIdentifier = QStringLiteral("Settings");
 
 namespace {
 

@@ -27,7 +27,6 @@ public:
     static const QString feedbackRowTitle;         // "Feedback"
     static const QString receiverKey;              // "EnableKeyboardReceiver"
     static const QString feedbackLine;             // "only works on real device."
-    static const QString storyboardIdentifier;     // "Settings", the form in its own navigation stack
     static constexpr double recentAmountMaximum = 100;
 
     explicit SettingsViewController(SceneFileCoordinator& coordinator) : coordinator_(coordinator) {}

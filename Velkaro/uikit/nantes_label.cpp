@@ -28,6 +28,30 @@ std::shared_ptr<const DataDetector> cachedDetector(TextCheckingTypes types) {
     return cache.emplace(types, *made).first->second;
 }
 
+// The settings offered by name; a member's alternative matches the KeyValue alternative of its type.
+using KeyedMember = std::variant<double NantesLabel::*, ui::Size NantesLabel::*, std::optional<ui::Color> NantesLabel::*>;
+struct KeyedProperty {
+    QStringView name;
+    KeyedMember member;
+};
+const KeyedProperty keyedProperties[] = {
+    {u"firstLineIndent", &NantesLabel::firstLineIndent},
+    {u"highlightedShadowColor", &NantesLabel::highlightedShadowColor},
+    {u"highlightedShadowOffset", &NantesLabel::highlightedShadowOffset},
+    {u"highlightedShadowRadius", &NantesLabel::highlightedShadowRadius},
+    {u"kern", &NantesLabel::kern},
+    {u"lineHeightMultiple", &NantesLabel::lineHeightMultiple},
+    {u"lineSpacing", &NantesLabel::lineSpacing},
+    {u"maximumLineHeight", &NantesLabel::maximumLineHeight},
+    {u"minimumLineHeight", &NantesLabel::minimumLineHeight},
+    {u"shadowRadius", &NantesLabel::shadowRadius},
+};
+
+const KeyedProperty* keyedProperty(QStringView key) {
+    auto found = std::ranges::find(keyedProperties, key, &KeyedProperty::name);
+    return found == std::end(keyedProperties) ? nullptr : found;
+}
+
 bool rangeFits(ui::TextRange range, qsizetype length) {
     return range.location >= 0 && range.length >= 0 && range.end() <= length;
 }
@@ -663,6 +687,35 @@ void NantesLabel::handleAccessibilityActivate(const QString& actionName) {
             return;
         }
     }
+}
+
+const QStringList& NantesLabel::keyValueNames() {
+    static const QStringList names = [] {
+        QStringList all;
+        for (const auto& property : keyedProperties) all << property.name.toString();
+        return all;
+    }();
+    return names;
+}
+
+std::optional<NantesLabel::KeyValue> NantesLabel::valueForKey(QStringView key) const {
+    const KeyedProperty* property = keyedProperty(key);
+    if (!property) return std::nullopt;
+    return std::visit([this](auto field) { return KeyValue(this->*field); }, property->member);
+}
+
+std::expected<void, QString> NantesLabel::setValueForKey(QStringView key, const KeyValue& value) {
+    const KeyedProperty* property = keyedProperty(key);
+    if (!property) return std::unexpected(QStringLiteral("No label setting named %1").arg(key));
+    if (property->member.index() != value.index())
+        return std::unexpected(QStringLiteral("The label setting %1 takes another type of value").arg(key));
+    std::visit(
+        [&](auto field) {
+            using Value = std::remove_cvref_t<decltype(this->*field)>;
+            this->*field = std::get<Value>(value);
+        },
+        property->member);
+    return {};
 }
 
 }  // namespace velkaro

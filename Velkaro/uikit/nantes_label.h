@@ -8,11 +8,13 @@
 
 #include <QTimeZone>
 
+#include <expected>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace velkaro {
@@ -111,6 +113,15 @@ public:
     // The text shadow, absent for none.
     std::optional<ui::Color> shadowColor;
     ui::Size shadowOffset{0, -1};
+
+    // The paragraph and shadow settings above, reachable by their names as archives and scripts name
+    // them ("kern", "lineSpacing", "highlightedShadowColor", ...). Setting one has no side effect.
+    using KeyValue = std::variant<double, ui::Size, std::optional<ui::Color>>;
+    static const QStringList& keyValueNames();
+    // None for a name the label does not offer.
+    std::optional<KeyValue> valueForKey(QStringView key) const;
+    // Fails, leaving the label as it was, for an unknown name or a value of another type.
+    std::expected<void, QString> setValueForKey(QStringView key, const KeyValue& value);
 
     TextCheckingTypes enabledTextCheckingTypes() const { return enabledTextCheckingTypes_; }
     // Picks the detector, shared by every label with the same types; an empty set keeps the last one.

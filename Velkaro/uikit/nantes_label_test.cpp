@@ -160,6 +160,44 @@ TEST_F(LabelTest, PlainTextTakesTheParagraphSettingsOfTheMomentOnly) {
     EXPECT_FALSE(label->canPerformAction("paste:"));
 }
 
+TEST_F(LabelTest, ParagraphAndShadowSettingsAreReachableByName) {
+    using Value = NantesLabel::KeyValue;
+    const ui::Color red = ui::Color(1, 0, 0, 1);
+    const std::pair<const char*, Value> cases[] = {
+        {"firstLineIndent", 4.0},         {"highlightedShadowColor", std::optional(red)},
+        {"highlightedShadowOffset", ui::Size{2, 3}}, {"highlightedShadowRadius", 5.0},
+        {"kern", 1.5},                    {"lineHeightMultiple", 2.0},
+        {"lineSpacing", 6.0},             {"maximumLineHeight", 40.0},
+        {"minimumLineHeight", 30.0},      {"shadowRadius", 7.0},
+    };
+    ASSERT_EQ(NantesLabel::keyValueNames().size(), std::size(cases));
+    for (const auto& [name, value] : cases) {
+        EXPECT_TRUE(NantesLabel::keyValueNames().contains(name)) << name;
+        const std::optional<Value> before = label->valueForKey(QString::fromLatin1(name));
+        ASSERT_TRUE(before) << name;
+        EXPECT_NE(*before, value) << name;
+        // A value of another type is refused and changes nothing.
+        const Value wrong = std::holds_alternative<double>(value) ? Value(ui::Size{1, 1}) : Value(1.0);
+        EXPECT_FALSE(label->setValueForKey(QString::fromLatin1(name), wrong)) << name;
+        EXPECT_EQ(label->valueForKey(QString::fromLatin1(name)), before) << name;
+        EXPECT_TRUE(label->setValueForKey(QString::fromLatin1(name), value)) << name;
+        EXPECT_EQ(label->valueForKey(QString::fromLatin1(name)), value) << name;
+    }
+    // The names reach the very fields the drawing reads.
+    EXPECT_EQ(label->lineSpacing, 6);
+    EXPECT_EQ(label->highlightedShadowColor, red);
+    EXPECT_EQ(label->highlightedShadowOffset, (ui::Size{2, 3}));
+    label->setText("after");
+    EXPECT_EQ(label->attributedText()->attributesAt(0).paragraphStyle->lineSpacing, 6);
+    EXPECT_EQ(label->attributedText()->attributesAt(0).kern, 1.5);
+    // A colour can be cleared by name; names are matched exactly.
+    EXPECT_TRUE(label->setValueForKey(u"highlightedShadowColor", std::optional<ui::Color>()));
+    EXPECT_FALSE(label->highlightedShadowColor);
+    EXPECT_FALSE(label->valueForKey(u"LineSpacing"));
+    EXPECT_FALSE(label->setValueForKey(u"numberOfLines", 3.0));
+    EXPECT_FALSE(label->valueForKey(u"verticalAlignment"));
+}
+
 TEST_F(LabelTest, LinkBookkeepingOverlapsPressedLookAndEqualText) {
     withLinks("alpha beta gamma", {{0, 10}, {6, 10}});
     EXPECT_EQ(label->linkAtCharacterIndex(7)->result->range.location, 0);  // added first wins

@@ -1,21 +1,12 @@
 #include "platform/devices/device_services.h"
 
+#include "platform/devices/shared_service.h"
+
 #include <QAudioDevice>
 #include <QCameraDevice>
 #include <QMediaDevices>
 
 namespace devices {
-
-namespace {
-
-std::mutex sharedMutex;
-
-std::shared_ptr<DeviceServices>& sharedSlot() {
-    static std::shared_ptr<DeviceServices> services = std::make_shared<SystemDeviceServices>();
-    return services;
-}
-
-}  // namespace
 
 QString permissionName(Permission permission) {
     switch (permission) {
@@ -26,14 +17,10 @@ QString permissionName(Permission permission) {
     return {};
 }
 
-std::shared_ptr<DeviceServices> DeviceServices::shared() {
-    std::lock_guard lock(sharedMutex);
-    return sharedSlot();
-}
+std::shared_ptr<DeviceServices> DeviceServices::shared() { return SharedService<DeviceServices, SystemDeviceServices>::get(); }
 
 void DeviceServices::setShared(std::shared_ptr<DeviceServices> services) {
-    std::lock_guard lock(sharedMutex);
-    sharedSlot() = services ? std::move(services) : std::make_shared<SystemDeviceServices>();
+    SharedService<DeviceServices, SystemDeviceServices>::set(std::move(services));
 }
 
 AuthorizationStatus SystemDeviceServices::authorizationStatus(Permission permission) const {

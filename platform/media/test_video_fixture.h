@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/media/video_asset.h"
+
 #include <QColor>
 #include <QFile>
 #include <QProcess>
@@ -9,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdlib>
 #include <expected>
 
 namespace media::testing {
@@ -23,6 +26,12 @@ struct VideoFixture {
     // The turn (0, 90, 180 or 270 degrees clockwise) the track asks players to show the pictures at.
     int rotationDegrees = 0;
 };
+
+// Decoded colours come back through lossy compression: near is enough.
+inline bool colourNear(const QColor& actual, const QColor& expected, int tolerance = 24) {
+    return std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
 
 // Writes the turn into the track header's matrix, as cameras record it; false when the file has no track.
 inline bool setTrackRotation(const QString& path, int degrees) {
@@ -67,6 +76,15 @@ inline std::expected<QString, QString> makeVideoFixture(const QString& path, con
     if (fixture.rotationDegrees != 0 && !setTrackRotation(path, fixture.rotationDegrees))
         return std::unexpected(QStringLiteral("the clip has no track header to rotate"));
     return path;
+}
+
+// The clip as a URL, or why it cannot be played here: the tools are missing or no decoder reads it.
+inline std::expected<QUrl, QString> makePlayableVideoFixture(const QString& path, const VideoFixture& fixture = {}) {
+    const auto made = makeVideoFixture(path, fixture);
+    if (!made) return std::unexpected(made.error());
+    const QUrl url = QUrl::fromLocalFile(*made);
+    if (!VideoAsset::open(url)->isPlayable()) return std::unexpected(QStringLiteral("no decoder for the clip's video on this machine"));
+    return url;
 }
 
 }  // namespace media::testing

@@ -7,12 +7,9 @@
 namespace media {
 namespace {
 
-// Decoded colours come back through lossy compression: near is enough.
 void expectColourNear(const QImage& image, const QColor& expected) {
     const QColor actual = image.pixelColor(image.width() / 2, image.height() / 2);
-    EXPECT_NEAR(actual.red(), expected.red(), 24) << expected.name().toStdString();
-    EXPECT_NEAR(actual.green(), expected.green(), 24) << expected.name().toStdString();
-    EXPECT_NEAR(actual.blue(), expected.blue(), 24) << expected.name().toStdString();
+    EXPECT_TRUE(testing::colourNear(actual, expected)) << actual.name().toStdString() << " for " << expected.name().toStdString();
 }
 
 TEST(VideoAssetTest, ReadsTracksAndTakesThePictureAtATime) {

@@ -3,6 +3,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/views/event.h"
 #include "platform/ui/controls/label.h"
+#include "platform/ui/text/text_editing.h"
 
 #include <QPainter>
 #include <QTextBoundaryFinder>
@@ -38,19 +39,6 @@ Image clearButtonImage() {
         painter.drawLine(QPointF(inset, inset), QPointF(side - inset, side - inset));
         painter.drawLine(QPointF(side - inset, inset), QPointF(inset, side - inset));
     });
-}
-
-// Where the previous grapheme before the end starts.
-qsizetype lastGraphemeStart(const QString& text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    finder.toEnd();
-    qsizetype start = finder.toPreviousBoundary();
-    return start < 0 ? 0 : start;
-}
-
-bool isTypable(const QString& characters) {
-    if (characters.isEmpty()) return false;
-    return std::ranges::none_of(characters, [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "Velkaro/uikit/background_video_view.h"
+
+#include "Velkaro/uikit/view_constraints.h"
+
+#include "platform/ui/layers/make.h"
+
+#include <QFileInfo>
+
+namespace velkaro {
+
+BackgroundVideoView::BackgroundVideoView() : BackgroundVideoView(ui::Rect()) {}
+
+BackgroundVideoView::BackgroundVideoView(const ui::Rect& frame)
+    : ui::View(frame), avMovieView_(ui::make<ui::VideoPlayerView>()) {}
+
+void BackgroundVideoView::playVideo(const QUrl& url) {
+    if (!videoExtensions.contains(QFileInfo(url.path()).suffix().toLower())) return;
+    if (!avMovieView_->superview()) {
+        addSubview(avMovieView_);
+        pinEdgesToSuperview(avMovieView_);
+    }
+    avMovieView_->loadVideo(url);
+    avMovieView_->setHidden(false);
+    avMovieView_->setContentMode(ui::ContentMode::ScaleAspectFill);
+    avMovieView_->setVideoGravity(ui::VideoGravity::ResizeAspectFill);
+    avMovieView_->didEndCallback = [weak = std::weak_ptr(std::static_pointer_cast<BackgroundVideoView>(shared_from_this()))] {
+        auto view = weak.lock();
+        if (view && view->didEndCallback) view->didEndCallback();
+    };
+}
+
+}  // namespace velkaro
