@@ -402,12 +402,12 @@ int main(int argc, char** argv) {
         p.drawText(QRectF(0, 0, 36, 24), Qt::AlignCenter, QStringLiteral("ABC"));
     });
 
-    drawGenmoji(QStringLiteral("button_messages_genmoji_os26"), 36, 36, QColor(118, 118, 128, 31), QColor(60, 60, 67));
-    drawGenmoji(QStringLiteral("button_messages_genmoji_dark_os26"), 36, 36, QColor(118, 118, 128, 61), QColor(235, 235, 245));
+    drawGenmoji(QStringLiteral("button_messages_genmoji_os26"), 30, 30, QColor(118, 118, 128, 31), QColor(60, 60, 67));
+    drawGenmoji(QStringLiteral("button_messages_genmoji_dark_os26"), 30, 30, QColor(118, 118, 128, 61), QColor(235, 235, 245));
     drawGenmoji(QStringLiteral("messages_emoji_genmoji_os27"), 107, 40, QColor(118, 118, 128, 31), QColor(60, 60, 67));
-    drawSearchField(QStringLiteral("button_messages_emoji_search_os26"), 315, 36, QColor(118, 118, 128, 31),
+    drawSearchField(QStringLiteral("button_messages_emoji_search_os26"), 315, 30, QColor(118, 118, 128, 31),
                     QColor(60, 60, 67, 153));
-    drawSearchField(QStringLiteral("button_messages_emoji_search_dark_os26"), 315, 36, QColor(118, 118, 128, 61),
+    drawSearchField(QStringLiteral("button_messages_emoji_search_dark_os26"), 315, 30, QColor(118, 118, 128, 61),
                     QColor(235, 235, 245, 153));
     drawSearchField(QStringLiteral("messages_emoji_field_os27"), 268, 40, QColor(118, 118, 128, 31), QColor(60, 60, 67, 153));
 
