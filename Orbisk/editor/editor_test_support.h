@@ -22,6 +22,7 @@ public:
     // Bytes the fake export writes (a tagged stand-in for a scene file).
     QByteArray exportBytes = QByteArrayLiteral("QRV4 scene");
     QStringList exports;
+    QStringList instructions;
     QStringList recentFiles;
     int menuUpdates = 0;
     std::vector<std::shared_ptr<Cue>> clipboard;
@@ -31,7 +32,10 @@ public:
         QFile file(destination);
         return file.open(QIODevice::WriteOnly) && file.write(exportBytes) == exportBytes.size();
     }
-    bool makeInstructionsText(const QString&, const Scene&) override { return true; }
+    bool makeInstructionsText(const QString& destination, const Scene&) override {
+        instructions << destination;
+        return true;
+    }
     void addRecentFile(const QString& path) override { recentFiles << path; }
     void updateUndoMenuItems() override { ++menuUpdates; }
     void windowDidBecomeKey(MainWindowController&) override {}

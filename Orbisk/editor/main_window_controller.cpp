@@ -38,6 +38,30 @@ std::vector<std::shared_ptr<MainWindowController>>& windowList() {
 
 void post(QLatin1String name) { foundation::NotificationCenter::defaultCenter().post(name); }
 
+const QString projectFilterName = QStringLiteral("VKO Scene Project");
+const QString sceneFilterName = QStringLiteral("VKO Scene");
+const QString instructionsFilterName = QStringLiteral("Text");
+const QString instructionsFileExtension = QStringLiteral("txt");
+
+// A panel of this window for one kind of file; it deletes itself when closed.
+QFileDialog* makeFilePanel(QWidget* parent, const QString& title, const QString& filterName, const QString& suffix,
+                           QFileDialog::AcceptMode mode) {
+    auto* panel = new QFileDialog(parent, title);
+    panel->setAcceptMode(mode);
+    panel->setNameFilter(QStringLiteral("%1 (*.%2)").arg(filterName, suffix));
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    return panel;
+}
+
+// A save panel that adds the suffix to a bare name and offers suggestedName, if any.
+QFileDialog* makeSavePanel(QWidget* parent, const QString& title, const QString& filterName, const QString& suffix,
+                           const QString& suggestedName) {
+    auto* panel = makeFilePanel(parent, title, filterName, suffix, QFileDialog::AcceptSave);
+    panel->setDefaultSuffix(suffix);
+    if (!suggestedName.isEmpty()) panel->selectFile(suggestedName);
+    return panel;
+}
+
 // A cue as the project file stores it, read back: new objects for the cue and its settings.
 std::shared_ptr<Cue> deepCopy(const std::shared_ptr<Cue>& cue) {
     foundation::ClassRegistry registry;
@@ -232,11 +256,8 @@ bool MainWindowController::openFile(const QString& path) {
 void MainWindowController::openChosenFile(const QString& path) { openFile(path); }
 
 void MainWindowController::showOpenPanel(Completion completion) {
-    auto* panel = new QFileDialog(this, projectPanelTitle);
-    panel->setAcceptMode(QFileDialog::AcceptOpen);
+    auto* panel = makeFilePanel(this, projectPanelTitle, projectFilterName, projectFileExtension, QFileDialog::AcceptOpen);
     panel->setFileMode(QFileDialog::ExistingFile);
-    panel->setNameFilter(QStringLiteral("VKO Scene Project (*.%1)").arg(projectFileExtension));
-    panel->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<MainWindowController> self(this);
     connect(panel, &QFileDialog::finished, this, [self, panel, completion](int result) {
         const bool chosen = result == QDialog::Accepted && !panel->selectedFiles().isEmpty();
@@ -264,12 +285,8 @@ void MainWindowController::save(Completion completion) {
 
 void MainWindowController::saveAs(Completion completion) {
     if (!document_->currentScene) return;
-    auto* panel = new QFileDialog(this, projectPanelTitle);
-    panel->setAcceptMode(QFileDialog::AcceptSave);
-    panel->setDefaultSuffix(projectFileExtension);
-    panel->setNameFilter(QStringLiteral("VKO Scene Project (*.%1)").arg(projectFileExtension));
-    panel->selectFile(document_->currentFile ? QFileInfo(*document_->currentFile).completeBaseName() : QString(newSceneName));
-    panel->setAttribute(Qt::WA_DeleteOnClose);
+    auto* panel = makeSavePanel(this, projectPanelTitle, projectFilterName, projectFileExtension,
+                                document_->currentFile ? QFileInfo(*document_->currentFile).completeBaseName() : QString(newSceneName));
     QPointer<MainWindowController> self(this);
     connect(panel, &QFileDialog::finished, this, [self, panel, completion](int result) {
         bool saved = false;
@@ -290,37 +307,30 @@ QString MainWindowController::exportDestination(const QString& chosenPath) {
 
 void MainWindowController::exportScene(bool legacy) {
     if (!document_->currentScene) return;
-    auto* panel = new QFileDialog(this, scenePanelTitle);
-    panel->setAcceptMode(QFileDialog::AcceptSave);
-    panel->setDefaultSuffix(sceneFileExtension);
-    panel->setNameFilter(QStringLiteral("VKO Scene (*.%1)").arg(sceneFileExtension));
-    if (document_->currentFile) panel->selectFile(QFileInfo(*document_->currentFile).completeBaseName());
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<MainWindowController> self(this);
-    connect(panel, &QFileDialog::finished, this, [self, panel, legacy](int result) {
-        if (result != QDialog::Accepted || panel->selectedFiles().isEmpty()) return;
-        const QString destination = exportDestination(panel->selectedFiles().constFirst());
-        foundation::DispatchQueue::main().async([self, destination, legacy] {
-            if (self && self->currentScene()) self->shell_->exportScene(destination, *self->currentScene(), legacy);
-        });
-    });
-    panel->open();
+    exportOnChoice(scenePanelTitle, sceneFilterName, sceneFileExtension,
+                   [legacy](EditorShell& shell, const QString& destination, const Scene& scene) {
+                       shell.exportScene(destination, scene, legacy);
+                   });
 }
 
 void MainWindowController::exportInstructions() {
     if (!document_->currentScene) return;
-    auto* panel = new QFileDialog(this, instructionsPanelTitle);
-    panel->setAcceptMode(QFileDialog::AcceptSave);
-    panel->setDefaultSuffix(QStringLiteral("txt"));
-    panel->setNameFilter(QStringLiteral("Text (*.txt)"));
-    if (document_->currentFile) panel->selectFile(QFileInfo(*document_->currentFile).completeBaseName());
-    panel->setAttribute(Qt::WA_DeleteOnClose);
+    exportOnChoice(instructionsPanelTitle, instructionsFilterName, instructionsFileExtension,
+                   [](EditorShell& shell, const QString& destination, const Scene& scene) {
+                       shell.makeInstructionsText(destination, scene);
+                   });
+}
+
+void MainWindowController::exportOnChoice(const QString& title, const QString& filterName, const QString& suffix,
+                                          std::function<void(EditorShell&, const QString&, const Scene&)> write) {
+    auto* panel = makeSavePanel(this, title, filterName, suffix,
+                                document_->currentFile ? QFileInfo(*document_->currentFile).completeBaseName() : QString());
     QPointer<MainWindowController> self(this);
-    connect(panel, &QFileDialog::finished, this, [self, panel](int result) {
+    connect(panel, &QFileDialog::finished, this, [self, panel, write = std::move(write)](int result) {
         if (result != QDialog::Accepted || panel->selectedFiles().isEmpty()) return;
         const QString destination = exportDestination(panel->selectedFiles().constFirst());
-        foundation::DispatchQueue::main().async([self, destination] {
-            if (self && self->currentScene()) self->shell_->makeInstructionsText(destination, *self->currentScene());
+        foundation::DispatchQueue::main().async([self, destination, write] {
+            if (self && self->currentScene()) write(*self->shell_, destination, *self->currentScene());
         });
     });
     panel->open();

@@ -112,6 +112,9 @@ private:
     void insertCopies(const std::vector<std::shared_ptr<Cue>>& cues, qsizetype row);
     void saveLayout() const;
     void restoreLayout();
+    // Asks for a destination of this kind and, once one is chosen, has write put the current scene there.
+    void exportOnChoice(const QString& title, const QString& filterName, const QString& suffix,
+                        std::function<void(EditorShell&, const QString&, const Scene&)> write);
 
     std::shared_ptr<EditorShell> shell_;
     DocumentWindowPtr document_;

@@ -13,12 +13,15 @@
 #include "testsupport/temp_folder.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace orbisk::editor {
 namespace {
@@ -179,6 +182,45 @@ TEST_F(MainWindowTest, SceneFilesAreRefusedAndTheWindowKeepsWhatItHad) {
         EXPECT_EQ(window().currentScene(), scene);
         EXPECT_EQ(window().fileUrlRoot(), QStringLiteral("/")) << "the project folder stays as it was";
         EXPECT_EQ(window().windowTitle(), QStringLiteral("Untitled[*]"));
+    }
+}
+
+// Each save panel offers its own kind of file; an accepted export panel hands the destination to the shell.
+TEST_F(MainWindowTest, SavePanelsOfferTheirFileKindAndExportsReachTheShell) {
+    testsupport::TempFolder folder;
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+        QString title;
+        QString filter;
+        QString suffix;
+        QStringList testing::RecordingShell::*written;  // none for the project panel, which saves itself
+    } cases[] = {
+        {"save as", [&] { window().saveAs(); }, projectPanelTitle, QStringLiteral("VKO Scene Project (*.vkosceneproj)"),
+         QStringLiteral("vkosceneproj"), nullptr},
+        {"export", [&] { window().exportScene(false); }, scenePanelTitle, QStringLiteral("VKO Scene (*.vkoscene)"),
+         QStringLiteral("vkoscene"), &testing::RecordingShell::exports},
+        {"instructions", [&] { window().exportInstructions(); }, instructionsPanelTitle, QStringLiteral("Text (*.txt)"),
+         QStringLiteral("txt"), &testing::RecordingShell::instructions},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.ask();
+        auto* panel = window().findChild<QFileDialog*>();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->windowTitle(), c.title);
+        EXPECT_EQ(panel->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(panel->nameFilters(), QStringList{c.filter});
+        EXPECT_EQ(panel->defaultSuffix(), c.suffix);
+        if (!c.written) {
+            panel->reject();
+        } else {
+            panel->selectFile(folder.filePath(QStringLiteral("my.act.") + c.suffix));
+            static_cast<QDialog*>(panel)->done(QDialog::Accepted);  // no overwrite question
+            drainQueue();
+            EXPECT_EQ(((*fixture.shell).*c.written).join(u'|').toStdString(), folder.filePath(QStringLiteral("my_act.") + c.suffix).toStdString());
+        }
+        EXPECT_TRUE(waitUntil([&] { return !window().findChild<QFileDialog*>(); })) << "the panel deletes itself";
     }
 }
 

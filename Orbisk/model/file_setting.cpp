@@ -304,72 +304,24 @@ foundation::CodingPtr ScreenCaptureImageFileSetting::initWithCoder(foundation::K
 
 // AudioFileSetting, VideoFileSetting, TextFileSetting
 
-SettingTypePtr AudioFileSetting::copyValue() const {
-    return std::make_shared<AudioFileSetting>(authoringPath());
-}
-
-QString AudioFileSetting::typeID() const {
-    return QStringLiteral("AudioFileSetting");
-}
-
 QString AudioFileSetting::entryFolder() const {
     return audiosPrefix;
-}
-
-QString AudioFileSetting::archiveClassName() const {
-    return className;
-}
-
-foundation::CodingPtr AudioFileSetting::initWithCoder(foundation::KeyedUnarchiver& coder) {
-    return decodeAs<AudioFileSetting>(coder);
 }
 
 QString VideoFileSetting::selectionKind() const {
     return QStringLiteral("Video");
 }
 
-SettingTypePtr VideoFileSetting::copyValue() const {
-    return std::make_shared<VideoFileSetting>(authoringPath());
-}
-
-QString VideoFileSetting::typeID() const {
-    return QStringLiteral("VideoFileSetting");
-}
-
 QString VideoFileSetting::entryFolder() const {
     return videosPrefix;
-}
-
-QString VideoFileSetting::archiveClassName() const {
-    return className;
-}
-
-foundation::CodingPtr VideoFileSetting::initWithCoder(foundation::KeyedUnarchiver& coder) {
-    return decodeAs<VideoFileSetting>(coder);
 }
 
 QString TextFileSetting::selectionKind() const {
     return QStringLiteral("Text");
 }
 
-SettingTypePtr TextFileSetting::copyValue() const {
-    return std::make_shared<TextFileSetting>(authoringPath());
-}
-
-QString TextFileSetting::typeID() const {
-    return QStringLiteral("TextFileSetting");
-}
-
 QString TextFileSetting::entryFolder() const {
     return textsPrefix;
-}
-
-QString TextFileSetting::archiveClassName() const {
-    return className;
-}
-
-foundation::CodingPtr TextFileSetting::initWithCoder(foundation::KeyedUnarchiver& coder) {
-    return decodeAs<TextFileSetting>(coder);
 }
 
 }  // namespace orbisk

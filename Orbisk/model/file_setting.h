@@ -184,42 +184,42 @@ private:
     bool useNextScreen_ = true;
 };
 
-class AudioFileSetting : public FileSetting {
+// A file setting of one media kind, typed and archived under its class name.
+template <class Self>
+class MediaFileSetting : public FileSetting {
+public:
+    using FileSetting::FileSetting;
+
+    SettingTypePtr copyValue() const override { return std::make_shared<Self>(authoringPath()); }
+    QString typeID() const override { return Self::className; }
+    QString archiveClassName() const override { return Self::className; }
+    static foundation::CodingPtr initWithCoder(foundation::KeyedUnarchiver& coder) { return decodeAs<Self>(coder); }
+};
+
+class AudioFileSetting : public MediaFileSetting<AudioFileSetting> {
 public:
     static constexpr QLatin1String className{"AudioFileSetting"};
-    using FileSetting::FileSetting;
+    using MediaFileSetting::MediaFileSetting;
 
-    SettingTypePtr copyValue() const override;
-    QString typeID() const override;
     QString entryFolder() const override;
-    QString archiveClassName() const override;
-    static foundation::CodingPtr initWithCoder(foundation::KeyedUnarchiver& coder);
 };
 
-class VideoFileSetting : public FileSetting {
+class VideoFileSetting : public MediaFileSetting<VideoFileSetting> {
 public:
     static constexpr QLatin1String className{"VideoFileSetting"};
-    using FileSetting::FileSetting;
+    using MediaFileSetting::MediaFileSetting;
 
     QString selectionKind() const override;
-    SettingTypePtr copyValue() const override;
-    QString typeID() const override;
     QString entryFolder() const override;
-    QString archiveClassName() const override;
-    static foundation::CodingPtr initWithCoder(foundation::KeyedUnarchiver& coder);
 };
 
-class TextFileSetting : public FileSetting {
+class TextFileSetting : public MediaFileSetting<TextFileSetting> {
 public:
     static constexpr QLatin1String className{"TextFileSetting"};
-    using FileSetting::FileSetting;
+    using MediaFileSetting::MediaFileSetting;
 
     QString selectionKind() const override;
-    SettingTypePtr copyValue() const override;
-    QString typeID() const override;
     QString entryFolder() const override;
-    QString archiveClassName() const override;
-    static foundation::CodingPtr initWithCoder(foundation::KeyedUnarchiver& coder);
 };
 
 }  // namespace orbisk

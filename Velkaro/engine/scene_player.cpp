@@ -11,6 +11,7 @@
 #include "Velkaro/engine/setup_progress.h"
 #include "Velkaro/model/file_settings.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/imaging/color_calibration.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -334,19 +335,8 @@ QString ScenePlayer::unlockHintText() const {
 }
 
 QImage ScenePlayer::colorMatrixImage(const QImage& image, const ui::Color& color) {
-    if (image.isNull()) return {};
-    QImage result = image.convertToFormat(QImage::Format_ARGB32);
-    for (int row = 0; row < result.height(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(result.scanLine(row));
-        for (int column = 0; column < result.width(); ++column) {
-            const QRgb pixel = line[column];
-            const auto scaled = [](int channel, double factor) { return std::clamp(int(channel * factor + 0.5), 0, 255); };
-            line[column] = qRgba(scaled(qRed(pixel), color.red()), scaled(qGreen(pixel), color.green()),
-                                 scaled(qBlue(pixel), color.blue()), scaled(qAlpha(pixel), color.alpha()));
-        }
-    }
-    result.setDevicePixelRatio(image.devicePixelRatio());
-    return result;
+    const imaging::RgbaColor factors{float(color.red()), float(color.green()), float(color.blue()), float(color.alpha())};
+    return imaging::ColorMatrixFilter(factors).apply(image);
 }
 
 }  // namespace velkaro

@@ -56,7 +56,7 @@ public:
 
     // Pictures asked for by name are counted as unresolved when the app has none.
     QImage namedPicture(const QString& name) const override;
-    // The image with every pixel multiplied by the colour.
+    // The image with every pixel multiplied by the colour, as premultiplied ARGB32; a null image for a null one.
     static QImage colorMatrixImage(const QImage& image, const ui::Color& color);
 
     // The settings every screen applies the same way (status bar, home bar, proximity, island).

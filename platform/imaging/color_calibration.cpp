@@ -1,6 +1,10 @@
 #include "platform/imaging/color_calibration.h"
 
+#include "platform/imaging/image_ops.h"
+
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace imaging {
 
@@ -18,17 +22,40 @@ QColor calibratedColor(const QColor& color, const ColorCalibration& calibration,
 
 QImage ColorMatrixFilter::apply(const QImage& image) const {
     if (image.isNull()) return {};
-    QImage work = image.convertToFormat(QImage::Format_ARGB32);
-    auto scaled = [](int value, float factor) { return std::clamp(static_cast<int>(value * factor + 0.5f), 0, 255); };
-    for (int y = 0; y < work.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(work.scanLine(y));
-        for (int x = 0; x < work.width(); ++x) {
-            const QRgb pixel = line[x];
-            line[x] = qRgba(scaled(qRed(pixel), factors_.red), scaled(qGreen(pixel), factors_.green),
-                            scaled(qBlue(pixel), factors_.blue), scaled(qAlpha(pixel), factors_.alpha));
-        }
+    // Each channel has 256 possible values: a table per channel replaces the multiply per pixel.
+    using Table = std::array<std::uint8_t, 256>;
+    auto table = [](float factor) {
+        Table values{};
+        for (int value = 0; value < 256; ++value)
+            values[value] = static_cast<std::uint8_t>(std::clamp(static_cast<int>(value * factor + 0.5f), 0, 255));
+        return values;
+    };
+    const Table red = table(factors_.red), green = table(factors_.green), blue = table(factors_.blue),
+                alpha = table(factors_.alpha);
+    auto filtered = [&](QRgb pixel) {
+        return qRgba(red[qRed(pixel)], green[qGreen(pixel)], blue[qBlue(pixel)], alpha[qAlpha(pixel)]);
+    };
+    QImage result;
+    if (image.format() == QImage::Format_Indexed8) {
+        // A palette picture (most decoded PNG frames): filtering the palette filters every pixel.
+        QImage recoloured = image;
+        QList<QRgb> palette = recoloured.colorTable();
+        for (QRgb& entry : palette) entry = filtered(entry);
+        recoloured.setColorTable(palette);
+        result = recoloured.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else {
+        const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+        result = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
+        if (result.isNull()) return {};
+        const int width = source.width();
+        parallelForRows(source.height(), [&](int begin, int end) {
+            for (int y = begin; y < end; ++y) {
+                const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+                auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+                for (int x = 0; x < width; ++x) out[x] = qPremultiply(filtered(in[x]));
+            }
+        });
     }
-    QImage result = work.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     result.setDevicePixelRatio(image.devicePixelRatio());
     return result;
 }
