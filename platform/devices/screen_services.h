@@ -32,16 +32,26 @@ public:
     static void setShared(std::shared_ptr<ScreenBrightness> brightness);
 };
 
-// Neither Qt nor the desktop session gives an application a portable keep-awake switch, so on this system
-// the flag is only remembered and reported as unsupported.
+// Keeps the screen awake through the desktop session's screen-saver inhibit (org.freedesktop.ScreenSaver on
+// the session bus). Without a session bus, or a session that offers no inhibit, the flag is only remembered
+// and the timer reports itself unsupported.
 class SystemIdleTimer : public IdleTimer {
 public:
+    SystemIdleTimer();
+    ~SystemIdleTimer() override;
     bool isDisabled() const override { return disabled_; }
-    void setDisabled(bool disabled) override { disabled_ = disabled; }
-    bool isSupported() const override { return false; }
+    void setDisabled(bool disabled) override;
+    bool isSupported() const override { return supported_; }
 
 private:
     bool disabled_ = false;
+    bool supported_ = false;
+    // The session's handle of our inhibit (0: none) and whether one is wanted; shared with a call still on its way.
+    struct Inhibit {
+        unsigned cookie = 0;
+        bool wanted = false;
+    };
+    std::shared_ptr<Inhibit> inhibit_ = std::make_shared<Inhibit>();
 };
 
 // A desktop's monitors are not the app's to dim: the value is remembered and reported as unsupported.

@@ -1,5 +1,7 @@
 #include "platform/devices/screen_services.h"
 
+#include <QByteArray>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -26,7 +28,8 @@ TEST(ScreenServicesTest, BrightnessIsKeptBetweenDarkAndFullByTheSystemAndTheFake
     }
 }
 
-TEST(ScreenServicesTest, TheSystemReportsItCannotKeepAwakeOrDimHere) {
+TEST(ScreenServicesTest, WithoutTheSessionsScreenSaverTheSystemReportsItCannotKeepAwakeOrDim) {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=/nonexistent/velkaro-test-bus"));
     SystemIdleTimer timer;
     timer.setDisabled(true);
     EXPECT_TRUE(timer.isDisabled());
