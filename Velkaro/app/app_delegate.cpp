@@ -2,6 +2,7 @@
 
 #include "Velkaro/app/inline_host.h"
 #include "Velkaro/model/diagnostics.h"
+#include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/remote/remote_file_receiver.h"
 #include "Velkaro/model/recent_scenes.h"
 #include "Velkaro/model/scene_file_coordinator.h"
@@ -123,6 +124,9 @@ bool AppDelegate::startUp(const LaunchOptions& options) {
     }
     if (!preferences_.boolValue(copiedPresetKey)) copyPresetScenes();
     if (fileReceiver && !InlineHost::isInlineHost()) fileReceiver->start();
+    // The Bluetooth remote receiver is asked for at launch when the performer switched it on; it begins
+    // advertising once Bluetooth reports powered on.
+    if (!InlineHost::isInlineHost() && preferences_.boolValue(enableKeyboardReceiverKey)) RemoteControlServer::shared()->enable();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Velkaro/library/library_test_support.h"
 #include "Velkaro/model/library_names.h"
+#include "Velkaro/remote/remote_control_server.h"
 #include "platform/devices/screen_services.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/notification_center.h"
@@ -61,6 +62,20 @@ TEST(PlayerStartUpTest, RegistersItsDefaultsMakesTheFoldersAndCopiesThePresetsOf
         launch.start(launch.resources.path());
         EXPECT_TRUE(launch.scenes().isEmpty());
     }
+}
+
+// The Bluetooth remote receiver is asked for at launch only when the performer switched it on.
+TEST(PlayerStartUpTest, TheRemoteReceiverIsAskedForAtLaunchWhenItsSwitchIsOn) {
+    const auto receiver = RemoteControlServer::shared();
+    for (const bool switchedOn : {false, true}) {
+        SCOPED_TRACE(switchedOn);
+        receiver->stop();
+        Launch launch;
+        launch.preferences.setValue(AppDelegate::enableKeyboardReceiverKey, switchedOn);
+        launch.start(launch.resources.path());
+        EXPECT_EQ(receiver->isStarted(), switchedOn);
+    }
+    receiver->stop();
 }
 
 TEST(PlayerStartUpTest, WithoutAResourceFolderNothingIsCopiedAndTheCopyIsTriedAgain) {

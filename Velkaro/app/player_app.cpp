@@ -8,9 +8,11 @@
 #include "Velkaro/library/root_view_controller.h"
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
 #include "Velkaro/model/scene_file_coordinator.h"
+#include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/remote/remote_file_receiver.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/scenescreen/scene_screen_segues.h"
+#include "platform/bluetooth/transport.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controllers/storyboard_registry.h"
@@ -22,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QSysInfo>
 #include <QProcessEnvironment>
 
 namespace velkaro {
@@ -70,6 +73,8 @@ int PlayerApp::run(const QStringList& arguments) {
     auto delegate = std::make_shared<AppDelegate>(coordinator, foundation::Preferences::standard(),
                                                   SceneFileCoordinator::documentsDirectory(), resources);
     delegate->fileReceiver = RemoteFileReceiver::createForApplication();
+    // The Bluetooth receiver speaks through the system's adapter; without one it reports unsupported and stays off.
+    RemoteControlServer::shared()->attachPeripheral(bluetooth::makeSystemPeripheralManager(), QSysInfo::machineHostName());
     const auto dialog = DesktopFileDialog::forThisDisplay();
     registerInterface(coordinator, delegate, dialog);
 

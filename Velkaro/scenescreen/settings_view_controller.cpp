@@ -2,6 +2,7 @@
 
 #include "Velkaro/model/recent_scenes.h"
 #include "Velkaro/model/scene_file_coordinator.h"
+#include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/settingeditors/stepper.h"
 #include "Velkaro/settingeditors/table_page.h"
 #include "platform/foundation/preferences.h"
@@ -116,10 +117,14 @@ void SettingsViewController::didSelectRow(ui::TableView& table, const ui::IndexP
 }
 
 void SettingsViewController::receiverChanged(bool on) {
-    // The receiver follows the preference when the remote link starts; this form only records the choice.
     auto& preferences = foundation::Preferences::standard();
     preferences.setValue(receiverKey, on);
     preferences.sync();
+    const auto receiver = RemoteControlServer::shared();
+    if (on)
+        receiver->enable();
+    else
+        receiver->stop();
 }
 
 void SettingsViewController::recentAmountChanged(double value) {

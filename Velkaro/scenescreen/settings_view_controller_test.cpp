@@ -1,5 +1,7 @@
 #include "Velkaro/scenescreen/settings_view_controller.h"
 
+#include "Velkaro/remote/remote_control_server.h"
+
 #include "Velkaro/model/recent_scenes.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/settingeditors/editor_test_support.h"
@@ -53,8 +55,10 @@ TEST_F(PreferenceFormTest, TheReceiverSwitchIsStoredAsThePreference) {
     form->receiverSwitch()->setOn(true);
     form->receiverSwitch()->sendActions(ui::ControlEventValueChanged);
     EXPECT_TRUE(foundation::Preferences::standard().boolValue(SettingsViewController::receiverKey));
+    EXPECT_TRUE(RemoteControlServer::shared()->isStarted()) << "switched on, the Bluetooth receiver is asked for";
     form->receiverChanged(false);
     EXPECT_FALSE(foundation::Preferences::standard().boolValue(SettingsViewController::receiverKey));
+    EXPECT_FALSE(RemoteControlServer::shared()->isStarted()) << "switched off, it stops";
     EXPECT_EQ(form->title(), "Settings");
 }
 
