@@ -270,6 +270,44 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
     painter.restore();
 }
 
+namespace {
+
+// The two looks mixed in one pass, both weights out of 256 so that opaque stays opaque; a full-screen
+// fade frame then costs one image instead of three. Looks of another size or format are first scaled
+// into the frame's.
+QImage crossFade(const QImage& outgoing, const QImage& incoming, double progress) {
+    const QSize size = incoming.size();
+    const auto fitted = [&](const QImage& image) {
+        if (image.size() == size && image.format() == QImage::Format_ARGB32_Premultiplied) return image;
+        QImage out = transparentImage(size);
+        if (image.isNull()) return out;
+        QPainter p(&out);
+        p.setRenderHints(renderHints);
+        p.drawImage(QRectF(out.rect()), image);
+        return out;
+    };
+    const QImage from = fitted(outgoing);
+    const QImage to = fitted(incoming);
+    QImage mix(size, QImage::Format_ARGB32_Premultiplied);
+    if (mix.isNull()) return mix;
+    // Two channels at a time: red and blue, then alpha and green, each in its own 16 bits.
+    const auto b = quint32(std::lround(std::clamp(progress, 0.0, 1.0) * 256));
+    const quint32 a = 256 - b;
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* x = reinterpret_cast<const quint32*>(from.constScanLine(y));
+        const auto* z = reinterpret_cast<const quint32*>(to.constScanLine(y));
+        auto* out = reinterpret_cast<quint32*>(mix.scanLine(y));
+        for (int i = 0; i < size.width(); ++i) {
+            const quint32 redBlue = (((x[i] & 0xff00ff) * a + (z[i] & 0xff00ff) * b) >> 8) & 0xff00ff;
+            const quint32 alphaGreen = (((x[i] >> 8) & 0xff00ff) * a + ((z[i] >> 8) & 0xff00ff) * b) & 0xff00ff00;
+            out[i] = alphaGreen | redBlue;
+        }
+    }
+    return mix;
+}
+
+}  // namespace
+
 void RenderPass::paintTransition(const Target& t, const RenderNode& node) const {
     QPainter& painter = t.painter;
     const Layer& p = *node.look;
@@ -297,22 +335,10 @@ void RenderPass::paintTransition(const Target& t, const RenderNode& node) const 
     switch (frame.type) {
     case TransitionType::Fade: {
         // A true cross-fade: the two looks' weights add up to one, so opaque stays opaque.
-        // Each look is weighted on its own first: Plus does not take the painter's opacity once.
-        auto weighted = [&](const QImage& image, double weight) {
-            QImage out = transparentImage(fresh.size());
-            QPainter p(&out);
-            p.setRenderHints(renderHints);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.setOpacity(weight);
-            if (!image.isNull()) p.drawImage(QRectF(out.rect()), image);
-            return out;
-        };
-        QImage mix = weighted(frame.snapshot, 1 - progress);
-        QPainter mixer(&mix);
-        mixer.setCompositionMode(QPainter::CompositionMode_Plus);
-        mixer.drawImage(0, 0, weighted(fresh, progress));
-        mixer.end();
-        draw(mix, {}, 1);
+        // Mixed once per frame: every band would otherwise mix the whole screen again.
+        NodeWork& w = work_[node.work];
+        std::call_once(w.transitionOnce, [&] { w.transitionMix = crossFade(frame.snapshot, fresh, progress); });
+        draw(w.transitionMix, {}, 1);
         break;
     }
     case TransitionType::Push:

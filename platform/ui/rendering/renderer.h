@@ -34,6 +34,8 @@ struct NodeWork {
     bool madeGroup = false, madeShadow = false, madeBackdrop = false;
     std::optional<KeptResult> keptGroup, keptShadow, keptBackdrop;  // from the previous frame
     bool beneathUnchanged = false;  // backdrops: nothing beneath changed since the kept result
+    std::once_flag transitionOnce;
+    QImage transitionMix;  // a fade's two looks mixed, once for every band
 };
 
 // Paints a captured tree. Thread-safe for bands of one frame: each band paints with its own painter.
