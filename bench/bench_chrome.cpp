@@ -56,6 +56,7 @@ void BM_BannerBackdropBlurWhileMoving(benchmark::State& state) {
     const QImage* frame = &host.renderFrame();
     const double targetSeconds = 0.004;
     double total = 0;
+    double painted = 0;
     int step = 0;
     for (auto _ : state) {
         // The performer drags the banner: a new position every frame.
@@ -66,8 +67,13 @@ void BM_BannerBackdropBlurWhileMoving(benchmark::State& state) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         total += seconds;
         state.SetIterationTime(seconds);
+        for (const QRect& rect : host.damage()) painted += double(rect.width()) * rect.height();
     }
-    if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / targetSeconds;
+    if (state.iterations() > 0) {
+        state.counters["target_ratio"] = total / double(state.iterations()) / targetSeconds;
+        // Share of the screen painted again per frame: a moving banner should repaint about its own rows.
+        state.counters["painted_share"] = painted / double(state.iterations()) / (double(frame->width()) * frame->height());
+    }
     state.counters["width_px"] = frame->width();
     state.counters["height_px"] = frame->height();
 }

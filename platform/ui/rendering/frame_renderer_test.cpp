@@ -140,6 +140,38 @@ TEST_F(FrameRendererTest, BackdropsRepaintWhollyOnlyWhenWhatLiesBeneathChanges) 
     EXPECT_EQ(renderer.frame(), fresh());
 }
 
+TEST_F(FrameRendererTest, AMovingShadowedGroupWithABackdropPaintsWhatAFullRepaintPaints) {
+    // Stripes beneath, so the backdrop's answer differs with every position.
+    for (int i = 0; i < 10; ++i) addBox(Rect(0, i * 30, 200, 15), Color(i / 10.0, 0.3, 1 - i / 10.0));
+    auto card = ui::make<Layer>();
+    card->setFrame(Rect(20, 40, 160, 60));
+    card->setShadowOpacity(0.5);
+    card->setShadowRadius(6);
+    card->setShadowOffset(Size(0, 3));
+    root->addSublayer(card);
+    auto glass = ui::make<Layer>();
+    glass->setFrame(Rect(0, 0, 160, 60));
+    glass->setBackdropEffect(std::make_shared<AverageBackdrop>());
+    card->addSublayer(glass);
+    auto badge = ui::make<Layer>();
+    badge->setFrame(Rect(10, 10, 20, 20));
+    badge->setBackgroundColor(Color(1, 1, 0));
+    card->addSublayer(badge);
+    render();
+    // Whole points and half points (a pixel at this scale), then a change of shape the shadow must follow.
+    for (double y : {43.0, 50.5, 51.0, 120.0}) {
+        card->setFrame(Rect(20, y, 160, 60));
+        render();
+        EXPECT_EQ(renderer.frame(), fresh()) << "at " << y;
+    }
+    badge->setFrame(Rect(-10, 50, 20, 20));
+    render();
+    EXPECT_EQ(renderer.frame(), fresh()) << "a grown shape";
+    card->setFrame(Rect(20, 130, 160, 60));
+    render();
+    EXPECT_EQ(renderer.frame(), fresh()) << "the grown shape moved";
+}
+
 TEST_F(FrameRendererTest, DrawingIsKeptUntilItIsStale) {
     CountingDrawing drawing;
     auto layer = addBox(Rect(10, 10, 50, 30), Color::clear());

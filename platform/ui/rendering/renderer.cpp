@@ -66,6 +66,24 @@ std::uint64_t pathShadowStamp(const Layer& p, const QTransform& device) {
     return mixStamp(h, std::uint64_t(p.shadowColor().toQt().rgba64()));
 }
 
+std::uint64_t groupShadowStamp(const Layer& p, const ShadowGeometry& g) {
+    std::uint64_t h = mixStamp(std::uint64_t(g.pad), std::uint64_t(p.shadowColor().toQt().rgba64()));
+    for (double v : {g.sigma, p.shadowOpacity()}) h = doubleStamp(h, v);
+    return h;
+}
+
+// Whether two premultiplied ARGB32 pictures have the same alpha everywhere: a shadow made from
+// one's alpha then serves the other.
+bool sameAlpha(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.depth() != 32 || b.depth() != 32) return false;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* x = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* z = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        if (!std::equal(x, x + a.width(), z, [](QRgb l, QRgb r) { return qAlpha(l) == qAlpha(r); })) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct RenderPass::Target {
@@ -173,7 +191,13 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node) const {
             if (sigma > 0) buffer = imaging::fastBlur(buffer, sigma);
             if (hasShadow(p) && !p.shadowPath()) {
                 ShadowGeometry g = shadowGeometry(p, node.deviceTransform);
-                made.shadow = shadowImage(buffer, p, g);
+                made.shadowStamp = groupShadowStamp(p, g);
+                // A moved group whose colours alone changed (a backdrop inside it) casts the same
+                // shadow: the shadow's blur is the costly part of a dragged banner's frame.
+                const std::optional<KeptResult>& kept = w.keptGroup;
+                if (kept && !kept->shadow.isNull() && kept->shadowStamp == made.shadowStamp && sameAlpha(kept->image, buffer))
+                    made.shadow = kept->shadow;
+                else made.shadow = shadowImage(buffer, p, g);
                 made.shadowAt = QPointF(rect.topLeft() - QPoint(g.pad, g.pad)) + g.offset;
             }
             made.image = std::move(buffer);

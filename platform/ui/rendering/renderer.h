@@ -21,9 +21,10 @@ class Layer;
 struct KeptResult {
     std::uint64_t stamp = 0;
     QRect rect;
-    QImage image;
-    QImage shadow;
-    QPointF shadowAt;
+    QImage image{};
+    QImage shadow{};
+    QPointF shadowAt{};
+    std::uint64_t shadowStamp = 0;  // the shadow's colour and blur, where it is made from a group's alpha
 };
 
 // A node's work in one frame, shared by every band that paints it: made once, by the first band
