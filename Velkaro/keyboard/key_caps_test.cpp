@@ -76,6 +76,7 @@ TEST(KeyCaps, ShiftKeyAlwaysShowsAGlyph) {
         const bool arrowShown = drawn && drawn->enableIcon() && drawn->superview() == key;
         const bool pictureShown = !key->imageView()->image().isNull();
         if (!arrowShown && !pictureShown) return QStringLiteral("empty key");
+        if (arrowShown && pictureShown) return QStringLiteral("two arrows");
         if (pictureShown && key->normalImage() && !key->selectedImage() &&
             key->imageView()->image().assetName() != key->normalImage()->assetName())
             return QStringLiteral("shows %1 instead of %2").arg(key->imageView()->image().assetName(), key->normalImage()->assetName());
