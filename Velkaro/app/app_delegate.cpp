@@ -10,6 +10,7 @@
 #include "platform/devices/screen_services.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/preferences.h"
+#include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/values/device.h"
 
@@ -127,6 +128,7 @@ bool AppDelegate::startUp(const LaunchOptions& options) {
     // The Bluetooth remote receiver is asked for at launch when the performer switched it on; it begins
     // advertising once Bluetooth reports powered on.
     if (!InlineHost::isInlineHost() && preferences_.boolValue(enableKeyboardReceiverKey)) RemoteControlServer::shared()->enable();
+    ui::TabBarItem::setSelectedTitleColorAppearance(ui::Color::white(1));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/foundation/clock.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/preferences.h"
+#include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/values/device.h"
 
 #include <QFileInfo>
@@ -56,6 +57,8 @@ TEST(PlayerStartUpTest, RegistersItsDefaultsMakesTheFoldersAndCopiesThePresetsOf
         EXPECT_TRUE(QFileInfo(launch.documents.filePath("Documents/folders")).isDir());
         EXPECT_EQ(launch.scenes(), QStringList{preset});
         EXPECT_TRUE(launch.preferences.boolValue(AppDelegate::copiedPresetKey));
+        ASSERT_TRUE(ui::TabBarItem::selectedTitleColorAppearance());
+        EXPECT_EQ(*ui::TabBarItem::selectedTitleColorAppearance(), ui::Color::white(1)) << "selected tab titles are white";
 
         // A later launch copies nothing, even after the performer deleted the presets.
         ASSERT_TRUE(removeFolderTree(QDir(launch.coordinator.scenesDirectory).filePath(preset)));

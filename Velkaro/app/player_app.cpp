@@ -12,6 +12,7 @@
 #include "Velkaro/remote/remote_file_receiver.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/scenescreen/scene_screen_segues.h"
+#include "Velkaro/settingeditors/file_setting_view_controller.h"
 #include "platform/bluetooth/transport.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/controllers/navigation_controller.h"
@@ -43,6 +44,7 @@ void PlayerApp::registerInterface(SceneFileCoordinator& coordinator, const std::
     registerSceneScreenSegues();
     std::weak_ptr<AppDelegate> weakDelegate = delegate;
     SceneFileCoordinator* library = &coordinator;
+    ImageFileSettingViewController::photoLibraryDialog() = dialog;
     registry.registerController(SceneFolderSelectionViewController::storyboardName, {}, [library, weakDelegate, dialog] {
         auto owner = weakDelegate.lock();
         std::weak_ptr<SceneImporter> importer = owner ? owner->importer() : nullptr;

@@ -6,6 +6,7 @@
 #include "Velkaro/model/setting.h"
 #include "Velkaro/settingeditors/scene_navigation_bar.h"
 #include "Velkaro/uikit/audio_player.h"
+#include "platform/ui/controllers/document_picker.h"
 #include "platform/ui/controllers/popover_presentation_controller.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
@@ -16,6 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 namespace velkaro {
@@ -23,6 +25,20 @@ namespace velkaro {
 const QString FileSettingViewController::noFileText = QStringLiteral("No file of the scene is chosen");
 const QString FileSettingViewController::urlKey = QStringLiteral("URL");
 const QString ImageFileSettingViewController::importFromDeviceTitle = QStringLiteral("Import from device");
+const QStringList ImageFileSettingViewController::photoLibraryExtensions = {"png", "jpg", "jpeg", "heic", "gif"};
+
+std::shared_ptr<ui::FileDialog>& ImageFileSettingViewController::photoLibraryDialog() {
+    static std::shared_ptr<ui::FileDialog> dialog;
+    return dialog;
+}
+
+void ImageFileSettingViewController::presentPhotoLibrary() {
+    const auto dialog = photoLibraryDialog();
+    if (!dialog) return;
+    ui::DocumentPicker picker(dialog, photoLibraryExtensions);
+    picker.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    picker.present();
+}
 
 namespace {
 
@@ -138,12 +154,19 @@ void FileSettingViewController::presentFileList(ui::Point location) {
     chooser->didSelect = [weak, weakChooser](const ui::IndexPath& row, const PopoverSelectionTableViewController::Item& item) {
         const auto self = weak.lock();
         if (!self) return;
-        // A row that is no file (the device's photos) only closes the list: a picked photo is not taken.
         if (item.contains(urlKey)) {
             self->currentIndex = row.row();
             self->applyCurrentFile();
         }
-        if (const auto list = weakChooser.lock()) list->dismiss(true);
+        const auto list = weakChooser.lock();
+        if (!list) return;
+        // The row that is no file closes the list and then opens the device's photo library.
+        const bool photos = !item.contains(urlKey) &&
+                            item.value(PopoverSelectionTableViewController::titleKey).toString() == ImageFileSettingViewController::importFromDeviceTitle;
+        list->dismiss(true, [weak, photos] {
+            const auto page = std::dynamic_pointer_cast<ImageFileSettingViewController>(weak.lock());
+            if (photos && page) page->presentPhotoLibrary();
+        });
     };
     chooser->buildTableView();
     const auto popover = ui::PopoverPresentationController::prepare(chooser);

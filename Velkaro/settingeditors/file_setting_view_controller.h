@@ -16,6 +16,10 @@ class SwitchControl;
 class TapGestureRecognizer;
 }  // namespace ui
 
+namespace ui {
+class FileDialog;
+}
+
 namespace velkaro {
 
 class AudioPlayer;
@@ -88,8 +92,14 @@ private:
 class ImageFileSettingViewController : public FileSettingViewController {
 public:
     static const QString importFromDeviceTitle;  // "Import from device"
+    // The device's photo library: the app sets the toolkit's file dialog stand-in (a real dialog on a display).
+    static std::shared_ptr<ui::FileDialog>& photoLibraryDialog();
+    static const QStringList photoLibraryExtensions;
 
     ImageFileSettingViewController();
+    // The photo-library picker of "Import from device". The page takes no result from it: a picked photo
+    // changes nothing.
+    void presentPhotoLibrary();
     const std::shared_ptr<ui::SwitchControl>& resizeImageButton() const { return resizeImageButton_; }
     const std::shared_ptr<ui::ImageView>& imageView() const { return imageView_; }
     bool enableDeviceImage = false;

@@ -13,6 +13,7 @@
 #include "Velkaro/settingeditors/setting_table_view_cell.h"
 #include "Velkaro/settingeditors/stepper.h"
 #include "Velkaro/uikit/audio_player.h"
+#include "platform/ui/controllers/document_picker_fake_dialog.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
@@ -202,6 +203,32 @@ TEST_F(EditorPagesTest, ImagePageBrowsesTheScenesPicturesAndBrowsingIsChoosing) 
     leaveListAfter();
     EXPECT_FALSE(stack->bar->subtitleLabel()->isUserInteractionEnabled()) << "the next screen does not open the list";
     EXPECT_EQ(writtenValue(*scene, 0, "Wallpaper").string("FileName"), "one.png");
+}
+
+// "Import from device" closes the list and opens the photo library; the page takes nothing from it.
+TEST_F(EditorPagesTest, ImportFromDeviceOpensThePhotoLibraryAndChangesNothing) {
+    const auto dialog = std::make_shared<ui::FakeFileDialog>();
+    dialog->fileAnswers.push_back({});
+    ImageFileSettingViewController::photoLibraryDialog() = dialog;
+    const auto page = open<ImageFileSettingViewController>("Wallpaper");
+    ASSERT_TRUE(page);
+    page->enableDeviceImage = true;
+    const QString before = value<ImageFileSetting>("Wallpaper")->fileName;
+    page->presentFileList({10, 10});
+    stack->settle();
+    const auto chooser = page->fileChooser();
+    ASSERT_TRUE(chooser);
+    ASSERT_FALSE(chooser->items.empty());
+    EXPECT_EQ(chooser->items.back().value(PopoverSelectionTableViewController::titleKey).toString(),
+              ImageFileSettingViewController::importFromDeviceTitle);
+    EXPECT_TRUE(dialog->requests.empty());
+    chooser->didSelectRow(*chooser->tableView(), ui::IndexPath::forRow(int(chooser->items.size()) - 1, 0));
+    stack->settle();
+    EXPECT_FALSE(page->presentedViewController()) << "the list has closed";
+    ASSERT_EQ(dialog->requests.size(), 1u) << "then the photo library opened";
+    EXPECT_TRUE(dialog->requests.front().filter.contains("*.png"));
+    EXPECT_EQ(value<ImageFileSetting>("Wallpaper")->fileName, before);
+    ImageFileSettingViewController::photoLibraryDialog().reset();
 }
 
 TEST_F(EditorPagesTest, TextAndMediaPagesStepWithinTheirOwnFolders) {

@@ -45,7 +45,8 @@ void TabBarButton::update(const Color& selectedTint, const Color& unselectedTint
     imageView_->setImage(image);
     imageView_->setTintColor(tint);
     titleLabel_->setText(item_->title());
-    titleLabel_->setTextColor(tint);
+    const auto& selectedTitle = TabBarItem::selectedTitleColorAppearance();
+    titleLabel_->setTextColor(isSelected() && selectedTitle ? *selectedTitle : tint);
     setEnabled(item_->isEnabled());
     setAlpha(item_->isEnabled() ? 1 : 0.5);
     const auto& badge = item_->badgeValue();

@@ -41,4 +41,15 @@ void TabBarItem::setBadgeColor(std::optional<Color> color) {
     notifyChange();
 }
 
+namespace {
+std::optional<Color>& sharedSelectedTitleColor() {
+    static std::optional<Color> color;
+    return color;
+}
+}  // namespace
+
+const std::optional<Color>& TabBarItem::selectedTitleColorAppearance() { return sharedSelectedTitleColor(); }
+
+void TabBarItem::setSelectedTitleColorAppearance(std::optional<Color> color) { sharedSelectedTitleColor() = std::move(color); }
+
 }  // namespace ui

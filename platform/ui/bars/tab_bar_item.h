@@ -37,6 +37,11 @@ public:
     const std::optional<Color>& badgeColor() const { return badgeColor_; }
     void setBadgeColor(std::optional<Color> color);
 
+    // The appearance every tab bar item shares: the title colour of a selected item (none = the bar's tint).
+    // Bars read it when they next update their buttons.
+    static const std::optional<Color>& selectedTitleColorAppearance();
+    static void setSelectedTitleColorAppearance(std::optional<Color> color);
+
     // The tab bar showing this item listens here.
     void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
 

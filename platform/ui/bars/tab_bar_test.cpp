@@ -77,6 +77,19 @@ TEST_F(TabBarTest, SelectedTabTakesTheTintAndOthersTheUnselectedTint) {
     EXPECT_EQ(tabBar->buttons()[1]->imageView()->image().pixels().cacheKey(), items[1]->image().pixels().cacheKey());
 }
 
+// The shared appearance colours only the selected tab's title; its picture keeps the tint.
+TEST_F(TabBarTest, TheSelectedTitleAppearanceColoursOnlyTheSelectedTitle) {
+    TabBarItem::setSelectedTitleColorAppearance(Color::white(1));
+    tabBar->setTintColor(Color(1, 0.5, 0));
+    tabBar->setSelectedItem(items[2]);
+    EXPECT_EQ(tabBar->buttons()[2]->titleLabel()->textColor(), Color::white(1));
+    EXPECT_EQ(tabBar->buttons()[2]->imageView()->tintColor(), Color(1, 0.5, 0));
+    EXPECT_EQ(tabBar->buttons()[0]->titleLabel()->textColor(), TabBar::defaultUnselectedTint());
+    TabBarItem::setSelectedTitleColorAppearance(std::nullopt);
+    tabBar->setSelectedItem(items[1]);
+    EXPECT_EQ(tabBar->buttons()[1]->titleLabel()->textColor(), Color(1, 0.5, 0));
+}
+
 TEST_F(TabBarTest, BadgesShowTheirValueInTheirColourAtTheImagesTopRight) {
     auto badge = tabBar->buttons()[1]->badgeLabel();
     EXPECT_TRUE(badge->isHidden());
