@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 namespace velkaro {
 namespace {
 
@@ -61,6 +64,42 @@ TEST(KeyCaps, ShiftPicturesByLookAndState) {
     CapsRig os27(Appearance::os27);
     os27.shift(ShiftState::locked);
     EXPECT_EQ(os27.imageName(KeyType::shift), QStringLiteral("keyboard_shift_lock_os27"));
+}
+
+// The shift key never shows as an empty key: whatever the look, mode and the state it is laid out in or moved to,
+// its image view shows the picture the caps chose, or the drawn arrow stays attached.
+TEST(KeyCaps, ShiftKeyAlwaysShowsAGlyph) {
+    const auto glyph = [](const CapsRig& rig) -> std::optional<QString> {
+        const auto key = rig.view(KeyType::shift);
+        if (!key) return QStringLiteral("no shift key");
+        const auto drawn = std::dynamic_pointer_cast<ShiftShape>(key->shape());
+        const bool arrowShown = drawn && drawn->enableIcon() && drawn->superview() == key;
+        const bool pictureShown = !key->imageView()->image().isNull();
+        if (!arrowShown && !pictureShown) return QStringLiteral("empty key");
+        if (arrowShown && pictureShown) return QStringLiteral("two arrows");
+        if (pictureShown && key->normalImage() && !key->selectedImage() &&
+            key->imageView()->image().assetName() != key->normalImage()->assetName())
+            return QStringLiteral("shows %1 instead of %2").arg(key->imageView()->image().assetName(), key->normalImage()->assetName());
+        return std::nullopt;
+    };
+    const std::array states{ShiftState::disabled, ShiftState::enabled, ShiftState::locked};
+    for (const Appearance look : {Appearance::os9, Appearance::os14, Appearance::os15, Appearance::os16, Appearance::os18,
+                                  Appearance::os26, Appearance::os27})
+        for (const bool dark : {false, true})
+            for (const ShiftState first : states)
+                for (const ShiftState next : states) {
+                    CapsRig rig(look);
+                    rig.layout->setDarkMode(dark);
+                    rig.layout->layoutPage(0, isUppercase(first), isUppercase(first), first);
+                    const auto label = [&](const char* step) {
+                        return QStringLiteral("look %1 dark %2 %3 %4 -> %5")
+                            .arg(appearanceRawValue(look)).arg(dark).arg(QLatin1String(step))
+                            .arg(int(first)).arg(int(next)).toStdString();
+                    };
+                    EXPECT_EQ(glyph(rig), std::nullopt) << label("laid out");
+                    rig.shift(next);
+                    EXPECT_EQ(glyph(rig), std::nullopt) << label("switched");
+                }
 }
 
 TEST(KeyCaps, ReturnAndDeleteByLook) {

@@ -424,13 +424,12 @@ void ImageKey::updateColors() {
     KeyboardKey::updateColors();
     if (!imageView_) return;
     const auto templated = [](const ui::Image& image) { return image.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate); };
-    if (isHighlighted() || isSelected()) {
-        if (selectedImage_) imageView_->setImage(templated(*selectedImage_));
-        imageView_->setTintColor(downTextColor.value_or(textColor));
-    } else {
-        imageView_->setTintColor(textColor);
-        imageView_->setImage(normalImage_ ? templated(*normalImage_) : ui::Image());
-    }
+    // A held key without a pressed picture shows its normal one: an engaged shift key gets its picture while
+    // highlighted, and keeping the old one would leave it empty or showing the previous state.
+    const bool down = isHighlighted() || isSelected();
+    const std::optional<ui::Image>& shown = down && selectedImage_ ? selectedImage_ : normalImage_;
+    imageView_->setTintColor(down ? downTextColor.value_or(textColor) : textColor);
+    imageView_->setImage(shown ? templated(*shown) : ui::Image());
     layoutImageView();
 }
 

@@ -497,11 +497,15 @@ void KeyboardLayout::refreshKeyCap(KeyboardKey& view, const Key& key, bool fromS
 
     if (key.type == KeyType::shift) {
         const auto shift = sharedShape<ShiftShape>();
+        shift->setEnableIcon(!hasText(key.uppercaseKeyCap));
         if (!view.shape()) view.setShape(shift);
         view.setHighlighted(shiftState != ShiftState::disabled);
         shift->setHighlighted(view.isHighlighted());
         shift->setWithLock(shiftState == ShiftState::locked);
         if (imageKey) applyShiftImages(*imageKey, key, shiftState);
+        // A locked key that keeps its picture takes only the lock mark from the shape, not a second arrow.
+        if (imageKey && imageKey->normalImage() && view.shape() == shift && !hasText(key.uppercaseKeyCap))
+            shift->setEnableIcon(false);
     }
     view.updateColors();
     applyKeyCapText(view, key, uppercase, characterUppercase);
