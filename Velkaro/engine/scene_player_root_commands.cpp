@@ -6,6 +6,7 @@
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/engine/overlay_views.h"
 #include "Velkaro/engine/player_assets.h"
+#include "Velkaro/engine/remote_key.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/model/file_settings.h"
@@ -163,17 +164,10 @@ void ScenePlayerRootViewController::handleRemoteKey(const QString& text) {
         resetPlayer();
         return;
     }
-    const QStringList parts = text.split(u',');
-    unsigned flags = ui::KeyModifierNone;
-    for (const auto& part : parts) {
-        if (part == QStringLiteral("CMD")) flags |= ui::KeyModifierCommand;
-        if (part == QStringLiteral("CTRL")) flags |= ui::KeyModifierControl;
-        if (part == QStringLiteral("OPT")) flags |= ui::KeyModifierAlternate;
-        if (part == QStringLiteral("SHIFT")) flags |= ui::KeyModifierShift;
-    }
-    const QString key = parts.last();
+    const RemoteKey remote = RemoteKey::parse(text);
+    const QString key = remote.input;
     for (auto& command : commands()) {
-        if (command.input != key || command.flags != flags) continue;
+        if (command.input != key || command.flags != remote.flags) continue;
         foundation::DispatchQueue::main().async([action = command.action, key] { action(key); });
         return;
     }

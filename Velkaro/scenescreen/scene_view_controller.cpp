@@ -1,6 +1,7 @@
 #include "Velkaro/scenescreen/scene_view_controller.h"
 
 #include "Velkaro/cues/cue.h"
+#include "Velkaro/engine/remote_key.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/library/text_field_alert_controller.h"
 #include "Velkaro/model/scene.h"
@@ -409,19 +410,9 @@ void SceneViewController::handleRemoteKey(const QString& text) {
         foundation::DispatchQueue::main().async([weak] { if (auto screen = weak.lock()) screen->startSceneIfFront(); });
         return;
     }
-    static const std::vector<std::pair<QString, unsigned>> modifiers{{QStringLiteral("CMD"), ui::KeyModifierCommand},
-                                                                     {QStringLiteral("CTRL"), ui::KeyModifierControl},
-                                                                     {QStringLiteral("OPT"), ui::KeyModifierAlternate},
-                                                                     {QStringLiteral("SHIFT"), ui::KeyModifierShift}};
-    const QStringList parts = text.split(u',');
-    unsigned flags = ui::KeyModifierNone;
-    for (const auto& part : parts) {
-        for (const auto& [name, flag] : modifiers) {
-            if (part == name) flags |= flag;
-        }
-    }
+    const RemoteKey remote = RemoteKey::parse(text);
     for (const auto& command : keyCommandList()) {
-        if (command.input != parts.last() || command.flags != flags) continue;
+        if (command.input != remote.input || command.flags != remote.flags) continue;
         foundation::DispatchQueue::main().async([weak, action = command.action] { if (auto screen = weak.lock()) action(*screen); });
         return;
     }

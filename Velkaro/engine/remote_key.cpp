@@ -1,0 +1,27 @@
+#include "Velkaro/engine/remote_key.h"
+
+#include "platform/ui/views/event.h"
+
+#include <QStringList>
+
+#include <array>
+#include <utility>
+
+namespace velkaro {
+
+RemoteKey RemoteKey::parse(const QString& text) {
+    static const std::array<std::pair<QLatin1String, unsigned>, 4> modifiers{{{QLatin1String("CMD"), ui::KeyModifierCommand},
+                                                                              {QLatin1String("CTRL"), ui::KeyModifierControl},
+                                                                              {QLatin1String("OPT"), ui::KeyModifierAlternate},
+                                                                              {QLatin1String("SHIFT"), ui::KeyModifierShift}}};
+    const QStringList parts = text.split(u',');
+    RemoteKey key{parts.last(), ui::KeyModifierNone};
+    for (const auto& part : parts) {
+        for (const auto& [name, flag] : modifiers) {
+            if (part == name) key.flags |= flag;
+        }
+    }
+    return key;
+}
+
+}  // namespace velkaro
