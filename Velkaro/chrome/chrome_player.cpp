@@ -1,6 +1,7 @@
 #include "Velkaro/chrome/chrome_player.h"
 
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
+#include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/cues/contact_initials.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/images/image.h"
 #include "platform/ui/values/device.h"
+#include "platform/ui/views/view.h"
 
 namespace velkaro {
 
@@ -66,6 +68,11 @@ void applyPlayerBlurStyle(ui::VisualEffectView& view, Appearance look, bool dark
         return;
     }
     view.setEffect(ui::BlurEffect::withStyle(darkMode ? ui::BlurEffectStyle::Dark : ui::BlurEffectStyle::Light));
+}
+
+double overlaySideInset(const ui::View* parent) {
+    if (DeviceFamily().isIPad()) return 150;
+    return parent && parent->bounds().width() > parent->bounds().height() ? 20 : 0;
 }
 
 }  // namespace velkaro

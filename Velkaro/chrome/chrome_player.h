@@ -8,6 +8,7 @@
 
 namespace ui {
 class Image;
+class View;
 class VisualEffectView;
 }  // namespace ui
 
@@ -36,5 +37,8 @@ struct ChromePlayer {
 
 // Glass from os26 on a system of version 26 or later; otherwise a light blur, or a dark one in dark mode.
 void applyPlayerBlurStyle(ui::VisualEffectView& view, Appearance look, bool darkMode);
+
+// The side inset of a banner or call pop-up in its parent: 150 on an iPad, 20 in a landscape parent, else 0.
+double overlaySideInset(const ui::View* parent);
 
 }  // namespace velkaro

@@ -55,9 +55,7 @@ void ScenePlayerCallPopupOverlayBaseView::installConstraints() {
 void ScenePlayerCallPopupOverlayBaseView::layoutSubviews() {
     ui::View::layoutSubviews();
     if (!leftSpaceConstraint) return;
-    const auto parent = superview();
-    double inset = parent && parent->bounds().width() > parent->bounds().height() ? 20 : 0;
-    if (DeviceFamily().isIPad()) inset = 150;
+    const double inset = overlaySideInset(superview().get());
     leftSpaceConstraint->setConstant(inset);
     rightSpaceConstraint->setConstant(-inset);
 }

@@ -442,9 +442,7 @@ double ScenePlayerNotificationOverlayView::visibleTopOffset() const {
 void ScenePlayerNotificationOverlayView::layoutSubviews() {
     ui::View::layoutSubviews();
     if (!leftSpaceConstraint) return;
-    const auto parent = superview();
-    double margin = parent && parent->bounds().width() > parent->bounds().height() ? 20 : 0;
-    if (DeviceFamily().isIPad()) margin = 150;
+    const double margin = overlaySideInset(superview().get());
     leftSpaceConstraint->setConstant(margin);
     rightSpaceConstraint->setConstant(-margin);
     // A drag owns the offset until it is released.
