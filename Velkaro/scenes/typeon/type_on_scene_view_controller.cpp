@@ -183,6 +183,9 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
     typing->currentCharacters.clear();
     typing->enteredCharacters.clear();
     ScenePlayerViewController::setupScene(settings, cue);
+    // The screen is made once per scene; a cue in another look or language than the one before gets
+    // that look's keys.
+    keyboard->followLookAndLanguage();
     startupKeyboard = false;
     isDarkMode = false;
     const TypeOnSettingReader read(settings);
