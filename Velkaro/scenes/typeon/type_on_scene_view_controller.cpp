@@ -462,6 +462,12 @@ void TypeOnSceneViewController::handleDownKey() {
 
 void TypeOnSceneViewController::handleUpKey() { keyboardViewController->deleteLastCharacter(); }
 
+std::optional<Qt::Key> TypeOnSceneViewController::awaitedKey() const {
+    const bool textLeft = !keyboardViewController->typing->inputCharacters.isEmpty() || flow->hasTextAfterCurrent();
+    if (!textLeft) return std::nullopt;
+    return Qt::Key_Down;
+}
+
 void TypeOnSceneViewController::viewWillAppear(bool animated) {
     ScenePlayerViewController::viewWillAppear(animated);
     if (!startupKeyboard) return;
