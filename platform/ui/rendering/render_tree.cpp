@@ -153,6 +153,7 @@ public:
 
     std::shared_ptr<RenderNode> capture(const Layer& model, double time, const Transform3D& parentSpace, const QRect& clip,
                                         double copyOpacity, std::uint64_t salt, bool contentOnly);
+    int barriers() const { return phase_; }
 
 private:
     void takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly);
@@ -292,10 +293,11 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
     const bool transition = !contentOnly && p.transitionFrame().has_value();
     node->spreads = transition || (node->composited && (p.mask() || p.gaussianBlurRadius() > 0 || (shadowed && !p.shadowPath())));
 
+    node->backdropsBegin = int(tree_.backdrops.size());
     if (p.backdropEffect()) {
         // Only pixels inside the inherited clip are read: others may be painted at the same time.
         node->backdropArea = boundsRect(*node) & tree_.frame & clip;
-        if (offscreenDepth_ == 0 && !transition) node->barrier = ++phase_;
+        if (offscreenDepth_ == 0 && !transition && !node->composited) node->barrier = ++phase_;
         tree_.backdrops.push_back(node.get());
     }
     node->phaseBegin = phase_;
@@ -331,6 +333,13 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
             --offscreenDepth_;
         }
         if (node->composited) --offscreenDepth_;
+    }
+    node->backdropsEnd = int(tree_.backdrops.size());
+    if (node->composited && node->holdsBackdrops()) {
+        // Backdrops inside a group read the frame beneath it: the group waits until all of that is
+        // painted, and anything that changes within it may change what they show all over.
+        node->spreads = true;
+        if (offscreenDepth_ == 0) node->phaseBegin = node->barrier = ++phase_;
     }
     node->phaseEnd = phase_;
 
@@ -373,8 +382,7 @@ RenderTree capture(const Layer& root, double time, const Transform3D& rootSpace,
     QHash<std::uint64_t, std::shared_ptr<const RenderNode>> seen;
     Builder builder(tree, memory, seen);
     tree.root = builder.capture(root, time, rootSpace, frame, 1, 0, contentOnly);
-    tree.phaseCount = 1 + int(std::count_if(tree.backdrops.begin(), tree.backdrops.end(),
-                                            [](const RenderNode* b) { return b->barrier >= 0; }));
+    tree.phaseCount = 1 + builder.barriers();
     if (memory) {
         memory->previousNodes = std::move(seen);
         for (auto it = memory->drawings.begin(); it != memory->drawings.end();)

@@ -46,12 +46,16 @@ struct RenderNode {
     bool spreads = false;      // a change anywhere below changes the whole group (blur, shadow, mask)
     int order = 0;             // position in painting order
     int work = 0;              // index of this node's per-frame work
-    // Backdrops outside offscreen groups split painting into phases: a backdrop reads what every
-    // earlier phase painted. phaseBegin is the phase of the layer's own painting, phaseEnd the
-    // phase after its subtree; barrier is this backdrop's phase, or -1.
+    // Backdrops outside offscreen groups, and the outermost groups holding backdrops, split painting
+    // into phases: they read what every earlier phase painted. phaseBegin is the phase of the layer's
+    // own painting, phaseEnd the phase after its subtree; barrier is this node's phase, or -1.
     int phaseBegin = 0;
     int phaseEnd = 0;
     int barrier = -1;
+    // The layer's own backdrop and those of its subtree: a range of the tree's backdrops.
+    int backdropsBegin = 0;
+    int backdropsEnd = 0;
+    bool holdsBackdrops() const { return backdropsEnd > backdropsBegin; }
 };
 
 // A captured frame: the root nodes (one, or none when nothing shows) and counts for the painter.
