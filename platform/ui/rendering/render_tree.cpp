@@ -296,7 +296,8 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
     node->backdropsBegin = int(tree_.backdrops.size());
     if (p.backdropEffect()) {
         // Only pixels inside the inherited clip are read: others may be painted at the same time.
-        node->backdropArea = boundsRect(*node) & tree_.frame & clip;
+        // Beyond the frame's edges the backdrop sees the edges repeated, as a blur does.
+        node->backdropArea = boundsRect(*node) & clip;
         if (offscreenDepth_ == 0 && !transition && !node->composited) node->barrier = ++phase_;
         tree_.backdrops.push_back(node.get());
     }
@@ -329,7 +330,7 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
         }
         if (p.mask()) {
             ++offscreenDepth_;
-            node->mask = capture(*p.mask(), time, node->space, tree_.frame, 1, mixStamp(salt, 0x6d61736bULL), false);
+            node->mask = capture(*p.mask(), time, node->space, tree_.reach, 1, mixStamp(salt, 0x6d61736bULL), false);
             --offscreenDepth_;
         }
         if (node->composited) --offscreenDepth_;
@@ -348,7 +349,9 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
     if (node->composited) {
         double spread = std::ceil(3 * std::max(0.0, p.gaussianBlurRadius()) * deviceScaleOf(node->deviceTransform));
         int s = int(spread);
-        node->groupRect = covered.adjusted(-s, -s, s, s) & tree_.frame;
+        // A shadow is cast from the whole group, also beyond the frame's edges: cut there, it would
+        // change shape, and be made again, with every move.
+        node->groupRect = covered.adjusted(-s, -s, s, s) & (shadowed && !p.shadowPath() ? tree_.reach : tree_.frame);
         covered = node->groupRect;
         if (shadowed && !p.shadowPath()) own |= shadowRect(*node, node->groupRect);
     }
@@ -377,11 +380,12 @@ RenderTree capture(const Layer& root, double time, const Transform3D& rootSpace,
                    RenderMemory* memory, bool contentOnly) {
     RenderTree tree;
     tree.frame = frame;
+    tree.reach = frame.adjusted(-frame.width() / 4, -frame.height() / 4, frame.width() / 4, frame.height() / 4);
     tree.scale = scale;
     tree.contentOnly = contentOnly;
     QHash<std::uint64_t, std::shared_ptr<const RenderNode>> seen;
     Builder builder(tree, memory, seen);
-    tree.root = builder.capture(root, time, rootSpace, frame, 1, 0, contentOnly);
+    tree.root = builder.capture(root, time, rootSpace, tree.reach, 1, 0, contentOnly);
     tree.phaseCount = 1 + builder.barriers();
     if (memory) {
         memory->previousNodes = std::move(seen);

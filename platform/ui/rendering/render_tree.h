@@ -35,11 +35,11 @@ struct RenderNode {
     std::vector<std::shared_ptr<const RenderNode>> children;  // in drawing order
     std::shared_ptr<const RenderNode> mask;
     QImage transitionContent;  // what a running transition brings in, at device scale in bounds space
-    QRect clip;                // the clip inherited from clipping ancestors, in frame pixels
+    QRect clip;                // the tree's reach and the clips of clipping ancestors, in frame pixels
     QRect ownRect;             // frame pixels the layer paints itself, its shadow and backdrop included
     QRect subtreeRect;         // ownRect and every descendant's, clipped as painted
     QRect groupRect;           // for composited layers: the offscreen buffer's place in the frame
-    QRect backdropArea;        // for backdrops: the pixels read beneath
+    QRect backdropArea;        // for backdrops: the pixels read beneath, also beyond the frame
     std::uint64_t signature = 0;     // everything the layer's own pixels depend on
     std::uint64_t subtreeStamp = 0;  // the signatures of the whole subtree, in order
     bool composited = false;   // painted offscreen, then blended
@@ -62,6 +62,9 @@ struct RenderNode {
 struct RenderTree {
     std::shared_ptr<const RenderNode> root;
     QRect frame;        // the frame's pixels
+    // The frame and a quarter of it around each side: layers are followed this far past its edges,
+    // so a shadowed group sliding off keeps its size (and its shadow) while no group grows unbounded.
+    QRect reach;
     double scale = 1;   // device pixels per point at the root
     int workCount = 0;  // nodes with per-frame work slots
     int phaseCount = 1;

@@ -269,22 +269,25 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
     const Layer& p = *node.look;
     std::call_once(w.backdropOnce, [&] {
         w.madeBackdrop = true;
-        QRect area = node.backdropArea & QRect(t.frameOrigin, t.frame.size());
+        const QRect& area = node.backdropArea;
         std::uint64_t stamp = rectStamp(node.signature, area);
         if (w.keptBackdrop && w.beneathUnchanged && w.keptBackdrop->stamp == stamp) {
             w.backdrop = *w.keptBackdrop;
             return;
         }
         KeptResult made{stamp, area};
-        if (!area.isEmpty() && t.frame.depth() == 32 && t.canvas.depth() == 32) {
+        const QRect local = area.translated(-t.frameOrigin);
+        if (local.intersects(t.frame.rect()) && t.frame.depth() == 32 && t.canvas.depth() == 32) {
             // The filter reads what lies beneath in place; only an answer sharing those pixels is
             // copied before they are painted over.
-            QPoint at = area.topLeft() - t.frameOrigin;
-            QImage beneath(t.frame.constScanLine(at.y()) + std::size_t(at.x()) * 4, area.width(), area.height(),
-                           t.frame.bytesPerLine(), t.frame.format());
+            const bool inPlace = t.frame.rect().contains(local);
+            QImage beneath = inPlace ? QImage(t.frame.constScanLine(local.y()) + std::size_t(local.x()) * 4, area.width(),
+                                              area.height(), t.frame.bytesPerLine(), t.frame.format())
+                                     : imaging::clampExtended(t.frame, local);
+            beneath.setDevicePixelRatio(1);
             if (t.insideGroup()) {
                 // What the group painted so far lies over the frame beneath it.
-                beneath = beneath.copy();
+                if (inPlace) beneath = beneath.copy();
                 QPainter under(&beneath);
                 under.drawImage(t.canvasOrigin - area.topLeft(), t.canvas);
             }
