@@ -30,8 +30,9 @@ void PlaceholderSceneViewController::viewDidLoad() {
 
 void PlaceholderSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
     ScenePlayerViewController::setupScene(settings, cue);
-    if (!playsChargingMoment(sceneKey_)) return;
-    if (!charging_) charging_ = LockScreenCharging::make({rootViewController(), player(), {}, {}});
+    const auto root = rootViewController();
+    if (!playsChargingMoment(sceneKey_) || !root) return;
+    if (!charging_) charging_ = LockScreenCharging::make({root, player(), {}, {}});
     if (!charging_) return;
     const auto found = settings.find(LockScreenCharging::switchName);
     const auto chargingSwitch = found == settings.end() ? nullptr : std::dynamic_pointer_cast<SwitchSetting>(found->second);
