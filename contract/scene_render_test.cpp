@@ -8,6 +8,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "platform/ui/controls/image_view.h"
 #include "testsupport/temp_folder.h"
 
@@ -21,7 +22,8 @@ namespace {
 
 // A project of the test data exported and rendered headless; the rendered command lines.
 QStringList renderedLines(const QString& project, testsupport::TempFolder& work,
-                          const QString& device = QStringLiteral("iPhone16,1")) {
+                          const QString& device = QStringLiteral("iPhone16,1"),
+                          const velkaro::ScenePlayback::FrameObserver& observer = {}) {
     orbisk::registerAllCueClasses();
     const auto scene = orbisk::readProjectFile(testsupport::testdataPath(project));
     if (!scene) {
@@ -35,7 +37,7 @@ QStringList renderedLines(const QString& project, testsupport::TempFolder& work,
         return {};
     }
     ::testing::internal::CaptureStdout();
-    const auto rendered = velkaro::ScenePlayback::render(file, work.filePath("render"), device);
+    const auto rendered = velkaro::ScenePlayback::render(file, work.filePath("render"), device, observer);
     const QStringList lines = QString::fromStdString(::testing::internal::GetCapturedStdout()).split(u'\n', Qt::SkipEmptyParts);
     if (!rendered) ADD_FAILURE() << rendered.error().toStdString();
     return lines;
@@ -136,18 +138,70 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
     }
 }
 
+// What a type-on picture shows: the look, the text on the page and the caption of the key whose
+// pop-up is up.
+struct TypeOnFrame {
+    QString picture;
+    velkaro::Appearance look;
+    QString text;
+    QString litKey;
+};
+
+TypeOnFrame typeOnFrame(const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+    TypeOnFrame frame{picture, root.player()->appearance(), {}, {}};
+    const auto screen = std::dynamic_pointer_cast<velkaro::TypeOnSceneViewController>(root.currentViewController());
+    if (!screen) return frame;
+    frame.text = screen->textView->text();
+    if (const auto& layout = screen->keyboardViewController->layout)
+        for (const auto& key : layout->keyPool())
+            if (key->popupLabel() && !key->isHidden()) frame.litKey = key->popupLabel()->text();
+    return frame;
+}
+
 // The type-on project in the os16 and the os26 look: the keyboard, its emoji page and the pads find
-// every picture they ask for, on an island phone and on one with a home button.
+// every picture they ask for, on an island phone and on one with a home button; the render presses the
+// typing key for the performer, so the pictures show each text growing by one character a press, with
+// that character's key lit, up to the whole text.
 TEST(SceneRenderTest, TypeOnProjectFindsEveryKeyboardPicture) {
     for (const QString device : {"iPhone16,1", "iPhone12,8"}) {
         SCOPED_TRACE(device.toStdString());
         testsupport::TempFolder work;
-        const QStringList lines = renderedLines(QStringLiteral("type-on/type_on.vkosceneproj"), work, device);
+        std::vector<TypeOnFrame> frames;
+        const QStringList lines =
+            renderedLines(QStringLiteral("type-on/type_on.vkosceneproj"), work, device,
+                          [&frames](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                              if (picture.contains(QStringLiteral("TypeOn"))) frames.push_back(typeOnFrame(picture, root));
+                          });
         ASSERT_FALSE(lines.isEmpty());
         QStringList tags;
         for (const auto& line : lines) tags << line.section(u' ', 1, 1);
         EXPECT_EQ(tags.count("TypeOn"), 2);
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
+
+        const std::pair<velkaro::Appearance, QString> cues[] = {{velkaro::Appearance::os16, "Hello there!"},
+                                                                {velkaro::Appearance::os26, "See you at 9"}};
+        auto frame = frames.begin();
+        for (const auto& [look, whole] : cues) {
+            SCOPED_TRACE(whole.toStdString());
+            // The cue's own picture, before any press.
+            ASSERT_NE(frame, frames.end());
+            EXPECT_FALSE(frame->picture.contains(u'_')) << frame->picture.toStdString();
+            EXPECT_EQ(frame->text, "");
+            QString shown = frame->text;
+            int grown = 0;
+            for (++frame; frame != frames.end() && frame->picture.contains(u'_'); ++frame) {
+                SCOPED_TRACE(frame->picture.toStdString());
+                EXPECT_EQ(frame->look, look);
+                if (frame->text == shown) continue;  // a press that switched the page first
+                ASSERT_EQ(frame->text, whole.left(shown.size() + 1));
+                shown = frame->text;
+                ++grown;
+                if (shown.back() != u' ') EXPECT_EQ(frame->litKey, shown.back());
+            }
+            EXPECT_EQ(shown, whole);
+            EXPECT_EQ(grown, whole.size());
+        }
+        EXPECT_EQ(frame, frames.end());
     }
 }
 
