@@ -9,6 +9,7 @@
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/engine/setup_progress.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/color_calibration.h"
@@ -132,6 +133,8 @@ void ScenePlayer::captureScreenshots() {
 }
 
 void ScenePlayer::prepare(const CueList& cues) {
+    // Both passes, and every cue showing the same picture, share one decode of each file.
+    const DecodedImageCache::Scope decodedOnce;
     auto& main = foundation::DispatchQueue::main();
     globalCallStartTimer.reset();
     enableTypingAllKeys = false;
