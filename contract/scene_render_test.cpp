@@ -4,9 +4,12 @@
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
 #include "Velkaro/app/scene_playback.h"
+#include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
+#include "platform/ui/controls/image_view.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
@@ -75,12 +78,50 @@ TEST(SceneRenderTest, DataCueProjectPlaysToItsEnd) {
     }
 }
 
+// The newest look's lock-screen stand-in, noting when the renderer steps on from its cue (right after
+// the cue's picture was taken) whether the island's charging banner was on show in place of the island
+// picture.
+class ChargingWatch {
+public:
+    static constexpr auto key = "LockScreenOS26";
+    ChargingWatch() {
+        velkaro::SceneScreenRegistry::registerScreen(key, [shown = shown](velkaro::Appearance) { return ui::make<Screen>(shown); });
+    }
+    ~ChargingWatch() {
+        velkaro::SceneScreenRegistry::registerScreen(
+            key, [](velkaro::Appearance) { return ui::make<velkaro::PlaceholderSceneViewController>(key); });
+    }
+    // Screens of the render may outlive the watch.
+    const std::shared_ptr<std::vector<bool>> shown = std::make_shared<std::vector<bool>>();
+
+private:
+    class Screen : public velkaro::PlaceholderSceneViewController {
+    public:
+        explicit Screen(std::shared_ptr<std::vector<bool>> shown) : PlaceholderSceneViewController(key), shown_(std::move(shown)) {}
+        bool shouldAdvanceOnNextCommand() const override {
+            const auto root = rootViewController();
+            const auto owner = player();
+            if (root && owner && cue && owner->currentCue == cue) {
+                const auto& banner = root->dynamicIslandChargingView();
+                shown_->push_back(banner->superview() == root->view() && !banner->isHidden() && banner->alpha() == 1 &&
+                                  root->dynamicIslandImageView()->isHidden());
+            }
+            return PlaceholderSceneViewController::shouldAdvanceOnNextCommand();
+        }
+
+    private:
+        std::shared_ptr<std::vector<bool>> shown_;
+    };
+};
+
 // The chrome project on an island phone and a notched one: in each of four looks the banner, the call
-// pop-up and both overlay pictures run and are pictured, with every picture they ask for drawn.
+// pop-up and both overlay pictures run and are pictured, with every picture they ask for drawn; the
+// lock screens of the two newest looks picture the island's charging banner on the island phone only.
 TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
     for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
         SCOPED_TRACE(device.toStdString());
         testsupport::TempFolder work;
+        ChargingWatch charging;
         const QStringList lines = renderedLines(QStringLiteral("chrome-cues/chrome_cues.vkosceneproj"), work, device);
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
@@ -91,6 +132,9 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
         EXPECT_EQ(tags.count("OverlayImage"), 8);
         const QStringList pictures = QDir(work.filePath("render")).entryList({"*-NotificationOverlay.png", "*-IncomingCallPopup.png"});
         EXPECT_EQ(pictures.size(), 8);
+        EXPECT_EQ(tags.count("LockScreen"), 4);
+        const bool island = device == "iPhone16,1";
+        EXPECT_EQ(*charging.shown, std::vector<bool>(2, island));
     }
 }
 
