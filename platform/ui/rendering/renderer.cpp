@@ -164,7 +164,38 @@ void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
     }
 }
 
-const KeptResult& RenderPass::makeGroup(const Target& outer, const RenderNode& node) const {
+namespace {
+
+// Groups painted in strips take this many rows a strip, as the frame's bands do.
+constexpr int rowsPerStrip = 64;
+
+// Whether a node puts pixels of its own into the group it is painted in.
+bool paintsOwnPixels(const RenderNode& node, const RenderNode& group) {
+    const Layer& p = *node.look;
+    if (&node == &group) return !p.backgroundColor().isClear() || !node.drawing.isNull() || p.borderWidth() > 0;
+    return !p.backgroundColor().isClear() || !node.drawing.isNull() || !node.transitionContent.isNull() || p.backdropEffect() ||
+           node.composited || hasShadow(p) || p.borderWidth() > 0;
+}
+
+}  // namespace
+
+bool RenderPass::backdropsBeneathAll(const RenderNode& group) const {
+    // Nodes are numbered in painting order, a subtree's after its root.
+    for (int i = group.backdropsBegin; i < group.backdropsEnd; ++i) {
+        const RenderNode& backdrop = *tree_.backdrops[std::size_t(i)];
+        for (int n = group.work; n < backdrop.work; ++n)
+            if (paintsOwnPixels(*tree_.nodes[std::size_t(n)], group)) return false;
+    }
+    return true;
+}
+
+void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas) const {
+    for (const RenderNode* node : tree_.nodes)
+        if (node->composited && node->barrier == phase && damage.intersects(node->groupRect))
+            makeGroup(*node, canvas, tree_.frame.topLeft(), bool(run_));
+}
+
+const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& frame, QPoint frameOrigin, bool inParallel) const {
     NodeWork& w = work_[node.work];
     std::call_once(w.groupOnce, [&] {
         w.madeGroup = true;
@@ -178,22 +209,41 @@ const KeptResult& RenderPass::makeGroup(const Target& outer, const RenderNode& n
         const QRect& rect = node.groupRect;
         if (!rect.isEmpty()) {
             QImage buffer = transparentImage(rect.size());
-            QPainter painter(&buffer);
-            painter.setRenderHints(renderHints);
-            paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1, outer.frame, outer.frameOrigin}, node);
-            if (node.mask) {
-                QImage mask = transparentImage(rect.size());
-                QPainter maskPainter(&mask);
-                maskPainter.setRenderHints(renderHints);
-                paintNode(Target{maskPainter, rect.topLeft(), rect, mask, rect.topLeft(), -1, outer.frame, outer.frameOrigin},
-                          *node.mask);
-                maskPainter.end();
-                painter.resetTransform();
-                painter.setClipping(false);
-                painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-                painter.drawImage(0, 0, mask);
+            if (!node.mask && node.holdsBackdrops() && backdropsBeneathAll(node)) {
+                // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
+                QPainter none;
+                const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin};
+                for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) makeBackdrop(group, *tree_.backdrops[std::size_t(i)]);
+                const int strips = (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
+                uchar* bits = buffer.bits();
+                const auto paintStrip = [&](int index) {
+                    const int top = index * rowsPerStrip, height = std::min(rowsPerStrip, rect.height() - top);
+                    QImage strip(bits + qsizetype(top) * buffer.bytesPerLine(), rect.width(), height, buffer.bytesPerLine(),
+                                 buffer.format());
+                    QPainter painter(&strip);
+                    painter.setRenderHints(renderHints);
+                    const QRect rows(rect.left(), rect.top() + top, rect.width(), height);
+                    paintContent(Target{painter, rows.topLeft(), rows, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
+                };
+                if (inParallel && strips > 1) run_(strips, paintStrip);
+                else
+                    for (int i = 0; i < strips; ++i) paintStrip(i);
+            } else {
+                QPainter painter(&buffer);
+                painter.setRenderHints(renderHints);
+                paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
+                if (node.mask) {
+                    QImage mask = transparentImage(rect.size());
+                    QPainter maskPainter(&mask);
+                    maskPainter.setRenderHints(renderHints);
+                    paintNode(Target{maskPainter, rect.topLeft(), rect, mask, rect.topLeft(), -1, frame, frameOrigin}, *node.mask);
+                    maskPainter.end();
+                    painter.resetTransform();
+                    painter.setClipping(false);
+                    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                    painter.drawImage(0, 0, mask);
+                }
             }
-            painter.end();
             double sigma = std::max(0.0, p.gaussianBlurRadius()) * deviceScaleOf(node.deviceTransform);
             if (sigma > 0) buffer = imaging::fastBlur(buffer, sigma);
             if (hasShadow(p) && !p.shadowPath()) {
@@ -215,7 +265,7 @@ const KeptResult& RenderPass::makeGroup(const Target& outer, const RenderNode& n
 }
 
 void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
-    const KeptResult& group = makeGroup(t, node);
+    const KeptResult& group = makeGroup(node, t.frame, t.frameOrigin, false);
     if (group.image.isNull()) return;
     const Layer& p = *node.look;
     QPainter& painter = t.painter;
@@ -264,7 +314,7 @@ void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const 
     t.painter.restore();
 }
 
-void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
+const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& node) const {
     NodeWork& w = work_[node.work];
     const Layer& p = *node.look;
     std::call_once(w.backdropOnce, [&] {
@@ -301,12 +351,17 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
         }
         w.backdrop = std::move(made);
     });
-    if (w.backdrop.image.isNull()) return;
+    return w.backdrop;
+}
+
+void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
+    const KeptResult& backdrop = makeBackdrop(t, node);
+    if (backdrop.image.isNull()) return;
     QPainter& painter = t.painter;
     painter.save();
-    clipToShape(painter, p);
+    clipToShape(painter, *node.look);
     painter.resetTransform();
-    painter.drawImage(w.backdrop.rect.topLeft() - t.origin, w.backdrop.image);
+    painter.drawImage(backdrop.rect.topLeft() - t.origin, backdrop.image);
     painter.restore();
 }
 
