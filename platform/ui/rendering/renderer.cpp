@@ -343,9 +343,10 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
             }
             QImage filtered = p.backdropEffect()->filter(beneath, tree_.scale);
             if (!filtered.isNull() && filtered.constBits() == beneath.constBits()) filtered = beneath.copy();
-            // A reduced answer is stretched here, once: bands then copy whole pixels of it, which
-            // the raster engine does alike however a band's clip cuts it.
-            if (!filtered.isNull() && filtered.size() != area.size())
+            // A reduced answer for the frame's bands is stretched here, once: they then copy whole
+            // pixels of it, which the raster engine does alike however a band's clip cuts it. A
+            // group, whose strips lie the same way in every frame, draws it scaled as it paints.
+            if (!filtered.isNull() && filtered.size() != area.size() && !t.insideGroup())
                 filtered = imaging::bilinearStretched(filtered, area.size());
             made.image = std::move(filtered);
         }
@@ -361,7 +362,9 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
     painter.save();
     clipToShape(painter, *node.look);
     painter.resetTransform();
-    painter.drawImage(backdrop.rect.topLeft() - t.origin, backdrop.image);
+    if (backdrop.image.size() == backdrop.rect.size()) painter.drawImage(backdrop.rect.topLeft() - t.origin, backdrop.image);
+    else if (t.insideGroup()) painter.drawImage(QRectF(backdrop.rect.translated(-t.origin)), backdrop.image);
+    else painter.drawImage(backdrop.rect.topLeft() - t.origin, imaging::bilinearStretched(backdrop.image, backdrop.rect.size()));
     painter.restore();
 }
 
