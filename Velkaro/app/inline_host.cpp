@@ -11,6 +11,7 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
 #include "Velkaro/remote/inline_command.h"
+#include "Velkaro/remote/inline_line_reader.h"
 #include "Velkaro/remote/remote_control_server.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/dispatch.h"
@@ -31,10 +32,11 @@
 #include <cstring>
 #include <csignal>
 #include <cstdio>
-#include <iostream>
 #include <optional>
-#include <string>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace velkaro {
 
@@ -51,6 +53,7 @@ constexpr double windowHeight = 736.12;
 constexpr double backingScale = 2;
 constexpr double cornerRadiusPer440 = 62.83;
 constexpr int framesPerSecond = 60;
+constexpr int pipeSize = 1024 * 1024;
 
 // The shortest text that reads back as the same double, with ".0" on whole values.
 QString formatNumber(double value) {
@@ -267,10 +270,11 @@ private:
 // Blocks on standard input; every line runs on the main queue in the order read, end of input
 // quits. Base64 decoding happens here, off the main thread.
 void readCommands(std::weak_ptr<Session> session) {
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        auto command = inline_command::parse(QByteArray::fromStdString(line));
+    // A larger pipe lets the host write a scene line in fewer turns; refused, the default serves.
+    ::fcntl(STDIN_FILENO, F_SETPIPE_SZ, pipeSize);
+    inline_command::LineReader reader(inline_command::LineReader::fileDescriptor(STDIN_FILENO));
+    while (auto line = reader.next()) {
+        auto command = inline_command::parse(std::move(*line));
         if (std::holds_alternative<inline_command::Ignored>(command)) continue;
         foundation::DispatchQueue::main().async([session, command = std::move(command)]() mutable {
             if (const auto alive = session.lock()) alive->handle(std::move(command));

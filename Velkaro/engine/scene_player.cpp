@@ -9,29 +9,40 @@
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/engine/setup_progress.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/color_calibration.h"
 
-#include <QElapsedTimer>
-#include <QThread>
-
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace velkaro {
 
 namespace {
 
-// Waits on the calling (preparation) thread until done is set, at most limit seconds of real time.
-bool waitFor(const std::atomic<bool>& done, double limit) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done.load()) {
-        if (elapsed.elapsed() > limit * 1000) return false;
-        QThread::usleep(100000);
+// Raised once on the main thread, waited for on the preparation thread, which wakes as soon as it is.
+class DoneSignal {
+public:
+    void raise() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        raised_.notify_all();
     }
-    return true;
-}
+    // False when limit seconds of real time pass first.
+    bool waitFor(double limit) {
+        std::unique_lock lock(mutex_);
+        return raised_.wait_for(lock, std::chrono::duration<double>(limit), [this] { return done_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable raised_;
+    bool done_ = false;
+};
 
 }  // namespace
 
@@ -76,15 +87,15 @@ void ScenePlayer::preparePass(const QString& messagePrefix, bool screenshotPass)
 }
 
 bool ScenePlayer::presentAndWait(const std::shared_ptr<Cue>& cue, bool hideStatusBar) {
-    auto done = std::make_shared<std::atomic<bool>>(false);
+    const auto done = std::make_shared<DoneSignal>();
     bool hasRoot = false;
     foundation::DispatchQueue::main().sync([&] {
         if (!root_) return;
         hasRoot = true;
-        root_->presentForScreenshot(cue, hideStatusBar, [done] { done->store(true); });
+        root_->presentForScreenshot(cue, hideStatusBar, [done] { done->raise(); });
     });
     if (!hasRoot) return false;
-    if (waitFor(*done, presentationWaitLimit)) return true;
+    if (done->waitFor(presentationWaitLimit)) return true;
     QTextStream(stdout) << "preparation: the screen of " << cue->displayName() << " did not come up in time\n";
     return false;
 }
@@ -122,6 +133,8 @@ void ScenePlayer::captureScreenshots() {
 }
 
 void ScenePlayer::prepare(const CueList& cues) {
+    // Both passes, and every cue showing the same picture, share one decode of each file.
+    const DecodedImageCache::Scope decodedOnce;
     auto& main = foundation::DispatchQueue::main();
     globalCallStartTimer.reset();
     enableTypingAllKeys = false;

@@ -1,12 +1,12 @@
 #include "Velkaro/model/file_settings.h"
 
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/description_keys.h"
 #include "platform/foundation/dispatch.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -20,20 +20,13 @@ const QString allowUserImageKey = QStringLiteral("AllowUserImage");
 const QString useNextScreenKey = QStringLiteral("UseNextScreen");
 const QString calibratedCopyPrefix = QStringLiteral("calibrated_");
 
-QImage decodeImageFile(const QString& path) {
-    if (path.isEmpty()) return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
-
 // What stands in for a picture not prepared in memory: the calibrated copy, else the file.
 QImage decodeStoredImage(const std::optional<QString>& calibratedImagePath, const QString& path) {
     if (calibratedImagePath) {
-        QImage copy = decodeImageFile(*calibratedImagePath);
+        QImage copy = DecodedImageCache::decode(*calibratedImagePath);
         if (!copy.isNull()) return copy;
     }
-    return decodeImageFile(path);
+    return DecodedImageCache::decode(path);
 }
 
 // Replaces the file atomically; a failure leaves the old file and is not reported.
@@ -101,7 +94,7 @@ void ImageFileSetting::calibrate(const CalibrationContext& context) {
     if (calibratedColor == target && !cacheImage.isNull()) return;
     cacheImage = QImage();
     calibratedImagePath.reset();
-    QImage source = capturedImage.isNull() ? decodeImageFile(path) : capturedImage;
+    QImage source = capturedImage.isNull() ? DecodedImageCache::decode(path) : capturedImage;
     if (source.isNull()) return;
     if (isAutoImageScalingEnabled) source = scaledDownToDisplay(source, context);
     if (!calibration.enabled) {

@@ -2,13 +2,14 @@
 
 #include "platform/ui/views/event.h"
 
-#include <QByteArrayList>
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace velkaro::inline_command {
 
@@ -51,23 +52,73 @@ Qt::KeyboardModifiers qtModifiers(std::uint64_t flags) {
     return modifiers;
 }
 
-QByteArrayList fields(const QByteArray& line) {
-    QByteArrayList result = line.split(' ');
-    result.removeAll(QByteArray());
+// The line's fields as views into it, split at spaces only; empty fields are dropped.
+std::vector<QByteArrayView> fields(QByteArrayView line) {
+    std::vector<QByteArrayView> result;
+    qsizetype start = 0;
+    while (start < line.size()) {
+        qsizetype stop = line.indexOf(' ', start);
+        if (stop < 0) stop = line.size();
+        if (stop > start) result.push_back(line.sliced(start, stop - start));
+        start = stop + 1;
+    }
     return result;
 }
 
-// Qt accepts a missing padding; the protocol does not.
-std::optional<QByteArray> strictBase64(const QByteArray& text) {
-    if (text.size() % 4 != 0) return std::nullopt;
-    auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded) return std::nullopt;
-    return std::move(decoded.decoded);
+constexpr std::uint8_t notInAlphabet = 0xff;
+constexpr std::array<std::uint8_t, 256> base64Values = [] {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(notInAlphabet);
+    const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (std::uint8_t value = 0; value < 64; ++value) values[std::uint8_t(alphabet[value])] = value;
+    return values;
+}();
+
+// Strict standard base64 (the alphabet only, the length a multiple of four, at most two '=' and only at the
+// end) of text[from, end), decoded over the start of text itself: every three bytes written trail the four
+// read. Qt's decoder is bit-serial and allocates; a scene line of tens of megabytes notices both.
+bool decodeBase64InPlace(QByteArray& text, qsizetype from) {
+    const qsizetype length = text.size() - from;
+    if (length % 4 != 0) return false;
+    char* out = text.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(out + from);
+    const qsizetype padding = length == 0 || in[length - 1] != '=' ? 0 : in[length - 2] == '=' ? 2 : 1;
+    const qsizetype whole = padding ? length - 4 : length;
+    qsizetype written = 0;
+    std::uint32_t seen = 0;  // every value or-ed: a byte outside the alphabet sets its high bit
+    for (qsizetype index = 0; index < whole; index += 4) {
+        const std::uint32_t a = base64Values[in[index]], b = base64Values[in[index + 1]];
+        const std::uint32_t c = base64Values[in[index + 2]], d = base64Values[in[index + 3]];
+        seen |= a | b | c | d;
+        const std::uint32_t bits = (a << 18) | (b << 12) | (c << 6) | d;
+        out[written] = char(bits >> 16);
+        out[written + 1] = char(bits >> 8);
+        out[written + 2] = char(bits);
+        written += 3;
+    }
+    if (padding) {
+        const unsigned char* last = in + whole;
+        const std::uint32_t a = base64Values[last[0]], b = base64Values[last[1]];
+        const std::uint32_t c = padding == 1 ? base64Values[last[2]] : 0;
+        seen |= a | b | c;
+        const std::uint32_t bits = (a << 18) | (b << 12) | (c << 6);
+        out[written++] = char(bits >> 16);
+        if (padding == 1) out[written++] = char(bits >> 8);
+    }
+    if (seen & 0x80) return false;
+    text.truncate(written);
+    return true;
+}
+
+std::optional<QByteArray> strictBase64(QByteArrayView text) {
+    QByteArray bytes = text.toByteArray();
+    if (!decodeBase64InPlace(bytes, 0)) return std::nullopt;
+    return bytes;
 }
 
 // The whole field must be the number.
 template <class Number>
-std::optional<Number> fieldNumber(const QByteArray& field) {
+std::optional<Number> fieldNumber(QByteArrayView field) {
     Number value{};
     const char* end = field.constData() + field.size();
     const auto [stop, error] = std::from_chars(field.constData(), end, value);
@@ -75,16 +126,16 @@ std::optional<Number> fieldNumber(const QByteArray& field) {
     return value;
 }
 
-std::optional<double> decimalNumber(const QByteArray& field) {
+std::optional<double> decimalNumber(QByteArrayView field) {
     // from_chars takes no leading '+', which the line may carry.
-    const QByteArray text = field.startsWith('+') ? field.mid(1) : field;
+    const QByteArrayView text = field.startsWith('+') ? field.sliced(1) : field;
     if (text.isEmpty() || (text.size() < field.size() && text.startsWith('-'))) return std::nullopt;
     const auto value = fieldNumber<double>(text);
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
-Command mouse(const QByteArrayList& words) {
+Command mouse(const std::vector<QByteArrayView>& words) {
     const auto x = decimalNumber(words[2]);
     const auto y = decimalNumber(words[3]);
     if (!x || !y) return Ignored{};
@@ -92,7 +143,7 @@ Command mouse(const QByteArrayList& words) {
     return Mouse{phase, *x, *y};
 }
 
-Command keyDown(const QByteArrayList& words) {
+Command keyDown(const std::vector<QByteArrayView>& words) {
     const auto code = fieldNumber<std::uint16_t>(words[2]);
     const auto flags = fieldNumber<std::uint64_t>(words[3]);
     if (!code || !flags) return Ignored{};
@@ -107,11 +158,14 @@ Command keyDown(const QByteArrayList& words) {
 
 }  // namespace
 
-Command parse(const QByteArray& line) {
-    const QByteArrayList words = fields(line);
+Command parse(QByteArray line) {
+    const std::vector<QByteArrayView> words = fields(line);
     if (words.size() == 2 && words[0] == "scene") {
-        if (auto bytes = strictBase64(words[1])) return SceneData{std::move(*bytes)};
-        return Ignored{};
+        // The field is decoded where it lies, so a scene of many megabytes is never copied.
+        const qsizetype start = words[1].data() - line.constData();
+        line.truncate(start + words[1].size());
+        if (!decodeBase64InPlace(line, start)) return Ignored{};
+        return SceneData{std::move(line)};
     }
     if (words.size() >= 4 && words[0] == "mouse") return mouse(words);
     if (words.size() >= 7 && words[0] == "key" && words[1] == "down") return keyDown(words);

@@ -28,8 +28,9 @@ struct KeyDown {
 };
 using Command = std::variant<Ignored, SceneData, Mouse, KeyDown>;
 
-// One line without its line end; fields are split at spaces only (runs count as one).
-Command parse(const QByteArray& line);
+// One line without its line end; fields are split at spaces only (runs count as one). Takes the line
+// so that a scene's bytes are decoded in its own buffer.
+Command parse(QByteArray line);
 
 // The remote key text of a host key press: "CMD,SHIFT,a", "\r", "UIKeyInputRightArrow".
 QString keyText(std::uint16_t code, std::uint64_t flags, const QString& plain);

@@ -17,6 +17,13 @@ TEST(InlineCommandTest, MalformedLinesAreIgnored) {
         "scene QUJD QUJD",
         "scene QUJ",         // wrong padding
         "scene QU*D",        // outside the alphabet
+        "scene QUJD\xc3\x84AAA",  // outside the alphabet, past ASCII
+        "scene QUJD-_AA",    // the URL alphabet
+        "scene Q===",        // too much padding
+        "scene ====",
+        "scene QQ=A",        // padding inside
+        "scene QQ==QUJD",
+        "scene QUJD=",
         "scene\tQUJD",       // a tab is no separator
         "mouse down 10",
         "mouse down ten 20",
@@ -40,9 +47,22 @@ TEST(InlineCommandTest, MalformedLinesAreIgnored) {
 }
 
 TEST(InlineCommandTest, SceneLinesDecodeStrictBase64) {
-    const auto command = parse("  scene   QUJD  ");
-    ASSERT_TRUE(std::holds_alternative<SceneData>(command));
-    EXPECT_EQ(std::get<SceneData>(command).bytes, QByteArray("ABC"));
+    const struct {
+        const char* line;
+        QByteArray bytes;
+    } cases[] = {
+        {"  scene   QUJD  ", "ABC"},
+        {"scene QQ==", "A"},
+        {"scene QUI=", "AB"},
+        {"scene QUJDRA==", "ABCD"},
+        {"scene +/+/", QByteArray("\xfb\xff\xbf", 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto command = parse(c.line);
+        ASSERT_TRUE(std::holds_alternative<SceneData>(command));
+        EXPECT_EQ(std::get<SceneData>(command).bytes, c.bytes);
+    }
 }
 
 TEST(InlineCommandTest, MultiMegabyteSceneLine) {

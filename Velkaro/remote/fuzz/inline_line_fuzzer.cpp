@@ -1,13 +1,17 @@
-// Feeds arbitrary bytes to the inline player's line reader, split into lines as the child reads its
-// standard input; every command it accepts must hold what the child relies on: finite mouse points,
-// a scene of every byte its field encodes, and key presses the screens' key commands can match.
+// Feeds arbitrary bytes to the inline player's line reader, in pieces of a size the first byte picks, as
+// the child reads its standard input: the lines are the input's, and every command it accepts must hold
+// what the child relies on: finite mouse points, a scene of every byte its field encodes, and key presses
+// the screens' key commands can match.
 
 #include "Velkaro/remote/inline_command.h"
+#include "Velkaro/remote/inline_line_reader.h"
 
 #include <QByteArrayList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 
@@ -17,9 +21,8 @@ void check(bool holds) {
     if (!holds) std::abort();
 }
 
-void readLine(QByteArray line) {
+void readLine(const QByteArray& line) {
     using namespace velkaro::inline_command;
-    if (line.endsWith('\r')) line.chop(1);
     const Command command = parse(line);
     if (const auto* scene = std::get_if<SceneData>(&command)) {
         // Every base64 quartet is decoded, none dropped: three bytes each, less the padding.
@@ -40,6 +43,23 @@ void readLine(QByteArray line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    for (const QByteArray& line : input.split('\n')) readLine(line);
+    const qsizetype piece = input.isEmpty() ? 1 : qsizetype(std::uint8_t(input[0])) + 1;
+    qsizetype offset = 0;
+    velkaro::inline_command::LineReader reader([&](char* into, qsizetype capacity) {
+        const qsizetype count = std::min({piece, capacity, input.size() - offset});
+        std::memcpy(into, input.constData() + offset, std::size_t(count));
+        offset += count;
+        return count;
+    });
+    QByteArrayList expected = input.split('\n');
+    if (expected.last().isEmpty()) expected.removeLast();
+    for (QByteArray& line : expected)
+        if (line.endsWith('\r')) line.chop(1);
+    qsizetype index = 0;
+    while (const auto line = reader.next()) {
+        check(index < expected.size() && *line == expected[index++]);
+        readLine(*line);
+    }
+    check(index == expected.size());
     return 0;
 }

@@ -1,0 +1,84 @@
+#include "Velkaro/model/decoded_image_cache.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <tuple>
+
+namespace velkaro {
+
+namespace {
+
+struct FileIdentity {
+    QString path;
+    qint64 size = 0;
+    qint64 changed = 0;  // ms since the epoch
+
+    static FileIdentity of(const QString& path) {
+        const QFileInfo info(path);
+        return {path, info.size(), info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch()};
+    }
+    bool operator<(const FileIdentity& other) const {
+        return std::tie(path, size, changed) < std::tie(other.path, other.size, other.changed);
+    }
+};
+
+struct Store {
+    std::mutex mutex;
+    int scopes = 0;
+    qsizetype bytes = 0;
+    std::map<FileIdentity, QImage> pictures;
+};
+
+Store& store() {
+    static Store shared;
+    return shared;
+}
+
+QImage decodeFile(const QString& path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+}  // namespace
+
+DecodedImageCache::Scope::Scope() {
+    const std::lock_guard lock(store().mutex);
+    ++store().scopes;
+}
+
+DecodedImageCache::Scope::~Scope() {
+    auto& shared = store();
+    const std::lock_guard lock(shared.mutex);
+    if (--shared.scopes > 0) return;
+    shared.pictures.clear();
+    shared.bytes = 0;
+}
+
+QImage DecodedImageCache::decode(const QString& path) {
+    if (path.isEmpty()) return {};
+    auto& shared = store();
+    std::optional<FileIdentity> identity;
+    {
+        const std::lock_guard lock(shared.mutex);
+        if (shared.scopes == 0) return decodeFile(path);
+        identity = FileIdentity::of(path);
+        if (const auto found = shared.pictures.find(*identity); found != shared.pictures.end()) return found->second;
+    }
+    // Decoded outside the lock: another thread may decode the same file meanwhile, and one of them is kept.
+    QImage picture = decodeFile(path);
+    const std::lock_guard lock(shared.mutex);
+    // Pictures past the limit are not kept: the passes walk the cues in one order, so the first ones
+    // kept are the ones found again.
+    if (shared.scopes > 0 && !picture.isNull() && shared.bytes + picture.sizeInBytes() <= byteLimit &&
+        shared.pictures.emplace(*identity, picture).second)
+        shared.bytes += picture.sizeInBytes();
+    return picture;
+}
+
+}  // namespace velkaro

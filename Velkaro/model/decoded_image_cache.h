@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace velkaro {
+
+// Pictures decoded from image files. While a Scope is alive each file is decoded once: a scene's preparation
+// prepares every cue twice and several cues often show one picture, and a large one takes tens of
+// milliseconds to decode. A file counts as the same while its path, size and time of change stay; the
+// pictures kept are bounded in bytes and go with the last scope.
+class DecodedImageCache {
+public:
+    static constexpr qsizetype byteLimit = 256 * 1024 * 1024;
+
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
+
+    // The file's picture, turned as its orientation says; a null image when it does not decode.
+    static QImage decode(const QString& path);
+};
+
+}  // namespace velkaro

@@ -1,0 +1,55 @@
+#include "Velkaro/model/decoded_image_cache.h"
+
+#include "testsupport/temp_folder.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+QByteArray png(int side, QRgb color) {
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST(DecodedImageCacheTest, AScopeDecodesEachFileOnceWhileItStaysTheSame) {
+    const testsupport::TempFolder folder;
+    const QString path = folder.write("picture.png", png(4, qRgb(255, 0, 0)));
+    // Without a scope every call decodes.
+    EXPECT_NE(DecodedImageCache::decode(path).cacheKey(), DecodedImageCache::decode(path).cacheKey());
+    {
+        const DecodedImageCache::Scope outer;
+        const QImage first = DecodedImageCache::decode(path);
+        ASSERT_FALSE(first.isNull());
+        {
+            const DecodedImageCache::Scope inner;
+            EXPECT_EQ(DecodedImageCache::decode(path).cacheKey(), first.cacheKey());
+        }
+        // The inner scope's end keeps what the outer one holds.
+        EXPECT_EQ(DecodedImageCache::decode(path).cacheKey(), first.cacheKey());
+        // A changed file is decoded again.
+        folder.write("picture.png", png(6, qRgb(0, 0, 255)));
+        const QImage changed = DecodedImageCache::decode(path);
+        EXPECT_EQ(changed.size(), QSize(6, 6));
+        EXPECT_EQ(changed.pixel(0, 0), qRgb(0, 0, 255));
+        // Nothing that does not decode is kept.
+        const QString broken = folder.write("broken.png", "not a picture");
+        EXPECT_TRUE(DecodedImageCache::decode(broken).isNull());
+        folder.write("broken.png", png(5, qRgb(0, 255, 0)));
+        EXPECT_EQ(DecodedImageCache::decode(broken).size(), QSize(5, 5));
+        EXPECT_TRUE(DecodedImageCache::decode(QString()).isNull());
+    }
+    // The last scope's end lets the pictures go.
+    const QImage after = DecodedImageCache::decode(path);
+    EXPECT_NE(after.cacheKey(), DecodedImageCache::decode(path).cacheKey());
+}
+
+}  // namespace
+}  // namespace velkaro
