@@ -131,7 +131,7 @@ QImage colouredWithMargin(const QImage& shape, const QColor& color, int margin) 
 
 }  // namespace
 
-QImage shadowImage(const QImage& shape, const Layer& p, const ShadowGeometry& g) {
+QImage shadowImage(const QImage& shape, const Layer& p, const ShadowGeometry& g, const imaging::RowSplitter& split) {
     QColor color = p.shadowColor().toQt();
     color.setAlphaF(float(color.alphaF() * std::clamp(p.shadowOpacity(), 0.0, 1.0)));
     // Wide shadows are blurred reduced by whole blocks to about two pixels of sigma: the shape is
@@ -154,8 +154,8 @@ QImage shadowImage(const QImage& shape, const Layer& p, const ShadowGeometry& g)
     // Full-size pixel x lies at margin + (x - pad) / reduction in the blurred copy.
     const QSize size = shape.size() + QSize(2 * g.pad, 2 * g.pad);
     const double start = margin - double(g.pad) / reduction;
-    return imaging::bilinearStretched(
-        blurred, QRectF(start, start, double(size.width()) / reduction, double(size.height()) / reduction), size);
+    const QRectF region(start, start, double(size.width()) / reduction, double(size.height()) / reduction);
+    return split ? imaging::bilinearStretched(blurred, region, size, split) : imaging::bilinearStretched(blurred, region, size);
 }
 
 }  // namespace ui

@@ -96,6 +96,7 @@ struct RenderPass::Target {
     // The frame's own pixels beneath every group: backdrops inside a group see them under it.
     const QImage& frame;
     QPoint frameOrigin;
+    bool canvasEmpty = false;  // nothing is painted on the canvas yet: backdrops see the frame alone
 
     bool insideGroup() const { return &frame != &canvas; }
 
@@ -179,6 +180,13 @@ bool paintsOwnPixels(const RenderNode& node, const RenderNode& group) {
 
 }  // namespace
 
+imaging::RowSplitter RenderPass::rowSplitter() const {
+    return [this](int count, const std::function<void(int, int)>& body) {
+        run_((count + rowsPerStrip - 1) / rowsPerStrip,
+             [&](int index) { body(index * rowsPerStrip, std::min(count, (index + 1) * rowsPerStrip)); });
+    };
+}
+
 bool RenderPass::backdropsBeneathAll(const RenderNode& group) const {
     // Nodes are numbered in painting order, a subtree's after its root.
     for (int i = group.backdropsBegin; i < group.backdropsEnd; ++i) {
@@ -208,18 +216,21 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
         KeptResult made{node.subtreeStamp, node.groupRect};
         const QRect& rect = node.groupRect;
         if (!rect.isEmpty()) {
-            QImage buffer = transparentImage(rect.size());
+            QImage buffer;
             if (!node.mask && node.holdsBackdrops() && backdropsBeneathAll(node)) {
                 // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
+                buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
                 QPainter none;
-                const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin};
+                const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true};
                 for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) makeBackdrop(group, *tree_.backdrops[std::size_t(i)]);
-                const int strips = (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
+                // Too large to allocate: nothing is painted, as for any group.
+                const int strips = buffer.isNull() ? 0 : (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
                 uchar* bits = buffer.bits();
                 const auto paintStrip = [&](int index) {
                     const int top = index * rowsPerStrip, height = std::min(rowsPerStrip, rect.height() - top);
                     QImage strip(bits + qsizetype(top) * buffer.bytesPerLine(), rect.width(), height, buffer.bytesPerLine(),
                                  buffer.format());
+                    strip.fill(Qt::transparent);
                     QPainter painter(&strip);
                     painter.setRenderHints(renderHints);
                     const QRect rows(rect.left(), rect.top() + top, rect.width(), height);
@@ -229,6 +240,7 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 else
                     for (int i = 0; i < strips; ++i) paintStrip(i);
             } else {
+                buffer = transparentImage(rect.size());
                 QPainter painter(&buffer);
                 painter.setRenderHints(renderHints);
                 paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
@@ -254,7 +266,7 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 const std::optional<KeptResult>& kept = w.keptGroup;
                 if (kept && !kept->shadow.isNull() && kept->shadowStamp == made.shadowStamp && sameAlpha(kept->image, buffer))
                     made.shadow = kept->shadow;
-                else made.shadow = shadowImage(buffer, p, g);
+                else made.shadow = shadowImage(buffer, p, g, inParallel ? rowSplitter() : imaging::RowSplitter{});
                 made.shadowAt = QPointF(rect.topLeft() - QPoint(g.pad, g.pad)) + g.offset;
             }
             made.image = std::move(buffer);
@@ -319,7 +331,8 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
     const Layer& p = *node.look;
     std::call_once(w.backdropOnce, [&] {
         w.madeBackdrop = true;
-        const QRect& area = node.backdropArea;
+        // Only what the canvas holds shows: the frame, or a group's buffer, which may reach past it.
+        const QRect area = node.backdropArea & QRect(t.canvasOrigin, t.canvas.size());
         std::uint64_t stamp = rectStamp(node.signature, area);
         if (w.keptBackdrop && w.beneathUnchanged && w.keptBackdrop->stamp == stamp) {
             w.backdrop = *w.keptBackdrop;
@@ -335,7 +348,7 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
                                               area.height(), t.frame.bytesPerLine(), t.frame.format())
                                      : imaging::clampExtended(t.frame, local);
             beneath.setDevicePixelRatio(1);
-            if (t.insideGroup()) {
+            if (t.insideGroup() && !t.canvasEmpty) {
                 // What the group painted so far lies over the frame beneath it.
                 if (inPlace) beneath = beneath.copy();
                 QPainter under(&beneath);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/imaging/image_ops.h"
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/geometry.h"
 #include "platform/ui/rendering/render_tree.h"
@@ -73,6 +74,8 @@ private:
     // strips may be painted at once.
     const KeptResult& makeGroup(const RenderNode& node, const QImage& frame, QPoint frameOrigin, bool inParallel) const;
     bool backdropsBeneathAll(const RenderNode& group) const;
+    // Rows handed out to run_ in strips.
+    imaging::RowSplitter rowSplitter() const;
 
     const RenderTree& tree_;
     NodeWork* work_;
