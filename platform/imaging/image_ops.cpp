@@ -246,6 +246,13 @@ QImage bilinearStretched(const QImage& source, const QSize& size, Threads thread
 }
 
 QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize& size, Threads threads) {
+    if (threads == Threads::Workers) return bilinearStretched(source, region, size, parallelForRows);
+    return bilinearStretched(source, region, size, [](int count, const std::function<void(int, int)>& body) {
+        if (count > 0) body(0, count);
+    });
+}
+
+QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize& size, const RowSplitter& split) {
     if (source.isNull() || size.isEmpty() || !(region.width() > 0) || !(region.height() > 0)) return {};
     const QImage image = premultiplied(source);
     const int sw = image.width(), sh = image.height(), dw = size.width(), dh = size.height();
@@ -290,8 +297,7 @@ QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize
             for (int x = 0; x < dw; ++x) out[x] = mix(upper[std::size_t(x)], lower[std::size_t(x)], r.weight);
         }
     };
-    if (threads == Threads::Workers) parallelForRows(dh, rowsOf);
-    else rowsOf(0, dh);
+    split(dh, rowsOf);
     return withRatioOf(result, source);
 }
 

@@ -47,6 +47,10 @@ QImage bilinearStretched(const QImage& image, const QSize& size, Threads threads
 // The same for a region of the picture (in its pixels; pixels beyond it still blend in at its
 // edges, pixels beyond the picture repeat its border).
 QImage bilinearStretched(const QImage& image, const QRectF& region, const QSize& size, Threads threads = Threads::Calling);
+// Runs body over [0, count) in chunks of rows, at once on threads of the caller's choosing.
+using RowSplitter = std::function<void(int count, const std::function<void(int begin, int end)>& body)>;
+// The same stretch with its rows handed out by split, for callers with threads of their own.
+QImage bilinearStretched(const QImage& image, const QRectF& region, const QSize& size, const RowSplitter& split);
 // The pixels of `area` (in the picture's pixels), those beyond the picture repeating its nearest
 // border pixel, as a filter with clamped edges sees them; premultiplied ARGB32. An empty area or
 // picture gives a null image.

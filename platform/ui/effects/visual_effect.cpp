@@ -78,9 +78,12 @@ QImage FilterBackdrop::filter(const QImage& beneath, double scale) const {
         if (step.type == backdrop_filter::glass) sigma = std::max(sigma, sigmaFor(step.value(backdrop_filter::inputBlurRadius), scale));
     }
     // A whole reduction factor lets every block be averaged exactly in one pass on this thread;
-    // rounding it down keeps the working blur at two pixels or more. Past one pixel left there is
-    // nothing more to reduce.
-    constexpr double workingSigma = 2;
+    // rounding it down keeps the working blur at two pixels or more. Narrow blurs (glass's 4.5
+    // pixels at 3x) work at 1.5, on a third of the picture: their blocks of a few pixels are far
+    // finer than anything the blur keeps, where wide blocks would alias fine detail into the
+    // result. Past one pixel left there is nothing more to reduce.
+    constexpr double narrowBlur = 6;
+    const double workingSigma = sigma <= narrowBlur ? 1.5 : 2;
     const double widest = std::max(beneath.width(), beneath.height());
     const int reduction = std::max(1, int(std::min(sigma / workingSigma, widest)));
     const double factor = 1.0 / reduction;

@@ -1,6 +1,7 @@
 #include "platform/ui/effects/visual_effect_view.h"
 
 #include "platform/imaging/gaussian_blur.h"
+#include "platform/imaging/image_ops.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/effects/glass_effect.h"
@@ -98,6 +99,33 @@ TEST(VisualEffectViewTest, AMovingShadowedCardPaintsWhatAFullRepaintPaints) {
         // The black and white stripes (a deviation of 127) show through the wide blur as grey.
         if (std::dynamic_pointer_cast<ui::BlurEffect>(material))
             EXPECT_LT(grayDeviation(host.render(ui::Color::whiteColor()).copy(60, 300, 180, 60)), 20);
+    }
+}
+
+// Live backdrops blur a reduced copy, compared here with the exact blur over stripes 18 pixels
+// wide, a worst case for the blocks. Glass's 3 points at 3x reduces by 3 and stays within 4
+// levels; a material's 30 points reduces by 22, blocks wider than a stripe, and stays within a
+// few levels on average, more where block edges meet stripe edges.
+TEST(VisualEffectViewTest, ReducedBackdropBlursStayCloseToTheExactBlur) {
+    QImage stripes(360, 180, QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < stripes.width(); ++x)
+        for (int y = 0; y < stripes.height(); ++y) stripes.setPixel(x, y, (x / 18) % 2 ? qRgb(250, 250, 250) : qRgb(20, 40, 200));
+    const struct {
+        double radius, mean;
+        int largest;
+    } cases[] = {{3, 2, 4}, {30, 5, 24}};
+    for (const auto& c : cases) {
+        ui::FilterBackdrop backdrop;
+        backdrop.setFilters({{ui::backdrop_filter::gaussianBlur, {{ui::backdrop_filter::inputRadius, c.radius}}}});
+        const QImage reduced = backdrop.filter(stripes, 3);
+        ASSERT_LT(reduced.width(), stripes.width()) << c.radius;
+        const QImage shown = imaging::bilinearStretched(reduced, stripes.size());
+        const QImage exact = imaging::gaussianBlur(stripes, c.radius * 3 / 2);
+        int largest = 0;
+        for (int y = 0; y < exact.height(); ++y)
+            for (int x = 0; x < exact.width(); ++x) largest = std::max(largest, std::abs(qGray(shown.pixel(x, y)) - qGray(exact.pixel(x, y))));
+        EXPECT_LT(meanDifference(shown, exact), c.mean) << c.radius;
+        EXPECT_LE(largest, c.largest) << c.radius;
     }
 }
 

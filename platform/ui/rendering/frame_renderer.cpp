@@ -214,8 +214,11 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
         const qsizetype stride = frame_.bytesPerLine();
         const QImage& canvas = frame_;
         const QColor background = background_.toQt();
-        RenderPass pass(tree, work.data());
+        ParallelRun run;
+        if (threads_ > 0) run = [this](int count, const std::function<void(int)>& body) { workers().run(count, body); };
+        RenderPass pass(tree, work.data(), run);
         for (int phase = 0; phase < tree.phaseCount; ++phase) {
+            pass.prepare(phase, region, canvas);
             auto paintBand = [&](int index) {
                 const Band& band = slices[std::size_t(index)];
                 QImage slice(bits + band.rect.y() * stride, band.rect.width(), band.rect.height(), stride, canvas.format());

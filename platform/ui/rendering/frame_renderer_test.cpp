@@ -159,24 +159,26 @@ TEST_F(FrameRendererTest, AMovingShadowedGroupWithABackdropPaintsWhatAFullRepain
     card->addSublayer(badge);
     render();
     // Whole points and half points (a pixel at this scale), partly off the top and the side, a fade
-    // and a change of shape the shadow must follow, each mid-move.
+    // and a change of shape the shadow must follow, then a fill beneath the backdrop, each mid-move.
+    const Rect small{10, 10, 20, 20}, out{-10, 50, 20, 20};
+    const Color none = Color::clear(), fill(0, 0, 1, 0.5);
     const struct {
         Point at;
         double opacity, shadowOpacity;
         Rect badge;
+        Color background;
     } steps[] = {
-        {{20, 43}, 1, 0.5, {10, 10, 20, 20}},     {{20, 50.5}, 1, 0.5, {10, 10, 20, 20}},
-        {{20, 51}, 1, 0.5, {10, 10, 20, 20}},     {{20, 120}, 1, 0.5, {10, 10, 20, 20}},
-        {{20, -20}, 1, 0.5, {10, 10, 20, 20}},    {{20, -35.5}, 1, 0.5, {10, 10, 20, 20}},
-        {{-90, 10}, 1, 0.5, {10, 10, 20, 20}},    {{20, -20}, 0.6, 0.5, {10, 10, 20, 20}},
-        {{20, -10}, 0.6, 0.5, {10, 10, 20, 20}},  {{20, 0}, 1, 0.8, {10, 10, 20, 20}},
-        {{20, 10}, 1, 0.8, {-10, 50, 20, 20}},    {{20, 130}, 1, 0.8, {-10, 50, 20, 20}},
-        {{20, 270}, 1, 0.8, {-10, 50, 20, 20}},
+        {{20, 43}, 1, 0.5, small, none},    {{20, 50.5}, 1, 0.5, small, none},  {{20, 51}, 1, 0.5, small, none},
+        {{20, 120}, 1, 0.5, small, none},   {{20, -20}, 1, 0.5, small, none},   {{20, -35.5}, 1, 0.5, small, none},
+        {{-90, 10}, 1, 0.5, small, none},   {{20, -20}, 0.6, 0.5, small, none}, {{20, -10}, 0.6, 0.5, small, none},
+        {{20, 0}, 1, 0.8, small, none},     {{20, 10}, 1, 0.8, out, none},      {{20, 130}, 1, 0.8, out, none},
+        {{20, 270}, 1, 0.8, out, none},     {{20, 100}, 1, 0.8, out, fill},     {{20, 80.5}, 1, 0.8, out, fill},
     };
     for (const auto& step : steps) {
         card->setFrame(Rect(step.at, Size(160, 60)));
         card->setOpacity(step.opacity);
         card->setShadowOpacity(step.shadowOpacity);
+        card->setBackgroundColor(step.background);
         badge->setFrame(step.badge);
         render();
         EXPECT_EQ(renderer.frame(), fresh()) << "at " << step.at.x << ", " << step.at.y << " opacity " << step.opacity;

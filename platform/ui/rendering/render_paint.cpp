@@ -1,6 +1,7 @@
 #include "platform/ui/rendering/render_paint.h"
 
 #include "platform/imaging/gaussian_blur.h"
+#include "platform/imaging/image_ops.h"
 #include "platform/ui/layers/layer.h"
 
 #include <algorithm>
@@ -116,16 +117,45 @@ ShadowGeometry shadowGeometry(const Layer& p, const QTransform& device) {
     return g;
 }
 
-QImage shadowImage(const QImage& shape, const Layer& p, const ShadowGeometry& g) {
-    QImage shadow = transparentImage(shape.size() + QSize(2 * g.pad, 2 * g.pad));
-    QPainter painter(&shadow);
-    painter.drawImage(g.pad, g.pad, shape);
+namespace {
+
+// The shape's alpha in the shadow's colour, with `margin` pixels of nothing around it.
+QImage colouredWithMargin(const QImage& shape, const QColor& color, int margin) {
+    QImage out = transparentImage(shape.size() + QSize(2 * margin, 2 * margin));
+    QPainter painter(&out);
+    painter.drawImage(margin, margin, shape);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(out.rect(), color);
+    return out;
+}
+
+}  // namespace
+
+QImage shadowImage(const QImage& shape, const Layer& p, const ShadowGeometry& g, const imaging::RowSplitter& split) {
     QColor color = p.shadowColor().toQt();
     color.setAlphaF(float(color.alphaF() * std::clamp(p.shadowOpacity(), 0.0, 1.0)));
-    painter.fillRect(shadow.rect(), color);
-    painter.end();
-    return imaging::fastBlur(shadow, g.sigma);
+    // Wide shadows are blurred reduced by whole blocks to about two pixels of sigma: the shape is
+    // reduced, padded and coloured small, and only the blurred result is brought up to full size.
+    constexpr double workingSigma = 2;
+    const int reduction = int(std::min(g.sigma / workingSigma, double(std::max(shape.width(), shape.height()))));
+    if (reduction < 2) return imaging::gaussianBlur(colouredWithMargin(shape, color, g.pad), g.sigma);
+    // Whole blocks only: a block cut by the shape's edge would count as covered all over.
+    QImage blocks = shape;
+    if (shape.width() % reduction || shape.height() % reduction) {
+        blocks = transparentImage(QSize((shape.width() + reduction - 1) / reduction, (shape.height() + reduction - 1) / reduction) *
+                                  reduction);
+        QPainter painter(&blocks);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, shape);
+    }
+    const int margin = int(std::ceil(double(g.pad) / reduction)) + 1;
+    const QImage blurred =
+        imaging::gaussianBlur(colouredWithMargin(imaging::boxDownscaled(blocks, reduction), color, margin), g.sigma / reduction);
+    // Full-size pixel x lies at margin + (x - pad) / reduction in the blurred copy.
+    const QSize size = shape.size() + QSize(2 * g.pad, 2 * g.pad);
+    const double start = margin - double(g.pad) / reduction;
+    const QRectF region(start, start, double(size.width()) / reduction, double(size.height()) / reduction);
+    return split ? imaging::bilinearStretched(blurred, region, size, split) : imaging::bilinearStretched(blurred, region, size);
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 // Painting steps shared by capture (which draws the layers' own content on the main thread) and the
 // frame painter (which composites on worker threads).
 
+#include "platform/imaging/image_ops.h"
 #include "platform/ui/values/geometry.h"
 
 #include <QImage>
@@ -40,8 +41,10 @@ struct ShadowGeometry {
     QPointF offset;
 };
 ShadowGeometry shadowGeometry(const Layer& presentation, const QTransform& device);
-// The shadow of a shape's alpha: padded by the blur's reach, coloured, blurred.
-QImage shadowImage(const QImage& shape, const Layer& presentation, const ShadowGeometry& geometry);
+// The shadow of a shape's alpha: padded by the blur's reach, coloured, blurred. split, where given,
+// hands out the rows of its last, full-size step to other threads.
+QImage shadowImage(const QImage& shape, const Layer& presentation, const ShadowGeometry& geometry,
+                   const imaging::RowSplitter& split = {});
 
 // The layer's look in its own bounds (position, transform and opacity left out), at a scale.
 RenderTree captureLayerContent(const Layer& layer, double time, double scale);

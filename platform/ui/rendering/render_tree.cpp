@@ -349,9 +349,15 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
     if (node->composited) {
         double spread = std::ceil(3 * std::max(0.0, p.gaussianBlurRadius()) * deviceScaleOf(node->deviceTransform));
         int s = int(spread);
-        // A shadow is cast from the whole group, also beyond the frame's edges: cut there, it would
-        // change shape, and be made again, with every move.
-        node->groupRect = covered.adjusted(-s, -s, s, s) & (shadowed && !p.shadowPath() ? tree_.reach : tree_.frame);
+        // A group's shadow falls on the frame from as far beyond its edges as the shadow reaches:
+        // cut at the frame, a group sliding off would lose the shadow along the edge.
+        QRect seen = tree_.frame;
+        if (shadowed && !p.shadowPath()) {
+            const ShadowGeometry g = shadowGeometry(p, node->deviceTransform);
+            const int m = g.pad + int(std::ceil(std::max(std::abs(g.offset.x()), std::abs(g.offset.y())))) + 1;
+            seen = tree_.frame.adjusted(-m, -m, m, m) & tree_.reach;
+        }
+        node->groupRect = covered.adjusted(-s, -s, s, s) & seen;
         covered = node->groupRect;
         if (shadowed && !p.shadowPath()) own |= shadowRect(*node, node->groupRect);
     }

@@ -63,7 +63,8 @@ struct RenderTree {
     std::shared_ptr<const RenderNode> root;
     QRect frame;        // the frame's pixels
     // The frame and a quarter of it around each side: layers are followed this far past its edges,
-    // so a shadowed group sliding off keeps its size (and its shadow) while no group grows unbounded.
+    // so a shadowed group sliding off keeps what casts its shadow onto the frame, and no group
+    // grows unbounded.
     QRect reach;
     double scale = 1;   // device pixels per point at the root
     int workCount = 0;  // nodes with per-frame work slots

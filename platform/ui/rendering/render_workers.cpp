@@ -1,5 +1,7 @@
 #include "platform/ui/rendering/render_workers.h"
 
+#include <algorithm>
+
 namespace ui {
 
 RenderWorkers::RenderWorkers(int threads) {
@@ -50,7 +52,9 @@ void RenderWorkers::run(int count, const std::function<void(int index)>& body) {
     next_ = 0;
     count_ = count;
     ++job_;
-    wake_.notify_all();
+    // Only as many threads as there are indices beside the caller's: waking the others costs a
+    // switch to find nothing left.
+    for (int i = std::min(count - 1, threadCount()); i > 0; --i) wake_.notify_one();
     drain(lock);
     done_.wait(lock, [&] { return next_ >= count_ && running_ == 0; });
     body_ = nullptr;

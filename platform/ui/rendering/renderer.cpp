@@ -96,6 +96,7 @@ struct RenderPass::Target {
     // The frame's own pixels beneath every group: backdrops inside a group see them under it.
     const QImage& frame;
     QPoint frameOrigin;
+    bool canvasEmpty = false;  // nothing is painted on the canvas yet: backdrops see the frame alone
 
     bool insideGroup() const { return &frame != &canvas; }
 
@@ -164,7 +165,45 @@ void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
     }
 }
 
-const KeptResult& RenderPass::makeGroup(const Target& outer, const RenderNode& node) const {
+namespace {
+
+// Groups painted in strips take this many rows a strip, as the frame's bands do.
+constexpr int rowsPerStrip = 64;
+
+// Whether a node puts pixels of its own into the group it is painted in.
+bool paintsOwnPixels(const RenderNode& node, const RenderNode& group) {
+    const Layer& p = *node.look;
+    if (&node == &group) return !p.backgroundColor().isClear() || !node.drawing.isNull() || p.borderWidth() > 0;
+    return !p.backgroundColor().isClear() || !node.drawing.isNull() || !node.transitionContent.isNull() || p.backdropEffect() ||
+           node.composited || hasShadow(p) || p.borderWidth() > 0;
+}
+
+}  // namespace
+
+imaging::RowSplitter RenderPass::rowSplitter() const {
+    return [this](int count, const std::function<void(int, int)>& body) {
+        run_((count + rowsPerStrip - 1) / rowsPerStrip,
+             [&](int index) { body(index * rowsPerStrip, std::min(count, (index + 1) * rowsPerStrip)); });
+    };
+}
+
+bool RenderPass::backdropsBeneathAll(const RenderNode& group) const {
+    // Nodes are numbered in painting order, a subtree's after its root.
+    for (int i = group.backdropsBegin; i < group.backdropsEnd; ++i) {
+        const RenderNode& backdrop = *tree_.backdrops[std::size_t(i)];
+        for (int n = group.work; n < backdrop.work; ++n)
+            if (paintsOwnPixels(*tree_.nodes[std::size_t(n)], group)) return false;
+    }
+    return true;
+}
+
+void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas) const {
+    for (const RenderNode* node : tree_.nodes)
+        if (node->composited && node->barrier == phase && damage.intersects(node->groupRect))
+            makeGroup(*node, canvas, tree_.frame.topLeft(), bool(run_));
+}
+
+const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& frame, QPoint frameOrigin, bool inParallel) const {
     NodeWork& w = work_[node.work];
     std::call_once(w.groupOnce, [&] {
         w.madeGroup = true;
@@ -177,23 +216,46 @@ const KeptResult& RenderPass::makeGroup(const Target& outer, const RenderNode& n
         KeptResult made{node.subtreeStamp, node.groupRect};
         const QRect& rect = node.groupRect;
         if (!rect.isEmpty()) {
-            QImage buffer = transparentImage(rect.size());
-            QPainter painter(&buffer);
-            painter.setRenderHints(renderHints);
-            paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1, outer.frame, outer.frameOrigin}, node);
-            if (node.mask) {
-                QImage mask = transparentImage(rect.size());
-                QPainter maskPainter(&mask);
-                maskPainter.setRenderHints(renderHints);
-                paintNode(Target{maskPainter, rect.topLeft(), rect, mask, rect.topLeft(), -1, outer.frame, outer.frameOrigin},
-                          *node.mask);
-                maskPainter.end();
-                painter.resetTransform();
-                painter.setClipping(false);
-                painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-                painter.drawImage(0, 0, mask);
+            QImage buffer;
+            if (!node.mask && node.holdsBackdrops() && backdropsBeneathAll(node)) {
+                // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
+                buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+                QPainter none;
+                const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true};
+                for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) makeBackdrop(group, *tree_.backdrops[std::size_t(i)]);
+                // Too large to allocate: nothing is painted, as for any group.
+                const int strips = buffer.isNull() ? 0 : (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
+                uchar* bits = buffer.bits();
+                const auto paintStrip = [&](int index) {
+                    const int top = index * rowsPerStrip, height = std::min(rowsPerStrip, rect.height() - top);
+                    QImage strip(bits + qsizetype(top) * buffer.bytesPerLine(), rect.width(), height, buffer.bytesPerLine(),
+                                 buffer.format());
+                    strip.fill(Qt::transparent);
+                    QPainter painter(&strip);
+                    painter.setRenderHints(renderHints);
+                    const QRect rows(rect.left(), rect.top() + top, rect.width(), height);
+                    paintContent(Target{painter, rows.topLeft(), rows, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
+                };
+                if (inParallel && strips > 1) run_(strips, paintStrip);
+                else
+                    for (int i = 0; i < strips; ++i) paintStrip(i);
+            } else {
+                buffer = transparentImage(rect.size());
+                QPainter painter(&buffer);
+                painter.setRenderHints(renderHints);
+                paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
+                if (node.mask) {
+                    QImage mask = transparentImage(rect.size());
+                    QPainter maskPainter(&mask);
+                    maskPainter.setRenderHints(renderHints);
+                    paintNode(Target{maskPainter, rect.topLeft(), rect, mask, rect.topLeft(), -1, frame, frameOrigin}, *node.mask);
+                    maskPainter.end();
+                    painter.resetTransform();
+                    painter.setClipping(false);
+                    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                    painter.drawImage(0, 0, mask);
+                }
             }
-            painter.end();
             double sigma = std::max(0.0, p.gaussianBlurRadius()) * deviceScaleOf(node.deviceTransform);
             if (sigma > 0) buffer = imaging::fastBlur(buffer, sigma);
             if (hasShadow(p) && !p.shadowPath()) {
@@ -204,7 +266,7 @@ const KeptResult& RenderPass::makeGroup(const Target& outer, const RenderNode& n
                 const std::optional<KeptResult>& kept = w.keptGroup;
                 if (kept && !kept->shadow.isNull() && kept->shadowStamp == made.shadowStamp && sameAlpha(kept->image, buffer))
                     made.shadow = kept->shadow;
-                else made.shadow = shadowImage(buffer, p, g);
+                else made.shadow = shadowImage(buffer, p, g, inParallel ? rowSplitter() : imaging::RowSplitter{});
                 made.shadowAt = QPointF(rect.topLeft() - QPoint(g.pad, g.pad)) + g.offset;
             }
             made.image = std::move(buffer);
@@ -215,7 +277,7 @@ const KeptResult& RenderPass::makeGroup(const Target& outer, const RenderNode& n
 }
 
 void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
-    const KeptResult& group = makeGroup(t, node);
+    const KeptResult& group = makeGroup(node, t.frame, t.frameOrigin, false);
     if (group.image.isNull()) return;
     const Layer& p = *node.look;
     QPainter& painter = t.painter;
@@ -264,12 +326,13 @@ void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const 
     t.painter.restore();
 }
 
-void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
+const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& node) const {
     NodeWork& w = work_[node.work];
     const Layer& p = *node.look;
     std::call_once(w.backdropOnce, [&] {
         w.madeBackdrop = true;
-        const QRect& area = node.backdropArea;
+        // Only what the canvas holds shows: the frame, or a group's buffer, which may reach past it.
+        const QRect area = node.backdropArea & QRect(t.canvasOrigin, t.canvas.size());
         std::uint64_t stamp = rectStamp(node.signature, area);
         if (w.keptBackdrop && w.beneathUnchanged && w.keptBackdrop->stamp == stamp) {
             w.backdrop = *w.keptBackdrop;
@@ -285,7 +348,7 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
                                               area.height(), t.frame.bytesPerLine(), t.frame.format())
                                      : imaging::clampExtended(t.frame, local);
             beneath.setDevicePixelRatio(1);
-            if (t.insideGroup()) {
+            if (t.insideGroup() && !t.canvasEmpty) {
                 // What the group painted so far lies over the frame beneath it.
                 if (inPlace) beneath = beneath.copy();
                 QPainter under(&beneath);
@@ -293,20 +356,28 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
             }
             QImage filtered = p.backdropEffect()->filter(beneath, tree_.scale);
             if (!filtered.isNull() && filtered.constBits() == beneath.constBits()) filtered = beneath.copy();
-            // A reduced answer is stretched here, once: bands then copy whole pixels of it, which
-            // the raster engine does alike however a band's clip cuts it.
-            if (!filtered.isNull() && filtered.size() != area.size())
+            // A reduced answer for the frame's bands is stretched here, once: they then copy whole
+            // pixels of it, which the raster engine does alike however a band's clip cuts it. A
+            // group, whose strips lie the same way in every frame, draws it scaled as it paints.
+            if (!filtered.isNull() && filtered.size() != area.size() && !t.insideGroup())
                 filtered = imaging::bilinearStretched(filtered, area.size());
             made.image = std::move(filtered);
         }
         w.backdrop = std::move(made);
     });
-    if (w.backdrop.image.isNull()) return;
+    return w.backdrop;
+}
+
+void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
+    const KeptResult& backdrop = makeBackdrop(t, node);
+    if (backdrop.image.isNull()) return;
     QPainter& painter = t.painter;
     painter.save();
-    clipToShape(painter, p);
+    clipToShape(painter, *node.look);
     painter.resetTransform();
-    painter.drawImage(w.backdrop.rect.topLeft() - t.origin, w.backdrop.image);
+    if (backdrop.image.size() == backdrop.rect.size()) painter.drawImage(backdrop.rect.topLeft() - t.origin, backdrop.image);
+    else if (t.insideGroup()) painter.drawImage(QRectF(backdrop.rect.translated(-t.origin)), backdrop.image);
+    else painter.drawImage(backdrop.rect.topLeft() - t.origin, imaging::bilinearStretched(backdrop.image, backdrop.rect.size()));
     painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/imaging/image_ops.h"
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/geometry.h"
 #include "platform/ui/rendering/render_tree.h"
@@ -7,6 +8,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -40,11 +42,20 @@ struct NodeWork {
     QImage transitionMix;  // a fade's two looks mixed, once for every band
 };
 
+// Runs body(0) ... body(count - 1), some at the same time on other threads; returns when all are done.
+using ParallelRun = std::function<void(int count, const std::function<void(int index)>& body)>;
+
 // Paints a captured tree. Thread-safe for bands of one frame: each band paints with its own painter.
 class RenderPass {
 public:
-    RenderPass(const RenderTree& tree, NodeWork* work) : tree_(tree), work_(work) {}
+    // run, where given, paints large groups in strips at once (prepare, below).
+    RenderPass(const RenderTree& tree, NodeWork* work, ParallelRun run = {})
+        : tree_(tree), work_(work), run_(std::move(run)) {}
 
+    // Makes the groups that open phase `phase` and show in `damage` ahead of the phase's bands: a
+    // group whose backdrops lie beneath all its other content is painted in strips of rows at
+    // once. Call from the thread that runs the bands, before them.
+    void prepare(int phase, const QRegion& damage, const QImage& canvas) const;
     // Paints phase `phase` (-1: every phase) of the tree on painter, whose device pixel (0, 0) is
     // frame pixel `origin`; clipBounds bounds the painter's clip in frame pixels; canvas holds the
     // frame's pixels (backdrops read it).
@@ -58,10 +69,17 @@ private:
     void paintPathShadow(const Target& target, const RenderNode& node) const;
     void paintBackdrop(const Target& target, const RenderNode& node) const;
     void paintTransition(const Target& target, const RenderNode& node) const;
-    const KeptResult& makeGroup(const Target& outer, const RenderNode& node) const;
+    const KeptResult& makeBackdrop(const Target& target, const RenderNode& node) const;
+    // frame: the frame's pixels beneath the group, frame pixel frameOrigin at its (0, 0); inParallel:
+    // strips may be painted at once.
+    const KeptResult& makeGroup(const RenderNode& node, const QImage& frame, QPoint frameOrigin, bool inParallel) const;
+    bool backdropsBeneathAll(const RenderNode& group) const;
+    // Rows handed out to run_ in strips.
+    imaging::RowSplitter rowSplitter() const;
 
     const RenderTree& tree_;
     NodeWork* work_;
+    ParallelRun run_;
 };
 
 // Paints the presentation of a layer tree with QPainter at a pixel scale, all at once, keeping

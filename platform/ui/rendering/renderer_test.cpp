@@ -6,6 +6,8 @@
 #include "platform/ui/layers/replicator_layer.h"
 #include "platform/ui/layers/shape_layer.h"
 #include "platform/ui/layers/transaction.h"
+#include "platform/imaging/gaussian_blur.h"
+#include "platform/ui/rendering/render_paint.h"
 
 #include <QPainter>
 
@@ -99,6 +101,33 @@ TEST_F(RendererTest, ShadowFallsBelowTheLayer) {
     ghost->setShadowRadius(0);
     root->addSublayer(ghost);
     EXPECT_EQ(px(render(), 10, 90), QColor(Qt::black));
+}
+
+// A wide shadow is blurred reduced: at full opacity it stays within 6 levels of 255 of the exact
+// blur of its shape, so at its usual opacity (0.1 to 0.5) within three, which does not show.
+TEST(ShadowImage, AWideShadowStaysCloseToTheExactBlurOfItsShape) {
+    auto card = ui::make<Layer>();
+    card->setShadowOpacity(1);
+    card->setShadowRadius(20);
+    for (const QSize size : {QSize(300, 120), QSize(301, 97)}) {
+        QImage shape = transparentImage(size);
+        QPainter painter(&shape);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::black);
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), 36, 36);
+        painter.end();
+        const ShadowGeometry g = shadowGeometry(*card, QTransform::fromScale(3, 3));
+        QImage padded = transparentImage(size + QSize(2 * g.pad, 2 * g.pad));
+        QPainter(&padded).drawImage(g.pad, g.pad, shape);
+        const QImage exact = imaging::gaussianBlur(padded, g.sigma);
+        const QImage shadow = shadowImage(shape, *card, g);
+        ASSERT_EQ(shadow.size(), exact.size());
+        int largest = 0;
+        for (int y = 0; y < exact.height(); ++y)
+            for (int x = 0; x < exact.width(); ++x) largest = std::max(largest, std::abs(qAlpha(shadow.pixel(x, y)) - qAlpha(exact.pixel(x, y))));
+        EXPECT_LE(largest, 6) << size.width() << "x" << size.height();
+    }
 }
 
 TEST_F(RendererTest, MaskShapeAndOpacity) {
