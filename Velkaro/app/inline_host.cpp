@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -53,6 +54,7 @@ constexpr double windowHeight = 736.12;
 constexpr double backingScale = 2;
 constexpr double cornerRadiusPer440 = 62.83;
 constexpr int framesPerSecond = 60;
+constexpr int frameInterval = 1000 / framesPerSecond;  // ms
 constexpr int pipeSize = 1024 * 1024;
 
 // The shortest text that reads back as the same double, with ".0" on whole values.
@@ -99,7 +101,7 @@ public:
     ~Session() { QFile::remove(framePath_); }
 
     void startFrames() {
-        frameTimer_.setInterval(1000 / framesPerSecond);
+        frameTimer_.setInterval(frameInterval);
         QObject::connect(&frameTimer_, &QTimer::timeout, [weak = weak_from_this()] {
             if (const auto self = weak.lock()) self->writeFrameIfChanged();
         });
@@ -112,9 +114,11 @@ public:
             load(std::move(scene->bytes), ++sceneLines_);
         } else if (const auto* mouse = std::get_if<inline_command::Mouse>(&command)) {
             touch(*mouse);
+            frameSoon();
         } else if (const auto* key = std::get_if<inline_command::KeyDown>(&command)) {
             // As the same key from a Bluetooth remote: to whichever screen holds the key slot.
             RemoteControlServer::shared()->deliver(inline_command::keyText(key->code, key->flags, key->plain));
+            frameSoon();
         }
     }
 
@@ -162,6 +166,7 @@ private:
         if (!root_) return;
         root_->showAsRoot(window_);
         root_->becomeFirstResponder();
+        frameSoon();
         // The key slot is the shown root's until it goes.
         RemoteControlServer::shared()->setCallback(
             [weak = std::weak_ptr<ScenePlayerRootViewController>(root_)](const QString& text) {
@@ -214,9 +219,25 @@ private:
         dispatcher_->handleTouch(input);
     }
 
+    // After input or a new screen, a frame without waiting for the tick, still at most one per interval;
+    // queued behind the lines already read, so a press and its lift show in one frame.
+    void frameSoon() {
+        if (frameSoon_) return;
+        frameSoon_ = true;
+        foundation::DispatchQueue::main().async([weak = weak_from_this()] {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->frameSoon_ = false;
+            if (self->sinceFrame_.isValid() && self->sinceFrame_.elapsed() < frameInterval) return;  // the tick is near
+            self->writeFrameIfChanged();
+            self->frameTimer_.start();
+        });
+    }
+
     // Frames go out only when pixels changed: of what the renderer repainted, the rows that differ from
     // the frame last written.
     void writeFrameIfChanged() {
+        sinceFrame_.start();
         const QImage& image = host_->renderFrame();
         QRect repainted;
         for (const QRect& rect : host_->damage()) repainted |= rect;
@@ -256,6 +277,8 @@ private:
     // The scene whose cues the player runs; it owns the groups they link to.
     PlayableScene playing_;
     QTimer frameTimer_;
+    QElapsedTimer sinceFrame_;  // since the last frame was rendered
+    bool frameSoon_ = false;
     bool preparing_ = false;
     bool touching_ = false;
     std::uint64_t shownScenes_ = 0;
