@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 
 namespace {
@@ -24,11 +26,17 @@ const QByteArray& message() {
     return bytes;
 }
 
+// The median of a few single decodes: one alone swings with whatever else the machine runs.
 double decodeOnceSeconds() {
-    QElapsedTimer clock;
-    clock.start();
-    benchmark::DoNotOptimize(velkaro::SceneMessage::decode(message()));
-    return clock.nsecsElapsed() / 1e9;
+    std::array<double, 3> seconds{};
+    for (double& each : seconds) {
+        QElapsedTimer clock;
+        clock.start();
+        benchmark::DoNotOptimize(velkaro::SceneMessage::decode(message()));
+        each = clock.nsecsElapsed() / 1e9;
+    }
+    std::ranges::sort(seconds);
+    return seconds[seconds.size() / 2];
 }
 
 void BM_DecodeOnce(benchmark::State& state) {

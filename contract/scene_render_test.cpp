@@ -4,6 +4,12 @@
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
 #include "Velkaro/app/scene_playback.h"
+#include "Velkaro/engine/placeholder_scene_view_controller.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
+#include "platform/ui/controls/image_view.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
@@ -16,7 +22,8 @@ namespace {
 
 // A project of the test data exported and rendered headless; the rendered command lines.
 QStringList renderedLines(const QString& project, testsupport::TempFolder& work,
-                          const QString& device = QStringLiteral("iPhone16,1")) {
+                          const QString& device = QStringLiteral("iPhone16,1"),
+                          const velkaro::ScenePlayback::FrameObserver& observer = {}) {
     orbisk::registerAllCueClasses();
     const auto scene = orbisk::readProjectFile(testsupport::testdataPath(project));
     if (!scene) {
@@ -30,7 +37,7 @@ QStringList renderedLines(const QString& project, testsupport::TempFolder& work,
         return {};
     }
     ::testing::internal::CaptureStdout();
-    const auto rendered = velkaro::ScenePlayback::render(file, work.filePath("render"), device);
+    const auto rendered = velkaro::ScenePlayback::render(file, work.filePath("render"), device, observer);
     const QStringList lines = QString::fromStdString(::testing::internal::GetCapturedStdout()).split(u'\n', Qt::SkipEmptyParts);
     if (!rendered) ADD_FAILURE() << rendered.error().toStdString();
     return lines;
@@ -71,12 +78,50 @@ TEST(SceneRenderTest, DataCueProjectPlaysToItsEnd) {
     }
 }
 
+// The newest look's lock-screen stand-in, noting when the renderer steps on from its cue (right after
+// the cue's picture was taken) whether the island's charging banner was on show in place of the island
+// picture.
+class ChargingWatch {
+public:
+    static constexpr auto key = "LockScreenOS26";
+    ChargingWatch() {
+        velkaro::SceneScreenRegistry::registerScreen(key, [shown = shown](velkaro::Appearance) { return ui::make<Screen>(shown); });
+    }
+    ~ChargingWatch() {
+        velkaro::SceneScreenRegistry::registerScreen(
+            key, [](velkaro::Appearance) { return ui::make<velkaro::PlaceholderSceneViewController>(key); });
+    }
+    // Screens of the render may outlive the watch.
+    const std::shared_ptr<std::vector<bool>> shown = std::make_shared<std::vector<bool>>();
+
+private:
+    class Screen : public velkaro::PlaceholderSceneViewController {
+    public:
+        explicit Screen(std::shared_ptr<std::vector<bool>> shown) : PlaceholderSceneViewController(key), shown_(std::move(shown)) {}
+        bool shouldAdvanceOnNextCommand() const override {
+            const auto root = rootViewController();
+            const auto owner = player();
+            if (root && owner && cue && owner->currentCue == cue) {
+                const auto& banner = root->dynamicIslandChargingView();
+                shown_->push_back(banner->superview() == root->view() && !banner->isHidden() && banner->alpha() == 1 &&
+                                  root->dynamicIslandImageView()->isHidden());
+            }
+            return PlaceholderSceneViewController::shouldAdvanceOnNextCommand();
+        }
+
+    private:
+        std::shared_ptr<std::vector<bool>> shown_;
+    };
+};
+
 // The chrome project on an island phone and a notched one: in each of four looks the banner, the call
-// pop-up and both overlay pictures run and are pictured, with every picture they ask for drawn.
+// pop-up and both overlay pictures run and are pictured, with every picture they ask for drawn; the
+// lock screens of the two newest looks picture the island's charging banner on the island phone only.
 TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
     for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
         SCOPED_TRACE(device.toStdString());
         testsupport::TempFolder work;
+        ChargingWatch charging;
         const QStringList lines = renderedLines(QStringLiteral("chrome-cues/chrome_cues.vkosceneproj"), work, device);
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
@@ -87,21 +132,76 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
         EXPECT_EQ(tags.count("OverlayImage"), 8);
         const QStringList pictures = QDir(work.filePath("render")).entryList({"*-NotificationOverlay.png", "*-IncomingCallPopup.png"});
         EXPECT_EQ(pictures.size(), 8);
+        EXPECT_EQ(tags.count("LockScreen"), 4);
+        const bool island = device == "iPhone16,1";
+        EXPECT_EQ(*charging.shown, std::vector<bool>(2, island));
     }
 }
 
+// What a type-on picture shows: the look, the text on the page and the caption of the key whose
+// pop-up is up.
+struct TypeOnFrame {
+    QString picture;
+    velkaro::Appearance look;
+    QString text;
+    QString litKey;
+};
+
+TypeOnFrame typeOnFrame(const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+    TypeOnFrame frame{picture, root.player()->appearance(), {}, {}};
+    const auto screen = std::dynamic_pointer_cast<velkaro::TypeOnSceneViewController>(root.currentViewController());
+    if (!screen) return frame;
+    frame.text = screen->textView->text();
+    if (const auto& layout = screen->keyboardViewController->layout)
+        for (const auto& key : layout->keyPool())
+            if (key->popupLabel() && !key->isHidden()) frame.litKey = key->popupLabel()->text();
+    return frame;
+}
+
 // The type-on project in the os16 and the os26 look: the keyboard, its emoji page and the pads find
-// every picture they ask for, on an island phone and on one with a home button.
+// every picture they ask for, on an island phone and on one with a home button; the render presses the
+// typing key for the performer, so the pictures show each text growing by one character a press, with
+// that character's key lit, up to the whole text.
 TEST(SceneRenderTest, TypeOnProjectFindsEveryKeyboardPicture) {
     for (const QString device : {"iPhone16,1", "iPhone12,8"}) {
         SCOPED_TRACE(device.toStdString());
         testsupport::TempFolder work;
-        const QStringList lines = renderedLines(QStringLiteral("type-on/type_on.vkosceneproj"), work, device);
+        std::vector<TypeOnFrame> frames;
+        const QStringList lines =
+            renderedLines(QStringLiteral("type-on/type_on.vkosceneproj"), work, device,
+                          [&frames](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                              if (picture.contains(QStringLiteral("TypeOn"))) frames.push_back(typeOnFrame(picture, root));
+                          });
         ASSERT_FALSE(lines.isEmpty());
         QStringList tags;
         for (const auto& line : lines) tags << line.section(u' ', 1, 1);
         EXPECT_EQ(tags.count("TypeOn"), 2);
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
+
+        const std::pair<velkaro::Appearance, QString> cues[] = {{velkaro::Appearance::os16, "Hello there!"},
+                                                                {velkaro::Appearance::os26, "See you at 9"}};
+        auto frame = frames.begin();
+        for (const auto& [look, whole] : cues) {
+            SCOPED_TRACE(whole.toStdString());
+            // The cue's own picture, before any press.
+            ASSERT_NE(frame, frames.end());
+            EXPECT_FALSE(frame->picture.contains(u'_')) << frame->picture.toStdString();
+            EXPECT_EQ(frame->text, "");
+            QString shown = frame->text;
+            int grown = 0;
+            for (++frame; frame != frames.end() && frame->picture.contains(u'_'); ++frame) {
+                SCOPED_TRACE(frame->picture.toStdString());
+                EXPECT_EQ(frame->look, look);
+                if (frame->text == shown) continue;  // a press that switched the page first
+                ASSERT_EQ(frame->text, whole.left(shown.size() + 1));
+                shown = frame->text;
+                ++grown;
+                if (shown.back() != u' ') EXPECT_EQ(frame->litKey, shown.back());
+            }
+            EXPECT_EQ(shown, whole);
+            EXPECT_EQ(grown, whole.size());
+        }
+        EXPECT_EQ(frame, frames.end());
     }
 }
 

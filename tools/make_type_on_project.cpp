@@ -1,5 +1,5 @@
 // Writes the type-on project (testdata/type-on): in the os16 and the os26 look, a type-on cue whose
-// text is typed key by key on the imitated keyboard, the second with two texts kept one above the other.
+// text is typed key by key on the imitated keyboard, in a text frame below the status bar.
 //
 //   make_type_on_project OUT_FOLDER
 
@@ -38,6 +38,10 @@ CuePtr typeOn(const QString& text, const QString& frameType) {
     valueOf<SwitchSetting>(*cue, "Show Keyboard at Start")->setIsOn(true);
     valueOf<SwitchSetting>(*cue, "Save Previous Text List")->setIsOn(true);
     valueOf<EnumSetting>(*cue, "Text Frame Type")->setSelectedTitle(frameType);
+    // In percent of the screen: a band under the status bar, with a margin at each side.
+    const std::pair<const char*, float> frame[] = {{"Text Frame Origin X", 5}, {"Text Frame Origin Y", 10},
+                                                   {"Text Frame Size Width", 90}, {"Text Frame Size Height", 20}};
+    for (const auto& [name, percent] : frame) valueOf<FloatSetting>(*cue, name)->setDefaultValue(percent);
     return cue;
 }
 

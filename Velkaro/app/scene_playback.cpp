@@ -64,9 +64,102 @@ std::shared_ptr<ui::Window> showRoot(const std::shared_ptr<ScenePlayerRootViewCo
     return window;
 }
 
+void pumpEvents(foundation::ScopedVirtualClock& clock, double seconds) {
+    QCoreApplication::processEvents();
+    clock.advance(seconds);
+    clock.clock().runPending();
+    QCoreApplication::processEvents();
+}
+
+// A scene played headless on the virtual clock: the root in a window, the cues that ran, and one
+// picture per cue run plus one per key pressed on a screen's behalf.
+class HeadlessRun {
+public:
+    HeadlessRun(foundation::ScopedVirtualClock& clock, std::shared_ptr<ScenePlayerRootViewController> root, QString outputFolder,
+                ScenePlayback::FrameObserver observer)
+        : clock_(clock),
+          root_(std::move(root)),
+          window_(showRoot(root_)),
+          keys_(ui::EventDispatcher::create(window_)),
+          folder_(std::move(outputFolder)),
+          observer_(std::move(observer)) {}
+
+    std::vector<std::shared_ptr<Cue>> runs;
+
+    void pump(double seconds) { pumpEvents(clock_, seconds); }
+
+    // Until the transitions are over, and at least long enough for the screen to come up.
+    void settle() {
+        double passed = 0;
+        do {
+            pump(0.1);
+            passed += 0.1;
+        } while (passed < ScenePlayback::settleLimit && (passed < 0.6 || root_->navigationInTransition()));
+    }
+
+    // One line per cue run: its number, type tag and label, and whether a placeholder showed it.
+    void printNewRuns() {
+        const auto player = root_->player();
+        QTextStream out(stdout);
+        for (; printed_ < runs.size(); ++printed_) {
+            const auto& cue = runs[printed_];
+            const auto screen = root_->sceneViewControllers().find(cue->sceneKey(player->appearance()));
+            const bool placeholder = screen != root_->sceneViewControllers().end() &&
+                                     std::dynamic_pointer_cast<PlaceholderSceneViewController>(screen->second);
+            out << QString::asprintf("%03zu ", printed_) << cue->typeTag() << ' ' << cue->labelTag
+                << (placeholder ? " placeholder" : "") << Qt::endl;
+        }
+    }
+
+    // A command that ran no cue (the first one after a screen-off only wakes it) writes no picture.
+    std::expected<void, QString> pictureNewRun() {
+        if (runs.empty() || runs.size() == pictured_) return {};
+        pictured_ = runs.size();
+        return picture(QString::asprintf("%03zu-", runs.size() - 1) + runs.back()->typeTag() + QStringLiteral(".png"));
+    }
+
+    // While the screen on show waits for a performer's key, the key comes in as a hardware key does, a
+    // few a second, and each press is pictured while its key is still lit ("004-TypeOn_001.png" and on,
+    // after the cue's own picture). Stops when the screen moves to another cue.
+    std::expected<void, QString> pressAwaitedKeys() {
+        const auto cueRuns = runs.size();
+        const auto screen = root_->currentViewController();
+        if (runs.empty() || !screen) return {};
+        for (int press = 1; press <= ScenePlayback::maximumKeyPresses && screen == root_->currentViewController(); ++press) {
+            const auto key = screen->awaitedKey();
+            if (!key) break;
+            keys_->handleKey({.key = *key, .pressed = true});
+            keys_->handleKey({.key = *key, .pressed = false});
+            pump(0);
+            if (runs.size() != cueRuns) break;
+            const QString name = QString::asprintf("%03zu-", cueRuns - 1) + runs.back()->typeTag() + QString::asprintf("_%03d.png", press);
+            if (auto written = picture(name); !written) return written;
+            pump(ScenePlayback::keyPressInterval);
+        }
+        return {};
+    }
+
+private:
+    std::expected<void, QString> picture(const QString& name) {
+        if (auto written = ui::OffscreenHost(window_).renderPng(QDir(folder_).filePath(name)); !written) return written;
+        if (observer_) observer_(name, *root_);
+        return {};
+    }
+
+    foundation::ScopedVirtualClock& clock_;
+    std::shared_ptr<ScenePlayerRootViewController> root_;
+    std::shared_ptr<ui::Window> window_;
+    std::shared_ptr<ui::EventDispatcher> keys_;
+    QString folder_;
+    ScenePlayback::FrameObserver observer_;
+    std::size_t printed_ = 0;
+    std::size_t pictured_ = 0;
+};
+
 }  // namespace
 
-std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, const QString& outputFolder, const QString& device) {
+std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, const QString& outputFolder, const QString& device,
+                                                  const FrameObserver& observer) {
     useDevice(device);
     ChromeStatusBarHost::install();
     TypeOnSceneViewController::registerScreen();
@@ -76,63 +169,38 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     if (!QDir().mkpath(outputFolder)) return std::unexpected(QStringLiteral("cannot make ") + outputFolder);
     PlayerAssets::clearUnresolvedNames();
 
-    const auto pump = [&clock](double seconds) {
-        QCoreApplication::processEvents();
-        clock.advance(seconds);
-        clock.clock().runPending();
-        QCoreApplication::processEvents();
-    };
     const auto player = ScenePlayer::sharedPlayer();
     // One pass through the scene: a jump back would replay it until the step limit.
     player->jumpOnlyOnce = true;
     player->jumpedCues.clear();
-    prepareScene(*player, loaded->playable.cues, [&] { pump(0.02); });
+    prepareScene(*player, loaded->playable.cues, [&clock] { pumpEvents(clock, 0.02); });
     bool ended = false;
     const auto root = player->rootViewControllerWithEndAction([&ended] { ended = true; });
     if (!root) return std::unexpected(QStringLiteral("the scene has no root screen"));
-    const auto window = showRoot(root);
+    HeadlessRun run(clock, root, outputFolder, observer);
 
-    std::vector<std::shared_ptr<Cue>> runs;
-    player->onCueRun = [&runs](const std::shared_ptr<Cue>& cue) { runs.push_back(cue); };
-    QTextStream out(stdout);
-    std::size_t printed = 0;
-    std::size_t pictured = 0;
-    const auto settle = [&] {
-        double passed = 0;
-        do {
-            pump(0.1);
-            passed += 0.1;
-        } while (passed < settleLimit && (passed < 0.6 || root->navigationInTransition()));
-    };
+    player->onCueRun = [&run](const std::shared_ptr<Cue>& cue) { run.runs.push_back(cue); };
     player->playNextCue(true);
-    for (int step = 0; step < maximumSteps && !ended; ++step) {
-        settle();
-        for (; printed < runs.size(); ++printed) {
-            const auto& cue = runs[printed];
-            const auto screen = root->sceneViewControllers().find(cue->sceneKey(player->appearance()));
-            const bool placeholder = screen != root->sceneViewControllers().end() &&
-                                     std::dynamic_pointer_cast<PlaceholderSceneViewController>(screen->second);
-            out << QString::asprintf("%03zu ", printed) << cue->typeTag() << ' ' << cue->labelTag
-                << (placeholder ? " placeholder" : "") << Qt::endl;
-        }
-        // A command that ran no cue (the first one after a screen-off only wakes it) writes no picture.
-        if (!runs.empty() && runs.size() != pictured) {
-            pictured = runs.size();
-            const QString name = QString::asprintf("%03zu-", runs.size() - 1) + runs.back()->typeTag() + QStringLiteral(".png");
-            const auto written = ui::OffscreenHost(window).renderPng(QDir(outputFolder).filePath(name));
-            if (!written) return std::unexpected(written.error());
-        }
-        const auto before = runs.size();
+    std::expected<void, QString> played;
+    for (int step = 0; step < maximumSteps && !ended && played; ++step) {
+        run.settle();
+        run.printNewRuns();
+        const auto before = run.runs.size();
+        played = run.pictureNewRun();
+        if (played) played = run.pressAwaitedKeys();
+        // The presses ended the screen's step: the next cue is pictured first.
+        if (!played || run.runs.size() != before) continue;
         const auto current = player->currentCue;
         root->goToNextStep();
-        pump(0);
-        if (runs.size() == before && player->currentCue == current && player->restCues.empty()) break;
+        run.pump(0);
+        if (run.runs.size() == before && player->currentCue == current && player->restCues.empty()) break;
     }
     player->onCueRun = nullptr;
     if (!ended) player->endScene();
+    if (!played) return played;
 
     const QStringList unresolved = PlayerAssets::unresolvedNames();
-    out << "unresolved assets: " << unresolved.size() << Qt::endl;
+    QTextStream(stdout) << "unresolved assets: " << unresolved.size() << Qt::endl;
     QFile list(QDir(outputFolder).filePath(QStringLiteral("unresolved-assets.txt")));
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) return std::unexpected(QStringLiteral("cannot write ") + list.fileName());
     for (const auto& name : unresolved) list.write((name + u'\n').toUtf8());

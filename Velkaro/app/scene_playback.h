@@ -3,19 +3,30 @@
 #include <QString>
 
 #include <expected>
+#include <functional>
 
 namespace velkaro {
 
+class ScenePlayerRootViewController;
+
 // The player's scene tooling: a scene file installed into a temporary library, prepared and played.
 struct ScenePlayback {
+    // Told of every picture written (its file name in the output folder) with the root as it was pictured.
+    using FrameObserver = std::function<void(const QString& picture, const ScenePlayerRootViewController& root)>;
+
     // Plays headless on the virtual clock, writing one picture per cue into outputFolder and one line per
-    // cue run to standard output; the device is the one named, else the default phone.
-    static std::expected<void, QString> render(const QString& sceneFile, const QString& outputFolder, const QString& device);
+    // cue run to standard output; the device is the one named, else the default phone. A screen that waits
+    // for a performer's key (text to type) gets it, a few a second, with a picture after each.
+    static std::expected<void, QString> render(const QString& sceneFile, const QString& outputFolder, const QString& device,
+                                               const FrameObserver& observer = {});
     // Plays in a window of the device's screen; returns the event loop's exit code.
     static std::expected<int, QString> showWindow(const QString& sceneFile, const QString& device);
 
     static constexpr int maximumSteps = 500;
     static constexpr double settleLimit = 3;
+    // Presses per step at most, so a huge text cannot make endless pictures.
+    static constexpr int maximumKeyPresses = 500;
+    static constexpr double keyPressInterval = 0.25;
 };
 
 }  // namespace velkaro

@@ -3,6 +3,8 @@
 #include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/chrome/slider_parent_view.h"
 #include "Velkaro/chrome/view_pinning.h"
+#include "Velkaro/cues/device_family.h"
+#include "Velkaro/engine/library_portrait_hold.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/controls/image_view.h"
@@ -92,6 +94,16 @@ void ChromaViewController::viewDidLoad() {
             if (const auto self = weak.lock()) self->applyChromaValues();
         };
     }
+}
+
+void ChromaViewController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    LibraryPortraitHold::set(!DeviceFamily().isIphoneDuo());
+}
+
+void ChromaViewController::viewWillDisappear(bool animated) {
+    ui::ViewController::viewWillDisappear(animated);
+    LibraryPortraitHold::set(false);
 }
 
 void ChromaViewController::applyChromaValues() {

@@ -31,7 +31,8 @@ void registerChromaDefaults();
 ui::Color chromaKeyColor(double red, double green, double blue, double bright);
 
 // Six vertical sliders that set the chroma-key screen's colour and tracking markers; the panel shows
-// the key colour as its background and stores every value the moment it changes.
+// the key colour as its background and stores every value the moment it changes. While it is shown the
+// library is held in portrait, except on the phone that folds open.
 class ChromaViewController : public ui::ViewController {
 public:
     static inline const QString storyboardName = QStringLiteral("Main");
@@ -39,6 +40,8 @@ public:
 
     ChromaViewController();
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     void applyChromaValues();
     // Opens the chroma-key screen when the app registers one; nothing otherwise.

@@ -1,10 +1,12 @@
 #include "Velkaro/chrome/chroma_view_controller.h"
 
 #include "Velkaro/chrome/slider_parent_view.h"
+#include "Velkaro/engine/library_portrait_hold.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/values/device.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,27 @@ TEST(ChromaViewController, EveryMoveStoresAllSixAndRecolours) {
     // No chroma-key screen registered: opening it does nothing.
     again->presentChromaScreen();
     EXPECT_FALSE(again->presentedViewController());
+}
+
+// The panel holds the library in portrait while it shows, except on the phone that folds open; leaving
+// releases the hold.
+TEST(ChromaViewController, HoldsTheLibraryInPortraitWhileShown) {
+    PanelStage stage;
+    const auto panel = stage.load();
+    const ui::DeviceProfile before = ui::Device::current().profile();
+    for (const QString model : {"iPhone16,1", "iPhone19,4"}) {
+        SCOPED_TRACE(model.toStdString());
+        ui::Device::current().setProfile(ui::Device::profileFor(model));
+        std::vector<bool> holds;
+        LibraryPortraitHold::setHandler([&holds](bool portraitOnly) { holds.push_back(portraitOnly); });
+        panel->beginAppearanceTransition(true, false);
+        panel->endAppearanceTransition();
+        panel->beginAppearanceTransition(false, false);
+        panel->endAppearanceTransition();
+        EXPECT_EQ(holds, (std::vector<bool>{model != "iPhone19,4", false}));
+    }
+    LibraryPortraitHold::setHandler(nullptr);
+    ui::Device::current().setProfile(before);
 }
 
 }  // namespace

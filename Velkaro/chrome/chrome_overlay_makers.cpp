@@ -2,6 +2,7 @@
 
 #include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/chrome/dynamic_island_charging_view.h"
+#include "Velkaro/chrome/lock_screen_charging_sequence.h"
 #include "Velkaro/chrome/scene_player_call_popup_overlay_base_view.h"
 #include "Velkaro/chrome/scene_player_notification_overlay_view.h"
 #include "Velkaro/chrome/scene_player_overlay_image_view.h"
@@ -23,6 +24,7 @@ void installChromeOverlays() {
     OverlayImage::setMaker([] { return ui::make<ScenePlayerOverlayImageView>(); });
     CallPopupOverlay::setMaker([](Appearance look) { return makeCallPopupOverlay(look, ScenePlayer::sharedPlayer()); });
     DynamicIslandChargingSlot::setMaker([] { return ui::make<DynamicIslandChargingView>(); });
+    LockScreenCharging::setMaker(LockScreenChargingSequence::forScreen);
 }
 
 }  // namespace velkaro

@@ -2,8 +2,8 @@
 
 namespace velkaro {
 
-// Registers the chrome's banners, overlay picture, call pop-ups and island charging banner in the
-// engine's slots, and the chrome's pictures in the shared asset catalogue. Idempotent.
+// Registers the chrome's banners, overlay picture, call pop-ups, island charging banner and the lock
+// screen's charging sequence in the engine's slots, and the chrome's pictures in the shared asset catalogue. Idempotent.
 void installChromeOverlays();
 
 }  // namespace velkaro

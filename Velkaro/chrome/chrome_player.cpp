@@ -45,8 +45,11 @@ std::shared_ptr<ScenePlayerRootViewController> ChromePlayer::root() const {
 
 std::shared_ptr<ScenePlayerStatusBarView> ChromePlayer::rootStatusBar() const {
     const auto screen = root();
-    if (!screen || !screen->statusBar()) return nullptr;
-    return findStatusBar(screen->statusBar()->view());
+    return screen ? statusBarOf(*screen) : nullptr;
+}
+
+std::shared_ptr<ScenePlayerStatusBarView> statusBarOf(const ScenePlayerRootViewController& root) {
+    return root.statusBar() ? findStatusBar(root.statusBar()->view()) : nullptr;
 }
 
 ui::Image ChromePlayer::calibrated(const ui::Image& image) const {

@@ -35,6 +35,9 @@ struct ChromePlayer {
     ui::Image initialsPicture(const QString& name) const;
 };
 
+// The chrome's status bar of a root screen; none without the chrome's bar.
+std::shared_ptr<ScenePlayerStatusBarView> statusBarOf(const ScenePlayerRootViewController& root);
+
 // Glass from os26 on a system of version 26 or later; otherwise a light blur, or a dark one in dark mode.
 void applyPlayerBlurStyle(ui::VisualEffectView& view, Appearance look, bool darkMode);
 

@@ -1,5 +1,6 @@
 #include "Velkaro/chrome/lock_screen_charging_sequence.h"
 
+#include "Velkaro/chrome/chrome_player.h"
 #include "Velkaro/chrome/dynamic_island_charging_view.h"
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/chrome/scene_player_status_battery_view.h"
@@ -32,6 +33,12 @@ std::vector<Side> sidesOf(const std::shared_ptr<ScenePlayerStatusBarView>& bar, 
 }
 
 }  // namespace
+
+std::shared_ptr<LockScreenChargingSequence> LockScreenChargingSequence::forScreen(Screen screen) {
+    const auto root = screen.root.lock();
+    return std::make_shared<LockScreenChargingSequence>(Stage{screen.root, screen.player, root ? statusBarOf(*root) : nullptr,
+                                                              screen.topRightSlideView, std::move(screen.scheduleUnlock)});
+}
 
 LockScreenChargingSequence::~LockScreenChargingSequence() {
     if (dynamicIslandChargingTimer) dynamicIslandChargingTimer->invalidate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/engine/chrome_overlays.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/values/geometry.h"
@@ -23,7 +24,7 @@ class ScenePlayerStatusBarView;
 // banner while the status bar's sides vanish, stays 2 s, then collapses back while the sides grow in.
 // The lock screen owns one and calls it at its set-up, its appearance, its unlock and its end; an
 // automatic unlock it asks for while the banner is due waits until the banner is gone.
-class LockScreenChargingSequence {
+class LockScreenChargingSequence : public LockScreenCharging {
 public:
     static constexpr double bannerTime = 2.0;
 
@@ -37,17 +38,17 @@ public:
         std::function<void(double delay)> scheduleUnlock;
     };
     explicit LockScreenChargingSequence(Stage stage) : stage_(std::move(stage)) {}
-    ~LockScreenChargingSequence();
+    // On a screen's stage, with the root's status bar.
+    static std::shared_ptr<LockScreenChargingSequence> forScreen(Screen screen);
+    ~LockScreenChargingSequence() override;
 
-    // The lock screen's set-up: ends an earlier run, reads the cue's switch, hides the island picture
-    // while charging is used, and defers an automatic unlock while the banner is due. Returns whether
-    // the unlock was deferred (the screen then must not schedule it itself).
-    bool setUp(bool chargingSwitch, std::optional<double> automaticUnlockDelay);
+    // Also hides the island picture while charging is used.
+    bool setUp(bool chargingSwitch, std::optional<double> automaticUnlockDelay) override;
 
     bool usesDynamicIslandCharging() const;
     bool shouldShowDynamicIslandCharging() const;
-    void showDynamicIslandCharging();
-    void hideDynamicIslandCharging(bool restoreIsland);
+    void showDynamicIslandCharging() override;
+    void hideDynamicIslandCharging(bool restoreIsland) override;
 
     bool dynamicIslandCharging = false;
     bool dynamicIslandChargingDue = false;

@@ -1,5 +1,6 @@
 #include "Velkaro/chrome/lock_screen_charging_sequence.h"
 
+#include "Velkaro/chrome/chrome_test_support.h"
 #include "Velkaro/chrome/dynamic_island_charging_view.h"
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/chrome/scene_player_status_battery_view.h"
@@ -15,18 +16,21 @@
 namespace velkaro {
 namespace {
 
-// A root screen with the chrome's charging banner, a status bar whose battery the banner reads, and
-// the lock screen's unlock timer recorded.
+// A root screen with the chrome's charging banner and its status bar, whose battery the banner reads,
+// and the lock screen's sequence on that root, with the unlock timer recorded.
 struct ChargingStage {
     explicit ChargingStage(Appearance look, double battery = 0.8) {
+        const auto bar = preview.bar();
         DynamicIslandChargingSlot::setMaker([] { return ui::make<DynamicIslandChargingView>(); });
+        StatusBarHost::setMaker([bar] { return std::make_shared<testing::PreviewBarHost>(bar); });
         scene = std::make_unique<testing::PreparedScene>(CueList{});
         DynamicIslandChargingSlot::setMaker({});
+        StatusBarHost::setMaker({});
         scene->player->setAppearance(look);
         scene->root->loadViewIfNeeded();
-        preview.bar()->batteryView->setPercentage(battery);
-        sequence = std::make_unique<LockScreenChargingSequence>(LockScreenChargingSequence::Stage{
-            scene->root, scene->player, preview.bar(), topRight, [this](double delay) { unlocks.push_back({clock().now(), delay}); }});
+        bar->batteryView->setPercentage(battery);
+        sequence = LockScreenChargingSequence::forScreen(
+            {scene->root, scene->player, topRight, [this](double delay) { unlocks.push_back({clock().now(), delay}); }});
     }
     foundation::VirtualClock& clock() { return scene->clock.clock(); }
     std::shared_ptr<DynamicIslandChargingView> banner() const {
@@ -36,7 +40,7 @@ struct ChargingStage {
     std::unique_ptr<testing::PreparedScene> scene;
     StatusBarPreview preview{sampleStatusBarDevice("island"), ui::Color::black()};
     std::shared_ptr<ui::View> topRight = ui::make<ui::View>();
-    std::unique_ptr<LockScreenChargingSequence> sequence;
+    std::shared_ptr<LockScreenChargingSequence> sequence;
     std::vector<std::pair<double, double>> unlocks;  // when scheduled, with which delay
 };
 

@@ -8,6 +8,7 @@
 #include "Velkaro/uikit/aspect_ratio_image_view.h"
 #include "Velkaro/uikit/circle_image_view.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/layer.h"
@@ -102,6 +103,10 @@ void ScenePlayerCallPopupOverlayViewOS17::prepareForCall(const std::shared_ptr<C
     if (timeTimer) timeTimer->invalidate();
     timeTimer.reset();
     if (const auto owner = player_.get()) owner->currentCallTime = 0;
+    // The caller's name grows into the next screen's from nothing rather than morphing from the banner's.
+    ui::SharedElementModifiers nameModifiers;
+    nameModifiers.beginOpacity = 0;
+    ui::SharedElementTransition::setModifiers(*senderLabel, nameModifiers);
     if (const auto popupCue = std::dynamic_pointer_cast<IncomingCallPopupCue>(cue)) {
         dynamicIslandStartImages = atScreenScale(popupCue->dynamicIslandStartImages);
         dynamicIslandStopImages = atScreenScale(popupCue->dynamicIslandStopImages);

@@ -1,5 +1,6 @@
 #include "Velkaro/chrome/scene_player_call_popup_overlay_base_view.h"
 
+#include "Velkaro/chrome/chrome_test_support.h"
 #include "Velkaro/chrome/scene_player_call_popup_overlay_view_os17.h"
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/chrome/status_bar_preview.h"
@@ -9,6 +10,7 @@
 #include "Velkaro/engine/status_bar_host.h"
 #include "Velkaro/uikit/circle_image_view.h"
 #include "platform/foundation/clock.h"
+#include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layers/make.h"
 
@@ -135,6 +137,36 @@ TEST(ScenePlayerCallPopupOverlay, NameAndSourceSizesDefaultToThePhonesOwn) {
     }
 }
 
+// Into the call screen the caller's name morphs from the banner's name before os17; from os17 on it
+// grows in from nothing.
+TEST(ScenePlayerCallPopupOverlay, NameEntersTheCallScreenFromTheBannerOnlyBeforeOS17) {
+    const std::pair<Appearance, double> cases[] = {{Appearance::os16, 1}, {Appearance::os17, 0}, {Appearance::os26, 0}};
+    for (const auto& [look, startOpacity] : cases) {
+        SCOPED_TRACE(appearanceOrder(look));
+        PopupStage stage(look, "Hide");
+        stage.configure({setting("Caller name", text("Anna Maria"))});
+        const auto container = ui::make<ui::View>(ui::Rect{0, 0, 393, 852});
+        const auto callScreen = ui::make<ui::View>(container->bounds());
+        const auto name = ui::make<ui::Label>();
+        name->setFrame({100, 200, 200, 40});
+        name->setText(QStringLiteral("Anna Maria"));
+        callScreen->addSubview(name);
+        ui::SharedElementTransition::setIdentifier(*name, QStringLiteral("CallSenderLabel"));
+        container->addSubview(stage.parent);
+        container->addSubview(callScreen);
+        ui::SharedElementTransition::Options options;
+        options.type = ui::SharedElementAnimationType::Fade;
+        const auto transition = ui::SharedElementTransition::run(container, stage.parent, callScreen, options, {});
+        const auto matched = std::find_if(transition->matchedElements().begin(), transition->matchedElements().end(),
+                                          [](const auto& element) { return element.identifier == "CallSenderLabel"; });
+        ASSERT_NE(matched, transition->matchedElements().end());
+        EXPECT_DOUBLE_EQ(matched->overlay->layer()->presentationLayer(stage.clock.clock().now())->opacity(), startOpacity);
+        stage.clock.advance(1);
+        EXPECT_TRUE(transition->isFinished());
+        EXPECT_DOUBLE_EQ(stage.popup->senderLabel->alpha(), 1);
+    }
+}
+
 TEST(ScenePlayerCallPopupOverlay, EndingAfterTheSceneMovedOnCompletesNothing) {
     PopupStage stage(Appearance::os26, "Next Cue");
     const auto shownFor = makeCue("IncomingCallPopup", "call");
@@ -148,17 +180,6 @@ TEST(ScenePlayerCallPopupOverlay, EndingAfterTheSceneMovedOnCompletesNothing) {
     EXPECT_FALSE(stage.popup->didEndAction);
 }
 
-
-// The root's status bar slot holding the chrome's bar.
-class PreviewBarHost : public StatusBarHost {
-public:
-    explicit PreviewBarHost(std::shared_ptr<ScenePlayerStatusBarView> bar) : bar_(std::move(bar)) {}
-    std::shared_ptr<ui::View> view() override { return bar_; }
-    void update(const StatusBarState&, const ScenePlayer&) override {}
-
-private:
-    std::shared_ptr<ScenePlayerStatusBarView> bar_;
-};
 
 TEST(ScenePlayerCallPopupOverlay, StatusBarComesBackEvenWhenThePopupIsGone) {
     for (const bool endsByMovingOn : {true, false}) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace ui {
 class View;
@@ -15,6 +16,8 @@ class View;
 namespace velkaro {
 
 class Cue;
+class ScenePlayer;
+class ScenePlayerRootViewController;
 class SettingType;
 
 using OverlaySettings = std::map<QString, std::shared_ptr<SettingType>>;
@@ -94,6 +97,39 @@ public:
     using Maker = std::function<std::shared_ptr<ui::View>()>;
     static void setMaker(Maker maker);
     static std::shared_ptr<ui::View> make();
+};
+
+// The moment of being plugged in that a lock screen of the newest look plays as it opens: the root's
+// charging banner in the island while the status bar's sides vanish. The chrome registers the sequence;
+// without one a screen makes none and opens without it.
+class LockScreenCharging {
+public:
+    // The cue's switch that asks for the moment.
+    static const QString switchName;
+
+    // What the sequence acts on besides the root's island and status bar.
+    struct Screen {
+        std::weak_ptr<ScenePlayerRootViewController> root;
+        // Used without a root.
+        std::weak_ptr<ScenePlayer> player;
+        // Hidden with the status bar's sides; none when the screen has no such control.
+        std::weak_ptr<ui::View> topRightSlideView;
+        // Starts the screen's unlock timer for a delay.
+        std::function<void(double delay)> scheduleUnlock;
+    };
+    using Maker = std::function<std::shared_ptr<LockScreenCharging>(Screen screen)>;
+    virtual ~LockScreenCharging() = default;
+
+    // At the screen's set-up: ends an earlier run, reads the switch and defers an automatic unlock while
+    // the banner is due. Returns whether the unlock was deferred (the screen then must not schedule it).
+    virtual bool setUp(bool chargingSwitch, std::optional<double> automaticUnlockDelay) = 0;
+    // Once the screen's set-up has completed: plays the moment when it is due.
+    virtual void showDynamicIslandCharging() = 0;
+    // Ends the moment at once: restoreIsland when the screen unlocks, not at the scene's end.
+    virtual void hideDynamicIslandCharging(bool restoreIsland) = 0;
+
+    static void setMaker(Maker maker);
+    static std::shared_ptr<LockScreenCharging> make(Screen screen);
 };
 
 }  // namespace velkaro

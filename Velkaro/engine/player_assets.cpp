@@ -23,8 +23,9 @@ Misses& misses() {
 
 }  // namespace
 
-QImage PlayerAssets::image(const QString& name) {
-    const QImage picture = ui::AssetCatalog::shared().image(name).pixels();
+ui::Image PlayerAssets::asset(const QString& name, const std::function<ui::Image(const QString&)>& fallback) {
+    ui::Image picture = ui::AssetCatalog::shared().image(name);
+    if (picture.isNull() && fallback) picture = fallback(name);
     if (picture.isNull()) {
         QMutexLocker lock(&misses().mutex);
         misses().names.insert(name);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/ui/images/image.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace velkaro {
 
@@ -10,7 +14,10 @@ namespace velkaro {
 // tooling can list what the drawing still lacks.
 class PlayerAssets {
 public:
-    static QImage image(const QString& name);
+    static QImage image(const QString& name) { return asset(name).pixels(); }
+    // The catalogue's picture with its scale, else what the fallback draws for the name; only a name
+    // that neither knows counts as unresolved.
+    static ui::Image asset(const QString& name, const std::function<ui::Image(const QString&)>& fallback = {});
     static QStringList unresolvedNames();
     static void clearUnresolvedNames();
 };

@@ -407,9 +407,12 @@ QImage ScenePlayerRootViewController::islandAsset(const QString& name) const {
 void ScenePlayerRootViewController::updateDynamicIslandPosition() {
     const DeviceFamily device;
     islandCenterY_ = device.isIphoneAir() ? 38.5 : (device.isIphone16Pro() || device.isIphone17()) ? 32.5 : 29.5;
-    auto frame = dynamicIslandImageView_->frame();
-    frame.origin.y = islandCenterY_ - frame.size.height / 2;
-    dynamicIslandImageView_->setFrame(frame);
+    // The charging banner stays centred on the island picture.
+    for (const auto& view : {std::static_pointer_cast<ui::View>(dynamicIslandImageView_), dynamicIslandChargingView_}) {
+        auto frame = view->frame();
+        frame.origin.y = islandCenterY_ - frame.size.height / 2;
+        view->setFrame(frame);
+    }
 }
 
 void ScenePlayerRootViewController::cancelIslandTimers() {

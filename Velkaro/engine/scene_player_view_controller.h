@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace ui {
 class ImageView;
@@ -56,6 +57,9 @@ public:
     virtual void handleDownKey() {}
     virtual void handleUpKey() {}
     virtual void handlePeriodKey() {}
+    // The key a performer presses (on a hardware keyboard or the remote) to move this screen on within
+    // its step, such as the next character of a text to type; none while it waits only for the next step.
+    virtual std::optional<Qt::Key> awaitedKey() const { return std::nullopt; }
     virtual void screenDidTurnBackOn() {}
     virtual void togglePlayback() {}
     // The incoming-call pop-up of a pop-up cue over this screen, with the cue's merged call settings.

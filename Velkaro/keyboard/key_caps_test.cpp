@@ -1,3 +1,4 @@
+#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/keyboard/key_sets.h"
 #include "Velkaro/keyboard/keyboard_glyphs.h"
 #include "Velkaro/keyboard/keyboard_layout.h"
@@ -152,7 +153,13 @@ TEST(KeyCaps, EveryPictureTheKeyboardNamesIsDrawn) {
         "keyboard_international_dark_os16", "keyboard_mic_iPhoneX_dark_fill_os16", "keyboard_mic_iPhoneX_dark",
         "keyboard_abc_dark_os16", "keyboard_emoji_iPhoneX_dark_os16", "keyboard_emoji_iPhoneX_dark", "keyboard_mic_on_os17",
         "keyboard_mic_os13", "keyboard_mic_os16", "keyboard_international", "keyboard_abc", "icon_messages_keyboard"};
+    PlayerAssets::clearUnresolvedNames();
     for (const QString& name : names) EXPECT_FALSE(keyboardImage(name).isNull()) << name.toStdString();
+    // Drawn pictures are found; a name with neither an asset nor a drawing is counted with the
+    // player's unresolved assets, so the render lists it.
+    EXPECT_EQ(PlayerAssets::unresolvedNames(), QStringList());
+    EXPECT_TRUE(keyboardImage(QStringLiteral("keyboard_shift_os99")).isNull());
+    EXPECT_EQ(PlayerAssets::unresolvedNames(), QStringList{QStringLiteral("keyboard_shift_os99")});
 }
 
 }  // namespace

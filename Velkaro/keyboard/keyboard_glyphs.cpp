@@ -1,9 +1,9 @@
 #include "Velkaro/keyboard/keyboard_glyphs.h"
 
+#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/keyboard/emoji/keyboard_pictures.h"
 #include "Velkaro/keyboard/keyboard_environment.h"
 #include "Velkaro/keyboard/shapes.h"
-#include "platform/ui/images/asset_catalog.h"
 
 #include <QHash>
 #include <QPainter>
@@ -240,8 +240,7 @@ ui::Image drawnKeyboardGlyph(const QString& name) {
 
 ui::Image keyboardImage(const QString& name) {
     KeyboardPictures::addToCatalog();
-    const ui::Image asset = ui::AssetCatalog::shared().image(name);
-    return asset.isNull() ? drawnKeyboardGlyph(name) : asset;
+    return PlayerAssets::asset(name, drawnKeyboardGlyph);
 }
 
 }  // namespace velkaro

@@ -137,7 +137,7 @@ void KeyboardViewController::setUp() {
                                                                                                 : std::vector<ui::Image>{};
                                                });
     emojiView = makeEmojiPage();
-    keyboard = modelForDevice(false);
+    loadKeyboardModel();
     forwardingView = ui::make<ForwardingView>(ui::Rect{});
     emojiXImageView = ui::make<ui::ImageView>();
     micXImageView = ui::make<ui::ImageView>();
@@ -187,7 +187,26 @@ std::shared_ptr<Keyboard> KeyboardViewController::modelForDevice(bool internatio
     return keyboardForChoice(language->letterKeyboardLayout(), environment_);
 }
 
-void KeyboardViewController::loadKeyboardModel() { keyboard = modelForDevice(useInternationalMode); }
+void KeyboardViewController::loadKeyboardModel() {
+    modelLook_ = environment_.look();
+    modelLanguage_ = environment_.language();
+    keyboard = modelForDevice(useInternationalMode);
+}
+
+void KeyboardViewController::followLookAndLanguage() {
+    if (modelLook_ == environment_.look() && modelLanguage_.lock() == environment_.language()) return;
+    if (popupDelayTimer) popupDelayTimer->invalidate();
+    hidePopupCallback();
+    if (layout)
+        for (const auto& view : layout->keyPool()) view->removeFromSuperview();
+    layout.reset();
+    loadKeyboardModel();
+    constraintsAdded = false;
+    lastLayoutBounds.reset();
+    currentMode = Keyboard::lettersPage;
+    view()->setNeedsLayout();
+    view()->layoutIfNeeded();
+}
 
 ui::InterfaceOrientation KeyboardViewController::sizingOrientation() const {
     if (landscapeOnly) return ui::InterfaceOrientation::LandscapeLeft;

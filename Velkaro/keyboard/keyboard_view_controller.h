@@ -67,6 +67,10 @@ public:
 
     // Model and sizing.
     void loadKeyboardModel();
+    // A keyboard kept across cues: when the look or the language changed since the model was built,
+    // the model and its key views are built anew for the ones in effect (captions, pictures, fonts and
+    // shapes all follow them).
+    void followLookAndLanguage();
     Heights heightForOrientation(ui::InterfaceOrientation orientation, bool withBanner) const;
     void setHeight(double height);
     ui::InterfaceOrientation sizingOrientation() const;
@@ -175,6 +179,9 @@ private:
     std::shared_ptr<KeyboardViewController> self();
 
     KeyboardEnvironment environment_;
+    // What the model was built for.
+    velkaro::Appearance modelLook_ = velkaro::Appearance::os16;
+    std::weak_ptr<Language> modelLanguage_;
     ShiftState shiftState_ = ShiftState::disabled;
     foundation::TimerPtr backspaceDelayTimer_;
     foundation::TimerPtr backspaceRepeatTimer_;

@@ -7,6 +7,7 @@
 #include "Velkaro/library/root_screen.h"
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
 #include "Velkaro/library/scene_importer.h"
+#include "Velkaro/engine/library_portrait_hold.h"
 #include "platform/devices/device_services.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/bars/tab_bar_item.h"
@@ -109,6 +110,14 @@ void RootViewController::loadView() {
 void RootViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     lastLoaded() = std::static_pointer_cast<RootViewController>(shared_from_this());
+    // Screens below the library (the colour-calibration panel) hold it in portrait through the last
+    // loaded root.
+    LibraryPortraitHold::setHandler([](bool portraitOnly) {
+        const auto root = libraryRootViewController();
+        if (!root) return;
+        root->portraitOnly = portraitOnly;
+        root->setNeedsUpdateOfSupportedInterfaceOrientations();
+    });
     versionLabel_->setText(versionPrefix + QCoreApplication::applicationVersion());
     updateLabel_->setUserInteractionEnabled(true);
     std::weak_ptr<RootViewController> weak = std::static_pointer_cast<RootViewController>(shared_from_this());

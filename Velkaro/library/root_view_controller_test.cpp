@@ -2,6 +2,7 @@
 
 #include "Velkaro/library/main_tab_bar_controller.h"
 #include "Velkaro/library/permission_alert_texts.h"
+#include "Velkaro/engine/library_portrait_hold.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 
 namespace velkaro {
@@ -22,6 +23,25 @@ TEST(LibraryRootTest, HelpShowsOverTheLibraryAndOneTapHidesItEachTime) {
         screens.pump(1);
         EXPECT_FALSE(screens.presented());
     }
+}
+
+// A screen below the library holds the library's root in portrait and releases it; each change has the
+// orientation asked again.
+TEST(LibraryRootTest, APortraitHoldFromBelowRestrictsTheRootUntilReleased) {
+    LibraryScreens screens;
+    screens.show();
+    int asked = 0;
+    ui::ViewController::setPreferenceUpdateHandler([&asked](ui::ViewController&, ui::ViewController::Preference preference) {
+        if (preference == ui::ViewController::Preference::SupportedInterfaceOrientations) ++asked;
+    });
+    EXPECT_EQ(screens.root->supportedInterfaceOrientations(), ui::InterfaceOrientationMaskAll);
+    LibraryPortraitHold::set(true);
+    EXPECT_TRUE(screens.root->portraitOnly);
+    EXPECT_EQ(screens.root->supportedInterfaceOrientations(), ui::InterfaceOrientationMaskPortrait);
+    LibraryPortraitHold::set(false);
+    EXPECT_EQ(screens.root->supportedInterfaceOrientations(), ui::InterfaceOrientationMaskAll);
+    EXPECT_EQ(asked, 2);
+    ui::ViewController::setPreferenceUpdateHandler(nullptr);
 }
 
 TEST(LibraryRootTest, TheSettingsButtonPresentsThePreferenceFormOfTheStoryboard) {

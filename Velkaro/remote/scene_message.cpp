@@ -6,8 +6,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <functional>
 #include <cstring>
+#include <string_view>
 
 namespace velkaro {
 
@@ -76,41 +76,36 @@ bool SceneMessageAssembler::isWholeBinaryPlist(const char* bytes, qint64 size) {
 
 SceneMessageAssembler::Result SceneMessageAssembler::append(const QByteArray& chunk) {
     Result result;
+    QByteArrayView bytes(chunk);
     if (buffer_.isEmpty()) {
         // Only a plist header starts a message; text and other junk that starts none is dropped.
-        const qint64 start = chunk.indexOf(plistMagic);
+        const qint64 start = bytes.indexOf(plistMagic);
         if (start < 0) {
             // Keep a header cut at the chunk's end.
-            for (qint64 keep = std::min<qint64>(plistMagic.size() - 1, chunk.size()); keep > 0; --keep) {
-                if (plistMagic.startsWith(QByteArrayView(chunk).last(keep))) {
-                    buffer_ = chunk.right(keep);
+            for (qint64 keep = std::min<qint64>(plistMagic.size() - 1, bytes.size()); keep > 0; --keep) {
+                if (plistMagic.startsWith(bytes.last(keep))) {
+                    buffer_.append(bytes.last(keep));
                     break;
                 }
             }
             return result;
         }
-        buffer_ = chunk.mid(start);
+        bytes = bytes.sliced(start);
         scanned_ = 1;
-    } else {
-        buffer_.append(chunk);
     }
-    if (buffer_.size() > maximumBytes_) {
-        buffer_.clear();
-        starts_.clear();
-        scanned_ = 0;
+    if (!buffer_.append(bytes)) {
+        dropPending();
         result.overflow = true;
         return result;
     }
-    // Headers among the new bytes (one cut across the chunk boundary included); a skipping search, as
-    // a scene's megabytes pass through here once.
-    static const std::boyer_moore_horspool_searcher magic(plistMagic.begin(), plistMagic.end());
-    const char* const end = buffer_.constData() + buffer_.size();
-    for (const char* from = buffer_.constData() + std::max<qint64>(scanned_, 1);;) {
-        const char* at = std::search(from, end, magic);
-        if (at == end) break;
-        starts_.push_back(at - buffer_.constData());
+    // Headers among the new bytes (one cut across the chunk boundary included). A scene's megabytes pass
+    // through here once: the search runs on the library's vectorised scan for the header's first byte.
+    const std::string_view pending(buffer_.data(), std::size_t(buffer_.size()));
+    const std::string_view magic(plistMagic.data(), std::size_t(plistMagic.size()));
+    for (std::size_t at = pending.find(magic, std::size_t(std::max<qint64>(scanned_, 1))); at != std::string_view::npos;
+         at = pending.find(magic, at + 1)) {
+        starts_.push_back(qint64(at));
         if (starts_.size() > maximumStarts) starts_.erase(starts_.begin());
-        from = at + 1;
     }
     scanned_ = std::max<qint64>(1, buffer_.size() - plistMagic.size() + 1);
 
@@ -120,20 +115,20 @@ SceneMessageAssembler::Result SceneMessageAssembler::append(const QByteArray& ch
     while (progressed && !buffer_.isEmpty()) {
         progressed = false;
         for (const qint64 start : starts_) {
-            if (isWholeBinaryPlist(buffer_.constData(), start)) {
+            if (isWholeBinaryPlist(buffer_.data(), start)) {
                 takeMessage(start, result);
                 progressed = true;
                 break;
             }
         }
         if (progressed) continue;
-        if (isWholeBinaryPlist(buffer_.constData(), buffer_.size())) {
+        if (isWholeBinaryPlist(buffer_.data(), buffer_.size())) {
             takeMessage(buffer_.size(), result);
             continue;
         }
         for (auto start = starts_.rbegin(); start != starts_.rend(); ++start) {
-            if (isWholeBinaryPlist(buffer_.constData() + *start, buffer_.size() - *start)) {
-                buffer_.remove(0, *start);
+            if (isWholeBinaryPlist(buffer_.data() + *start, buffer_.size() - *start)) {
+                buffer_.removeFront(*start);
                 starts_.clear();
                 takeMessage(buffer_.size(), result);
                 break;
@@ -144,23 +139,29 @@ SceneMessageAssembler::Result SceneMessageAssembler::append(const QByteArray& ch
 }
 
 void SceneMessageAssembler::takeMessage(qint64 end, Result& result) {
-    const QByteArray bytes = end == buffer_.size() ? std::exchange(buffer_, QByteArray()) : buffer_.left(end);
-    if (!buffer_.isEmpty()) buffer_.remove(0, end);
+    // Decoded in place: the message's values are copies, so the bytes can go afterwards.
+    std::optional<SceneMessage> message = SceneMessage::decode(buffer_.view(end));
+    buffer_.removeFront(end);
     std::vector<qint64> rest;
     for (const qint64 start : starts_)
         if (start > end) rest.push_back(start - end);
     starts_ = std::move(rest);
     scanned_ = std::max<qint64>(1, buffer_.size() - plistMagic.size() + 1);
     // A whole plist that is no message is dropped with its bytes; the stream goes on after it.
-    if (auto message = SceneMessage::decode(bytes)) result.messages.push_back(std::move(*message));
+    if (message) result.messages.push_back(std::move(*message));
+}
+
+void SceneMessageAssembler::dropPending() {
+    buffer_.clear();
+    starts_.clear();
+    scanned_ = 0;
 }
 
 std::optional<SceneMessage> SceneMessageAssembler::finish() {
-    const QByteArray bytes = std::exchange(buffer_, QByteArray());
-    starts_.clear();
-    scanned_ = 0;
-    if (bytes.isEmpty()) return std::nullopt;
-    return SceneMessage::decode(bytes);
+    std::optional<SceneMessage> message;
+    if (!buffer_.isEmpty()) message = SceneMessage::decode(buffer_.view(buffer_.size()));
+    dropPending();
+    return message;
 }
 
 }  // namespace velkaro

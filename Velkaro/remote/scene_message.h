@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Velkaro/remote/message_buffer.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,11 +34,12 @@ class SceneMessageAssembler {
 public:
     // The largest scene file we accept, with room for its archive.
     static constexpr qint64 defaultMaximumBytes = qint64(2) << 30;
-    explicit SceneMessageAssembler(qint64 maximumBytes = defaultMaximumBytes) : maximumBytes_(maximumBytes) {}
+    explicit SceneMessageAssembler(qint64 maximumBytes = defaultMaximumBytes) : buffer_(maximumBytes) {}
 
     struct Result {
         std::vector<SceneMessage> messages;
-        bool overflow = false;  // the pending message grew past the maximum: close the connection
+        // The pending message grew past the maximum, or past the memory left for it: close the connection.
+        bool overflow = false;
     };
     Result append(const QByteArray& chunk);
     // The peer closed: whatever is pending, decoded once; the buffer is empty afterwards.
@@ -49,9 +52,9 @@ public:
 
 private:
     void takeMessage(qint64 end, Result& result);
+    void dropPending();
 
-    qint64 maximumBytes_;
-    QByteArray buffer_;
+    MessageBuffer buffer_;
     // Where further plist headers start inside the buffer: a message may begin at any of them.
     std::vector<qint64> starts_;
     qint64 scanned_ = 0;

@@ -180,13 +180,12 @@ QImage fastBlur(const QImage& image, double sigma) {
     if (image.isNull()) return {};
     if (!(sigma > 0)) return image;
     constexpr double workingSigma = 2.0;
-    const double factor = std::min(1.0, workingSigma / sigma);
-    if (factor >= 1.0) return gaussianBlur(image, sigma);
-    const QSize small(std::max(1, int(std::lround(image.width() * factor))),
-                      std::max(1, int(std::lround(image.height() * factor))));
-    const QImage reduced = image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage blurred = gaussianBlur(reduced, sigma * factor);
-    QImage result = blurred.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int reduction = int(std::min(sigma / workingSigma, double(std::max(image.width(), image.height()))));
+    if (reduction < 2) return gaussianBlur(image, sigma);
+    const QImage blurred = gaussianBlur(boxDownscaled(image, reduction), sigma / reduction);
+    // Edge blocks cut by the picture's border cover less than a pixel of the reduced copy.
+    const QRectF covered(0, 0, double(image.width()) / reduction, double(image.height()) / reduction);
+    QImage result = bilinearStretched(blurred, covered, image.size());
     result.setDevicePixelRatio(image.devicePixelRatio());
     return result;
 }

@@ -11,8 +11,10 @@ namespace imaging {
 // is fine on a worker thread. sigma <= 0 returns the picture unchanged.
 QImage gaussianBlur(const QImage& image, double sigma);
 
-// The same blur computed on a picture reduced so the working sigma is about 2 pixels, then scaled
-// back smoothly: for live backdrops, where speed beats exactness.
+// The same blur computed on a copy box-reduced by a whole factor so the working sigma is about
+// 2 pixels, then stretched back bilinearly, all on the calling thread: for shadows and blurred
+// groups made while a frame is painted, where speed beats exactness and hand-offs to other
+// threads cost more than the work.
 QImage fastBlur(const QImage& image, double sigma);
 
 // The same blur worked out on a copy box-reduced by a whole factor so the working sigma is about

@@ -141,6 +141,26 @@ QImage resized(const QImage& image, const QSize& size) {
     return withRatioOf(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), image);
 }
 
+QImage clampExtended(const QImage& image, const QRect& area) {
+    if (image.isNull() || area.isEmpty()) return {};
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage result(area.size(), QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull()) return result;
+    const int width = source.width(), height = source.height();
+    // The columns of area inside the picture: the rest of each row repeats its first or last pixel.
+    const int first = std::clamp(area.left(), 0, width), last = std::clamp(area.right() + 1, 0, width);
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(std::clamp(area.top() + y, 0, height - 1)));
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        QRgb* end = out + area.width();
+        QRgb* middle = out + std::clamp(first - area.left(), 0, area.width());
+        std::fill(out, middle, in[std::min(first, width - 1)]);
+        if (last > first) middle = std::copy(in + first, in + last, middle);
+        std::fill(middle, end, in[std::max(last - 1, 0)]);
+    }
+    return withRatioOf(result, image);
+}
+
 QImage boxDownscaled(const QImage& image, int factor, Threads threads) {
     if (image.isNull() || factor <= 1) return image;
     const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

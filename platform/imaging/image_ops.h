@@ -47,6 +47,10 @@ QImage bilinearStretched(const QImage& image, const QSize& size, Threads threads
 // The same for a region of the picture (in its pixels; pixels beyond it still blend in at its
 // edges, pixels beyond the picture repeat its border).
 QImage bilinearStretched(const QImage& image, const QRectF& region, const QSize& size, Threads threads = Threads::Calling);
+// The pixels of `area` (in the picture's pixels), those beyond the picture repeating its nearest
+// border pixel, as a filter with clamped edges sees them; premultiplied ARGB32. An empty area or
+// picture gives a null image.
+QImage clampExtended(const QImage& image, const QRect& area);
 // The source scaled with its aspect ratio kept to fit inside `bounds`; never enlarged unless asked.
 QImage scaledToFit(const QImage& image, const QSize& bounds, bool allowEnlarging = false);
 // `size` pixels covered by the source scaled with its aspect ratio kept, centred, overflow cut equally.

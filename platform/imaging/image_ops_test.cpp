@@ -220,6 +220,23 @@ TEST(ImageOps, ARegionStretchSamplesBetweenTheRegionsPixelCentres) {
     EXPECT_TRUE(bilinearStretched(ramp, QRectF(0, 0, 0, 1), QSize(2, 1)).isNull());
 }
 
+TEST(ImageOps, ClampExtensionRepeatsTheNearestBorderPixel) {
+    QImage source(3, 2, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) source.setPixel(x, y, qRgba(10 * x, 100 * y, 0, 255));
+    const auto nearest = [&](int x, int y) { return source.pixel(std::clamp(x, 0, 2), std::clamp(y, 0, 1)); };
+    // Inside, across every edge, and wholly beyond the picture on each side.
+    for (const QRect area : {QRect(1, 0, 2, 2), QRect(-2, -3, 8, 7), QRect(-5, 0, 2, 1), QRect(4, 3, 2, 2), QRect(1, -4, 1, 2)}) {
+        const QImage extended = clampExtended(source, area);
+        ASSERT_EQ(extended.size(), area.size());
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                ASSERT_EQ(extended.pixel(x, y), nearest(area.x() + x, area.y() + y)) << area.x() << "," << area.y() << " " << x << "," << y;
+    }
+    EXPECT_TRUE(clampExtended(source, QRect()).isNull());
+    EXPECT_TRUE(clampExtended(QImage(), QRect(0, 0, 2, 2)).isNull());
+}
+
 TEST(ImageOps, ParallelForVisitsEveryRowOnce) {
     for (int count : {0, 1, 31, 1000}) {
         std::vector<std::atomic<int>> visits(count);

@@ -183,6 +183,9 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
     typing->currentCharacters.clear();
     typing->enteredCharacters.clear();
     ScenePlayerViewController::setupScene(settings, cue);
+    // The screen is made once per scene; a cue in another look or language than the one before gets
+    // that look's keys.
+    keyboard->followLookAndLanguage();
     startupKeyboard = false;
     isDarkMode = false;
     const TypeOnSettingReader read(settings);
@@ -458,6 +461,12 @@ void TypeOnSceneViewController::handleDownKey() {
 }
 
 void TypeOnSceneViewController::handleUpKey() { keyboardViewController->deleteLastCharacter(); }
+
+std::optional<Qt::Key> TypeOnSceneViewController::awaitedKey() const {
+    const bool textLeft = !keyboardViewController->typing->inputCharacters.isEmpty() || flow->hasTextAfterCurrent();
+    if (!textLeft) return std::nullopt;
+    return Qt::Key_Down;
+}
 
 void TypeOnSceneViewController::viewWillAppear(bool animated) {
     ScenePlayerViewController::viewWillAppear(animated);

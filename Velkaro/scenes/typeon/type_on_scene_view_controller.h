@@ -52,6 +52,9 @@ public:
     void handleEnterKey() override {}
     void handleDownKey() override;
     void handleUpKey() override;
+    // The down-arrow key while anything is left to type: it slides the keyboard in, types the next
+    // character and, after a text that is not the last, loads the next one.
+    std::optional<Qt::Key> awaitedKey() const override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

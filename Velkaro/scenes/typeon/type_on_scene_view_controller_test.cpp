@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 
 #include "Velkaro/engine/engine_test_support.h"
+#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/keyboard/keyboard_emoji_page.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/views/event_dispatcher.h"
@@ -76,6 +77,47 @@ TEST_F(TypeOnSceneTest, EachTouchTypesOneCharacterAndReturnEndsTheStep) {
     fingers.tap(centreIn(*enter.front(), *root));
     scene.pump(1);
     EXPECT_EQ(scene.current(), "B");
+}
+
+// The keyboard reads the shared player's look; this one for as long as it lives.
+struct ScopedSharedLook {
+    explicit ScopedSharedLook(Appearance look) : before(ScenePlayer::sharedPlayer()->appearance()) { set(look); }
+    ~ScopedSharedLook() { set(before); }
+    void set(Appearance look) const { ScenePlayer::sharedPlayer()->setAppearance(look); }
+    Appearance before;
+};
+
+// The screen is made while the scene is prepared, in whatever look is in effect then; each cue shows
+// the keys of its own look: captions on the os16 space bar and return key, a picture on the os26 one.
+TEST_F(TypeOnSceneTest, KeysFollowTheLookOfEachCue) {
+    const ScopedSharedLook look(Appearance::os26);
+    PreparedScene scene({makeCue("TypeOn", "A", {setting("Hero Text", text("a")), setting("Show Keyboard at Start", toggle(true))}),
+                         makeCue("TypeOn", "B", {setting("Hero Text", text("b"))})});
+    const auto window = showInWindow(scene);
+    look.set(Appearance::os16);
+    scene.start();
+    scene.pump(1);
+    const auto screen = shown(scene);
+    ASSERT_TRUE(screen);
+    const auto& keyboard = screen->keyboardViewController;
+    const auto key = [&](const QString& name) {
+        const auto views = keyboard->keyViewsForText(name);
+        return views.empty() ? nullptr : std::dynamic_pointer_cast<ImageKey>(views.front());
+    };
+    ASSERT_TRUE(key(" ") && key("enter"));
+    EXPECT_EQ(key(" ")->text(), "space");
+    EXPECT_EQ(key("enter")->text(), "return");
+    EXPECT_FALSE(key("enter")->normalImage());
+
+    look.set(Appearance::os26);
+    scene.root->goToNextStep();
+    scene.pump(1);
+    ASSERT_EQ(scene.current(), "B");
+    ASSERT_TRUE(key(" ") && key("enter"));
+    EXPECT_EQ(key(" ")->text(), "");
+    EXPECT_EQ(key("enter")->text(), "");
+    ASSERT_TRUE(key("enter")->normalImage());
+    EXPECT_EQ(key("enter")->normalImage()->assetName(), "keyboard_return");
 }
 
 TEST_F(TypeOnSceneTest, AnEmojiIsTypedOnTheEmojiPageAndHeadsItsFrequentlyUsedKeys) {

@@ -43,6 +43,7 @@ public:
     void showTypedText(const QString& text);
     void eraseLastShownCharacter();
     void skipToNextText();
+    bool hasTextAfterCurrent() const { return !isLastText(); }
 
 private:
     bool isLastText() const { return currentTextIndex + 1 >= textList.size(); }

@@ -26,6 +26,9 @@ struct SharedElementModifiers {
     };
 
     std::optional<double> opacity;
+    // Set on the view itself as the transition begins, before any look is taken, matched or not; the
+    // view's own opacity comes back when the transition ends. A matched view so grows in from nothing.
+    std::optional<double> beginOpacity;
     std::optional<double> scale;
     std::optional<Translation> translation;
     std::optional<Point> position;  // the centre, in the superview's bounds coordinates

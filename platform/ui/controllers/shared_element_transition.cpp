@@ -105,6 +105,8 @@ std::shared_ptr<SharedElementTransition> SharedElementTransition::run(const std:
         View::performWithoutAnimation([&] {
             to->layoutIfNeeded();
             if (options.matchesElements) {
+                transition->applyBeginStates(*from);
+                transition->applyBeginStates(*to);
                 transition->collectCascadeDelays(*from);
                 transition->collectCascadeDelays(*to);
                 transition->matchElements(*from, *to);
@@ -275,6 +277,16 @@ void SharedElementTransition::morph(MatchedElement& element, const QImage& sourc
         keepForRestore([original, wasHidden] { original->setHidden(wasHidden); });
     }
     keepForRestore([overlay] { overlay->removeFromSuperview(); });
+}
+
+void SharedElementTransition::applyBeginStates(View& root) {
+    forEachTakingPart(root.shared_from_this(), [&](const std::shared_ptr<View>& view) {
+        const auto* modifiers = SharedElementTransition::modifiers(*view);
+        if (!modifiers || !modifiers->beginOpacity) return;
+        const double own = view->alpha();
+        view->setAlpha(*modifiers->beginOpacity);
+        keepForRestore([view, own] { View::performWithoutAnimation([&] { view->setAlpha(own); }); });
+    });
 }
 
 void SharedElementTransition::applyModifiers(View& root, bool appearing) {

@@ -97,6 +97,7 @@ private:
     void moveScreens(View& from, View& to, SharedElementAnimationType type);
     void matchElements(View& from, View& to);
     void applyModifiers(View& root, bool appearing);
+    void applyBeginStates(View& root);
     void collectCascadeDelays(View& root);
     // A matched view takes a cascade's step only when the cascade asks for it.
     Timing timingFor(const View& view, bool matched) const;

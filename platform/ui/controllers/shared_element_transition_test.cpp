@@ -230,6 +230,32 @@ TEST_F(SharedElementTransitionTest, ModifiersGiveTheStartOfAnArrivingViewAndTheE
     EXPECT_FALSE(leaving->clipsToBounds());
 }
 
+// A view that begins the transition at opacity 0: matched, it grows in from nothing instead of
+// cross-fading from its own look; unmatched and leaving, it is gone at once. Both come back after.
+TEST_F(SharedElementTransitionTest, ABeginOpacityHoldsTheViewFromTheFirstFrameUntilTheEnd) {
+    SharedElementModifiers begin;
+    begin.beginOpacity = 0;
+    auto source = addBox(from, {20, 20, 40, 40});
+    auto destination = addBox(to, {100, 300, 40, 40});
+    SharedElementTransition::setIdentifier(*source, QStringLiteral("CallSenderLabel"));
+    SharedElementTransition::setIdentifier(*destination, QStringLiteral("CallSenderLabel"));
+    SharedElementTransition::setModifiers(*source, begin);
+    auto leaving = addBox(from, {0, 0, 10, 10});
+    leaving->setAlpha(0.8);
+    SharedElementTransition::setModifiers(*leaving, begin);
+
+    auto transition = start(Type::PushLeft);
+    ASSERT_EQ(transition->matchedElements().size(), 1u);
+    const auto overlay = transition->matchedElements().front().overlay;
+    EXPECT_DOUBLE_EQ(at(overlay, 0)->opacity(), 0);
+    EXPECT_NEAR(at(overlay, 0.5)->opacity(), 0.5, 1e-9);
+    EXPECT_DOUBLE_EQ(at(leaving, 0.5)->opacity(), 0);
+    clock.advance(1.1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_DOUBLE_EQ(source->alpha(), 1);
+    EXPECT_DOUBLE_EQ(leaving->alpha(), 0.8);
+}
+
 TEST_F(SharedElementTransitionTest, RadialCascadeStartsChildrenByDistanceFromTheCentre) {
     auto grid = addBox(to, {0, 0, 300, 300});
     auto far = addBox(grid, {0, 0, 20, 20});

@@ -44,6 +44,14 @@ double meanGray(const QImage& image) {
     return sum / (image.width() * image.height());
 }
 
+double grayDeviation(const QImage& image) {
+    const double mean = meanGray(image);
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) sum += std::pow(qGray(image.pixel(x, y)) - mean, 2);
+    return std::sqrt(sum / (image.width() * image.height()));
+}
+
 std::shared_ptr<ui::BlurEffect> plainBlur(double radius) {
     auto blur = ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light);
     blur->setCustomRadius(radius);
@@ -61,6 +69,36 @@ TEST(VisualEffectViewTest, BlursWhatLiesBeneathLikeAReferenceGaussian) {
     EXPECT_GT(meanDifference(shown, beneath), 60);  // stripes gone...
     EXPECT_LT(meanDifference(shown, reference), 6);  // ...into the grey a true Gaussian gives
     EXPECT_NEAR(meanGray(shown), 127, 8);
+}
+
+// A dragged banner: a shadowed card holding a material, moved over the stripes by whole and part
+// pixels and partly off screen, repaints only where it was and is, and paints what a full repaint paints.
+TEST(VisualEffectViewTest, AMovingShadowedCardPaintsWhatAFullRepaintPaints) {
+    ui::ScopedDevice device(ui::Device::current().profile());
+    ui::Device::current().setSystemVersion(QVersionNumber(26));
+    const std::shared_ptr<ui::VisualEffect> materials[] = {ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light),
+                                                           ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular)};
+    for (const auto& material : materials) {
+        StripedScene scene;
+        auto card = ui::make<ui::View>(Rect(10, 30, 100, 40));
+        card->layer()->setShadowOpacity(0.3);
+        card->layer()->setShadowRadius(10);
+        auto effect = ui::make<ui::VisualEffectView>(material, Rect(0, 0, 100, 40));
+        effect->setCornerConfiguration(ui::CornerConfiguration::fixed(12));
+        card->addSubview(effect);
+        scene.root->addSubview(card);
+        const ui::OffscreenHost host(scene.root, {120, 120}, 3);
+        host.renderFrame(ui::Color::whiteColor());
+        for (double y : {31.0, 20.0 / 3, -4.0, -20.0 / 3, -25.0, 0.0, 50.0, 95.0}) {
+            card->setFrame(Rect(10, y, 100, 40));
+            const QImage& frame = host.renderFrame(ui::Color::whiteColor());
+            const QImage full = ui::OffscreenHost(scene.root, {120, 120}, 3).render(ui::Color::whiteColor());
+            EXPECT_EQ(frame, full) << "at " << y;
+        }
+        // The black and white stripes (a deviation of 127) show through the wide blur as grey.
+        if (std::dynamic_pointer_cast<ui::BlurEffect>(material))
+            EXPECT_LT(grayDeviation(host.render(ui::Color::whiteColor()).copy(60, 300, 180, 60)), 20);
+    }
 }
 
 TEST(VisualEffectViewTest, MaterialsTintTheBackdropByStyleAndTraits) {

@@ -33,6 +33,12 @@ struct Change {
     int order;
 };
 
+// Whether what lies beneath any backdrop a node holds changed.
+bool beneathAnyBackdropChanged(const std::vector<bool>& beneathChanged, const RenderNode& node) {
+    return std::any_of(beneathChanged.begin() + node.backdropsBegin, beneathChanged.begin() + node.backdropsEnd,
+                       [](bool changed) { return changed; });
+}
+
 bool sameChildren(const RenderNode& a, const RenderNode& b) {
     return std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
                       [](const auto& x, const auto& y) { return x->key == y->key; });
@@ -126,8 +132,13 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         if (!memory_.previousNodes.contains(it.key())) changes.push_back({(*it)->ownRect, -1});
 
     // A backdrop over a change beneath it shows that change all over: its whole area is painted again.
+    // A group holding such a backdrop is made again, and all of it shows the change.
     std::vector<bool>& beneath = damage.beneathChanged;
     beneath.assign(tree.backdrops.size(), false);
+    std::vector<const RenderNode*> groups;
+    for (const RenderNode* node : tree.nodes)
+        if (node->composited && node->holdsBackdrops()) groups.push_back(node);
+    std::vector<bool> groupChanged(groups.size(), false);
     for (bool grew = true; grew;) {
         grew = false;
         for (std::size_t i = 0; i < tree.backdrops.size(); ++i) {
@@ -139,6 +150,12 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
             if (!touched) continue;
             beneath[i] = grew = true;
             changes.push_back({backdrop.ownRect, backdrop.order});
+        }
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            const RenderNode& group = *groups[i];
+            if (groupChanged[i] || !beneathAnyBackdropChanged(beneath, group)) continue;
+            groupChanged[i] = grew = true;
+            changes.push_back({group.subtreeRect, group.order});
         }
     }
     // Whole rows: the raster engine's blends can differ by a shade with where a span starts, so
@@ -161,6 +178,10 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
     }
     for (std::size_t i = 0; i < tree.backdrops.size(); ++i)
         work[std::size_t(tree.backdrops[i]->work)].beneathUnchanged = !everything && !beneathChanged[i];
+    for (const RenderNode* node : tree.nodes) {
+        if (!node->composited || !node->holdsBackdrops()) continue;
+        work[std::size_t(node->work)].beneathUnchanged = !everything && !beneathAnyBackdropChanged(beneathChanged, *node);
+    }
 
     if (!region.isEmpty()) {
         // Bands of whole rows over the damaged rows, each painted by its own painter on its slice.

@@ -158,18 +158,57 @@ TEST_F(FrameRendererTest, AMovingShadowedGroupWithABackdropPaintsWhatAFullRepain
     badge->setBackgroundColor(Color(1, 1, 0));
     card->addSublayer(badge);
     render();
-    // Whole points and half points (a pixel at this scale), then a change of shape the shadow must follow.
-    for (double y : {43.0, 50.5, 51.0, 120.0}) {
-        card->setFrame(Rect(20, y, 160, 60));
+    // Whole points and half points (a pixel at this scale), partly off the top and the side, a fade
+    // and a change of shape the shadow must follow, each mid-move.
+    const struct {
+        Point at;
+        double opacity, shadowOpacity;
+        Rect badge;
+    } steps[] = {
+        {{20, 43}, 1, 0.5, {10, 10, 20, 20}},     {{20, 50.5}, 1, 0.5, {10, 10, 20, 20}},
+        {{20, 51}, 1, 0.5, {10, 10, 20, 20}},     {{20, 120}, 1, 0.5, {10, 10, 20, 20}},
+        {{20, -20}, 1, 0.5, {10, 10, 20, 20}},    {{20, -35.5}, 1, 0.5, {10, 10, 20, 20}},
+        {{-90, 10}, 1, 0.5, {10, 10, 20, 20}},    {{20, -20}, 0.6, 0.5, {10, 10, 20, 20}},
+        {{20, -10}, 0.6, 0.5, {10, 10, 20, 20}},  {{20, 0}, 1, 0.8, {10, 10, 20, 20}},
+        {{20, 10}, 1, 0.8, {-10, 50, 20, 20}},    {{20, 130}, 1, 0.8, {-10, 50, 20, 20}},
+        {{20, 270}, 1, 0.8, {-10, 50, 20, 20}},
+    };
+    for (const auto& step : steps) {
+        card->setFrame(Rect(step.at, Size(160, 60)));
+        card->setOpacity(step.opacity);
+        card->setShadowOpacity(step.shadowOpacity);
+        badge->setFrame(step.badge);
         render();
-        EXPECT_EQ(renderer.frame(), fresh()) << "at " << y;
+        EXPECT_EQ(renderer.frame(), fresh()) << "at " << step.at.x << ", " << step.at.y << " opacity " << step.opacity;
     }
-    badge->setFrame(Rect(-10, 50, 20, 20));
+}
+
+TEST_F(FrameRendererTest, ABackdropInsideAShadowedGroupShowsTheFrameBeneathIt) {
+    addBox(Rect(0, 0, 200, 150), Color(1, 0, 0));
+    const auto place = [&](const std::shared_ptr<Layer>& holder, double x) {
+        holder->setFrame(Rect(x, 120, 80, 60));
+        auto glass = ui::make<Layer>();
+        glass->setFrame(Rect(0, 0, 80, 60));
+        glass->setBackdropEffect(std::make_shared<AverageBackdrop>());
+        holder->addSublayer(glass);
+        root->addSublayer(holder);
+    };
+    auto plain = ui::make<Layer>();
+    place(plain, 10);
+    auto shadowed = ui::make<Layer>();
+    shadowed->setShadowOpacity(0.5);
+    shadowed->setShadowRadius(6);
+    place(shadowed, 110);
     render();
-    EXPECT_EQ(renderer.frame(), fresh()) << "a grown shape";
-    card->setFrame(Rect(20, 130, 160, 60));
+    // Half over the red box, half over white: both show the same pink.
+    const QRgb pink = renderer.frame().pixel(100, 300);
+    EXPECT_NE(pink, QColor(Qt::red).rgb());
+    EXPECT_NE(pink, QColor(Qt::white).rgb());
+    EXPECT_EQ(renderer.frame().pixel(300, 300), pink) << "the shadowed group's backdrop sees the frame beneath it";
+    shadowed->setFrame(Rect(110, 20, 80, 60));
     render();
-    EXPECT_EQ(renderer.frame(), fresh()) << "the grown shape moved";
+    EXPECT_EQ(renderer.frame(), fresh());
+    EXPECT_EQ(renderer.frame().pixel(300, 100), QColor(Qt::red).rgb()) << "moved over the red box alone";
 }
 
 TEST_F(FrameRendererTest, DrawingIsKeptUntilItIsStale) {

@@ -153,6 +153,7 @@ public:
 
     std::shared_ptr<RenderNode> capture(const Layer& model, double time, const Transform3D& parentSpace, const QRect& clip,
                                         double copyOpacity, std::uint64_t salt, bool contentOnly);
+    int barriers() const { return phase_; }
 
 private:
     void takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly);
@@ -292,10 +293,12 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
     const bool transition = !contentOnly && p.transitionFrame().has_value();
     node->spreads = transition || (node->composited && (p.mask() || p.gaussianBlurRadius() > 0 || (shadowed && !p.shadowPath())));
 
+    node->backdropsBegin = int(tree_.backdrops.size());
     if (p.backdropEffect()) {
         // Only pixels inside the inherited clip are read: others may be painted at the same time.
-        node->backdropArea = boundsRect(*node) & tree_.frame & clip;
-        if (offscreenDepth_ == 0 && !transition) node->barrier = ++phase_;
+        // Beyond the frame's edges the backdrop sees the edges repeated, as a blur does.
+        node->backdropArea = boundsRect(*node) & clip;
+        if (offscreenDepth_ == 0 && !transition && !node->composited) node->barrier = ++phase_;
         tree_.backdrops.push_back(node.get());
     }
     node->phaseBegin = phase_;
@@ -327,10 +330,17 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
         }
         if (p.mask()) {
             ++offscreenDepth_;
-            node->mask = capture(*p.mask(), time, node->space, tree_.frame, 1, mixStamp(salt, 0x6d61736bULL), false);
+            node->mask = capture(*p.mask(), time, node->space, tree_.reach, 1, mixStamp(salt, 0x6d61736bULL), false);
             --offscreenDepth_;
         }
         if (node->composited) --offscreenDepth_;
+    }
+    node->backdropsEnd = int(tree_.backdrops.size());
+    if (node->composited && node->holdsBackdrops()) {
+        // Backdrops inside a group read the frame beneath it: the group waits until all of that is
+        // painted, and anything that changes within it may change what they show all over.
+        node->spreads = true;
+        if (offscreenDepth_ == 0) node->phaseBegin = node->barrier = ++phase_;
     }
     node->phaseEnd = phase_;
 
@@ -339,7 +349,9 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
     if (node->composited) {
         double spread = std::ceil(3 * std::max(0.0, p.gaussianBlurRadius()) * deviceScaleOf(node->deviceTransform));
         int s = int(spread);
-        node->groupRect = covered.adjusted(-s, -s, s, s) & tree_.frame;
+        // A shadow is cast from the whole group, also beyond the frame's edges: cut there, it would
+        // change shape, and be made again, with every move.
+        node->groupRect = covered.adjusted(-s, -s, s, s) & (shadowed && !p.shadowPath() ? tree_.reach : tree_.frame);
         covered = node->groupRect;
         if (shadowed && !p.shadowPath()) own |= shadowRect(*node, node->groupRect);
     }
@@ -368,13 +380,13 @@ RenderTree capture(const Layer& root, double time, const Transform3D& rootSpace,
                    RenderMemory* memory, bool contentOnly) {
     RenderTree tree;
     tree.frame = frame;
+    tree.reach = frame.adjusted(-frame.width() / 4, -frame.height() / 4, frame.width() / 4, frame.height() / 4);
     tree.scale = scale;
     tree.contentOnly = contentOnly;
     QHash<std::uint64_t, std::shared_ptr<const RenderNode>> seen;
     Builder builder(tree, memory, seen);
-    tree.root = builder.capture(root, time, rootSpace, frame, 1, 0, contentOnly);
-    tree.phaseCount = 1 + int(std::count_if(tree.backdrops.begin(), tree.backdrops.end(),
-                                            [](const RenderNode* b) { return b->barrier >= 0; }));
+    tree.root = builder.capture(root, time, rootSpace, tree.reach, 1, 0, contentOnly);
+    tree.phaseCount = 1 + builder.barriers();
     if (memory) {
         memory->previousNodes = std::move(seen);
         for (auto it = memory->drawings.begin(); it != memory->drawings.end();)

@@ -35,29 +35,36 @@ struct RenderNode {
     std::vector<std::shared_ptr<const RenderNode>> children;  // in drawing order
     std::shared_ptr<const RenderNode> mask;
     QImage transitionContent;  // what a running transition brings in, at device scale in bounds space
-    QRect clip;                // the clip inherited from clipping ancestors, in frame pixels
+    QRect clip;                // the tree's reach and the clips of clipping ancestors, in frame pixels
     QRect ownRect;             // frame pixels the layer paints itself, its shadow and backdrop included
     QRect subtreeRect;         // ownRect and every descendant's, clipped as painted
     QRect groupRect;           // for composited layers: the offscreen buffer's place in the frame
-    QRect backdropArea;        // for backdrops: the pixels read beneath
+    QRect backdropArea;        // for backdrops: the pixels read beneath, also beyond the frame
     std::uint64_t signature = 0;     // everything the layer's own pixels depend on
     std::uint64_t subtreeStamp = 0;  // the signatures of the whole subtree, in order
     bool composited = false;   // painted offscreen, then blended
     bool spreads = false;      // a change anywhere below changes the whole group (blur, shadow, mask)
     int order = 0;             // position in painting order
     int work = 0;              // index of this node's per-frame work
-    // Backdrops outside offscreen groups split painting into phases: a backdrop reads what every
-    // earlier phase painted. phaseBegin is the phase of the layer's own painting, phaseEnd the
-    // phase after its subtree; barrier is this backdrop's phase, or -1.
+    // Backdrops outside offscreen groups, and the outermost groups holding backdrops, split painting
+    // into phases: they read what every earlier phase painted. phaseBegin is the phase of the layer's
+    // own painting, phaseEnd the phase after its subtree; barrier is this node's phase, or -1.
     int phaseBegin = 0;
     int phaseEnd = 0;
     int barrier = -1;
+    // The layer's own backdrop and those of its subtree: a range of the tree's backdrops.
+    int backdropsBegin = 0;
+    int backdropsEnd = 0;
+    bool holdsBackdrops() const { return backdropsEnd > backdropsBegin; }
 };
 
 // A captured frame: the root nodes (one, or none when nothing shows) and counts for the painter.
 struct RenderTree {
     std::shared_ptr<const RenderNode> root;
     QRect frame;        // the frame's pixels
+    // The frame and a quarter of it around each side: layers are followed this far past its edges,
+    // so a shadowed group sliding off keeps its size (and its shadow) while no group grows unbounded.
+    QRect reach;
     double scale = 1;   // device pixels per point at the root
     int workCount = 0;  // nodes with per-frame work slots
     int phaseCount = 1;

@@ -93,6 +93,11 @@ struct RenderPass::Target {
     const QImage& canvas; // the pixels being painted, readable by backdrops
     QPoint canvasOrigin;  // the frame pixel at the canvas's (0, 0)
     int phase;            // -1: all
+    // The frame's own pixels beneath every group: backdrops inside a group see them under it.
+    const QImage& frame;
+    QPoint frameOrigin;
+
+    bool insideGroup() const { return &frame != &canvas; }
 
     QTransform toDevice(const QTransform& t) const { return t * QTransform::fromTranslate(-origin.x(), -origin.y()); }
     bool paintsOwn(const RenderNode& node) const { return phase < 0 || node.phaseBegin == phase; }
@@ -105,7 +110,7 @@ void RenderPass::paint(QPainter& painter, QPoint origin, const QRect& clipBounds
     if (!tree_.root) return;
     painter.save();
     painter.setRenderHints(renderHints);
-    Target target{painter, origin, clipBounds, canvas, tree_.frame.topLeft(), phase};
+    Target target{painter, origin, clipBounds, canvas, tree_.frame.topLeft(), phase, canvas, tree_.frame.topLeft()};
     if (tree_.contentOnly) paintContent(target, *tree_.root);
     else paintNode(target, *tree_.root);
     painter.restore();
@@ -159,11 +164,12 @@ void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
     }
 }
 
-const KeptResult& RenderPass::makeGroup(const RenderNode& node) const {
+const KeptResult& RenderPass::makeGroup(const Target& outer, const RenderNode& node) const {
     NodeWork& w = work_[node.work];
     std::call_once(w.groupOnce, [&] {
         w.madeGroup = true;
-        if (w.keptGroup && w.keptGroup->stamp == node.subtreeStamp && w.keptGroup->rect == node.groupRect) {
+        if (w.keptGroup && w.keptGroup->stamp == node.subtreeStamp && w.keptGroup->rect == node.groupRect &&
+            (!node.holdsBackdrops() || w.beneathUnchanged)) {
             w.group = *w.keptGroup;
             return;
         }
@@ -174,12 +180,13 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node) const {
             QImage buffer = transparentImage(rect.size());
             QPainter painter(&buffer);
             painter.setRenderHints(renderHints);
-            paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1}, node);
+            paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1, outer.frame, outer.frameOrigin}, node);
             if (node.mask) {
                 QImage mask = transparentImage(rect.size());
                 QPainter maskPainter(&mask);
                 maskPainter.setRenderHints(renderHints);
-                paintNode(Target{maskPainter, rect.topLeft(), rect, mask, rect.topLeft(), -1}, *node.mask);
+                paintNode(Target{maskPainter, rect.topLeft(), rect, mask, rect.topLeft(), -1, outer.frame, outer.frameOrigin},
+                          *node.mask);
                 maskPainter.end();
                 painter.resetTransform();
                 painter.setClipping(false);
@@ -208,7 +215,7 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node) const {
 }
 
 void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
-    const KeptResult& group = makeGroup(node);
+    const KeptResult& group = makeGroup(t, node);
     if (group.image.isNull()) return;
     const Layer& p = *node.look;
     QPainter& painter = t.painter;
@@ -262,19 +269,28 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
     const Layer& p = *node.look;
     std::call_once(w.backdropOnce, [&] {
         w.madeBackdrop = true;
-        QRect area = node.backdropArea & QRect(t.canvasOrigin, t.canvas.size());
+        const QRect& area = node.backdropArea;
         std::uint64_t stamp = rectStamp(node.signature, area);
         if (w.keptBackdrop && w.beneathUnchanged && w.keptBackdrop->stamp == stamp) {
             w.backdrop = *w.keptBackdrop;
             return;
         }
         KeptResult made{stamp, area};
-        if (!area.isEmpty() && t.canvas.depth() == 32) {
+        const QRect local = area.translated(-t.frameOrigin);
+        if (local.intersects(t.frame.rect()) && t.frame.depth() == 32 && t.canvas.depth() == 32) {
             // The filter reads what lies beneath in place; only an answer sharing those pixels is
             // copied before they are painted over.
-            QPoint at = area.topLeft() - t.canvasOrigin;
-            const QImage beneath(t.canvas.constScanLine(at.y()) + std::size_t(at.x()) * 4, area.width(), area.height(),
-                                 t.canvas.bytesPerLine(), t.canvas.format());
+            const bool inPlace = t.frame.rect().contains(local);
+            QImage beneath = inPlace ? QImage(t.frame.constScanLine(local.y()) + std::size_t(local.x()) * 4, area.width(),
+                                              area.height(), t.frame.bytesPerLine(), t.frame.format())
+                                     : imaging::clampExtended(t.frame, local);
+            beneath.setDevicePixelRatio(1);
+            if (t.insideGroup()) {
+                // What the group painted so far lies over the frame beneath it.
+                if (inPlace) beneath = beneath.copy();
+                QPainter under(&beneath);
+                under.drawImage(t.canvasOrigin - area.topLeft(), t.canvas);
+            }
             QImage filtered = p.backdropEffect()->filter(beneath, tree_.scale);
             if (!filtered.isNull() && filtered.constBits() == beneath.constBits()) filtered = beneath.copy();
             // A reduced answer is stretched here, once: bands then copy whole pixels of it, which

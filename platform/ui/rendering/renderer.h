@@ -34,7 +34,8 @@ struct NodeWork {
     KeptResult group, shadow, backdrop;
     bool madeGroup = false, madeShadow = false, madeBackdrop = false;
     std::optional<KeptResult> keptGroup, keptShadow, keptBackdrop;  // from the previous frame
-    bool beneathUnchanged = false;  // backdrops: nothing beneath changed since the kept result
+    // Backdrops, and groups holding them: nothing beneath changed since the kept result.
+    bool beneathUnchanged = false;
     std::once_flag transitionOnce;
     QImage transitionMix;  // a fade's two looks mixed, once for every band
 };
@@ -57,7 +58,7 @@ private:
     void paintPathShadow(const Target& target, const RenderNode& node) const;
     void paintBackdrop(const Target& target, const RenderNode& node) const;
     void paintTransition(const Target& target, const RenderNode& node) const;
-    const KeptResult& makeGroup(const RenderNode& node) const;
+    const KeptResult& makeGroup(const Target& outer, const RenderNode& node) const;
 
     const RenderTree& tree_;
     NodeWork* work_;

@@ -1,0 +1,82 @@
+#include "Velkaro/remote/message_buffer.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace velkaro {
+
+namespace {
+
+// Memory is committed in whole steps beyond the first one, and each step is faulted in with one call as
+// it is committed: the bytes are written at once anyway, and a fault per page costs more than the copy.
+constexpr qint64 commitStepBytes = qint64(1) << 20;
+
+qint64 pageBytes() {
+    static const qint64 bytes = sysconf(_SC_PAGESIZE);
+    return bytes;
+}
+
+qint64 roundedUp(qint64 value, qint64 step) { return (value + step - 1) / step * step; }
+
+// Below one step in whole pages, so a small message holds little memory.
+qint64 committedFor(qint64 bytes) { return roundedUp(bytes, bytes < commitStepBytes ? pageBytes() : commitStepBytes); }
+
+}  // namespace
+
+void AddressRangeUnmap::operator()(char* start) const { munmap(start, length); }
+
+MessageBuffer::MessageBuffer(qint64 maximumBytes) : maximumBytes_(std::max<qint64>(0, maximumBytes)) {}
+
+bool MessageBuffer::append(QByteArrayView bytes) {
+    if (bytes.isEmpty()) return true;
+    if (bytes.size() > maximumBytes_ - size_) return false;
+    if (!mapping_ && !reserve()) return false;
+    if (!commit(size_ + bytes.size())) return false;
+    std::memcpy(mapping_.get() + size_, bytes.data(), std::size_t(bytes.size()));
+    size_ += bytes.size();
+    return true;
+}
+
+void MessageBuffer::removeFront(qint64 count) {
+    count = std::clamp<qint64>(count, 0, size_);
+    if (count == 0) return;
+    size_ -= count;
+    if (size_ > 0) std::memmove(mapping_.get(), mapping_.get() + count, std::size_t(size_));
+    releaseBeyond(size_);
+}
+
+bool MessageBuffer::reserve() {
+    // Address space only: nothing is committed (nor counted against the system's commit limit) until it
+    // is made writable.
+    const std::size_t length = std::size_t(committedFor(maximumBytes_));
+    void* range = mmap(nullptr, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (range == MAP_FAILED) return false;
+    mapping_ = std::unique_ptr<char, AddressRangeUnmap>(static_cast<char*>(range), AddressRangeUnmap{length});
+    return true;
+}
+
+bool MessageBuffer::commit(qint64 bytes) {
+    if (bytes <= committed_) return true;
+    const qint64 wanted = std::min<qint64>(committedFor(bytes), qint64(mapping_.get_deleter().length));
+    char* const from = mapping_.get() + committed_;
+    const std::size_t length = std::size_t(wanted - committed_);
+    if (mprotect(from, length, PROT_READ | PROT_WRITE) != 0) return false;
+    madvise(from, length, MADV_POPULATE_WRITE);  // a head start: refused, the pages fault in one by one
+    committed_ = wanted;
+    return true;
+}
+
+void MessageBuffer::releaseBeyond(qint64 bytes) {
+    const qint64 kept = committedFor(bytes);
+    if (kept >= committed_) return;
+    // The pages go back to the system and the range back to reserved address space.
+    char* const from = mapping_.get() + kept;
+    const std::size_t length = std::size_t(committed_ - kept);
+    madvise(from, length, MADV_DONTNEED);
+    if (mprotect(from, length, PROT_NONE) == 0) committed_ = kept;
+}
+
+}  // namespace velkaro
