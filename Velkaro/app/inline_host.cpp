@@ -295,7 +295,8 @@ private:
 void readCommands(std::weak_ptr<Session> session) {
     // A larger pipe lets the host write a scene line in fewer turns; refused, the default serves.
     ::fcntl(STDIN_FILENO, F_SETPIPE_SZ, pipeSize);
-    inline_command::LineReader reader(inline_command::LineReader::fileDescriptor(STDIN_FILENO));
+    inline_command::LineReader reader(inline_command::LineReader::fileDescriptor(STDIN_FILENO),
+                                      inline_command::maximumLineLength);
     while (auto line = reader.next()) {
         auto command = inline_command::parse(std::move(*line));
         if (std::holds_alternative<inline_command::Ignored>(command)) continue;
