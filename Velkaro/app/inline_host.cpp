@@ -30,7 +30,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <cstring>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -235,7 +234,7 @@ private:
     }
 
     // Frames go out only when pixels changed: of what the renderer repainted, the rows that differ from
-    // the frame last written.
+    // the frame last written, which the buffer holds.
     void writeFrameIfChanged() {
         sinceFrame_.start();
         const QImage& image = host_->renderFrame();
@@ -243,20 +242,12 @@ private:
         for (const QRect& rect : host_->damage()) repainted |= rect;
         repainted &= image.rect();
         if (repainted.isEmpty()) return;
-        if (lastFrame_.size() != image.size() || lastFrame_.format() != image.format()) {
-            lastFrame_ = image.copy();
+        if (!wroteFrame_) {
             buffer_->writeFrame(image, image.rect());
+            wroteFrame_ = true;
             return;
         }
-        const auto rowBytes = std::size_t(image.bytesPerLine());
-        const auto differs = [&](int y) { return std::memcmp(image.constScanLine(y), lastFrame_.constScanLine(y), rowBytes) != 0; };
-        int top = repainted.top();
-        int bottom = repainted.bottom();
-        while (top <= bottom && !differs(top)) ++top;
-        while (bottom > top && !differs(bottom)) --bottom;
-        if (top > bottom) return;
-        for (int y = top; y <= bottom; ++y) std::memcpy(lastFrame_.scanLine(y), image.constScanLine(y), rowBytes);
-        buffer_->writeFrame(image, QRect(repainted.left(), top, repainted.width(), bottom - top + 1));
+        buffer_->writeChanges(image, repainted);
     }
 
 public:
@@ -272,7 +263,7 @@ private:
     std::shared_ptr<ui::EventDispatcher> dispatcher_;
     // Keeps the last frame, so each tick paints only what changed.
     std::unique_ptr<ui::OffscreenHost> host_;
-    QImage lastFrame_;
+    bool wroteFrame_ = false;
     std::shared_ptr<ScenePlayerRootViewController> root_;
     // The scene whose cues the player runs; it owns the groups they link to.
     PlayableScene playing_;
