@@ -149,7 +149,7 @@ private:
         playing_ = readPlayableScene(*unpacked);
         const auto player = ScenePlayer::sharedPlayer();
         // Lines read meanwhile are handled while the cues are prepared; a scene among them waits.
-        prepareScene(*player, playing_.cues, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
+        prepareScene(*player, playing_.cues, [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
         if (finishPreparing()) {
             report(number, QStringLiteral("prepared, not played"));
             return;
