@@ -138,20 +138,23 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
     }
 }
 
-// What a type-on picture shows: the look, the text on the page and the caption of the key whose
-// pop-up is up.
+// What a type-on picture shows: the look, the text being typed, the texts of earlier cues kept on the
+// page, and the caption of the key whose pop-up is up.
 struct TypeOnFrame {
     QString picture;
     velkaro::Appearance look;
     QString text;
+    QStringList pastTexts;
     QString litKey;
 };
 
 TypeOnFrame typeOnFrame(const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
-    TypeOnFrame frame{picture, root.player()->appearance(), {}, {}};
+    TypeOnFrame frame{picture, root.player()->appearance(), {}, {}, {}};
     const auto screen = std::dynamic_pointer_cast<velkaro::TypeOnSceneViewController>(root.currentViewController());
     if (!screen) return frame;
     frame.text = screen->textView->text();
+    for (const auto& past : screen->pastTextViews)
+        if (past->superview()) frame.pastTexts << past->text();
     if (const auto& layout = screen->keyboardViewController->layout)
         for (const auto& key : layout->keyPool())
             if (key->popupLabel() && !key->isHidden()) frame.litKey = key->popupLabel()->text();
@@ -161,7 +164,7 @@ TypeOnFrame typeOnFrame(const QString& picture, const velkaro::ScenePlayerRootVi
 // The type-on project in the os16 and the os26 look: the keyboard, its emoji page and the pads find
 // every picture they ask for, on an island phone and on one with a home button; the render presses the
 // typing key for the performer, so the pictures show each text growing by one character a press, with
-// that character's key lit, up to the whole text.
+// that character's key lit, up to the whole text, under the text of the cue before.
 TEST(SceneRenderTest, TypeOnProjectFindsEveryKeyboardPicture) {
     for (const QString device : {"iPhone16,1", "iPhone12,8"}) {
         SCOPED_TRACE(device.toStdString());
@@ -178,10 +181,15 @@ TEST(SceneRenderTest, TypeOnProjectFindsEveryKeyboardPicture) {
         EXPECT_EQ(tags.count("TypeOn"), 2);
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
 
-        const std::pair<velkaro::Appearance, QString> cues[] = {{velkaro::Appearance::os16, "Hello there!"},
-                                                                {velkaro::Appearance::os26, "See you at 9"}};
+        struct TypedCue {
+            velkaro::Appearance look;
+            QString whole;
+            QStringList kept;  // texts of earlier cues on the page
+        };
+        const TypedCue cues[] = {{velkaro::Appearance::os16, "Hello there!", {}},
+                                 {velkaro::Appearance::os26, "See you at 9", {"Hello there!"}}};
         auto frame = frames.begin();
-        for (const auto& [look, whole] : cues) {
+        for (const auto& [look, whole, kept] : cues) {
             SCOPED_TRACE(whole.toStdString());
             // The cue's own picture, before any press.
             ASSERT_NE(frame, frames.end());
@@ -192,6 +200,7 @@ TEST(SceneRenderTest, TypeOnProjectFindsEveryKeyboardPicture) {
             for (++frame; frame != frames.end() && frame->picture.contains(u'_'); ++frame) {
                 SCOPED_TRACE(frame->picture.toStdString());
                 EXPECT_EQ(frame->look, look);
+                EXPECT_EQ(frame->pastTexts, kept);
                 if (frame->text == shown) continue;  // a press that switched the page first
                 ASSERT_EQ(frame->text, whole.left(shown.size() + 1));
                 shown = frame->text;

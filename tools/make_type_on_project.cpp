@@ -1,5 +1,6 @@
 // Writes the type-on project (testdata/type-on): in the os16 and the os26 look, a type-on cue whose
-// text is typed key by key on the imitated keyboard, in a text frame below the status bar.
+// text is typed key by key on the imitated keyboard, in a text frame below the status bar; the second
+// keeps the first one's text on the page, above its own.
 //
 //   make_type_on_project OUT_FOLDER
 
@@ -31,15 +32,16 @@ void addTheme(Scene& scene, const QString& look) {
     }
 }
 
-CuePtr typeOn(const QString& text, const QString& frameType) {
+// Its text frame in percent of the screen: a band starting top percent down, with a margin at each side.
+CuePtr typeOn(const QString& text, const QString& frameType, float top, bool clearPreviousTexts) {
     auto cue = CueData::makeCueForTypeTag("TypeOn");
     if (!cue) return nullptr;
     valueOf<TextSetting>(*cue, "Hero Text")->setText(text);
     valueOf<SwitchSetting>(*cue, "Show Keyboard at Start")->setIsOn(true);
     valueOf<SwitchSetting>(*cue, "Save Previous Text List")->setIsOn(true);
+    valueOf<SwitchSetting>(*cue, "Clear Previous Texts")->setIsOn(clearPreviousTexts);
     valueOf<EnumSetting>(*cue, "Text Frame Type")->setSelectedTitle(frameType);
-    // In percent of the screen: a band under the status bar, with a margin at each side.
-    const std::pair<const char*, float> frame[] = {{"Text Frame Origin X", 5}, {"Text Frame Origin Y", 10},
+    const std::pair<const char*, float> frame[] = {{"Text Frame Origin X", 5}, {"Text Frame Origin Y", top},
                                                    {"Text Frame Size Width", 90}, {"Text Frame Size Height", 20}};
     for (const auto& [name, percent] : frame) valueOf<FloatSetting>(*cue, name)->setDefaultValue(percent);
     return cue;
@@ -65,10 +67,15 @@ int main(int argc, char** argv) {
     valueOf<TextSetting>(*data, "Scene name")->setText("A text typed key by key");
     valueOf<TextSetting>(*data, "Version")->setText("1");
 
-    const QList<std::pair<QString, QString>> looks = {{"iOS 16", "Hello there!"}, {"iOS 26", "See you at 9"}};
-    for (const auto& [look, text] : looks) {
+    struct Step {
+        QString look, text;
+        float top;
+        bool clearPreviousTexts;
+    };
+    const Step steps[] = {{"iOS 16", "Hello there!", 10, true}, {"iOS 26", "See you at 9", 16, false}};
+    for (const auto& [look, text, top, clearPreviousTexts] : steps) {
         addTheme(*scene, look);
-        auto cue = typeOn(text, "Percentage");
+        auto cue = typeOn(text, "Percentage", top, clearPreviousTexts);
         if (!cue) {
             std::printf("make_type_on_project: the catalogue has no type-on cue\n");
             return 1;

@@ -23,13 +23,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTimer>
 
 #include <cmath>
-#include <cstring>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -53,6 +53,7 @@ constexpr double windowHeight = 736.12;
 constexpr double backingScale = 2;
 constexpr double cornerRadiusPer440 = 62.83;
 constexpr int framesPerSecond = 60;
+constexpr int frameInterval = 1000 / framesPerSecond;  // ms
 constexpr int pipeSize = 1024 * 1024;
 
 // The shortest text that reads back as the same double, with ".0" on whole values.
@@ -99,7 +100,7 @@ public:
     ~Session() { QFile::remove(framePath_); }
 
     void startFrames() {
-        frameTimer_.setInterval(1000 / framesPerSecond);
+        frameTimer_.setInterval(frameInterval);
         QObject::connect(&frameTimer_, &QTimer::timeout, [weak = weak_from_this()] {
             if (const auto self = weak.lock()) self->writeFrameIfChanged();
         });
@@ -112,9 +113,11 @@ public:
             load(std::move(scene->bytes), ++sceneLines_);
         } else if (const auto* mouse = std::get_if<inline_command::Mouse>(&command)) {
             touch(*mouse);
+            frameSoon();
         } else if (const auto* key = std::get_if<inline_command::KeyDown>(&command)) {
             // As the same key from a Bluetooth remote: to whichever screen holds the key slot.
             RemoteControlServer::shared()->deliver(inline_command::keyText(key->code, key->flags, key->plain));
+            frameSoon();
         }
     }
 
@@ -146,7 +149,7 @@ private:
         playing_ = readPlayableScene(*unpacked);
         const auto player = ScenePlayer::sharedPlayer();
         // Lines read meanwhile are handled while the cues are prepared; a scene among them waits.
-        prepareScene(*player, playing_.cues, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
+        prepareScene(*player, playing_.cues, [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
         if (finishPreparing()) {
             report(number, QStringLiteral("prepared, not played"));
             return;
@@ -162,6 +165,7 @@ private:
         if (!root_) return;
         root_->showAsRoot(window_);
         root_->becomeFirstResponder();
+        frameSoon();
         // The key slot is the shown root's until it goes.
         RemoteControlServer::shared()->setCallback(
             [weak = std::weak_ptr<ScenePlayerRootViewController>(root_)](const QString& text) {
@@ -214,28 +218,36 @@ private:
         dispatcher_->handleTouch(input);
     }
 
+    // After input or a new screen, a frame without waiting for the tick, still at most one per interval;
+    // queued behind the lines already read, so a press and its lift show in one frame.
+    void frameSoon() {
+        if (frameSoon_) return;
+        frameSoon_ = true;
+        foundation::DispatchQueue::main().async([weak = weak_from_this()] {
+            const auto self = weak.lock();
+            if (!self) return;
+            self->frameSoon_ = false;
+            if (self->sinceFrame_.isValid() && self->sinceFrame_.elapsed() < frameInterval) return;  // the tick is near
+            self->writeFrameIfChanged();
+            self->frameTimer_.start();
+        });
+    }
+
     // Frames go out only when pixels changed: of what the renderer repainted, the rows that differ from
-    // the frame last written.
+    // the frame last written, which the buffer holds.
     void writeFrameIfChanged() {
+        sinceFrame_.start();
         const QImage& image = host_->renderFrame();
         QRect repainted;
         for (const QRect& rect : host_->damage()) repainted |= rect;
         repainted &= image.rect();
         if (repainted.isEmpty()) return;
-        if (lastFrame_.size() != image.size() || lastFrame_.format() != image.format()) {
-            lastFrame_ = image.copy();
+        if (!wroteFrame_) {
             buffer_->writeFrame(image, image.rect());
+            wroteFrame_ = true;
             return;
         }
-        const auto rowBytes = std::size_t(image.bytesPerLine());
-        const auto differs = [&](int y) { return std::memcmp(image.constScanLine(y), lastFrame_.constScanLine(y), rowBytes) != 0; };
-        int top = repainted.top();
-        int bottom = repainted.bottom();
-        while (top <= bottom && !differs(top)) ++top;
-        while (bottom > top && !differs(bottom)) --bottom;
-        if (top > bottom) return;
-        for (int y = top; y <= bottom; ++y) std::memcpy(lastFrame_.scanLine(y), image.constScanLine(y), rowBytes);
-        buffer_->writeFrame(image, QRect(repainted.left(), top, repainted.width(), bottom - top + 1));
+        buffer_->writeChanges(image, repainted);
     }
 
 public:
@@ -251,11 +263,13 @@ private:
     std::shared_ptr<ui::EventDispatcher> dispatcher_;
     // Keeps the last frame, so each tick paints only what changed.
     std::unique_ptr<ui::OffscreenHost> host_;
-    QImage lastFrame_;
+    bool wroteFrame_ = false;
     std::shared_ptr<ScenePlayerRootViewController> root_;
     // The scene whose cues the player runs; it owns the groups they link to.
     PlayableScene playing_;
     QTimer frameTimer_;
+    QElapsedTimer sinceFrame_;  // since the last frame was rendered
+    bool frameSoon_ = false;
     bool preparing_ = false;
     bool touching_ = false;
     std::uint64_t shownScenes_ = 0;
@@ -272,7 +286,8 @@ private:
 void readCommands(std::weak_ptr<Session> session) {
     // A larger pipe lets the host write a scene line in fewer turns; refused, the default serves.
     ::fcntl(STDIN_FILENO, F_SETPIPE_SZ, pipeSize);
-    inline_command::LineReader reader(inline_command::LineReader::fileDescriptor(STDIN_FILENO));
+    inline_command::LineReader reader(inline_command::LineReader::fileDescriptor(STDIN_FILENO),
+                                      inline_command::maximumLineLength);
     while (auto line = reader.next()) {
         auto command = inline_command::parse(std::move(*line));
         if (std::holds_alternative<inline_command::Ignored>(command)) continue;

@@ -128,8 +128,10 @@ public:
         for (int press = 1; press <= ScenePlayback::maximumKeyPresses && screen == root_->currentViewController(); ++press) {
             const auto key = screen->awaitedKey();
             if (!key) break;
-            keys_->handleKey({.key = *key, .pressed = true});
+            // A key no command takes would be asked for again and again.
+            const bool taken = keys_->handleKey({.key = *key, .pressed = true});
             keys_->handleKey({.key = *key, .pressed = false});
+            if (!taken) break;
             pump(0);
             if (runs.size() != cueRuns) break;
             const QString name = QString::asprintf("%03zu-", cueRuns - 1) + runs.back()->typeTag() + QString::asprintf("_%03d.png", press);

@@ -3,6 +3,7 @@
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/scene.h"
+#include "platform/foundation/dispatch.h"
 
 #include <atomic>
 #include <thread>
@@ -22,6 +23,8 @@ void prepareScene(ScenePlayer& player, const CueList& cues, const std::function<
     std::thread preparation([&] {
         player.prepare(cues);
         done = true;
+        // A pump that sleeps until an event comes wakes now.
+        foundation::DispatchQueue::main().async([] {});
     });
     while (!done) pump();
     preparation.join();

@@ -21,7 +21,8 @@ struct PlayableScene {
 PlayableScene readPlayableScene(const QString& folder);
 
 // Prepares cues on a background thread while the calling thread, the main one, keeps turning the main
-// queue with pump; returns when preparation is done.
+// queue with pump; returns when preparation is done. A pump may sleep until an event comes: the end of
+// preparation posts one.
 void prepareScene(ScenePlayer& player, const CueList& cues, const std::function<void()>& pump);
 
 }  // namespace velkaro

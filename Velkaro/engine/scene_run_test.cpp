@@ -1,8 +1,15 @@
 #include "Velkaro/engine/engine_test_support.h"
 
 #include "Velkaro/model/test_scene_fixture.h"
+#include "platform/foundation/dispatch.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace velkaro {
 namespace {
@@ -40,6 +47,32 @@ TEST(ScenePlaybackReadingTest, ThemeGroupsOfAReadSceneReachThePlayer) {
         EXPECT_EQ(prepared.player->time(), QString::fromLatin1(expected[i].time));
         EXPECT_EQ(prepared.player->appearance(), expected[i].look);
     }
+}
+
+// A main thread that sleeps between events while the cues are prepared is woken when preparation ends.
+TEST(ScenePlaybackReadingTest, APumpThatSleepsUntilAnEventReturnsWhenPreparationEnds) {
+    const auto player = std::make_shared<ScenePlayer>();
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool prepared = false;
+    bool woken = false;
+    // Only for a fault: a hang would otherwise end the test run.
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (finished.wait_for(lock, std::chrono::seconds(30), [&] { return prepared; })) return;
+        woken = true;
+        foundation::DispatchQueue::main().async([] {});
+    });
+    prepareScene(*player, {testing::makeCue("SetTheme", "T"), testing::makeCue("Sleep", "A")},
+                 [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
+    {
+        const std::lock_guard lock(mutex);
+        prepared = true;
+    }
+    finished.notify_all();
+    watchdog.join();
+    EXPECT_FALSE(woken);
+    EXPECT_EQ(player->restCues.size(), 2u);
 }
 
 }  // namespace

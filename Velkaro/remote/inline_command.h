@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "Velkaro/remote/scene_message.h"
 #include "platform/ui/views/host_input.h"
 
 #include <cstdint>
@@ -27,6 +28,9 @@ struct KeyDown {
     QString plain;  // the characters without modifiers; empty when absent or undecodable
 };
 using Command = std::variant<Ignored, SceneData, Mouse, KeyDown>;
+
+// The longest line the child reads: the "scene" line of the largest scene file accepted.
+constexpr qsizetype maximumLineLength = 6 + (SceneMessageAssembler::defaultMaximumBytes + 2) / 3 * 4;
 
 // One line without its line end; fields are split at spaces only (runs count as one). Takes the line
 // so that a scene's bytes are decoded in its own buffer.

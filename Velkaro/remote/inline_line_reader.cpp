@@ -23,14 +23,26 @@ LineReader::Source LineReader::fileDescriptor(int fd) {
     };
 }
 
-LineReader::LineReader(Source source) : source_(std::move(source)) {}
+LineReader::LineReader(Source source, qsizetype maximumLength)
+    : source_(std::move(source)), maximumLength_(maximumLength) {}
 
 std::optional<QByteArray> LineReader::next() {
     for (;;) {
-        if (const qsizetype end = buffer_.indexOf('\n', scanned_); end >= 0) return take(end, end + 1);
+        if (const qsizetype end = buffer_.indexOf('\n', scanned_); end >= 0) {
+            if (!dropping_ && end - start_ <= maximumLength_) return take(end, end + 1);
+            dropping_ = false;
+            start_ = scanned_ = end + 1;
+            continue;
+        }
         scanned_ = buffer_.size();
+        if (buffer_.size() - start_ > maximumLength_) {
+            // Too long already: what came of it goes, and so does the rest up to its LF.
+            dropping_ = true;
+            buffer_.clear();
+            start_ = scanned_ = 0;
+        }
         if (ended_) {
-            if (start_ == buffer_.size()) return std::nullopt;
+            if (dropping_ || start_ == buffer_.size()) return std::nullopt;
             return take(buffer_.size(), buffer_.size());
         }
         fill();
@@ -44,8 +56,9 @@ void LineReader::fill() {
         start_ = 0;
     }
     const qsizetype size = buffer_.size();
-    // Grows by doubling, so a long line is moved a few times at most.
-    if (buffer_.capacity() - size < readSize) buffer_.reserve(std::max(2 * buffer_.capacity(), size + readSize));
+    // Grows by doubling, so a long line is moved a few times at most, and never far past the maximum.
+    if (buffer_.capacity() - size < readSize)
+        buffer_.reserve(std::max(std::min(2 * buffer_.capacity(), maximumLength_ + 1), size + readSize));
     buffer_.resize(size + readSize);
     const qsizetype got = source_(buffer_.data() + size, readSize);
     buffer_.resize(size + std::max<qsizetype>(got, 0));

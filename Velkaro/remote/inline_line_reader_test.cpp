@@ -21,6 +21,8 @@ LineReader::Source pieces(QByteArray input, qsizetype piece) {
     };
 }
 
+constexpr qsizetype noLimit = 64 * 1024 * 1024;
+
 QByteArrayList allLines(LineReader& reader) {
     QByteArrayList lines;
     while (auto line = reader.next()) lines << *line;
@@ -46,20 +48,44 @@ TEST(InlineLineReaderTest, SplitsAtLineFeedsHoweverTheBytesArrive) {
         for (const qsizetype piece : {qsizetype(1), qsizetype(5), qsizetype(64 * 1024), qsizetype(16 * 1024 * 1024)}) {
             if (piece == 1 && c.input.size() > 100000) continue;
             SCOPED_TRACE(testing::Message() << c.name << ", pieces of " << piece);
-            LineReader reader(pieces(c.input, piece));
+            LineReader reader(pieces(c.input, piece), noLimit);
             EXPECT_EQ(allLines(reader), c.lines);
             EXPECT_FALSE(reader.next());  // the end stays the end
         }
     }
 }
 
+// Memory stays bounded: a line past the maximum goes, however it arrives, and the next one is read.
+TEST(InlineLineReaderTest, LinesLongerThanTheMaximumAreDropped) {
+    const struct {
+        const char* name;
+        QByteArray input;
+        qsizetype maximum;
+        QByteArrayList lines;
+    } cases[] = {
+        {"at and past the maximum", "12345678\n123456789\nab\r\n1234567\r\n", 8, {"12345678", "ab", "1234567"}},
+        {"too long at the end", "ab\n123456789", 8, {"ab"}},
+        {"many reads long", "a\n" + QByteArray(3 * 1024 * 1024, 'Q') + "\nb\n", 1024 * 1024, {"a", "b"}},
+    };
+    for (const auto& c : cases) {
+        for (const qsizetype piece : {qsizetype(1), qsizetype(3), qsizetype(64 * 1024)}) {
+            if (piece < 64 && c.input.size() > 100000) continue;
+            SCOPED_TRACE(testing::Message() << c.name << ", pieces of " << piece);
+            LineReader reader(pieces(c.input, piece), c.maximum);
+            EXPECT_EQ(allLines(reader), c.lines);
+        }
+    }
+}
+
 TEST(InlineLineReaderTest, AReadErrorEndsTheInputAfterWhatCameBefore) {
     int calls = 0;
-    LineReader reader([&calls](char* into, qsizetype) -> qsizetype {
-        if (calls++ > 0) return -1;
-        std::memcpy(into, "a\nb", 3);
-        return 3;
-    });
+    LineReader reader(
+        [&calls](char* into, qsizetype) -> qsizetype {
+            if (calls++ > 0) return -1;
+            std::memcpy(into, "a\nb", 3);
+            return 3;
+        },
+        noLimit);
     EXPECT_EQ(allLines(reader), (QByteArrayList{"a", "b"}));
 }
 
@@ -69,7 +95,7 @@ TEST(InlineLineReaderTest, ReadsAPipe) {
     const QByteArray input = "scene QUJD\nkey down 36 0 0 - -\n";
     ASSERT_EQ(::write(ends[1], input.constData(), std::size_t(input.size())), input.size());
     ::close(ends[1]);
-    LineReader reader(LineReader::fileDescriptor(ends[0]));
+    LineReader reader(LineReader::fileDescriptor(ends[0]), noLimit);
     EXPECT_EQ(allLines(reader), (QByteArrayList{"scene QUJD", "key down 36 0 0 - -"}));
     ::close(ends[0]);
 }

@@ -116,7 +116,7 @@ void RemoteFileReceiver::read(QTcpSocket* socket) {
     auto result = found->second.append(socket->readAll());
     for (const SceneMessage& message : result.messages) handleMessage(message);
     if (result.overflow) {
-        writeDiagnosticLine(QStringLiteral("scene receiver: a message larger than a scene file; connection closed"));
+        writeDiagnosticLine(QStringLiteral("scene receiver: a message larger than a scene file or than the memory left; connection closed"));
         socket->abort();
         close(socket);
     }

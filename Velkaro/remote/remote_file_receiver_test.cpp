@@ -208,6 +208,32 @@ TEST(ReceiverPortTest, TakenPortIsRetriedWithANewOne) {
     EXPECT_NE(retried->port(), taken->port());
 }
 
+// A binary plist whose data objects all share the bytes of the one long enough for the long length form:
+// their object table entries point at it.
+QByteArray everyDataNamingTheLongOne(QByteArray plist) {
+    const auto bigEndian = [&](qsizetype at, int width) {
+        quint64 value = 0;
+        for (int i = 0; i < width; ++i) value = value << 8 | quint8(plist[at + i]);
+        return value;
+    };
+    const qsizetype trailer = plist.size() - 32;
+    const int offsetSize = quint8(plist[trailer + 6]);
+    const quint64 objects = bigEndian(trailer + 8, 8);
+    const qsizetype table = qsizetype(bigEndian(trailer + 24, 8));
+    std::vector<qsizetype> dataEntries;
+    qsizetype largest = -1;
+    for (quint64 object = 0; object < objects; ++object) {
+        const qsizetype entry = table + qsizetype(object) * offsetSize;
+        const qsizetype offset = qsizetype(bigEndian(entry, offsetSize));
+        if (quint8(plist[offset]) >> 4 != 0x4) continue;
+        dataEntries.push_back(entry);
+        if ((quint8(plist[offset]) & 0x0F) == 0x0F) largest = offset;
+    }
+    for (const qsizetype entry : dataEntries)
+        for (int i = 0; i < offsetSize; ++i) plist[entry + i] = char(quint64(largest) >> (8 * (offsetSize - 1 - i)));
+    return plist;
+}
+
 TEST(SceneMessageTest, DecodesPlistValuesOnlyAndTellsWholePlistsFromParts) {
     const QByteArray message = SceneMessage::encode("Name", "bytes");
     ASSERT_TRUE(SceneMessageAssembler::isWholeBinaryPlist(message.constData(), message.size()));
@@ -226,6 +252,24 @@ TEST(SceneMessageTest, DecodesPlistValuesOnlyAndTellsWholePlistsFromParts) {
     EXPECT_FALSE(SceneMessage::decode(foundation::KeyedArchiver::archivedData(std::make_shared<Other>())));
     EXPECT_FALSE(SceneMessage::decode("bplist00"));
     EXPECT_FALSE(SceneMessage::decode(QByteArray()));
+
+    // One stored value may be named by any number of keys: a message that names its scene's bytes ten
+    // times would unfold into ten copies, and is refused; named once, the same bytes decode.
+    const QByteArray scene(100'000, 's');
+    foundation::ArchivedValueMap copies = {{"Name", QString("Copies")}, {"Data", scene}};
+    for (int copy = 1; copy < 10; ++copy) copies.emplace_back(QStringLiteral("Copy%1").arg(copy), QByteArray::number(copy));
+    foundation::KeyedArchiver archiver;
+    archiver.encodeValueMap("root", copies);
+    const QByteArray shared = everyDataNamingTheLongOne(archiver.encodedData());
+    ASSERT_LT(shared.size(), 2 * scene.size());
+    const foundation::ClassRegistry plistValues;
+    auto generous = foundation::KeyedUnarchiver::open(shared, plistValues, 20 * scene.size());
+    ASSERT_TRUE(generous) << generous.error().message.toStdString();
+    const auto unfolded = (*generous)->decodeValueMap("root");
+    ASSERT_TRUE(unfolded && unfolded->size() == 11);
+    EXPECT_EQ(unfolded->back().second, foundation::ArchivedValue(scene));
+    EXPECT_FALSE(SceneMessage::decode(shared));
+    EXPECT_EQ(SceneMessage::decode(SceneMessage::encode("Once", scene))->data, scene);
 }
 
 TEST(SceneMessageTest, AssemblerDecodesAChunkedMessageOnce) {

@@ -19,6 +19,7 @@ const QString rootKey = QStringLiteral("root");
 const QString untitledName = QStringLiteral("Untitled");
 constexpr QByteArrayView plistMagic("bplist00");
 constexpr qint64 trailerSize = 32;
+constexpr quint64 decodingSlackBytes = 64 * 1024;
 // A buffer holds few headers unless someone sends junk made of them: the oldest are forgotten.
 constexpr std::size_t maximumStarts = 64;
 
@@ -33,7 +34,10 @@ quint64 bigEndian(const char* bytes, int size) {
 std::optional<SceneMessage> SceneMessage::decode(const QByteArray& bytes) {
     // Plist values only: no class is registered, so any archived object fails the decoding.
     static const foundation::ClassRegistry plistValuesOnly;
-    auto coder = foundation::KeyedUnarchiver::open(bytes, plistValuesOnly);
+    // Any peer may send a message: its values may unfold into twice its size (texts stored as UTF-16
+    // grow when read) and no further, however often it names one stored value.
+    const quint64 allowance = 2 * quint64(bytes.size()) + decodingSlackBytes;
+    auto coder = foundation::KeyedUnarchiver::open(bytes, plistValuesOnly, allowance);
     if (!coder) return std::nullopt;
     const auto entries = (*coder)->decodeValueMap(rootKey);
     if (!entries || (*coder)->error()) return std::nullopt;

@@ -93,25 +93,56 @@ std::expected<std::unique_ptr<InlineFrameBuffer>, FrameBufferError> InlineFrameB
     return buffer;
 }
 
-void InlineFrameBuffer::writeFrame(const QImage& image, const QRect& damage) {
-    if (!writable_ || !map_) return;
+QImage InlineFrameBuffer::fitted(const QImage& image) const {
+    const int width = int(readU32(map_, widthOffset));
+    const int height = int(readU32(map_, heightOffset));
+    QImage frame = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (frame.width() != width || frame.height() != height)
+        frame = frame.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return frame;
+}
+
+void InlineFrameBuffer::publish(const QImage& frame, int first, int last, const QRect& damage) {
     const std::uint32_t width = readU32(map_, widthOffset);
     const std::uint32_t height = readU32(map_, heightOffset);
     const std::uint32_t stride = readU32(map_, strideOffset);
-    QImage frame = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (frame.width() != int(width) || frame.height() != int(height))
-        frame = frame.scaled(int(width), int(height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     auto sequence = sequenceOf(map_);
     const std::uint64_t start = sequence.load(std::memory_order_relaxed) | 1;  // odd: being written
     sequence.store(start, std::memory_order_release);
-    for (std::uint32_t row = 0; row < height; ++row)
-        std::memcpy(map_ + pixelOffset + std::size_t(row) * stride, frame.constScanLine(int(row)), std::size_t(width) * 4);
+    for (int row = first; row <= last; ++row)
+        std::memcpy(map_ + pixelOffset + std::size_t(row) * stride, frame.constScanLine(row), std::size_t(width) * 4);
     const QRect clipped = damage.intersected(QRect(0, 0, int(width), int(height)));
     writeU32(map_, damageOffset, std::uint32_t(clipped.x()));
     writeU32(map_, damageOffset + 4, std::uint32_t(clipped.y()));
     writeU32(map_, damageOffset + 8, std::uint32_t(clipped.width()));
     writeU32(map_, damageOffset + 12, std::uint32_t(clipped.height()));
     sequence.store(start + 1, std::memory_order_release);
+}
+
+void InlineFrameBuffer::writeFrame(const QImage& image, const QRect& damage) {
+    if (!writable_ || !map_) return;
+    const QImage frame = fitted(image);
+    publish(frame, 0, frame.height() - 1, damage);
+}
+
+QRect InlineFrameBuffer::writeChanges(const QImage& image, const QRect& repainted) {
+    if (!writable_ || !map_) return {};
+    const QImage frame = fitted(image);
+    const QRect area = repainted & frame.rect();
+    if (area.isEmpty()) return {};
+    const std::size_t stride = readU32(map_, strideOffset);
+    const std::size_t rowBytes = std::size_t(frame.width()) * 4;
+    const auto differs = [&](int row) {
+        return std::memcmp(map_ + pixelOffset + std::size_t(row) * stride, frame.constScanLine(row), rowBytes) != 0;
+    };
+    int top = area.top();
+    int bottom = area.bottom();
+    while (top <= bottom && !differs(top)) ++top;
+    while (bottom > top && !differs(bottom)) --bottom;
+    if (top > bottom) return {};
+    const QRect damage(area.left(), top, area.width(), bottom - top + 1);
+    publish(frame, top, bottom, damage);
+    return damage;
 }
 
 std::expected<std::unique_ptr<InlineFrameBuffer>, FrameBufferError> InlineFrameBuffer::open(const QString& path) {

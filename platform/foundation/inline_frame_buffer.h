@@ -52,6 +52,10 @@ public:
                                                                                       int height);
     // Copies the image (converted to premultiplied ARGB32 of the buffer's size) and the damage.
     void writeFrame(const QImage& image, const QRect& damage);
+    // For a writer whose buffer holds its own last frame: of the repainted area, the rows that differ
+    // from the buffer become the new frame's damage and only they are copied. The damage written; empty,
+    // and no new frame, when nothing differs.
+    QRect writeChanges(const QImage& image, const QRect& repainted);
 
     // Reader: maps an existing regular file of this user, without following links.
     static std::expected<std::unique_ptr<InlineFrameBuffer>, FrameBufferError> open(const QString& path);
@@ -64,6 +68,10 @@ public:
 private:
     InlineFrameBuffer(int fd, bool writable);
     bool remap(std::size_t size);
+    // The image as the buffer holds frames: premultiplied ARGB32 of its size.
+    QImage fitted(const QImage& image) const;
+    // Copies rows first to last of the fitted frame and publishes it with the damage.
+    void publish(const QImage& frame, int first, int last, const QRect& damage);
 
     int fd_ = -1;
     bool writable_ = false;

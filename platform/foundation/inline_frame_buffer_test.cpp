@@ -54,6 +54,34 @@ TEST(InlineFrameBufferTest, WrittenFrameReadsBackWithHeaderAndGrowingSequence) {
     EXPECT_EQ(quint8(bytes[20]), 1) << "premultiplied BGRA";
 }
 
+// Only rows that differ from the frame in the buffer are written; an unchanged frame is none.
+TEST(InlineFrameBufferTest, ChangesWriteOnlyTheRowsThatDiffer) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.frame"));
+    auto writer = InlineFrameBuffer::create(path, 6, 4);
+    ASSERT_TRUE(writer);
+    auto reader = InlineFrameBuffer::open(path);
+    ASSERT_TRUE(reader);
+    QImage frame = filled(6, 4, qRgb(255, 0, 0));
+    (*writer)->writeFrame(frame, frame.rect());
+    EXPECT_EQ((*writer)->writeChanges(frame, frame.rect()), QRect());
+    EXPECT_EQ((*reader)->header()->sequence, 2u);
+
+    frame.setPixel(4, 1, qRgb(0, 0, 255));
+    frame.setPixel(0, 2, qRgb(0, 255, 0));
+    EXPECT_EQ((*writer)->writeChanges(frame, QRect(0, 0, 6, 99)), QRect(0, 1, 6, 2));
+    auto changed = (*reader)->readFrame(2);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->second.sequence, 4u);
+    EXPECT_EQ(changed->second.damage, QRect(0, 1, 6, 2));
+    EXPECT_TRUE(changed->first == frame);
+
+    // Outside what was repainted nothing is looked at.
+    frame.setPixel(0, 3, qRgb(0, 0, 255));
+    EXPECT_EQ((*writer)->writeChanges(frame, QRect(0, 0, 6, 3)), QRect());
+    EXPECT_FALSE((*reader)->readFrame(4));
+}
+
 // Damaged or hostile files: a reader answers no frame, never reads past the file.
 TEST(InlineFrameBufferTest, DamagedHeadersAndTornFramesGiveNoFrame) {
     QTemporaryDir dir;

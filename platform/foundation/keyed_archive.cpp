@@ -43,7 +43,6 @@ constexpr quint64 maximumPlistNodes = 2'000'000;
 // What one decoding may unfold into, counted at every use: one stored list or text can be named
 // by any number of objects, and each use copies it. Far above any real project.
 constexpr quint64 maximumDecodedElements = 4'000'000;
-constexpr quint64 maximumDecodedBytes = 512ull << 20;
 
 // The archiver reserves keys that start with "$"; such a coder key gets one more "$".
 QByteArray storedKey(const QString& key) {
@@ -370,7 +369,7 @@ struct KeyedUnarchiver::State {
 
     std::map<QString, quint64> allowancesSpent;
     quint64 elementsLeft = maximumDecodedElements;
-    quint64 bytesLeft = maximumDecodedBytes;
+    quint64 bytesLeft = 0;
 
     bool failed() const { return error.has_value(); }
 
@@ -547,14 +546,17 @@ std::unexpected<ArchiveError> archiveError(const QString& message) {
 }  // namespace
 
 std::expected<std::unique_ptr<KeyedUnarchiver>, ArchiveError> KeyedUnarchiver::open(const QByteArray& data,
-                                                                                    const ClassRegistry& registry) {
+                                                                                    const ClassRegistry& registry,
+                                                                                    quint64 maximumDecodedBytes) {
     if (data.isEmpty() || static_cast<quint64>(data.size()) > std::numeric_limits<uint32_t>::max())
         return archiveError(QStringLiteral("not a property list"));
-    if (!plistWithinLimits(data, maximumPlistDepth, maximumPlistNodes))
-        return archiveError(QStringLiteral("malformed or too deeply nested property list"));
+    // The reader's own tree counts against the allowance too: it copies a shared text or data at every use.
+    if (!plistWithinLimits(data, maximumPlistDepth, maximumPlistNodes, maximumDecodedBytes))
+        return archiveError(QStringLiteral("malformed, too deeply nested or too large property list"));
 
     std::unique_ptr<KeyedUnarchiver> coder(new KeyedUnarchiver());
     State& state = *coder->state_;
+    state.bytesLeft = maximumDecodedBytes;
     plist_t archive = nullptr;
     plist_from_memory(data.constData(), static_cast<uint32_t>(data.size()), &archive);
     state.archive.reset(archive);

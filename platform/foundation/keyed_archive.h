@@ -107,10 +107,13 @@ public:
 
     // Decodes the root object of archive bytes (binary or XML plist).
     static std::expected<CodingPtr, ArchiveError> unarchive(const QByteArray& data, const ClassRegistry& registry);
+    // The bytes of texts and data one decoding may unfold into, every use of a shared one counted.
+    static constexpr quint64 defaultMaximumDecodedBytes = 512ull << 20;
+
     // Opens an archive for reading its top-level keys (a root that is a list, URL or dictionary).
     // The registry must outlive the unarchiver. Check error() after decoding.
-    static std::expected<std::unique_ptr<KeyedUnarchiver>, ArchiveError> open(const QByteArray& data,
-                                                                               const ClassRegistry& registry);
+    static std::expected<std::unique_ptr<KeyedUnarchiver>, ArchiveError> open(
+        const QByteArray& data, const ClassRegistry& registry, quint64 maximumDecodedBytes = defaultMaximumDecodedBytes);
     // The first fault met so far, if any.
     std::optional<ArchiveError> error() const;
 

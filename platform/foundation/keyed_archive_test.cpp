@@ -548,6 +548,17 @@ TEST(KeyedArchive, DictionaryOfPlainValuesAndData) {
     EXPECT_FALSE((*coder)->decodeData("root").has_value());
     EXPECT_FALSE((*coder)->decodeObjectMap("root").has_value());  // plain values are not objects
 
+    // The bytes a decoding may unfold into are the caller's to choose.
+    const QByteArray large = [] {
+        KeyedArchiver archiver;
+        archiver.encodeValueMap("root", {{"Data", QByteArray(3000, 'd')}});
+        return archiver.encodedData();
+    }();
+    EXPECT_FALSE(KeyedUnarchiver::open(large, registry, 2000).has_value());
+    auto allowed = KeyedUnarchiver::open(large, registry, 8000);
+    ASSERT_TRUE(allowed.has_value());
+    EXPECT_TRUE((*allowed)->decodeValueMap("root").has_value());
+
     // A receiver knows a message is complete when the bytes so far decode.
     for (qsizetype length = 0; length < message.size(); ++length) {
         auto partial = KeyedUnarchiver::open(message.left(length), registry);

@@ -18,7 +18,7 @@ class BinaryPlist {
 public:
     explicit BinaryPlist(const QByteArray& data) : data_(data) {}
 
-    bool within(int maximumDepth, quint64 maximumNodes) {
+    bool within(int maximumDepth, quint64 maximumNodes, quint64 maximumBytes) {
         if (!readTrailer()) return false;
         // Objects are measured by where they are stored: table entries that share bytes share a
         // measure, so shared containers cost their size once here, however often they are used.
@@ -26,6 +26,7 @@ public:
             bool visiting = true;
             int height = 0;       // levels from here down, itself included
             quint64 nodes = 0;    // nodes of the tree the reader builds from here, counting every use
+            quint64 bytes = 0;    // bytes of its texts and data, counting every use
         };
         std::unordered_map<quint64, Measure> measures;
         struct Frame {
@@ -34,27 +35,32 @@ public:
             size_t next = 0;
             int deepestChild = 0;
             quint64 nodes = 1;
+            quint64 bytes = 0;
         };
         std::vector<Frame> stack;
         const auto enter = [&](quint64 object) {
             const std::optional<quint64> offset = offsetOf(object);
             if (!offset) return false;
             std::optional<std::vector<quint64>> children = childrenAt(*offset);
-            if (!children) return false;
+            const std::optional<quint64> bytes = payloadBytesAt(*offset);
+            if (!children || !bytes || *bytes > maximumBytes) return false;
             measures[*offset] = Measure{};
-            stack.push_back(Frame{*offset, std::move(*children)});
+            stack.push_back(Frame{*offset, std::move(*children), 0, 0, 1, *bytes});
             return static_cast<int>(stack.size()) <= maximumDepth;
         };
         const auto addMeasure = [&](Frame& frame, const Measure& child) {
             frame.deepestChild = std::max(frame.deepestChild, child.height);
             frame.nodes = std::min(frame.nodes + child.nodes, maximumNodes + 1);
+            // Every measure so far is within maximumBytes, so the sum cannot wrap.
+            if (child.bytes > maximumBytes - frame.bytes) return false;
+            frame.bytes += child.bytes;
             return static_cast<int>(stack.size()) + child.height <= maximumDepth && frame.nodes <= maximumNodes;
         };
         if (!enter(topObject_)) return false;
         while (!stack.empty()) {
             Frame& frame = stack.back();
             if (frame.next == frame.children.size()) {
-                const Measure finished{false, frame.deepestChild + 1, frame.nodes};
+                const Measure finished{false, frame.deepestChild + 1, frame.nodes, frame.bytes};
                 measures[frame.offset] = finished;
                 stack.pop_back();
                 if (!stack.empty() && !addMeasure(stack.back(), finished)) return false;
@@ -113,14 +119,15 @@ private:
         return offset;
     }
 
-    // The objects a container refers to; empty for any other object; nullopt when malformed.
-    std::optional<std::vector<quint64>> childrenAt(quint64 offset) const {
-        const auto marker = static_cast<unsigned char>(data_[static_cast<qsizetype>(offset)]);
-        const int kind = marker >> 4;
-        const bool isArrayOrSet = kind == 0xA || kind == 0xC;
-        const bool isDict = kind == 0xD;
-        if (!isArrayOrSet && !isDict) return std::vector<quint64>();
-        quint64 count = marker & 0x0F;
+    int kindAt(quint64 offset) const { return static_cast<unsigned char>(data_[static_cast<qsizetype>(offset)]) >> 4; }
+
+    struct Count {
+        quint64 count;
+        quint64 position;  // where the object's contents start
+    };
+    // The element or length count of the object at offset: the marker's low half, or the integer after it.
+    std::optional<Count> countAt(quint64 offset) const {
+        quint64 count = static_cast<unsigned char>(data_[static_cast<qsizetype>(offset)]) & 0x0F;
         quint64 position = offset + 1;
         if (count == 0x0F) {
             const std::optional<quint64> lengthMarker = readUnsigned(position, 1);
@@ -131,6 +138,28 @@ private:
             count = *length;
             position += 1 + static_cast<quint64>(width);
         }
+        return Count{count, position};
+    }
+
+    // The bytes the reader copies out of a data or text object (a UTF-16 text becomes up to three
+    // bytes a unit); none for any other object; nullopt when the object cannot hold them.
+    std::optional<quint64> payloadBytesAt(quint64 offset) const {
+        const int kind = kindAt(offset);
+        if (kind != 0x4 && kind != 0x5 && kind != 0x6) return quint64(0);
+        const std::optional<Count> length = countAt(offset);
+        if (!length || length->count > size()) return std::nullopt;
+        return kind == 0x6 ? length->count * 3 : length->count;
+    }
+
+    // The objects a container refers to; empty for any other object; nullopt when malformed.
+    std::optional<std::vector<quint64>> childrenAt(quint64 offset) const {
+        const int kind = kindAt(offset);
+        const bool isArrayOrSet = kind == 0xA || kind == 0xC;
+        const bool isDict = kind == 0xD;
+        if (!isArrayOrSet && !isDict) return std::vector<quint64>();
+        const std::optional<Count> elements = countAt(offset);
+        if (!elements) return std::nullopt;
+        const auto [count, position] = *elements;
         const quint64 references = isDict ? count * 2 : count;
         if (count > size() || references > (size() - position) / static_cast<quint64>(referenceSize_)) return std::nullopt;
         std::vector<quint64> children;
@@ -164,9 +193,9 @@ bool xmlNestingWithin(const QByteArray& data, int maximumDepth) {
 
 }  // namespace
 
-bool plistWithinLimits(const QByteArray& data, int maximumDepth, quint64 maximumNodes) {
+bool plistWithinLimits(const QByteArray& data, int maximumDepth, quint64 maximumNodes, quint64 maximumBytes) {
     // XML has no shared objects, so its tree is never larger than its text.
-    if (data.startsWith(binaryMagic)) return BinaryPlist(data).within(maximumDepth, maximumNodes);
+    if (data.startsWith(binaryMagic)) return BinaryPlist(data).within(maximumDepth, maximumNodes, maximumBytes);
     return xmlNestingWithin(data, maximumDepth);
 }
 

@@ -76,6 +76,21 @@ QByteArray sharedFanOut(int width) {
     return binaryPlist({arrayObject(toShared), arrayObject(toLeaf), QByteArray("\x51x", 2)}, table);
 }
 
+// A top array of `uses` references to one shared leaf object.
+QByteArray sharedLeaf(int uses, const QByteArray& leaf) {
+    return binaryPlist({arrayObject(std::vector<quint64>(static_cast<size_t>(uses), 1)), leaf}, {0, 1});
+}
+
+// A data (0x4), ASCII text (0x5) or UTF-16 text (0x6) object of `length` units, with the long length form.
+QByteArray leafObject(int kind, quint64 length) {
+    QByteArray object;
+    object.append(static_cast<char>(kind << 4 | 0x0F));
+    object.append('\x13');
+    appendBigEndian(object, length, 8);
+    object.append(QByteArray(static_cast<qsizetype>(length * (kind == 0x6 ? 2 : 1)), 'v'));
+    return object;
+}
+
 QByteArray xmlArrays(int depth, const QByteArray& inner = QByteArray()) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">" + QByteArray("<array>").repeated(depth) + inner +
            QByteArray("</array>").repeated(depth) + "</plist>";
@@ -92,6 +107,36 @@ TEST(PlistLimits, MeasuresBinaryNesting) {
 TEST(PlistLimits, CountsEveryUseOfASharedContainer) {
     EXPECT_TRUE(plistWithinLimits(sharedFanOut(100), 32, 20000));
     EXPECT_FALSE(plistWithinLimits(sharedFanOut(100), 32, 10000));
+}
+
+// One stored data or text named many times is copied at every use: its bytes count at every use.
+TEST(PlistLimits, CountsEveryUseOfSharedTextsAndData) {
+    struct Case {
+        const char* name;
+        QByteArray plist;
+        quint64 bytes;  // what the reader would copy
+    };
+    const Case cases[] = {
+        {"data used once", sharedLeaf(1, leafObject(0x4, 4000)), 4000},
+        {"data used 500 times", sharedLeaf(500, leafObject(0x4, 4000)), 2'000'000},
+        {"text used 500 times", sharedLeaf(500, leafObject(0x5, 4000)), 2'000'000},
+        {"UTF-16 text used 10 times", sharedLeaf(10, leafObject(0x6, 4000)), 120'000},
+        {"data at the top", binaryPlist({leafObject(0x4, 4000)}, {0}), 4000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(plistWithinLimits(c.plist, 32, manyNodes, c.bytes)) << c.name;
+        EXPECT_FALSE(plistWithinLimits(c.plist, 32, manyNodes, c.bytes - 1)) << c.name;
+    }
+    // A data object whose length runs past the file is refused, whatever the bound.
+    QByteArray overlong = binaryPlist({leafObject(0x4, 10)}, {0});
+    overlong.replace(10, 8, QByteArray("\x00\x00\x00\x01\x00\x00\x00\x00", 8));
+    EXPECT_FALSE(plistWithinLimits(overlong, 32, manyNodes));
+
+    // A megabyte that unfolds into 600: refused before the reader copies it.
+    const ClassRegistry registry;
+    const auto bomb = KeyedUnarchiver::unarchive(sharedLeaf(600, leafObject(0x4, 1 << 20)), registry);
+    ASSERT_FALSE(bomb.has_value());
+    EXPECT_TRUE(bomb.error().message.contains("too large")) << bomb.error().message.toStdString();
 }
 
 TEST(PlistLimits, RefusesBinaryCyclesAndBrokenTables) {

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memcpy(into, input.constData() + offset, std::size_t(count));
         offset += count;
         return count;
-    });
+    }, velkaro::inline_command::maximumLineLength);
     QByteArrayList expected = input.split('\n');
     if (expected.last().isEmpty()) expected.removeLast();
     for (QByteArray& line : expected)

@@ -3,6 +3,7 @@
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/keyboard/keyboard_emoji_page.h"
+#include "Velkaro/model/file_settings.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/touch_injector.h"
@@ -181,6 +182,38 @@ TEST_F(TypeOnSceneTest, EarlierTextsStayUnderTheNextUnlessClearedAndLocalControl
     EXPECT_TRUE(screen->pastTextViews.empty());
     EXPECT_FALSE(first->superview());
     EXPECT_FALSE(screen->isShownKeyboard);
+}
+
+// The key the screen asks for, pressed as a hardware key comes in, slides the keyboard in, types every
+// text of the list and moves from one to the next; after the last text the screen asks for nothing, so
+// the end of the step is left to the next command.
+TEST_F(TypeOnSceneTest, TheKeyItAsksForTypesEveryTextOfTheList) {
+    const auto cue = makeCue("TypeOn", "A",
+                             {setting("Text List", R"({"TypeID": "TextFileSetting", "FileName": "texts.txt"})"),
+                              setting("Save Previous Text List", toggle(true)), setting("Enable Free Input", toggle(false))});
+    const auto list = std::dynamic_pointer_cast<TextFileSetting>(cue->settingsByName().at("Text List"));
+    ASSERT_TRUE(list);
+    list->path = folder.write("texts.txt", "Hi\nyo\n");
+    PreparedScene scene({cue, makeCue("TypeOn", "B")});
+    const auto window = showInWindow(scene);
+    scene.root->becomeFirstResponder();
+    scene.start();
+    scene.pump(1);
+    const auto screen = shown(scene);
+    ASSERT_TRUE(screen);
+    const auto keys = ui::EventDispatcher::create(window);
+    QStringList shown;
+    while (const auto key = screen->awaitedKey()) {
+        ASSERT_LT(shown.size(), 20);
+        EXPECT_EQ(*key, Qt::Key_Down);
+        keys->handleKey({.key = *key, .pressed = true});
+        keys->handleKey({.key = *key, .pressed = false});
+        scene.pump(0.25);
+        shown << screen->textView->text();
+    }
+    // The first press slides the keyboard in; the one after "Hi" loads the next text under it.
+    EXPECT_EQ(shown, QStringList({"", "H", "Hi", "Hi\n", "Hi\ny", "Hi\nyo"}));
+    EXPECT_EQ(scene.current(), "A");
 }
 
 TEST_F(TypeOnSceneTest, KeyboardOptionsAndAnUnusableTextFrame) {
