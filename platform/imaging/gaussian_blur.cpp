@@ -137,7 +137,7 @@ std::array<int, 3> boxRadii(double sigma) {
 // `margin` clamped copies of its end pixels on both sides, so successive passes see the source's
 // clamped extension rather than their own blurred edges.
 template <typename Pass>
-void separable(Planes& planes, int margin, Pass pass) {
+void separable(Planes& planes, int margin, Pass pass, bool rowsOnly = false) {
     auto run = [&](int lines, int count, std::size_t lineStep, std::size_t pixelStep) {
         forLines(lines, qsizetype(lines) * count, [&](int begin, int end) {
             Line line, scratch;
@@ -152,7 +152,27 @@ void separable(Planes& planes, int margin, Pass pass) {
         });
     };
     run(planes.height, planes.width, std::size_t(planes.width) * 4, 4);
-    run(planes.width, planes.height, 4, std::size_t(planes.width) * 4);
+    if (!rowsOnly) run(planes.width, planes.height, 4, std::size_t(planes.width) * 4);
+}
+
+// The kernel down the columns, a whole row at a time: each output row is the weighted sum of the
+// rows around it (clamped at the top and bottom), one straight multiply-add over contiguous floats
+// per tap instead of a strided copy of every column.
+void convolveColumns(Planes& planes, const std::vector<float>& weights) {
+    const int radius = static_cast<int>(weights.size() / 2);
+    const std::vector<float> source = planes.values;
+    const std::size_t rowFloats = std::size_t(planes.width) * 4;
+    forLines(planes.height, qsizetype(planes.width) * planes.height, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            float* out = planes.row(y);
+            std::fill(out, out + rowFloats, 0.0f);
+            for (std::size_t k = 0; k < weights.size(); ++k) {
+                const float w = weights[k];
+                const float* in = source.data() + std::size_t(std::clamp(y + int(k) - radius, 0, planes.height - 1)) * rowFloats;
+                for (std::size_t j = 0; j < rowFloats; ++j) out[j] += w * in[j];
+            }
+        }
+    });
 }
 
 // Below this sigma the sampled kernel is cheap and more exact than boxes.
@@ -166,7 +186,9 @@ QImage gaussianBlur(const QImage& image, double sigma) {
     Planes planes = toPlanes(image);
     if (sigma < kernelSigmaLimit) {
         const std::vector<float> kernel = sampledKernel(sigma);
-        separable(planes, static_cast<int>(kernel.size() / 2), [&](Line& line, Line& scratch) { convolveLine(line, scratch, kernel); });
+        separable(
+            planes, static_cast<int>(kernel.size() / 2), [&](Line& line, Line& scratch) { convolveLine(line, scratch, kernel); }, true);
+        convolveColumns(planes, kernel);
     } else {
         const std::array<int, 3> radii = boxRadii(sigma);
         separable(planes, radii[0] + radii[1] + radii[2], [&](Line& line, Line& scratch) {
