@@ -356,11 +356,15 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
             }
             QImage filtered = p.backdropEffect()->filter(beneath, tree_.scale);
             if (!filtered.isNull() && filtered.constBits() == beneath.constBits()) filtered = beneath.copy();
-            // A reduced answer for the frame's bands is stretched here, once: they then copy whole
-            // pixels of it, which the raster engine does alike however a band's clip cuts it. A
-            // group, whose strips lie the same way in every frame, draws it scaled as it paints.
-            if (!filtered.isNull() && filtered.size() != area.size() && !t.insideGroup())
-                filtered = imaging::bilinearStretched(filtered, area.size());
+            // A reduced answer is stretched here, once: bands and strips then copy whole pixels of
+            // it, which the raster engine does alike however a clip cuts it, and without handing
+            // scaled spans to threads of its own. Made ahead of a group's strips, the stretch's
+            // rows are shared out among the strips' threads.
+            if (!filtered.isNull() && filtered.size() != area.size()) {
+                const QRectF whole(QPointF(0, 0), QSizeF(filtered.size()));
+                filtered = t.canvasEmpty && run_ ? imaging::bilinearStretched(filtered, whole, area.size(), rowSplitter())
+                                                 : imaging::bilinearStretched(filtered, area.size());
+            }
             made.image = std::move(filtered);
         }
         w.backdrop = std::move(made);
@@ -375,9 +379,7 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
     painter.save();
     clipToShape(painter, *node.look);
     painter.resetTransform();
-    if (backdrop.image.size() == backdrop.rect.size()) painter.drawImage(backdrop.rect.topLeft() - t.origin, backdrop.image);
-    else if (t.insideGroup()) painter.drawImage(QRectF(backdrop.rect.translated(-t.origin)), backdrop.image);
-    else painter.drawImage(backdrop.rect.topLeft() - t.origin, imaging::bilinearStretched(backdrop.image, backdrop.rect.size()));
+    painter.drawImage(backdrop.rect.topLeft() - t.origin, backdrop.image);
     painter.restore();
 }
 
