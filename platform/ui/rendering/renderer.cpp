@@ -169,6 +169,8 @@ namespace {
 
 // Groups painted in strips take this many rows a strip, as the frame's bands do.
 constexpr int rowsPerStrip = 64;
+// Shadows a group keeps for the sub-pixel placements it had lately.
+constexpr std::size_t mostRecentShadows = 3;
 
 // Whether a node puts pixels of its own into the group it is painted in.
 bool paintsOwnPixels(const RenderNode& node, const RenderNode& group) {
@@ -262,11 +264,21 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 ShadowGeometry g = shadowGeometry(p, node.deviceTransform);
                 made.shadowStamp = groupShadowStamp(p, g);
                 // A moved group whose colours alone changed (a backdrop inside it) casts the same
-                // shadow: the shadow's blur is the costly part of a dragged banner's frame.
-                const std::optional<KeptResult>& kept = w.keptGroup;
-                if (kept && !kept->shadow.isNull() && kept->shadowStamp == made.shadowStamp && sameAlpha(kept->image, buffer))
-                    made.shadow = kept->shadow;
-                else made.shadow = shadowImage(buffer, p, g, inParallel ? rowSplitter() : imaging::RowSplitter{});
+                // shadow, and so does one back at a sub-pixel placement it had lately: the shadow's
+                // blur is the costly part of a dragged banner's frame.
+                std::vector<CastShadow> recent = w.keptGroup ? w.keptGroup->recentShadows : std::vector<CastShadow>{};
+                const auto same = std::find_if(recent.begin(), recent.end(), [&](const CastShadow& c) {
+                    return c.stamp == made.shadowStamp && sameAlpha(c.picture, buffer);
+                });
+                if (same != recent.end()) {
+                    made.shadow = same->shadow;
+                    recent.erase(same);
+                } else {
+                    made.shadow = shadowImage(buffer, p, g, inParallel ? rowSplitter() : imaging::RowSplitter{});
+                    if (recent.size() >= mostRecentShadows) recent.pop_back();
+                }
+                recent.insert(recent.begin(), CastShadow{buffer, made.shadow, made.shadowStamp});
+                made.recentShadows = std::move(recent);
                 made.shadowAt = QPointF(rect.topLeft() - QPoint(g.pad, g.pad)) + g.offset;
             }
             made.image = std::move(buffer);
