@@ -1,27 +1,16 @@
 #include "Velkaro/model/decoded_image_cache.h"
 
 #include "testsupport/temp_folder.h"
-
-#include <QBuffer>
+#include "testsupport/test_images.h"
 
 #include <gtest/gtest.h>
 
 namespace velkaro {
 namespace {
 
-QByteArray png(int side, QRgb color) {
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 TEST(DecodedImageCacheTest, AScopeDecodesEachFileOnceWhileItStaysTheSame) {
     const testsupport::TempFolder folder;
-    const QString path = folder.write("picture.png", png(4, qRgb(255, 0, 0)));
+    const QString path = folder.write("picture.png", testsupport::solidPng(4, qRgb(255, 0, 0)));
     // Without a scope every call decodes.
     EXPECT_NE(DecodedImageCache::decode(path).cacheKey(), DecodedImageCache::decode(path).cacheKey());
     {
@@ -35,14 +24,14 @@ TEST(DecodedImageCacheTest, AScopeDecodesEachFileOnceWhileItStaysTheSame) {
         // The inner scope's end keeps what the outer one holds.
         EXPECT_EQ(DecodedImageCache::decode(path).cacheKey(), first.cacheKey());
         // A changed file is decoded again.
-        folder.write("picture.png", png(6, qRgb(0, 0, 255)));
+        folder.write("picture.png", testsupport::solidPng(6, qRgb(0, 0, 255)));
         const QImage changed = DecodedImageCache::decode(path);
         EXPECT_EQ(changed.size(), QSize(6, 6));
         EXPECT_EQ(changed.pixel(0, 0), qRgb(0, 0, 255));
         // Nothing that does not decode is kept.
         const QString broken = folder.write("broken.png", "not a picture");
         EXPECT_TRUE(DecodedImageCache::decode(broken).isNull());
-        folder.write("broken.png", png(5, qRgb(0, 255, 0)));
+        folder.write("broken.png", testsupport::solidPng(5, qRgb(0, 255, 0)));
         EXPECT_EQ(DecodedImageCache::decode(broken).size(), QSize(5, 5));
         EXPECT_TRUE(DecodedImageCache::decode(QString()).isNull());
     }

@@ -19,8 +19,8 @@
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/controls/text_field.h"
+#include "testsupport/test_images.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QFile>
@@ -80,15 +80,7 @@ protected:
         stack = std::make_unique<testing::ScreenStack>(list);
     }
 
-    static QByteArray png() {
-        QImage image(4, 4, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    }
+    static QByteArray png() { return testsupport::solidPng(4, qRgb(255, 0, 0)); }
 
     int row(const QString& name) const {
         for (int index = 0; index < int(cue->settings.size()); ++index) {

@@ -1,35 +1,25 @@
 #include "platform/ui/images/asset_catalog.h"
 
 #include "testsupport/temp_folder.h"
+#include "testsupport/test_images.h"
 
-#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace ui {
 namespace {
 
-QByteArray png(int size, QRgb color) {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 class AssetCatalogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder.write("icon@3x.png", png(30, qRgb(255, 0, 0)));
-        folder.write("icon_dark.png", png(10, qRgb(0, 0, 255)));
-        folder.write("badge_os26.png", png(4, qRgb(0, 255, 0)));
-        folder.write("badge.png", png(4, qRgb(9, 9, 9)));
+        folder.write("icon@3x.png", testsupport::solidPng(30, qRgb(255, 0, 0)));
+        folder.write("icon_dark.png", testsupport::solidPng(10, qRgb(0, 0, 255)));
+        folder.write("badge_os26.png", testsupport::solidPng(4, qRgb(0, 255, 0)));
+        folder.write("badge.png", testsupport::solidPng(4, qRgb(9, 9, 9)));
         folder.write("shape.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"4\" viewBox=\"0 0 8 4\">"
                                   "<rect width=\"8\" height=\"4\" fill=\"#00ff00\"/></svg>");
         folder.write("broken.png", "not a png");
-        second.write("icon.png", png(5, qRgb(1, 1, 1)));
-        second.write("only_second.png", png(2, qRgb(1, 1, 1)));
+        second.write("icon.png", testsupport::solidPng(5, qRgb(1, 1, 1)));
+        second.write("only_second.png", testsupport::solidPng(2, qRgb(1, 1, 1)));
         catalog.addFolder(folder.path());
         catalog.addFolder(second.path());
     }
