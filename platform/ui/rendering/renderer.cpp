@@ -167,8 +167,9 @@ void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
 
 namespace {
 
-// Groups painted in strips take this many rows a strip, as the frame's bands do.
-constexpr int rowsPerStrip = 64;
+// Groups painted in strips take this many rows a strip: a banner's few hundred rows then keep
+// every thread busy. The strips lie the same way in the group in every frame.
+constexpr int rowsPerStrip = 16;
 // Shadows a group keeps for the sub-pixel placements it had lately.
 constexpr std::size_t mostRecentShadows = 3;
 
