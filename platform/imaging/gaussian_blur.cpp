@@ -74,24 +74,6 @@ QImage toImage(Planes& planes, qreal devicePixelRatio) {
 // A line of pixels copied out of the planes: four floats per pixel, contiguous.
 using Line = std::vector<float>;
 
-// Convolution with `weights[k]` for the pixel k - radius away. The line carries `radius` clamped
-// copies of its end pixels on both sides, so no tap needs a bounds check; only its middle is kept.
-void convolveLine(Line& line, Line& scratch, const std::vector<float>& weights) {
-    const int count = static_cast<int>(line.size() / 4);
-    const int radius = static_cast<int>(weights.size() / 2);
-    scratch.assign(line.size(), 0.0f);
-    // One tap at a time over the whole line: a plain multiply-add of two float runs, which the
-    // compiler turns into vector code (channels interleave, so a pixel k away is 4k floats away).
-    const std::size_t first = 4 * std::size_t(radius), last = 4 * std::size_t(std::max(radius, count - radius));
-    float* out = scratch.data() + first;
-    for (std::size_t k = 0; k < weights.size(); ++k) {
-        const float w = weights[k];
-        const float* in = line.data() + 4 * k;
-        for (std::size_t j = 0; j < last - first; ++j) out[j] += w * in[j];
-    }
-    line.swap(scratch);
-}
-
 // A box average of width 2r+1 with clamped positions, O(1) per pixel.
 void boxLine(Line& line, Line& scratch, int radius) {
     const int count = static_cast<int>(line.size() / 4);
@@ -137,7 +119,7 @@ std::array<int, 3> boxRadii(double sigma) {
 // `margin` clamped copies of its end pixels on both sides, so successive passes see the source's
 // clamped extension rather than their own blurred edges.
 template <typename Pass>
-void separable(Planes& planes, int margin, Pass pass, bool rowsOnly = false) {
+void separable(Planes& planes, int margin, Pass pass) {
     auto run = [&](int lines, int count, std::size_t lineStep, std::size_t pixelStep) {
         forLines(lines, qsizetype(lines) * count, [&](int begin, int end) {
             Line line, scratch;
@@ -152,49 +134,89 @@ void separable(Planes& planes, int margin, Pass pass, bool rowsOnly = false) {
         });
     };
     run(planes.height, planes.width, std::size_t(planes.width) * 4, 4);
-    if (!rowsOnly) run(planes.width, planes.height, 4, std::size_t(planes.width) * 4);
-}
-
-// The kernel down the columns, a whole row at a time: each output row is the weighted sum of the
-// rows around it (clamped at the top and bottom), one straight multiply-add over contiguous floats
-// per tap instead of a strided copy of every column.
-void convolveColumns(Planes& planes, const std::vector<float>& weights) {
-    const int radius = static_cast<int>(weights.size() / 2);
-    const std::vector<float> source = planes.values;
-    const std::size_t rowFloats = std::size_t(planes.width) * 4;
-    forLines(planes.height, qsizetype(planes.width) * planes.height, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            float* out = planes.row(y);
-            std::fill(out, out + rowFloats, 0.0f);
-            for (std::size_t k = 0; k < weights.size(); ++k) {
-                const float w = weights[k];
-                const float* in = source.data() + std::size_t(std::clamp(y + int(k) - radius, 0, planes.height - 1)) * rowFloats;
-                for (std::size_t j = 0; j < rowFloats; ++j) out[j] += w * in[j];
-            }
-        }
-    });
+    run(planes.width, planes.height, 4, std::size_t(planes.width) * 4);
 }
 
 // Below this sigma the sampled kernel is cheap and more exact than boxes.
 constexpr double kernelSigmaLimit = 3.0;
+
+// sums[j] += weight * taps[j]: 32-bit multiplies, which vector units have only from AVX2 on; the
+// loader picks the build the processor runs.
+template <typename Tap>
+[[gnu::target_clones("avx2", "default")]] void multiplyAdd(quint32* __restrict sums, const Tap* __restrict taps, quint32 weight,
+                                                          std::size_t count) {
+    for (std::size_t j = 0; j < count; ++j) sums[j] += weight * taps[j];
+}
+
+// The sampled kernel in fixed point on the pixels' own bytes, each channel alike: weights in
+// 1/16384ths summing to one exactly; along the rows into 16-bit channels with 8 bits of fraction,
+// then down the columns back to bytes, rounded. Every step is a straight multiply-add over a
+// contiguous run the compiler turns into vector code; the edges are clamped by copying, so no
+// pixel takes a branch. The weights' rounding moves a channel by well under half a step.
+QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel) {
+    constexpr int weightBits = 14, fractionBits = 8;
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = image.width(), height = image.height();
+    const int radius = static_cast<int>(kernel.size() / 2);
+    std::vector<quint32> weights(kernel.size());
+    quint32 total = 0;
+    for (std::size_t k = 0; k < kernel.size(); ++k) total += weights[k] = quint32(std::lround(kernel[k] * (1 << weightBits)));
+    weights[std::size_t(radius)] += (1u << weightBits) - total;
+
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    const qsizetype pixels = qsizetype(width) * height;
+    std::vector<quint16> rows(rowBytes * std::size_t(height));
+    forLines(height, pixels, [&](int begin, int end) {
+        std::vector<quint8> line(rowBytes + 8 * std::size_t(radius));
+        std::vector<quint32> sums(rowBytes);
+        for (int y = begin; y < end; ++y) {
+            const uchar* in = image.constScanLine(y);
+            for (int i = 0; i < radius; ++i) {
+                std::copy_n(in, 4, &line[4 * std::size_t(i)]);
+                std::copy_n(in + rowBytes - 4, 4, &line[rowBytes + 4 * std::size_t(radius + i)]);
+            }
+            std::copy_n(in, rowBytes, &line[4 * std::size_t(radius)]);
+            std::fill(sums.begin(), sums.end(), 0u);
+            for (std::size_t k = 0; k < weights.size(); ++k) multiplyAdd(sums.data(), line.data() + 4 * k, weights[k], rowBytes);
+            quint16* out = rows.data() + std::size_t(y) * rowBytes;
+            constexpr int shift = weightBits - fractionBits;
+            for (std::size_t j = 0; j < rowBytes; ++j) out[j] = quint16((sums[j] + (1u << (shift - 1))) >> shift);
+        }
+    });
+    QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(source.devicePixelRatio());
+    forLines(height, pixels, [&](int begin, int end) {
+        std::vector<quint32> sums(rowBytes);
+        for (int y = begin; y < end; ++y) {
+            std::fill(sums.begin(), sums.end(), 0u);
+            for (std::size_t k = 0; k < weights.size(); ++k)
+                multiplyAdd(sums.data(), rows.data() + std::size_t(std::clamp(y + int(k) - radius, 0, height - 1)) * rowBytes,
+                            weights[k], rowBytes);
+            uchar* out = result.scanLine(y);
+            constexpr int shift = weightBits + fractionBits;
+            for (std::size_t j = 0; j < rowBytes; ++j) out[j] = uchar((sums[j] + (1u << (shift - 1))) >> shift);
+            // A colour never above its alpha, as premultiplied pixels keep it.
+            auto* pixel = reinterpret_cast<QRgb*>(out);
+            for (int x = 0; x < width; ++x) {
+                const int a = qAlpha(pixel[x]);
+                pixel[x] = qRgba(std::min(qRed(pixel[x]), a), std::min(qGreen(pixel[x]), a), std::min(qBlue(pixel[x]), a), a);
+            }
+        }
+    });
+    return result;
+}
 
 }  // namespace
 
 QImage gaussianBlur(const QImage& image, double sigma) {
     if (image.isNull()) return {};
     if (!(sigma > 0)) return image;
+    if (sigma < kernelSigmaLimit) return smallKernelBlur(image, sampledKernel(sigma));
     Planes planes = toPlanes(image);
-    if (sigma < kernelSigmaLimit) {
-        const std::vector<float> kernel = sampledKernel(sigma);
-        separable(
-            planes, static_cast<int>(kernel.size() / 2), [&](Line& line, Line& scratch) { convolveLine(line, scratch, kernel); }, true);
-        convolveColumns(planes, kernel);
-    } else {
-        const std::array<int, 3> radii = boxRadii(sigma);
-        separable(planes, radii[0] + radii[1] + radii[2], [&](Line& line, Line& scratch) {
-            for (int radius : radii) boxLine(line, scratch, radius);
-        });
-    }
+    const std::array<int, 3> radii = boxRadii(sigma);
+    separable(planes, radii[0] + radii[1] + radii[2], [&](Line& line, Line& scratch) {
+        for (int radius : radii) boxLine(line, scratch, radius);
+    });
     return toImage(planes, image.devicePixelRatio());
 }
 

@@ -73,9 +73,10 @@ TEST_P(BlurAgainstReference, MatchesDirectConvolution) {
     EXPECT_LE(largestDifference(blurred, directConvolution(source, GetParam().sigma)), GetParam().tolerance);
 }
 
-// Sampled kernel below 3, three boxes above: the boxes stay within a few steps of the true curve.
+// Sampled kernel below 3 (in fixed point: within a step), three boxes above: the boxes stay within
+// a few steps of the true curve.
 INSTANTIATE_TEST_SUITE_P(Sigmas, BlurAgainstReference,
-                         ::testing::Values(BlurCase{0.8, 1}, BlurCase{2.5, 1}, BlurCase{3, 6}, BlurCase{6, 6},
+                         ::testing::Values(BlurCase{0.8, 1}, BlurCase{1.5, 1}, BlurCase{2.5, 1}, BlurCase{3, 6}, BlurCase{6, 6},
                                            BlurCase{15, 6}));
 
 TEST(GaussianBlur, ClampedEdgesKeepAUniformPictureUniform) {

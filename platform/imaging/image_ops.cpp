@@ -68,6 +68,22 @@ struct PackedColumns {
     }
 };
 
+// Rounded averages of channel sums over `count` pixels (sum + count / 2) / count, by a multiply:
+// with m = floor(2^32 / count) + 1, (n * m) >> 32 is n / count rounded down exactly while
+// n < 2^32 / count, which sums of bytes (n < 256 count) keep for blocks under 4096 pixels.
+// Larger blocks divide.
+struct AverageOf {
+    static constexpr quint64 largestMultiplied = 4095;
+    quint64 count;
+    quint64 multiplier;
+
+    explicit AverageOf(quint64 count) : count(count), multiplier(count <= largestMultiplied ? (1ull << 32) / count + 1 : 0) {}
+    int operator()(quint64 sum) const {
+        const quint64 n = sum + count / 2;
+        return int(multiplier ? (n * multiplier) >> 32 : n / count);
+    }
+};
+
 }  // namespace
 
 void parallelForRows(int count, const std::function<void(int begin, int end)>& body) {
@@ -184,12 +200,13 @@ QImage boxDownscaled(const QImage& image, int factor, Threads threads) {
             }
             auto* out = reinterpret_cast<QRgb*>(result.scanLine(outY));
             const quint64 rows = bottom - top;
+            AverageOf average(rows * quint64(factor));
             for (int outX = 0; outX < outWidth; ++outX) {
                 const quint64 count = rows * quint64(std::min(width, (outX + 1) * factor) - outX * factor);
+                if (count != average.count) average = AverageOf(count);
                 const quint64* sum = sums.data() + std::size_t(outX) * 4;
                 // Rounded averages over one count keep every colour channel within its alpha.
-                auto average = [&](int channel) { return int((sum[channel] + count / 2) / count); };
-                out[outX] = qRgba(average(2), average(1), average(0), average(3));
+                out[outX] = qRgba(average(sum[2]), average(sum[1]), average(sum[0]), average(sum[3]));
             }
         }
     };
@@ -252,6 +269,25 @@ QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize
     });
 }
 
+namespace {
+
+// Channels of two pixels blended at once: red and blue in one word, alpha and green in another;
+// weight is b's share in 1/256ths.
+inline quint32 mixPixels(quint32 a, quint32 b, quint32 weight) {
+    const quint32 rb = ((a & 0xff00ff) * (256 - weight) + (b & 0xff00ff) * weight) >> 8 & 0xff00ff;
+    const quint32 ag = (((a >> 8) & 0xff00ff) * (256 - weight) + ((b >> 8) & 0xff00ff) * weight) & 0xff00ff00;
+    return rb | ag;
+}
+
+// Two rows blended into out: 32-bit multiplies, which vector units have only from AVX2 on; the
+// loader picks the build the processor runs.
+[[gnu::target_clones("avx2", "default")]] void mixRows(quint32* __restrict out, const quint32* __restrict a,
+                                                      const quint32* __restrict b, quint32 weight, int count) {
+    for (int x = 0; x < count; ++x) out[x] = mixPixels(a[x], b[x], weight);
+}
+
+}  // namespace
+
 QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize& size, const RowSplitter& split) {
     if (source.isNull() || size.isEmpty() || !(region.width() > 0) || !(region.height() > 0)) return {};
     const QImage image = premultiplied(source);
@@ -272,18 +308,15 @@ QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize
         return out;
     };
     const std::vector<Tap> columns = taps(sw, region.x(), region.width(), dw), rows = taps(sh, region.y(), region.height(), dh);
-    // Channels of two pixels blended at once: red and blue in one word, alpha and green in another.
-    auto mix = [](quint32 a, quint32 b, int w) {
-        const quint32 rb = ((a & 0xff00ff) * quint32(256 - w) + (b & 0xff00ff) * quint32(w)) >> 8 & 0xff00ff;
-        const quint32 ag = (((a >> 8) & 0xff00ff) * quint32(256 - w) + ((b >> 8) & 0xff00ff) * quint32(w)) & 0xff00ff00;
-        return rb | ag;
-    };
     QImage result(size, QImage::Format_ARGB32_Premultiplied);
     auto rowsOf = [&](int begin, int end) {
         std::vector<quint32> upper(static_cast<std::size_t>(dw)), lower(static_cast<std::size_t>(dw));
         auto stretchRow = [&](int y, std::vector<quint32>& out) {
             const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
-            for (int x = 0; x < dw; ++x) out[std::size_t(x)] = mix(line[columns[std::size_t(x)].first], line[columns[std::size_t(x)].second], columns[std::size_t(x)].weight);
+            for (int x = 0; x < dw; ++x) {
+                const Tap& c = columns[std::size_t(x)];
+                out[std::size_t(x)] = mixPixels(line[c.first], line[c.second], quint32(c.weight));
+            }
         };
         int upperRow = -1, lowerRow = -1;
         for (int y = begin; y < end; ++y) {
@@ -293,8 +326,7 @@ QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize
                 else stretchRow(r.first, upper), upperRow = r.first;
             }
             if (lowerRow != r.second) stretchRow(r.second, lower), lowerRow = r.second;
-            auto* out = reinterpret_cast<quint32*>(result.scanLine(y));
-            for (int x = 0; x < dw; ++x) out[x] = mix(upper[std::size_t(x)], lower[std::size_t(x)], r.weight);
+            mixRows(reinterpret_cast<quint32*>(result.scanLine(y)), upper.data(), lower.data(), quint32(r.weight), dw);
         }
     };
     split(dh, rowsOf);

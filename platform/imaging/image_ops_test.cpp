@@ -157,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Blocks, BoxDownscaleTable,
                          ::testing::Values(BoxCase{12, 8, 2, {6, 4}},      // whole blocks
                                            BoxCase{13, 10, 4, {4, 3}},     // edge blocks cut on both axes
                                            BoxCase{5, 3, 7, {1, 1}},       // one block larger than the picture
-                                           BoxCase{40, 30, 16, {3, 2}}));  // wide blocks
+                                           BoxCase{40, 30, 16, {3, 2}},    // wide blocks
+                                           BoxCase{130, 70, 63, {3, 2}},   // the largest blocks averaged by a multiply
+                                           BoxCase{130, 70, 64, {3, 2}})); // blocks past them, divided
 
 TEST(ImageOps, BoxDownscaleHandlesViewsFormatsAndExtremes) {
     // A window into a larger picture, as a backdrop reads the screen in place.
@@ -175,6 +177,10 @@ TEST(ImageOps, BoxDownscaleHandlesViewsFormatsAndExtremes) {
     const QImage tallWhite = boxDownscaled(filled(3, 600, qRgba(255, 255, 255, 255)), 300);
     EXPECT_EQ(tallWhite.size(), QSize(1, 2));
     EXPECT_EQ(tallWhite.pixel(0, 1), qRgba(255, 255, 255, 255));
+    // The largest sums a multiplied average takes: white over whole blocks just under its limit.
+    for (int factor : {63, 64})
+        EXPECT_EQ(boxDownscaled(filled(2 * factor, factor, qRgba(255, 255, 255, 255)), factor), filled(2, 1, qRgba(255, 255, 255, 255)))
+            << factor;
 
     EXPECT_EQ(boxDownscaled(straight, 1), straight);
     EXPECT_EQ(boxDownscaled(straight, std::numeric_limits<int>::max()).size(), QSize(1, 1));

@@ -17,16 +17,11 @@ double sigmaFor(double radius, double scale) { return std::max(0.0, radius) * sc
 
 // Magnifies the middle slightly, as a thick lens over the backdrop does.
 QImage lensed(const QImage& image, double amount) {
-    if (!(amount > 0)) return image;
-    QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
+    if (!(amount > 0) || !(amount < 1)) return image;
+    const double w = image.width(), h = image.height();
+    QImage out = imaging::bilinearStretched(image, QRectF(w * amount / 2, h * amount / 2, w * (1 - amount), h * (1 - amount)),
+                                            image.size());
     out.setDevicePixelRatio(image.devicePixelRatio());
-    out.fill(Qt::transparent);
-    QPainter painter(&out);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    double w = image.width(), h = image.height();
-    QRectF source(w * amount / 2, h * amount / 2, w * (1 - amount), h * (1 - amount));
-    painter.drawImage(QRectF(0, 0, w, h), image, source);
-    painter.end();
     return out;
 }
 

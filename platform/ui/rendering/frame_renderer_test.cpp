@@ -197,6 +197,11 @@ TEST_F(FrameRendererTest, AMovingShadowedGroupWithABackdropPaintsWhatAFullRepain
         {{-90, 10}, 1, 0.5, small, none},   {{20, -20}, 0.6, 0.5, small, none}, {{20, -10}, 0.6, 0.5, small, none},
         {{20, 0}, 1, 0.8, small, none},     {{20, 10}, 1, 0.8, out, none},      {{20, 130}, 1, 0.8, out, none},
         {{20, 270}, 1, 0.8, out, none},     {{20, 100}, 1, 0.8, out, fill},     {{20, 80.5}, 1, 0.8, out, fill},
+        // A drag stepping between sub-pixel placements: back at one seen lately with the same shape
+        // and shadow, with another shape, and with another shadow opacity.
+        {{20, 60.1}, 1, 0.8, small, none},  {{20, 60.3}, 1, 0.8, small, none},  {{20, 61.1}, 1, 0.8, out, none},
+        {{20, 61.3}, 1, 0.8, small, none},  {{20, 62.1}, 1, 0.5, small, none},  {{20, 62.3}, 1, 0.8, small, none},
+        {{20, 63.1}, 1, 0.8, out, none},
     };
     for (const auto& step : steps) {
         card->setFrame(Rect(step.at, Size(160, 60)));

@@ -167,8 +167,11 @@ void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
 
 namespace {
 
-// Groups painted in strips take this many rows a strip, as the frame's bands do.
-constexpr int rowsPerStrip = 64;
+// Groups painted in strips take this many rows a strip: a banner's few hundred rows then keep
+// every thread busy. The strips lie the same way in the group in every frame.
+constexpr int rowsPerStrip = 16;
+// Shadows a group keeps for the sub-pixel placements it had lately.
+constexpr std::size_t mostRecentShadows = 3;
 
 // Whether a node puts pixels of its own into the group it is painted in.
 bool paintsOwnPixels(const RenderNode& node, const RenderNode& group) {
@@ -262,11 +265,21 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 ShadowGeometry g = shadowGeometry(p, node.deviceTransform);
                 made.shadowStamp = groupShadowStamp(p, g);
                 // A moved group whose colours alone changed (a backdrop inside it) casts the same
-                // shadow: the shadow's blur is the costly part of a dragged banner's frame.
-                const std::optional<KeptResult>& kept = w.keptGroup;
-                if (kept && !kept->shadow.isNull() && kept->shadowStamp == made.shadowStamp && sameAlpha(kept->image, buffer))
-                    made.shadow = kept->shadow;
-                else made.shadow = shadowImage(buffer, p, g, inParallel ? rowSplitter() : imaging::RowSplitter{});
+                // shadow, and so does one back at a sub-pixel placement it had lately: the shadow's
+                // blur is the costly part of a dragged banner's frame.
+                std::vector<CastShadow> recent = w.keptGroup ? w.keptGroup->recentShadows : std::vector<CastShadow>{};
+                const auto same = std::find_if(recent.begin(), recent.end(), [&](const CastShadow& c) {
+                    return c.stamp == made.shadowStamp && sameAlpha(c.picture, buffer);
+                });
+                if (same != recent.end()) {
+                    made.shadow = same->shadow;
+                    recent.erase(same);
+                } else {
+                    made.shadow = shadowImage(buffer, p, g, inParallel ? rowSplitter() : imaging::RowSplitter{});
+                    if (recent.size() >= mostRecentShadows) recent.pop_back();
+                }
+                recent.insert(recent.begin(), CastShadow{buffer, made.shadow, made.shadowStamp});
+                made.recentShadows = std::move(recent);
                 made.shadowAt = QPointF(rect.topLeft() - QPoint(g.pad, g.pad)) + g.offset;
             }
             made.image = std::move(buffer);
@@ -356,11 +369,15 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
             }
             QImage filtered = p.backdropEffect()->filter(beneath, tree_.scale);
             if (!filtered.isNull() && filtered.constBits() == beneath.constBits()) filtered = beneath.copy();
-            // A reduced answer for the frame's bands is stretched here, once: they then copy whole
-            // pixels of it, which the raster engine does alike however a band's clip cuts it. A
-            // group, whose strips lie the same way in every frame, draws it scaled as it paints.
-            if (!filtered.isNull() && filtered.size() != area.size() && !t.insideGroup())
-                filtered = imaging::bilinearStretched(filtered, area.size());
+            // A reduced answer is stretched here, once: bands and strips then copy whole pixels of
+            // it, which the raster engine does alike however a clip cuts it, and without handing
+            // scaled spans to threads of its own. Made ahead of a group's strips, the stretch's
+            // rows are shared out among the strips' threads.
+            if (!filtered.isNull() && filtered.size() != area.size()) {
+                const QRectF whole(QPointF(0, 0), QSizeF(filtered.size()));
+                filtered = t.canvasEmpty && run_ ? imaging::bilinearStretched(filtered, whole, area.size(), rowSplitter())
+                                                 : imaging::bilinearStretched(filtered, area.size());
+            }
             made.image = std::move(filtered);
         }
         w.backdrop = std::move(made);
@@ -375,9 +392,7 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
     painter.save();
     clipToShape(painter, *node.look);
     painter.resetTransform();
-    if (backdrop.image.size() == backdrop.rect.size()) painter.drawImage(backdrop.rect.topLeft() - t.origin, backdrop.image);
-    else if (t.insideGroup()) painter.drawImage(QRectF(backdrop.rect.translated(-t.origin)), backdrop.image);
-    else painter.drawImage(backdrop.rect.topLeft() - t.origin, imaging::bilinearStretched(backdrop.image, backdrop.rect.size()));
+    painter.drawImage(backdrop.rect.topLeft() - t.origin, backdrop.image);
     painter.restore();
 }
 

@@ -11,12 +11,21 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
 namespace ui {
 
 class Layer;
+
+// A shadow cast by a group's picture: it serves any picture of the same alpha, with the same colour
+// and blur (stamp).
+struct CastShadow {
+    QImage picture;
+    QImage shadow;
+    std::uint64_t stamp = 0;
+};
 
 // An offscreen result one node makes in a frame and the next frame may reuse: a group's buffer,
 // a shadow, a filtered backdrop. stamp says what it was made from.
@@ -27,6 +36,9 @@ struct KeptResult {
     QImage shadow{};
     QPointF shadowAt{};
     std::uint64_t shadowStamp = 0;  // the shadow's colour and blur, where it is made from a group's alpha
+    // A group's latest shadows, newest first: a drag stepping between a few sub-pixel placements
+    // finds the shadow of each made already.
+    std::vector<CastShadow> recentShadows{};
 };
 
 // A node's work in one frame, shared by every band that paints it: made once, by the first band
