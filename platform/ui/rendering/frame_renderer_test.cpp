@@ -111,7 +111,15 @@ TEST_F(FrameRendererTest, AnEndedTransitionLeavesNothingToRepaint) {
         render();
     };
     render();
-    for (int frame = 0; frame < 30; ++frame) tick();
+    for (int frame = 0; frame < 9; ++frame) tick();
+    // Midway every pixel of the layer shows the same mix of both looks.
+    const QImage midway = renderer.frame().copy(QRect(40, 40, 160, 120));
+    const QRgb mixed = midway.pixel(80, 60);
+    EXPECT_GT(qRed(mixed), 0);
+    EXPECT_GT(qBlue(mixed), 0);
+    for (int y = 0; y < midway.height(); ++y)
+        for (int x = 0; x < midway.width(); ++x) ASSERT_EQ(midway.pixel(x, y), mixed) << x << "," << y;
+    for (int frame = 9; frame < 30; ++frame) tick();
     ASSERT_FALSE(box->hasAnimations());
     EXPECT_EQ(renderer.frame(), fresh()) << "the end shows the layer as it is, not the transition's last frame";
     for (int frame = 0; frame < 120; ++frame) {

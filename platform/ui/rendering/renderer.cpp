@@ -419,16 +419,22 @@ QImage crossFade(const QImage& outgoing, const QImage& incoming, double progress
     // Two channels at a time: red and blue, then alpha and green, each in its own 16 bits.
     const auto b = quint32(std::lround(std::clamp(progress, 0.0, 1.0) * 256));
     const quint32 a = 256 - b;
-    for (int y = 0; y < size.height(); ++y) {
-        const auto* x = reinterpret_cast<const quint32*>(from.constScanLine(y));
-        const auto* z = reinterpret_cast<const quint32*>(to.constScanLine(y));
-        auto* out = reinterpret_cast<quint32*>(mix.scanLine(y));
-        for (int i = 0; i < size.width(); ++i) {
-            const quint32 redBlue = (((x[i] & 0xff00ff) * a + (z[i] & 0xff00ff) * b) >> 8) & 0xff00ff;
-            const quint32 alphaGreen = (((x[i] >> 8) & 0xff00ff) * a + ((z[i] >> 8) & 0xff00ff) * b) & 0xff00ff00;
-            out[i] = alphaGreen | redBlue;
+    // In rows on threads of its own: the frame's bands wait for the mix meanwhile. The rows are
+    // reached from one pointer taken here, as scanLine() would touch the image from every thread.
+    uchar* const mixBits = mix.bits();
+    const qsizetype mixStride = mix.bytesPerLine();
+    imaging::parallelForRows(size.height(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const auto* x = reinterpret_cast<const quint32*>(from.constScanLine(y));
+            const auto* z = reinterpret_cast<const quint32*>(to.constScanLine(y));
+            auto* out = reinterpret_cast<quint32*>(mixBits + y * mixStride);
+            for (int i = 0; i < size.width(); ++i) {
+                const quint32 redBlue = (((x[i] & 0xff00ff) * a + (z[i] & 0xff00ff) * b) >> 8) & 0xff00ff;
+                const quint32 alphaGreen = (((x[i] >> 8) & 0xff00ff) * a + ((z[i] >> 8) & 0xff00ff) * b) & 0xff00ff00;
+                out[i] = alphaGreen | redBlue;
+            }
         }
-    }
+    });
     return mix;
 }
 
