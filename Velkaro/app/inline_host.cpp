@@ -236,12 +236,14 @@ private:
     // Frames go out only when pixels changed: of what the renderer repainted, the rows that differ from
     // the frame last written, which the buffer holds.
     void writeFrameIfChanged() {
-        sinceFrame_.start();
+        QElapsedTimer started;
+        started.start();
         const QImage& image = host_->renderFrame();
         QRect repainted;
         for (const QRect& rect : host_->damage()) repainted |= rect;
         repainted &= image.rect();
         if (repainted.isEmpty()) return;
+        sinceFrame_ = started;
         if (!wroteFrame_) {
             buffer_->writeFrame(image, image.rect());
             wroteFrame_ = true;
@@ -268,7 +270,7 @@ private:
     // The scene whose cues the player runs; it owns the groups they link to.
     PlayableScene playing_;
     QTimer frameTimer_;
-    QElapsedTimer sinceFrame_;  // since the last frame was rendered
+    QElapsedTimer sinceFrame_;  // since the last frame with changes began rendering
     bool frameSoon_ = false;
     bool preparing_ = false;
     bool touching_ = false;

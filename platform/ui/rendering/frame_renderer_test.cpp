@@ -1,6 +1,7 @@
 #include "platform/ui/rendering/frame_renderer.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/ui/layers/animation.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/text_layer.h"
 #include "platform/ui/layers/transaction.h"
@@ -94,6 +95,29 @@ TEST_F(FrameRendererTest, AFrameWithNothingChangedPaintsNothing) {
     clock.advance(1);
     render();
     EXPECT_TRUE(renderer.damage().empty()) << "time alone changes nothing";
+}
+
+TEST_F(FrameRendererTest, AnEndedTransitionLeavesNothingToRepaint) {
+    auto box = addBox(Rect(20, 20, 80, 60), Color(0, 0, 1));
+    auto transition = std::make_shared<Transition>();
+    transition->duration = 0.29;  // ends between two frames
+    QImage earlier(160, 120, QImage::Format_ARGB32_Premultiplied);
+    earlier.fill(Qt::red);
+    transition->snapshot = earlier;
+    box->addAnimation(transition);
+    // Frames at 60 a second through the transition and a while past its end.
+    auto tick = [&] {
+        clock.advance(1.0 / 60);
+        render();
+    };
+    render();
+    for (int frame = 0; frame < 30; ++frame) tick();
+    ASSERT_FALSE(box->hasAnimations());
+    EXPECT_EQ(renderer.frame(), fresh()) << "the end shows the layer as it is, not the transition's last frame";
+    for (int frame = 0; frame < 120; ++frame) {
+        tick();
+        ASSERT_TRUE(renderer.damage().empty()) << "frame " << frame << " after the end";
+    }
 }
 
 TEST_F(FrameRendererTest, ChangedTextRepaintsOnlyItsLayer) {

@@ -185,7 +185,9 @@ void Builder::takeLook(RenderNode& node, const Layer& model, double time, bool c
         return;
     }
     auto look = model.presentationLayer(time);
-    if (sameModel && !look->transitionFrame() && look->hasSameValues(*previous->look)) {
+    // A transition's last look stays its own: reused, it would show the transition after its end.
+    if (sameModel && !look->transitionFrame() && !previous->look->transitionFrame() &&
+        look->hasSameValues(*previous->look)) {
         node.look = previous->look;
         node.lookStamp = previous->lookStamp;
         return;
