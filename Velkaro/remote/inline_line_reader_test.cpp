@@ -11,10 +11,10 @@
 namespace velkaro::inline_command {
 namespace {
 
-// The input handed out in pieces of at most `piece` bytes, as a pipe does.
-LineReader::Source pieces(QByteArray input, qsizetype piece) {
-    return [input = std::move(input), piece, offset = qsizetype(0)](char* into, qsizetype capacity) mutable {
-        const qsizetype count = std::min({piece, capacity, input.size() - offset});
+// The input handed out in chunks of at most `chunk` bytes, as a pipe does.
+LineReader::Source chunks(QByteArray input, qsizetype chunk) {
+    return [input = std::move(input), chunk, offset = qsizetype(0)](char* into, qsizetype capacity) mutable {
+        const qsizetype count = std::min({chunk, capacity, input.size() - offset});
         std::memcpy(into, input.constData() + offset, std::size_t(count));
         offset += count;
         return count;
@@ -45,10 +45,10 @@ TEST(InlineLineReaderTest, SplitsAtLineFeedsHoweverTheBytesArrive) {
         {"a long line at the end", "scene " + big, {"scene " + big}},
     };
     for (const auto& c : cases) {
-        for (const qsizetype piece : {qsizetype(1), qsizetype(5), qsizetype(64 * 1024), qsizetype(16 * 1024 * 1024)}) {
-            if (piece == 1 && c.input.size() > 100000) continue;
-            SCOPED_TRACE(testing::Message() << c.name << ", pieces of " << piece);
-            LineReader reader(pieces(c.input, piece), noLimit);
+        for (const qsizetype chunk : {qsizetype(1), qsizetype(5), qsizetype(64 * 1024), qsizetype(16 * 1024 * 1024)}) {
+            if (chunk == 1 && c.input.size() > 100000) continue;
+            SCOPED_TRACE(testing::Message() << c.name << ", chunks of " << chunk);
+            LineReader reader(chunks(c.input, chunk), noLimit);
             EXPECT_EQ(allLines(reader), c.lines);
             EXPECT_FALSE(reader.next());  // the end stays the end
         }
@@ -68,10 +68,10 @@ TEST(InlineLineReaderTest, LinesLongerThanTheMaximumAreDropped) {
         {"many reads long", "a\n" + QByteArray(3 * 1024 * 1024, 'Q') + "\nb\n", 1024 * 1024, {"a", "b"}},
     };
     for (const auto& c : cases) {
-        for (const qsizetype piece : {qsizetype(1), qsizetype(3), qsizetype(64 * 1024)}) {
-            if (piece < 64 && c.input.size() > 100000) continue;
-            SCOPED_TRACE(testing::Message() << c.name << ", pieces of " << piece);
-            LineReader reader(pieces(c.input, piece), c.maximum);
+        for (const qsizetype chunk : {qsizetype(1), qsizetype(3), qsizetype(64 * 1024)}) {
+            if (chunk < 64 && c.input.size() > 100000) continue;
+            SCOPED_TRACE(testing::Message() << c.name << ", chunks of " << chunk);
+            LineReader reader(chunks(c.input, chunk), c.maximum);
             EXPECT_EQ(allLines(reader), c.lines);
         }
     }

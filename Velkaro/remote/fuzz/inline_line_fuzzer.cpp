@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the inline player's line reader, in pieces of a size the first byte picks, as
+// Feeds arbitrary bytes to the inline player's line reader, in chunks of a size the first byte picks, as
 // the child reads its standard input: the lines are the input's, and every command it accepts must hold
 // what the child relies on: finite mouse points, a scene of every byte its field encodes, and key presses
 // the screens' key commands can match.
@@ -43,10 +43,10 @@ void readLine(const QByteArray& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const qsizetype piece = input.isEmpty() ? 1 : qsizetype(std::uint8_t(input[0])) + 1;
+    const qsizetype chunk = input.isEmpty() ? 1 : qsizetype(std::uint8_t(input[0])) + 1;
     qsizetype offset = 0;
     velkaro::inline_command::LineReader reader([&](char* into, qsizetype capacity) {
-        const qsizetype count = std::min({piece, capacity, input.size() - offset});
+        const qsizetype count = std::min({chunk, capacity, input.size() - offset});
         std::memcpy(into, input.constData() + offset, std::size_t(count));
         offset += count;
         return count;

@@ -270,6 +270,37 @@ TEST_F(FrameRendererTest, DrawingIsKeptUntilItIsStale) {
     layer->setDelegate(nullptr);
 }
 
+TEST_F(FrameRendererTest, ADrawingIsKeptAtTheSubPixelPlacementsItHadLately) {
+    CountingDrawing drawing;
+    auto layer = addBox(Rect(30, 10, 50, 30), Color::clear());
+    layer->setDelegate(&drawing);
+    render();
+    render();
+    // Eighths of a point at two pixels a point: a quarter and three quarters of a pixel, back at
+    // each and at the whole-pixel start a few pixels along, then a half, which leaves the start
+    // out of the few kept.
+    const struct {
+        double x;
+        int draws;  // by this frame
+    } steps[] = {{30.125, 1}, {30.375, 1}, {31.125, 0}, {31.375, 0}, {32, 0}, {30.25, 1}, {33, 1}};
+    for (const auto& step : steps) {
+        layer->setFrame(Rect(step.x, 10, 50, 30));
+        const int before = drawing.draws;
+        render();
+        EXPECT_EQ(drawing.draws - before, step.draws) << step.x;
+    }
+    EXPECT_EQ(renderer.frame(), fresh());
+    // New contents: no placement of the old ones serves.
+    layer->setNeedsDisplay();
+    render();
+    layer->setFrame(Rect(31.375, 10, 50, 30));
+    const int before = drawing.draws;
+    render();
+    EXPECT_GT(drawing.draws, before);
+    EXPECT_EQ(renderer.frame(), fresh());
+    layer->setDelegate(nullptr);
+}
+
 TEST_F(FrameRendererTest, LayersTurnedPastARightAngleShowNoBack) {
     const struct {
         double degrees;

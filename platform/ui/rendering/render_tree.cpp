@@ -138,6 +138,9 @@ bool sameRasterPlacement(const QTransform& kept, const QTransform& now) {
 
 // Pixels beyond this many per kept drawing are not kept whole: the drawing keeps the frame's part.
 constexpr qint64 largestDrawingPixels = qint64(16) << 20;
+// Drawings kept at earlier sub-pixel placements besides the latest, and up to what size.
+constexpr std::size_t mostEarlierPlacements = 2;
+constexpr qint64 largestPlacedPixels = qint64(1) << 20;
 
 // Where an upright drawing lands in frame pixels.
 QRect uprightDrawingRect(const QRectF& extent, const QTransform& device, const QRect& frame) {
@@ -199,21 +202,26 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
     const bool upright = device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0;
     RenderMemory::KeptDrawing* kept = memory_ ? &memory_->drawings[node.key] : nullptr;
     std::optional<QRectF> extent;
-    if (kept && kept->look && kept->contentsStamp == model.contentsStamp() &&
-        kept->look->hasSameValues(p, InvalidatesContents)) {
+    const bool sameContents = kept && kept->look && kept->contentsStamp == model.contentsStamp() &&
+                              kept->look->hasSameValues(p, InvalidatesContents);
+    if (sameContents) {
         extent = kept->extent;
         if (kept->image.isNull() && extent->isEmpty()) return;
-        if (upright && !kept->image.isNull() && sameRasterPlacement(kept->deviceTransform, device)) {
-            // Moved by whole pixels: the same pixels, placed anew.
-            QPoint moved(int(std::lround(device.dx() - kept->deviceTransform.dx())),
-                         int(std::lround(device.dy() - kept->deviceTransform.dy())));
-            QRect rect = kept->rect.translated(moved);
-            if (rect == uprightDrawingRect(*extent, device, tree_.frame)) {
-                node.drawing = kept->image;
-                node.drawingTransform = QTransform::fromTranslate(rect.x(), rect.y());
-                return;
-            }
-        } else if (!upright && kept->deviceTransform == device) {
+        if (upright) {
+            // Moved by whole pixels from a placement drawn lately: the same pixels, placed anew.
+            const QRect wanted = uprightDrawingRect(*extent, device, tree_.frame);
+            const auto reuse = [&](const RenderMemory::PlacedDrawing& placed) {
+                if (placed.image.isNull() || !sameRasterPlacement(placed.deviceTransform, device)) return false;
+                QPoint moved(int(std::lround(device.dx() - placed.deviceTransform.dx())),
+                             int(std::lround(device.dy() - placed.deviceTransform.dy())));
+                if (placed.rect.translated(moved) != wanted) return false;
+                node.drawing = placed.image;
+                node.drawingTransform = QTransform::fromTranslate(wanted.x(), wanted.y());
+                return true;
+            };
+            if (reuse({kept->deviceTransform, kept->rect, kept->image})) return;
+            if (std::any_of(kept->earlier.begin(), kept->earlier.end(), reuse)) return;
+        } else if (kept->deviceTransform == device) {
             node.drawing = kept->image;
             node.drawingTransform = kept->drawingTransform;
             return;
@@ -251,7 +259,15 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
     }
     node.drawing = image;
     node.drawingTransform = toFrame;
-    if (kept) *kept = {model.contentsStamp(), node.look, device, rect, image, toFrame, area};
+    if (!kept) return;
+    // The same contents drawn at another placement: the one drawn before stays at hand.
+    std::vector<RenderMemory::PlacedDrawing> earlier;
+    if (sameContents && upright && !kept->image.isNull() && qint64(image.width()) * image.height() <= largestPlacedPixels) {
+        earlier = std::move(kept->earlier);
+        if (earlier.size() >= mostEarlierPlacements) earlier.pop_back();
+        earlier.insert(earlier.begin(), {kept->deviceTransform, kept->rect, kept->image});
+    }
+    *kept = {model.contentsStamp(), node.look, device, rect, image, toFrame, area, std::move(earlier)};
 }
 
 QRect Builder::boundsRect(const RenderNode& node) const {

@@ -78,6 +78,12 @@ struct RenderTree {
 // so unchanged looks are reused instead of copied again.
 class RenderMemory {
 public:
+    // An upright drawing at one sub-pixel placement.
+    struct PlacedDrawing {
+        QTransform deviceTransform;
+        QRect rect;
+        QImage image;
+    };
     struct KeptDrawing {
         std::uint64_t contentsStamp = 0;
         std::shared_ptr<const Layer> look;
@@ -86,6 +92,9 @@ public:
         QImage image;  // null when the layer drew nothing
         QTransform drawingTransform;
         QRectF extent;  // where the drawing lands in bounds coordinates
+        // The same contents upright at other sub-pixel placements lately, newest first: a drag
+        // stepping between a few of them draws each once.
+        std::vector<PlacedDrawing> earlier;
     };
     QHash<std::uint64_t, KeptDrawing> drawings;
     QHash<std::uint64_t, std::shared_ptr<const RenderNode>> previousNodes;
