@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/button.h"
 #include "platform/ui/views/event.h"
+#include "platform/ui/views/text_editing_presses.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/text/text_editing.h"
 
@@ -260,19 +261,11 @@ void TextField::pressesBegan(const std::vector<Press>& presses, const Event& eve
         Control::pressesBegan(presses, event);
         return;
     }
-    std::vector<Press> unhandled;
-    for (const auto& press : presses) {
-        if (!press.key) {
-            unhandled.push_back(press);
-            continue;
-        }
-        const Key& key = *press.key;
-        bool shortcut = key.modifierFlags & (KeyModifierCommand | KeyModifierControl);
-        if (key.keyCode == KeyboardHIDUsageDeleteOrBackspace) deleteBackward();
-        else if (key.keyCode == KeyboardHIDUsageReturn) handleReturn();
-        else if (!shortcut && key.keyCode != KeyboardHIDUsageTab && isTypable(key.characters)) insertText(key.characters);
-        else unhandled.push_back(press);
-    }
+    const auto unhandled = applyTextEditingPresses(presses, {
+        .deleteBackward = [this] { deleteBackward(); },
+        .pressReturn = [this] { handleReturn(); },
+        .insertText = [this](const QString& text) { insertText(text); },
+    });
     if (!unhandled.empty()) Control::pressesBegan(unhandled, event);
 }
 

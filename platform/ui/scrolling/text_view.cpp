@@ -5,6 +5,7 @@
 #include "platform/ui/layers/make.h"
 #include "platform/ui/text/text_editing.h"
 #include "platform/ui/views/event.h"
+#include "platform/ui/views/text_editing_presses.h"
 
 #include <QPainter>
 
@@ -164,19 +165,11 @@ void TextView::pressesBegan(const std::vector<Press>& presses, const Event& even
         Responder::pressesBegan(presses, event);
         return;
     }
-    std::vector<Press> unhandled;
-    for (const auto& press : presses) {
-        if (!press.key) {
-            unhandled.push_back(press);
-            continue;
-        }
-        const Key& key = *press.key;
-        const bool shortcut = key.modifierFlags & (KeyModifierCommand | KeyModifierControl);
-        if (key.keyCode == KeyboardHIDUsageDeleteOrBackspace) deleteBackward();
-        else if (key.keyCode == KeyboardHIDUsageReturn) insertText(QStringLiteral("\n"));
-        else if (!shortcut && key.keyCode != KeyboardHIDUsageTab && isTypable(key.characters)) insertText(key.characters);
-        else unhandled.push_back(press);
-    }
+    const auto unhandled = applyTextEditingPresses(presses, {
+        .deleteBackward = [this] { deleteBackward(); },
+        .pressReturn = [this] { insertText(QStringLiteral("\n")); },
+        .insertText = [this](const QString& text) { insertText(text); },
+    });
     if (!unhandled.empty()) Responder::pressesBegan(unhandled, event);
 }
 
