@@ -9,6 +9,8 @@
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/effects/visual_effect_view.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
 #include "platform/ui/images/image.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/view.h"
@@ -73,9 +75,25 @@ void applyPlayerBlurStyle(ui::VisualEffectView& view, Appearance look, bool dark
     view.setEffect(ui::BlurEffect::withStyle(darkMode ? ui::BlurEffectStyle::Dark : ui::BlurEffectStyle::Light));
 }
 
-double overlaySideInset(const ui::View* parent) {
-    if (DeviceFamily().isIPad()) return 150;
-    return parent && parent->bounds().width() > parent->bounds().height() ? 20 : 0;
+OverlayEdges pinOverlayToSafeArea(const std::shared_ptr<ui::View>& overlay, double height, double topOffset) {
+    overlay->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto own = ui::anchors(overlay);
+    const auto safe = ui::anchors(ui::safeAreaLayoutGuide(overlay->superview()));
+    OverlayEdges edges{own.top.constraintEqualTo(safe.top), own.left.constraintEqualTo(safe.left),
+                       own.right.constraintEqualTo(safe.right)};
+    auto weakHeight = own.height.constraintEqualToConstant(height);
+    weakHeight->setPriority(100);
+    ui::LayoutConstraint::activate({edges.top, edges.left, edges.right, weakHeight});
+    edges.top->setConstant(topOffset);
+    return edges;
+}
+
+void applyOverlaySideInset(const ui::LayoutConstraintPtr& left, const ui::LayoutConstraintPtr& right,
+                           const ui::View* parent) {
+    const bool landscape = parent && parent->bounds().width() > parent->bounds().height();
+    const double inset = DeviceFamily().isIPad() ? 150 : landscape ? 20 : 0;
+    left->setConstant(inset);
+    right->setConstant(-inset);
 }
 
 }  // namespace velkaro

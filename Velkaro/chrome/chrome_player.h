@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "platform/ui/layout/layout_constraint.h"
 
 #include <QString>
 
@@ -41,7 +42,17 @@ std::shared_ptr<ScenePlayerStatusBarView> statusBarOf(const ScenePlayerRootViewC
 // Glass from os26 on a system of version 26 or later; otherwise a light blur, or a dark one in dark mode.
 void applyPlayerBlurStyle(ui::VisualEffectView& view, Appearance look, bool darkMode);
 
-// The side inset of a banner or call pop-up in its parent: 150 on an iPad, 20 in a landscape parent, else 0.
-double overlaySideInset(const ui::View* parent);
+// The constraints that hold a banner or call pop-up under its parent's safe-area top, from side to side.
+struct OverlayEdges {
+    ui::LayoutConstraintPtr top, left, right;
+};
+
+// Pins an overlay that is in its parent to the parent's safe area, with a weak height (priority 100) and its top
+// at topOffset, and activates the constraints.
+OverlayEdges pinOverlayToSafeArea(const std::shared_ptr<ui::View>& overlay, double height, double topOffset);
+
+// Sets the side inset of a banner or call pop-up in its parent: 150 on an iPad, 20 in a landscape parent, else 0.
+void applyOverlaySideInset(const ui::LayoutConstraintPtr& left, const ui::LayoutConstraintPtr& right,
+                           const ui::View* parent);
 
 }  // namespace velkaro

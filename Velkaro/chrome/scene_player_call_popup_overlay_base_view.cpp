@@ -40,24 +40,16 @@ QString ScenePlayerCallPopupOverlayBaseView::formattedTime(qint64 seconds) {
 void ScenePlayerCallPopupOverlayBaseView::installConstraints() {
     const auto parent = superview();
     if (!parent || topSpaceConstraint) return;
-    setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto own = ui::anchors(shared_from_this());
-    const auto safe = ui::anchors(ui::safeAreaLayoutGuide(parent));
-    topSpaceConstraint = own.top.constraintEqualTo(safe.top);
-    leftSpaceConstraint = own.left.constraintEqualTo(safe.left);
-    rightSpaceConstraint = own.right.constraintEqualTo(safe.right);
-    auto height = own.height.constraintEqualToConstant(96);
-    height->setPriority(100);
-    ui::LayoutConstraint::activate({topSpaceConstraint, leftSpaceConstraint, rightSpaceConstraint, height});
-    topSpaceConstraint->setConstant(-115);
+    const OverlayEdges edges = pinOverlayToSafeArea(shared_from_this(), 96, -115);
+    topSpaceConstraint = edges.top;
+    leftSpaceConstraint = edges.left;
+    rightSpaceConstraint = edges.right;
 }
 
 void ScenePlayerCallPopupOverlayBaseView::layoutSubviews() {
     ui::View::layoutSubviews();
     if (!leftSpaceConstraint) return;
-    const double inset = overlaySideInset(superview().get());
-    leftSpaceConstraint->setConstant(inset);
-    rightSpaceConstraint->setConstant(-inset);
+    applyOverlaySideInset(leftSpaceConstraint, rightSpaceConstraint, superview().get());
 }
 
 void ScenePlayerCallPopupOverlayBaseView::layoutParent() {

@@ -311,15 +311,10 @@ void ScenePlayerNotificationOverlayView::attachToSuperview() {
     if (!parent || topSpaceConstraint) return;
     const LookTests tests = player_.tests();
     usesOS27Motion = tests.os27AndLater() && !DeviceFamily().isIPad() && !isLandscape() && player_.root() != nullptr;
-    setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto own = ui::anchors(shared_from_this());
-    const auto safe = ui::anchors(ui::safeAreaLayoutGuide(parent));
-    topSpaceConstraint = own.top.constraintEqualTo(safe.top);
-    leftSpaceConstraint = own.left.constraintEqualTo(safe.left);
-    rightSpaceConstraint = own.right.constraintEqualTo(safe.right);
-    LC::activate({topSpaceConstraint, leftSpaceConstraint, rightSpaceConstraint,
-                  at(own.height.constraintEqualToConstant(tests.os16AndLater() ? 75 : 115), 100)});
-    topSpaceConstraint->setConstant(-230);
+    const OverlayEdges edges = pinOverlayToSafeArea(shared_from_this(), tests.os16AndLater() ? 75 : 115, -230);
+    topSpaceConstraint = edges.top;
+    leftSpaceConstraint = edges.left;
+    rightSpaceConstraint = edges.right;
 }
 
 ui::Image ScenePlayerNotificationOverlayView::iconFor(const OverlaySettings& settings, const QString& sender) {
@@ -442,9 +437,7 @@ double ScenePlayerNotificationOverlayView::visibleTopOffset() const {
 void ScenePlayerNotificationOverlayView::layoutSubviews() {
     ui::View::layoutSubviews();
     if (!leftSpaceConstraint) return;
-    const double margin = overlaySideInset(superview().get());
-    leftSpaceConstraint->setConstant(margin);
-    rightSpaceConstraint->setConstant(-margin);
+    applyOverlaySideInset(leftSpaceConstraint, rightSpaceConstraint, superview().get());
     // A drag owns the offset until it is released.
     if (isVisible && !isDragged_) topSpaceConstraint->setConstant(visibleTopOffset());
 }
