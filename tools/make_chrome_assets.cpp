@@ -3,6 +3,8 @@
 //   make_chrome_assets <repo>/Velkaro/resources/overlays
 // Frame sequences are generated here too: the 32 collapse frames of the island's charging banner and
 // the 49 opening and closing frames of the island's call banner for both island sizes.
+#include "picture_drawing.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,30 +18,7 @@
 
 namespace {
 
-constexpr double scale = 3;
-QString outputFolder;
-int written = 0;
-
-// A picture of size (points) drawn in point coordinates, written as "<name>@3x.png". A frame of a
-// sequence is stored with a palette: a quarter of the bytes to inflate when a scene prepares 98 of them.
-bool draw(const QString& name, double width, double height, const std::function<void(QPainter&)>& body, bool frame = false) {
-    QImage image(static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    body(painter);
-    painter.end();
-    const QString path = QDir(outputFolder).filePath(name + QStringLiteral("@3x.png"));
-    if (frame) image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::PreferDither);
-    if (!image.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    ++written;
-    return true;
-}
+using picture_drawing::draw;
 
 void capsule(QPainter& painter, const QRectF& rect, const QColor& colour) {
     QPainterPath path;
@@ -272,7 +251,7 @@ void islandCallFrames() {
                         path.addRoundedRect(QRectF((width - w) / 2, 0, w, h), radius, radius);
                         painter.fillPath(path, Qt::black);
                     },
-                    true);
+                    picture_drawing::Storage::palette);
             }
         }
     }
@@ -332,15 +311,7 @@ void chromaIcons() {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_chrome_assets <repo>/Velkaro/resources/overlays\n");
-        return 2;
-    }
-    outputFolder = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(outputFolder)) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
-        return 1;
-    }
+    if (const int refused = picture_drawing::openOutput(argc, argv, "make_chrome_assets <repo>/Velkaro/resources/overlays")) return refused;
     callIcons();
     appIcons();
     bannerPictures();
@@ -348,6 +319,5 @@ int main(int argc, char** argv) {
     islandCallFrames();
     chromaIcons();
     initialsBackgrounds();
-    std::printf("%d pictures\n", written);
-    return 0;
+    return picture_drawing::finish();
 }

@@ -3,6 +3,8 @@
 //   make_keyboard_assets <repo>/Velkaro/resources/keyboard
 #include "Velkaro/keyboard/shapes.h"
 
+#include "picture_drawing.h"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -17,32 +19,8 @@
 
 namespace {
 
-constexpr double scale = 3;
-QString outputFolder;
-bool failed = false;
-int written = 0;
-
-using Body = std::function<void(QPainter&)>;
+using picture_drawing::draw;
 using Icon = std::function<void(QPainter&, const QColor&)>;
-
-// A picture of size (points) drawn in point coordinates, written as "<name>@3x.png".
-void draw(const QString& name, double width, double height, const Body& body) {
-    QImage image(static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    body(painter);
-    painter.end();
-    const QString path = QDir(outputFolder).filePath(name + QStringLiteral("@3x.png"));
-    if (!image.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        failed = true;
-        return;
-    }
-    ++written;
-}
 
 QPen line(const QColor& color, double width) {
     QPen pen(color, width);
@@ -376,15 +354,7 @@ void drawPad(const QString& name, bool phone) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_keyboard_assets OUTDIR\n");
-        return 2;
-    }
-    outputFolder = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(outputFolder)) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
-        return 1;
-    }
+    if (const int refused = picture_drawing::openOutput(argc, argv, "make_keyboard_assets <repo>/Velkaro/resources/keyboard")) return refused;
     const QColor lightGrey(142, 142, 147);
     const QColor darkGrey(152, 152, 158);
     drawCategories(QString(), 9, 24, lightGrey);
@@ -414,6 +384,5 @@ int main(int argc, char** argv) {
     drawMicHover();
     drawPad(QStringLiteral("keyboard_image_phone"), true);
     drawPad(QStringLiteral("keyboard_image_num"), false);
-    std::printf("%d pictures written to %s\n", written, argv[1]);
-    return failed ? 1 : 0;
+    return picture_drawing::finish();
 }
