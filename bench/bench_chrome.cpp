@@ -12,6 +12,7 @@
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
+#include "bench/bench_main.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -108,11 +109,4 @@ BENCHMARK(BM_CalibrateIslandCallFrames)->ArgName("calibrated")->Arg(0)->Arg(1)->
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runInApplication<QGuiApplication>(argc, argv); }

@@ -7,6 +7,7 @@
 #include "Orbisk/editor/main_window_controller.h"
 #include "Orbisk/model/cue_classes.h"
 #include "Orbisk/model/scene.h"
+#include "bench/bench_main.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -89,11 +90,4 @@ BENCHMARK(BM_OutlineSelectionChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runInApplication<QApplication>(argc, argv); }

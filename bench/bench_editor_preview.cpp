@@ -12,6 +12,7 @@
 #include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/scene.h"
 #include "Orbisk/model/setting.h"
+#include "bench/bench_main.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -124,11 +125,4 @@ BENCHMARK(BM_PlayPressToFirstPreviewFrame)->UseManualTime()->Iterations(3)->Unit
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runInApplication<QApplication>(argc, argv); }

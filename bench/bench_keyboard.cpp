@@ -8,6 +8,7 @@
 #include "platform/foundation/preferences.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/values/device.h"
+#include "bench/bench_main.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -113,11 +114,4 @@ BENCHMARK(BM_PageSwitchFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runInApplication<QGuiApplication>(argc, argv); }

@@ -5,6 +5,7 @@
 #include "Velkaro/engine/scene_run.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/json.h"
+#include "bench/bench_main.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -52,10 +53,4 @@ BENCHMARK(BM_Preparation)->Arg(75)->Arg(750)->Unit(benchmark::kMillisecond)->Com
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runInApplication<QGuiApplication>(argc, argv); }

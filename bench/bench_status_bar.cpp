@@ -3,11 +3,11 @@
 // case changes the clock text before each frame, as the player does once a minute.
 #include "Velkaro/chrome/status_bar_preview.h"
 #include "platform/foundation/clock.h"
+#include "bench/bench_main.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <chrono>
 
@@ -92,15 +92,4 @@ BENCHMARK(BM_StatusBarFrameAfterTimeChange)->UseManualTime()->Unit(benchmark::kM
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(0, &one);
-    sched_setaffinity(0, sizeof(one), &one);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runInApplication<QGuiApplication>(argc, argv, 1); }

@@ -2,6 +2,7 @@
 // solver, so the pass should cost the same with or without the crowd (compare the two arguments).
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_engine.h"
+#include "bench/bench_main.h"
 
 #include <QGuiApplication>
 
@@ -46,10 +47,4 @@ BENCHMARK(BM_OneViewTreeBesideUnrelatedConstraints)->Arg(0)->Arg(4000)->Unit(ben
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runInApplication<QGuiApplication>(argc, argv); }

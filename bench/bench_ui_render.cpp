@@ -16,6 +16,7 @@
 #include "platform/ui/layers/shape_layer.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/effects/visual_effect_view.h"
+#include "bench/bench_main.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -265,11 +266,4 @@ BENCHMARK(BM_TenShadowedCards)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runInApplication<QGuiApplication>(argc, argv); }

@@ -1,13 +1,13 @@
 // The blurred wallpaper copy the root screen makes: a sigma-64 Gaussian blur of a 1170 x 2532
 // picture, on 8 cores (target 50 ms).
 #include "Velkaro/uikit/image_helpers.h"
+#include "bench/bench_main.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 namespace {
 
@@ -32,15 +32,4 @@ BENCHMARK(BM_WallpaperBlurSigma64)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    cpu_set_t eight;
-    CPU_ZERO(&eight);
-    for (int cpu = 0; cpu < 8; ++cpu) CPU_SET(cpu, &eight);
-    sched_setaffinity(0, sizeof(eight), &eight);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runInApplication<QGuiApplication>(argc, argv, 8); }
