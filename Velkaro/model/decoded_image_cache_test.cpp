@@ -3,6 +3,9 @@
 #include "testsupport/temp_folder.h"
 #include "testsupport/test_images.h"
 
+#include <QDateTime>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -23,8 +26,15 @@ TEST(DecodedImageCacheTest, AScopeDecodesEachFileOnceWhileItStaysTheSame) {
         }
         // The inner scope's end keeps what the outer one holds.
         EXPECT_EQ(DecodedImageCache::decode(path).cacheKey(), first.cacheKey());
-        // A changed file is decoded again.
+        // A changed file is decoded again. Two writes can fall within one tick of the file system's clock
+        // and two solid pictures can have one length, so the change time is moved on as a later edit would.
         folder.write("picture.png", testsupport::solidPng(6, qRgb(0, 0, 255)));
+        {
+            QFile rewritten(path);
+            ASSERT_TRUE(rewritten.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(rewritten.setFileTime(QDateTime::currentDateTime().addSecs(10),
+                                              QFileDevice::FileModificationTime));
+        }
         const QImage changed = DecodedImageCache::decode(path);
         EXPECT_EQ(changed.size(), QSize(6, 6));
         EXPECT_EQ(changed.pixel(0, 0), qRgb(0, 0, 255));
