@@ -1,8 +1,8 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/test_scene_fixture.h"
+#include "testsupport/main_loop.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QThread>
@@ -27,11 +27,7 @@ QString writeImage(const testsupport::TempFolder& folder, const QString& name, Q
 bool onMainThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 
 // Runs the main queue until done or a generous bound passes; the caller checks done afterwards.
-void processEventsUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+void processEventsUntil(const std::function<bool()>& done) { testsupport::runMainLoopUntil(done, 10000); }
 
 TEST(TextFileSettingTest, SplitsLinesAtEveryLineEndAndCellsAtTabs) {
     struct Case {

@@ -3,10 +3,10 @@
 #include "platform/foundation/clock.h"
 #include "platform/foundation/keyed_archive.h"
 #include "platform/foundation/notification_center.h"
+#include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpSocket>
@@ -19,12 +19,7 @@ namespace {
 // Generous: loopback under the sanitizers on a shared machine.
 constexpr int patienceMs = 20000;
 
-template <class Condition>
-bool spinUntil(Condition done) {
-    const QDeadlineTimer deadline(patienceMs);
-    while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
+bool spinUntil(const std::function<bool()>& done) { return testsupport::runMainLoopUntil(done, patienceMs); }
 
 struct Imported {
     QString name;

@@ -2,6 +2,7 @@
 #include "Velkaro/uikit/audio_recorder.h"
 
 #include "platform/media/test_audio_fixture.h"
+#include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@ namespace velkaro {
 namespace {
 
 using media::testing::tone;
-using media::testing::waitUntil;
 using media::testing::wavBytes;
 
 class AudioPlayerTest : public ::testing::Test {
@@ -37,7 +37,7 @@ TEST_F(AudioPlayerTest, PlaysAFileToItsEndAndReportsTheEndOnce) {
     player.playURL(shortSound);
     EXPECT_EQ(player.playerItem(), shortSound);
     EXPECT_TRUE(player.isPlaying());
-    ASSERT_TRUE(waitUntil([&] { return ends > 0; }));
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return ends > 0; }));
     EXPECT_NEAR(duration, 0.2, 0.02);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(player.isPlaying());
@@ -48,7 +48,7 @@ TEST_F(AudioPlayerTest, PlaysAFileToItsEndAndReportsTheEndOnce) {
 TEST_F(AudioPlayerTest, RepeatPlaysAgainFromTheStartAndStaysPlaying) {
     player.enableRepeat = true;
     player.playURL(shortSound);
-    ASSERT_TRUE(waitUntil([&] { return ends >= 2; }));
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return ends >= 2; }));
     EXPECT_TRUE(player.isPlaying());
     player.stop();
     EXPECT_TRUE(player.playerItem().isEmpty());
@@ -108,7 +108,7 @@ TEST(AudioRecorderTest, TapsTheInputInBlocksPerChannelAndStartsOnce) {
     recorder.start();
     EXPECT_TRUE(recorder.isRunning());
     EXPECT_TRUE(recorder.isPrepared());
-    ASSERT_TRUE(waitUntil([&] { return input->isDecoded(); }));
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return input->isDecoded(); }));
     clock.advance(2 * 1024.0 / 44100 + 1e-6);
     EXPECT_EQ(sizes, (std::vector<std::uint32_t>{1024, 1024}));
     for (std::size_t i = 0; i < heard.size(); i += 101) EXPECT_NEAR(heard[i], samples[i], 1e-3) << i;

@@ -6,6 +6,7 @@
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/responder_view.h"
 #include "platform/ui/views/touch_injector.h"
+#include "testsupport/main_loop.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -18,16 +19,8 @@ namespace {
 using ui::Rect;
 using Link = NantesLabel::Link;
 
-// Runs the main queue until the background detection has handed its results back (a guard
-// against hanging, not a measure).
-bool waitFor(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(10000);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+// Runs the main queue until the background detection has handed its results back.
+bool waitFor(const std::function<bool()>& done) { return testsupport::runMainLoopUntil(done, 10000); }
 
 // Lets every queued detection finish and be applied or dropped.
 void settle() {

@@ -6,6 +6,7 @@
 #include "platform/media/test_audio_fixture.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
+#include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST(WaveformTest, AFilesLevelsFollowItsLoudness) {
 
     std::optional<std::expected<std::shared_ptr<WaveformLevels>, QString>> outcome;
     WaveformFileLoader loader(path, [&](auto result) { outcome = std::move(result); });
-    ASSERT_TRUE(media::testing::waitUntil([&] { return outcome.has_value(); }));
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return outcome.has_value(); }));
     ASSERT_TRUE(outcome->has_value()) << outcome->error().toStdString();
     const std::vector<float> bars = (**outcome)->bars(10);
     ASSERT_EQ(bars.size(), 10u);
@@ -53,7 +54,7 @@ TEST(WaveformTest, AFilesLevelsFollowItsLoudness) {
 TEST(WaveformTest, AMissingFileReportsWhy) {
     std::optional<std::expected<std::shared_ptr<WaveformLevels>, QString>> outcome;
     WaveformFileLoader loader("/nonexistent/none.wav", [&](auto result) { outcome = std::move(result); });
-    ASSERT_TRUE(media::testing::waitUntil([&] { return outcome.has_value(); }));
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return outcome.has_value(); }));
     EXPECT_FALSE(outcome->has_value());
 }
 

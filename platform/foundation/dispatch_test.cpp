@@ -1,9 +1,9 @@
 #include "platform/foundation/dispatch.h"
 
 #include "platform/foundation/clock.h"
+#include "testsupport/main_loop.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -20,10 +20,7 @@ namespace {
 bool isMainThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 
 // Runs the main event loop until done() or a generous limit, so a broken queue fails instead of hanging.
-void processEventsUntil(const std::function<bool()>& done) {
-    const QDeadlineTimer deadline(10000);
-    while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+void processEventsUntil(const std::function<bool()>& done) { testsupport::runMainLoopUntil(done, 10000); }
 
 }  // namespace
 

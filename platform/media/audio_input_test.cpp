@@ -1,6 +1,7 @@
 #include "platform/media/audio_input.h"
 #include "platform/media/test_audio_fixture.h"
 
+#include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
 #include <QMediaDevices>
@@ -21,7 +22,7 @@ TEST(FileAudioInputTest, DeliversTheFilesSamplesInBlocksAtTheClocksPaceAndLoops)
 
     std::vector<float> heard;
     ASSERT_TRUE(input.start([&](const float* block, std::size_t frames) { heard.insert(heard.end(), block, block + frames); }));
-    ASSERT_TRUE(testing::waitUntil([&] { return input.isDecoded(); }));
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return input.isDecoded(); }));
     ASSERT_EQ(input.decodedFrames(), samples.size());
     EXPECT_TRUE(heard.empty());  // nothing before the clock moves
 
@@ -41,7 +42,7 @@ TEST(FileAudioInputTest, AnUnreadableFileStaysQuiet) {
     FileAudioInput input(folder.write("noise.wav", "not a sound file"));
     int blocks = 0;
     ASSERT_TRUE(input.start([&](const float*, std::size_t) { ++blocks; }));
-    ASSERT_TRUE(testing::waitUntil([&] { return input.isDecoded(); }));
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return input.isDecoded(); }));
     clock.advance(1);
     EXPECT_EQ(blocks, 0);
 }

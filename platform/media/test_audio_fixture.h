@@ -1,12 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QtEndian>
 
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -28,17 +25,6 @@ inline std::vector<float> tone(double seconds, double frequency = 441, float amp
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * frequency * i / 44100));
     return samples;
-}
-
-// Runs the event loop until done() holds (media back ends report from it); false after the limit,
-// which is only a guard against hanging, never a measure.
-inline bool waitUntil(const std::function<bool()>& done, int limitMilliseconds = 20000) {
-    QDeadlineTimer deadline(limitMilliseconds);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
 }
 
 }  // namespace media::testing
