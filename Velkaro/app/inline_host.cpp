@@ -1,7 +1,6 @@
 #include "Velkaro/app/inline_host.h"
 
-#include "Velkaro/app/status_bar_chrome.h"
-#include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
+#include "Velkaro/app/player_screens.h"
 
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/scene_player.h"
@@ -310,8 +309,7 @@ bool InlineHost::isInlineHost() {
 int InlineHost::run() {
     std::signal(SIGPIPE, SIG_IGN);
     ui::Device::current().setProfile(ui::Device::profileFor(deviceIdentifier));
-    ChromeStatusBarHost::install();
-    TypeOnSceneViewController::registerScreen();
+    installPlayerScreens();
     SceneFileCoordinator::shared().setCueMaker(CueRegistry::makeRecord);
     const auto folder = foundation::InlineFrameBuffer::folder();
     if (!folder) {

@@ -3,14 +3,13 @@
 #include "Velkaro/app/app_delegate.h"
 #include "Velkaro/app/desktop_file_dialog.h"
 #include "Velkaro/app/player_library.h"
-#include "Velkaro/app/status_bar_chrome.h"
+#include "Velkaro/app/player_screens.h"
 #include "Velkaro/library/root_navigation_view_controller.h"
 #include "Velkaro/library/root_view_controller.h"
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/remote/remote_file_receiver.h"
-#include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/scenescreen/scene_screen_segues.h"
 #include "Velkaro/settingeditors/file_setting_view_controller.h"
 #include "platform/bluetooth/transport.h"
@@ -69,8 +68,7 @@ void PlayerApp::chooseDevice(const QStringList& arguments) {
 int PlayerApp::run(const QStringList& arguments) {
     auto& coordinator = PlayerLibrary::open();
     chooseDevice(arguments);
-    ChromeStatusBarHost::install();
-    TypeOnSceneViewController::registerScreen();
+    installPlayerScreens();
     const QString resources = QDir(QCoreApplication::applicationDirPath()).filePath(resourcesFolderName);
     auto delegate = std::make_shared<AppDelegate>(coordinator, foundation::Preferences::standard(),
                                                   SceneFileCoordinator::documentsDirectory(), resources);

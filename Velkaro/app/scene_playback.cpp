@@ -1,7 +1,6 @@
 #include "Velkaro/app/scene_playback.h"
 
-#include "Velkaro/app/status_bar_chrome.h"
-#include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
+#include "Velkaro/app/player_screens.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/player_assets.h"
@@ -163,8 +162,7 @@ private:
 std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, const QString& outputFolder, const QString& device,
                                                   const FrameObserver& observer) {
     useDevice(device);
-    ChromeStatusBarHost::install();
-    TypeOnSceneViewController::registerScreen();
+    installPlayerScreens();
     foundation::ScopedVirtualClock clock;
     auto loaded = loadScene(sceneFile);
     if (!loaded) return std::unexpected(loaded.error());
@@ -211,8 +209,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
 
 std::expected<int, QString> ScenePlayback::showWindow(const QString& sceneFile, const QString& device) {
     useDevice(device);
-    ChromeStatusBarHost::install();
-    TypeOnSceneViewController::registerScreen();
+    installPlayerScreens();
     auto loaded = loadScene(sceneFile);
     if (!loaded) return std::unexpected(loaded.error());
     const auto player = ScenePlayer::sharedPlayer();

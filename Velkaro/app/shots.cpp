@@ -1,9 +1,8 @@
 #include "Velkaro/app/shots.h"
 
-#include "Velkaro/app/status_bar_chrome.h"
+#include "Velkaro/app/player_screens.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/model/scene_file_coordinator.h"
-#include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/controllers/view_controller.h"
@@ -90,8 +89,7 @@ void ShotRegistry::add(const QString& name, ShotMaker maker) { shots_.emplace_ba
 
 std::expected<void, QString> Shots::write(const QString& outputFolder, const QString& device) {
     if (!device.isEmpty()) ui::Device::current().setProfile(ui::Device::profileFor(device));
-    ChromeStatusBarHost::install();
-    TypeOnSceneViewController::registerScreen();
+    installPlayerScreens();
     QTemporaryDir documents;
     if (!documents.isValid()) return std::unexpected(QStringLiteral("cannot make a temporary library"));
     // The shots never touch the performer's own library or preferences.
