@@ -205,7 +205,9 @@ TEST(SceneRenderTest, TypeOnProjectFindsEveryKeyboardPicture) {
                 ASSERT_EQ(frame->text, whole.left(shown.size() + 1));
                 shown = frame->text;
                 ++grown;
-                if (shown.back() != u' ') EXPECT_EQ(frame->litKey, shown.back());
+                if (shown.back() != u' ') {
+                    EXPECT_EQ(frame->litKey, shown.back());
+                }
             }
             EXPECT_EQ(shown, whole);
             EXPECT_EQ(grown, whole.size());

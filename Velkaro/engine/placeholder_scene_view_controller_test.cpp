@@ -58,7 +58,9 @@ TEST(PlaceholderSceneViewControllerTest, LockScreensOfTheNewestLookPlayTheChargi
         scene.pump(1);
         EXPECT_EQ(scene.current(), "S");
         EXPECT_EQ(calls, c.calls);
-        if (stageRoot) EXPECT_EQ(stageRoot->lock(), scene.root) << "the moment acts on the screen's root";
+        if (stageRoot) {
+            EXPECT_EQ(stageRoot->lock(), scene.root) << "the moment acts on the screen's root";
+        }
         LockScreenCharging::setMaker(nullptr);
     }
 }

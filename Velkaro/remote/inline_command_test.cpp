@@ -17,7 +17,7 @@ TEST(InlineCommandTest, MalformedLinesAreIgnored) {
         "scene QUJD QUJD",
         "scene QUJ",         // wrong padding
         "scene QU*D",        // outside the alphabet
-        "scene QUJD\xc3\x84AAA",  // outside the alphabet, past ASCII
+        "scene QUJD\xc3\x84" "AAA",  // outside the alphabet, past ASCII
         "scene QUJD-_AA",    // the URL alphabet
         "scene Q===",        // too much padding
         "scene ====",

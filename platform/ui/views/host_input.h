@@ -22,8 +22,8 @@ struct TouchInput {
 
 struct KeyInput {
     int key = 0;  // Qt::Key
-    Qt::KeyboardModifiers modifiers;
-    QString text;
+    Qt::KeyboardModifiers modifiers{};
+    QString text{};
     bool pressed = true;  // false on release
     bool autoRepeat = false;
     // The keyboard's own code for the physical key (an XKB keycode: the evdev code + 8); 0 = unknown.
