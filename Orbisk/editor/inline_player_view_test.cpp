@@ -43,7 +43,9 @@ TEST(InlineProtocolTest, ChildLinesAreFoundAfterNoiseAndMalformedOnesIgnored) {
     for (const auto& c : cases) {
         const auto parsed = parseChildLine(QString::fromLatin1(c.line));
         EXPECT_EQ(int(parsed.index()), c.kind) << c.line;
-        if (const auto* context = std::get_if<ContextLine>(&parsed)) EXPECT_EQ(double(context->context), c.first) << c.line;
+        if (const auto* context = std::get_if<ContextLine>(&parsed)) {
+            EXPECT_EQ(double(context->context), c.first) << c.line;
+        }
         if (const auto* size = std::get_if<SizeLine>(&parsed)) {
             EXPECT_EQ(size->width, c.first);
             EXPECT_EQ(size->height, 956.0);

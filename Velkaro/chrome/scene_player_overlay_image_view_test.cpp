@@ -135,7 +135,9 @@ TEST(ScenePlayerOverlayImageView, TransitionsPlaceTheStillImageAndTapsEndTheCueO
         stage.clock.advance(0.31);
         EXPECT_EQ(ended, 1);
         EXPECT_FALSE(stage.overlay->isVisible());
-        if (c.transition == "Fade") EXPECT_EQ(stage.overlay->alpha(), 0);
+        if (c.transition == "Fade") {
+            EXPECT_EQ(stage.overlay->alpha(), 0);
+        }
         EXPECT_EQ(stage.overlay->frame().origin, c.hidden);
     }
 }

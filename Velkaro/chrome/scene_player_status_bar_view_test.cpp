@@ -237,8 +237,12 @@ TEST(ScenePlayerStatusBarView, PrivacyDotPerDeviceAndLook) {
         clock.advance(0.2);
         EXPECT_EQ(starts, c.starts);
         EXPECT_EQ(stops, c.stops);
-        if (c.mode == StatusBarDotMode::camera) EXPECT_EQ(bar.dotIconView->color, ui::Color(0.27, 0.86, 0.29));
-        if (c.mode == StatusBarDotMode::microphone) EXPECT_EQ(bar.dotIconView->color, ui::Color(0.97, 0.55, 0.01));
+        if (c.mode == StatusBarDotMode::camera) {
+            EXPECT_EQ(bar.dotIconView->color, ui::Color(0.27, 0.86, 0.29));
+        }
+        if (c.mode == StatusBarDotMode::microphone) {
+            EXPECT_EQ(bar.dotIconView->color, ui::Color(0.97, 0.55, 0.01));
+        }
     }
 }
 

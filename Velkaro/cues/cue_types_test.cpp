@@ -162,7 +162,9 @@ TEST(CueTypesTest, CallerInitialsPictureOnlyWithoutAPictureOfItsOwn) {
         if (c.picture == withFile) picture->path = picturePath;
         cue->calibrateSettings(player);
         EXPECT_EQ(!picture->capturedImage.isNull() || !picture->cacheImage.isNull(), c.expectInitials || c.picture == withFile);
-        if (!c.expectInitials) EXPECT_TRUE(picture->capturedImage.isNull());
+        if (!c.expectInitials) {
+            EXPECT_TRUE(picture->capturedImage.isNull());
+        }
         EXPECT_EQ(CameraFrontEnd::shared().currentCameraPosition(), CameraPosition::front);
     }
     EXPECT_EQ(CallerPictureCue::faceTimeBackgroundName(Appearance::os18), "icon_background_initial_facetime_os17");
@@ -214,7 +216,9 @@ TEST(CueTypesTest, OverlayCuesCompleteOnceByStepOrOverlayEnd) {
         makeCue(tag)->run(player, true, [&](bool advance) { completions += advance; });
         EXPECT_EQ(completions, 2);
         EXPECT_EQ(stage.alerts + stage.overlayImages + stage.banners, 2) << "the overlay stays up";
-        if (tag == "NotificationOverlay") EXPECT_FALSE(stage.bannerEnd) << "the banner has no end action";
+        if (tag == "NotificationOverlay") {
+            EXPECT_FALSE(stage.bannerEnd) << "the banner has no end action";
+        }
     }
 }
 

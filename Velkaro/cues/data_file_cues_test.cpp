@@ -151,7 +151,9 @@ TEST(MessageThreadsDataFile, UnreadFlags) {
     for (const auto& [line, unread] : lines) {
         const auto row = MessageThreadsCue::parseThreadLine(line, assets);
         ASSERT_EQ(bool(row), bool(unread)) << line.toStdString();
-        if (row) EXPECT_EQ(row->isUnread, *unread) << line.toStdString();
+        if (row) {
+            EXPECT_EQ(row->isUnread, *unread) << line.toStdString();
+        }
     }
     EXPECT_EQ(allInitials("red  green blue"), "RGB");
     EXPECT_EQ(contactInitials("Ann  Lee Smith"), "AL");

@@ -29,7 +29,9 @@ TEST(MessageBufferTest, GrowsInPlaceAcrossHugePagesKeepingEveryByte) {
         EXPECT_EQ(buffer.view(buffer.size()), expected);
         EXPECT_GE(buffer.committedBytes(), buffer.size());
         // The range never moves: growing copies nothing.
-        if (start) EXPECT_EQ(buffer.data(), start);
+        if (start) {
+            EXPECT_EQ(buffer.data(), start);
+        }
         start = buffer.data();
     }
 }

@@ -27,7 +27,9 @@ TEST(DnsSdPublisherTest, SystemPublisherReportsOnceWhetherOrNotTheDaemonRuns) {
     while (!reported && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(reported);
     EXPECT_EQ(*reported, daemonRuns ? DnsSdState::Published : DnsSdState::Failed);
-    if (daemonRuns) EXPECT_TRUE(name.startsWith(QStringLiteral("VelkaroMacTest")));
+    if (daemonRuns) {
+        EXPECT_TRUE(name.startsWith(QStringLiteral("VelkaroMacTest")));
+    }
     publisher->withdraw();
 }
 

@@ -97,8 +97,9 @@ TEST(VisualEffectViewTest, AMovingShadowedCardPaintsWhatAFullRepaintPaints) {
             EXPECT_EQ(frame, full) << "at " << y;
         }
         // The black and white stripes (a deviation of 127) show through the wide blur as grey.
-        if (std::dynamic_pointer_cast<ui::BlurEffect>(material))
+        if (std::dynamic_pointer_cast<ui::BlurEffect>(material)) {
             EXPECT_LT(grayDeviation(host.render(ui::Color::whiteColor()).copy(60, 300, 180, 60)), 20);
+        }
     }
 }
 

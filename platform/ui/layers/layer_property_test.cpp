@@ -66,7 +66,9 @@ TEST(LayerPropertyTable, EveryAnimatableRowReadsWritesAndMarksAsItsRowSays) {
                 const AnimatableValue value = otherValue(row.kind);
                 ASSERT_TRUE(layer->setValue(row.key, value));
                 EXPECT_EQ(layer->value(row.key)->index(), row.kind);
-                if (!row.component) EXPECT_TRUE(valuesEqual(*layer->value(row.key), value));
+                if (!row.component) {
+                    EXPECT_TRUE(valuesEqual(*layer->value(row.key), value));
+                }
                 EXPECT_NE(layer->changeStamp(), stamp);
                 EXPECT_EQ(layer->contentsStamp() != contents, bool(row.invalidates & InvalidatesContents));
                 const auto settled = layer->changeStamp();

@@ -29,7 +29,9 @@ TEST(DeviceTest, PresetsAreConsistent) {
     }
     EXPECT_EQ(Device::preset("iPhone10,3")->nativeSize.height, 2436);
     for (const auto& profile : Device::presets())
-        if (profile.dynamicIsland) EXPECT_GE(profile.safeAreaInsets.top, 51) << profile.modelIdentifier.toStdString();
+        if (profile.dynamicIsland) {
+            EXPECT_GE(profile.safeAreaInsets.top, 51) << profile.modelIdentifier.toStdString();
+        }
     EXPECT_EQ(Device::preset("iPad13,4")->idiom, UserInterfaceIdiom::Pad);
 }
 
