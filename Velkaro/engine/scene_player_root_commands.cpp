@@ -26,12 +26,6 @@ namespace velkaro {
 
 namespace {
 
-const QString upperLeft = QStringLiteral("UpperLeft");
-const QString upperRight = QStringLiteral("UpperRight");
-const QString lowerLeft = QStringLiteral("LowerLeft");
-const QString lowerRight = QStringLiteral("LowerRight");
-const QString bothTopCorners = QStringLiteral("BothTopCorners");
-
 // Remembered across scenes: the target of the brightness keys and when the last one came.
 struct BrightnessKeys {
     std::optional<double> target;
@@ -312,25 +306,12 @@ void ScenePlayerRootViewController::showAlert(const SettingsByName& settings) {
 // Reset gestures.
 
 bool ScenePlayerRootViewController::isInResetCorner(const QString& mode, ui::Point point) const {
-    const ui::Size screen = ui::Device::current().screenSize();
-    double width = screen.width > screen.height ? screen.width / 10 : screen.width / 6;
-    double height = screen.width > screen.height ? screen.height / 6 : screen.height / 10;
-    width += extraResetSize.width;
-    height += extraResetSize.height;
-    const auto root = viewIfLoaded();
-    const ui::Size frame = root ? root->frame().size : screen;
-    const bool left = point.x < width, right = point.x > frame.width - width;
-    const bool top = point.y < height, bottom = point.y > frame.height - height;
-    if (left && top && mode == upperLeft) return true;
-    if (right && bottom && mode == lowerRight) return true;
-    if (right && top && mode == upperRight) return true;
-    if (left && bottom && mode == lowerLeft) return true;
-    return mode == bothTopCorners && top && (left || right);
+    return reset_->isInCorner(mode, point);
 }
 
 bool ScenePlayerRootViewController::passesUnderOverlay(ui::Point point) {
     if (!overlayGestureView_->tapCallback || overlayGestureView_->swipeCallback) return false;
-    if (isInResetCorner(resetMode, point)) return false;
+    if (isInResetCorner(resetMode(), point)) return false;
     if (overlayImage && overlayImage->isVisible()) return false;
     const auto root = viewIfLoaded();
     if (!root) return false;
@@ -356,27 +337,7 @@ bool ScenePlayerRootViewController::gestureLayerTakesTouch(ui::Point point) {
         }
         return true;
     }
-    return isInResetCorner(resetMode, point);
-}
-
-void ScenePlayerRootViewController::oneFingerReset(ui::Point point) {
-    if (resetMode == bothTopCorners) return;
-    if (isInResetCorner(resetMode, point)) {
-        resetPlayer();
-        return;
-    }
-    if (overlayImage && overlayImage->isVisible()) {
-        if (overlayImage->tapAction) overlayImage->tapAction();
-        overlayImage->stopAnimation();
-    }
-}
-
-void ScenePlayerRootViewController::twoFingerReset(ui::Point first, ui::Point second) {
-    if (resetMode != bothTopCorners) return;
-    if ((isInResetCorner(upperLeft, first) && isInResetCorner(upperRight, second)) ||
-        (isInResetCorner(upperRight, first) && isInResetCorner(upperLeft, second))) {
-        resetPlayer();
-    }
+    return isInResetCorner(resetMode(), point);
 }
 
 void ScenePlayerRootViewController::resetPlayer() {

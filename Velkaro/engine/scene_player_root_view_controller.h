@@ -3,6 +3,7 @@
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/dynamic_island_controller.h"
+#include "Velkaro/engine/reset_gestures.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/status_bar_host.h"
@@ -99,8 +100,9 @@ public:
     bool isInResetCorner(const QString& mode, ui::Point point) const;
     bool gestureLayerTakesTouch(ui::Point point);
     void resetPlayer();
-    QString resetMode = QStringLiteral("UpperLeft");
-    ui::Size extraResetSize;
+    const QString& resetMode() const { return reset_->mode; }
+    // Widens the reset corners by this much.
+    void setExtraResetSize(ui::Size size) { reset_->extraSize = size; }
     std::function<void()> resetAction;
 
     // Orientation and proximity.
@@ -179,7 +181,7 @@ public:
     void setBlackViewHidden(bool hidden) override;
     void setBlackViewTapRequirement(int taps, int touches) override;
     void currentScreenDidTurnBackOn() override;
-    void setResetMode(const QString& mode) override { resetMode = mode; }
+    void setResetMode(const QString& mode) override { reset_->mode = mode; }
     void setLockImage(const QImage& image) override;
     void setHomeImage(const QImage& image) override;
     void statusValuesDidChange() override;
@@ -195,9 +197,6 @@ private:
     void hideBanners();
     void dismissOverlayImage();
     void bringChromeToFront();
-    void addResetRecognizers();
-    void oneFingerReset(ui::Point point);
-    void twoFingerReset(ui::Point first, ui::Point second);
     bool passesUnderOverlay(ui::Point point);
     void applyTrackedOrientation();
     void setWallpaper(QImage& image, QImage& blurred, const QImage& value);
@@ -225,6 +224,7 @@ private:
     std::shared_ptr<ui::Label> calibrationLabel_;
     std::shared_ptr<ui::View> fakeHomeBar_;
     std::shared_ptr<ui::View> blackView_;
+    std::shared_ptr<ResetGestures> reset_;
     std::shared_ptr<ui::TapGestureRecognizer> blackViewTapGesture_;
     std::function<void()> screenOffEndAction_;
 
