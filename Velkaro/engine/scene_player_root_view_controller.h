@@ -4,6 +4,7 @@
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/dynamic_island_controller.h"
 #include "Velkaro/engine/reset_gestures.h"
+#include "Velkaro/engine/scene_key_table.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/status_bar_host.h"
@@ -42,12 +43,7 @@ class TapThroughView;
 // the chrome around it, the keys and the reset gestures.
 class ScenePlayerRootViewController : public ui::ViewController, public CueStage, public ScreenHost {
 public:
-    // A key binding of the command table.
-    struct Command {
-        QString input;
-        unsigned flags = 0;
-        std::function<void(const QString& input)> action;
-    };
+    using Command = SceneKeyTable::Command;
     using SettingsByName = ScenePlayerViewController::SettingsByName;
 
     static std::shared_ptr<ScenePlayerRootViewController> create(std::weak_ptr<ScenePlayer> player);
@@ -81,7 +77,6 @@ public:
     void goToFirstCue();
     void stepCalibration(int step);
     void selectCalibrationChannel(int mode);
-    void stepScreenBrightness(double step);
     int calibrationMode() const { return calibrationMode_; }
     QString calibrationText() const;
     void pressesBegan(const std::vector<ui::Press>& presses, const ui::Event& event) override;
@@ -201,8 +196,10 @@ private:
     void applyTrackedOrientation();
     void setWallpaper(QImage& image, QImage& blurred, const QImage& value);
 
-    // The player's common settings write the bar's state in the steps of one set-up.
+    // The player's common settings write the bar's state in the steps of one set-up; the key table
+    // reaches the current screen and the banners.
     friend class ScenePlayer;
+    friend class SceneKeyTable;
 
     std::weak_ptr<ScenePlayer> player_;
     StatusBarState statusBarState_;
