@@ -5,6 +5,7 @@
 #include "Velkaro/engine/dynamic_island_controller.h"
 #include "Velkaro/engine/reset_gestures.h"
 #include "Velkaro/engine/scene_key_table.h"
+#include "Velkaro/engine/scene_screen_cache.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/status_bar_host.h"
@@ -56,8 +57,8 @@ public:
     void preloadScenes(const CueList& cues);
     void clearSceneViewControllers();
     void resetSceneControllers();
-    const std::map<QString, std::shared_ptr<ScenePlayerViewController>>& sceneViewControllers() const { return screens_; }
-    const std::map<QString, std::shared_ptr<ScenePlayerViewController>>& sceneViewControllers2() const { return screens2_; }
+    const SceneScreenCache::Screens& sceneViewControllers() const { return screens_.screens(); }
+    const SceneScreenCache::Screens& sceneViewControllers2() const { return screens_.secondScreens(); }
     std::shared_ptr<ScenePlayerViewController> currentViewController() const { return current_; }
     void presentScene(const std::shared_ptr<ScenePlayerViewController>& screen, const SettingsByName& settings,
                       const std::shared_ptr<Cue>& cue, bool animated, std::function<void()> completion);
@@ -203,8 +204,7 @@ private:
 
     std::weak_ptr<ScenePlayer> player_;
     StatusBarState statusBarState_;
-    std::map<QString, std::shared_ptr<ScenePlayerViewController>> screens_;
-    std::map<QString, std::shared_ptr<ScenePlayerViewController>> screens2_;
+    SceneScreenCache screens_;
     std::shared_ptr<ScenePlayerViewController> current_;
     std::shared_ptr<ui::NavigationController> navigation_;
 
