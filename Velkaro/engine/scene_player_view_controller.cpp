@@ -1,16 +1,20 @@
 #include "Velkaro/engine/scene_player_view_controller.h"
 
 #include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/cues/device_services.h"
 #include "Velkaro/cues/incoming_call_popup_cue.h"
 #include "Velkaro/engine/chrome_overlays.h"
+#include "Velkaro/engine/microphone_recorder.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/view_calibration.h"
 #include "Velkaro/model/value_settings.h"
+#include "platform/devices/proximity_sensor.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/gaussian_blur.h"
-#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/controls/image_view.h"
+#include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/visual_effect_view.h"
 
 namespace velkaro {
@@ -139,6 +143,8 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
         root->enableRotation = enableRotation;
         root->setForceOrientation(forceOrientation);
     }
+    // The end of the step before switched the sensor off, and the same screen does not appear again.
+    if (usingSameCueInRow && root) devices::ProximitySensor::shared()->setMonitoringEnabled(root->enableProximity);
     if (!owner->isPreparing && root) root->setStatusBarAnimationDisabled(false);
 }
 
@@ -147,6 +153,7 @@ void ScenePlayerViewController::endSceneBeforeNext(bool sameScreen, const std::s
 }
 
 void ScenePlayerViewController::endScene(bool sameScreenFollows) {
+    devices::ProximitySensor::shared()->setMonitoringEnabled(false);
     isRunning = false;
     // Whatever the step scheduled dies with it.
     stepToken_ = std::make_shared<bool>(true);
@@ -155,7 +162,10 @@ void ScenePlayerViewController::endScene(bool sameScreenFollows) {
     if (!sameScreenFollows && vibrationCheckTimer_) vibrationCheckTimer_->invalidate();
     if (sameScreenFollows) {
         removeCallOverlay();
-    } else if (const auto popup = std::exchange(callOverlayView_, nullptr)) {
+        return;
+    }
+    CameraFrontEnd::shared().stopIfRunning();
+    if (const auto popup = std::exchange(callOverlayView_, nullptr)) {
         popup->stopTimers();
         popup->view()->removeFromSuperview();
     }
@@ -166,6 +176,8 @@ void ScenePlayerViewController::installCallOverlay(const SettingsByName& setting
     auto popup = CallPopupOverlay::make(owner ? owner->appearance() : velkaro::Appearance::os16);
     if (!popup) return;
     if (callOverlayView_) callOverlayView_->view()->removeFromSuperview();
+    // The pop-up's background morphs into the call screen that follows it.
+    ui::SharedElementTransition::setEnabled(*this, true);
     callOverlayView_ = popup;
     std::weak_ptr<ScenePlayerRootViewController> weakRoot = rootViewController();
     popup->didEndAction = [weakRoot] {
@@ -175,6 +187,7 @@ void ScenePlayerViewController::installCallOverlay(const SettingsByName& setting
             action();
         }
     };
+    ui::SharedElementTransition::setIdentifier(*popup->view(), ui::callBackgroundIdentifier);
     view()->addSubview(popup->view());
     popup->attachToSuperview();
     view()->layoutIfNeeded();
@@ -280,6 +293,7 @@ void ScenePlayerViewController::viewWillAppear(bool animated) {
     }
     didSetupStatusBar = false;
     isAppeared = true;
+    if (root) devices::ProximitySensor::shared()->setMonitoringEnabled(root->enableProximity);
     hideTextsForTextlessScene(*view(), *owner);
     if (useCacheImage && !owner->isPreparing && !owner->isPreloading && cue && !cue->screenshot.isNull()) {
         cacheImageOverlayView_->setImage(ui::Image(cue->screenshot));
