@@ -67,10 +67,9 @@ ScenePlayerRootViewController::ScenePlayerRootViewController(std::weak_ptr<Scene
       backgroundImageView_(ui::make<ui::ImageView>()),
       backgroundBlurView_(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
       dummyScreenView_(ui::make<ui::ImageView>()),
-      dynamicIslandImageView_(ui::make<ui::ImageView>()),
-      dynamicIslandSignalView_(ui::make<ui::ImageView>()),
-      dynamicIslandCallTextLabel_(ui::make<ui::Label>()),
-      dynamicIslandChargingView_(DynamicIslandChargingSlot::make()),
+      // The island lives and dies with this root, so it may reach the root's bar directly.
+      island_(DynamicIslandController::make({[this] { return this->player(); }, [this]() -> StatusBarState& { return statusBarState_; },
+                                             [this] { statusValuesDidChange(); }})),
       statusBarContainer_(ui::make<TapThroughView>()),
       statusBar_(StatusBarHost::make()),
       notificationOverlayParentView_(ui::make<TapThroughView>()),
@@ -80,11 +79,10 @@ ScenePlayerRootViewController::ScenePlayerRootViewController(std::weak_ptr<Scene
       calibrationLabel_(ui::make<ui::Label>()),
       fakeHomeBar_(ui::make<ui::View>()),
       blackView_(ui::make<ui::View>()) {
-    if (!dynamicIslandChargingView_) dynamicIslandChargingView_ = ui::make<ui::View>();
     setOverrideUserInterfaceStyle(ui::UserInterfaceStyle::Light);
 }
 
-ScenePlayerRootViewController::~ScenePlayerRootViewController() { cancelIslandTimers(); }
+ScenePlayerRootViewController::~ScenePlayerRootViewController() = default;
 
 void ScenePlayerRootViewController::viewDidLoad() {
     const auto& root = view();
@@ -103,9 +101,8 @@ void ScenePlayerRootViewController::viewDidLoad() {
     fill(*dummyScreenView_, *root);
     root->addSubview(dummyScreenView_);
 
-    dynamicIslandImageView_->setFrame({{bounds.size.width / 2 - 63, islandCenterY_ - 18.5}, {126, 37}});
-    dynamicIslandImageView_->setAutoresizingMask(ui::AutoresizingFlexibleLeftMargin | ui::AutoresizingFlexibleRightMargin);
-    root->addSubview(dynamicIslandImageView_);
+    island_->placeViews(bounds);
+    root->addSubview(island_->imageView());
     statusBarContainer_->setFrame({{0, 0}, {bounds.size.width, 54}});
     statusBarContainer_->setAutoresizingMask(ui::AutoresizingFlexibleWidth);
     root->addSubview(statusBarContainer_);
@@ -125,19 +122,9 @@ void ScenePlayerRootViewController::viewDidLoad() {
         overlayImageContainer_->addSubview(picture);
     }
 
-    dynamicIslandSignalView_->setFrame({{bounds.size.width / 2 + 63 - 28 - 20, islandCenterY_ + 3 - 8}, {20, 16}});
-    root->addSubview(dynamicIslandSignalView_);
-    dynamicIslandCallTextLabel_->setFrame({{bounds.size.width / 2 - 63 + 36, islandCenterY_ + 3 - 9}, {60, 18}});
-    root->addSubview(dynamicIslandCallTextLabel_);
-    // Centred, its left edge on a whole device pixel.
-    const double shorter = std::min(bounds.size.width, bounds.size.height);
-    const double scale = ui::Device::current().scale();
-    const double chargingWidth = 1075.0 / 3;
-    const double offset = std::floor((shorter - chargingWidth) * scale * 0.5) / scale + chargingWidth / 2 - shorter * 0.5;
-    dynamicIslandChargingView_->setFrame(
-        {{bounds.size.width / 2 + offset - chargingWidth / 2, islandCenterY_ - 18.5}, {chargingWidth, 37}});
-    dynamicIslandChargingView_->setUserInteractionEnabled(false);
-    root->addSubview(dynamicIslandChargingView_);
+    root->addSubview(island_->signalView());
+    root->addSubview(island_->callTextLabel());
+    root->addSubview(island_->chargingView());
 
     fill(*overlayGestureView_, *root);
     root->addSubview(overlayGestureView_);
@@ -378,8 +365,8 @@ void ScenePlayerRootViewController::finishPresentScene(const std::shared_ptr<Sce
 std::vector<std::shared_ptr<ui::View>> ScenePlayerRootViewController::chromeOrder() const {
     std::vector<std::shared_ptr<ui::View>> order = {
         navigation_ ? navigation_->viewIfLoaded() : nullptr, dummyScreenView_, overlayImageContainer_,
-        dynamicIslandImageView_, dynamicIslandSignalView_, dynamicIslandCallTextLabel_, statusBarContainer_,
-        dynamicIslandChargingView_, notificationOverlayParentView_, overlayGestureView_, fakeHomeBar_, calibrationView_,
+        island_->imageView(), island_->signalView(), island_->callTextLabel(), statusBarContainer_,
+        island_->chargingView(), notificationOverlayParentView_, overlayGestureView_, fakeHomeBar_, calibrationView_,
     };
     std::erase(order, nullptr);
     return order;
@@ -492,7 +479,7 @@ QImage ScenePlayerRootViewController::renderForScreenshot(bool hideStatusBar) {
 }
 
 void ScenePlayerRootViewController::tearDown() {
-    cancelIslandTimers();
+    island_->cancelTimers();
     if (hideHomeBarTimer_) hideHomeBarTimer_->invalidate();
     if (current_) current_->didEndAction = nullptr;
     nextStepAction = nullptr;

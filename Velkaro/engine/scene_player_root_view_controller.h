@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/engine/chrome_overlays.h"
+#include "Velkaro/engine/dynamic_island_controller.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/status_bar_host.h"
@@ -142,11 +143,11 @@ public:
     void applyStatusBarChoice(const QString& choice) override;
     void updateDynamicIslandPosition() override;
     void applyDynamicIslandStyle(const std::optional<QString>& style) override;
-    std::optional<QString> currentDynamicIslandType() const override { return islandStyle_; }
-    double dynamicIslandCenterY() const override { return islandCenterY_; }
+    std::optional<QString> currentDynamicIslandType() const override { return island_->style(); }
+    double dynamicIslandCenterY() const override { return island_->centerY(); }
     // The island picture and the charging banner over it (the lock screen's charging sequence drives both).
-    std::shared_ptr<ui::ImageView> dynamicIslandImageView() const override { return dynamicIslandImageView_; }
-    std::shared_ptr<ui::View> dynamicIslandChargingView() const override { return dynamicIslandChargingView_; }
+    std::shared_ptr<ui::ImageView> dynamicIslandImageView() const override { return island_->imageView(); }
+    std::shared_ptr<ui::View> dynamicIslandChargingView() const override { return island_->chargingView(); }
     void runNextStep() override;
 
     // Chrome the player reaches.
@@ -207,11 +208,6 @@ private:
     void oneFingerReset(ui::Point point);
     void twoFingerReset(ui::Point first, ui::Point second);
     bool passesUnderOverlay(ui::Point point);
-    void cancelIslandTimers();
-    void islandAppear();
-    void islandDisappear();
-    void updateCallTimeText();
-    QImage islandAsset(const QString& name) const;
     void applyTrackedOrientation();
     void setWallpaper(QImage& image, QImage& blurred, const QImage& value);
 
@@ -228,10 +224,7 @@ private:
     std::shared_ptr<ui::ImageView> backgroundImageView_;
     std::shared_ptr<ui::View> backgroundBlurView_;
     std::shared_ptr<ui::ImageView> dummyScreenView_;
-    std::shared_ptr<ui::ImageView> dynamicIslandImageView_;
-    std::shared_ptr<ui::ImageView> dynamicIslandSignalView_;
-    std::shared_ptr<ui::Label> dynamicIslandCallTextLabel_;
-    std::shared_ptr<ui::View> dynamicIslandChargingView_;
+    std::shared_ptr<DynamicIslandController> island_;
     std::shared_ptr<ui::View> statusBarContainer_;
     std::shared_ptr<StatusBarHost> statusBar_;
     std::shared_ptr<TapThroughView> notificationOverlayParentView_;
@@ -252,9 +245,7 @@ private:
     std::shared_ptr<ui::ViewController> chromaMainView_;
     foundation::ObserverToken proximityObserver_;
 
-    std::optional<QString> islandStyle_;
-    double islandCenterY_ = 28;
-    foundation::TimerPtr appearTimer_, disappearTimer_, disappearTimer2_, globalCallTimeTimer_, hideHomeBarTimer_;
+    foundation::TimerPtr hideHomeBarTimer_;
 };
 
 }  // namespace velkaro

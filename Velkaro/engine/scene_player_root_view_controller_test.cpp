@@ -617,7 +617,9 @@ TEST(ScenePlayerViewControllerSteps, NotificationAudioPlaysAFileThatExistsFromTh
         scene.player->setAppearance(c.look);
         screen->playNotificationAudio(audioSetting(c.fileName, c.path));
         EXPECT_EQ(played.size(), c.plays ? 1 : 0) << c.fileName.toStdString() << " " << appearanceRawValue(c.look);
-        if (c.plays && !played.isEmpty()) EXPECT_EQ(played.front(), QUrl::fromLocalFile(sound));
+        if (c.plays && !played.isEmpty()) {
+            EXPECT_EQ(played.front(), QUrl::fromLocalFile(sound));
+        }
     }
     ScenePlayerViewController::playSoundOnce() = [](const QUrl&) {};
 }
