@@ -19,6 +19,8 @@ public:
     virtual void setMonitoringEnabled(bool enabled) = 0;
     // Something covers the sensor; false while monitoring is off.
     virtual bool proximityState() const = 0;
+    // False when the device has no sensor: monitoring then never goes on.
+    virtual bool isSupported() const = 0;
 
     // The process's sensor: the system's unless a test put its own in place.
     static std::shared_ptr<ProximitySensor> shared();
@@ -31,6 +33,7 @@ public:
     bool isMonitoringEnabled() const override { return false; }
     void setMonitoringEnabled(bool) override {}
     bool proximityState() const override { return false; }
+    bool isSupported() const override { return false; }
 };
 
 // For tests: a sensor the test covers and uncovers, and every monitoring switch the app made, in order.
@@ -39,6 +42,7 @@ public:
     bool isMonitoringEnabled() const override { return monitoring_; }
     void setMonitoringEnabled(bool enabled) override;
     bool proximityState() const override { return monitoring_ && covered_; }
+    bool isSupported() const override { return true; }
     // Posts the change, as the device does, only while monitoring is on.
     void setCovered(bool covered);
     const std::vector<bool>& switches() const { return switches_; }

@@ -23,6 +23,7 @@ TEST(ProximitySensorTest, TheDesktopHasNoSensorSoMonitoringStaysOff) {
     system.setMonitoringEnabled(true);
     EXPECT_FALSE(system.isMonitoringEnabled());
     EXPECT_FALSE(system.proximityState());
+    EXPECT_FALSE(system.isSupported());
     EXPECT_TRUE(std::dynamic_pointer_cast<SystemProximitySensor>(ProximitySensor::shared()));
 }
 
