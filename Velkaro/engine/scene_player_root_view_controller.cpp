@@ -38,24 +38,6 @@ void fill(ui::View& view, const ui::View& parent) {
     view.setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
 }
 
-// The reset recognizers ask the root whether they may begin and always recognise with others.
-class ResetGestureDelegate : public ui::GestureRecognizerDelegate {
-public:
-    explicit ResetGestureDelegate(std::weak_ptr<ScenePlayerRootViewController> root) : root_(std::move(root)) {}
-    bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override {
-        const auto root = root_.lock();
-        if (!root) return false;
-        if (root->overlayImage && root->overlayImage->isVisible()) return true;
-        if (root->resetMode == QStringLiteral("KeyboardOnly")) return false;
-        if (root->resetMode == QStringLiteral("ThreeFingerDoubleTap")) return true;
-        return root->isInResetCorner(root->resetMode, recognizer.locationOfTouch(0, root->viewIfLoaded().get()));
-    }
-    bool shouldRecognizeSimultaneously(ui::GestureRecognizer&, ui::GestureRecognizer&) override { return true; }
-
-private:
-    std::weak_ptr<ScenePlayerRootViewController> root_;
-};
-
 }  // namespace
 
 std::shared_ptr<ScenePlayerRootViewController> ScenePlayerRootViewController::create(std::weak_ptr<ScenePlayer> player) {
@@ -78,7 +60,18 @@ ScenePlayerRootViewController::ScenePlayerRootViewController(std::weak_ptr<Scene
       calibrationView_(ui::make<ui::View>()),
       calibrationLabel_(ui::make<ui::Label>()),
       fakeHomeBar_(ui::make<ui::View>()),
-      blackView_(ui::make<ui::View>()) {
+      blackView_(ui::make<ui::View>()),
+      // The gestures live and die with this root, so they may reach it directly.
+      reset_(ResetGestures::make({
+          .view = [this] { return viewIfLoaded(); },
+          .overlayImageVisible = [this] { return overlayImage && overlayImage->isVisible(); },
+          .overlayImageTapped =
+              [this] {
+                  if (overlayImage->tapAction) overlayImage->tapAction();
+                  overlayImage->stopAnimation();
+              },
+          .reset = [this] { resetPlayer(); },
+      })) {
     setOverrideUserInterfaceStyle(ui::UserInterfaceStyle::Light);
 }
 
@@ -168,7 +161,7 @@ void ScenePlayerRootViewController::viewDidLoad() {
     blackView_->setHidden(true);
     fill(*blackView_, *root);
     root->addSubview(blackView_);
-    addResetRecognizers();
+    reset_->install(*overlayGestureView_, *root);
 
     navigation_ = ui::make<ui::NavigationController>();
     addChild(navigation_);
@@ -180,42 +173,6 @@ void ScenePlayerRootViewController::viewDidLoad() {
 
 void ScenePlayerRootViewController::viewDidLayoutSubviews() {
     if (const auto root = viewIfLoaded()) root->bringSubviewToFront(blackView_);
-}
-
-void ScenePlayerRootViewController::addResetRecognizers() {
-    std::weak_ptr<ScenePlayerRootViewController> weak =
-        std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
-    auto delegate = std::make_shared<ResetGestureDelegate>(weak);
-    setAssociatedObject(QStringLiteral("resetGestureDelegate"), delegate);
-    auto oneFinger = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-        const auto self = weak.lock();
-        if (self && recognizer.state() == ui::GestureRecognizerState::Recognized) {
-            self->oneFingerReset(recognizer.location(self->viewIfLoaded().get()));
-        }
-    });
-    auto twoFingers = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-        const auto self = weak.lock();
-        if (!self || recognizer.state() != ui::GestureRecognizerState::Recognized || recognizer.numberOfTouches() != 2) return;
-        const auto* root = self->viewIfLoaded().get();
-        self->twoFingerReset(recognizer.locationOfTouch(0, root), recognizer.locationOfTouch(1, root));
-    });
-    twoFingers->setNumberOfTouchesRequired(2);
-    auto threeFingers = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-        const auto self = weak.lock();
-        if (self && recognizer.state() == ui::GestureRecognizerState::Recognized &&
-            self->resetMode == QStringLiteral("ThreeFingerDoubleTap")) {
-            self->resetPlayer();
-        }
-    });
-    threeFingers->setNumberOfTouchesRequired(3);
-    threeFingers->setNumberOfTapsRequired(2);
-    for (const auto& recognizer : {oneFinger, twoFingers, threeFingers}) {
-        recognizer->setDelegate(delegate);
-        recognizer->setCancelsTouchesInView(false);
-    }
-    overlayGestureView_->addGestureRecognizer(oneFinger);
-    overlayGestureView_->addGestureRecognizer(twoFingers);
-    view()->addGestureRecognizer(threeFingers);
 }
 
 // Screens.

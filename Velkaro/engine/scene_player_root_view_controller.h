@@ -3,6 +3,8 @@
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/dynamic_island_controller.h"
+#include "Velkaro/engine/reset_gestures.h"
+#include "Velkaro/engine/scene_key_table.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/status_bar_host.h"
@@ -42,12 +44,7 @@ class TapThroughView;
 // the chrome around it, the keys and the reset gestures.
 class ScenePlayerRootViewController : public ui::ViewController, public CueStage, public ScreenHost {
 public:
-    // A key binding of the command table.
-    struct Command {
-        QString input;
-        unsigned flags = 0;
-        std::function<void(const QString& input)> action;
-    };
+    using Command = SceneKeyTable::Command;
     using SettingsByName = ScenePlayerViewController::SettingsByName;
 
     static std::shared_ptr<ScenePlayerRootViewController> create(std::weak_ptr<ScenePlayer> player);
@@ -81,7 +78,6 @@ public:
     void goToFirstCue();
     void stepCalibration(int step);
     void selectCalibrationChannel(int mode);
-    void stepScreenBrightness(double step);
     int calibrationMode() const { return calibrationMode_; }
     QString calibrationText() const;
     void pressesBegan(const std::vector<ui::Press>& presses, const ui::Event& event) override;
@@ -104,8 +100,9 @@ public:
     bool isInResetCorner(const QString& mode, ui::Point point) const;
     bool gestureLayerTakesTouch(ui::Point point);
     void resetPlayer();
-    QString resetMode = QStringLiteral("UpperLeft");
-    ui::Size extraResetSize;
+    const QString& resetMode() const { return reset_->mode; }
+    // Widens the reset corners by this much.
+    void setExtraResetSize(ui::Size size) { reset_->extraSize = size; }
     std::function<void()> resetAction;
 
     // Orientation and proximity.
@@ -184,7 +181,7 @@ public:
     void setBlackViewHidden(bool hidden) override;
     void setBlackViewTapRequirement(int taps, int touches) override;
     void currentScreenDidTurnBackOn() override;
-    void setResetMode(const QString& mode) override { resetMode = mode; }
+    void setResetMode(const QString& mode) override { reset_->mode = mode; }
     void setLockImage(const QImage& image) override;
     void setHomeImage(const QImage& image) override;
     void statusValuesDidChange() override;
@@ -204,15 +201,14 @@ private:
     void releaseKeys(const std::vector<ui::Press>& presses);
     void dismissOverlayImage();
     void bringChromeToFront();
-    void addResetRecognizers();
-    void oneFingerReset(ui::Point point);
-    void twoFingerReset(ui::Point first, ui::Point second);
     bool passesUnderOverlay(ui::Point point);
     void applyTrackedOrientation();
     void setWallpaper(QImage& image, QImage& blurred, const QImage& value);
 
-    // The player's common settings write the bar's state in the steps of one set-up.
+    // The player's common settings write the bar's state in the steps of one set-up; the key table
+    // reaches the current screen and the banners.
     friend class ScenePlayer;
+    friend class SceneKeyTable;
 
     std::weak_ptr<ScenePlayer> player_;
     StatusBarState statusBarState_;
@@ -234,6 +230,7 @@ private:
     std::shared_ptr<ui::Label> calibrationLabel_;
     std::shared_ptr<ui::View> fakeHomeBar_;
     std::shared_ptr<ui::View> blackView_;
+    std::shared_ptr<ResetGestures> reset_;
     std::shared_ptr<ui::TapGestureRecognizer> blackViewTapGesture_;
     std::function<void()> screenOffEndAction_;
 
