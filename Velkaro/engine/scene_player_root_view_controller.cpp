@@ -9,7 +9,9 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/setup_progress.h"
 #include "Velkaro/engine/view_calibration.h"
+#include "platform/devices/proximity_sensor.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/notification_center.h"
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/values/device.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/effects/visual_effect_view.h"
@@ -234,6 +237,12 @@ void ScenePlayerRootViewController::presentScene(const std::shared_ptr<ScenePlay
         }
     }
     if (endOutgoing && outgoing) outgoing->endSceneBeforeNext(outgoing == incoming, incoming);
+    if (outgoing) {
+        ui::SharedElementTransition::setIdentifier(
+            *outgoing->view(), incoming->usePreviousScreenTransition ? ui::previousScreenIdentifier : QString());
+    }
+    ui::SharedElementTransition::setIdentifier(
+        *incoming->view(), outgoing && outgoing->useNextScreenTransition ? ui::nextScreenIdentifier : QString());
     std::weak_ptr<ViewController> weak = weak_from_this();
     incoming->setupSceneWithCompletion(settings, cue, [weak, incoming, cue, animate, completion] {
         if (const auto self = std::static_pointer_cast<ScenePlayerRootViewController>(weak.lock())) {
@@ -595,7 +604,31 @@ void ScenePlayerRootViewController::applyTrackedOrientation() {
 }
 
 void ScenePlayerRootViewController::updateProximityState(bool covered) {
-    if (const auto root = viewIfLoaded()) root->setAlpha(covered ? 0 : 1);
+    const auto root = viewIfLoaded();
+    if (!root) return;
+    root->setAlpha(covered ? 0 : 1);
+    root->layer()->removeAllAnimations();
+}
+
+void ScenePlayerRootViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    auto& center = foundation::NotificationCenter::defaultCenter();
+    center.removeObserver(std::exchange(proximityObserver_, {}));
+    std::weak_ptr<ScenePlayerRootViewController> weak =
+        std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
+    // Bound to this root's lifetime rather than removed by its destructor: the shared player's root may
+    // outlive the centre at exit.
+    proximityObserver_ = center.addObserver(devices::ProximitySensor::stateDidChangeNotification, lifetime(),
+                                            [weak](const foundation::Notification&) {
+                                                if (const auto root = weak.lock()) {
+                                                    root->updateProximityState(devices::ProximitySensor::shared()->proximityState());
+                                                }
+                                            });
+}
+
+void ScenePlayerRootViewController::viewWillDisappear(bool animated) {
+    ViewController::viewWillDisappear(animated);
+    foundation::NotificationCenter::defaultCenter().removeObserver(std::exchange(proximityObserver_, {}));
 }
 
 }  // namespace velkaro

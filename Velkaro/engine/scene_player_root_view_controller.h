@@ -10,6 +10,7 @@
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/status_bar_host.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/notification_center.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/key_command.h"
 #include "platform/ui/controllers/view_controller.h"
@@ -82,6 +83,10 @@ public:
     QString calibrationText() const;
     void pressesBegan(const std::vector<ui::Press>& presses, const ui::Event& event) override;
     void pressesEnded(const std::vector<ui::Press>& presses, const ui::Event& event) override;
+    void pressesCancelled(const std::vector<ui::Press>& presses, const ui::Event& event) override;
+    // Shows the chroma-key panel over everything, or takes it away.
+    void toggleChromaPanel();
+    const std::shared_ptr<ui::ViewController>& chromaMainView() const { return chromaMainView_; }
 
     // Banners: the older ones slide away without completing their cues; only the newest, ending by
     // itself, runs its end closure.
@@ -183,6 +188,9 @@ public:
     void statusValuesDidChange() override;
 
     void viewDidLoad() override;
+    // While on show, covering the proximity sensor blanks the whole root, chrome included.
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
     bool canBecomeFirstResponder() const override { return true; }
     bool navigationInTransition() const;
@@ -191,6 +199,7 @@ private:
     void finishPresentScene(const std::shared_ptr<ScenePlayerViewController>& incoming, const std::shared_ptr<Cue>& cue,
                             bool animate, const std::function<void()>& completion);
     void hideBanners();
+    void releaseKeys(const std::vector<ui::Press>& presses);
     void dismissOverlayImage();
     void bringChromeToFront();
     bool passesUnderOverlay(ui::Point point);
@@ -230,6 +239,8 @@ private:
     ui::DeviceOrientation currentOrientation_ = ui::DeviceOrientation::Portrait;
     int calibrationMode_ = 0;
     QSet<quint32> pressedKeys_;
+    std::shared_ptr<ui::ViewController> chromaMainView_;
+    foundation::ObserverToken proximityObserver_;
 
     foundation::TimerPtr hideHomeBarTimer_;
 };
