@@ -2,10 +2,9 @@
 
 #include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
-#include "Velkaro/chrome/view_pinning.h"
+#include "Velkaro/uikit/view_constraints.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/scene_player.h"
-#include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/dispatch.h"
@@ -373,12 +372,7 @@ void ScenePlayerNotificationOverlayView::configure(const OverlaySettings& settin
     textOf(QStringLiteral("Sender name"), sender);
     sender = withLineBreaks(sender);
     iconImageView->setImage(iconFor(settings, sender));
-    if (const auto vibrate = settingNamed<EnumSetting>(settings, QStringLiteral("Vibrate"))) {
-        if (vibrate->selectedValue == QLatin1String("Continuously")) isRnningVibrationTimer = true;
-        if (vibrate->selectedValue == QLatin1String("Once") || vibrate->selectedValue == QLatin1String("Continuously")) {
-            startVibration();
-        }
-    }
+    if (const auto vibrate = settingNamed<EnumSetting>(settings, QStringLiteral("Vibrate"))) startVibration(vibrate->selectedValue);
     if (const auto stay = settingNamed<NumberSetting>(settings, QStringLiteral("Time to Stay"))) {
         autoHideTime = static_cast<double>(stay->defaultValue);
     }
@@ -505,9 +499,7 @@ void ScenePlayerNotificationOverlayView::show() {
 
 void ScenePlayerNotificationOverlayView::hide(bool skip) {
     if (!isVisible) return;
-    isRnningVibrationTimer = false;
-    if (vibrationCheckTimer) vibrationCheckTimer->invalidate();
-    vibrationCheckTimer.reset();
+    vibration_.stop();
     isVisible = false;
     if (hideTimer) hideTimer->invalidate();
     hideTimer.reset();
@@ -576,25 +568,14 @@ void ScenePlayerNotificationOverlayView::handlePan(ui::GestureRecognizerState st
     }
 }
 
-void ScenePlayerNotificationOverlayView::startVibration() {
+void ScenePlayerNotificationOverlayView::startVibration(const QString& choice) {
     std::weak_ptr<ScenePlayerNotificationOverlayView> weak =
         std::static_pointer_cast<ScenePlayerNotificationOverlayView>(shared_from_this());
     foundation::DispatchQueue::main().asyncAfter(
-        0, [weak] {
-            if (const auto self = weak.lock()) self->vibrateOnce();
+        0, [weak, choice] {
+            if (const auto self = weak.lock()) self->vibration_.start(choice, self->lifetime_.token());
         },
         lifetime_.token());
-}
-
-void ScenePlayerNotificationOverlayView::vibrateOnce() {
-    if (const auto& vibrate = ScenePlayerViewController::vibrate()) vibrate();
-    if (!isRnningVibrationTimer) return;
-    if (vibrationCheckTimer) vibrationCheckTimer->invalidate();
-    vibrationCheckTimer = foundation::Clock::shared().schedule(
-        1.0, [] {
-            if (const auto& vibrate = ScenePlayerViewController::vibrate()) vibrate();
-        },
-        lifetime_.token(), 1.0);
 }
 
 std::optional<ui::Point> ScenePlayerNotificationOverlayView::statusBarClockAnchor(const ui::View& view) const {

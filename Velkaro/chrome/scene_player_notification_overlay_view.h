@@ -3,6 +3,7 @@
 #include "Velkaro/chrome/chrome_player.h"
 #include "Velkaro/chrome/overlay_settings.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/engine/vibration.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/controls/image_view.h"
@@ -79,9 +80,8 @@ public:
     bool ignoreAction = false;
     bool usesOS27Motion = false;
     bool os27Arrived = false;
-    bool isRnningVibrationTimer = false;
     std::function<void()> didHideAction;
-    foundation::TimerPtr hideTimer, vibrationCheckTimer;
+    foundation::TimerPtr hideTimer;
 
 private:
     enum class LookGroup { classic, card };
@@ -94,8 +94,7 @@ private:
     void moveAboveScreen();
     void springToFullSize();
     void finishHiding(bool skip);
-    void startVibration();
-    void vibrateOnce();
+    void startVibration(const QString& choice);
     void reportEnd(bool skip);
     void layoutParent();
     void playClockArrival();
@@ -104,6 +103,7 @@ private:
 
     ChromePlayer player_;
     foundation::Lifetime lifetime_;
+    Vibration vibration_;
     std::shared_ptr<ui::PanGestureRecognizer> panGesture_;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture_;
     bool isSetUp_ = false;

@@ -46,6 +46,12 @@ bool SceneScreenRegistry::isKnownKey(const QString& key) {
 
 void SceneScreenRegistry::registerScreen(const QString& key, Maker maker) { makers().insert(key, std::move(maker)); }
 
+SceneScreenRegistry::Maker SceneScreenRegistry::replaceMaker(const QString& key, Maker maker) {
+    Maker before = makers().take(key);
+    if (maker) makers().insert(key, std::move(maker));
+    return before;
+}
+
 std::shared_ptr<ScenePlayerViewController> SceneScreenRegistry::make(const QString& key, Appearance look) {
     if (const auto found = makers().find(key); found != makers().end()) return found.value()(look);
     if (!isKnownKey(key)) return nullptr;
