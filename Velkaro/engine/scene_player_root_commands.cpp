@@ -429,8 +429,8 @@ void ScenePlayerRootViewController::applyDynamicIslandStyle(const std::optional<
         std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
     const auto hideSignalWhenOff = [this] {
         const auto owner = player();
-        statusBarState.enableDynamicIslandMode2 = false;
-        if (owner && (statusBarState.enableAirplane || !owner->statusValues.enableSignal)) statusValuesDidChange();
+        statusBarState_.enableDynamicIslandMode2 = false;
+        if (owner && (statusBarState_.enableAirplane || !owner->statusValues.enableSignal)) statusValuesDidChange();
     };
     if (style == QStringLiteral("Call")) {
         updateDynamicIslandPosition();
@@ -451,8 +451,8 @@ void ScenePlayerRootViewController::applyDynamicIslandStyle(const std::optional<
         globalCallTimeTimer_ = foundation::Clock::shared().schedule(0.2, [weak] {
             if (const auto self = weak.lock()) self->updateCallTimeText();
         }, 0.5);
-        statusBarState.middleSpaceWidth = 240;
-        statusBarState.middleSpaceX = -10;
+        statusBarState_.middleSpaceWidth = 240;
+        statusBarState_.middleSpaceX = -10;
         appearTimer_ = foundation::Clock::shared().schedule(0.2, [weak] {
             if (const auto self = weak.lock()) self->islandAppear();
         });
@@ -463,7 +463,7 @@ void ScenePlayerRootViewController::applyDynamicIslandStyle(const std::optional<
         style == QStringLiteral("Gray")) {
         updateDynamicIslandPosition();
         const bool lock = style == QStringLiteral("Lock");
-        if (!lock) statusBarState.middleSpaceWidth = 240;
+        if (!lock) statusBarState_.middleSpaceWidth = 240;
         const QString name = lock ? QStringLiteral("dynamic_island_unlock_018") : QStringLiteral("dynamic_island_") + style->toLower();
         const QImage picture = islandAsset(name);
         if (picture.isNull()) return;
@@ -472,7 +472,7 @@ void ScenePlayerRootViewController::applyDynamicIslandStyle(const std::optional<
         if (lock) {
             hideSignalWhenOff();
         } else {
-            statusBarState.enableDynamicIslandMode2 = true;
+            statusBarState_.enableDynamicIslandMode2 = true;
         }
         statusValuesDidChange();
         return;
@@ -498,7 +498,7 @@ void ScenePlayerRootViewController::islandAppear() {
             self->dynamicIslandCallTextLabel_->setAlpha(1);
         }
     });
-    statusBarState.enableDynamicIslandMode = true;
+    statusBarState_.enableDynamicIslandMode = true;
     statusValuesDidChange();
 }
 
@@ -515,16 +515,16 @@ void ScenePlayerRootViewController::islandDisappear() {
     }
     dynamicIslandSignalView_->setAlpha(0);
     dynamicIslandCallTextLabel_->setAlpha(0);
-    statusBarState.middleSpaceWidth = 0;
-    statusBarState.middleSpaceX = 0;
+    statusBarState_.middleSpaceWidth = 0;
+    statusBarState_.middleSpaceX = 0;
     if (disappearTimer2_) disappearTimer2_->invalidate();
     std::weak_ptr<ScenePlayerRootViewController> weak =
         std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
     disappearTimer2_ = foundation::Clock::shared().schedule(0.5, [weak] {
         const auto self = weak.lock();
         if (!self) return;
-        self->statusBarState.enableDynamicIslandMode = false;
-        self->statusBarState.enableDynamicIslandMode2 = false;
+        self->statusBarState_.enableDynamicIslandMode = false;
+        self->statusBarState_.enableDynamicIslandMode2 = false;
         self->dynamicIslandSignalView_->stopAnimating();
         self->statusValuesDidChange();
     });

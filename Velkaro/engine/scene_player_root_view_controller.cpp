@@ -230,9 +230,33 @@ void ScenePlayerRootViewController::addResetRecognizers() {
 
 // Screens.
 
+namespace {
+
+// A cached screen keeps its lifetime while it leaves and comes back; the root ends it when it drops it.
+void cacheScreen(std::map<QString, std::shared_ptr<ScenePlayerViewController>>& cache, const QString& key,
+                 std::shared_ptr<ScenePlayerViewController> screen) {
+    screen->setLifetimeEndedByOwner(true);
+    const auto [slot, added] = cache.try_emplace(key, screen);
+    if (added) return;
+    if (slot->second && slot->second != screen) slot->second->endLifetime();
+    slot->second = std::move(screen);
+}
+
+void dropScreen(std::map<QString, std::shared_ptr<ScenePlayerViewController>>& cache, const QString& key) {
+    const auto found = cache.find(key);
+    if (found == cache.end()) return;
+    const auto screen = std::move(found->second);
+    cache.erase(found);
+    if (screen) screen->endLifetime();
+}
+
+}  // namespace
+
 void ScenePlayerRootViewController::clearSceneViewControllers() {
-    screens_.clear();
-    screens2_.clear();
+    for (auto* cache : {&screens_, &screens2_}) {
+        const auto dropped = std::exchange(*cache, {});
+        for (const auto& [key, screen] : dropped) screen->endLifetime();
+    }
 }
 
 void ScenePlayerRootViewController::preloadScenes(const CueList& cues) {
@@ -243,13 +267,13 @@ void ScenePlayerRootViewController::preloadScenes(const CueList& cues) {
         if (!SceneScreenRegistry::isKnownKey(key) && !SceneScreenRegistry::make(key, look)) continue;
         if (!screens_.contains(key) || !cue->reusesSceneViewController()) {
             if (auto screen = SceneScreenRegistry::make(key, look)) {
-                screens_[key] = std::move(screen);
+                cacheScreen(screens_, key, std::move(screen));
             } else {
-                screens_.erase(key);
+                dropScreen(screens_, key);
             }
         }
         if (cue->needsSecondSceneViewController()) {
-            if (auto second = SceneScreenRegistry::make(key, look)) screens2_[key] = std::move(second);
+            if (auto second = SceneScreenRegistry::make(key, look)) cacheScreen(screens2_, key, std::move(second));
         }
     }
     SetupProgress::postBegin(qsizetype(screens_.size() + screens2_.size()));
@@ -426,10 +450,14 @@ void ScenePlayerRootViewController::dismissOverlayImage() {
 void ScenePlayerRootViewController::advanceOverlays() {
     hideBanners();
     dismissOverlayImage();
-    if (nextStepAction) {
-        const auto action = nextStepAction;
-        action();
-    }
+    runNextStep();
+}
+
+void ScenePlayerRootViewController::runNextStep() {
+    if (!nextStepAction) return;
+    // The action may replace itself; it runs from a copy.
+    const auto action = nextStepAction;
+    action();
 }
 
 void ScenePlayerRootViewController::presentForScreenshot(const std::shared_ptr<Cue>& cue, bool hideStatusBar,
@@ -529,25 +557,30 @@ void ScenePlayerRootViewController::setHomeImage(const QImage& image) { setWallp
 
 void ScenePlayerRootViewController::statusValuesDidChange() {
     const auto owner = player();
-    if (statusBar_ && owner) statusBar_->update(statusBarState, *owner);
+    if (statusBar_ && owner) statusBar_->update(statusBarState_, *owner);
+}
+
+void ScenePlayerRootViewController::changeStatusBar(const std::function<void(StatusBarState&)>& change) {
+    change(statusBarState_);
+    statusValuesDidChange();
 }
 
 void ScenePlayerRootViewController::setStatusBarAnimationDisabled(bool disabled) {
-    statusBarState.disableAnimation = disabled;
+    statusBarState_.disableAnimation = disabled;
     statusValuesDidChange();
 }
 
 void ScenePlayerRootViewController::applyStatusBarChoice(const QString& choice) {
     if (choice == QStringLiteral("Black") || choice == QStringLiteral("White")) {
-        statusBarState.statusBarStyle =
+        statusBarState_.statusBarStyle =
             choice == QStringLiteral("Black") ? StatusBarState::Content::dark : StatusBarState::Content::light;
-        statusBarState.visible = true;
+        statusBarState_.visible = true;
     } else if (choice == QStringLiteral("None")) {
-        statusBarState.visible = false;
+        statusBarState_.visible = false;
     } else {
         return;
     }
-    statusBarContainer_->setHidden(!statusBarState.visible);
+    statusBarContainer_->setHidden(!statusBarState_.visible);
     statusValuesDidChange();
 }
 
@@ -582,6 +615,11 @@ void ScenePlayerRootViewController::showFakeHomeBar(bool autoHide) {
             if (const auto view = bar.lock()) view->setAlpha(0);
         });
     });
+}
+
+void ScenePlayerRootViewController::setHomeBarHidden(bool hidden) {
+    isHomeBarHidden = hidden;
+    setNeedsUpdateOfHomeIndicatorAutoHidden();
 }
 
 void ScenePlayerRootViewController::hideFakeHomeBar() {
@@ -626,6 +664,11 @@ void ScenePlayerRootViewController::setForceOrientation(ForceOrientation orienta
     if (orientation == ForceOrientation::landscapeLeft) device = ui::DeviceOrientation::LandscapeRight;
     if (orientation == ForceOrientation::landscapeRight) device = ui::DeviceOrientation::LandscapeLeft;
     ui::Device::current().setOrientation(device);
+}
+
+void ScenePlayerRootViewController::setRotation(bool enabled, ForceOrientation orientation) {
+    enableRotation = enabled;
+    setForceOrientation(orientation);
 }
 
 void ScenePlayerRootViewController::trackDeviceOrientation(double x, double y) {

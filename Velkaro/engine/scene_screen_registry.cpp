@@ -52,6 +52,12 @@ SceneScreenRegistry::Maker SceneScreenRegistry::replaceMaker(const QString& key,
     return before;
 }
 
+QStringList SceneScreenRegistry::registeredKeys() {
+    QStringList keys = makers().keys();
+    keys.sort();
+    return keys;
+}
+
 std::shared_ptr<ScenePlayerViewController> SceneScreenRegistry::make(const QString& key, Appearance look) {
     if (const auto found = makers().find(key); found != makers().end()) return found.value()(look);
     if (!isKnownKey(key)) return nullptr;

@@ -27,6 +27,8 @@ public:
     // Puts the maker in for the key and hands back the one it replaces (empty when there was none); an
     // empty maker takes the key's maker out.
     static Maker replaceMaker(const QString& key, Maker maker);
+    // The keys with a registered maker, sorted.
+    static QStringList registeredKeys();
     // The registered maker's screen, the placeholder for a known key, none for any other key.
     static std::shared_ptr<ScenePlayerViewController> make(const QString& key, Appearance look);
 };

@@ -4,6 +4,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/keyboard/keyboard_emoji_page.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/touch_injector.h"
@@ -78,6 +79,45 @@ TEST_F(TypeOnSceneTest, EachTouchTypesOneCharacterAndReturnEndsTheStep) {
     fingers.tap(centreIn(*enter.front(), *root));
     scene.pump(1);
     EXPECT_EQ(scene.current(), "B");
+}
+
+// The screen is built once for the scene: shown again after another screen, its keyboard still types
+// and its step still ends.
+TEST_F(TypeOnSceneTest, ShownAgainAfterAnotherScreenItTypesAndEndsItsStep) {
+    PreparedScene scene({makeCue("TypeOn", "A", {setting("Hero Text", text("ab")), setting("Show Keyboard at Start", toggle(true))}),
+                         makeCue("SolidColor", "B"),
+                         makeCue("TypeOn", "C",
+                                 {setting("Hero Text", text("xy")), setting("Show Keyboard at Start", toggle(true)),
+                                  setting("Enable Free Input", toggle(false))}),
+                         makeCue("SolidColor", "D")});
+    const auto window = showInWindow(scene);
+    scene.start();
+    scene.pump(1);
+    const auto screen = shown(scene);
+    ASSERT_TRUE(screen);
+    screen->callDidEndAction();
+    scene.pump(1);
+    ASSERT_EQ(scene.current(), "B");
+    scene.root->currentViewController()->callDidEndAction();
+    scene.pump(1);
+    ASSERT_EQ(scene.current(), "C");
+    ASSERT_EQ(shown(scene), screen);
+    EXPECT_TRUE(screen->isShownKeyboard);
+
+    const auto& keyboard = screen->keyboardViewController;
+    ui::TouchInjector fingers(ui::EventDispatcher::create(window), scene.clock.clock());
+    const auto letters = keyboard->keyViewsForText("q");
+    ASSERT_FALSE(letters.empty());
+    for (const QString& typed : {QStringLiteral("x"), QStringLiteral("xy")}) {
+        fingers.tap(centreIn(*letters.front(), *window));
+        scene.pump(0.1);
+        EXPECT_EQ(screen->textView->text(), typed);
+    }
+    const auto enter = keyboard->keyViewsForText("enter");
+    ASSERT_FALSE(enter.empty());
+    fingers.tap(centreIn(*enter.front(), *window));
+    scene.pump(1);
+    EXPECT_EQ(scene.current(), "D");
 }
 
 // The keyboard reads the shared player's look; this one for as long as it lives.
@@ -266,6 +306,40 @@ TEST_F(TypeOnSceneTest, HiddenKeyboardTypesOnTapsAndKeysEraseAndType) {
     screen->handleDownKey();  // after the last text
     scene.pump(1);
     EXPECT_EQ(scene.current(), "B");
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+// The cached screen set up again for its own key and after another screen still types and ends its
+// step: its keyboard, recognizers and callbacks live as long as the scene.
+TEST_F(TypeOnSceneTest, TypesAndEndsItsStepInEveryArrival) {
+    forEachArrival(
+        [](const QString& label) {
+            return makeCue("TypeOn", label, {setting("Hero Text", text("xy")), setting("Show Keyboard at Start", toggle(true)),
+                                             setting("Enable Free Input", toggle(false))});
+        },
+        [](ScreenStage& stage, Arrival) {
+            const auto screen = stage.shown<TypeOnSceneViewController>();
+            ASSERT_TRUE(screen);
+            EXPECT_TRUE(screen->isShownKeyboard);
+            const auto letters = screen->keyboardViewController->keyViewsForText("q");
+            ASSERT_FALSE(letters.empty());
+            stage.tap(*letters.front());
+            stage.tap(*letters.front());
+            EXPECT_EQ(screen->textView->text(), "xy");
+            const auto enter = screen->keyboardViewController->keyViewsForText("enter");
+            ASSERT_FALSE(enter.empty());
+            const QString before = stage.current();
+            stage.tap(*enter.front());
+            stage.pump(1);
+            EXPECT_NE(stage.current(), before);
+        });
 }
 
 }  // namespace
