@@ -2,6 +2,8 @@
 
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/engine/chrome_overlays.h"
+#include "Velkaro/engine/dynamic_island_controller.h"
+#include "Velkaro/engine/reset_gestures.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/status_bar_host.h"
@@ -98,8 +100,9 @@ public:
     bool isInResetCorner(const QString& mode, ui::Point point) const;
     bool gestureLayerTakesTouch(ui::Point point);
     void resetPlayer();
-    QString resetMode = QStringLiteral("UpperLeft");
-    ui::Size extraResetSize;
+    const QString& resetMode() const { return reset_->mode; }
+    // Widens the reset corners by this much.
+    void setExtraResetSize(ui::Size size) { reset_->extraSize = size; }
     std::function<void()> resetAction;
 
     // Orientation and proximity.
@@ -137,11 +140,11 @@ public:
     void applyStatusBarChoice(const QString& choice) override;
     void updateDynamicIslandPosition() override;
     void applyDynamicIslandStyle(const std::optional<QString>& style) override;
-    std::optional<QString> currentDynamicIslandType() const override { return islandStyle_; }
-    double dynamicIslandCenterY() const override { return islandCenterY_; }
+    std::optional<QString> currentDynamicIslandType() const override { return island_->style(); }
+    double dynamicIslandCenterY() const override { return island_->centerY(); }
     // The island picture and the charging banner over it (the lock screen's charging sequence drives both).
-    std::shared_ptr<ui::ImageView> dynamicIslandImageView() const override { return dynamicIslandImageView_; }
-    std::shared_ptr<ui::View> dynamicIslandChargingView() const override { return dynamicIslandChargingView_; }
+    std::shared_ptr<ui::ImageView> dynamicIslandImageView() const override { return island_->imageView(); }
+    std::shared_ptr<ui::View> dynamicIslandChargingView() const override { return island_->chargingView(); }
     void runNextStep() override;
 
     // Chrome the player reaches.
@@ -178,7 +181,7 @@ public:
     void setBlackViewHidden(bool hidden) override;
     void setBlackViewTapRequirement(int taps, int touches) override;
     void currentScreenDidTurnBackOn() override;
-    void setResetMode(const QString& mode) override { resetMode = mode; }
+    void setResetMode(const QString& mode) override { reset_->mode = mode; }
     void setLockImage(const QImage& image) override;
     void setHomeImage(const QImage& image) override;
     void statusValuesDidChange() override;
@@ -194,15 +197,7 @@ private:
     void hideBanners();
     void dismissOverlayImage();
     void bringChromeToFront();
-    void addResetRecognizers();
-    void oneFingerReset(ui::Point point);
-    void twoFingerReset(ui::Point first, ui::Point second);
     bool passesUnderOverlay(ui::Point point);
-    void cancelIslandTimers();
-    void islandAppear();
-    void islandDisappear();
-    void updateCallTimeText();
-    QImage islandAsset(const QString& name) const;
     void applyTrackedOrientation();
     void setWallpaper(QImage& image, QImage& blurred, const QImage& value);
 
@@ -219,10 +214,7 @@ private:
     std::shared_ptr<ui::ImageView> backgroundImageView_;
     std::shared_ptr<ui::View> backgroundBlurView_;
     std::shared_ptr<ui::ImageView> dummyScreenView_;
-    std::shared_ptr<ui::ImageView> dynamicIslandImageView_;
-    std::shared_ptr<ui::ImageView> dynamicIslandSignalView_;
-    std::shared_ptr<ui::Label> dynamicIslandCallTextLabel_;
-    std::shared_ptr<ui::View> dynamicIslandChargingView_;
+    std::shared_ptr<DynamicIslandController> island_;
     std::shared_ptr<ui::View> statusBarContainer_;
     std::shared_ptr<StatusBarHost> statusBar_;
     std::shared_ptr<TapThroughView> notificationOverlayParentView_;
@@ -232,6 +224,7 @@ private:
     std::shared_ptr<ui::Label> calibrationLabel_;
     std::shared_ptr<ui::View> fakeHomeBar_;
     std::shared_ptr<ui::View> blackView_;
+    std::shared_ptr<ResetGestures> reset_;
     std::shared_ptr<ui::TapGestureRecognizer> blackViewTapGesture_;
     std::function<void()> screenOffEndAction_;
 
@@ -241,9 +234,7 @@ private:
     int calibrationMode_ = 0;
     QSet<quint32> pressedKeys_;
 
-    std::optional<QString> islandStyle_;
-    double islandCenterY_ = 28;
-    foundation::TimerPtr appearTimer_, disappearTimer_, disappearTimer2_, globalCallTimeTimer_, hideHomeBarTimer_;
+    foundation::TimerPtr hideHomeBarTimer_;
 };
 
 }  // namespace velkaro

@@ -7,6 +7,7 @@
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event.h"
 #include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/touch_injector.h"
 #include "platform/ui/views/window.h"
 #include "testsupport/temp_folder.h"
 #include "Velkaro/model/file_settings.h"
@@ -136,7 +137,7 @@ TEST(ScenePlayerRootViewControllerTest, ResetCorners) {
     // Outside a tap overlay the gesture layer takes touches in the reset corner only.
     EXPECT_TRUE(scene.root->gestureLayerTakesTouch({10, 10}));
     EXPECT_FALSE(scene.root->gestureLayerTakesTouch({200, 400}));
-    scene.root->resetMode = "ThreeFingerDoubleTap";
+    scene.root->setResetMode("ThreeFingerDoubleTap");
     EXPECT_FALSE(scene.root->gestureLayerTakesTouch({10, 10}));
 }
 
@@ -476,9 +477,57 @@ TEST(ScenePlayerViewControllerSteps, NotificationAudioPlaysAFileThatExistsFromTh
         scene.player->setAppearance(c.look);
         screen->playNotificationAudio(audioSetting(c.fileName, c.path));
         EXPECT_EQ(played.size(), c.plays ? 1 : 0) << c.fileName.toStdString() << " " << appearanceRawValue(c.look);
-        if (c.plays && !played.isEmpty()) EXPECT_EQ(played.front(), QUrl::fromLocalFile(sound));
+        if (c.plays && !played.isEmpty()) {
+            EXPECT_EQ(played.front(), QUrl::fromLocalFile(sound));
+        }
     }
     ScenePlayerViewController::playSoundOnce() = [](const QUrl&) {};
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+// The way out of a scene is the theme's own: which touches on the phone's screen reset it.
+TEST(ResetGesturesTest, OnlyTheThemesGestureInItsCornerResetsTheScene) {
+    const ui::Size screen = ui::Device::current().screenSize();
+    const ui::Point upperLeft{10, 10}, upperRight{screen.width - 10, 10}, lowerRight{screen.width - 10, screen.height - 10},
+        middle{screen.width / 2, screen.height / 2};
+    struct Case {
+        const char* mode;
+        std::vector<ui::Point> fingers;
+        int taps;
+        bool resets;
+    } cases[] = {
+        {"UpperLeft", {upperLeft}, 1, true},
+        {"UpperLeft", {upperRight}, 1, false},
+        {"UpperLeft", {middle}, 1, false},
+        {"UpperRight", {upperRight}, 1, true},
+        {"LowerRight", {lowerRight}, 1, true},
+        {"BothTopCorners", {upperLeft}, 1, false},
+        {"BothTopCorners", {upperLeft, upperRight}, 1, true},
+        {"ThreeFingerDoubleTap", {middle, {middle.x + 30, middle.y}, {middle.x + 60, middle.y}}, 2, true},
+        {"ThreeFingerDoubleTap", {upperLeft}, 1, false},
+        {"KeyboardOnly", {upperLeft}, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " with " + std::to_string(c.fingers.size()) + " fingers");
+        PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Instructions", "B")});
+        auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, screen});
+        scene.root->showAsRoot(window);
+        scene.start();
+        int resets = 0;
+        scene.root->resetAction = [&resets] { ++resets; };
+        scene.root->setResetMode(c.mode);
+        ui::TouchInjector fingers(ui::EventDispatcher::create(window), scene.clock.clock());
+        fingers.tap(c.fingers, c.taps);
+        scene.pump(1);
+        EXPECT_EQ(resets, c.resets ? 1 : 0);
+    }
 }
 
 }  // namespace
