@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace velkaro {
 
 namespace {
@@ -182,7 +184,8 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     player->onCueRun = [&run](const std::shared_ptr<Cue>& cue) { run.runs.push_back(cue); };
     player->playNextCue(true);
     std::expected<void, QString> played;
-    for (int step = 0; step < maximumSteps && !ended && played; ++step) {
+    const std::size_t stepLimit = stepsPerCue * std::max<std::size_t>(loaded->playable.cues.size(), 1);
+    for (std::size_t step = 0; step < stepLimit && !ended && played; ++step) {
         run.settle();
         run.printNewRuns();
         const auto before = run.runs.size();
