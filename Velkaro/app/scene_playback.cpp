@@ -10,6 +10,7 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
 #include "platform/foundation/clock.h"
+#include "platform/imaging/ordered_png_writer.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/controllers/navigation_controller.h"
@@ -89,6 +90,9 @@ public:
 
     void pump(double seconds) { pumpEvents(clock_, seconds); }
 
+    // Every picture on disk.
+    std::expected<void, QString> finishPictures() { return pictures_.finish(); }
+
     // Until the transitions are over, and at least long enough for the screen to come up.
     void settle() {
         double passed = 0;
@@ -144,7 +148,9 @@ public:
 
 private:
     std::expected<void, QString> picture(const QString& name) {
-        if (auto written = ui::OffscreenHost(window_).renderPng(QDir(folder_).filePath(name)); !written) return written;
+        QImage frame = ui::OffscreenHost(window_).render();
+        if (frame.isNull()) return std::unexpected(QStringLiteral("nothing to render"));
+        if (auto queued = pictures_.write(QDir(folder_).filePath(name), std::move(frame)); !queued) return queued;
         if (observer_) observer_(name, *root_);
         return {};
     }
@@ -155,6 +161,7 @@ private:
     std::shared_ptr<ui::EventDispatcher> keys_;
     QString folder_;
     ScenePlayback::FrameObserver observer_;
+    imaging::OrderedPngWriter pictures_;
     std::size_t printed_ = 0;
     std::size_t pictured_ = 0;
 };
@@ -200,6 +207,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     }
     player->onCueRun = nullptr;
     if (!ended) player->endScene();
+    if (played) played = run.finishPictures();
     if (!played) return played;
 
     const QStringList unresolved = PlayerAssets::unresolvedNames();
