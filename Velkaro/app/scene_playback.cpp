@@ -83,6 +83,7 @@ public:
           root_(std::move(root)),
           window_(showRoot(root_)),
           keys_(ui::EventDispatcher::create(window_)),
+          host_(window_),
           folder_(std::move(outputFolder)),
           observer_(std::move(observer)) {}
 
@@ -148,7 +149,7 @@ public:
 
 private:
     std::expected<void, QString> picture(const QString& name) {
-        QImage frame = ui::OffscreenHost(window_).render();
+        QImage frame = host_.render();
         if (frame.isNull()) return std::unexpected(QStringLiteral("nothing to render"));
         if (auto queued = pictures_.write(QDir(folder_).filePath(name), std::move(frame)); !queued) return queued;
         if (observer_) observer_(name, *root_);
@@ -159,6 +160,8 @@ private:
     std::shared_ptr<ScenePlayerRootViewController> root_;
     std::shared_ptr<ui::Window> window_;
     std::shared_ptr<ui::EventDispatcher> keys_;
+    // One host for every picture: each paints again only what changed since the one before.
+    ui::OffscreenHost host_;
     QString folder_;
     ScenePlayback::FrameObserver observer_;
     imaging::OrderedPngWriter pictures_;

@@ -9,12 +9,13 @@
 namespace imaging {
 
 std::size_t OrderedPngWriter::defaultThreadCount() {
-    // A frame encodes in well under a tenth of a second: a few threads keep up with any renderer.
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 6);
+    // A frame encodes in well under a tenth of a second: a few threads keep up with any renderer, and each
+    // picture waiting holds a whole frame.
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 4, 1, 4);
 }
 
 OrderedPngWriter::OrderedPngWriter(std::size_t threadCount, std::size_t window)
-    : window_(window > 0 ? window : 2 * std::max<std::size_t>(threadCount, 1)) {
+    : window_(window > 0 ? window : std::max<std::size_t>(threadCount, 1) + 1) {
     for (std::size_t i = 0; i < std::max<std::size_t>(threadCount, 1); ++i) threads_.emplace_back([this] { runWorker(); });
 }
 

@@ -17,7 +17,8 @@ namespace imaging {
 
 // Writes a sequence of pictures as PNG files: encoded on worker threads at a fast level, the files written in
 // the order the pictures came, so that one seen on disk has all of its predecessors. At most `window`
-// pictures wait at a time, which bounds the memory held. After a failure no further file is written.
+// pictures wait at a time (by default one more than the threads), which bounds the memory held. After a
+// failure no further file is written.
 class OrderedPngWriter {
 public:
     static constexpr int compressionLevel = 1;
