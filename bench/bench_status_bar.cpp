@@ -1,5 +1,6 @@
 // A frame of the imitated status bar over a solid colour on a Dynamic Island phone at 1179 × 2556
-// pixels, on one core, against the 1 ms target (counter target_ratio = frame time / 1 ms). The second
+// pixels, on one core, against the 1 ms target (counter target_ratio = frame time / 1 ms). The preview keeps
+// its frame between pictures, so a frame after a change repaints only what changed. The second
 // case changes the clock text before each frame, as the player does once a minute.
 #include "Velkaro/chrome/status_bar_preview.h"
 #include "platform/foundation/clock.h"
