@@ -25,21 +25,24 @@ void measureFrames(benchmark::State& state, StatusBarLook look, BeforeFrame befo
     StatusBarValues values;
     values.look = look;
     preview.apply(values);
-    QImage frame = preview.render();  // first frame: layout, pictures and font caches
+    const QSize size = preview.render().size();  // first frame: layout, pictures and font caches
     double total = 0;
     int index = 0;
     for (auto _ : state) {
         beforeFrame(preview, index++);
         const auto start = std::chrono::steady_clock::now();
-        frame = preview.render();
-        benchmark::DoNotOptimize(frame.constBits());
+        {
+            // Let go before the next frame, as a screen showing it would: a frame still held is copied first.
+            const QImage frame = preview.render();
+            benchmark::DoNotOptimize(frame.constBits());
+        }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         total += seconds;
         state.SetIterationTime(seconds);
     }
     if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / targetSeconds;
-    state.counters["width_px"] = frame.width();
-    state.counters["height_px"] = frame.height();
+    state.counters["width_px"] = size.width();
+    state.counters["height_px"] = size.height();
 }
 
 void BM_StatusBarFrame(benchmark::State& state) {
