@@ -370,9 +370,14 @@ void multiplyByOpaqueColor(QImage& image, const QRect& rect, QRgb color, int opa
     };
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left();
+        // A branch-free pass tells an opaque row, the usual case, which white then leaves alone.
+        QRgb all = 0xffffffffu;
+        for (int x = 0; x < area.width(); ++x) all &= row[x];
+        const bool opaqueRow = qAlpha(all) == 255;
+        if (opaqueRow && identity) continue;
         for (int x = 0; x < area.width(); ++x) {
             const QRgb pixel = row[x];
-            if (qAlpha(pixel) != 255) {
+            if (!opaqueRow && qAlpha(pixel) != 255) {
                 row[x] = mixed(pixel);
             } else if (!identity) {
                 row[x] = qRgba(scaled[0][qRed(pixel)], scaled[1][qGreen(pixel)], scaled[2][qBlue(pixel)], 255);
