@@ -9,6 +9,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/uikit/circle_image_view.h"
+#include "platform/devices/proximity_sensor.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layers/make.h"
@@ -74,6 +75,8 @@ void ScenePlayerCallPopupOverlayBaseView::configure(const std::shared_ptr<Cue>& 
     }
 
     prepareForCall(cue, settings);
+    const auto proximity = settingNamed<SwitchSetting>(settings, QStringLiteral("Use proximity"));
+    devices::ProximitySensor::shared()->setMonitoringEnabled(proximity && proximity->on);
 
     const auto name = settingNamed<TextSetting>(settings, QStringLiteral("Caller name"));
     const QString callerName = name ? name->text : QString();
