@@ -51,7 +51,8 @@ std::shared_ptr<RemoteFileReceiver> RemoteFileReceiver::createForApplication(Imp
     return create(std::move(options));
 }
 
-RemoteFileReceiver::RemoteFileReceiver(Options options) : options_(std::move(options)) {}
+RemoteFileReceiver::RemoteFileReceiver(Options options)
+    : options_(std::move(options)), writer_(foundation::DispatchQueue::makeSerial(QStringLiteral("scene receiver"))) {}
 
 RemoteFileReceiver::~RemoteFileReceiver() {
     lifetime_.end();
@@ -170,9 +171,10 @@ void RemoteFileReceiver::handleMessage(const SceneMessage& message) {
     // Without the scene's bytes there is nothing to import and nothing to play.
     if (!message.data) return;
     const QString file = QDir(options_.folder).filePath(message.sceneName() + sceneExtension);
-    // Hundreds of megabytes take seconds to write: off the main thread, so a show keeps taking input.
+    // Hundreds of megabytes take seconds to write: off the main thread, so a show keeps taking input; one
+    // writer, so messages are imported in the order they came.
     const std::weak_ptr<RemoteFileReceiver> weak = weak_from_this();
-    foundation::DispatchQueue::global().async([weak, file, data = *message.data] {
+    writer_->async([weak, file, data = *message.data] {
         QFile::remove(file);
         QSaveFile out(file);
         const bool written = out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();

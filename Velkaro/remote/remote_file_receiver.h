@@ -2,6 +2,7 @@
 
 #include "Velkaro/remote/scene_message.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/dispatch.h"
 #include "platform/foundation/dns_sd_publisher.h"
 #include "platform/foundation/lifetime.h"
 
@@ -87,6 +88,7 @@ private:
     Options options_;
     std::map<QTcpSocket*, Connection> connections_;
     std::unique_ptr<ConnectionListener> listener_;
+    std::shared_ptr<foundation::DispatchQueue> writer_;
     // After a failed accept, until the pause is over.
     bool resting_ = false;
     bool started_ = false;
