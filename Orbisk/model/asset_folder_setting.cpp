@@ -133,7 +133,6 @@ void OrderedAssetFolderSetting::encodeWithCoder(foundation::KeyedArchiver& coder
 
 void OrderedAssetFolderSetting::decodeKeys(foundation::KeyedUnarchiver& coder) {
     AssetFolderSetting::decodeKeys(coder);
-    if (auto stored = coder.decodeUrl(authoringPathKey)) setAuthoringPath(*stored);
     if (auto order = coder.decodeStringList(orderKey)) order_ = *order;
     reconcileOrder();
 }
