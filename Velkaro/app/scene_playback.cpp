@@ -10,6 +10,8 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/main_loop_pump.h"
+#include "platform/imaging/ordered_png_writer.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/controllers/navigation_controller.h"
@@ -24,6 +26,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace velkaro {
 
@@ -63,13 +67,6 @@ std::shared_ptr<ui::Window> showRoot(const std::shared_ptr<ScenePlayerRootViewCo
     return window;
 }
 
-void pumpEvents(foundation::ScopedVirtualClock& clock, double seconds) {
-    QCoreApplication::processEvents();
-    clock.advance(seconds);
-    clock.clock().runPending();
-    QCoreApplication::processEvents();
-}
-
 // A scene played headless on the virtual clock: the root in a window, the cues that ran, and one
 // picture per cue run plus one per key pressed on a screen's behalf.
 class HeadlessRun {
@@ -80,12 +77,16 @@ public:
           root_(std::move(root)),
           window_(showRoot(root_)),
           keys_(ui::EventDispatcher::create(window_)),
+          host_(window_),
           folder_(std::move(outputFolder)),
           observer_(std::move(observer)) {}
 
     std::vector<std::shared_ptr<Cue>> runs;
 
-    void pump(double seconds) { pumpEvents(clock_, seconds); }
+    void pump(double seconds) { foundation::pumpMainLoop(clock_.clock(), seconds); }
+
+    // Every picture on disk.
+    std::expected<void, QString> finishPictures() { return pictures_.finish(); }
 
     // Until the transitions are over, and at least long enough for the screen to come up.
     void settle() {
@@ -142,7 +143,9 @@ public:
 
 private:
     std::expected<void, QString> picture(const QString& name) {
-        if (auto written = ui::OffscreenHost(window_).renderPng(QDir(folder_).filePath(name)); !written) return written;
+        QImage frame = host_.render();
+        if (frame.isNull()) return std::unexpected(QStringLiteral("nothing to render"));
+        if (auto queued = pictures_.write(QDir(folder_).filePath(name), std::move(frame)); !queued) return queued;
         if (observer_) observer_(name, *root_);
         return {};
     }
@@ -151,8 +154,11 @@ private:
     std::shared_ptr<ScenePlayerRootViewController> root_;
     std::shared_ptr<ui::Window> window_;
     std::shared_ptr<ui::EventDispatcher> keys_;
+    // One host for every picture: each paints again only what changed since the one before.
+    ui::OffscreenHost host_;
     QString folder_;
     ScenePlayback::FrameObserver observer_;
+    imaging::OrderedPngWriter pictures_;
     std::size_t printed_ = 0;
     std::size_t pictured_ = 0;
 };
@@ -173,7 +179,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     // One pass through the scene: a jump back would replay it until the step limit.
     player->jumpOnlyOnce = true;
     player->jumpedCues.clear();
-    prepareScene(*player, loaded->playable.cues, [&clock] { pumpEvents(clock, 0.02); });
+    prepareScene(*player, loaded->playable.cues, [&clock] { foundation::pumpMainLoop(clock.clock(), 0.02); });
     bool ended = false;
     const auto root = player->rootViewControllerWithEndAction([&ended] { ended = true; });
     if (!root) return std::unexpected(QStringLiteral("the scene has no root screen"));
@@ -182,7 +188,8 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     player->onCueRun = [&run](const std::shared_ptr<Cue>& cue) { run.runs.push_back(cue); };
     player->playNextCue(true);
     std::expected<void, QString> played;
-    for (int step = 0; step < maximumSteps && !ended && played; ++step) {
+    const std::size_t stepLimit = stepsPerCue * std::max<std::size_t>(loaded->playable.cues.size(), 1);
+    for (std::size_t step = 0; step < stepLimit && !ended && played; ++step) {
         run.settle();
         run.printNewRuns();
         const auto before = run.runs.size();
@@ -197,6 +204,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     }
     player->onCueRun = nullptr;
     if (!ended) player->endScene();
+    if (played) played = run.finishPictures();
     if (!played) return played;
 
     const QStringList unresolved = PlayerAssets::unresolvedNames();

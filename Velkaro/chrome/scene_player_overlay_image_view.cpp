@@ -52,7 +52,7 @@ std::vector<QByteArray> ScenePlayerOverlayImageView::frameFiles(const OverlaySet
         if (auto bytes = foundation::readFile(url)) files.push_back(std::move(*bytes));
     }
     // A folder the cue names that brings no frame leaves the overlay still: the render must say so.
-    if (files.empty() && !folder->fileName.isEmpty()) PlayerAssets::noteUnresolved(name + QStringLiteral(": ") + folder->fileName);
+    if (files.empty() && !folder->fileName.isEmpty()) PlayerAssets::recordUnresolved(name + QStringLiteral(": ") + folder->fileName);
     return files;
 }
 

@@ -18,8 +18,9 @@ public:
     // The catalogue's picture with its scale, else what the fallback draws for the name; only a name
     // that neither knows counts as unresolved.
     static ui::Image asset(const QString& name, const std::function<ui::Image(const QString&)>& fallback = {});
-    // Records a name the scene refers to that gave nothing (a frame folder without frames).
-    static void noteUnresolved(const QString& name);
+    // For pictures looked up elsewhere (the chrome's own catalogue folder, a cue's frame folder): counts a
+    // name none had.
+    static void recordUnresolved(const QString& name);
     static QStringList unresolvedNames();
     static void clearUnresolvedNames();
 };

@@ -138,16 +138,48 @@ void ScenePlayerRootViewController::pressesBegan(const std::vector<ui::Press>& p
     constexpr quint32 keyC = 6, keyH = 11, leftShift = 225, rightShift = 229;
     if ((fresh.contains(keyC) || fresh.contains(keyH)) && pressedKeys_.contains(keyC) && pressedKeys_.contains(keyH) &&
         (pressedKeys_.contains(leftShift) || pressedKeys_.contains(rightShift))) {
-        QTextStream(stdout) << "chroma panel: not available in this build\n";
+        toggleChromaPanel();
     }
     ViewController::pressesBegan(presses, event);
 }
 
-void ScenePlayerRootViewController::pressesEnded(const std::vector<ui::Press>& presses, const ui::Event& event) {
+void ScenePlayerRootViewController::releaseKeys(const std::vector<ui::Press>& presses) {
     for (const auto& press : presses) {
         if (press.key) pressedKeys_.remove(quint32(press.key->keyCode));
     }
+}
+
+void ScenePlayerRootViewController::pressesEnded(const std::vector<ui::Press>& presses, const ui::Event& event) {
+    releaseKeys(presses);
     ViewController::pressesEnded(presses, event);
+}
+
+void ScenePlayerRootViewController::pressesCancelled(const std::vector<ui::Press>& presses, const ui::Event& event) {
+    releaseKeys(presses);
+    ViewController::pressesCancelled(presses, event);
+}
+
+void ScenePlayerRootViewController::toggleChromaPanel() {
+    if (const auto shown = std::exchange(chromaMainView_, nullptr)) {
+        shown->willMoveToParent(nullptr);
+        shown->beginAppearanceTransition(false, false);
+        shown->view()->removeFromSuperview();
+        shown->endAppearanceTransition();
+        shown->removeFromParent();
+        return;
+    }
+    auto panel = ChromaPanelSlot::make();
+    if (!panel) return;
+    const auto& root = view();
+    addChild(panel);
+    const auto& panelView = panel->view();
+    panelView->setFrame(root->bounds());
+    panelView->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+    panel->beginAppearanceTransition(true, false);
+    root->addSubview(panelView);
+    panel->endAppearanceTransition();
+    panel->didMoveToParent(shared_from_this());
+    chromaMainView_ = std::move(panel);
 }
 
 // Alerts by dictionary.
