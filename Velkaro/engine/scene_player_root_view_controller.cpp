@@ -1,10 +1,13 @@
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 
+#include "Velkaro/engine/remote_key.h"
+
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/engine/overlay_views.h"
 #include "Velkaro/engine/player_assets.h"
+#include "Velkaro/engine/remote_key.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/setup_progress.h"
@@ -186,6 +189,17 @@ void ScenePlayerRootViewController::viewDidLoad() {
     root->addSubview(navigation_->view());
     navigation_->didMoveToParent(shared_from_this());
     navigation_->setNavigationBarHidden(true, false);
+}
+
+// Keys from a remote (or the editor's preview) reach whichever screen is about to appear last.
+void ScenePlayerRootViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    RemoteKeySlot::install(
+        [weak = std::weak_ptr<ScenePlayerRootViewController>(
+             std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this()))](const QString& text) {
+            if (const auto root = weak.lock()) root->handleRemoteKey(text);
+        },
+        lifetime());
 }
 
 void ScenePlayerRootViewController::viewDidLayoutSubviews() {

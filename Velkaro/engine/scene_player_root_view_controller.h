@@ -178,6 +178,7 @@ public:
     void statusValuesDidChange() override;
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
     bool canBecomeFirstResponder() const override { return true; }
     bool navigationInTransition() const;
