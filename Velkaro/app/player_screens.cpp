@@ -1,6 +1,8 @@
 #include "Velkaro/app/player_screens.h"
 
 #include "Velkaro/app/status_bar_chrome.h"
+#include "Velkaro/engine/remote_key.h"
+#include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 
 namespace velkaro {
@@ -8,6 +10,9 @@ namespace velkaro {
 void installPlayerScreens() {
     ChromeStatusBarHost::install();
     TypeOnSceneViewController::registerScreen();
+    RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
+        RemoteControlServer::shared()->setCallback(std::move(handler), owner);
+    });
 }
 
 }  // namespace velkaro
