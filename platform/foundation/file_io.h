@@ -15,5 +15,7 @@ struct FileError {
 // file or the new one, never a part; on failure the old file is left as it was.
 std::expected<void, FileError> writeFileAtomically(const QString& path, const QByteArray& bytes);
 std::expected<QByteArray, FileError> readFile(const QString& path);
+// Makes the folder and its parents as needed; an existing folder is fine.
+std::expected<void, FileError> makeFolder(const QString& path);
 
 }  // namespace foundation
