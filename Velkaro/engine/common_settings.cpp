@@ -41,7 +41,7 @@ ui::Color homeBarColorFor(const QString& choice, const ScenePlayer::SettingsByNa
 void ScenePlayer::applyCommonSettings(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, bool ignoreStatusBar) {
     const auto root = root_;
     if (!root) return;
-    StatusBarState& bar = root->statusBarState;
+    StatusBarState& bar = root->statusBarState_;
     const SettingsByName own = cue ? cue->settingsByName() : SettingsByName{};
     if (const auto airplane = named<SwitchSetting>(settings, QStringLiteral("Airplane Mode"))) bar.enableAirplane = airplane->on;
     if (const auto dot = named<EnumSetting>(settings, QStringLiteral("Camera Mic Indicator"))) {
@@ -52,7 +52,7 @@ void ScenePlayer::applyCommonSettings(const SettingsByName& settings, const std:
     const DeviceFamily device;
     if (device.isIphoneX() || device.isNewIPad()) {
         if (const auto homeBar = named<SwitchSetting>(own, QStringLiteral("Fake Home Bar"))) {
-            root->isHomeBarHidden = homeBar->on;
+            root->setHomeBarHidden(homeBar->on);
             homeBar->on ? root->showFakeHomeBar(cue->fakeHomeBarAutoHides()) : root->hideFakeHomeBar();
         }
     }
