@@ -136,15 +136,13 @@ void SceneViewController::checkPhotoLibraryAccess(const CueList& cues, Continuat
     }
     const auto services = devices::DeviceServices::shared();
     const auto status = services->authorizationStatus(Permission::PhotoLibrary);
-    // The photo library only matters for saving taken pictures: a refusal is told, and the start goes on.
+    // The photo library only matters for saving taken pictures: the start goes on whatever the answer,
+    // and only a denial is told first.
     if (status == AuthorizationStatus::NotDetermined) {
         std::weak_ptr<SceneViewController> weak = self();
-        services->requestAccess(Permission::PhotoLibrary, [weak, next = std::move(next)](bool granted) {
-            onMain([weak, next, granted] {
-                const auto screen = weak.lock();
-                if (!screen) return;
-                if (granted) next();
-                else screen->presentAlert(Texts::error, PermissionAlertTexts::photoLibraryDenied, next);
+        services->requestAccess(Permission::PhotoLibrary, [weak, next = std::move(next)](bool) {
+            onMain([weak, next] {
+                if (weak.lock()) next();
             });
         });
     } else if (status == AuthorizationStatus::Denied) {

@@ -252,8 +252,8 @@ public:
     bool needsPhotoLibrary() const override { return true; }
 };
 
-// The photo library only matters for saving pictures: a refusal is told, and the start goes on either way.
-TEST_F(SceneScreenTest, PhotoLibraryStepTellsARefusalAndGoesOn) {
+// The photo library only matters for saving pictures: a denial is told, and the start goes on either way.
+TEST_F(SceneScreenTest, PhotoLibraryStepTellsADenialAndGoesOn) {
     struct Case {
         const char* name;
         std::optional<AuthorizationStatus> status;
@@ -261,8 +261,8 @@ TEST_F(SceneScreenTest, PhotoLibraryStepTellsARefusalAndGoesOn) {
         bool told;
     };
     const Case cases[] = {{"denied", AuthorizationStatus::Denied, {}, true},
-                          {"restricted", AuthorizationStatus::Restricted, {}, true},
-                          {"prompt refused", {}, false, true},
+                          {"restricted", AuthorizationStatus::Restricted, {}, false},
+                          {"prompt refused", {}, false, false},
                           {"prompt granted", {}, true, false},
                           {"limited", AuthorizationStatus::Limited, {}, false}};
     openFiveCues();
