@@ -83,6 +83,9 @@ protected:
     // bound, not a timing).
     void start(const std::shared_ptr<SceneViewController>& opened) {
         tap(opened->startSceneButton());
+        waitForPlay(opened);
+    }
+    void waitForPlay(const std::shared_ptr<SceneViewController>& opened) {
         const auto player = ScenePlayer::sharedPlayer();
         for (int turn = 0; turn < 5000 && !(player->isRunning && player->currentCue); ++turn) {
             // A look of another generation than the device's is told first.
@@ -201,13 +204,14 @@ TEST_F(PlayerAppRoad, AStartedSceneStepsOnKeysTouchesAndTheRemoteAndControlQEnds
     EXPECT_FALSE(player->isRunning);
     EXPECT_EQ(stack->topViewController(), opened);
     EXPECT_FALSE(stack->presentedViewController());
-    // The scene screen's own keys: Return starts the scene again.
+    // The scene screen's own keys: Return starts the scene again, from its first cue.
     RemoteControlServer::shared()->deliver("\r");
-    for (int turn = 0; turn < 5000 && !player->isRunning; ++turn) {
-        pump(0.05);
-        QThread::msleep(1);
-    }
+    waitForPlay(opened);
     EXPECT_TRUE(player->isRunning);
+    EXPECT_EQ(currentLabel(), "A");
+    // Preparation is over: nothing is left running when the scene ends.
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(player->isRunning);
 }
 
 }  // namespace
