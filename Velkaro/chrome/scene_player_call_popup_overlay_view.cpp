@@ -4,6 +4,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/uikit/circle_image_view.h"
+#include "platform/devices/proximity_sensor.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/visual_effect_view.h"
@@ -71,10 +72,6 @@ void ScenePlayerCallPopupOverlayView::prepareForCall(const std::shared_ptr<Cue>&
     }
 }
 
-ScenePlayerCallPopupOverlayBaseView::LookFonts ScenePlayerCallPopupOverlayView::fonts(const OverlaySettings&) const {
-    return {ui::Font::systemFont(24, ui::FontWeight::Semibold), ui::Font::systemFont(14, ui::FontWeight::Light)};
-}
-
 void ScenePlayerCallPopupOverlayView::show() {
     if (isVisible || !topSpaceConstraint) return;
     isVisible = true;
@@ -89,6 +86,7 @@ void ScenePlayerCallPopupOverlayView::show() {
 
 void ScenePlayerCallPopupOverlayView::hide() {
     if (!isVisible) return;
+    devices::ProximitySensor::shared()->setMonitoringEnabled(false);
     stopVibration();
     isVisible = false;
     if (hideTimer) hideTimer->invalidate();
@@ -154,7 +152,7 @@ void ScenePlayerCallPopupOverlayView::receiveCall() {
     ui::View::transition(shared_from_this(), 0.1, ui::AnimationOptionTransitionCrossDissolve, [weak] {
         const auto self = weak.lock();
         if (!self) return;
-        self->setButtonImage(self->volumeButton, QStringLiteral("icon_incoming_popup_volume"));
+        self->setButtonImage(self->volumeButton, self->style().inCallVolumePicture);
         self->setButtonImage(self->callButton, QStringLiteral("icon_incoming_popup_hung"));
     });
     isReceived = true;

@@ -7,6 +7,7 @@
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/uikit/aspect_ratio_image_view.h"
 #include "Velkaro/uikit/circle_image_view.h"
+#include "platform/devices/proximity_sensor.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/controls/label.h"
@@ -122,19 +123,6 @@ void ScenePlayerCallPopupOverlayViewOS17::prepareForCall(const std::shared_ptr<C
     }
 }
 
-ScenePlayerCallPopupOverlayBaseView::LookFonts ScenePlayerCallPopupOverlayViewOS17::fonts(const OverlaySettings& settings) const {
-    // Sizes are scaled from the authoring values; a missing one is the phone's own size.
-    const auto name = settingNamed<NumberSetting>(settings, QStringLiteral("Name Font Size"));
-    const auto source = settingNamed<NumberSetting>(settings, QStringLiteral("Source Font Size"));
-    const double nameSize = name ? static_cast<double>(name->defaultValue) / 34 * 16 : 16;
-    const double sourceSize = source ? static_cast<double>(source->defaultValue) / 19 + 14 : 14;
-    return {ui::Font::systemFont(nameSize, ui::FontWeight::Semibold), ui::Font::systemFont(sourceSize)};
-}
-
-ui::Image ScenePlayerCallPopupOverlayViewOS17::fallbackPicture(const QString& callerName) const {
-    return player_.initialsPicture(callerName);
-}
-
 void ScenePlayerCallPopupOverlayViewOS17::show() {
     if (isVisible || !topSpaceConstraint) return;
     isVisible = true;
@@ -174,6 +162,7 @@ void ScenePlayerCallPopupOverlayViewOS17::restoreStatusBarAfter(double delay) co
 
 void ScenePlayerCallPopupOverlayViewOS17::stopCallEffects() {
     restoreStatusBarAfter(0.5);
+    devices::ProximitySensor::shared()->setMonitoringEnabled(false);
     stopVibration();
 }
 
@@ -230,7 +219,7 @@ void ScenePlayerCallPopupOverlayViewOS17::didTap(ui::Point point) {
 
 void ScenePlayerCallPopupOverlayViewOS17::callButtonTapped() {
     didHideAction = nullptr;
-    if (player_.tests().os26AndLater() && advanceOnAnswer && !isReceived) {
+    if (style().answerEndsCall && advanceOnAnswer && !isReceived) {
         endCall();
         return;
     }
@@ -252,7 +241,7 @@ void ScenePlayerCallPopupOverlayViewOS17::receiveCall() {
     ui::View::transition(shared_from_this(), 0.1, ui::AnimationOptionTransitionCrossDissolve, [weak] {
         const auto self = weak.lock();
         if (!self) return;
-        self->setButtonImage(self->volumeButton, QStringLiteral("icon_incoming_popup_volume_off_os17"));
+        self->setButtonImage(self->volumeButton, self->style().inCallVolumePicture);
         self->setButtonImage(self->callButton, QStringLiteral("icon_incoming_popup_hung"));
     });
     isReceived = true;

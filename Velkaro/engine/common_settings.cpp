@@ -3,6 +3,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/model/value_settings.h"
+#include "platform/devices/proximity_sensor.h"
 
 namespace velkaro {
 
@@ -60,6 +61,7 @@ void ScenePlayer::applyCommonSettings(const SettingsByName& settings, const std:
     if (const auto proximity = named<SwitchSetting>(settings, QStringLiteral("Use proximity"))) {
         root->enableProximity = proximity->on;
     }
+    devices::ProximitySensor::shared()->setMonitoringEnabled(root->enableProximity);
     if (const auto color = named<EnumSetting>(own, QStringLiteral("Fake Home Bar Color"))) {
         root->fakeHomeBar()->setBackgroundColor(calibratedColor(homeBarColorFor(color->selectedValue, own)));
     }

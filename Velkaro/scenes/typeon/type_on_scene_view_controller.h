@@ -69,8 +69,6 @@ private:
     void keyboardFrameDidChange();
     double keyboardHeight() const;
     ui::Color keyboardBackground() const;
-    void applyKeyboardKind(const std::optional<QString>& kind);
-    void applyInvisibleKeyboard(const std::optional<bool>& invisible);
     void collectEmoji(const QString& text) const;
     QStringList textListLines(const TypeOnSettingReader& settings) const;
     void wireKeyboardCallbacks();
