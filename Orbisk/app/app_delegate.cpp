@@ -67,15 +67,13 @@ PreparedExport& PreparedExport::operator=(PreparedExport&&) noexcept = default;
 PreparedExport::~PreparedExport() = default;
 
 std::expected<void, QString> PreparedExport::pack(const scenefile::ProgressCallback& progress) const {
-    // The plain archive is staged, then streamed into the destination, which is replaced
-    // atomically: a failed export leaves a previous scene file as it was.
-    const QString stagedArchive = staging_->filePath(QStringLiteral("SceneArchive.zip"));
-    if (auto archived = scenefile::Zip::createArchive(entries_, stagedArchive, scenefile::archivePassword(), progress);
+    // Written in one pass into the destination, which is replaced whole: a failed export leaves a
+    // previous scene file as it was.
+    if (auto archived = scenefile::Zip::createArchive(entries_, scenefile::sceneFileTarget(destination_, form_),
+                                                      scenefile::archivePassword(), progress);
         !archived) {
         return std::unexpected(scenefile::zipErrorText(archived.error()));
     }
-    if (auto written = scenefile::writeSceneFile(stagedArchive, destination_, form_); !written)
-        return std::unexpected(written.error().message);
     return {};
 }
 
@@ -113,7 +111,7 @@ std::optional<PreparedExport> AppDelegate::prepareExport(const QString& destinat
 
     const QString stagedDescription = staging->filePath(descriptionEntry);
     const QString stagedName = staging->filePath(QStringLiteral("SceneName.txt"));
-    if (auto written = foundation::writeFileAtomically(stagedDescription, description); !written) {
+    if (auto written = foundation::writeStagedFile(stagedDescription, description); !written) {
         errorReporter_->showError(written.error().message);
         return std::nullopt;
     }
@@ -133,7 +131,7 @@ std::optional<PreparedExport> AppDelegate::prepareExport(const QString& destinat
     }
 
     // A failure here shows as the archive's failure to read the name file.
-    (void)foundation::writeFileAtomically(stagedName, QFileInfo(destination).completeBaseName().toUtf8());
+    (void)foundation::writeStagedFile(stagedName, QFileInfo(destination).completeBaseName().toUtf8());
     entries.insert_or_assign(descriptionEntry, stagedDescription);
     entries.insert_or_assign(nameEntry, stagedName);
     const auto form = legacy ? scenefile::SceneFileForm::legacy : scenefile::SceneFileForm::current;
