@@ -1,10 +1,12 @@
 #include "Orbisk/app/app_delegate.h"
 
+#include "Orbisk/model/asset_folder_setting.h"
 #include "Orbisk/model/export_destination.h"
 #include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/instruction_sheet.h"
 #include "Orbisk/model/scene.h"
 #include "platform/foundation/file_io.h"
+#include "scenefile/description_bounds.h"
 #include "scenefile/scene_file_container.h"
 
 #include <QCoreApplication>
@@ -101,7 +103,17 @@ std::optional<PreparedExport> AppDelegate::prepareExport(const QString& destinat
     // Tables are written into this export's own folder; files of one name get entries of their own.
     ExportScope scope(staging->path());
     scope.nameEntries(scene.fileSettings());
-    const QByteArray description = foundation::writeJson(scene.exportDictionary(), foundation::JsonFormat::Pretty);
+    const foundation::JsonObject dictionary = scene.exportDictionary();
+    // The player refuses a description past the shared bounds: such a scene is no export.
+    if (auto fault = scenefile::DescriptionBounds::fault(dictionary)) {
+        errorReporter_->showError(*fault);
+        return std::nullopt;
+    }
+    const QByteArray description = foundation::writeJson(dictionary, foundation::JsonFormat::Pretty);
+    if (auto fault = scenefile::DescriptionBounds::byteFault(description.size())) {
+        errorReporter_->showError(*fault);
+        return std::nullopt;
+    }
     const scenefile::EntryMap media = scene.assetFiles();
     const auto window = scene.windowController();
     if (auto fault = exportDestinationFault(destination, window ? window->currentFile : std::nullopt, media)) {
@@ -114,6 +126,16 @@ std::optional<PreparedExport> AppDelegate::prepareExport(const QString& destinat
     if (auto written = foundation::writeStagedFile(stagedDescription, description); !written) {
         errorReporter_->showError(written.error().message);
         return std::nullopt;
+    }
+
+    // A chosen folder that is not there is missing as a file is: asked about (named on stderr without
+    // anyone to ask), never left out in silence. No file can stand in for it.
+    for (const auto& setting : scene.fileSettings()) {
+        const auto folder = std::dynamic_pointer_cast<AssetFolderSetting>(setting);
+        if (!folder || !folder->authoringPath() || QFileInfo(folder->authoringPath()->toLocalFile()).isDir()) continue;
+        const MissingFileQuestion::Answer answer =
+            askForMissingFile(folder->entryFolder() + folder->exportFileName(), folder->authoringPath()->toLocalFile());
+        if (answer.button == MissingFileQuestion::Button::cancel) return std::nullopt;
     }
 
     scenefile::EntryMap entries;

@@ -1,6 +1,7 @@
 #include "Velkaro/app/scene_playback.h"
 
 #include "Velkaro/app/player_screens.h"
+#include "Velkaro/app/temporary_library.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/player_assets.h"
@@ -27,7 +28,6 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -42,7 +42,7 @@ struct LoadedScene {
 };
 
 std::expected<LoadedScene, QString> loadScene(const QString& sceneFile) {
-    LoadedScene loaded{std::make_unique<QTemporaryDir>(), {}};
+    LoadedScene loaded{TemporaryLibrary::create(QDir::tempPath()), {}};
     if (!loaded.library->isValid()) return std::unexpected(QStringLiteral("cannot make a temporary library"));
     auto& coordinator = SceneFileCoordinator::shared();
     coordinator.setCueMaker(CueRegistry::makeRecord);
