@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Velkaro/chrome/chrome_player.h"
-#include "Velkaro/chrome/overlay_settings.h"
+#include "Velkaro/cues/call_cues.h"
+#include "Velkaro/cues/incoming_call_popup_cue.h"
+#include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/lifetime.h"

@@ -117,17 +117,14 @@ void ScenePlayerCallPopupOverlayViewOS17::prepareForCall(const std::shared_ptr<C
     backgroundImageView->setAnimationImages(dynamicIslandStartImages);
     backgroundImageView->setAnimationRepeatCount(1);
     backgroundImageView->setAnimationDuration(islandAnimationDuration);
-    if (const auto stay = settingNamed<NumberSetting>(settings, QStringLiteral("Time to Stay"))) {
-        autoHideTime = static_cast<double>(stay->defaultValue);
-    }
+    if (const auto stay = IncomingCallPopupCue::settingsTable().read(settings).timeToStay) autoHideTime = stay.number();
 }
 
 ScenePlayerCallPopupOverlayBaseView::LookFonts ScenePlayerCallPopupOverlayViewOS17::fonts(const OverlaySettings& settings) const {
     // Sizes are scaled from the authoring values; a missing one is the phone's own size.
-    const auto name = settingNamed<NumberSetting>(settings, QStringLiteral("Name Font Size"));
-    const auto source = settingNamed<NumberSetting>(settings, QStringLiteral("Source Font Size"));
-    const double nameSize = name ? static_cast<double>(name->defaultValue) / 34 * 16 : 16;
-    const double sourceSize = source ? static_cast<double>(source->defaultValue) / 19 + 14 : 14;
+    const CallGroup::Settings call = CallGroup::groupTable().read(settings);
+    const double nameSize = call.nameFontSize ? call.nameFontSize.number() / 34 * 16 : 16;
+    const double sourceSize = call.sourceFontSize ? call.sourceFontSize.number() / 19 + 14 : 14;
     return {ui::Font::systemFont(nameSize, ui::FontWeight::Semibold), ui::Font::systemFont(sourceSize)};
 }
 

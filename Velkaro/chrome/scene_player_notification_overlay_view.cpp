@@ -317,11 +317,10 @@ void ScenePlayerNotificationOverlayView::attachToSuperview() {
     rightSpaceConstraint = edges.right;
 }
 
-ui::Image ScenePlayerNotificationOverlayView::iconFor(const OverlaySettings& settings, const QString& sender) {
-    const auto type = settingNamed<EnumSetting>(settings, QStringLiteral("Icon type"));
-    const auto custom = settingNamed<ImageFileSetting>(settings, QStringLiteral("Custom icon"));
+ui::Image ScenePlayerNotificationOverlayView::iconFor(const NotificationSettings& settings, const QString& sender) {
+    const auto custom = settings.customIcon.as<ImageFileSetting>();
     // Scenes carry "Message" (what the authoring side offers); data-file lines may say "Messages".
-    const QString chosen = type ? type->selectedValue : QString();
+    const QString chosen = settings.iconType.text();
     const QString value = chosen == QLatin1String("Message") ? QStringLiteral("Messages") : chosen;
     const auto asset = [this](const QString& name) { return player_.calibrated(ChromeAssets::image(name)); };
     const auto initials = [this, &sender] { return player_.initialsPicture(sender); };
@@ -354,40 +353,26 @@ void ScenePlayerNotificationOverlayView::configure(const OverlaySettings& settin
         blurEffectView->setCornerConfiguration(ui::CornerConfiguration::capsuleShape(tests.os27AndLater() ? 24 : 20));
     }
 
-    QString message, appName = QStringLiteral("PHONE"), when, sender;
-    double messageSize = 16, whenSize = 12, appNameSize = 14, senderSize = 16;
-    const auto textOf = [&settings](const QString& name, QString& into) {
-        if (const auto value = settingNamed<TextSetting>(settings, name)) into = value->text;
-    };
-    const auto numberOf = [&settings](const QString& name, double& into) {
-        if (const auto value = settingNamed<NumberSetting>(settings, name)) into = static_cast<double>(value->defaultValue);
-    };
-    textOf(QStringLiteral("Message"), message);
-    message = withLineBreaks(message);
-    textOf(QStringLiteral("App Name"), appName);
-    textOf(QStringLiteral("When"), when);
-    numberOf(QStringLiteral("\"When\" Font Size"), whenSize);
-    numberOf(QStringLiteral("Message Font Size"), messageSize);
-    numberOf(QStringLiteral("App Name Font Size"), appNameSize);
-    numberOf(QStringLiteral("Sender Font Size"), senderSize);
-    textOf(QStringLiteral("Sender name"), sender);
-    sender = withLineBreaks(sender);
-    iconImageView->setImage(iconFor(settings, sender));
-    if (const auto vibrate = settingNamed<EnumSetting>(settings, QStringLiteral("Vibrate"))) {
-        if (vibrate->selectedValue == QLatin1String("Continuously")) isRnningVibrationTimer = true;
-        if (vibrate->selectedValue == QLatin1String("Once") || vibrate->selectedValue == QLatin1String("Continuously")) {
-            startVibration();
-        }
+    const NotificationSettings notification = notificationSettingsTable().read(settings);
+    const NotificationOverlayCue::Settings banner = NotificationOverlayCue::settingsTable().read(settings);
+    const QString message = withLineBreaks(notification.message.text());
+    const QString appName = notification.appName.text();
+    const QString when = notification.when.text();
+    const double whenSize = banner.whenFontSize.number();
+    const double messageSize = notification.messageFontSize.number();
+    const double appNameSize = notification.appNameFontSize.number();
+    const double senderSize = notification.senderFontSize.number();
+    const QString sender = withLineBreaks(notification.senderName.text());
+    iconImageView->setImage(iconFor(notification, sender));
+    if (const auto& vibrate = banner.vibrate) {
+        if (vibrate.text() == QLatin1String("Continuously")) isRnningVibrationTimer = true;
+        if (vibrate.text() == QLatin1String("Once") || vibrate.text() == QLatin1String("Continuously")) startVibration();
     }
-    if (const auto stay = settingNamed<NumberSetting>(settings, QStringLiteral("Time to Stay"))) {
-        autoHideTime = static_cast<double>(stay->defaultValue);
-    }
-    if (const auto dismiss = settingNamed<EnumSetting>(settings, QStringLiteral("On Dismiss"))) {
-        ignoreAction = dismiss->selectedValue != QLatin1String("Next Cue");
-    }
+    if (banner.timeToStay) autoHideTime = banner.timeToStay.number();
+    if (banner.onDismiss) ignoreAction = banner.onDismiss.text() != QLatin1String("Next Cue");
 
     if (attachmentWidthConstraint) attachmentWidthConstraint->setConstant(0);
-    const auto attachment = settingNamed<ImageFileSetting>(settings, QStringLiteral("Attachment Image"));
+    const auto attachment = notification.attachmentImage.as<ImageFileSetting>();
     const QImage picture = attachment ? attachment->loadImage() : QImage();
     attachmentView->setImage(picture.isNull() ? ui::Image() : ui::Image(picture));
     for (const auto& constraint : {attachmentWidthConstraint, attachmentHeightConstraint}) {

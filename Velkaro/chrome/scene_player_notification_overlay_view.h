@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Velkaro/chrome/chrome_player.h"
-#include "Velkaro/chrome/overlay_settings.h"
+#include "Velkaro/cues/notification_cues.h"
+#include "Velkaro/cues/overlay_cues.h"
+#include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/lifetime.h"
@@ -100,7 +102,7 @@ private:
     void layoutParent();
     void playClockArrival();
     void playClockDeparture();
-    ui::Image iconFor(const OverlaySettings& settings, const QString& sender);
+    ui::Image iconFor(const NotificationSettings& settings, const QString& sender);
 
     ChromePlayer player_;
     foundation::Lifetime lifetime_;

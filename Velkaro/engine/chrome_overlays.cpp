@@ -26,7 +26,6 @@ std::shared_ptr<CallPopupOverlay> CallPopupOverlay::make(Appearance look) {
 void DynamicIslandChargingSlot::setMaker(Maker maker) { registered<Maker>() = std::move(maker); }
 std::shared_ptr<ui::View> DynamicIslandChargingSlot::make() { return registered<Maker>() ? registered<Maker>()() : nullptr; }
 
-const QString LockScreenCharging::switchName = QStringLiteral("Dynamic Island Charging");
 void LockScreenCharging::setMaker(Maker maker) { registered<Maker>() = std::move(maker); }
 std::shared_ptr<LockScreenCharging> LockScreenCharging::make(Screen screen) {
     return registered<Maker>() ? registered<Maker>()(std::move(screen)) : nullptr;

@@ -45,7 +45,6 @@ public:
         unsigned flags = 0;
         std::function<void(const QString& input)> action;
     };
-    using SettingsByName = ScenePlayerViewController::SettingsByName;
 
     static std::shared_ptr<ScenePlayerRootViewController> create(std::weak_ptr<ScenePlayer> player);
     explicit ScenePlayerRootViewController(std::weak_ptr<ScenePlayer> player);

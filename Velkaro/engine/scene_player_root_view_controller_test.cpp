@@ -38,7 +38,7 @@ public:
 class Banner : public NotificationOverlay {
 public:
     std::shared_ptr<ui::View> view() override { return view_; }
-    void show(const ScenePlayerViewController::SettingsByName&) override { shown = true; }
+    void show(const SettingsByName&) override { shown = true; }
     void hide(bool skip) override {
         hiddenSkipping += skip ? 1 : 0;
         if (const auto action = std::exchange(didEndAction, nullptr)) action(skip);

@@ -29,7 +29,6 @@ enum class ForceOrientation { none, portrait, portraitUpsideDown, landscapeLeft,
 // base), extends setupScene and endScene (calling the base) and overrides the hooks it needs.
 class ScenePlayerViewController : public ui::ViewController {
 public:
-    using SettingsByName = std::map<QString, std::shared_ptr<SettingType>>;
     using TransitionKind = ui::NavigationController::TransitionKind;
 
     ScenePlayerViewController();

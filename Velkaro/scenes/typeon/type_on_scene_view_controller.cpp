@@ -188,11 +188,11 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
     keyboard->followLookAndLanguage();
     startupKeyboard = false;
     isDarkMode = false;
-    const TypeOnSettingReader read(settings);
+    const TypeOnCue::Settings read = TypeOnCue::settingsTable().read(settings);
     const auto player = owner();
     const bool os26Look = player->looks().os26AndLater();
 
-    if (!read.isEmpty()) isDarkMode = read.switchValue(type_on::forceDarkMode).value_or(false);
+    if (!settings.empty()) isDarkMode = read.forceDarkMode.on();
     keyboard->forwardingView->setBackgroundColor(isDarkMode  ? player->calibratedColor(darkKeyboardBackground)
                                                  : os26Look ? ui::Color::clear()
                                                             : player->calibratedColor(lightKeyboardBackground));
@@ -204,16 +204,16 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
         textView = next;
     }
 
-    if (!read.isEmpty()) {
-        if (const auto background = read.value<ImageFileSetting>(type_on::backgroundImage))
+    if (!settings.empty()) {
+        if (const auto background = read.backgroundImage.as<ImageFileSetting>())
             backgroundImageView2->setImage(imageOf(background));
-        if (const auto allKeys = read.switchValue(type_on::useAllBluetoothKeysForTyping)) player->enableTypingAllKeys = *allKeys;
-        if (const auto voice = read.switchValue(type_on::voiceToText)) typing->canUseMicrophone = *voice;
-        if (const auto speed = read.decimal(type_on::siriDictationSpeed)) typing->micInputInterval = *speed;
+        if (read.useAllBluetoothKeysForTyping) player->enableTypingAllKeys = read.useAllBluetoothKeysForTyping.on();
+        if (read.voiceToText) typing->canUseMicrophone = read.voiceToText.on();
+        if (read.siriDictationSpeed) typing->micInputInterval = read.siriDictationSpeed.number();
     }
-    if (const auto mode = read.choice(type_on::backgroundImageContentMode))
-        if (const auto contentMode = contentModeFor(*mode)) backgroundImageView2->setContentMode(*contentMode);
-    if (const auto overlay = read.value<ImageFileSetting>(type_on::overlayImage)) {
+    if (read.backgroundImageContentMode)
+        if (const auto contentMode = contentModeFor(read.backgroundImageContentMode.text())) backgroundImageView2->setContentMode(*contentMode);
+    if (const auto overlay = read.overlayImage.as<ImageFileSetting>()) {
         overlayImageView->setImage(imageOf(overlay));
         ui::LayoutConstraint::deactivate(ownSizeConstraints(*overlayImageView));
         const ui::Size size = overlayImageView->image().size();
@@ -227,8 +227,8 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
     keyboard->applyEmojiMode();
     keyboard->customPopupView.clear();
     keyboard->customCurrentText.clear();
-    typing->enableFreeInput = read.switchValue(type_on::enableFreeInput).value_or(true);
-    const QString fontName = read.choice(type_on::font).value_or(systemDefaultFont);
+    typing->enableFreeInput = read.enableFreeInput.on();
+    const QString fontName = read.font.textIfSet().value_or(systemDefaultFont);
     keyboard->overlayImageView->setImage({});
     for (const auto& icon : {keyboard->emojiXImageView, keyboard->micXImageView})
         if (icon) icon->setHidden(false);
@@ -238,29 +238,29 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
         keyboard->view()->layer()->setCornerRadius(os26KeyboardCornerRadius);
         keyboard->view()->layer()->setMaskedCorners(ui::MinXMinYCorner | ui::MaxXMinYCorner);
     }
-    applyKeyboardKind(read.choice(type_on::keyboardType));
+    applyKeyboardKind(read.keyboardType.textIfSet());
 
-    const double size = double(read.whole(type_on::textSize).value_or(qint64(defaultTextSize)));
+    const double size = read.textSize.numberIfSet().value_or(defaultTextSize);
     if (fontName == systemDefaultFont) {
         textView->setFont(ui::Font::systemFont(size));
     } else if (const auto font = ui::Font::named(fontName, size)) {
         textView->setFont(*font);
     }
-    if (const auto color = read.color(type_on::textColor)) textView->setTextColor(player->calibratedColor(colorOf(*color)));
+    if (const auto color = read.textColor.as<ColorSetting>()) textView->setTextColor(player->calibratedColor(colorOf(*color)));
     if (os26Look) {
         caretColor = player->calibratedColor(defaultCaretColor);
-        if (const auto color = read.color(type_on::cursorColor)) caretColor = player->calibratedColor(colorOf(*color));
+        if (const auto color = read.cursorColor.as<ColorSetting>()) caretColor = player->calibratedColor(colorOf(*color));
         keyboard->caretView->setBackgroundColor(caretColor);
     }
     keyboard->keysBottomPadding = os26Look ? os26KeysBottomPadding : 0;
 
     flow->reset();
-    if (const auto hero = read.text(type_on::heroText); hero && !hero->isEmpty()) {
-        flow->textList.append(*hero);
-        collectEmoji(*hero);
+    if (const QString hero = read.heroText.text(); !hero.isEmpty()) {
+        flow->textList.append(hero);
+        collectEmoji(hero);
     }
-    flow->saveTextForLineBreak = read.switchValue(type_on::savePreviousTextList).value_or(false);
-    applyInvisibleKeyboard(read.switchValue(type_on::invisibleKeyboard));
+    flow->saveTextForLineBreak = read.savePreviousTextList.on();
+    applyInvisibleKeyboard(read.invisibleKeyboard.onIfSet());
     if (const QStringList lines = textListLines(read); !lines.isEmpty()) flow->textList = lines;
 
     if (const auto page = std::dynamic_pointer_cast<LinkedEmojiPage>(keyboard->emojiView)) {
@@ -268,9 +268,9 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
         page->page()->scrollView->reloadData();
     }
 
-    if (const auto hide = read.switchValue(type_on::hideKeyboard)) hideKeyboard = *hide;
+    if (read.hideKeyboard) hideKeyboard = read.hideKeyboard.on();
     if (hideKeyboard) dismissKeyboard(false);
-    if (const auto local = read.switchValue(type_on::disableLocalControl)) typing->setEnableTap(!*local);
+    if (read.disableLocalControl) typing->setEnableTap(!read.disableLocalControl.on());
     keyboard->view()->setHidden(hideKeyboard);
 
     if (keyboard->layout) {
@@ -279,7 +279,7 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
     }
     keyboard->updateBarIcons();
 
-    if (read.switchValue(type_on::clearPreviousTexts).value_or(false)) {
+    if (read.clearPreviousTexts.on()) {
         for (const auto& past : pastTextViews) past->removeFromSuperview();
         pastTextViews.clear();
         dismissKeyboard(false);
@@ -328,8 +328,8 @@ void TypeOnSceneViewController::applyInvisibleKeyboard(const std::optional<bool>
     keyboard->setBackgroundColor(*invisible ? ui::Color::clear() : keyboardBackground());
 }
 
-QStringList TypeOnSceneViewController::textListLines(const TypeOnSettingReader& read) const {
-    const auto setting = read.value<TextFileSetting>(type_on::textList);
+QStringList TypeOnSceneViewController::textListLines(const TypeOnCue::Settings& read) const {
+    const auto setting = read.textList.as<TextFileSetting>();
     if (!setting || setting->path.isEmpty()) return {};
     QFile file(setting->path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > textListByteLimit) return {};
@@ -358,8 +358,7 @@ void TypeOnSceneViewController::collectEmoji(const QString& text) const {
 
 void TypeOnSceneViewController::layoutFromSettings() {
     if (!params) return;
-    const TypeOnSettingReader read(*params);
-    const TypeOnLayoutSettings settings = readTypeOnLayoutSettings(read);
+    const TypeOnLayoutSettings settings = readTypeOnLayoutSettings(TypeOnCue::settingsTable().read(*params));
     const auto& keyboard = keyboardViewController;
     const auto player = owner();
 
