@@ -78,6 +78,7 @@ const SettingsTable<NotificationSettings>& notificationSettingsTable() {
         {&S::iconType, {"Icon type", settingKind<EnumSetting>(), {}, true, {"Phone", "Message", "Custom"}}},
         {&S::customIcon, {"Custom icon", settingKind<ImageFileSetting>(), {}}},
         {&S::attachmentImage, {"Attachment Image", settingKind<ImageFileSetting>(), {}}},
+        {&S::notificationAudio, {"Notification Audio", settingKind<AudioFileSetting>(), {}}},
         {&S::messageFontSize, {"Message Font Size", settingKind<NumberSetting>(), 16}},
         {&S::senderFontSize, {"Sender Font Size", settingKind<NumberSetting>(), 16}},
         {&S::appNameFontSize, {"App Name Font Size", settingKind<NumberSetting>(), 14}},

@@ -29,7 +29,7 @@ struct NotificationData {
 
 // One notification's settings, as a notification cue, a data line or the banner gives them.
 struct NotificationSettings {
-    SettingRead message, when, senderName, appName, iconType, customIcon, attachmentImage;
+    SettingRead message, when, senderName, appName, iconType, customIcon, attachmentImage, notificationAudio;
     SettingRead messageFontSize, senderFontSize, appNameFontSize, attachmentSize;
 };
 const SettingsTable<NotificationSettings>& notificationSettingsTable();

@@ -117,7 +117,8 @@ const SettingsTable<NotificationOverlayCue::Settings>& NotificationOverlayCue::s
 }
 
 CueTypeRow NotificationOverlayCue::typeRow() {
-    auto fields = notificationSettingsTable().fieldsWithout(&NotificationSettings::attachmentSize);
+    auto fields = notificationSettingsTable().fieldsWithout(&NotificationSettings::attachmentSize,
+                                                                       &NotificationSettings::notificationAudio);
     for (auto& field : settingsTable().fields()) fields.push_back(std::move(field));
     return overlayRow("NotificationOverlay", "NotificationOverlayCue", makerOf<NotificationOverlayCue>(), std::move(fields));
 }

@@ -36,7 +36,7 @@ ui::Color homeBarColorFor(const QString& choice, const ScreenSettings& own) {
 void ScenePlayer::applyCommonSettings(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, bool ignoreStatusBar) {
     const auto root = root_;
     if (!root) return;
-    StatusBarState& bar = root->statusBarState;
+    StatusBarState& bar = root->statusBarState_;
     // The map may hold a call's group; the home bar, status bar and transition are the cue's own.
     const ScreenSettings values = screenSettingsTable().read(settings);
     const ScreenSettings own = screenSettingsTable().read(cue ? cue->settingsByName() : SettingsByName{});
@@ -49,7 +49,7 @@ void ScenePlayer::applyCommonSettings(const SettingsByName& settings, const std:
     const DeviceFamily device;
     if (device.isIphoneX() || device.isNewIPad()) {
         if (own.fakeHomeBar) {
-            root->isHomeBarHidden = own.fakeHomeBar.on();
+            root->setHomeBarHidden(own.fakeHomeBar.on());
             own.fakeHomeBar.on() ? root->showFakeHomeBar(cue->fakeHomeBarAutoHides()) : root->hideFakeHomeBar();
         }
     }

@@ -10,13 +10,16 @@
 #include <QCoreApplication>
 
 #include <memory>
+#include <optional>
 
 namespace velkaro::testing {
 
 // A player with a prepared scene on a virtual clock; the main queue turns as the clock advances.
 class PreparedScene {
 public:
-    explicit PreparedScene(CueList cues) : player(std::make_shared<ScenePlayer>()) {
+    explicit PreparedScene(CueList cues, std::optional<Appearance> look = std::nullopt)
+        : player(std::make_shared<ScenePlayer>()) {
+        if (look) player->setAppearance(*look);
         prepareScene(*player, cues, [this] { pump(0.02); });
         root = player->rootViewControllerWithEndAction([this] { ++endActions; });
     }

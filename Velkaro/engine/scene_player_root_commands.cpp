@@ -1,4 +1,4 @@
-// The root screen's keys, remote key texts, alerts, reset gestures and Dynamic Island.
+// The root screen's keys, remote key texts, alerts and reset gestures.
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/overlay_cues.h"
@@ -26,12 +26,6 @@
 namespace velkaro {
 
 namespace {
-
-const QString upperLeft = QStringLiteral("UpperLeft");
-const QString upperRight = QStringLiteral("UpperRight");
-const QString lowerLeft = QStringLiteral("LowerLeft");
-const QString lowerRight = QStringLiteral("LowerRight");
-const QString bothTopCorners = QStringLiteral("BothTopCorners");
 
 // Remembered across scenes: the target of the brightness keys and when the last one came.
 struct BrightnessKeys {
@@ -300,25 +294,12 @@ void ScenePlayerRootViewController::showAlert(const SettingsByName& settings) {
 // Reset gestures.
 
 bool ScenePlayerRootViewController::isInResetCorner(const QString& mode, ui::Point point) const {
-    const ui::Size screen = ui::Device::current().screenSize();
-    double width = screen.width > screen.height ? screen.width / 10 : screen.width / 6;
-    double height = screen.width > screen.height ? screen.height / 6 : screen.height / 10;
-    width += extraResetSize.width;
-    height += extraResetSize.height;
-    const auto root = viewIfLoaded();
-    const ui::Size frame = root ? root->frame().size : screen;
-    const bool left = point.x < width, right = point.x > frame.width - width;
-    const bool top = point.y < height, bottom = point.y > frame.height - height;
-    if (left && top && mode == upperLeft) return true;
-    if (right && bottom && mode == lowerRight) return true;
-    if (right && top && mode == upperRight) return true;
-    if (left && bottom && mode == lowerLeft) return true;
-    return mode == bothTopCorners && top && (left || right);
+    return reset_->isInCorner(mode, point);
 }
 
 bool ScenePlayerRootViewController::passesUnderOverlay(ui::Point point) {
     if (!overlayGestureView_->tapCallback || overlayGestureView_->swipeCallback) return false;
-    if (isInResetCorner(resetMode, point)) return false;
+    if (isInResetCorner(resetMode(), point)) return false;
     if (overlayImage && overlayImage->isVisible()) return false;
     const auto root = viewIfLoaded();
     if (!root) return false;
@@ -344,27 +325,7 @@ bool ScenePlayerRootViewController::gestureLayerTakesTouch(ui::Point point) {
         }
         return true;
     }
-    return isInResetCorner(resetMode, point);
-}
-
-void ScenePlayerRootViewController::oneFingerReset(ui::Point point) {
-    if (resetMode == bothTopCorners) return;
-    if (isInResetCorner(resetMode, point)) {
-        resetPlayer();
-        return;
-    }
-    if (overlayImage && overlayImage->isVisible()) {
-        if (overlayImage->tapAction) overlayImage->tapAction();
-        overlayImage->stopAnimation();
-    }
-}
-
-void ScenePlayerRootViewController::twoFingerReset(ui::Point first, ui::Point second) {
-    if (resetMode != bothTopCorners) return;
-    if ((isInResetCorner(upperLeft, first) && isInResetCorner(upperRight, second)) ||
-        (isInResetCorner(upperRight, first) && isInResetCorner(upperLeft, second))) {
-        resetPlayer();
-    }
+    return isInResetCorner(resetMode(), point);
 }
 
 void ScenePlayerRootViewController::resetPlayer() {
@@ -386,144 +347,8 @@ void ScenePlayerRootViewController::resetPlayer() {
 
 // Dynamic Island.
 
-QImage ScenePlayerRootViewController::islandAsset(const QString& name) const {
-    const auto owner = player();
-    const QImage picture = PlayerAssets::image(name);
-    return owner ? owner->calibratedImage(picture) : picture;
-}
+void ScenePlayerRootViewController::updateDynamicIslandPosition() { island_->updatePosition(); }
 
-void ScenePlayerRootViewController::updateDynamicIslandPosition() {
-    const DeviceFamily device;
-    islandCenterY_ = device.isIphoneAir() ? 38.5 : (device.isIphone16Pro() || device.isIphone17()) ? 32.5 : 29.5;
-    // The charging banner stays centred on the island picture.
-    for (const auto& view : {std::static_pointer_cast<ui::View>(dynamicIslandImageView_), dynamicIslandChargingView_}) {
-        auto frame = view->frame();
-        frame.origin.y = islandCenterY_ - frame.size.height / 2;
-        view->setFrame(frame);
-    }
-}
-
-void ScenePlayerRootViewController::cancelIslandTimers() {
-    for (auto* timer : {&globalCallTimeTimer_, &appearTimer_, &disappearTimer_, &disappearTimer2_}) {
-        if (*timer) (*timer)->invalidate();
-    }
-}
-
-void ScenePlayerRootViewController::applyDynamicIslandStyle(const std::optional<QString>& style) {
-    if (style == islandStyle_) return;
-    islandStyle_ = style;
-    cancelIslandTimers();
-    std::weak_ptr<ScenePlayerRootViewController> weak =
-        std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
-    const auto hideSignalWhenOff = [this] {
-        const auto owner = player();
-        statusBarState.enableDynamicIslandMode2 = false;
-        if (owner && (statusBarState.enableAirplane || !owner->statusValues.enableSignal)) statusValuesDidChange();
-    };
-    if (style == QStringLiteral("Call")) {
-        updateDynamicIslandPosition();
-        std::vector<ui::Image> frames;
-        for (int number = 0; number <= 124; ++number) {
-            const QImage frame = islandAsset(QString::asprintf("icon_dynamic_island_call%03d", number));
-            if (!frame.isNull()) frames.emplace_back(frame);
-        }
-        dynamicIslandImageView_->setAnimationImages(frames);
-        dynamicIslandImageView_->setAnimationRepeatCount(1);
-        dynamicIslandImageView_->setAnimationDuration(double(frames.size()) / 60);
-        dynamicIslandImageView_->setHidden(false);
-        dynamicIslandCallTextLabel_->setAlpha(0);
-        dynamicIslandCallTextLabel_->setTextColor({59 / 255.0, 1, 111 / 255.0, 1});
-        dynamicIslandCallTextLabel_->setFont(ui::Font::systemFont(14, ui::FontWeight::Semibold));
-        hideSignalWhenOff();
-        updateCallTimeText();
-        globalCallTimeTimer_ = foundation::Clock::shared().schedule(0.2, [weak] {
-            if (const auto self = weak.lock()) self->updateCallTimeText();
-        }, 0.5);
-        statusBarState.middleSpaceWidth = 240;
-        statusBarState.middleSpaceX = -10;
-        appearTimer_ = foundation::Clock::shared().schedule(0.2, [weak] {
-            if (const auto self = weak.lock()) self->islandAppear();
-        });
-        statusValuesDidChange();
-        return;
-    }
-    if (style == QStringLiteral("Lock") || style == QStringLiteral("Blue") || style == QStringLiteral("Green") ||
-        style == QStringLiteral("Gray")) {
-        updateDynamicIslandPosition();
-        const bool lock = style == QStringLiteral("Lock");
-        if (!lock) statusBarState.middleSpaceWidth = 240;
-        const QString name = lock ? QStringLiteral("dynamic_island_unlock_018") : QStringLiteral("dynamic_island_") + style->toLower();
-        const QImage picture = islandAsset(name);
-        if (picture.isNull()) return;
-        dynamicIslandImageView_->setImage(ui::Image(picture));
-        dynamicIslandImageView_->setAnimationImages({});
-        if (lock) {
-            hideSignalWhenOff();
-        } else {
-            statusBarState.enableDynamicIslandMode2 = true;
-        }
-        statusValuesDidChange();
-        return;
-    }
-    if (dynamicIslandImageView_->animationImages().empty()) dynamicIslandImageView_->setImage(ui::Image());
-    dynamicIslandImageView_->stopAnimating();
-    disappearTimer_ = foundation::Clock::shared().schedule(0.3, [weak] {
-        if (const auto self = weak.lock()) self->islandDisappear();
-    });
-}
-
-void ScenePlayerRootViewController::islandAppear() {
-    if (appearTimer_) appearTimer_->invalidate();
-    dynamicIslandImageView_->startAnimating();
-    const auto& frames = dynamicIslandImageView_->animationImages();
-    dynamicIslandImageView_->setImage(frames.empty() ? ui::Image() : frames.back());
-    dynamicIslandSignalView_->setAlpha(0);
-    std::weak_ptr<ScenePlayerRootViewController> weak =
-        std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
-    ui::View::animate(0.3, 0.6, 0, [weak] {
-        if (const auto self = weak.lock()) {
-            self->dynamicIslandSignalView_->setAlpha(1);
-            self->dynamicIslandCallTextLabel_->setAlpha(1);
-        }
-    });
-    statusBarState.enableDynamicIslandMode = true;
-    statusValuesDidChange();
-}
-
-void ScenePlayerRootViewController::islandDisappear() {
-    if (disappearTimer_) disappearTimer_->invalidate();
-    const auto frames = dynamicIslandImageView_->animationImages();
-    if (!frames.empty()) {
-        std::vector<ui::Image> kept(frames.begin(), frames.size() > 70 ? frames.end() - 70 : frames.begin());
-        dynamicIslandImageView_->setImage(kept.empty() ? ui::Image() : kept.back());
-        std::reverse(kept.begin(), kept.end());
-        dynamicIslandImageView_->setAnimationDuration(double(kept.size()) / 60);
-        dynamicIslandImageView_->setAnimationImages(std::move(kept));
-        dynamicIslandImageView_->startAnimating();
-    }
-    dynamicIslandSignalView_->setAlpha(0);
-    dynamicIslandCallTextLabel_->setAlpha(0);
-    statusBarState.middleSpaceWidth = 0;
-    statusBarState.middleSpaceX = 0;
-    if (disappearTimer2_) disappearTimer2_->invalidate();
-    std::weak_ptr<ScenePlayerRootViewController> weak =
-        std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
-    disappearTimer2_ = foundation::Clock::shared().schedule(0.5, [weak] {
-        const auto self = weak.lock();
-        if (!self) return;
-        self->statusBarState.enableDynamicIslandMode = false;
-        self->statusBarState.enableDynamicIslandMode2 = false;
-        self->dynamicIslandSignalView_->stopAnimating();
-        self->statusValuesDidChange();
-    });
-    statusValuesDidChange();
-}
-
-void ScenePlayerRootViewController::updateCallTimeText() {
-    const auto owner = player();
-    if (!owner || !owner->globalCallStartTimer) return;
-    const qint64 elapsed = owner->globalCallStartTimer->secsTo(foundation::Clock::shared().currentDateTime());
-    dynamicIslandCallTextLabel_->setText(QString::asprintf("%d:%02d", int(elapsed / 60), int(elapsed % 60)));
-}
+void ScenePlayerRootViewController::applyDynamicIslandStyle(const std::optional<QString>& style) { island_->applyStyle(style); }
 
 }  // namespace velkaro

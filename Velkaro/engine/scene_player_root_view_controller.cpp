@@ -35,24 +35,6 @@ void fill(ui::View& view, const ui::View& parent) {
     view.setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
 }
 
-// The reset recognizers ask the root whether they may begin and always recognise with others.
-class ResetGestureDelegate : public ui::GestureRecognizerDelegate {
-public:
-    explicit ResetGestureDelegate(std::weak_ptr<ScenePlayerRootViewController> root) : root_(std::move(root)) {}
-    bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override {
-        const auto root = root_.lock();
-        if (!root) return false;
-        if (root->overlayImage && root->overlayImage->isVisible()) return true;
-        if (root->resetMode == QStringLiteral("KeyboardOnly")) return false;
-        if (root->resetMode == QStringLiteral("ThreeFingerDoubleTap")) return true;
-        return root->isInResetCorner(root->resetMode, recognizer.locationOfTouch(0, root->viewIfLoaded().get()));
-    }
-    bool shouldRecognizeSimultaneously(ui::GestureRecognizer&, ui::GestureRecognizer&) override { return true; }
-
-private:
-    std::weak_ptr<ScenePlayerRootViewController> root_;
-};
-
 }  // namespace
 
 std::shared_ptr<ScenePlayerRootViewController> ScenePlayerRootViewController::create(std::weak_ptr<ScenePlayer> player) {
@@ -64,10 +46,9 @@ ScenePlayerRootViewController::ScenePlayerRootViewController(std::weak_ptr<Scene
       backgroundImageView_(ui::make<ui::ImageView>()),
       backgroundBlurView_(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
       dummyScreenView_(ui::make<ui::ImageView>()),
-      dynamicIslandImageView_(ui::make<ui::ImageView>()),
-      dynamicIslandSignalView_(ui::make<ui::ImageView>()),
-      dynamicIslandCallTextLabel_(ui::make<ui::Label>()),
-      dynamicIslandChargingView_(DynamicIslandChargingSlot::make()),
+      // The island lives and dies with this root, so it may reach the root's bar directly.
+      island_(DynamicIslandController::make({[this] { return this->player(); }, [this]() -> StatusBarState& { return statusBarState_; },
+                                             [this] { statusValuesDidChange(); }})),
       statusBarContainer_(ui::make<TapThroughView>()),
       statusBar_(StatusBarHost::make()),
       notificationOverlayParentView_(ui::make<TapThroughView>()),
@@ -76,12 +57,22 @@ ScenePlayerRootViewController::ScenePlayerRootViewController(std::weak_ptr<Scene
       calibrationView_(ui::make<ui::View>()),
       calibrationLabel_(ui::make<ui::Label>()),
       fakeHomeBar_(ui::make<ui::View>()),
-      blackView_(ui::make<ui::View>()) {
-    if (!dynamicIslandChargingView_) dynamicIslandChargingView_ = ui::make<ui::View>();
+      blackView_(ui::make<ui::View>()),
+      // The gestures live and die with this root, so they may reach it directly.
+      reset_(ResetGestures::make({
+          .view = [this] { return viewIfLoaded(); },
+          .overlayImageVisible = [this] { return overlayImage && overlayImage->isVisible(); },
+          .overlayImageTapped =
+              [this] {
+                  if (overlayImage->tapAction) overlayImage->tapAction();
+                  overlayImage->stopAnimation();
+              },
+          .reset = [this] { resetPlayer(); },
+      })) {
     setOverrideUserInterfaceStyle(ui::UserInterfaceStyle::Light);
 }
 
-ScenePlayerRootViewController::~ScenePlayerRootViewController() { cancelIslandTimers(); }
+ScenePlayerRootViewController::~ScenePlayerRootViewController() = default;
 
 void ScenePlayerRootViewController::viewDidLoad() {
     const auto& root = view();
@@ -100,9 +91,8 @@ void ScenePlayerRootViewController::viewDidLoad() {
     fill(*dummyScreenView_, *root);
     root->addSubview(dummyScreenView_);
 
-    dynamicIslandImageView_->setFrame({{bounds.size.width / 2 - 63, islandCenterY_ - 18.5}, {126, 37}});
-    dynamicIslandImageView_->setAutoresizingMask(ui::AutoresizingFlexibleLeftMargin | ui::AutoresizingFlexibleRightMargin);
-    root->addSubview(dynamicIslandImageView_);
+    island_->placeViews(bounds);
+    root->addSubview(island_->imageView());
     statusBarContainer_->setFrame({{0, 0}, {bounds.size.width, 54}});
     statusBarContainer_->setAutoresizingMask(ui::AutoresizingFlexibleWidth);
     root->addSubview(statusBarContainer_);
@@ -122,19 +112,9 @@ void ScenePlayerRootViewController::viewDidLoad() {
         overlayImageContainer_->addSubview(picture);
     }
 
-    dynamicIslandSignalView_->setFrame({{bounds.size.width / 2 + 63 - 28 - 20, islandCenterY_ + 3 - 8}, {20, 16}});
-    root->addSubview(dynamicIslandSignalView_);
-    dynamicIslandCallTextLabel_->setFrame({{bounds.size.width / 2 - 63 + 36, islandCenterY_ + 3 - 9}, {60, 18}});
-    root->addSubview(dynamicIslandCallTextLabel_);
-    // Centred, its left edge on a whole device pixel.
-    const double shorter = std::min(bounds.size.width, bounds.size.height);
-    const double scale = ui::Device::current().scale();
-    const double chargingWidth = 1075.0 / 3;
-    const double offset = std::floor((shorter - chargingWidth) * scale * 0.5) / scale + chargingWidth / 2 - shorter * 0.5;
-    dynamicIslandChargingView_->setFrame(
-        {{bounds.size.width / 2 + offset - chargingWidth / 2, islandCenterY_ - 18.5}, {chargingWidth, 37}});
-    dynamicIslandChargingView_->setUserInteractionEnabled(false);
-    root->addSubview(dynamicIslandChargingView_);
+    root->addSubview(island_->signalView());
+    root->addSubview(island_->callTextLabel());
+    root->addSubview(island_->chargingView());
 
     fill(*overlayGestureView_, *root);
     root->addSubview(overlayGestureView_);
@@ -178,7 +158,7 @@ void ScenePlayerRootViewController::viewDidLoad() {
     blackView_->setHidden(true);
     fill(*blackView_, *root);
     root->addSubview(blackView_);
-    addResetRecognizers();
+    reset_->install(*overlayGestureView_, *root);
 
     navigation_ = ui::make<ui::NavigationController>();
     addChild(navigation_);
@@ -192,47 +172,35 @@ void ScenePlayerRootViewController::viewDidLayoutSubviews() {
     if (const auto root = viewIfLoaded()) root->bringSubviewToFront(blackView_);
 }
 
-void ScenePlayerRootViewController::addResetRecognizers() {
-    std::weak_ptr<ScenePlayerRootViewController> weak =
-        std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
-    auto delegate = std::make_shared<ResetGestureDelegate>(weak);
-    setAssociatedObject(QStringLiteral("resetGestureDelegate"), delegate);
-    auto oneFinger = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-        const auto self = weak.lock();
-        if (self && recognizer.state() == ui::GestureRecognizerState::Recognized) {
-            self->oneFingerReset(recognizer.location(self->viewIfLoaded().get()));
-        }
-    });
-    auto twoFingers = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-        const auto self = weak.lock();
-        if (!self || recognizer.state() != ui::GestureRecognizerState::Recognized || recognizer.numberOfTouches() != 2) return;
-        const auto* root = self->viewIfLoaded().get();
-        self->twoFingerReset(recognizer.locationOfTouch(0, root), recognizer.locationOfTouch(1, root));
-    });
-    twoFingers->setNumberOfTouchesRequired(2);
-    auto threeFingers = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-        const auto self = weak.lock();
-        if (self && recognizer.state() == ui::GestureRecognizerState::Recognized &&
-            self->resetMode == QStringLiteral("ThreeFingerDoubleTap")) {
-            self->resetPlayer();
-        }
-    });
-    threeFingers->setNumberOfTouchesRequired(3);
-    threeFingers->setNumberOfTapsRequired(2);
-    for (const auto& recognizer : {oneFinger, twoFingers, threeFingers}) {
-        recognizer->setDelegate(delegate);
-        recognizer->setCancelsTouchesInView(false);
-    }
-    overlayGestureView_->addGestureRecognizer(oneFinger);
-    overlayGestureView_->addGestureRecognizer(twoFingers);
-    view()->addGestureRecognizer(threeFingers);
-}
-
 // Screens.
 
+namespace {
+
+// A cached screen keeps its lifetime while it leaves and comes back; the root ends it when it drops it.
+void cacheScreen(std::map<QString, std::shared_ptr<ScenePlayerViewController>>& cache, const QString& key,
+                 std::shared_ptr<ScenePlayerViewController> screen) {
+    screen->setLifetimeEndedByOwner(true);
+    const auto [slot, added] = cache.try_emplace(key, screen);
+    if (added) return;
+    if (slot->second && slot->second != screen) slot->second->endLifetime();
+    slot->second = std::move(screen);
+}
+
+void dropScreen(std::map<QString, std::shared_ptr<ScenePlayerViewController>>& cache, const QString& key) {
+    const auto found = cache.find(key);
+    if (found == cache.end()) return;
+    const auto screen = std::move(found->second);
+    cache.erase(found);
+    if (screen) screen->endLifetime();
+}
+
+}  // namespace
+
 void ScenePlayerRootViewController::clearSceneViewControllers() {
-    screens_.clear();
-    screens2_.clear();
+    for (auto* cache : {&screens_, &screens2_}) {
+        const auto dropped = std::exchange(*cache, {});
+        for (const auto& [key, screen] : dropped) screen->endLifetime();
+    }
 }
 
 void ScenePlayerRootViewController::preloadScenes(const CueList& cues) {
@@ -243,13 +211,13 @@ void ScenePlayerRootViewController::preloadScenes(const CueList& cues) {
         if (!SceneScreenRegistry::isKnownKey(key) && !SceneScreenRegistry::make(key, look)) continue;
         if (!screens_.contains(key) || !cue->reusesSceneViewController()) {
             if (auto screen = SceneScreenRegistry::make(key, look)) {
-                screens_[key] = std::move(screen);
+                cacheScreen(screens_, key, std::move(screen));
             } else {
-                screens_.erase(key);
+                dropScreen(screens_, key);
             }
         }
         if (cue->needsSecondSceneViewController()) {
-            if (auto second = SceneScreenRegistry::make(key, look)) screens2_[key] = std::move(second);
+            if (auto second = SceneScreenRegistry::make(key, look)) cacheScreen(screens2_, key, std::move(second));
         }
     }
     SetupProgress::postBegin(qsizetype(screens_.size() + screens2_.size()));
@@ -345,8 +313,8 @@ void ScenePlayerRootViewController::finishPresentScene(const std::shared_ptr<Sce
 std::vector<std::shared_ptr<ui::View>> ScenePlayerRootViewController::chromeOrder() const {
     std::vector<std::shared_ptr<ui::View>> order = {
         navigation_ ? navigation_->viewIfLoaded() : nullptr, dummyScreenView_, overlayImageContainer_,
-        dynamicIslandImageView_, dynamicIslandSignalView_, dynamicIslandCallTextLabel_, statusBarContainer_,
-        dynamicIslandChargingView_, notificationOverlayParentView_, overlayGestureView_, fakeHomeBar_, calibrationView_,
+        island_->imageView(), island_->signalView(), island_->callTextLabel(), statusBarContainer_,
+        island_->chargingView(), notificationOverlayParentView_, overlayGestureView_, fakeHomeBar_, calibrationView_,
     };
     std::erase(order, nullptr);
     return order;
@@ -426,10 +394,14 @@ void ScenePlayerRootViewController::dismissOverlayImage() {
 void ScenePlayerRootViewController::advanceOverlays() {
     hideBanners();
     dismissOverlayImage();
-    if (nextStepAction) {
-        const auto action = nextStepAction;
-        action();
-    }
+    runNextStep();
+}
+
+void ScenePlayerRootViewController::runNextStep() {
+    if (!nextStepAction) return;
+    // The action may replace itself; it runs from a copy.
+    const auto action = nextStepAction;
+    action();
 }
 
 void ScenePlayerRootViewController::presentForScreenshot(const std::shared_ptr<Cue>& cue, bool hideStatusBar,
@@ -455,7 +427,7 @@ QImage ScenePlayerRootViewController::renderForScreenshot(bool hideStatusBar) {
 }
 
 void ScenePlayerRootViewController::tearDown() {
-    cancelIslandTimers();
+    island_->cancelTimers();
     if (hideHomeBarTimer_) hideHomeBarTimer_->invalidate();
     if (current_) current_->didEndAction = nullptr;
     nextStepAction = nullptr;
@@ -529,25 +501,30 @@ void ScenePlayerRootViewController::setHomeImage(const QImage& image) { setWallp
 
 void ScenePlayerRootViewController::statusValuesDidChange() {
     const auto owner = player();
-    if (statusBar_ && owner) statusBar_->update(statusBarState, *owner);
+    if (statusBar_ && owner) statusBar_->update(statusBarState_, *owner);
+}
+
+void ScenePlayerRootViewController::changeStatusBar(const std::function<void(StatusBarState&)>& change) {
+    change(statusBarState_);
+    statusValuesDidChange();
 }
 
 void ScenePlayerRootViewController::setStatusBarAnimationDisabled(bool disabled) {
-    statusBarState.disableAnimation = disabled;
+    statusBarState_.disableAnimation = disabled;
     statusValuesDidChange();
 }
 
 void ScenePlayerRootViewController::applyStatusBarChoice(const QString& choice) {
     if (choice == QStringLiteral("Black") || choice == QStringLiteral("White")) {
-        statusBarState.statusBarStyle =
+        statusBarState_.statusBarStyle =
             choice == QStringLiteral("Black") ? StatusBarState::Content::dark : StatusBarState::Content::light;
-        statusBarState.visible = true;
+        statusBarState_.visible = true;
     } else if (choice == QStringLiteral("None")) {
-        statusBarState.visible = false;
+        statusBarState_.visible = false;
     } else {
         return;
     }
-    statusBarContainer_->setHidden(!statusBarState.visible);
+    statusBarContainer_->setHidden(!statusBarState_.visible);
     statusValuesDidChange();
 }
 
@@ -582,6 +559,11 @@ void ScenePlayerRootViewController::showFakeHomeBar(bool autoHide) {
             if (const auto view = bar.lock()) view->setAlpha(0);
         });
     });
+}
+
+void ScenePlayerRootViewController::setHomeBarHidden(bool hidden) {
+    isHomeBarHidden = hidden;
+    setNeedsUpdateOfHomeIndicatorAutoHidden();
 }
 
 void ScenePlayerRootViewController::hideFakeHomeBar() {
@@ -626,6 +608,11 @@ void ScenePlayerRootViewController::setForceOrientation(ForceOrientation orienta
     if (orientation == ForceOrientation::landscapeLeft) device = ui::DeviceOrientation::LandscapeRight;
     if (orientation == ForceOrientation::landscapeRight) device = ui::DeviceOrientation::LandscapeLeft;
     ui::Device::current().setOrientation(device);
+}
+
+void ScenePlayerRootViewController::setRotation(bool enabled, ForceOrientation orientation) {
+    enableRotation = enabled;
+    setForceOrientation(orientation);
 }
 
 void ScenePlayerRootViewController::trackDeviceOrientation(double x, double y) {

@@ -2,7 +2,10 @@
 
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/engine/chrome_overlays.h"
+#include "Velkaro/engine/dynamic_island_controller.h"
+#include "Velkaro/engine/reset_gestures.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/status_bar_host.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/values/device.h"
@@ -37,7 +40,7 @@ class TapThroughView;
 
 // The one screen under which a running scene plays: a navigation stack with the scene screen on show,
 // the chrome around it, the keys and the reset gestures.
-class ScenePlayerRootViewController : public ui::ViewController, public CueStage {
+class ScenePlayerRootViewController : public ui::ViewController, public CueStage, public ScreenHost {
 public:
     // A key binding of the command table.
     struct Command {
@@ -96,14 +99,18 @@ public:
     bool isInResetCorner(const QString& mode, ui::Point point) const;
     bool gestureLayerTakesTouch(ui::Point point);
     void resetPlayer();
-    QString resetMode = QStringLiteral("UpperLeft");
-    ui::Size extraResetSize;
+    const QString& resetMode() const { return reset_->mode; }
+    // Widens the reset corners by this much.
+    void setExtraResetSize(ui::Size size) { reset_->extraSize = size; }
     std::function<void()> resetAction;
 
     // Orientation and proximity.
     unsigned supportedInterfaceOrientations() const override;
     bool shouldAutorotate() const override { return true; }
     void setForceOrientation(ForceOrientation orientation);
+    void setRotation(bool enabled, ForceOrientation orientation) override;
+    bool isProximityEnabled() const override { return enableProximity; }
+    void setProximityEnabled(bool enabled) override { enableProximity = enabled; }
     ForceOrientation forceOrientation() const { return forceOrientation_; }
     void trackDeviceOrientation(double x, double y);
     ui::DeviceOrientation currentOrientation() const { return currentOrientation_; }
@@ -112,30 +119,32 @@ public:
     bool enableProximity = false;
 
     // Home bar and wallpapers.
-    const std::shared_ptr<ui::View>& fakeHomeBar() const { return fakeHomeBar_; }
-    void showFakeHomeBar(bool autoHide);
-    void hideFakeHomeBar();
+    std::shared_ptr<ui::View> fakeHomeBar() const override { return fakeHomeBar_; }
+    void showFakeHomeBar(bool autoHide) override;
+    void hideFakeHomeBar() override;
+    void setHomeBarHidden(bool hidden) override;
     bool isHomeBarHidden = false;
     bool prefersHomeIndicatorAutoHidden() const override { return isHomeBarHidden; }
     bool prefersStatusBarHidden() const override { return true; }
-    const QImage& lockImage() const { return lockImage_; }
-    const QImage& homeImage() const { return homeImage_; }
-    const QImage& lockBlurImage() const { return lockBlurImage_; }
-    const QImage& homeBlurImage() const { return homeBlurImage_; }
+    QImage lockImage() const override { return lockImage_; }
+    QImage homeImage() const override { return homeImage_; }
+    QImage lockBlurImage() const override { return lockBlurImage_; }
+    QImage homeBlurImage() const override { return homeBlurImage_; }
 
     // Status bar and island.
-    StatusBarState statusBarState;
-    const std::shared_ptr<StatusBarHost>& statusBar() const { return statusBar_; }
+    const StatusBarState& statusBarState() const override { return statusBarState_; }
+    void changeStatusBar(const std::function<void(StatusBarState&)>& change) override;
+    std::shared_ptr<StatusBarHost> statusBar() const override { return statusBar_; }
     void setStatusBarAnimationDisabled(bool disabled);
-    // "Black", "White" or "None" of a "StatusBar" choice; other values change nothing.
-    void applyStatusBarChoice(const QString& choice);
-    void updateDynamicIslandPosition();
-    void applyDynamicIslandStyle(const std::optional<QString>& style);
-    const std::optional<QString>& currentDynamicIslandType() const { return islandStyle_; }
-    double dynamicIslandCenterY() const { return islandCenterY_; }
+    void applyStatusBarChoice(const QString& choice) override;
+    void updateDynamicIslandPosition() override;
+    void applyDynamicIslandStyle(const std::optional<QString>& style) override;
+    std::optional<QString> currentDynamicIslandType() const override { return island_->style(); }
+    double dynamicIslandCenterY() const override { return island_->centerY(); }
     // The island picture and the charging banner over it (the lock screen's charging sequence drives both).
-    const std::shared_ptr<ui::ImageView>& dynamicIslandImageView() const { return dynamicIslandImageView_; }
-    const std::shared_ptr<ui::View>& dynamicIslandChargingView() const { return dynamicIslandChargingView_; }
+    std::shared_ptr<ui::ImageView> dynamicIslandImageView() const override { return island_->imageView(); }
+    std::shared_ptr<ui::View> dynamicIslandChargingView() const override { return island_->chargingView(); }
+    void runNextStep() override;
 
     // Chrome the player reaches.
     void applyIgnoreTaps(bool ignore);
@@ -171,7 +180,7 @@ public:
     void setBlackViewHidden(bool hidden) override;
     void setBlackViewTapRequirement(int taps, int touches) override;
     void currentScreenDidTurnBackOn() override;
-    void setResetMode(const QString& mode) override { resetMode = mode; }
+    void setResetMode(const QString& mode) override { reset_->mode = mode; }
     void setLockImage(const QImage& image) override;
     void setHomeImage(const QImage& image) override;
     void statusValuesDidChange() override;
@@ -187,19 +196,15 @@ private:
     void hideBanners();
     void dismissOverlayImage();
     void bringChromeToFront();
-    void addResetRecognizers();
-    void oneFingerReset(ui::Point point);
-    void twoFingerReset(ui::Point first, ui::Point second);
     bool passesUnderOverlay(ui::Point point);
-    void cancelIslandTimers();
-    void islandAppear();
-    void islandDisappear();
-    void updateCallTimeText();
-    QImage islandAsset(const QString& name) const;
     void applyTrackedOrientation();
     void setWallpaper(QImage& image, QImage& blurred, const QImage& value);
 
+    // The player's common settings write the bar's state in the steps of one set-up.
+    friend class ScenePlayer;
+
     std::weak_ptr<ScenePlayer> player_;
+    StatusBarState statusBarState_;
     std::map<QString, std::shared_ptr<ScenePlayerViewController>> screens_;
     std::map<QString, std::shared_ptr<ScenePlayerViewController>> screens2_;
     std::shared_ptr<ScenePlayerViewController> current_;
@@ -208,10 +213,7 @@ private:
     std::shared_ptr<ui::ImageView> backgroundImageView_;
     std::shared_ptr<ui::View> backgroundBlurView_;
     std::shared_ptr<ui::ImageView> dummyScreenView_;
-    std::shared_ptr<ui::ImageView> dynamicIslandImageView_;
-    std::shared_ptr<ui::ImageView> dynamicIslandSignalView_;
-    std::shared_ptr<ui::Label> dynamicIslandCallTextLabel_;
-    std::shared_ptr<ui::View> dynamicIslandChargingView_;
+    std::shared_ptr<DynamicIslandController> island_;
     std::shared_ptr<ui::View> statusBarContainer_;
     std::shared_ptr<StatusBarHost> statusBar_;
     std::shared_ptr<TapThroughView> notificationOverlayParentView_;
@@ -221,6 +223,7 @@ private:
     std::shared_ptr<ui::Label> calibrationLabel_;
     std::shared_ptr<ui::View> fakeHomeBar_;
     std::shared_ptr<ui::View> blackView_;
+    std::shared_ptr<ResetGestures> reset_;
     std::shared_ptr<ui::TapGestureRecognizer> blackViewTapGesture_;
     std::function<void()> screenOffEndAction_;
 
@@ -230,9 +233,7 @@ private:
     int calibrationMode_ = 0;
     QSet<quint32> pressedKeys_;
 
-    std::optional<QString> islandStyle_;
-    double islandCenterY_ = 28;
-    foundation::TimerPtr appearTimer_, disappearTimer_, disappearTimer2_, globalCallTimeTimer_, hideHomeBarTimer_;
+    foundation::TimerPtr hideHomeBarTimer_;
 };
 
 }  // namespace velkaro

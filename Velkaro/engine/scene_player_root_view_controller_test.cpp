@@ -2,10 +2,12 @@
 
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "platform/foundation/dispatch.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event.h"
 #include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/touch_injector.h"
 #include "platform/ui/views/window.h"
 #include "testsupport/temp_folder.h"
 #include "Velkaro/model/file_settings.h"
@@ -135,7 +137,7 @@ TEST(ScenePlayerRootViewControllerTest, ResetCorners) {
     // Outside a tap overlay the gesture layer takes touches in the reset corner only.
     EXPECT_TRUE(scene.root->gestureLayerTakesTouch({10, 10}));
     EXPECT_FALSE(scene.root->gestureLayerTakesTouch({200, 400}));
-    scene.root->resetMode = "ThreeFingerDoubleTap";
+    scene.root->setResetMode("ThreeFingerDoubleTap");
     EXPECT_FALSE(scene.root->gestureLayerTakesTouch({10, 10}));
 }
 
@@ -220,17 +222,17 @@ TEST(ScenePlayerRootViewControllerTest, IslandStylesRunTheirTimers) {
     auto& root = *scene.root;
     root.applyDynamicIslandStyle(QStringLiteral("Call"));
     EXPECT_EQ(root.currentDynamicIslandType(), QStringLiteral("Call"));
-    EXPECT_EQ(root.statusBarState.middleSpaceWidth, 240);
+    EXPECT_EQ(root.statusBarState().middleSpaceWidth, 240);
     scene.pump(0.3);
-    EXPECT_TRUE(root.statusBarState.enableDynamicIslandMode);
+    EXPECT_TRUE(root.statusBarState().enableDynamicIslandMode);
     // An unknown style is kept and behaves as none: the disappear steps after 0.3 s and 0.5 s more.
     root.applyDynamicIslandStyle(QStringLiteral("Purple"));
     EXPECT_EQ(root.currentDynamicIslandType(), QStringLiteral("Purple"));
     scene.pump(0.35);
-    EXPECT_EQ(root.statusBarState.middleSpaceWidth, 0);
-    EXPECT_TRUE(root.statusBarState.enableDynamicIslandMode);
+    EXPECT_EQ(root.statusBarState().middleSpaceWidth, 0);
+    EXPECT_TRUE(root.statusBarState().enableDynamicIslandMode);
     scene.pump(0.55);
-    EXPECT_FALSE(root.statusBarState.enableDynamicIslandMode);
+    EXPECT_FALSE(root.statusBarState().enableDynamicIslandMode);
     root.applyDynamicIslandStyle(std::nullopt);
     EXPECT_FALSE(root.currentDynamicIslandType());
 }
@@ -381,3 +383,152 @@ TEST(ScenePlayerRootViewControllerTest, PlaceholderStepsOnATapAndOnReturn) {
 
 }  // namespace
 }  // namespace velkaro::testing
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+// Work of one cue goes with its step; what the screen scheduled for its own life stays.
+TEST(ScenePlayerViewControllerSteps, WorkOfAStepEndsWithTheStepWhileTheScreensOwnWorkStays) {
+    int vibrations = 0;
+    ScenePlayerViewController::vibrate() = [&vibrations] { ++vibrations; };
+    PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Instructions", "B")});
+    scene.start();
+    const auto screen = scene.root->currentViewController();
+    ASSERT_TRUE(screen);
+    int stepWork = 0, screenWork = 0, guarded = 0;
+    screen->afterDelay(2, [&stepWork] { ++stepWork; });
+    screen->after<ScenePlayerViewController>(2, [&guarded](ScenePlayerViewController&) { ++guarded; });
+    foundation::DispatchQueue::main().asyncAfter(2, [&screenWork] { ++screenWork; }, screen->lifetime());
+    screen->startVibration("Continuous");
+    scene.pump(1.5);
+    EXPECT_EQ(vibrations, 2);
+
+    screen->endScene(false);
+    scene.pump(3);
+    EXPECT_EQ(stepWork, 0);
+    EXPECT_EQ(guarded, 0);
+    EXPECT_EQ(screenWork, 1);
+    EXPECT_EQ(vibrations, 2);
+
+    // A new set-up starts a new step whose work runs.
+    screen->setupScene({}, screen->cue);
+    screen->after<ScenePlayerViewController>(1, [&guarded](ScenePlayerViewController&) { ++guarded; });
+    scene.pump(1.5);
+    EXPECT_EQ(guarded, 1);
+    ScenePlayerViewController::vibrate() = [] {};
+}
+
+TEST(ScenePlayerViewControllerSteps, AScreenReachesItsRootThroughItsHostAndAnInertOneWithoutARoot) {
+    PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Instructions", "B")});
+    scene.start();
+    const auto screen = scene.root->currentViewController();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->host(), std::static_pointer_cast<ScreenHost>(scene.root));
+    screen->host()->changeStatusBar([](StatusBarState& bar) { bar.enableAirplane = true; });
+    EXPECT_TRUE(scene.root->statusBarState().enableAirplane);
+    screen->host()->runNextStep();
+    scene.pump(1);
+    EXPECT_EQ(scene.current(), "B");
+
+    const auto alone = SceneScreenRegistry::make(QStringLiteral("Instructions"), Appearance::os16);
+    ASSERT_TRUE(alone);
+    const auto host = alone->host();
+    ASSERT_TRUE(host);
+    host->changeStatusBar([](StatusBarState& bar) { bar.enableAirplane = true; });
+    EXPECT_FALSE(host->statusBarState().enableAirplane);
+    ASSERT_TRUE(host->fakeHomeBar());
+    host->fakeHomeBar()->setHidden(true);
+    EXPECT_FALSE(host->fakeHomeBar()->isHidden());
+    host->runNextStep();
+}
+
+// The notification sound plays from the os18 look on, and only a file that is there.
+TEST(ScenePlayerViewControllerSteps, NotificationAudioPlaysAFileThatExistsFromTheOS18LookOn) {
+    testsupport::TempFolder folder;
+    const QString sound = folder.write("ding.m4a", "not really a sound");
+    QList<QUrl> played;
+    ScenePlayerViewController::playSoundOnce() = [&played](const QUrl& file) { played << file; };
+    const auto audioSetting = [](const QString& fileName, const QString& path) {
+        auto audio = std::make_shared<AudioFileSetting>(foundation::JsonObject{});
+        audio->fileName = fileName;
+        audio->path = path;
+        return SettingsByName{{QStringLiteral("Notification Audio"), audio}};
+    };
+    PreparedScene scene(CueList{makeCue("Instructions", "A")});
+    scene.start();
+    const auto screen = scene.root->currentViewController();
+    ASSERT_TRUE(screen);
+    struct Case {
+        Appearance look;
+        QString fileName, path;
+        bool plays;
+    } cases[] = {
+        {Appearance::os17, "ding.m4a", sound, false},
+        {Appearance::os18, "ding.m4a", sound, true},
+        {Appearance::os26, "ding.m4a", sound, true},
+        {Appearance::os18, "", sound, false},
+        {Appearance::os18, "gone.m4a", folder.filePath("gone.m4a"), false},
+        {Appearance::os18, "ding.m4a", "", false},
+    };
+    for (const auto& c : cases) {
+        played.clear();
+        scene.player->setAppearance(c.look);
+        screen->playNotificationAudio(audioSetting(c.fileName, c.path));
+        EXPECT_EQ(played.size(), c.plays ? 1 : 0) << c.fileName.toStdString() << " " << appearanceRawValue(c.look);
+        if (c.plays && !played.isEmpty()) {
+            EXPECT_EQ(played.front(), QUrl::fromLocalFile(sound));
+        }
+    }
+    ScenePlayerViewController::playSoundOnce() = [](const QUrl&) {};
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+// The way out of a scene is the theme's own: which touches on the phone's screen reset it.
+TEST(ResetGesturesTest, OnlyTheThemesGestureInItsCornerResetsTheScene) {
+    const ui::Size screen = ui::Device::current().screenSize();
+    const ui::Point upperLeft{10, 10}, upperRight{screen.width - 10, 10}, lowerRight{screen.width - 10, screen.height - 10},
+        middle{screen.width / 2, screen.height / 2};
+    struct Case {
+        const char* mode;
+        std::vector<ui::Point> fingers;
+        int taps;
+        bool resets;
+    } cases[] = {
+        {"UpperLeft", {upperLeft}, 1, true},
+        {"UpperLeft", {upperRight}, 1, false},
+        {"UpperLeft", {middle}, 1, false},
+        {"UpperRight", {upperRight}, 1, true},
+        {"LowerRight", {lowerRight}, 1, true},
+        {"BothTopCorners", {upperLeft}, 1, false},
+        {"BothTopCorners", {upperLeft, upperRight}, 1, true},
+        {"ThreeFingerDoubleTap", {middle, {middle.x + 30, middle.y}, {middle.x + 60, middle.y}}, 2, true},
+        {"ThreeFingerDoubleTap", {upperLeft}, 1, false},
+        {"KeyboardOnly", {upperLeft}, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " with " + std::to_string(c.fingers.size()) + " fingers");
+        PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Instructions", "B")});
+        auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, screen});
+        scene.root->showAsRoot(window);
+        scene.start();
+        int resets = 0;
+        scene.root->resetAction = [&resets] { ++resets; };
+        scene.root->setResetMode(c.mode);
+        ui::TouchInjector fingers(ui::EventDispatcher::create(window), scene.clock.clock());
+        fingers.tap(c.fingers, c.taps);
+        scene.pump(1);
+        EXPECT_EQ(resets, c.resets ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -2,17 +2,21 @@
 
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/incoming_call_popup_cue.h"
+#include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/view_calibration.h"
+#include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/effects/visual_effect_view.h"
+
+#include <QFileInfo>
 
 namespace velkaro {
 
@@ -48,6 +52,25 @@ ForceOrientation ScenePlayerViewController::orientationForChoice(const QString& 
     if (choice == QStringLiteral("Landscape Left") || choice == QStringLiteral("270")) return ForceOrientation::landscapeLeft;
     if (choice == QStringLiteral("Landscape Right") || choice == QStringLiteral("90")) return ForceOrientation::landscapeRight;
     return ForceOrientation::none;
+}
+
+bool ScenePlayerViewController::isOS9() const { return player()->appearance() == velkaro::Appearance::os9; }
+bool ScenePlayerViewController::isOS10() const { return player()->appearance() == velkaro::Appearance::os10; }
+bool ScenePlayerViewController::isOS11AndLater() const {
+    return appearanceOrder(player()->appearance()) > appearanceOrder(velkaro::Appearance::os10);
+}
+
+std::shared_ptr<ScreenHost> ScenePlayerViewController::host() const {
+    if (const auto root = rootViewController()) return root;
+    return ScreenHost::detached();
+}
+
+std::shared_ptr<StatusBarHost> ScenePlayerViewController::statusBar() const {
+    const auto root = rootViewController();
+    if (root) return root->statusBar();
+    const auto shared = ScenePlayer::sharedPlayer();
+    const auto sharedRoot = shared ? shared->rootViewController() : nullptr;
+    return sharedRoot ? sharedRoot->statusBar() : nullptr;
 }
 
 std::shared_ptr<ScenePlayer> ScenePlayerViewController::player() const {
@@ -90,7 +113,7 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
     const auto owner = player();
     cue = setupCue;
     isRunning = true;
-    stepToken_ = std::make_shared<bool>(true);
+    endStep();
     if (root) root->updateDynamicIslandPosition();
     const auto style = owner->isDarkMode() ? ui::UserInterfaceStyle::Dark : ui::UserInterfaceStyle::Light;
     setOverrideUserInterfaceStyle(style);
@@ -107,10 +130,8 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
     const ScreenSettings own = screenSettingsTable().read(setupCue ? setupCue->settingsByName() : SettingsByName{});
     const bool afterHomeScreen = !owner->pastCues.empty() && owner->pastCues.back()->typeTag() == QStringLiteral("HomeScreen");
     if (afterHomeScreen) {
-        std::weak_ptr<ViewController> weak = weak_from_this();
-        afterDelay(0.2, [weak, settings, setupCue] {
-            const auto self = std::static_pointer_cast<ScenePlayerViewController>(weak.lock());
-            if (self) self->player()->applyCommonSettings(settings, setupCue, self->ignoreStatusBar);
+        after<ScenePlayerViewController>(0.2, [settings, setupCue](ScenePlayerViewController& screen) {
+            screen.player()->applyCommonSettings(settings, setupCue, screen.ignoreStatusBar);
         });
     } else {
         owner->applyCommonSettings(settings, setupCue, ignoreStatusBar);
@@ -124,10 +145,7 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
         if (own.statusBar) currentStatusBarStyle = own.statusBar.text();
     }
     useCacheImage = setupCue && setupCue->keepsOwnScreenshot();
-    if (root && !ignoreOrientation) {
-        root->enableRotation = enableRotation;
-        root->setForceOrientation(forceOrientation);
-    }
+    if (root && !ignoreOrientation) root->setRotation(enableRotation, forceOrientation);
     if (!owner->isPreparing && root) root->setStatusBarAnimationDisabled(false);
 }
 
@@ -137,11 +155,9 @@ void ScenePlayerViewController::endSceneBeforeNext(bool sameScreen, const std::s
 
 void ScenePlayerViewController::endScene(bool sameScreenFollows) {
     isRunning = false;
-    // Whatever the step scheduled dies with it.
-    stepToken_ = std::make_shared<bool>(true);
+    // Whatever the step scheduled dies with it, the vibration too.
+    endStep();
     usingSameCueInRow = sameScreenFollows;
-    // A screen that leaves stops vibrating even when it is never told it disappears (headless).
-    if (!sameScreenFollows && vibrationCheckTimer_) vibrationCheckTimer_->invalidate();
     if (sameScreenFollows) {
         removeCallOverlay();
     } else if (const auto popup = std::exchange(callOverlayView_, nullptr)) {
@@ -158,11 +174,7 @@ void ScenePlayerViewController::installCallOverlay(const SettingsByName& setting
     callOverlayView_ = popup;
     std::weak_ptr<ScenePlayerRootViewController> weakRoot = rootViewController();
     popup->didEndAction = [weakRoot] {
-        const auto root = weakRoot.lock();
-        if (root && root->nextStepAction) {
-            const auto action = root->nextStepAction;
-            action();
-        }
+        if (const auto root = weakRoot.lock()) root->runNextStep();
     };
     view()->addSubview(popup->view());
     popup->attachToSuperview();
@@ -193,11 +205,10 @@ void ScenePlayerViewController::removeCallOverlay() {
     }, lifetime());
 }
 
+void ScenePlayerViewController::endStep() { std::exchange(step_, std::make_unique<foundation::Lifetime>())->end(); }
+
 void ScenePlayerViewController::afterDelay(double seconds, std::function<void()> work) {
-    std::weak_ptr<bool> token = stepToken_;
-    foundation::DispatchQueue::main().asyncAfter(seconds, [token, work = std::move(work)] {
-        if (token.lock()) work();
-    });
+    foundation::DispatchQueue::main().asyncAfter(seconds, std::move(work), stepLifetime());
 }
 
 void ScenePlayerViewController::showBackground(const QImage& image, const QImage& blurred) {
@@ -259,13 +270,11 @@ void ScenePlayerViewController::viewWillAppear(bool animated) {
     const auto root = rootViewController();
     const auto owner = player();
     if (root) {
-        root->statusBarState.connectionType = owner->network;
-        root->statusBarState.locationMode = owner->locationIcon;
-        root->statusValuesDidChange();
-        if (!ignoreOrientation) {
-            root->enableRotation = enableRotation;
-            root->setForceOrientation(forceOrientation);
-        }
+        root->changeStatusBar([&owner](StatusBarState& bar) {
+            bar.connectionType = owner->network;
+            bar.locationMode = owner->locationIcon;
+        });
+        if (!ignoreOrientation) root->setRotation(enableRotation, forceOrientation);
     }
     didSetupStatusBar = false;
     isAppeared = true;
@@ -302,7 +311,23 @@ void ScenePlayerViewController::startVibration(const QString& mode) {
     isAppeared = true;
     vibrate()();
     if (vibrationCheckTimer_) vibrationCheckTimer_->invalidate();
-    vibrationCheckTimer_ = foundation::Clock::shared().schedule(1.0, [] { vibrate()(); }, 1.0);
+    vibrationCheckTimer_ = foundation::Clock::shared().schedule(1.0, [] { vibrate()(); }, stepLifetime(), 1.0);
+}
+
+std::function<void(const QUrl&)>& ScenePlayerViewController::playSoundOnce() {
+    static std::function<void(const QUrl&)> play = [](const QUrl&) {};
+    return play;
+}
+
+void ScenePlayerViewController::playNotificationAudio(const SettingsByName& settings) {
+    if (!player()->looks().os18AndLater()) return;
+    const auto audio = notificationSettingsTable().read(settings).notificationAudio.as<AudioFileSetting>();
+    if (!audio || audio->fileName.isEmpty() || audio->path.isEmpty() || !QFileInfo(audio->path).isFile()) return;
+    playSoundOnce()(QUrl::fromLocalFile(audio->path));
+}
+
+void ScenePlayerViewController::calibrateView(ui::View& view) {
+    if (const auto owner = player()) calibrateViews(view, *owner);
 }
 
 void ScenePlayerViewController::viewWillDisappear(bool animated) {

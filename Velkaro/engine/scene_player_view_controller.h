@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Velkaro/cues/cue.h"
+#include "Velkaro/engine/screen_host.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controllers/view_controller.h"
 
 #include <QImage>
+#include <QUrl>
 
 #include <map>
 #include <memory>
@@ -22,11 +25,14 @@ class CallPopupOverlay;
 class ScenePlayer;
 class ScenePlayerRootViewController;
 
-enum class ForceOrientation { none, portrait, portraitUpsideDown, landscapeLeft, landscapeRight };
-
 // Base of every imitated phone screen: set-up from a cue's common settings, the end of its step, the
 // background, and the hooks the keys reach. A subclass builds its views in viewDidLoad (calling the
 // base), extends setupScene and endScene (calling the base) and overrides the hooks it needs.
+//
+// The root builds a screen once per scene and shows it again for every cue with its key: what
+// viewDidLoad builds (views, recognizers, control actions, work bound to lifetime()) lives until the
+// root ends the scene. Work of one cue binds to the step (afterDelay, after, stepLifetime()): it
+// goes when the step ends and when the next set-up begins.
 class ScenePlayerViewController : public ui::ViewController {
 public:
     using TransitionKind = ui::NavigationController::TransitionKind;
@@ -38,9 +44,16 @@ public:
     static ForceOrientation orientationForChoice(const QString& choice);
 
     virtual bool animatesNextScene() const { return true; }
+    bool isOS9() const;
+    bool isOS10() const;
+    bool isOS11AndLater() const;
+    // The root's status bar; without a root the shared player's, or none.
+    std::shared_ptr<StatusBarHost> statusBar() const;
     std::shared_ptr<ScenePlayer> player() const;
     std::shared_ptr<ScenePlayerRootViewController> rootViewController() const { return rootViewController_.lock(); }
     void setRootViewController(const std::shared_ptr<ScenePlayerRootViewController>& root) { rootViewController_ = root; }
+    // The chrome and rules of the root this screen plays under; never null.
+    std::shared_ptr<ScreenHost> host() const;
 
     // Ends the screen's step: the current cue's scene-end hook, then the end action.
     virtual void callDidEndAction();
@@ -73,13 +86,37 @@ public:
     virtual void setBackgroundBlurred(bool blurred);
     void applyStatusBarStyle();
 
-    // "Once": one vibration; "Continuous": one now and one a second until the screen disappears.
+    // "Once": one vibration; "Continuous": one now and one a second until the screen disappears or
+    // its step ends.
     void startVibration(const QString& mode);
     // Plays one vibration (system sound 4095); the device layer installs it, tests count it.
     static std::function<void()>& vibrate();
+    // From the os18 look on: plays the "Notification Audio" file of the settings once, when it exists.
+    void playNotificationAudio(const SettingsByName& settings);
+    // Plays a sound file once on the screens' shared sound player; the app installs it.
+    static std::function<void(const QUrl& file)>& playSoundOnce();
+    // Calibrates a view tree the screen shows; a screen whose views need a narrower walk overrides it.
+    virtual void calibrateView(ui::View& view);
 
+    // The current step's lifetime: it ends with the step (endScene) and when the next set-up begins.
+    foundation::LifetimeToken stepLifetime() const { return step_->token(); }
     // Work for later that is dropped when the screen's step ends.
     void afterDelay(double seconds, std::function<void()> work);
+    // fn(screen) after a delay while the step lasts; the screen is held weakly.
+    template <class Screen, class F>
+    void after(double seconds, F fn) {
+        afterDelay(seconds, foundation::guard(weakSelf<Screen>(), std::move(fn)));
+    }
+    // This screen as its own class, for closures and targets.
+    template <class Screen>
+    std::shared_ptr<Screen> self() {
+        static_assert(std::is_base_of_v<ScenePlayerViewController, Screen>);
+        return std::static_pointer_cast<Screen>(shared_from_this());
+    }
+    template <class Screen>
+    std::weak_ptr<Screen> weakSelf() {
+        return self<Screen>();
+    }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -122,8 +159,9 @@ private:
     std::shared_ptr<ui::ImageView> cacheImageOverlayView_;
     std::shared_ptr<CallPopupOverlay> callOverlayView_;
     foundation::TimerPtr vibrationCheckTimer_;
-    // Lives for one step; work scheduled during the step holds it weakly.
-    std::shared_ptr<bool> stepToken_ = std::make_shared<bool>(true);
+    std::unique_ptr<foundation::Lifetime> step_ = std::make_unique<foundation::Lifetime>();
+
+    void endStep();
 };
 
 }  // namespace velkaro

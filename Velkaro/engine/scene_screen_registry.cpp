@@ -26,6 +26,12 @@ bool SceneScreenRegistry::isKnownKey(const QString& key) {
 
 void SceneScreenRegistry::registerScreen(const QString& key, Maker maker) { makers().insert(key, std::move(maker)); }
 
+QStringList SceneScreenRegistry::registeredKeys() {
+    QStringList keys = makers().keys();
+    keys.sort();
+    return keys;
+}
+
 std::shared_ptr<ScenePlayerViewController> SceneScreenRegistry::make(const QString& key, Appearance look) {
     if (const auto found = makers().find(key); found != makers().end()) return found.value()(look);
     if (!isKnownKey(key)) return nullptr;

@@ -24,6 +24,8 @@ public:
     static bool isKnownKey(const QString& key);
 
     static void registerScreen(const QString& key, Maker maker);
+    // The keys with a registered maker, sorted.
+    static QStringList registeredKeys();
     // The registered maker's screen, the placeholder for a known key, none for any other key.
     static std::shared_ptr<ScenePlayerViewController> make(const QString& key, Appearance look);
 };

@@ -118,19 +118,18 @@ void TypeOnSceneViewController::viewDidLoad() {
     scrollView->addSubview(caret);
     scrollView->setBackgroundColor(ui::Color::whiteColor());
 
-    const std::weak_ptr<TypeOnSceneViewController> weak = std::static_pointer_cast<TypeOnSceneViewController>(shared_from_this());
-    keyboardViewController->didUpdateKeyboardFrame = foundation::guard(weak, [](TypeOnSceneViewController& screen) {
+    keyboardViewController->didUpdateKeyboardFrame = foundation::guard(weakSelf<TypeOnSceneViewController>(), [](TypeOnSceneViewController& screen) {
         screen.keyboardFrameDidChange();
     });
     wireKeyboardCallbacks();
 
     tapGesture = std::make_shared<ui::TapGestureRecognizer>();
-    tapGesture->addTarget(std::static_pointer_cast<TypeOnSceneViewController>(shared_from_this()), &TypeOnSceneViewController::didTap);
+    tapGesture->addTarget(self<TypeOnSceneViewController>(), &TypeOnSceneViewController::didTap);
     ui::GestureRecognizer::add(scrollView, tapGesture);
 }
 
 void TypeOnSceneViewController::wireKeyboardCallbacks() {
-    const std::weak_ptr<TypeOnSceneViewController> weak = std::static_pointer_cast<TypeOnSceneViewController>(shared_from_this());
+    const auto weak = weakSelf<TypeOnSceneViewController>();
     const auto onMain = [weak, token = lifetime()](std::function<void(TypeOnSceneViewController&)> work) {
         foundation::DispatchQueue::main().asyncAfter(0, [weak, work = std::move(work)] {
             if (const auto screen = weak.lock()) work(*screen);
@@ -293,10 +292,7 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
     // A screen on show already (reused for the next cue, or shown while the scene was prepared)
     // gets no appear event.
     if (startupKeyboard && (usingSameCueInRow || ui::ViewController::isAppeared())) {
-        const std::weak_ptr<TypeOnSceneViewController> weak = std::static_pointer_cast<TypeOnSceneViewController>(shared_from_this());
-        foundation::DispatchQueue::main().asyncAfter(0, foundation::guard(weak, [](TypeOnSceneViewController& screen) {
-            screen.presentKeyboard(false);
-        }), lifetime());
+        after<TypeOnSceneViewController>(0, [](TypeOnSceneViewController& screen) { screen.presentKeyboard(false); });
     }
     flow->isSettingUp = false;
 }
@@ -470,19 +466,13 @@ std::optional<Qt::Key> TypeOnSceneViewController::awaitedKey() const {
 void TypeOnSceneViewController::viewWillAppear(bool animated) {
     ScenePlayerViewController::viewWillAppear(animated);
     if (!startupKeyboard) return;
-    const std::weak_ptr<TypeOnSceneViewController> weak = std::static_pointer_cast<TypeOnSceneViewController>(shared_from_this());
-    foundation::DispatchQueue::main().asyncAfter(0, foundation::guard(weak, [](TypeOnSceneViewController& screen) {
-        screen.presentKeyboard(false);
-    }), lifetime());
+    after<TypeOnSceneViewController>(0, [](TypeOnSceneViewController& screen) { screen.presentKeyboard(false); });
 }
 
 void TypeOnSceneViewController::viewDidAppear(bool animated) {
     ScenePlayerViewController::viewDidAppear(animated);
     layoutFromSettings();
-    const std::weak_ptr<TypeOnSceneViewController> weak = std::static_pointer_cast<TypeOnSceneViewController>(shared_from_this());
-    foundation::DispatchQueue::main().asyncAfter(0, foundation::guard(weak, [](TypeOnSceneViewController& screen) {
-        screen.layoutFromSettings();
-    }), lifetime());
+    after<TypeOnSceneViewController>(0, [](TypeOnSceneViewController& screen) { screen.layoutFromSettings(); });
 }
 
 void TypeOnSceneViewController::viewWillDisappear(bool animated) {

@@ -80,6 +80,45 @@ TEST_F(TypeOnSceneTest, EachTouchTypesOneCharacterAndReturnEndsTheStep) {
     EXPECT_EQ(scene.current(), "B");
 }
 
+// The screen is built once for the scene: shown again after another screen, its keyboard still types
+// and its step still ends.
+TEST_F(TypeOnSceneTest, ShownAgainAfterAnotherScreenItTypesAndEndsItsStep) {
+    PreparedScene scene({makeCue("TypeOn", "A", {setting("Hero Text", text("ab")), setting("Show Keyboard at Start", toggle(true))}),
+                         makeCue("SolidColor", "B"),
+                         makeCue("TypeOn", "C",
+                                 {setting("Hero Text", text("xy")), setting("Show Keyboard at Start", toggle(true)),
+                                  setting("Enable Free Input", toggle(false))}),
+                         makeCue("SolidColor", "D")});
+    const auto window = showInWindow(scene);
+    scene.start();
+    scene.pump(1);
+    const auto screen = shown(scene);
+    ASSERT_TRUE(screen);
+    screen->callDidEndAction();
+    scene.pump(1);
+    ASSERT_EQ(scene.current(), "B");
+    scene.root->currentViewController()->callDidEndAction();
+    scene.pump(1);
+    ASSERT_EQ(scene.current(), "C");
+    ASSERT_EQ(shown(scene), screen);
+    EXPECT_TRUE(screen->isShownKeyboard);
+
+    const auto& keyboard = screen->keyboardViewController;
+    ui::TouchInjector fingers(ui::EventDispatcher::create(window), scene.clock.clock());
+    const auto letters = keyboard->keyViewsForText("q");
+    ASSERT_FALSE(letters.empty());
+    for (const QString& typed : {QStringLiteral("x"), QStringLiteral("xy")}) {
+        fingers.tap(centreIn(*letters.front(), *window));
+        scene.pump(0.1);
+        EXPECT_EQ(screen->textView->text(), typed);
+    }
+    const auto enter = keyboard->keyViewsForText("enter");
+    ASSERT_FALSE(enter.empty());
+    fingers.tap(centreIn(*enter.front(), *window));
+    scene.pump(1);
+    EXPECT_EQ(scene.current(), "D");
+}
+
 // The keyboard reads the shared player's look; this one for as long as it lives.
 struct ScopedSharedLook {
     explicit ScopedSharedLook(Appearance look) : before(ScenePlayer::sharedPlayer()->appearance()) { set(look); }

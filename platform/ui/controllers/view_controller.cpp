@@ -163,7 +163,7 @@ void ViewController::removeFromParent() {
     std::erase(parent->children_, self);
     parent_.reset();
     didMoveToParent(nullptr);
-    endLifetime();
+    if (!lifetimeEndedByOwner_) endLifetime();
 }
 
 std::shared_ptr<NavigationController> ViewController::navigationController() const {
@@ -408,7 +408,7 @@ void ViewController::finishDismissal(const Completion& completion) {
     controller->beingDismissed_ = false;
     if (presentation) presentation->dismissalTransitionDidEnd(true);
     controller->presentation_.reset();
-    controller->endLifetime();
+    if (!controller->lifetimeEndedByOwner_) controller->endLifetime();
     if (completion) completion();
 }
 

@@ -74,9 +74,15 @@ public:
     // the controller goes away. Then all of it is cancelled, the children and the presented
     // controller end too, and the view tree drops its actions and animations
     // (View::dropDeferredWorkInTree), so no closure outlives the screen, even one that captures it.
-    // Shown again, a controller starts a new lifetime; its controls stay without their old actions.
+    // Shown again, a controller starts a new lifetime; its controls stay without their old actions,
+    // unless its owner ends its lifetime itself (setLifetimeEndedByOwner).
     foundation::LifetimeToken lifetime() const { return lifetime_->token(); }
     void endLifetime();
+    // A controller its owner keeps to show again (a cached screen) keeps its lifetime when it is
+    // popped, dismissed or removed from its parent, so it comes back with its actions and work;
+    // the owner ends it with endLifetime() once it will not show it again.
+    void setLifetimeEndedByOwner(bool endedByOwner) { lifetimeEndedByOwner_ = endedByOwner; }
+    bool isLifetimeEndedByOwner() const { return lifetimeEndedByOwner_; }
 
     // Values other code hangs on a controller it does not own (held strongly).
     void setAssociatedObject(const QString& key, std::shared_ptr<void> value);
@@ -197,6 +203,7 @@ private:
     std::shared_ptr<PresentationController> presentation_;
     bool beingPresented_ = false;
     bool beingDismissed_ = false;
+    bool lifetimeEndedByOwner_ = false;
 };
 
 }  // namespace ui

@@ -99,11 +99,15 @@ struct Ending {
     friend void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 };
 
-class ScreenLifetime : public ::testing::TestWithParam<Ending> {
+class ScreenLifetimeFixture : public ::testing::Test {
 protected:
     foundation::ScopedVirtualClock clock;
     std::shared_ptr<View> chrome = ui::make<View>(Rect(0, 0, 390, 54));  // outlives the screen, as a status bar
 };
+
+class ScreenLifetime : public ScreenLifetimeFixture, public ::testing::WithParamInterface<Ending> {};
+
+using ScreenLifetimeOwnerEnded = ScreenLifetimeFixture;
 
 TEST_P(ScreenLifetime, ShowingAndEndingAGalleryScreenLeavesNothingAliveAndNothingFiring) {
     const long liveBefore = Buildable::liveCount();
@@ -136,6 +140,47 @@ TEST_P(ScreenLifetime, ShowingAndEndingAGalleryScreenLeavesNothingAliveAndNothin
     EXPECT_EQ(counts.delayed, 0);
     EXPECT_TRUE(watchedScreen.expired());
     EXPECT_TRUE(watchedView.expired());
+    EXPECT_EQ(Buildable::liveCount(), liveBefore);
+}
+
+// A cached screen: popped and pushed again, it keeps what it built once; its owner ends it.
+TEST_F(ScreenLifetimeOwnerEnded, APoppedScreenShownAgainKeepsItsActionsAndWorkUntilItsOwnerEndsIt) {
+    const long liveBefore = Buildable::liveCount();
+    Counts counts;
+    std::weak_ptr<ViewController> watchedScreen;
+    {
+        auto window = ui::make<Window>(Rect(0, 0, 390, 844));
+        auto screen = ui::make<GalleryScreen>(counts, chrome);
+        screen->setLifetimeEndedByOwner(true);
+        watchedScreen = screen;
+        auto navigation = ui::make<NavigationController>(ui::make<ViewController>());
+        navigation->showAsRoot(window);
+        navigation->pushViewController(screen, false);
+        clock.advance(0.5);
+        navigation->popViewController(false);
+        clock.advance(0.5);
+        navigation->pushViewController(screen, false);
+        clock.advance(0.5);
+
+        const Counts before = counts;
+        screen->button->sendActions(ControlEventTouchUpInside);
+        screen->toggle->sendActions(ControlEventValueChanged);
+        foundation::NotificationCenter::defaultCenter().post(tickNotification);
+        clock.advance(0.5);
+        EXPECT_EQ(counts.taps, before.taps + 1);
+        EXPECT_EQ(counts.switches, before.switches + 1);
+        EXPECT_EQ(counts.notes, before.notes + 1);
+        EXPECT_GT(counts.ticks, before.ticks);
+        EXPECT_FALSE(screen->lifetime().hasEnded());
+
+        navigation->popViewController(false);
+        screen->endLifetime();
+    }
+    const Counts ended = counts;
+    clock.advance(60.0);
+    foundation::NotificationCenter::defaultCenter().post(tickNotification);
+    EXPECT_EQ(counts, ended);
+    EXPECT_TRUE(watchedScreen.expired());
     EXPECT_EQ(Buildable::liveCount(), liveBefore);
 }
 

@@ -1,0 +1,109 @@
+#include "Velkaro/app/player_screens.h"
+
+#include "Velkaro/engine/engine_test_support.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "platform/foundation/dispatch.h"
+#include "platform/ui/controls/control.h"
+#include "platform/ui/views/gesture_recognizer.h"
+#include "platform/ui/views/window.h"
+#include "platform/ui/values/device.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+// What a screen built to answer touches: the actions of its recognizers and the events of its controls.
+struct Wiring {
+    std::size_t recognizerActions = 0;
+    std::size_t controlsWithActions = 0;
+    friend bool operator==(const Wiring&, const Wiring&) = default;
+    friend void PrintTo(const Wiring& w, std::ostream* out) {
+        *out << w.recognizerActions << " recognizer actions, " << w.controlsWithActions << " controls with actions";
+    }
+};
+
+Wiring wiringOf(const std::shared_ptr<ui::View>& root) {
+    Wiring wiring;
+    std::vector<std::shared_ptr<ui::View>> pending{root};
+    while (!pending.empty()) {
+        const auto view = pending.back();
+        pending.pop_back();
+        for (const auto& recognizer : view->gestureRecognizers()) wiring.recognizerActions += recognizer->actionCount();
+        if (const auto control = std::dynamic_pointer_cast<ui::Control>(view); control && control->allControlEvents()) {
+            ++wiring.controlsWithActions;
+        }
+        pending.insert(pending.end(), view->subviews().begin(), view->subviews().end());
+    }
+    return wiring;
+}
+
+// The first look and cue type that ask for the key.
+std::optional<std::pair<QString, Appearance>> cueAsking(const QString& key) {
+    for (int raw = int(Appearance::os9); raw <= int(Appearance::quillon1); ++raw) {
+        const auto look = Appearance(raw);
+        for (const auto& row : CueRegistry::rows()) {
+            if (row.sceneKey && row.sceneKey(look) == key) return std::pair{row.typeTag, look};
+            if (!row.sceneKey && row.typeTag == key) return std::pair{row.typeTag, look};
+        }
+    }
+    return std::nullopt;
+}
+
+// A screen cue whose screen is another one than the key's.
+QString otherScreenTag(const QString& key, Appearance look) {
+    for (const auto& row : CueRegistry::rows()) {
+        const QString other = row.sceneKey ? row.sceneKey(look) : row.typeTag;
+        if (other != key && SceneScreenRegistry::isKnownKey(other) && !row.flags.isControlCue) return row.typeTag;
+    }
+    return {};
+}
+
+// The root builds a screen once and shows it again for each cue with its key: what it built, the work
+// bound to its lifetime and the end of its step must all survive the other screens in between.
+TEST(PlayerScreens, EveryRegisteredScreenComesBackAfterAnotherScreenAsItWasBuilt) {
+    installPlayerScreens();
+    const QStringList keys = SceneScreenRegistry::registeredKeys();
+    ASSERT_FALSE(keys.isEmpty());
+    for (const QString& key : keys) {
+        SCOPED_TRACE(key.toStdString());
+        const auto asking = cueAsking(key);
+        ASSERT_TRUE(asking) << "no cue type asks for the screen";
+        const auto& [tag, look] = *asking;
+        const QString other = otherScreenTag(key, look);
+        ASSERT_FALSE(other.isEmpty());
+        {
+            PreparedScene scene({makeCue(tag, "A"), makeCue(other, "B"), makeCue(tag, "A2"), makeCue(other, "C")}, look);
+            auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
+            scene.root->showAsRoot(window);
+            scene.start();
+            scene.pump(1);
+            const auto screen = scene.root->currentViewController();
+            ASSERT_TRUE(screen);
+            ASSERT_EQ(scene.current(), "A");
+            const Wiring built = wiringOf(screen->view());
+            int delivered = 0;
+            foundation::DispatchQueue::main().asyncAfter(3, [&delivered] { ++delivered; }, screen->lifetime());
+
+            screen->callDidEndAction();
+            scene.pump(1);
+            ASSERT_EQ(scene.current(), "B");
+            scene.root->currentViewController()->callDidEndAction();
+            scene.pump(1);
+            ASSERT_EQ(scene.current(), "A2");
+            EXPECT_EQ(scene.root->currentViewController(), screen);
+            EXPECT_EQ(wiringOf(screen->view()), built);
+            scene.pump(2);
+            EXPECT_EQ(delivered, 1);
+
+            screen->callDidEndAction();
+            scene.pump(1);
+            EXPECT_EQ(scene.current(), "C");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,48 @@
+#include "Velkaro/engine/screen_host.h"
+
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/views/view.h"
+
+namespace velkaro {
+
+namespace {
+
+// Answers like a root with nothing on show and keeps no change.
+class DetachedScreenHost final : public ScreenHost {
+public:
+    const StatusBarState& statusBarState() const override { return state_; }
+    void changeStatusBar(const std::function<void(StatusBarState&)>&) override {}
+    std::shared_ptr<StatusBarHost> statusBar() const override { return nullptr; }
+    void applyStatusBarChoice(const QString&) override {}
+    void updateDynamicIslandPosition() override {}
+    void applyDynamicIslandStyle(const std::optional<QString>&) override {}
+    std::optional<QString> currentDynamicIslandType() const override { return std::nullopt; }
+    double dynamicIslandCenterY() const override { return 0; }
+    // Fresh views each time: whatever a screen does to them shows nowhere and lasts nowhere.
+    std::shared_ptr<ui::ImageView> dynamicIslandImageView() const override { return ui::make<ui::ImageView>(); }
+    std::shared_ptr<ui::View> dynamicIslandChargingView() const override { return ui::make<ui::View>(); }
+    std::shared_ptr<ui::View> fakeHomeBar() const override { return ui::make<ui::View>(); }
+    void showFakeHomeBar(bool) override {}
+    void hideFakeHomeBar() override {}
+    void setHomeBarHidden(bool) override {}
+    QImage lockImage() const override { return {}; }
+    QImage homeImage() const override { return {}; }
+    QImage lockBlurImage() const override { return {}; }
+    QImage homeBlurImage() const override { return {}; }
+    void setRotation(bool, ForceOrientation) override {}
+    bool isProximityEnabled() const override { return false; }
+    void setProximityEnabled(bool) override {}
+    void runNextStep() override {}
+
+private:
+    const StatusBarState state_;
+};
+
+}  // namespace
+
+std::shared_ptr<ScreenHost> ScreenHost::detached() {
+    static const auto host = std::make_shared<DetachedScreenHost>();
+    return host;
+}
+
+}  // namespace velkaro

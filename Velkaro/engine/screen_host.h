@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Velkaro/engine/status_bar_host.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace ui {
+class ImageView;
+class View;
+}  // namespace ui
+
+namespace velkaro {
+
+enum class ForceOrientation { none, portrait, portraitUpsideDown, landscapeLeft, landscapeRight };
+
+// What a scene screen may ask of the root it plays under: the chrome around it (status bar, island,
+// home bar), the wallpapers, the rotation and proximity rules, and the next step. A screen reaches it
+// through ScenePlayerViewController::host(), which is never null: without a root the answers are empty
+// and the changes go nowhere.
+class ScreenHost {
+public:
+    virtual ~ScreenHost() = default;
+
+    // The one host of a screen that has no root.
+    static std::shared_ptr<ScreenHost> detached();
+
+    // Status bar: the state it draws, a change to it (the bar redraws once), and the bar itself.
+    virtual const StatusBarState& statusBarState() const = 0;
+    virtual void changeStatusBar(const std::function<void(StatusBarState&)>& change) = 0;
+    virtual std::shared_ptr<StatusBarHost> statusBar() const = 0;
+    // "Black", "White" or "None" of a "StatusBar" choice; other values change nothing.
+    virtual void applyStatusBarChoice(const QString& choice) = 0;
+
+    // Dynamic Island.
+    virtual void updateDynamicIslandPosition() = 0;
+    virtual void applyDynamicIslandStyle(const std::optional<QString>& style) = 0;
+    virtual std::optional<QString> currentDynamicIslandType() const = 0;
+    virtual double dynamicIslandCenterY() const = 0;
+    virtual std::shared_ptr<ui::ImageView> dynamicIslandImageView() const = 0;
+    virtual std::shared_ptr<ui::View> dynamicIslandChargingView() const = 0;
+
+    // Home bar.
+    virtual std::shared_ptr<ui::View> fakeHomeBar() const = 0;
+    virtual void showFakeHomeBar(bool autoHide) = 0;
+    virtual void hideFakeHomeBar() = 0;
+    virtual void setHomeBarHidden(bool hidden) = 0;
+
+    // Wallpapers and their blurred copies.
+    virtual QImage lockImage() const = 0;
+    virtual QImage homeImage() const = 0;
+    virtual QImage lockBlurImage() const = 0;
+    virtual QImage homeBlurImage() const = 0;
+
+    // Rotation: whether the screen turns with the device, and the orientation it is held in.
+    virtual void setRotation(bool enabled, ForceOrientation orientation) = 0;
+    // Whether covering the proximity sensor darkens the screen during this cue.
+    virtual bool isProximityEnabled() const = 0;
+    virtual void setProximityEnabled(bool enabled) = 0;
+
+    // Plays the next step of the scene, as the end of the screen's step does.
+    virtual void runNextStep() = 0;
+};
+
+}  // namespace velkaro
