@@ -1,12 +1,13 @@
 // Writes the type-on project (testdata/type-on): in the os16 and the os26 look, a type-on cue whose
 // text is typed key by key on the imitated keyboard, in a text frame below the status bar; the second
-// keeps the first one's text on the page, above its own.
+// keeps the first one's text on the page, above its own, after a solid colour screen between them.
 //
 //   make_type_on_project OUT_FOLDER
 
 #include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
+#include <utility>
 
 #include "Orbisk/cues/cue_catalog.h"
 #include "Orbisk/cues/scene_wide_cues.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
         bool clearPreviousTexts;
     };
     const Step steps[] = {{"iOS 16", "Hello there!", 10, true}, {"iOS 26", "See you at 9", 16, false}};
+    bool first = true;
     for (const auto& [look, text, top, clearPreviousTexts] : steps) {
         addTheme(*scene, look);
         auto cue = typeOn(text, "Percentage", top, clearPreviousTexts);
@@ -81,6 +83,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         scene->insertCues(cue);
+        // Another screen between the two: the type-on screen comes back to the second one.
+        if (std::exchange(first, false)) {
+            auto between = CueData::makeCueForTypeTag("SolidColor");
+            if (!between) {
+                std::printf("make_type_on_project: the catalogue has no solid colour cue\n");
+                return 1;
+            }
+            scene->insertCues(between);
+        }
     }
 
     const QString projectPath = out.filePath("type_on.vkosceneproj");

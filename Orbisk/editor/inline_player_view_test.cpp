@@ -158,13 +158,16 @@ TEST_F(PreviewTest, PlayStartsOneChildThatGetsEveryScenePressAndShowsItsFrames) 
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_TRUE(logHas(QStringLiteral("key down 36 0 0 DQ== DQ==")));
 
-    // The child ends: the pane goes back to idle, and the next press starts a new child.
-    ::kill(pid_t(view->processId()), SIGTERM);
+    // The child ends: the pane goes back to idle, and the next press starts a new child. The old view
+    // may be freed and its address reused by the new one, so the children are told apart by process.
+    const qint64 firstChild = view->processId();
+    ::kill(pid_t(firstChild), SIGTERM);
     ASSERT_TRUE(waitUntil([&] { return preview().isIdle(); }));
     QTest::mouseClick(preview().playButton(), Qt::LeftButton);
     ASSERT_TRUE(preview().player());
-    EXPECT_NE(preview().player(), view);
     ASSERT_TRUE(waitUntil([&] { return log().count(QStringLiteral("started host=1 loader=0")) == 2; }));
+    EXPECT_NE(preview().player()->processId(), 0);
+    EXPECT_NE(preview().player()->processId(), firstChild);
 }
 
 TEST_F(PreviewTest, MalformedChildLinesChangeNothing) {

@@ -1,14 +1,23 @@
 #include "Velkaro/app/player_screens.h"
 
 #include "Velkaro/app/status_bar_chrome.h"
+#include "Velkaro/cues/contact_picture_drawer.h"
+#include "Velkaro/engine/microphone_recorder.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
+#include "Velkaro/uikit/audio_recorder.h"
+#include "Velkaro/uikit/contact_initials_image.h"
 
 namespace velkaro {
 
 void installPlayerScreens() {
     ChromeStatusBarHost::install();
+    MicrophoneRecorder::setProvider([] { return AudioRecorder::shared(); });
+    ContactPictureDrawer::install([](const QString& initials, Appearance look, bool dark) {
+        const ContactPictureLook pictureLook{look, dark, ContactPictureLook::current().hidesTexts};
+        return makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1.0, pictureLook);
+    });
     ScenePlayerViewController::playSoundOnce() = [](const QUrl& file) {
         const auto& sounds = AudioPlayer::shared();
         sounds->enableRepeat = false;

@@ -1,14 +1,22 @@
 #include "Velkaro/app/player_screens.h"
 
+#include "Velkaro/chrome/chroma_view_controller.h"
+#include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/uikit/contact_initials_image.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/preferences.h"
 #include "platform/ui/controls/control.h"
+#include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/gesture_recognizer.h"
+#include "platform/ui/views/host_input.h"
 #include "platform/ui/views/window.h"
 #include "platform/ui/values/device.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 namespace velkaro {
 namespace {
@@ -103,6 +111,33 @@ TEST(PlayerScreens, EveryRegisteredScreenComesBackAfterAnotherScreenAsItWasBuilt
             EXPECT_EQ(scene.current(), "C");
         }
     }
+}
+
+// What the engine and the cues leave to the player's own layers is in place once the screens are:
+// the chord opens the chrome's chroma-key panel, and a sender's initials get the kit's picture.
+TEST(PlayerScreens, TheChromaChordAndContactPicturesReachThePlayersOwnViews) {
+    installPlayerScreens();
+    QTemporaryDir folder;
+    foundation::Preferences::setStandard(std::make_shared<foundation::Preferences>(folder.filePath("prefs.ini")));
+    {
+        PreparedScene scene(CueList{makeCue("Instructions", "A")});
+        auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
+        scene.root->showAsRoot(window);
+        scene.root->becomeFirstResponder();
+        const auto dispatcher = ui::EventDispatcher::create(window);
+        scene.start();
+        for (const int key : {Qt::Key_Shift, Qt::Key_C, Qt::Key_H}) {
+            ui::KeyInput input;
+            input.key = key;
+            dispatcher->handleKey(input);
+        }
+        EXPECT_TRUE(std::dynamic_pointer_cast<ChromaViewController>(scene.root->chromaMainView()));
+    }
+    foundation::Preferences::setStandard(nullptr);
+
+    const auto picture = ContactPictureDrawer::draw("AL", Appearance::os18, true);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), (ui::Size{contact_picture::diameter, contact_picture::diameter}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Velkaro/chrome/chrome_overlay_makers.h"
 
+#include "Velkaro/chrome/chroma_view_controller.h"
 #include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/chrome/dynamic_island_charging_view.h"
 #include "Velkaro/chrome/lock_screen_charging_sequence.h"
@@ -25,6 +26,7 @@ void installChromeOverlays() {
     CallPopupOverlay::setMaker([](Appearance look) { return makeCallPopupOverlay(look, ScenePlayer::sharedPlayer()); });
     DynamicIslandChargingSlot::setMaker([] { return ui::make<DynamicIslandChargingView>(); });
     LockScreenCharging::setMaker(LockScreenChargingSequence::forScreen);
+    ChromaPanelSlot::setMaker([] { return ui::make<ChromaViewController>(); });
 }
 
 }  // namespace velkaro

@@ -4,11 +4,13 @@
 #include "Velkaro/chrome/scene_player_call_popup_overlay_view.h"
 #include "Velkaro/chrome/scene_player_call_popup_overlay_view_os17.h"
 #include "Velkaro/cues/device_family.h"
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/uikit/circle_image_view.h"
+#include "platform/devices/proximity_sensor.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layers/make.h"
@@ -76,6 +78,7 @@ void ScenePlayerCallPopupOverlayBaseView::configure(const std::shared_ptr<Cue>& 
     }
 
     prepareForCall(cue, settings);
+    devices::ProximitySensor::shared()->setMonitoringEnabled(screenSettingsTable().read(settings).useProximity.on());
 
     const QString callerName = call.callerName.text();
     if (call.vibrate) startVibration(call.vibrate.text());

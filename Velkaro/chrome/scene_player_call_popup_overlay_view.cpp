@@ -4,6 +4,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/uikit/circle_image_view.h"
+#include "platform/devices/proximity_sensor.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/visual_effect_view.h"
@@ -87,6 +88,7 @@ void ScenePlayerCallPopupOverlayView::show() {
 
 void ScenePlayerCallPopupOverlayView::hide() {
     if (!isVisible) return;
+    devices::ProximitySensor::shared()->setMonitoringEnabled(false);
     stopVibration();
     isVisible = false;
     if (hideTimer) hideTimer->invalidate();

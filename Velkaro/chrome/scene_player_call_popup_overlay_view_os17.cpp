@@ -7,6 +7,7 @@
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/uikit/aspect_ratio_image_view.h"
 #include "Velkaro/uikit/circle_image_view.h"
+#include "platform/devices/proximity_sensor.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/controls/label.h"
@@ -171,6 +172,7 @@ void ScenePlayerCallPopupOverlayViewOS17::restoreStatusBarAfter(double delay) co
 
 void ScenePlayerCallPopupOverlayViewOS17::stopCallEffects() {
     restoreStatusBarAfter(0.5);
+    devices::ProximitySensor::shared()->setMonitoringEnabled(false);
     stopVibration();
 }
 

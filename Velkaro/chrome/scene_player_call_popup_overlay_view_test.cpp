@@ -9,6 +9,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/status_bar_host.h"
 #include "Velkaro/uikit/circle_image_view.h"
+#include "platform/devices/proximity_sensor.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/controls/label.h"
@@ -91,6 +92,32 @@ TEST(ScenePlayerCallPopupOverlay, EndActionPerLook) {
         EXPECT_EQ(stage.ends, c.ends);
         EXPECT_EQ(stage.popup->isReceived, c.answered);
         EXPECT_EQ(stage.popup->isVisible, c.stillShown);
+    }
+}
+
+// The pop-up holds the sensor on while it asks for it, in both looks, and lets it go when it hides.
+TEST(ScenePlayerCallPopupOverlay, UseProximitySwitchesTheSensorUntilThePopupHides) {
+    const struct {
+        Appearance look;
+        QStringList records;
+        bool monitoring;
+    } cases[] = {
+        {Appearance::os16, {setting("Use proximity", toggle(true))}, true},
+        {Appearance::os17, {setting("Use proximity", toggle(true))}, true},
+        {Appearance::os16, {setting("Use proximity", toggle(false))}, false},
+        {Appearance::os17, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        const auto sensor = std::make_shared<devices::FakeProximitySensor>();
+        const devices::ScopedProximitySensor scoped(sensor);
+        sensor->setMonitoringEnabled(true);
+        PopupStage stage(c.look, "Hide");
+        stage.configure(c.records);
+        EXPECT_EQ(sensor->isMonitoringEnabled(), c.monitoring);
+        sensor->setMonitoringEnabled(true);
+        stage.popup->hide();
+        EXPECT_FALSE(sensor->isMonitoringEnabled());
     }
 }
 

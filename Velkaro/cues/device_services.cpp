@@ -17,12 +17,16 @@ private:
 
 class InProcessCamera : public CameraFrontEnd {
 public:
+    bool isRunning() const override { return running_; }
+    void start(bool) override { running_ = true; }
+    void stop(bool) override { running_ = false; }
     std::optional<CameraPosition> currentCameraPosition() const override { return position_; }
     void switchCamera() override {
         position_ = position_ == CameraPosition::front ? CameraPosition::back : CameraPosition::front;
     }
 
 private:
+    bool running_ = false;
     std::optional<CameraPosition> position_;
 };
 
@@ -60,6 +64,10 @@ SharedSlot<CameraFrontEnd, InProcessCamera>& cameraSlot() {
 
 void Torch::setShared(std::shared_ptr<Torch> torch) { torchSlot().set(std::move(torch)); }
 Torch& Torch::shared() { return torchSlot().get(); }
+
+void CameraFrontEnd::stopIfRunning() {
+    if (isRunning()) stop(false);
+}
 
 void CameraFrontEnd::switchToFrontCamera() {
     if (currentCameraPosition() != CameraPosition::front) switchCamera();

@@ -22,11 +22,17 @@ public:
 
 enum class CameraPosition { front, back };
 
-// The one shared live-camera front end as the cues turn it. The camera subsystem registers the real one;
-// until then an in-process camera keeps the lens.
+// The one shared live-camera front end as the cues turn it and the player starts and stops it. The
+// camera subsystem registers the real one; until then an in-process camera keeps the lens and the state.
 class CameraFrontEnd {
 public:
     virtual ~CameraFrontEnd() = default;
+    virtual bool isRunning() const = 0;
+    virtual void start(bool useBestFormat) = 0;
+    // synchronously: waits for the capture queue to drain.
+    virtual void stop(bool synchronously) = 0;
+    // Stops a running camera without waiting; nothing when none runs.
+    void stopIfRunning();
     // The lens of the current camera; none without a current camera.
     virtual std::optional<CameraPosition> currentCameraPosition() const = 0;
     // Flips at once between the front and the preferred back camera and rebuilds the pipeline.

@@ -1,6 +1,7 @@
 #include "Velkaro/cues/messages_cue.h"
 
 #include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/cues/reaction_frames.h"
@@ -64,8 +65,8 @@ const SettingsTable<MessagesCue::Settings>& MessagesCue::settingsTable() {
 }
 
 CueTypeRow MessagesCue::typeRow(QString tag, QString className, QString displayName) {
-    const CueTypeFlags flags{.reusesSceneViewController = true, .needsNextScreenCapture = true, .needsPhotoLibrary = true,
-                             .presentationDelay = 1.0};
+    const CueTypeFlags flags{.keepsOwnScreenshot = true, .reusesSceneViewController = true, .needsNextScreenCapture = true,
+                             .needsPhotoLibrary = true, .presentationDelay = 1.0};
     return {std::move(tag), std::move(className), std::move(displayName), makerOf<MessagesCue>(), settingsTable().fields(),
             flags, {}};
 }
@@ -156,7 +157,10 @@ void MessagesCue::loadAvatar(const Message& message) {
         QImageReader reader(*file);
         picture = calibrated(reader.read());
     } else if (startsWithAsciiLetter(name)) {
-        picture = calibrated(makeContactInitialsImage(contactInitials(name)).pixels());
+        const auto drawn = preparingPlayer_ ? ContactPictureDrawer::draw(contactInitials(name), preparingPlayer_->appearance(),
+                                                                         preparingPlayer_->isDarkMode())
+                                            : std::nullopt;
+        if (drawn) picture = calibrated(drawn->pixels());
     } else {
         const QImage unknown = preparingPlayer_ ? preparingPlayer_->namedPicture(unknownUserAssetName) : QImage();
         picture = calibrated(unknown);

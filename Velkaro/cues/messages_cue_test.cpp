@@ -1,5 +1,6 @@
 #include "Velkaro/cues/messages_cue.h"
 
+#include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
@@ -51,7 +52,22 @@ protected:
         writePicture(assets + "/spare.png");
         writePicture(outside.filePath("secret.png"));
         QFile::link(outside.filePath("secret.png"), assets + "/secret.png");
+        ContactPictureDrawer::install([this](const QString& initials, Appearance look, bool dark) {
+            drawn.push_back({initials, look, dark});
+            QImage disc(40, 40, QImage::Format_ARGB32);
+            disc.fill(Qt::magenta);
+            return ui::Image(disc);
+        });
     }
+    void TearDown() override { ContactPictureDrawer::install(nullptr); }
+
+    struct Drawn {
+        QString initials;
+        Appearance look;
+        bool dark;
+        friend bool operator==(const Drawn&, const Drawn&) = default;
+    };
+    std::vector<Drawn> drawn;
 
     std::shared_ptr<MessagesCue> prepared(const QByteArray& script, const QStringList& extra = {}) {
         writeFile(scene.filePath("thread.txt"), script);
@@ -75,6 +91,8 @@ protected:
 };
 
 TEST_F(MessagesCueTest, PreparesMessagesPicturesAndPanelFromItsFiles) {
+    player.setAppearance(Appearance::os18);
+    player.setDarkMode(true);
     const auto cue = prepared("Ann Lee\tHi\nAnn Lee\t<photo> look\nBob\tyo\nMe\t<secret>\nMe\tok\n9Lives\tmeow\n");
     ASSERT_TRUE(cue);
     EXPECT_EQ(cue->userName, "Me");
@@ -84,9 +102,12 @@ TEST_F(MessagesCueTest, PreparesMessagesPicturesAndPanelFromItsFiles) {
     EXPECT_EQ(cue->messages[1]->images.size(), 1u);
     EXPECT_EQ(cue->messages[2]->bubbleType, 3);
     EXPECT_EQ(cue->messages[3]->bubbleType, -1);
-    EXPECT_TRUE(cue->avatarImages.contains("Ann Lee"));
     EXPECT_TRUE(cue->avatarImages.contains("Bob"));
     EXPECT_FALSE(cue->avatarImages.contains("Me"));
+    // A sender without a picture file gets the drawer's picture of the player's look.
+    EXPECT_EQ(drawn, (std::vector<Drawn>{{"AL", Appearance::os18, true}}));
+    ASSERT_TRUE(cue->avatarImages.contains("Ann Lee"));
+    EXPECT_EQ(cue->avatarImages.at("Ann Lee").pixels().pixelColor(20, 20), QColor(Qt::magenta));
     ASSERT_TRUE(cue->toolbarIconImage);
     QStringList panel;
     for (const auto& picture : cue->attachmentImages) panel << picture.name;

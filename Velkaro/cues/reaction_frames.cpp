@@ -110,10 +110,16 @@ void ReactionFrames::preload(bool newerLook, const PictureSource& source) {
     if (isFilled()) return;
     // Loading takes long; it runs unlocked and the first finished filling wins.
     Appearances loaded;
+    // The newer looks' menu frames are stored data, decoded at a fixed scale whatever the screen's.
+    const PictureSource menuSource = !newerLook ? source : [&source](const QString& name) -> std::optional<ui::Image> {
+        const auto picture = source(name);
+        if (!picture || picture->isNull()) return picture;
+        return ui::Image(picture->pixels(), dataAssetScale);
+    };
     for (int dark = 0; dark < 2; ++dark) {
         const int count = newerLook ? newerMenuBeginFrames : olderMenuBeginFrames;
         const auto take = [&](FrameList& into, const QString& name) {
-            const auto picture = source(name);
+            const auto picture = menuSource(name);
             if (picture && !picture->isNull()) into.push_back(*picture);
         };
         for (int frame = 0; frame < count; ++frame) {
@@ -124,7 +130,7 @@ void ReactionFrames::preload(bool newerLook, const PictureSource& source) {
             take(loaded.menuTailEnd[dark], menuTailEndFrameName(dark, frame));
         }
         for (const QString& word : reactionWords()) {
-            const FrameList ends = sequence([&](int f) { return menuEndFrameName(word, newerLook, dark, f); }, source);
+            const FrameList ends = sequence([&](int f) { return menuEndFrameName(word, newerLook, dark, f); }, menuSource);
             const FrameList bubble = sequence([&](int f) { return bubbleFrameName(word, newerLook, dark, f); }, source);
             const FrameList plain = sequence([&](int f) { return plainFrameName(word, newerLook, dark, f); }, source);
             auto& bubbles = loaded.bubbles[dark];

@@ -22,6 +22,9 @@ public:
     // A picture by asset name; none when the app has no such picture.
     using PictureSource = std::function<std::optional<ui::Image>(const QString& name)>;
 
+    // The scale the newer looks' menu frames are decoded at.
+    static constexpr double dataAssetScale = 3;
+
     static const QStringList& reactionWords();
     // The asset names of frame number frame of each sequence.
     static QString bubbleFrameName(const QString& word, bool newerLook, bool dark, int frame);

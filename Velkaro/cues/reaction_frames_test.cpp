@@ -116,5 +116,33 @@ TEST(ReactionFrames, MenuTailsInTheNewerLooksOnly) {
     ReactionFrames::clear();
 }
 
+// The newer looks' menu frames are stored data decoded at scale 3 whatever the source gives; pictures
+// keep the source's scale, as do every frame of the older looks.
+TEST(ReactionFrames, NewerMenuFramesAreDecodedAtScaleThree) {
+    const ReactionFrames::PictureSource atScaleTwo = [](const QString& name) -> std::optional<ui::Image> {
+        if (name.endsWith("_001") || name.endsWith("00001")) return std::nullopt;
+        return ui::Image(twoColourDisc(6), 2);
+    };
+    const struct {
+        bool newerLook;
+        double menuScale;
+    } looks[] = {{true, ReactionFrames::dataAssetScale}, {false, 2}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.newerLook);
+        ReactionFrames::clear();
+        ReactionFrames::preload(look.newerLook, atScaleTwo);
+        ASSERT_FALSE(ReactionFrames::menuBeginFrames(false).empty());
+        EXPECT_EQ(ReactionFrames::menuBeginFrames(false).front().scale(), look.menuScale);
+        const auto menu = ReactionFrames::menuFrames("heart", false);
+        ASSERT_TRUE(menu && !menu->empty());
+        EXPECT_EQ(menu->front().scale(), look.menuScale);
+        EXPECT_EQ(menu->front().pixels().width(), 6) << "the pixels stay as decoded";
+        const auto bubble = ReactionFrames::bubbleFrames("heart", false);
+        ASSERT_TRUE(bubble && !bubble->empty());
+        EXPECT_EQ(bubble->front().scale(), 2);
+    }
+    ReactionFrames::clear();
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -26,6 +26,9 @@ std::shared_ptr<CallPopupOverlay> CallPopupOverlay::make(Appearance look) {
 void DynamicIslandChargingSlot::setMaker(Maker maker) { registered<Maker>() = std::move(maker); }
 std::shared_ptr<ui::View> DynamicIslandChargingSlot::make() { return registered<Maker>() ? registered<Maker>()() : nullptr; }
 
+void ChromaPanelSlot::setMaker(Maker maker) { registered<Maker>() = std::move(maker); }
+std::shared_ptr<ui::ViewController> ChromaPanelSlot::make() { return registered<Maker>() ? registered<Maker>()() : nullptr; }
+
 void LockScreenCharging::setMaker(Maker maker) { registered<Maker>() = std::move(maker); }
 std::shared_ptr<LockScreenCharging> LockScreenCharging::make(Screen screen) {
     return registered<Maker>() ? registered<Maker>()(std::move(screen)) : nullptr;

@@ -12,7 +12,8 @@
 
 namespace ui {
 class View;
-}
+class ViewController;
+}  // namespace ui
 
 namespace velkaro {
 
@@ -96,6 +97,15 @@ public:
     using Maker = std::function<std::shared_ptr<ui::View>()>;
     static void setMaker(Maker maker);
     static std::shared_ptr<ui::View> make();
+};
+
+// The chroma-key panel that Shift with C and H toggles over the root; the chrome registers it. Without
+// one the chord does nothing.
+class ChromaPanelSlot {
+public:
+    using Maker = std::function<std::shared_ptr<ui::ViewController>()>;
+    static void setMaker(Maker maker);
+    static std::shared_ptr<ui::ViewController> make();
 };
 
 // The moment of being plugged in that a lock screen of the newest look plays as it opens: the root's

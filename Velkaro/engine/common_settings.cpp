@@ -4,6 +4,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/model/value_settings.h"
+#include "platform/devices/proximity_sensor.h"
 
 namespace velkaro {
 
@@ -54,6 +55,7 @@ void ScenePlayer::applyCommonSettings(const SettingsByName& settings, const std:
         }
     }
     root->enableProximity = values.useProximity.on();
+    devices::ProximitySensor::shared()->setMonitoringEnabled(root->enableProximity);
     if (own.fakeHomeBarColor) {
         root->fakeHomeBar()->setBackgroundColor(calibratedColor(homeBarColorFor(own.fakeHomeBarColor.text(), own)));
     }

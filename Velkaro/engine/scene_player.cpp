@@ -3,14 +3,18 @@
 #include "Velkaro/cues/color_cues.h"
 #include "Velkaro/cues/delay_cue.h"
 #include "Velkaro/cues/device_family.h"
+#include "Velkaro/cues/device_services.h"
+#include "Velkaro/cues/reaction_frames.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
+#include "Velkaro/engine/microphone_recorder.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/engine/setup_progress.h"
 #include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
+#include "platform/devices/proximity_sensor.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/color_calibration.h"
 
@@ -136,10 +140,15 @@ void ScenePlayer::prepare(const CueList& cues) {
     // Both passes, and every cue showing the same picture, share one decode of each file.
     const DecodedImageCache::Scope decodedOnce;
     auto& main = foundation::DispatchQueue::main();
+    // The reaction frames of the look the last scene played in.
+    ReactionFrames::clear();
     globalCallStartTimer.reset();
     enableTypingAllKeys = false;
     lastAudioInputIndex.reset();
     isRunning = true;
+    if (std::any_of(cues.begin(), cues.end(), [](const auto& cue) { return cue->needsMicrophone(); })) {
+        MicrophoneRecorder::shared();
+    }
     currentCallTime = 0;
     calibrated = false;
     allCues = cues;
@@ -150,12 +159,26 @@ void ScenePlayer::prepare(const CueList& cues) {
     main.sync([this] { makeRootViewController(); });
     enableCalibrate = false;
 
+    // The microphone starts once for the cues that need it, as far as the first that needs screenshots,
+    // so the system asks for it now and not on stage; then it stops again.
     bool needsScreenshots = false;
+    bool warmsMicrophone = false;
     for (const auto& cue : allCues) {
+        if (cue->needsMicrophone()) {
+            warmsMicrophone = true;
+            main.async([] {
+                if (const auto recorder = MicrophoneRecorder::shared()) recorder->start();
+            });
+        }
         if (cue->needsNextScreenCapture()) {
             needsScreenshots = true;
             break;
         }
+    }
+    if (warmsMicrophone) {
+        main.async([] {
+            if (const auto recorder = MicrophoneRecorder::shared(); recorder && recorder->isRunning()) recorder->stop();
+        });
     }
     SetupProgress::postBegin(needsScreenshots ? 4 : 2);
     if (needsScreenshots) {
@@ -274,9 +297,14 @@ void ScenePlayer::endScene() {
     const auto self = shared_from_this();
     const auto root = root_;
     isRunning = false;
+    if (const auto recorder = MicrophoneRecorder::shared()) recorder->stop();
+    if (std::any_of(allCues.begin(), allCues.end(), [](const auto& cue) { return cue->needsCamera(); })) {
+        CameraFrontEnd::shared().stopIfRunning();
+    }
     if (didEndAction) didEndAction();
     if (root) root->resetSceneControllers();
     ScreenBrightness::shared().changedBrightness = false;
+    devices::ProximitySensor::shared()->setMonitoringEnabled(false);
     for (const auto& cue : allCues) {
         cue->clearCaches();
         cue->cancelWaiting();

@@ -1,4 +1,4 @@
-// The root screen's keys, remote key texts, alerts and reset gestures.
+// The root screen's keys and remote key texts, alerts and the overlay layer's touches.
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/overlay_cues.h"
@@ -9,6 +9,7 @@
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/remote_key.h"
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_key_table.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -25,113 +26,11 @@
 
 namespace velkaro {
 
-namespace {
-
-// Remembered across scenes: the target of the brightness keys and when the last one came.
-struct BrightnessKeys {
-    std::optional<double> target;
-    double lastKeyTime = 0;
-};
-BrightnessKeys& brightnessKeys() {
-    static BrightnessKeys keys;
-    return keys;
-}
-
-// A key text as one diagnostic line: control characters escaped and a prefix of its own, so it can
-// never pose as a line of the inline protocol.
-QString keyTextLine(const QString& text) {
-    QString line = QStringLiteral("key: ");
-    for (const QChar character : text) {
-        if (character.unicode() < 0x20 || character.unicode() == 0x7f) {
-            line += QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QChar(u'0'));
-        } else if (character == u'\\') {
-            line += QStringLiteral("\\\\");
-        } else {
-            line += character;
-        }
-    }
-    return line;
-}
-
-}  // namespace
-
 // Keys.
 
 std::vector<ScenePlayerRootViewController::Command> ScenePlayerRootViewController::commands() const {
-    std::weak_ptr<ScenePlayerRootViewController> weak =
-        std::static_pointer_cast<ScenePlayerRootViewController>(std::const_pointer_cast<ViewController>(shared_from_this()));
-    const auto on = [weak](auto method) {
-        return [weak, method](const QString& input) {
-            if (const auto self = weak.lock()) method(*self, input);
-        };
-    };
-    const auto onScreen = [on](void (ScenePlayerViewController::*hook)()) {
-        return on([hook](ScenePlayerRootViewController& self, const QString&) {
-            if (self.current_) (self.current_.get()->*hook)();
-        });
-    };
-    const auto owner = player();
-    std::vector<Command> list;
-    const auto typing = onScreen(&ScenePlayerViewController::handleDownKey);
-    if (owner && owner->enableTypingAllKeys) {
-        const QString characters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789`-=[]\\;',./ ");
-        for (const QChar character : characters) {
-            list.push_back({QString(character), ui::KeyModifierNone, typing});
-            list.push_back({QString(character), ui::KeyModifierShift, typing});
-        }
-    } else {
-        if (owner) {
-            for (const auto& cue : owner->allCues) {
-                const QString& tag = cue->labelTag;
-                if (tag.size() != 1 || tag == QStringLiteral("1")) continue;
-                const unsigned flags = tag.toLower() != tag ? ui::KeyModifierShift : ui::KeyModifierNone;
-                list.push_back({tag, flags, on([](ScenePlayerRootViewController& self, const QString& input) {
-                                    const auto player = self.player();
-                                    if (!player) return;
-                                    for (const auto& candidate : player->allCues) {
-                                        if (candidate->labelTag != input) continue;
-                                        player->goToCue(candidate);
-                                        return;
-                                    }
-                                })});
-            }
-        }
-        const auto next = on([](ScenePlayerRootViewController& self, const QString&) { self.goToNextStep(); });
-        for (const char* input : {"t", "y", "p", "e"}) list.push_back({input, ui::KeyModifierNone, typing});
-        list.push_back({" ", ui::KeyModifierNone, next});
-        list.push_back({"1", ui::KeyModifierNone, on([](ScenePlayerRootViewController& self, const QString&) { self.goToFirstCue(); })});
-        list.push_back({ui::keyInputReturn, ui::KeyModifierNone, on([](ScenePlayerRootViewController& self, const QString&) {
-                            if (self.notificationOverlayViews.empty()) {
-                                if (self.current_) self.current_->handleEnterKey();
-                            } else {
-                                self.hideBanners();
-                            }
-                        })});
-        list.push_back({" ", ui::KeyModifierControl, onScreen(&ScenePlayerViewController::togglePlayback)});
-        list.push_back({"q", ui::KeyModifierControl, on([](ScenePlayerRootViewController& self, const QString&) { self.resetPlayer(); })});
-        const auto brighter = on([](ScenePlayerRootViewController& self, const QString&) { self.stepScreenBrightness(0.025); });
-        list.push_back({"=", ui::KeyModifierNone, brighter});
-        list.push_back({"+", ui::KeyModifierNone, brighter});
-        list.push_back({"-", ui::KeyModifierNone,
-                        on([](ScenePlayerRootViewController& self, const QString&) { self.stepScreenBrightness(-0.025); })});
-        list.push_back({".", ui::KeyModifierNone, onScreen(&ScenePlayerViewController::handlePeriodKey)});
-        const std::pair<const char*, int> channels[] = {{"r", 1}, {"g", 2}, {"b", 4}};
-        for (const auto& [input, mode] : channels) {
-            list.push_back({input, ui::KeyModifierShift, on([mode](ScenePlayerRootViewController& self, const QString&) {
-                                self.selectCalibrationChannel(mode);
-                            })});
-        }
-        list.push_back({"]", ui::KeyModifierNone, on([](ScenePlayerRootViewController& self, const QString&) { self.stepCalibration(1); })});
-        list.push_back({"[", ui::KeyModifierNone, on([](ScenePlayerRootViewController& self, const QString&) { self.stepCalibration(-1); })});
-    }
-    list.push_back({ui::keyInputUpArrow, ui::KeyModifierNone, onScreen(&ScenePlayerViewController::handleUpKey)});
-    list.push_back({ui::keyInputRightArrow, ui::KeyModifierNone,
-                    on([](ScenePlayerRootViewController& self, const QString&) { self.goToNextStep(); })});
-    list.push_back({ui::keyInputLeftArrow, ui::KeyModifierNone, on([](ScenePlayerRootViewController& self, const QString&) {
-                        if (const auto player = self.player()) player->goBack();
-                    })});
-    list.push_back({ui::keyInputDownArrow, ui::KeyModifierNone, typing});
-    return list;
+    return SceneKeyTable::commandsFor(
+        std::static_pointer_cast<ScenePlayerRootViewController>(std::const_pointer_cast<ViewController>(shared_from_this())));
 }
 
 std::vector<std::shared_ptr<ui::KeyCommand>> ScenePlayerRootViewController::keyCommands() const {
@@ -148,7 +47,7 @@ std::vector<std::shared_ptr<ui::KeyCommand>> ScenePlayerRootViewController::keyC
 }
 
 void ScenePlayerRootViewController::handleRemoteKey(const QString& text) {
-    QTextStream(stdout) << keyTextLine(text) << Qt::endl;
+    QTextStream(stdout) << SceneKeyTable::remoteKeyLine(text) << Qt::endl;
     if (text == QStringLiteral("SceneMenu")) {
         resetPlayer();
         return;
@@ -220,20 +119,6 @@ void ScenePlayerRootViewController::stepCalibration(int step) {
     calibrationLabel_->setText(calibrationText());
 }
 
-void ScenePlayerRootViewController::stepScreenBrightness(double step) {
-    auto& keys = brightnessKeys();
-    auto& brightness = ScreenBrightness::shared();
-    const double now = foundation::Clock::shared().now();
-    double base = brightness.screenBrightness;
-    if (keys.target && (now - keys.lastKeyTime < 1.5 || std::abs(*keys.target - brightness.screenBrightness) <= 0.15)) {
-        base = *keys.target;
-    }
-    const double next = std::clamp(base + step, 0.0, 1.0);
-    keys.target = next;
-    keys.lastKeyTime = now;
-    brightness.screenBrightness = next;
-}
-
 void ScenePlayerRootViewController::pressesBegan(const std::vector<ui::Press>& presses, const ui::Event& event) {
     QSet<quint32> fresh;
     for (const auto& press : presses) {
@@ -244,16 +129,48 @@ void ScenePlayerRootViewController::pressesBegan(const std::vector<ui::Press>& p
     constexpr quint32 keyC = 6, keyH = 11, leftShift = 225, rightShift = 229;
     if ((fresh.contains(keyC) || fresh.contains(keyH)) && pressedKeys_.contains(keyC) && pressedKeys_.contains(keyH) &&
         (pressedKeys_.contains(leftShift) || pressedKeys_.contains(rightShift))) {
-        QTextStream(stdout) << "chroma panel: not available in this build\n";
+        toggleChromaPanel();
     }
     ViewController::pressesBegan(presses, event);
 }
 
-void ScenePlayerRootViewController::pressesEnded(const std::vector<ui::Press>& presses, const ui::Event& event) {
+void ScenePlayerRootViewController::releaseKeys(const std::vector<ui::Press>& presses) {
     for (const auto& press : presses) {
         if (press.key) pressedKeys_.remove(quint32(press.key->keyCode));
     }
+}
+
+void ScenePlayerRootViewController::pressesEnded(const std::vector<ui::Press>& presses, const ui::Event& event) {
+    releaseKeys(presses);
     ViewController::pressesEnded(presses, event);
+}
+
+void ScenePlayerRootViewController::pressesCancelled(const std::vector<ui::Press>& presses, const ui::Event& event) {
+    releaseKeys(presses);
+    ViewController::pressesCancelled(presses, event);
+}
+
+void ScenePlayerRootViewController::toggleChromaPanel() {
+    if (const auto shown = std::exchange(chromaMainView_, nullptr)) {
+        shown->willMoveToParent(nullptr);
+        shown->beginAppearanceTransition(false, false);
+        shown->view()->removeFromSuperview();
+        shown->endAppearanceTransition();
+        shown->removeFromParent();
+        return;
+    }
+    auto panel = ChromaPanelSlot::make();
+    if (!panel) return;
+    const auto& root = view();
+    addChild(panel);
+    const auto& panelView = panel->view();
+    panelView->setFrame(root->bounds());
+    panelView->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+    panel->beginAppearanceTransition(true, false);
+    root->addSubview(panelView);
+    panel->endAppearanceTransition();
+    panel->didMoveToParent(shared_from_this());
+    chromaMainView_ = std::move(panel);
 }
 
 // Alerts by dictionary.

@@ -9,7 +9,9 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/setup_progress.h"
 #include "Velkaro/engine/view_calibration.h"
+#include "platform/devices/proximity_sensor.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/notification_center.h"
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/values/device.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/effects/visual_effect_view.h"
@@ -174,70 +177,25 @@ void ScenePlayerRootViewController::viewDidLayoutSubviews() {
 
 // Screens.
 
-namespace {
-
-// A cached screen keeps its lifetime while it leaves and comes back; the root ends it when it drops it.
-void cacheScreen(std::map<QString, std::shared_ptr<ScenePlayerViewController>>& cache, const QString& key,
-                 std::shared_ptr<ScenePlayerViewController> screen) {
-    screen->setLifetimeEndedByOwner(true);
-    const auto [slot, added] = cache.try_emplace(key, screen);
-    if (added) return;
-    if (slot->second && slot->second != screen) slot->second->endLifetime();
-    slot->second = std::move(screen);
-}
-
-void dropScreen(std::map<QString, std::shared_ptr<ScenePlayerViewController>>& cache, const QString& key) {
-    const auto found = cache.find(key);
-    if (found == cache.end()) return;
-    const auto screen = std::move(found->second);
-    cache.erase(found);
-    if (screen) screen->endLifetime();
-}
-
-}  // namespace
-
-void ScenePlayerRootViewController::clearSceneViewControllers() {
-    for (auto* cache : {&screens_, &screens2_}) {
-        const auto dropped = std::exchange(*cache, {});
-        for (const auto& [key, screen] : dropped) screen->endLifetime();
-    }
-}
+void ScenePlayerRootViewController::clearSceneViewControllers() { screens_.clear(); }
 
 void ScenePlayerRootViewController::preloadScenes(const CueList& cues) {
     const auto owner = player();
-    const velkaro::Appearance look = owner ? owner->appearance() : velkaro::Appearance::os16;
-    for (const auto& cue : cues) {
-        const QString key = cue->sceneKey(look);
-        if (!SceneScreenRegistry::isKnownKey(key) && !SceneScreenRegistry::make(key, look)) continue;
-        if (!screens_.contains(key) || !cue->reusesSceneViewController()) {
-            if (auto screen = SceneScreenRegistry::make(key, look)) {
-                cacheScreen(screens_, key, std::move(screen));
-            } else {
-                dropScreen(screens_, key);
-            }
-        }
-        if (cue->needsSecondSceneViewController()) {
-            if (auto second = SceneScreenRegistry::make(key, look)) cacheScreen(screens2_, key, std::move(second));
-        }
-    }
-    SetupProgress::postBegin(qsizetype(screens_.size() + screens2_.size()));
+    screens_.build(cues, owner ? owner->appearance() : velkaro::Appearance::os16);
+    SetupProgress::postBegin(screens_.count());
     const auto self = std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
     const bool screenshots = owner && owner->isPreparing;
-    for (auto* cache : {&screens_, &screens2_}) {
-        for (const auto& [key, screen] : *cache) {
-            SetupProgress::postStep((screenshots ? QStringLiteral("Screen Shot Load View for ") : QStringLiteral("Load View for ")) + key);
-            screen->setRootViewController(self);
-            screen->view()->setFrame(view()->bounds());
-            screen->view()->layoutIfNeeded();
-        }
-    }
+    screens_.forEach([&](const QString& key, const std::shared_ptr<ScenePlayerViewController>& screen) {
+        SetupProgress::postStep((screenshots ? QStringLiteral("Screen Shot Load View for ") : QStringLiteral("Load View for ")) + key);
+        screen->setRootViewController(self);
+        screen->view()->setFrame(view()->bounds());
+        screen->view()->layoutIfNeeded();
+    });
     SetupProgress::postEnd();
 }
 
 void ScenePlayerRootViewController::resetSceneControllers() {
-    for (auto* cache : {&screens_, &screens2_}) {
-        for (const auto& [key, screen] : *cache) screen->resetForNextRun();
-    }
+    screens_.forEach([](const QString&, const std::shared_ptr<ScenePlayerViewController>& screen) { screen->resetForNextRun(); });
 }
 
 void ScenePlayerRootViewController::presentCueScreen(const std::shared_ptr<Cue>& cue, bool animated, Action completion) {
@@ -247,17 +205,17 @@ void ScenePlayerRootViewController::presentCueScreen(const std::shared_ptr<Cue>&
 void ScenePlayerRootViewController::presentCueScreen(const std::shared_ptr<Cue>& cue, const SettingsByName& settings,
                                                      bool animated, Action completion) {
     const auto owner = player();
-    const auto found = screens_.find(cue->sceneKey(owner ? owner->appearance() : velkaro::Appearance::os16));
+    const auto screen = screens_.screen(cue->sceneKey(owner ? owner->appearance() : velkaro::Appearance::os16));
     std::weak_ptr<ViewController> weak = weak_from_this();
     auto unhide = [weak, completion = std::move(completion)] {
         if (completion) completion();
         if (const auto self = weak.lock()) self->view()->setHidden(false);
     };
-    if (found == screens_.end()) {
+    if (!screen) {
         unhide();
         return;
     }
-    presentScene(found->second, settings, cue, animated, std::move(unhide));
+    presentScene(screen, settings, cue, animated, std::move(unhide));
 }
 
 void ScenePlayerRootViewController::presentScene(const std::shared_ptr<ScenePlayerViewController>& screen,
@@ -273,12 +231,18 @@ void ScenePlayerRootViewController::presentScene(const std::shared_ptr<ScenePlay
     bool endOutgoing = true;
     if (animate && outgoing == incoming && cue) {
         const QString key = cue->sceneKey(owner->appearance());
-        if (const auto second = screens2_.find(key); second != screens2_.end()) {
-            incoming = second->second == outgoing ? screens_[key] : second->second;
+        if (const auto second = screens_.secondScreen(key)) {
+            incoming = second == outgoing ? screens_.screen(key) : second;
             endOutgoing = false;
         }
     }
     if (endOutgoing && outgoing) outgoing->endSceneBeforeNext(outgoing == incoming, incoming);
+    if (outgoing) {
+        ui::SharedElementTransition::setIdentifier(
+            *outgoing->view(), incoming->usePreviousScreenTransition ? ui::previousScreenIdentifier : QString());
+    }
+    ui::SharedElementTransition::setIdentifier(
+        *incoming->view(), outgoing && outgoing->useNextScreenTransition ? ui::nextScreenIdentifier : QString());
     std::weak_ptr<ViewController> weak = weak_from_this();
     incoming->setupSceneWithCompletion(settings, cue, [weak, incoming, cue, animate, completion] {
         if (const auto self = std::static_pointer_cast<ScenePlayerRootViewController>(weak.lock())) {
@@ -640,7 +604,31 @@ void ScenePlayerRootViewController::applyTrackedOrientation() {
 }
 
 void ScenePlayerRootViewController::updateProximityState(bool covered) {
-    if (const auto root = viewIfLoaded()) root->setAlpha(covered ? 0 : 1);
+    const auto root = viewIfLoaded();
+    if (!root) return;
+    root->setAlpha(covered ? 0 : 1);
+    root->layer()->removeAllAnimations();
+}
+
+void ScenePlayerRootViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    auto& center = foundation::NotificationCenter::defaultCenter();
+    center.removeObserver(std::exchange(proximityObserver_, {}));
+    std::weak_ptr<ScenePlayerRootViewController> weak =
+        std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
+    // Bound to this root's lifetime rather than removed by its destructor: the shared player's root may
+    // outlive the centre at exit.
+    proximityObserver_ = center.addObserver(devices::ProximitySensor::stateDidChangeNotification, lifetime(),
+                                            [weak](const foundation::Notification&) {
+                                                if (const auto root = weak.lock()) {
+                                                    root->updateProximityState(devices::ProximitySensor::shared()->proximityState());
+                                                }
+                                            });
+}
+
+void ScenePlayerRootViewController::viewWillDisappear(bool animated) {
+    ViewController::viewWillDisappear(animated);
+    foundation::NotificationCenter::defaultCenter().removeObserver(std::exchange(proximityObserver_, {}));
 }
 
 }  // namespace velkaro

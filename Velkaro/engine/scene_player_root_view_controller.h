@@ -4,10 +4,13 @@
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/dynamic_island_controller.h"
 #include "Velkaro/engine/reset_gestures.h"
+#include "Velkaro/engine/scene_key_table.h"
+#include "Velkaro/engine/scene_screen_cache.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/status_bar_host.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/notification_center.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/key_command.h"
 #include "platform/ui/controllers/view_controller.h"
@@ -42,12 +45,7 @@ class TapThroughView;
 // the chrome around it, the keys and the reset gestures.
 class ScenePlayerRootViewController : public ui::ViewController, public CueStage, public ScreenHost {
 public:
-    // A key binding of the command table.
-    struct Command {
-        QString input;
-        unsigned flags = 0;
-        std::function<void(const QString& input)> action;
-    };
+    using Command = SceneKeyTable::Command;
 
     static std::shared_ptr<ScenePlayerRootViewController> create(std::weak_ptr<ScenePlayer> player);
     explicit ScenePlayerRootViewController(std::weak_ptr<ScenePlayer> player);
@@ -59,8 +57,8 @@ public:
     void preloadScenes(const CueList& cues);
     void clearSceneViewControllers();
     void resetSceneControllers();
-    const std::map<QString, std::shared_ptr<ScenePlayerViewController>>& sceneViewControllers() const { return screens_; }
-    const std::map<QString, std::shared_ptr<ScenePlayerViewController>>& sceneViewControllers2() const { return screens2_; }
+    const SceneScreenCache::Screens& sceneViewControllers() const { return screens_.screens(); }
+    const SceneScreenCache::Screens& sceneViewControllers2() const { return screens_.secondScreens(); }
     std::shared_ptr<ScenePlayerViewController> currentViewController() const { return current_; }
     void presentScene(const std::shared_ptr<ScenePlayerViewController>& screen, const SettingsByName& settings,
                       const std::shared_ptr<Cue>& cue, bool animated, std::function<void()> completion);
@@ -80,11 +78,14 @@ public:
     void goToFirstCue();
     void stepCalibration(int step);
     void selectCalibrationChannel(int mode);
-    void stepScreenBrightness(double step);
     int calibrationMode() const { return calibrationMode_; }
     QString calibrationText() const;
     void pressesBegan(const std::vector<ui::Press>& presses, const ui::Event& event) override;
     void pressesEnded(const std::vector<ui::Press>& presses, const ui::Event& event) override;
+    void pressesCancelled(const std::vector<ui::Press>& presses, const ui::Event& event) override;
+    // Shows the chroma-key panel over everything, or takes it away.
+    void toggleChromaPanel();
+    const std::shared_ptr<ui::ViewController>& chromaMainView() const { return chromaMainView_; }
 
     // Banners: the older ones slide away without completing their cues; only the newest, ending by
     // itself, runs its end closure.
@@ -186,6 +187,9 @@ public:
     void statusValuesDidChange() override;
 
     void viewDidLoad() override;
+    // While on show, covering the proximity sensor blanks the whole root, chrome included.
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
     bool canBecomeFirstResponder() const override { return true; }
     bool navigationInTransition() const;
@@ -194,19 +198,21 @@ private:
     void finishPresentScene(const std::shared_ptr<ScenePlayerViewController>& incoming, const std::shared_ptr<Cue>& cue,
                             bool animate, const std::function<void()>& completion);
     void hideBanners();
+    void releaseKeys(const std::vector<ui::Press>& presses);
     void dismissOverlayImage();
     void bringChromeToFront();
     bool passesUnderOverlay(ui::Point point);
     void applyTrackedOrientation();
     void setWallpaper(QImage& image, QImage& blurred, const QImage& value);
 
-    // The player's common settings write the bar's state in the steps of one set-up.
+    // The player's common settings write the bar's state in the steps of one set-up; the key table
+    // reaches the current screen and the banners.
     friend class ScenePlayer;
+    friend class SceneKeyTable;
 
     std::weak_ptr<ScenePlayer> player_;
     StatusBarState statusBarState_;
-    std::map<QString, std::shared_ptr<ScenePlayerViewController>> screens_;
-    std::map<QString, std::shared_ptr<ScenePlayerViewController>> screens2_;
+    SceneScreenCache screens_;
     std::shared_ptr<ScenePlayerViewController> current_;
     std::shared_ptr<ui::NavigationController> navigation_;
 
@@ -232,6 +238,8 @@ private:
     ui::DeviceOrientation currentOrientation_ = ui::DeviceOrientation::Portrait;
     int calibrationMode_ = 0;
     QSet<quint32> pressedKeys_;
+    std::shared_ptr<ui::ViewController> chromaMainView_;
+    foundation::ObserverToken proximityObserver_;
 
     foundation::TimerPtr hideHomeBarTimer_;
 };

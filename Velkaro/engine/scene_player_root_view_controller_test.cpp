@@ -2,11 +2,14 @@
 
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "platform/devices/proximity_sensor.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controllers/alert_controller.h"
+#include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event.h"
 #include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/host_input.h"
 #include "platform/ui/views/touch_injector.h"
 #include "platform/ui/views/window.h"
 #include "testsupport/temp_folder.h"
@@ -309,6 +312,141 @@ private:
     std::shared_ptr<ui::View> view_ = ui::make<ui::View>();
 };
 
+// Each screen asks for the shared element it wants: the incoming one for the outgoing screen, the
+// outgoing one for the incoming screen. What it asked for is gone once it no longer asks.
+TEST(ScenePlayerRootViewControllerTest, ScreensNameThePreviousAndNextScreenForTheirTransition) {
+    SceneScreenRegistry::registerScreen("Email", [](Appearance) { return ui::make<CountingScreen>(); });
+    SceneScreenRegistry::registerScreen("ScrollingImage", [](Appearance) { return ui::make<CountingScreen>(); });
+    PreparedScene scene({makeCue("Email", "A"), makeCue("ScrollingImage", "B"), makeCue("Email", "C"), makeCue("ScrollingImage", "D")});
+    const auto email = scene.root->sceneViewControllers().at("Email");
+    const auto image = scene.root->sceneViewControllers().at("ScrollingImage");
+    const auto identifier = [](const std::shared_ptr<ScenePlayerViewController>& screen) {
+        return ui::SharedElementTransition::identifier(*screen->view());
+    };
+    email->useNextScreenTransition = true;
+    image->usePreviousScreenTransition = true;
+    scene.start();
+    EXPECT_EQ(identifier(email), QString()) << "no screen came before the first";
+    scene.root->goToNextStep();
+    scene.pump(1);
+    ASSERT_EQ(scene.current(), "B");
+    EXPECT_EQ(identifier(email), ui::previousScreenIdentifier);
+    EXPECT_EQ(identifier(image), ui::nextScreenIdentifier);
+
+    email->useNextScreenTransition = false;
+    image->usePreviousScreenTransition = false;
+    scene.root->goToNextStep();
+    scene.pump(1);
+    scene.root->goToNextStep();
+    scene.pump(1);
+    ASSERT_EQ(scene.current(), "D");
+    EXPECT_EQ(identifier(email), QString());
+    EXPECT_EQ(identifier(image), QString());
+}
+
+// A chroma-key panel that counts how often it came on show.
+class CountingPanel : public ui::ViewController {
+public:
+    void viewWillAppear(bool animated) override {
+        ui::ViewController::viewWillAppear(animated);
+        ++appearances;
+    }
+    int appearances = 0;
+};
+
+ui::KeyInput keyInput(int key, bool pressed) {
+    ui::KeyInput input;
+    input.key = key;
+    input.pressed = pressed;
+    return input;
+}
+
+// Shift, C and H held together toggle the panel over the whole root; a press the system cancels is no
+// longer held, so it cannot complete the chord later.
+TEST(ScenePlayerRootViewControllerTest, ShiftCAndHToggleTheChromaPanelAndCancelledKeysAreReleased) {
+    std::vector<std::shared_ptr<CountingPanel>> made;
+    ChromaPanelSlot::setMaker([&made] {
+        made.push_back(ui::make<CountingPanel>());
+        return made.back();
+    });
+    PreparedScene scene(CueList{makeCue("Instructions", "A")});
+    auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
+    scene.root->showAsRoot(window);
+    scene.root->becomeFirstResponder();
+    const auto dispatcher = ui::EventDispatcher::create(window);
+    scene.start();
+    const auto press = [&](std::initializer_list<int> keys, bool pressed) {
+        for (const int key : keys) dispatcher->handleKey(keyInput(key, pressed));
+    };
+
+    press({Qt::Key_Shift, Qt::Key_C}, true);
+    EXPECT_FALSE(scene.root->chromaMainView()) << "H is not held yet";
+    press({Qt::Key_H}, true);
+    ASSERT_EQ(made.size(), 1u);
+    const auto panel = made.front();
+    EXPECT_EQ(scene.root->chromaMainView(), panel);
+    EXPECT_EQ(panel->view()->superview(), scene.root->view());
+    EXPECT_EQ(panel->view()->frame(), scene.root->view()->bounds());
+    EXPECT_EQ(panel->parent(), scene.root);
+    EXPECT_EQ(panel->appearances, 1);
+
+    press({Qt::Key_H}, false);
+    press({Qt::Key_H}, true);
+    EXPECT_FALSE(scene.root->chromaMainView()) << "the chord again takes it away";
+    EXPECT_FALSE(panel->view()->superview());
+    EXPECT_FALSE(panel->parent());
+
+    // Focus goes elsewhere while all three are held: the system cancels them, and H alone does nothing.
+    std::vector<ui::Press> held;
+    for (const int key : {Qt::Key_Shift, Qt::Key_C, Qt::Key_H}) {
+        held.push_back({ui::PressPhase::Cancelled, 0, ui::Key{ui::hidUsageForKeyInput(keyInput(key, true))}});
+    }
+    ui::Event cancel(ui::Event::Type::Presses, 0);
+    cancel.setPresses(held);
+    scene.root->pressesCancelled(held, cancel);
+    press({Qt::Key_H}, true);
+    EXPECT_FALSE(scene.root->chromaMainView());
+    EXPECT_EQ(made.size(), 1u);
+    ChromaPanelSlot::setMaker(nullptr);
+}
+
+// "Use proximity" switches the sensor at set-up and on show; the root blanks while the sensor is
+// covered; the next screen without the setting, and the scene's end, switch it off.
+TEST(ScenePlayerRootViewControllerTest, UseProximityBlanksTheRootWhileTheSensorIsCovered) {
+    const auto sensor = std::make_shared<devices::FakeProximitySensor>();
+    const devices::ScopedProximitySensor scoped(sensor);
+    SceneScreenRegistry::registerScreen("Email", [](Appearance) { return ui::make<CountingScreen>(); });
+    SceneScreenRegistry::registerScreen("ScrollingImage", [](Appearance) { return ui::make<CountingScreen>(); });
+    PreparedScene scene({makeCue("Email", "A", {setting("Use proximity", toggle(true))}), makeCue("ScrollingImage", "B")});
+    auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
+    scene.root->showAsRoot(window);
+    sensor->clearSwitches();
+    scene.start();
+    ASSERT_EQ(scene.current(), "A");
+    EXPECT_TRUE(scene.root->enableProximity);
+    EXPECT_TRUE(sensor->isMonitoringEnabled());
+    sensor->setCovered(true);
+    EXPECT_EQ(scene.root->view()->alpha(), 0);
+    sensor->setCovered(false);
+    EXPECT_EQ(scene.root->view()->alpha(), 1);
+    sensor->setCovered(true);
+
+    scene.root->goToNextStep();
+    scene.pump(1);
+    ASSERT_EQ(scene.current(), "B");
+    EXPECT_FALSE(scene.root->enableProximity);
+    EXPECT_FALSE(sensor->isMonitoringEnabled());
+    EXPECT_EQ(scene.root->view()->alpha(), 1) << "monitoring off uncovers";
+    EXPECT_EQ(sensor->switches().front(), true);
+
+    scene.root->beginAppearanceTransition(false, false);
+    scene.root->endAppearanceTransition();
+    sensor->setMonitoringEnabled(true);
+    EXPECT_EQ(scene.root->view()->alpha(), 1) << "a root off show no longer listens";
+    scene.player->endScene();
+    EXPECT_FALSE(sensor->isMonitoringEnabled());
+}
+
 // The pop-up cue lays the look's pop-up over the screen on show, with its flags, and finishing the
 // pop-up's call moves the scene on; the same screen following takes it away.
 TEST(ScenePlayerRootViewControllerTest, CallPopupLiesOverTheScreenOnShow) {
@@ -337,6 +475,9 @@ TEST(ScenePlayerRootViewControllerTest, CallPopupLiesOverTheScreenOnShow) {
     EXPECT_GT(popup->configuredWith, 0u);
     EXPECT_EQ(popup->shows, 1);
     EXPECT_EQ(popup->view()->superview().get(), screen->view().get());
+    // Its background is the element the call screen grows out of.
+    EXPECT_TRUE(ui::SharedElementTransition::isEnabled(*screen));
+    EXPECT_EQ(ui::SharedElementTransition::identifier(*popup->view()), ui::callBackgroundIdentifier);
 
     // The pop-up's call ends: the scene moves on to the next screen, which is the same one.
     ASSERT_TRUE(popup->didEndAction);

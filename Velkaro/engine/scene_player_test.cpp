@@ -1,6 +1,9 @@
 #include "Velkaro/engine/engine_test_support.h"
 
+#include "Velkaro/cues/device_services.h"
+#include "Velkaro/cues/reaction_frames.h"
 #include "Velkaro/cues/screen_off_cue.h"
+#include "Velkaro/engine/microphone_recorder.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/setup_progress.h"
 #include "platform/foundation/notification_center.h"
@@ -228,6 +231,13 @@ TEST(ScenePlayerTest, ScreenshotPassTakesOwnScreensAndPresentsReusedOnes) {
     EXPECT_EQ(scene.current(), "A");
 }
 
+// The conversation shows a picture of itself while its live screen comes up.
+TEST(ScenePlayerTest, AMessagesCueKeepsAScreenshotOfItsOwnScreen) {
+    PreparedScene scene({makeCue("Sleep", "A"), makeCue("Messages", "M")});
+    EXPECT_TRUE(scene.player->allCues[0]->screenshot.isNull());
+    EXPECT_FALSE(scene.player->allCues[1]->screenshot.isNull());
+}
+
 // The status bar comes from above through its maker; the root holds it in its slot and keeps it told.
 TEST(ScenePlayerTest, StatusBarSlotTakesTheRegisteredBar) {
     struct Bar : StatusBarHost {
@@ -254,6 +264,111 @@ TEST(ScenePlayerTest, StatusBarSlotTakesTheRegisteredBar) {
     EXPECT_EQ(made->time, "9:41 AM");
     EXPECT_EQ(scene.player->shortTime(), "9:41");
     EXPECT_GT(made->updates, 2);
+}
+
+class FakeRecorder : public MicrophoneRecorder {
+public:
+    bool isRunning() const override { return running; }
+    void start() override {
+        ++starts;
+        running = true;
+    }
+    void stop() override {
+        ++stops;
+        running = false;
+    }
+    bool running = false;
+    int starts = 0, stops = 0;
+};
+
+class FakeCamera : public CameraFrontEnd {
+public:
+    bool isRunning() const override { return running; }
+    void start(bool) override { running = true; }
+    void stop(bool synchronously) override {
+        stops.push_back(synchronously);
+        running = false;
+    }
+    std::optional<CameraPosition> currentCameraPosition() const override { return std::nullopt; }
+    void switchCamera() override {}
+    bool running = false;
+    std::vector<bool> stops;
+};
+
+// Installs the fakes for one test; made counts how often the recorder was asked for.
+struct Capture {
+    Capture() {
+        MicrophoneRecorder::setProvider([this] {
+            ++made;
+            return recorder;
+        });
+        CameraFrontEnd::setShared(camera);
+    }
+    ~Capture() {
+        MicrophoneRecorder::setProvider(nullptr);
+        CameraFrontEnd::setShared(nullptr);
+    }
+    std::shared_ptr<FakeRecorder> recorder = std::make_shared<FakeRecorder>();
+    std::shared_ptr<FakeCamera> camera = std::make_shared<FakeCamera>();
+    int made = 0;
+};
+
+TEST(ScenePlayerTest, PreparationWarmsTheMicrophoneOnceAndTheSceneEndStopsIt) {
+    Capture capture;
+    PreparedScene scene({makeCue("Sleep", "A"), makeCue("Progress", "P"), makeCue("Sleep", "B")});
+    scene.pump();
+    EXPECT_GT(capture.made, 0);
+    EXPECT_EQ(capture.recorder->starts, 1);
+    EXPECT_EQ(capture.recorder->stops, 1);
+    EXPECT_FALSE(capture.recorder->running) << "preparation never leaves the microphone on";
+    scene.start();
+    capture.recorder->start();
+    scene.root->resetPlayer();
+    EXPECT_FALSE(capture.recorder->running);
+}
+
+TEST(ScenePlayerTest, ASceneWithoutMicrophoneCuesNeitherMakesNorStartsTheRecorder) {
+    Capture capture;
+    PreparedScene scene({makeCue("Sleep", "A"), makeCue("Sleep", "B")});
+    scene.pump();
+    EXPECT_EQ(capture.made, 0);
+    EXPECT_EQ(capture.recorder->starts, 0);
+}
+
+// The scene's end stops a running camera only when one of its cues uses it; a screen's end stops it
+// unless the same screen shows the next cue.
+TEST(ScenePlayerTest, TheCameraStopsWithTheSceneThatUsesItAndWithTheScreenThatLeaves) {
+    const struct {
+        const char* tag;
+        std::vector<bool> stops;
+    } scenes[] = {{"VideoRecord", {false}}, {"Sleep", {}}};
+    for (const auto& c : scenes) {
+        SCOPED_TRACE(c.tag);
+        Capture capture;
+        PreparedScene scene({makeCue(c.tag, "A")});
+        capture.camera->start(true);
+        scene.player->endScene();
+        EXPECT_EQ(capture.camera->stops, c.stops);
+    }
+
+    Capture capture;
+    const auto screen = ui::make<ScenePlayerViewController>();
+    capture.camera->start(true);
+    screen->endScene(true);
+    EXPECT_TRUE(capture.camera->running);
+    screen->endScene(false);
+    EXPECT_FALSE(capture.camera->running);
+    EXPECT_EQ(capture.camera->stops, std::vector<bool>{false});
+    screen->endScene(false);
+    EXPECT_EQ(capture.camera->stops.size(), 1u) << "a stopped camera is not stopped again";
+}
+
+TEST(ScenePlayerTest, PreparationEmptiesTheReactionFramesOfTheLookBefore) {
+    ReactionFrames::preload(false, [](const QString&) -> std::optional<ui::Image> { return ui::Image(QImage(2, 2, QImage::Format_ARGB32)); });
+    ASSERT_EQ(ReactionFrames::menuBeginFrames(false).size(), 90u);
+    PreparedScene scene({makeCue("Sleep", "A")});
+    EXPECT_FALSE(ReactionFrames::isFilled());
+    EXPECT_TRUE(ReactionFrames::menuBeginFrames(false).empty());
 }
 
 }  // namespace

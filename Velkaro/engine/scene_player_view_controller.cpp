@@ -1,6 +1,7 @@
 #include "Velkaro/engine/scene_player_view_controller.h"
 
 #include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/cues/device_services.h"
 #include "Velkaro/cues/incoming_call_popup_cue.h"
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/screen_settings.h"
@@ -10,10 +11,12 @@
 #include "Velkaro/engine/view_calibration.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
+#include "platform/devices/proximity_sensor.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/controls/image_view.h"
+#include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/effects/visual_effect_view.h"
 
 #include <QFileInfo>
@@ -146,6 +149,8 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
     }
     useCacheImage = setupCue && setupCue->keepsOwnScreenshot();
     if (root && !ignoreOrientation) root->setRotation(enableRotation, forceOrientation);
+    // The end of the step before switched the sensor off, and the same screen does not appear again.
+    if (usingSameCueInRow) devices::ProximitySensor::shared()->setMonitoringEnabled(host()->isProximityEnabled());
     if (!owner->isPreparing && root) root->setStatusBarAnimationDisabled(false);
 }
 
@@ -154,13 +159,17 @@ void ScenePlayerViewController::endSceneBeforeNext(bool sameScreen, const std::s
 }
 
 void ScenePlayerViewController::endScene(bool sameScreenFollows) {
+    devices::ProximitySensor::shared()->setMonitoringEnabled(false);
     isRunning = false;
     // Whatever the step scheduled dies with it, the vibration too.
     endStep();
     usingSameCueInRow = sameScreenFollows;
     if (sameScreenFollows) {
         removeCallOverlay();
-    } else if (const auto popup = std::exchange(callOverlayView_, nullptr)) {
+        return;
+    }
+    CameraFrontEnd::shared().stopIfRunning();
+    if (const auto popup = std::exchange(callOverlayView_, nullptr)) {
         popup->stopTimers();
         popup->view()->removeFromSuperview();
     }
@@ -171,11 +180,14 @@ void ScenePlayerViewController::installCallOverlay(const SettingsByName& setting
     auto popup = CallPopupOverlay::make(owner ? owner->appearance() : velkaro::Appearance::os16);
     if (!popup) return;
     if (callOverlayView_) callOverlayView_->view()->removeFromSuperview();
+    // The pop-up's background morphs into the call screen that follows it.
+    ui::SharedElementTransition::setEnabled(*this, true);
     callOverlayView_ = popup;
     std::weak_ptr<ScenePlayerRootViewController> weakRoot = rootViewController();
     popup->didEndAction = [weakRoot] {
         if (const auto root = weakRoot.lock()) root->runNextStep();
     };
+    ui::SharedElementTransition::setIdentifier(*popup->view(), ui::callBackgroundIdentifier);
     view()->addSubview(popup->view());
     popup->attachToSuperview();
     view()->layoutIfNeeded();
@@ -278,6 +290,7 @@ void ScenePlayerViewController::viewWillAppear(bool animated) {
     }
     didSetupStatusBar = false;
     isAppeared = true;
+    devices::ProximitySensor::shared()->setMonitoringEnabled(host()->isProximityEnabled());
     hideTextsForTextlessScene(*view(), *owner);
     if (useCacheImage && !owner->isPreparing && !owner->isPreloading && cue && !cue->screenshot.isNull()) {
         cacheImageOverlayView_->setImage(ui::Image(cue->screenshot));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/engine/microphone_recorder.h"
 #include "platform/media/audio_input.h"
 
 #include <QAudioFormat>
@@ -14,7 +15,7 @@ namespace velkaro {
 
 // Keeps the microphone running while a scene wants it and hands its samples, per channel in
 // blocks of 1,024 frames, to an optional callback.
-class AudioRecorder {
+class AudioRecorder : public MicrophoneRecorder {
 public:
     static constexpr std::uint32_t tapFrames = 1024;
     using MicCallback = std::function<void(const float* const* channels, std::uint32_t frames)>;
@@ -24,7 +25,7 @@ public:
     explicit AudioRecorder(std::shared_ptr<media::AudioInput> input);
 
     bool isPrepared() const { return isPrepared_; }
-    bool isRunning() const { return isRunning_; }
+    bool isRunning() const override { return isRunning_; }
     // Kept for callers; the recorder does not apply it.
     float volume = 1.0f;
 
@@ -33,8 +34,8 @@ public:
     void setMicCallback(MicCallback callback);
 
     // Nothing when already running or without an input; a failing start is printed, not reported.
-    void start();
-    void stop();
+    void start() override;
+    void stop() override;
 
 private:
     void tap(const float* interleaved, std::size_t frames);

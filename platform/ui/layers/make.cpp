@@ -17,12 +17,13 @@ Buildable::~Buildable() { --liveObjects; }
 
 long Buildable::liveCount() { return liveObjects.load(); }
 
+// Not Q_ASSERT: a half-built view misbehaves the same in a release build, so it stops there too.
 void Buildable::assertSetUpComplete() const {
-    Q_ASSERT_X(baseSetUpRan_, "ui::make", "a setUp() override did not call its base's setUp()");
+    if (!baseSetUpRan_) qFatal("ui::make: a setUp() override did not call its base's setUp()");
 }
 
 void Buildable::assertMade() const {
-    Q_ASSERT_X(made_, "ui::make", "made without ui::make, so its setUp() never ran");
+    if (!made_) qFatal("ui::make: made without ui::make, so its setUp() never ran");
 }
 
 }  // namespace ui
