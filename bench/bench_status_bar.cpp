@@ -18,7 +18,7 @@ namespace {
 constexpr double targetSeconds = 0.001;
 
 template <typename BeforeFrame>
-void measureFrames(benchmark::State& state, StatusBarLook look, BeforeFrame beforeFrame) {
+void measureFrames(benchmark::State& state, Appearance look, BeforeFrame beforeFrame) {
     foundation::ScopedVirtualClock clock;
     StatusBarPreview preview(sampleStatusBarDevice(QStringLiteral("island")), ui::Color(0.11, 0.2, 0.36));
     StatusBarValues values;
@@ -42,17 +42,17 @@ void measureFrames(benchmark::State& state, StatusBarLook look, BeforeFrame befo
 }
 
 void BM_StatusBarFrame(benchmark::State& state) {
-    measureFrames(state, static_cast<StatusBarLook>(state.range(0)), [](StatusBarPreview&, int) {});
+    measureFrames(state, static_cast<Appearance>(state.range(0)), [](StatusBarPreview&, int) {});
 }
 BENCHMARK(BM_StatusBarFrame)
-    ->Arg(static_cast<int>(StatusBarLook::os16))
-    ->Arg(static_cast<int>(StatusBarLook::os27))
+    ->Arg(static_cast<int>(Appearance::os16))
+    ->Arg(static_cast<int>(Appearance::os27))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // The same screen with the bar hidden: what the solid colour alone costs at this size.
 void BM_SolidColourFrameWithoutBar(benchmark::State& state) {
-    measureFrames(state, StatusBarLook::os27, [](StatusBarPreview& preview, int) {
+    measureFrames(state, Appearance::os27, [](StatusBarPreview& preview, int) {
         preview.bar()->setHidden(true);
         preview.cutout()->setHidden(true);
     });
@@ -64,7 +64,7 @@ void BM_StatusBarBandOnly(benchmark::State& state) {
     foundation::ScopedVirtualClock clock;
     StatusBarPreview preview(sampleStatusBarDevice(QStringLiteral("island")), ui::Color(0.11, 0.2, 0.36));
     StatusBarValues values;
-    values.look = StatusBarLook::os27;
+    values.look = Appearance::os27;
     preview.apply(values);
     QImage band = preview.bar()->snapshot(3);
     double total = 0;
@@ -83,7 +83,7 @@ void BM_StatusBarBandOnly(benchmark::State& state) {
 BENCHMARK(BM_StatusBarBandOnly)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_StatusBarFrameAfterTimeChange(benchmark::State& state) {
-    measureFrames(state, StatusBarLook::os27, [](StatusBarPreview& preview, int index) {
+    measureFrames(state, Appearance::os27, [](StatusBarPreview& preview, int index) {
         preview.bar()->timeLabel->setText(QStringLiteral("9:%1").arg(index % 60, 2, 10, QLatin1Char('0')));
         preview.bar()->updateLockIcon();
     });

@@ -44,3 +44,23 @@ function(vk_fuzz_target name)
     set_tests_properties(${ARG_TEST}.ReplaysSeedCorpus PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()
+
+# vk_screen_family(FAMILY [DEPS targets...] [TEST_DEPS targets...])
+# The screens of Velkaro/scenes/FAMILY as the library velkaro_scenes_FAMILY: it links the layers every
+# screen stands on (never another family: the layering check refuses that), compiles the family's
+# resources/ folder in under :/velkaro/scenes/FAMILY, and is linked into the app.
+function(vk_screen_family family)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  set(name velkaro_scenes_${family})
+  vk_library(${name}
+             DEPS velkaro_scene_kit velkaro_chrome velkaro_keyboard_typing velkaro_keyboard velkaro_keyboard_emoji
+                  velkaro_uikit velkaro_engine velkaro_cues velkaro_model platform_ui platform_foundation Qt6::Gui
+                  ${ARG_DEPS}
+             TEST_DEPS ${ARG_TEST_DEPS})
+  file(GLOB_RECURSE family_resources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/*)
+  if(family_resources)
+    qt_add_resources(${name} "${name}_resources" PREFIX "/velkaro/scenes/${family}"
+                     BASE ${CMAKE_CURRENT_SOURCE_DIR}/resources FILES ${family_resources})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VELKARO_SCREEN_FAMILIES ${name})
+endfunction()

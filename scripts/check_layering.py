@@ -5,7 +5,8 @@ Reads the map that CMake writes at configure time (one line per target: name, ty
 folder, sources, direct links). A file may include its own target's headers and those of the
 targets its target links, directly or through them; anything else is reported. A test fixture kept
 beside a library (a header with "test" in its name) may also use what that library's tests link. Links that form a
-cycle are reported too, since they would let any include through.
+cycle are reported too, since they would let any include through. A screen family (a folder under
+Velkaro/scenes other than the scene kit) never links another family, directly or through others.
 """
 import os
 import re
@@ -13,6 +14,8 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 CODE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc')
+FAMILIES_FOLDER = os.path.join('Velkaro', 'scenes')
+SCENE_KIT_FOLDER = 'kit'
 
 
 def read_map(path):
@@ -28,7 +31,8 @@ def read_map(path):
                 full = os.path.normpath(source if os.path.isabs(source) else os.path.join(folder, source))
                 if full.endswith(CODE_SUFFIXES) and os.path.isfile(full):
                     files.append(full)
-            targets[name] = {'kind': kind, 'files': files, 'links': [l for l in links.split(';') if l]}
+            targets[name] = {'kind': kind, 'folder': os.path.normpath(folder), 'files': files,
+                             'links': [l for l in links.split(';') if l]}
     for target in targets.values():
         target['links'] = [l for l in target['links'] if l in targets]
     return targets
@@ -78,6 +82,29 @@ def owners(targets):
     return owner
 
 
+def family_of(target, source_root):
+    """The screen family a target belongs to (its folder under Velkaro/scenes), or None."""
+    relative = os.path.relpath(target['folder'], source_root)
+    parts = relative.split(os.sep)
+    families = FAMILIES_FOLDER.split(os.sep)
+    if parts[:len(families)] != families or len(parts) <= len(families) or parts[len(families)] == SCENE_KIT_FOLDER:
+        return None
+    return parts[len(families)]
+
+
+def family_links(targets, closure, source_root):
+    problems = []
+    for name in sorted(targets):
+        family = family_of(targets[name], source_root)
+        if family is None:
+            continue
+        for linked in sorted(closure[name]):
+            other = family_of(targets[linked], source_root)
+            if other is not None and other != family and targets[linked]['kind'] != 'EXECUTABLE':
+                problems.append(f'family {family}: {name} links {linked} of family {other}')
+    return problems
+
+
 def resolve(include, including_file, roots):
     for base in [os.path.dirname(including_file)] + roots:
         candidate = os.path.normpath(os.path.join(base, include))
@@ -92,6 +119,7 @@ def check(map_path, source_root):
     closure = reachable(targets)
     owner = owners(targets)
     source_root = os.path.abspath(source_root)
+    problems += family_links(targets, closure, source_root)
     roots = [source_root]
     checked = 0
     for path, target in sorted(owner.items()):

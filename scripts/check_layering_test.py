@@ -72,6 +72,33 @@ class LayeringCheckTest(unittest.TestCase):
         problems, _, _, _ = self.build(files, targets)
         self.assertEqual(problems, ['lib/plain.h:2: includes "support/temp.h" of support, which lib does not link'])
 
+    def test_a_screen_family_links_the_scene_kit_but_never_another_family(self):
+        files = {
+            'Velkaro/scenes/kit/kit.h': '#pragma once\n',
+            'Velkaro/scenes/calls/call.h': '#pragma once\n#include "Velkaro/scenes/kit/kit.h"\n',
+            'Velkaro/scenes/chat/chat.h': '#pragma once\n#include "Velkaro/scenes/calls/call.h"\n',
+            'Velkaro/scenes/mail/mail.h': '#pragma once\n',
+            'Velkaro/scenes/mail/mail_test.cpp': '#include "Velkaro/scenes/mail/mail.h"\n',
+            'Velkaro/widgets/w.h': '#pragma once\n#include "Velkaro/scenes/calls/call.h"\n',
+            'Velkaro/app/app.cpp': '#include "Velkaro/scenes/calls/call.h"\n#include "Velkaro/scenes/mail/mail.h"\n',
+        }
+        targets = {
+            'kit': ('STATIC_LIBRARY', 'Velkaro/scenes/kit', ['kit.h'], []),
+            'calls': ('STATIC_LIBRARY', 'Velkaro/scenes/calls', ['call.h'], ['kit']),
+            'chat': ('STATIC_LIBRARY', 'Velkaro/scenes/chat', ['chat.h'], ['calls']),
+            # Mail reaches calls only through a library outside the families.
+            'widgets': ('STATIC_LIBRARY', 'Velkaro/widgets', ['w.h'], ['calls']),
+            'mail': ('STATIC_LIBRARY', 'Velkaro/scenes/mail', ['mail.h'], ['kit', 'widgets']),
+            'mail_tests': ('EXECUTABLE', 'Velkaro/scenes/mail', ['mail_test.cpp'], ['mail']),
+            'app': ('EXECUTABLE', 'Velkaro/app', ['app.cpp'], ['calls', 'mail', 'chat']),
+        }
+        problems, _, _, _ = self.build(files, targets)
+        self.assertEqual(problems, [
+            'family chat: chat links calls of family calls',
+            'family mail: mail links calls of family calls',
+            'family mail: mail_tests links calls of family calls',
+        ])
+
     def test_link_cycles_are_reported(self):
         files = {'x/x.h': '#pragma once\n', 'y/y.h': '#pragma once\n#include "x/x.h"\n'}
         targets = {

@@ -14,13 +14,13 @@ using namespace velkaro;
 namespace {
 
 struct LookName {
-    StatusBarLook look;
+    Appearance look;
     const char* name;
 };
 
 constexpr LookName looks[] = {
-    {StatusBarLook::os12, "os12"}, {StatusBarLook::os15, "os15"}, {StatusBarLook::os16, "os16"},
-    {StatusBarLook::os17, "os17"}, {StatusBarLook::os26, "os26"}, {StatusBarLook::os27, "os27"},
+    {Appearance::os12, "os12"}, {Appearance::os15, "os15"}, {Appearance::os16, "os16"},
+    {Appearance::os17, "os17"}, {Appearance::os26, "os26"}, {Appearance::os27, "os27"},
 };
 
 constexpr double bandHeight = 60;

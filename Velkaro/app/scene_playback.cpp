@@ -10,6 +10,7 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/main_loop_pump.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/controllers/navigation_controller.h"
@@ -63,13 +64,6 @@ std::shared_ptr<ui::Window> showRoot(const std::shared_ptr<ScenePlayerRootViewCo
     return window;
 }
 
-void pumpEvents(foundation::ScopedVirtualClock& clock, double seconds) {
-    QCoreApplication::processEvents();
-    clock.advance(seconds);
-    clock.clock().runPending();
-    QCoreApplication::processEvents();
-}
-
 // A scene played headless on the virtual clock: the root in a window, the cues that ran, and one
 // picture per cue run plus one per key pressed on a screen's behalf.
 class HeadlessRun {
@@ -85,7 +79,7 @@ public:
 
     std::vector<std::shared_ptr<Cue>> runs;
 
-    void pump(double seconds) { pumpEvents(clock_, seconds); }
+    void pump(double seconds) { foundation::pumpMainLoop(clock_.clock(), seconds); }
 
     // Until the transitions are over, and at least long enough for the screen to come up.
     void settle() {
@@ -173,7 +167,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     // One pass through the scene: a jump back would replay it until the step limit.
     player->jumpOnlyOnce = true;
     player->jumpedCues.clear();
-    prepareScene(*player, loaded->playable.cues, [&clock] { pumpEvents(clock, 0.02); });
+    prepareScene(*player, loaded->playable.cues, [&clock] { foundation::pumpMainLoop(clock.clock(), 0.02); });
     bool ended = false;
     const auto root = player->rootViewControllerWithEndAction([&ended] { ended = true; });
     if (!root) return std::unexpected(QStringLiteral("the scene has no root screen"));

@@ -4,13 +4,13 @@
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/main_loop_pump.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/window.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -66,12 +66,7 @@ void ShotStage::show(const std::shared_ptr<ui::ViewController>& screen) {
 void ShotStage::pump(double seconds) {
     // In small steps, so animations and delayed work run as they would.
     constexpr double step = 0.05;
-    for (double passed = 0; passed < seconds; passed += step) {
-        QCoreApplication::processEvents();
-        clock_.advance(step);
-        clock_.runPending();
-    }
-    QCoreApplication::processEvents();
+    foundation::pumpMainLoop(clock_, seconds, step);
     window_->layoutIfNeeded();
 }
 

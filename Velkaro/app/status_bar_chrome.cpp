@@ -41,12 +41,9 @@ StatusBarDotMode dotOf(StatusBarState::Dot dot) {
     return StatusBarDotMode::none;
 }
 
-// Both enumerations list the looks in the same order.
-StatusBarLook lookOf(Appearance look) { return static_cast<StatusBarLook>(appearanceOrder(look)); }
-
 StatusBarPlayer barPlayerOf(const ScenePlayer& player) {
     StatusBarPlayer values;
-    values.appearance = lookOf(player.appearance());
+    values.appearance = player.appearance();
     values.wifiLevel = player.wifiLevel();
     values.isPreparing = player.isPreparing;
     std::weak_ptr<const ScenePlayer> weak = player.weak_from_this();
@@ -111,7 +108,7 @@ void ChromeStatusBarHost::update(const StatusBarState& state, const ScenePlayer&
     const StatusValues& values = player.statusValues;
     bar.disableAnimation = state.disableAnimation;
     bar.player = barPlayerOf(player);
-    const StatusBarLook look = bar.player->appearance;
+    const Appearance look = bar.player->appearance;
     if (builtLook_ != look) bar.rebuildForAppearance();
     if (!builtLook_) bar.buildViews(islandAnchor_);
     builtLook_ = look;

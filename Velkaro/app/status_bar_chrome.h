@@ -30,7 +30,7 @@ private:
     std::shared_ptr<ui::View> container_;
     std::shared_ptr<ui::View> islandAnchor_;
     std::shared_ptr<ScenePlayerStatusBarView> bar_;
-    std::optional<StatusBarLook> builtLook_;
+    std::optional<Appearance> builtLook_;
 };
 
 }  // namespace velkaro

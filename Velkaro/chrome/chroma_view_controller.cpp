@@ -2,7 +2,7 @@
 
 #include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/chrome/slider_parent_view.h"
-#include "Velkaro/chrome/view_pinning.h"
+#include "Velkaro/uikit/view_constraints.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/library_portrait_hold.h"
 #include "platform/foundation/preferences.h"

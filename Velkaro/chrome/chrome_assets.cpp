@@ -1,5 +1,6 @@
 #include "Velkaro/chrome/chrome_assets.h"
 
+#include "Velkaro/engine/player_assets.h"
 #include "platform/ui/images/asset_catalog.h"
 
 namespace velkaro {
@@ -21,7 +22,9 @@ ui::Image ChromeAssets::image(const QString& name, double scale) {
     if (name.isEmpty()) return {};
     ui::TraitCollection traits;
     traits.displayScale = scale > 0 ? scale : 3;
-    return catalog().image(name, traits);
+    ui::Image picture = catalog().image(name, traits);
+    if (picture.isNull()) PlayerAssets::recordUnresolved(name);
+    return picture;
 }
 
 bool ChromeAssets::contains(const QString& name) { return catalog().contains(name); }

@@ -7,7 +7,8 @@
 namespace velkaro {
 
 // The pictures of the banners, pop-ups and island charging (drawn by tools/make_chrome_assets) from the
-// program's resources. A name without a picture gives an empty image.
+// program's resources. A name without a picture gives an empty image and is counted among the
+// player's unresolved pictures.
 class ChromeAssets {
 public:
     static inline const QString folder = QStringLiteral(":/velkaro/chrome/overlays");

@@ -6,7 +6,6 @@
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/scene_player.h"
-#include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/uikit/circle_image_view.h"
@@ -19,21 +18,15 @@
 
 namespace velkaro {
 
-namespace {
-
-void playVibration() {
-    if (const auto& vibrate = ScenePlayerViewController::vibrate()) vibrate();
-}
-
-}  // namespace
-
-ScenePlayerCallPopupOverlayBaseView::ScenePlayerCallPopupOverlayBaseView(std::weak_ptr<ScenePlayer> player)
+ScenePlayerCallPopupOverlayBaseView::ScenePlayerCallPopupOverlayBaseView(std::weak_ptr<ScenePlayer> player, Appearance look)
     : timeLabel(ui::make<ui::Label>()),
       senderLabel(ui::make<ui::Label>()),
       iconImageView(ui::make<CircleImageView>()),
       volumeButton(ui::make<CircleImageView>()),
       callButton(ui::make<CircleImageView>()),
-      player_{std::move(player)} {}
+      player_{std::move(player)},
+      look_(look),
+      style_(CallPopupStyle::forLook(look, {})) {}
 
 QString ScenePlayerCallPopupOverlayBaseView::formattedTime(qint64 seconds) {
     return timeFormat.arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
@@ -60,6 +53,7 @@ void ScenePlayerCallPopupOverlayBaseView::layoutParent() {
 
 void ScenePlayerCallPopupOverlayBaseView::configure(const std::shared_ptr<Cue>& cue, const OverlaySettings& settings) {
     cue_ = cue;
+    style_ = CallPopupStyle::forLook(look_, settings);
     const auto owner = player_.get();
     // The global call clock.
     const IncomingCallPopupCue::Settings popup = IncomingCallPopupCue::settingsTable().read(settings);
@@ -81,16 +75,15 @@ void ScenePlayerCallPopupOverlayBaseView::configure(const std::shared_ptr<Cue>& 
     devices::ProximitySensor::shared()->setMonitoringEnabled(screenSettingsTable().read(settings).useProximity.on());
 
     const QString callerName = call.callerName.text();
-    if (call.vibrate) startVibration(call.vibrate.text());
+    if (call.vibrate) vibration_.start(call.vibrate.text(), lifetime_.token());
 
-    const LookFonts look = fonts(settings);
     const auto calibratedColor = [&owner](const ui::Color& colour) { return owner ? owner->calibratedColor(colour, 1) : colour; };
     senderLabel->setText(callerName);
-    senderLabel->setFont(look.name);
+    senderLabel->setFont(style_.nameFont());
     senderLabel->setTextColor(calibratedColor(ui::Color::whiteColor()));
     if (call.callSource) {
         timeLabel->setText(call.callSource.text());
-        timeLabel->setFont(look.source);
+        timeLabel->setFont(style_.sourceFont());
         timeLabel->setTextColor(calibratedColor(ui::Color::white(2.0 / 3)));
     }
 
@@ -98,7 +91,7 @@ void ScenePlayerCallPopupOverlayBaseView::configure(const std::shared_ptr<Cue>& 
     setButtonImage(volumeButton, video ? QStringLiteral("icon_incoming_popup_hung_facetime") : QStringLiteral("icon_incoming_popup_hung"));
     setButtonImage(callButton, video ? QStringLiteral("icon_incoming_popup_call_video") : QStringLiteral("icon_incoming_popup_call"));
 
-    ui::Image picture = fallbackPicture(callerName);
+    ui::Image picture = style_.initialsWithoutPicture ? player_.initialsPicture(callerName) : ui::Image();
     if (const auto bubble = call.bubbleProfilePic.as<ImageFileSetting>()) {
         if (const QImage image = bubble->loadImage(); !image.isNull()) picture = ui::Image(image);
     }
@@ -108,7 +101,7 @@ void ScenePlayerCallPopupOverlayBaseView::configure(const std::shared_ptr<Cue>& 
     ui::SharedElementTransition::setIdentifier(*senderLabel, QStringLiteral("CallSenderLabel"));
     ui::SharedElementTransition::setIdentifier(*timeLabel, QStringLiteral("CallTimeLabel"));
     ui::SharedElementTransition::setIdentifier(*iconImageView, QStringLiteral("ProfileImageView"));
-    ui::SharedElementTransition::setIdentifier(*callButton, identifiesCallButton() ? QStringLiteral("CallButton") : QString());
+    ui::SharedElementTransition::setIdentifier(*callButton, style_.callButtonIsShared ? QStringLiteral("CallButton") : QString());
     auto fading = ui::SharedElementModifiers::fade();
     fading.translation = ui::SharedElementModifiers::Translation{};
     ui::SharedElementTransition::setModifiers(*volumeButton, fading);
@@ -129,20 +122,7 @@ void ScenePlayerCallPopupOverlayBaseView::setButtonImage(const std::shared_ptr<C
     button->setImage(player_.calibrated(ChromeAssets::image(assetName)));
 }
 
-void ScenePlayerCallPopupOverlayBaseView::startVibration(const QString& mode) {
-    // The call data offers "Continuously"; "Continuous" is the pop-up's own word for the same.
-    const bool continuous = mode == QLatin1String("Continuous") || mode == QLatin1String("Continuously");
-    if (mode != QLatin1String("Once") && !continuous) return;
-    playVibration();
-    if (!continuous) return;
-    stopVibration();
-    vibrationCheckTimer = foundation::Clock::shared().schedule(1.0, playVibration, lifetime_.token(), 1.0);
-}
-
-void ScenePlayerCallPopupOverlayBaseView::stopVibration() {
-    if (vibrationCheckTimer) vibrationCheckTimer->invalidate();
-    vibrationCheckTimer.reset();
-}
+void ScenePlayerCallPopupOverlayBaseView::stopVibration() { vibration_.stop(); }
 
 void ScenePlayerCallPopupOverlayBaseView::startCallTimer() {
     const auto owner = player_.get();
@@ -199,8 +179,10 @@ void ScenePlayerCallPopupOverlayBaseView::endCall() {
 }
 
 std::shared_ptr<ScenePlayerCallPopupOverlayBaseView> makeCallPopupOverlay(Appearance look, std::weak_ptr<ScenePlayer> player) {
-    if (LookTests{look}.os17AndLater()) return ui::make<ScenePlayerCallPopupOverlayViewOS17>(std::move(player));
-    return ui::make<ScenePlayerCallPopupOverlayView>(std::move(player));
+    if (CallPopupStyle::forLook(look, {}).body == CallPopupStyle::Body::island) {
+        return ui::make<ScenePlayerCallPopupOverlayViewOS17>(std::move(player), look);
+    }
+    return ui::make<ScenePlayerCallPopupOverlayView>(std::move(player), look);
 }
 
 }  // namespace velkaro

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Velkaro/chrome/call_popup_style.h"
 #include "Velkaro/chrome/chrome_player.h"
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/incoming_call_popup_cue.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/chrome_overlays.h"
+#include "Velkaro/engine/vibration.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
@@ -26,13 +28,14 @@ namespace velkaro {
 
 class CircleImageView;
 
-// What both looks of the incoming-call pop-up share: placement, the call settings, the call timer and
-// the global call clock, vibration, the contact picture, and how a call ends.
+// What both bodies of the incoming-call pop-up share: placement, the call settings, the call timer and
+// the global call clock, vibration, the contact picture, and how a call ends. What the looks differ
+// in as values is the style; the body draws its own view tree with it.
 class ScenePlayerCallPopupOverlayBaseView : public ui::View, public CallPopupOverlay {
 public:
     static inline const QString timeFormat = QStringLiteral("%1:%2");
 
-    explicit ScenePlayerCallPopupOverlayBaseView(std::weak_ptr<ScenePlayer> player);
+    ScenePlayerCallPopupOverlayBaseView(std::weak_ptr<ScenePlayer> player, Appearance look);
 
     // CallPopupOverlay.
     std::shared_ptr<ui::View> view() override { return shared_from_this(); }
@@ -60,24 +63,18 @@ public:
     double autoHideTime = 3.0;
     qint64 currentTime = 0;
     ui::LayoutConstraintPtr topSpaceConstraint, leftSpaceConstraint, rightSpaceConstraint, imageHeightConstraint;
-    foundation::TimerPtr timeTimer, vibrationCheckTimer, hideTimer;
+    foundation::TimerPtr timeTimer, hideTimer;
     const std::shared_ptr<ui::Label> timeLabel;
     const std::shared_ptr<ui::Label> senderLabel;
     const std::shared_ptr<CircleImageView> iconImageView;
     const std::shared_ptr<CircleImageView> volumeButton;
     const std::shared_ptr<CircleImageView> callButton;
 
+    const CallPopupStyle& style() const { return style_; }
+
 protected:
-    struct LookFonts {
-        ui::Font name;
-        ui::Font source;
-    };
-    // The look's own part of configure, run between the global clock and the common steps.
+    // The body's own part of configure, run between the global clock and the common steps.
     virtual void prepareForCall(const std::shared_ptr<Cue>& cue, const OverlaySettings& settings) = 0;
-    virtual LookFonts fonts(const OverlaySettings& settings) const = 0;
-    // The picture shown when "BubbleProfilePic" gives none (none or the caller's initials).
-    virtual ui::Image fallbackPicture(const QString& callerName) const = 0;
-    virtual bool identifiesCallButton() const = 0;
     // Starts the call inside the pop-up: the timer and the look's in-call buttons.
     virtual void receiveCall() = 0;
     // After an end that moved the scene on.
@@ -91,11 +88,13 @@ protected:
     foundation::Lifetime lifetime_;
 
 private:
-    void startVibration(const QString& mode);
+    const Appearance look_;
+    CallPopupStyle style_;
+    Vibration vibration_;
     std::weak_ptr<Cue> cue_;
 };
 
-// Both looks, by the player's look: the island pop-up from os17, the dark slide-down one before.
+// The body the look's style picks: the island pop-up from os17, the dark slide-down card before.
 std::shared_ptr<ScenePlayerCallPopupOverlayBaseView> makeCallPopupOverlay(Appearance look, std::weak_ptr<ScenePlayer> player);
 
 }  // namespace velkaro

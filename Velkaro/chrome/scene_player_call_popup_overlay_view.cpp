@@ -70,10 +70,6 @@ void ScenePlayerCallPopupOverlayView::prepareForCall(const std::shared_ptr<Cue>&
     if (const auto stay = IncomingCallPopupCue::settingsTable().read(settings).timeToStay) autoHideTime = stay.number();
 }
 
-ScenePlayerCallPopupOverlayBaseView::LookFonts ScenePlayerCallPopupOverlayView::fonts(const OverlaySettings&) const {
-    return {ui::Font::systemFont(24, ui::FontWeight::Semibold), ui::Font::systemFont(14, ui::FontWeight::Light)};
-}
-
 void ScenePlayerCallPopupOverlayView::show() {
     if (isVisible || !topSpaceConstraint) return;
     isVisible = true;
@@ -154,7 +150,7 @@ void ScenePlayerCallPopupOverlayView::receiveCall() {
     ui::View::transition(shared_from_this(), 0.1, ui::AnimationOptionTransitionCrossDissolve, [weak] {
         const auto self = weak.lock();
         if (!self) return;
-        self->setButtonImage(self->volumeButton, QStringLiteral("icon_incoming_popup_volume"));
+        self->setButtonImage(self->volumeButton, self->style().inCallVolumePicture);
         self->setButtonImage(self->callButton, QStringLiteral("icon_incoming_popup_hung"));
     });
     isReceived = true;

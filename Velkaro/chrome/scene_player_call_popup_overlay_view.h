@@ -25,9 +25,6 @@ public:
 
 protected:
     void prepareForCall(const std::shared_ptr<Cue>& cue, const OverlaySettings& settings) override;
-    LookFonts fonts(const OverlaySettings& settings) const override;
-    ui::Image fallbackPicture(const QString& callerName) const override { return {}; }
-    bool identifiesCallButton() const override { return true; }
     void receiveCall() override;
 
 private:

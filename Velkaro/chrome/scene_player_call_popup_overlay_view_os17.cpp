@@ -121,18 +121,6 @@ void ScenePlayerCallPopupOverlayViewOS17::prepareForCall(const std::shared_ptr<C
     if (const auto stay = IncomingCallPopupCue::settingsTable().read(settings).timeToStay) autoHideTime = stay.number();
 }
 
-ScenePlayerCallPopupOverlayBaseView::LookFonts ScenePlayerCallPopupOverlayViewOS17::fonts(const OverlaySettings& settings) const {
-    // Sizes are scaled from the authoring values; a missing one is the phone's own size.
-    const CallGroup::Settings call = CallGroup::groupTable().read(settings);
-    const double nameSize = call.nameFontSize ? call.nameFontSize.number() / 34 * 16 : 16;
-    const double sourceSize = call.sourceFontSize ? call.sourceFontSize.number() / 19 + 14 : 14;
-    return {ui::Font::systemFont(nameSize, ui::FontWeight::Semibold), ui::Font::systemFont(sourceSize)};
-}
-
-ui::Image ScenePlayerCallPopupOverlayViewOS17::fallbackPicture(const QString& callerName) const {
-    return player_.initialsPicture(callerName);
-}
-
 void ScenePlayerCallPopupOverlayViewOS17::show() {
     if (isVisible || !topSpaceConstraint) return;
     isVisible = true;
@@ -229,7 +217,7 @@ void ScenePlayerCallPopupOverlayViewOS17::didTap(ui::Point point) {
 
 void ScenePlayerCallPopupOverlayViewOS17::callButtonTapped() {
     didHideAction = nullptr;
-    if (player_.tests().os26AndLater() && advanceOnAnswer && !isReceived) {
+    if (style().answerEndsCall && advanceOnAnswer && !isReceived) {
         endCall();
         return;
     }
@@ -251,7 +239,7 @@ void ScenePlayerCallPopupOverlayViewOS17::receiveCall() {
     ui::View::transition(shared_from_this(), 0.1, ui::AnimationOptionTransitionCrossDissolve, [weak] {
         const auto self = weak.lock();
         if (!self) return;
-        self->setButtonImage(self->volumeButton, QStringLiteral("icon_incoming_popup_volume_off_os17"));
+        self->setButtonImage(self->volumeButton, self->style().inCallVolumePicture);
         self->setButtonImage(self->callButton, QStringLiteral("icon_incoming_popup_hung"));
     });
     isReceived = true;

@@ -34,9 +34,6 @@ public:
 
 protected:
     void prepareForCall(const std::shared_ptr<Cue>& cue, const OverlaySettings& settings) override;
-    LookFonts fonts(const OverlaySettings& settings) const override;
-    ui::Image fallbackPicture(const QString& callerName) const override;
-    bool identifiesCallButton() const override { return !player_.tests().os26AndLater(); }
     void receiveCall() override;
     void callEndedMovingOn() override;
 

@@ -2,10 +2,9 @@
 
 #include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
-#include "Velkaro/chrome/view_pinning.h"
+#include "Velkaro/uikit/view_constraints.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/scene_player.h"
-#include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/dispatch.h"
@@ -32,11 +31,6 @@ namespace velkaro {
 namespace {
 
 using LC = ui::LayoutConstraint;
-
-ui::LayoutConstraintPtr at(ui::LayoutConstraintPtr constraint, float priority) {
-    constraint->setPriority(priority);
-    return constraint;
-}
 
 // Each backslash-n pair of a setting's text is a line break.
 QString withLineBreaks(QString text) { return text.replace(QStringLiteral("\\n"), QStringLiteral("\n")); }
@@ -92,25 +86,9 @@ const QString grabberBlack = QStringLiteral("notification_overlay_grabber_black_
 }  // namespace
 
 ScenePlayerNotificationOverlayView::ScenePlayerNotificationOverlayView(std::weak_ptr<ScenePlayer> player)
-    : attachmentView(ui::make<ui::ImageView>()),
-      iconImageView(ui::make<ui::ImageView>()),
-      iconSubImageView(ui::make<ui::ImageView>()),
-      timeLabel(ui::make<ui::Label>()),
-      titleLabel(ui::make<ui::Label>()),
-      senderLabel(ui::make<ui::Label>()),
-      contentLabel(ui::make<ui::Label>()),
-      blurEffectView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light))),
-      titleAreaView(ui::make<ui::View>()),
-      contentAreaView(ui::make<ui::View>()),
-      timeAreaView(ui::make<ui::View>()),
-      whiteArea(ui::make<ui::View>()),
-      player_{std::move(player)} {}
+    : player_{std::move(player)} {}
 
 void ScenePlayerNotificationOverlayView::setUp() { ui::View::setUp(); }
-
-ScenePlayerNotificationOverlayView::LookGroup ScenePlayerNotificationOverlayView::group() const {
-    return player_.tests().os15AndLater() ? LookGroup::card : LookGroup::classic;
-}
 
 void ScenePlayerNotificationOverlayView::show(const OverlaySettings& settings) {
     setupViews();
@@ -145,156 +123,9 @@ void ScenePlayerNotificationOverlayView::setupViews() {
     addGestureRecognizer(panGesture_);
     addGestureRecognizer(tapGesture_);
 
-    addSubview(blurEffectView);
-    blurEffectView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto own = ui::anchors(self), blur = ui::anchors(blurEffectView);
-    LC::activate({blur.left.constraintEqualTo(own.left, 8), blur.right.constraintEqualTo(own.right, -8),
-                  blur.top.constraintEqualTo(own.top), blur.bottom.constraintEqualTo(own.bottom)});
-    const auto& content = blurEffectView->contentView();
-    content->addSubview(whiteArea);
-    content->setBackgroundColor(ui::Color::white(1, 0.5));
-    whiteArea->setBackgroundColor(ui::Color::white(1, 0.2));
-    pinLeftRightTopToSuperview(whiteArea);
-    LC::activate({ui::anchors(whiteArea).height.constraintEqualToConstant(40)});
-    blurEffectView->setClipsToBounds(true);
-
-    const LookTests tests = player_.tests();
-    if (tests.os27AndLater() && !player_.isDarkMode()) setupPlate();
-    if (group() == LookGroup::classic) setupClassicViews();
-    else setupCardViews();
-}
-
-void ScenePlayerNotificationOverlayView::setupPlate() {
-    const ui::Image plate = ChromeAssets::image(QStringLiteral("notification_overlay_plate_os27"));
-    plateView = ui::make<ui::ImageView>();
-    if (!plate.isNull()) plateView->setImage(plate.resizable({24, 28, 34, 28}, ui::ImageResizingMode::Tile));
-    insertSubviewAbove(plateView, blurEffectView);
-    plateView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto image = ui::anchors(plateView), blur = ui::anchors(blurEffectView);
-    LC::activate({image.left.constraintEqualTo(blur.left, -4), image.right.constraintEqualTo(blur.right, 4),
-                  image.top.constraintEqualTo(blur.top, -1), image.bottom.constraintEqualTo(blur.bottom, 11)});
-}
-
-void ScenePlayerNotificationOverlayView::setupClassicViews() {
-    const auto self = shared_from_this();
-    for (const auto& view : {titleAreaView, contentAreaView, std::static_pointer_cast<ui::View>(attachmentView)}) {
-        addSubview(view);
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    }
-    blurEffectView->layer()->setCornerRadius(12);
-    blurEffectView->setCornerConfiguration(ui::CornerConfiguration::fixed(12));
-    attachmentView->setContentMode(ui::ContentMode::ScaleAspectFit);
-    attachmentView->setBackgroundColor(ui::Color::clear());
-    attachmentView->setClipsToBounds(true);
-    attachmentView->layer()->setCornerRadius(4);
-
-    const auto own = ui::anchors(self), title = ui::anchors(titleAreaView), area = ui::anchors(contentAreaView),
-               attachment = ui::anchors(attachmentView);
-    attachmentWidthConstraint = attachment.width.constraintEqualToConstant(0);
-    attachmentHeightConstraint = attachment.height.constraintEqualToConstant(0);
-    LC::activate({
-        title.height.constraintEqualTo(ui::anchors(whiteArea).height), title.left.constraintEqualTo(own.left, 8),
-        title.right.constraintEqualTo(own.right, -8), title.top.constraintEqualTo(own.top, 8),
-        attachment.right.constraintEqualTo(own.right, -20), attachment.centerY.constraintEqualTo(area.centerY),
-        attachmentWidthConstraint, attachmentHeightConstraint,
-        area.left.constraintEqualTo(own.left, 8), area.right.constraintEqualTo(attachment.left, 4),
-        area.bottom.constraintEqualTo(own.bottom), area.top.constraintEqualTo(title.bottom),
-    });
-    for (const auto& view : {std::static_pointer_cast<ui::View>(iconImageView), std::static_pointer_cast<ui::View>(timeLabel),
-                             std::static_pointer_cast<ui::View>(titleLabel)}) {
-        titleAreaView->addSubview(view);
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    }
-    for (const auto& label : {senderLabel, contentLabel}) {
-        contentAreaView->addSubview(label);
-        label->setTranslatesAutoresizingMaskIntoConstraints(false);
-        label->setNumberOfLines(0);
-        label->setLineBreakMode(ui::LineBreakMode::ByWordWrapping);
-    }
-    titleLabel->setNumberOfLines(0);
-    const auto icon = ui::anchors(iconImageView), titleText = ui::anchors(titleLabel), time = ui::anchors(timeLabel),
-               sender = ui::anchors(senderLabel), message = ui::anchors(contentLabel);
-    LC::activate({
-        icon.centerY.constraintEqualTo(title.centerY), icon.left.constraintEqualTo(title.left, 8),
-        icon.width.constraintEqualToConstant(28), icon.height.constraintEqualToConstant(28),
-        titleText.centerY.constraintEqualTo(title.centerY), titleText.left.constraintEqualTo(icon.right, 10),
-        time.centerY.constraintEqualTo(title.centerY), time.right.constraintEqualTo(title.right, -8),
-        sender.top.constraintEqualTo(area.top), sender.left.constraintEqualTo(area.left, 12),
-        sender.right.constraintEqualTo(area.right),
-        message.left.constraintEqualTo(area.left, 12), message.right.constraintEqualTo(area.right),
-        message.top.constraintEqualTo(sender.bottom), message.bottom.constraintEqualTo(area.bottom, -8),
-    });
-}
-
-void ScenePlayerNotificationOverlayView::setupCardViews() {
-    const auto self = shared_from_this();
-    const LookTests tests = player_.tests();
-    addSubview(contentAreaView);
-    contentAreaView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    blurEffectView->layer()->setCornerRadius(24);
-    blurEffectView->setCornerConfiguration(ui::CornerConfiguration::fixed(24));
-    attachmentView->setContentMode(ui::ContentMode::ScaleAspectFit);
-    attachmentView->setClipsToBounds(true);
-    attachmentView->layer()->setCornerRadius(4);
-    iconImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
-
-    const auto textStack = ui::make<ui::View>();
-    contentAreaView->addSubview(iconImageView);
-    textStack->addSubview(senderLabel);
-    textStack->addSubview(contentLabel);
-    contentAreaView->addSubview(textStack);
-    timeAreaView->addSubview(timeLabel);
-    timeAreaView->addSubview(attachmentView);
-    addSubview(timeAreaView);
-    for (const auto& view : {std::static_pointer_cast<ui::View>(iconImageView), textStack, timeAreaView,
-                             std::static_pointer_cast<ui::View>(attachmentView)}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    }
-    const double inset = tests.os26AndLater() ? 12 : 6;
-    const auto own = ui::anchors(self), area = ui::anchors(contentAreaView), timeArea = ui::anchors(timeAreaView),
-               attachment = ui::anchors(attachmentView), blur = ui::anchors(blurEffectView);
-    // The yellow shows behind a picture that does not fill its box.
-    attachmentView->setBackgroundColor(ui::Color(1, 0.8, 0));
-    attachmentHeightConstraint = attachment.height.constraintEqualToConstant(32);
-    attachmentWidthConstraint = attachment.width.constraintEqualToConstant(32);
-    LC::activate({
-        area.left.constraintEqualTo(own.left, 8), area.right.constraintEqualTo(timeArea.left, 4),
-        area.top.constraintEqualTo(own.top, inset), area.bottom.constraintEqualTo(own.bottom, -inset),
-        timeArea.top.constraintEqualTo(own.top, 15), timeArea.centerY.constraintEqualTo(own.centerY),
-        timeArea.right.constraintEqualTo(own.right, -26),
-    });
-    pinLeftRightTopToSuperview(timeLabel);
-    // The time column is as wide as its text; the message takes the rest.
-    ui::setContentHuggingPriority(*timeLabel, 760, ui::LayoutAxis::Horizontal);
-    ui::setContentCompressionResistancePriority(*timeLabel, 1000, ui::LayoutAxis::Horizontal);
-    LC::activate({
-        ui::anchors(timeLabel).bottom.constraintLessThanOrEqualTo(attachment.top, -4),
-        attachment.bottom.constraintEqualTo(timeArea.bottom), attachment.right.constraintEqualTo(timeArea.right),
-        attachment.left.constraintGreaterThanOrEqualTo(timeArea.left), attachmentHeightConstraint, attachmentWidthConstraint,
-    });
-    contentAreaView->addSubview(iconSubImageView);
-    iconSubImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto icon = ui::anchors(iconImageView), stack = ui::anchors(textStack), badge = ui::anchors(iconSubImageView);
-    LC::activate({
-        icon.centerY.constraintEqualTo(stack.centerY), icon.left.constraintEqualTo(area.left, 14),
-        // Required, not preferred: the text stack's labels, not the icon, take the spare width.
-        at(icon.top.constraintEqualTo(blur.top, 14), 500), icon.height.constraintEqualToConstant(38),
-        icon.width.constraintEqualToConstant(38),
-        badge.centerY.constraintEqualTo(icon.bottom, -6), badge.centerX.constraintEqualTo(icon.right, -6),
-        badge.width.constraintEqualToConstant(16), badge.height.constraintEqualToConstant(16),
-        stack.top.constraintGreaterThanOrEqualTo(area.top), stack.bottom.constraintLessThanOrEqualTo(area.bottom),
-        stack.left.constraintEqualTo(icon.right, 10), stack.right.constraintEqualTo(area.right),
-        stack.centerY.constraintEqualTo(blur.centerY),
-    });
-    iconImageView->layer()->setCornerRadius(tests.os16AndLater() ? 4 : 20);
-    iconImageView->setClipsToBounds(true);
-    pinLeftRightTopToSuperview(senderLabel);
-    pinLeftRightBottomToSuperview(contentLabel);
-    LC::activate({ui::anchors(senderLabel).bottom.constraintEqualTo(ui::anchors(contentLabel).top, -2)});
-    for (const auto& label : {senderLabel, contentLabel}) {
-        label->setNumberOfLines(0);
-        label->setLineBreakMode(ui::LineBreakMode::ByWordWrapping);
-    }
+    card = ui::make<NotificationCardView>(player_, NotificationCardStyle::forLook(player_.look(), player_.isDarkMode()));
+    addSubview(card);
+    pinEdgesToSuperview(card);
 }
 
 bool ScenePlayerNotificationOverlayView::isLandscape() const {
@@ -317,84 +148,61 @@ void ScenePlayerNotificationOverlayView::attachToSuperview() {
     rightSpaceConstraint = edges.right;
 }
 
-ui::Image ScenePlayerNotificationOverlayView::iconFor(const NotificationSettings& settings, const QString& sender) {
+void ScenePlayerNotificationOverlayView::chooseIcon(const NotificationSettings& settings, NotificationCardContent& content) const {
     const auto custom = settings.customIcon.as<ImageFileSetting>();
     // Scenes carry "Message" (what the authoring side offers); data-file lines may say "Messages".
     const QString chosen = settings.iconType.text();
     const QString value = chosen == QLatin1String("Message") ? QStringLiteral("Messages") : chosen;
     const auto asset = [this](const QString& name) { return player_.calibrated(ChromeAssets::image(name)); };
-    const auto initials = [this, &sender] { return player_.initialsPicture(sender); };
-    iconSubImageView->setImage({});
-    if (value == QLatin1String("Custom")) return custom ? ui::Image(custom->loadImage()) : ui::Image();
-    const bool card = group() == LookGroup::card;
-    if (value == QLatin1String("Phone") && card) {
-        iconSubImageView->setImage(asset(QStringLiteral("Phone")));
+    const auto initials = [this, &content] { return player_.initialsPicture(content.sender); };
+    content.badge = {};
+    if (value == QLatin1String("Custom")) {
+        content.icon = custom ? ui::Image(custom->loadImage()) : ui::Image();
+        return;
+    }
+    const bool beside = card->style().layout == NotificationCardStyle::Layout::iconBeside;
+    if (value == QLatin1String("Phone") && beside) {
+        content.badge = asset(QStringLiteral("Phone"));
         const ui::Image icon = custom ? squareCropped(custom->loadImage()) : ui::Image();
-        return icon.isNull() ? initials() : icon;
+        content.icon = icon.isNull() ? initials() : icon;
+        return;
     }
-    if (value == QLatin1String("Messages") && card) {
-        iconSubImageView->setImage(asset(QStringLiteral("Messages")));
+    if (value == QLatin1String("Messages") && beside) {
+        content.badge = asset(QStringLiteral("Messages"));
         const ui::Image icon = custom && custom->isResolved() ? ui::Image(QImage(custom->path)) : ui::Image();
-        return icon.isNull() ? initials() : icon;
+        content.icon = icon.isNull() ? initials() : icon;
+        return;
     }
-    if (value == QLatin1String("Messages")) return asset(QStringLiteral("Messages"));
-    return asset(QStringLiteral("Phone"));
+    content.icon = asset(value == QLatin1String("Messages") ? QStringLiteral("Messages") : QStringLiteral("Phone"));
 }
 
 void ScenePlayerNotificationOverlayView::configure(const OverlaySettings& settings) {
-    const LookTests tests = player_.tests();
-    const bool dark = player_.isDarkMode();
-    const auto owner = player_.get();
-    const auto& content = blurEffectView->contentView();
-    if (dark) content->setBackgroundColor(ui::Color::clear());
-    else if (!tests.os26AndLater()) content->setBackgroundColor(ui::Color::white(1, 0.5));
-    applyPlayerBlurStyle(*blurEffectView, player_.look(), dark);
-    if (ui::Device::current().isSystemVersionAtLeast(26) && tests.os26AndLater()) {
-        blurEffectView->setCornerConfiguration(ui::CornerConfiguration::capsuleShape(tests.os27AndLater() ? 24 : 20));
-    }
-
+    NotificationCardContent content;
     const NotificationSettings notification = notificationSettingsTable().read(settings);
     const NotificationOverlayCue::Settings banner = NotificationOverlayCue::settingsTable().read(settings);
-    const QString message = withLineBreaks(notification.message.text());
-    const QString appName = notification.appName.text();
-    const QString when = notification.when.text();
-    const double whenSize = banner.whenFontSize.number();
-    const double messageSize = notification.messageFontSize.number();
-    const double appNameSize = notification.appNameFontSize.number();
-    const double senderSize = notification.senderFontSize.number();
-    const QString sender = withLineBreaks(notification.senderName.text());
-    iconImageView->setImage(iconFor(notification, sender));
-    if (const auto& vibrate = banner.vibrate) {
-        if (vibrate.text() == QLatin1String("Continuously")) isRnningVibrationTimer = true;
-        if (vibrate.text() == QLatin1String("Once") || vibrate.text() == QLatin1String("Continuously")) startVibration();
-    }
+    const auto textOf = [](const SettingRead& setting, QString& into) {
+        if (setting) into = setting.text();
+    };
+    const auto numberOf = [](const SettingRead& setting, double& into) {
+        if (setting) into = setting.number();
+    };
+    textOf(notification.message, content.message);
+    content.message = withLineBreaks(content.message);
+    textOf(notification.appName, content.appName);
+    textOf(notification.when, content.when);
+    numberOf(banner.whenFontSize, content.whenSize);
+    numberOf(notification.messageFontSize, content.messageSize);
+    numberOf(notification.appNameFontSize, content.appNameSize);
+    numberOf(notification.senderFontSize, content.senderSize);
+    textOf(notification.senderName, content.sender);
+    content.sender = withLineBreaks(content.sender);
+    chooseIcon(notification, content);
+    if (banner.vibrate) startVibration(banner.vibrate.text());
     if (banner.timeToStay) autoHideTime = banner.timeToStay.number();
     if (banner.onDismiss) ignoreAction = banner.onDismiss.text() != QLatin1String("Next Cue");
-
-    if (attachmentWidthConstraint) attachmentWidthConstraint->setConstant(0);
     const auto attachment = notification.attachmentImage.as<ImageFileSetting>();
-    const QImage picture = attachment ? attachment->loadImage() : QImage();
-    attachmentView->setImage(picture.isNull() ? ui::Image() : ui::Image(picture));
-    for (const auto& constraint : {attachmentWidthConstraint, attachmentHeightConstraint}) {
-        if (constraint) constraint->setConstant(picture.isNull() ? 0 : 33);
-    }
-    whiteArea->setHidden(player_.look() != Appearance::os9);
-
-    contentLabel->setText(message);
-    contentLabel->setFont(ui::Font::systemFont(messageSize));
-    timeLabel->setText(when);
-    timeLabel->setTextAlignment(ui::TextAlignment::Right);
-    timeLabel->setFont(ui::Font::systemFont(whenSize, ui::FontWeight::Light));
-    titleLabel->setText(appName);
-    titleLabel->setFont(ui::Font::systemFont(appNameSize, ui::FontWeight::Light));
-    senderLabel->setText(sender);
-    senderLabel->setFont(ui::Font::systemFont(senderSize, ui::FontWeight::Semibold));
-    for (const auto& label : {titleLabel, contentLabel, senderLabel}) label->setTextColor(ui::Color::black());
-    const ui::Color timeColour = group() == LookGroup::classic ? ui::Color::white(2.0 / 3)
-                                 : dark                       ? ui::Color::white(160 / 255.0, 0.8)
-                                                              : ui::Color::white(1.0 / 3);
-    timeLabel->setTextColor(owner ? owner->calibratedColor(timeColour, 1.0) : timeColour);
-    iconImageView->setClipsToBounds(true);
+    content.attachment = attachment ? attachment->loadImage() : QImage();
+    card->fill(content);
 
     layoutIfNeeded();
     if (topSpaceConstraint) topSpaceConstraint->setConstant(-2 * bounds().height());
@@ -490,9 +298,7 @@ void ScenePlayerNotificationOverlayView::show() {
 
 void ScenePlayerNotificationOverlayView::hide(bool skip) {
     if (!isVisible) return;
-    isRnningVibrationTimer = false;
-    if (vibrationCheckTimer) vibrationCheckTimer->invalidate();
-    vibrationCheckTimer.reset();
+    vibration_.stop();
     isVisible = false;
     if (hideTimer) hideTimer->invalidate();
     hideTimer.reset();
@@ -561,25 +367,14 @@ void ScenePlayerNotificationOverlayView::handlePan(ui::GestureRecognizerState st
     }
 }
 
-void ScenePlayerNotificationOverlayView::startVibration() {
+void ScenePlayerNotificationOverlayView::startVibration(const QString& choice) {
     std::weak_ptr<ScenePlayerNotificationOverlayView> weak =
         std::static_pointer_cast<ScenePlayerNotificationOverlayView>(shared_from_this());
     foundation::DispatchQueue::main().asyncAfter(
-        0, [weak] {
-            if (const auto self = weak.lock()) self->vibrateOnce();
+        0, [weak, choice] {
+            if (const auto self = weak.lock()) self->vibration_.start(choice, self->lifetime_.token());
         },
         lifetime_.token());
-}
-
-void ScenePlayerNotificationOverlayView::vibrateOnce() {
-    if (const auto& vibrate = ScenePlayerViewController::vibrate()) vibrate();
-    if (!isRnningVibrationTimer) return;
-    if (vibrationCheckTimer) vibrationCheckTimer->invalidate();
-    vibrationCheckTimer = foundation::Clock::shared().schedule(
-        1.0, [] {
-            if (const auto& vibrate = ScenePlayerViewController::vibrate()) vibrate();
-        },
-        lifetime_.token(), 1.0);
 }
 
 std::optional<ui::Point> ScenePlayerNotificationOverlayView::statusBarClockAnchor(const ui::View& view) const {
@@ -634,7 +429,7 @@ void ScenePlayerNotificationOverlayView::playClockArrival() {
     bannerLayer->addAnimation(spring(QStringLiteral("transform.translation.y"), 124.9924, 13.72904,
                                      dy == 0 ? 0 : 539 / std::abs(dy), dy, 0, 0),
                               QStringLiteral("os27.transform.translation.y"));
-    for (const auto& area : {contentAreaView, timeAreaView}) blurTextArea(area, 1.5, 0, 0.3, 0.108);
+    for (const auto& area : {card->contentAreaView, card->timeAreaView}) blurTextArea(area, 1.5, 0, 0.3, 0.108);
 }
 
 void ScenePlayerNotificationOverlayView::playClockDeparture() {
@@ -679,7 +474,7 @@ void ScenePlayerNotificationOverlayView::playClockDeparture() {
                        {"transform.translation.x", false, tx0, dx, 0}, {"transform.translation.y", true, ty0, dy, 0.079}});
     bannerLayer->addAnimation(basic(QStringLiteral("opacity"), 1, 0, 0.06, 0.07), QStringLiteral("os27.fade"));
     bannerLayer->setOpacity(0);
-    for (const auto& area : {contentAreaView, timeAreaView}) blurTextArea(area, 0, 3, 0.06, 0.07);
+    for (const auto& area : {card->contentAreaView, card->timeAreaView}) blurTextArea(area, 0, 3, 0.06, 0.07);
 
     const auto pill = ui::make<NotificationOverlayGrabberView>(grabber);
     pill->setFrame({{anchor->x - gw / 2, anchor->y - gh / 2}, {gw, gh}});

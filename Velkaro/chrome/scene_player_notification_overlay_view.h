@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Velkaro/chrome/chrome_player.h"
+#include "Velkaro/chrome/notification_card_view.h"
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/overlay_cues.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/engine/vibration.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/controls/image_view.h"
@@ -60,52 +62,35 @@ public:
     std::optional<ui::Point> statusBarClockAnchor(const ui::View& view) const;
     QString grabberImageName(ui::Point point, bool fromText) const;
 
-    const std::shared_ptr<ui::ImageView> attachmentView;
-    const std::shared_ptr<ui::ImageView> iconImageView;
-    const std::shared_ptr<ui::ImageView> iconSubImageView;
-    const std::shared_ptr<ui::Label> timeLabel;
-    const std::shared_ptr<ui::Label> titleLabel;
-    const std::shared_ptr<ui::Label> senderLabel;
-    const std::shared_ptr<ui::Label> contentLabel;
-    const std::shared_ptr<ui::VisualEffectView> blurEffectView;
-    const std::shared_ptr<ui::View> titleAreaView;
-    const std::shared_ptr<ui::View> contentAreaView;
-    const std::shared_ptr<ui::View> timeAreaView;
-    const std::shared_ptr<ui::View> whiteArea;
-    std::shared_ptr<ui::ImageView> plateView;
+    // The banner's contents, in the look of the player when the banner is set up.
+    std::shared_ptr<NotificationCardView> card;
     ui::LayoutConstraintPtr topSpaceConstraint, leftSpaceConstraint, rightSpaceConstraint;
-    ui::LayoutConstraintPtr attachmentWidthConstraint, attachmentHeightConstraint;
 
     bool isVisible = false;
     double autoHideTime = defaultAutoHideTime;
     bool ignoreAction = false;
     bool usesOS27Motion = false;
     bool os27Arrived = false;
-    bool isRnningVibrationTimer = false;
     std::function<void()> didHideAction;
-    foundation::TimerPtr hideTimer, vibrationCheckTimer;
+    foundation::TimerPtr hideTimer;
 
 private:
-    enum class LookGroup { classic, card };
-    LookGroup group() const;
     bool isLandscape() const;
-    void setupClassicViews();
-    void setupCardViews();
-    void setupPlate();
     void moveToVisibleTop();
     void moveAboveScreen();
     void springToFullSize();
     void finishHiding(bool skip);
-    void startVibration();
-    void vibrateOnce();
+    void startVibration(const QString& choice);
     void reportEnd(bool skip);
     void layoutParent();
     void playClockArrival();
     void playClockDeparture();
-    ui::Image iconFor(const NotificationSettings& settings, const QString& sender);
+    // The icon and its corner badge of the card.
+    void chooseIcon(const NotificationSettings& settings, NotificationCardContent& content) const;
 
     ChromePlayer player_;
     foundation::Lifetime lifetime_;
+    Vibration vibration_;
     std::shared_ptr<ui::PanGestureRecognizer> panGesture_;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture_;
     bool isSetUp_ = false;

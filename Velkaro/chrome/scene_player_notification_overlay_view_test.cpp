@@ -151,29 +151,29 @@ TEST(ScenePlayerNotificationOverlayView, ReadsItsTextsAndPlacesItselfPerLook) {
     {
         BannerStage stage(Appearance::os14);
         const auto banner = stage.show();
-        EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("PHONE"));
-        EXPECT_EQ(banner->contentLabel->font().pointSize(), 16);
-        EXPECT_EQ(banner->timeLabel->font().pointSize(), 12);
-        EXPECT_EQ(banner->titleLabel->font().pointSize(), 14);
+        EXPECT_EQ(banner->card->titleLabel->text(), QStringLiteral("PHONE"));
+        EXPECT_EQ(banner->card->contentLabel->font().pointSize(), 16);
+        EXPECT_EQ(banner->card->timeLabel->font().pointSize(), 12);
+        EXPECT_EQ(banner->card->titleLabel->font().pointSize(), 14);
         EXPECT_EQ(banner->autoHideTime, 3.0);
         EXPECT_FALSE(banner->ignoreAction);
-        EXPECT_EQ(banner->attachmentWidthConstraint->constant(), 0);
-        EXPECT_EQ(banner->iconImageView->image().assetName(), QStringLiteral("Phone"));
-        EXPECT_TRUE(banner->iconSubImageView->image().isNull());
+        EXPECT_EQ(banner->card->attachmentWidthConstraint->constant(), 0);
+        EXPECT_EQ(banner->card->iconImageView->image().assetName(), QStringLiteral("Phone"));
+        EXPECT_TRUE(banner->card->iconSubImageView->image().isNull());
     }
     {
         BannerStage stage(Appearance::os16);
         const auto banner = stage.show({setting("Message", text("first\\\\nsecond")), setting("Sender name", text("anna maria louise")),
                                         setting("Icon type", choice("Phone")), setting("On Dismiss", choice(""))});
-        EXPECT_EQ(banner->contentLabel->text(), QStringLiteral("first\nsecond"));
+        EXPECT_EQ(banner->card->contentLabel->text(), QStringLiteral("first\nsecond"));
         EXPECT_TRUE(banner->ignoreAction);
-        EXPECT_EQ(banner->iconSubImageView->image().assetName(), QStringLiteral("Phone"));
-        EXPECT_FALSE(banner->iconImageView->image().isNull());  // the initials picture
+        EXPECT_EQ(banner->card->iconSubImageView->image().assetName(), QStringLiteral("Phone"));
+        EXPECT_FALSE(banner->card->iconImageView->image().isNull());  // the initials picture
         // Shown: just under the safe-area top, the card's rounded background inset 8 on each side.
         stage.clock.advance(1);
         stage.parent->layoutIfNeeded();
         EXPECT_EQ(banner->topSpaceConstraint->constant(), banner->visibleTopOffset());
-        EXPECT_EQ(banner->blurEffectView->frame().x(), 8);
+        EXPECT_EQ(banner->card->blurEffectView->frame().x(), 8);
         EXPECT_GT(banner->frame().height(), 40);
     }
 }
@@ -184,7 +184,7 @@ TEST(ScenePlayerNotificationOverlayView, BothSpellingsOfTheMessagesIconTypeShowI
         SCOPED_TRACE(spelling);
         BannerStage stage(Appearance::os14);
         const auto banner = stage.show({setting("Icon type", choice(spelling))});
-        EXPECT_EQ(banner->iconImageView->image().assetName(), QStringLiteral("Messages"));
+        EXPECT_EQ(banner->card->iconImageView->image().assetName(), QStringLiteral("Messages"));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "Velkaro/chrome/status_bar_asset_names.h"
 #include "Velkaro/chrome/status_bar_assets.h"
-#include "Velkaro/chrome/view_pinning.h"
+#include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/layers/animation.h"
 #include "platform/ui/layout/layout_anchor.h"
@@ -13,7 +13,7 @@ namespace velkaro {
 
 namespace {
 
-using enum StatusBarLook;
+using enum Appearance;
 
 constexpr double fadeDuration = 0.2;
 constexpr double noServiceDissolveDuration = 0.3;
@@ -167,7 +167,7 @@ void ScenePlayerStatusBarView::setBatteryLevel(int level) {
 
 void ScenePlayerStatusBarView::updateStatusDot() {
     const bool homeButtonPhone = device_.isIphoneNormal();
-    const std::optional<StatusBarLook> look = player ? std::optional(player->appearance) : std::nullopt;
+    const std::optional<Appearance> look = player ? std::optional(player->appearance) : std::nullopt;
     auto queue = [this](std::function<void()> ScenePlayerStatusBarView::*action, double delay) {
         std::weak_ptr<ScenePlayerStatusBarView> weak = std::static_pointer_cast<ScenePlayerStatusBarView>(shared_from_this());
         foundation::DispatchQueue::main().asyncAfter(
@@ -410,7 +410,7 @@ void ScenePlayerStatusBarView::arrangeIcons(double airplaneWidth) {
     using Views = std::vector<std::shared_ptr<ui::View>>;
     Views leftIcons, rightIcons;
     bool timeInBar = true;
-    const StatusBarLook look = player->appearance;
+    const Appearance look = player->appearance;
     if (device_.isIphoneX) {
         leftIcons = {carrierLabel, timeLabel, location, silentImageView};
         rightIcons = {signal, network, airplane, battery};
@@ -649,7 +649,7 @@ void ScenePlayerStatusBarView::applyRightStackSpacing() {
 
 void ScenePlayerStatusBarView::updateAppearance() {
     if (!player || !built_) return;
-    const StatusBarLook look = player->appearance;
+    const Appearance look = player->appearance;
     const double scale = pictureScale();
     auto picture = [&](const QString& name) { return player->calibratedImage(StatusBarAssets::image(name, scale)); };
 
@@ -709,7 +709,7 @@ void ScenePlayerStatusBarView::updateIndicators() {
         sosView->setHidden(true);
         signal->setHidden(false);
     } else if (player) {
-        const StatusBarLook look = player->appearance;
+        const Appearance look = player->appearance;
         const bool legacy = device_.isIphoneNormal();
         const double scale = pictureScale();
         std::weak_ptr<ScenePlayerStatusBarView> weak = std::static_pointer_cast<ScenePlayerStatusBarView>(shared_from_this());

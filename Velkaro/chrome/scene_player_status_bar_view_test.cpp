@@ -9,7 +9,7 @@
 namespace velkaro {
 namespace {
 
-using enum StatusBarLook;
+using enum Appearance;
 constexpr auto white = StatusBarStyle::lightContent;
 constexpr auto black = StatusBarStyle::darkContent;
 
@@ -23,7 +23,7 @@ double centerY(const ui::Rect& rect) { return rect.y() + rect.height() / 2; }
 TEST(ScenePlayerStatusBarView, PicturesPerDeviceAndLook) {
     struct Case {
         const char* device;
-        StatusBarLook look;
+        Appearance look;
         StatusBarStyle style;
         QString wifi, battery, signal;  // an empty signal: the drawn bars
     };
@@ -206,7 +206,7 @@ TEST(ScenePlayerStatusBarView, AirplaneModeOnThePictureSignal) {
 TEST(ScenePlayerStatusBarView, PrivacyDotPerDeviceAndLook) {
     struct Case {
         const char* device;
-        StatusBarLook look;
+        Appearance look;
         StatusBarDotMode mode;
         bool dotShown;
         int starts, stops;

@@ -3,7 +3,7 @@
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/chrome/status_bar_asset_names.h"
 #include "Velkaro/chrome/status_bar_assets.h"
-#include "Velkaro/chrome/view_pinning.h"
+#include "Velkaro/uikit/view_constraints.h"
 
 
 #include <QPainterPath>

@@ -6,24 +6,24 @@ namespace velkaro {
 
 namespace {
 
-using enum StatusBarLook;
+using enum Appearance;
 
 // Percentages are stored as doubles anyone may write; keep rounding and truncation in integer range.
 double bounded(double value) { return std::isfinite(value) ? std::clamp(value, -1000.0, 1000.0) : 0; }
 
-bool isMiddleLook(StatusBarLook look) { return lookAtLeast(look, os16) && !lookAtLeast(look, os27); }
+bool isMiddleLook(Appearance look) { return lookAtLeast(look, os16) && !lookAtLeast(look, os27); }
 
-QString fiveGSuffix(StatusBarLook look) {
+QString fiveGSuffix(Appearance look) {
     if (lookAtLeast(look, os27)) return QStringLiteral("_os27");
     return lookAtLeast(look, os16) ? QStringLiteral("_os16") : QString();
 }
 
-QString batterySuffix(StatusBarLook look) {
+QString batterySuffix(Appearance look) {
     if (look == os26) return QStringLiteral("_os26");
     return lookAtLeast(look, os16) && !lookAtLeast(look, os26) ? QStringLiteral("_os16") : QString();
 }
 
-bool usesTenStepBattery(StatusBarLook look) { return lookAtLeast(look, os27); }
+bool usesTenStepBattery(Appearance look) { return lookAtLeast(look, os27); }
 
 QString tenStepLevel(double percentage) {
     const int rounded = static_cast<int>(std::round(bounded(percentage) * 100));
@@ -32,7 +32,7 @@ QString tenStepLevel(double percentage) {
     return QString::number(tens < 9 ? 10 : std::min(tens, 100));
 }
 
-QString classicLevel(StatusBarLook look, double percentage, bool charging) {
+QString classicLevel(Appearance look, double percentage, bool charging) {
     if (charging) return percentage > 0.2 ? QStringLiteral("101") : QStringLiteral("11");
     if (percentage > 0.9) return QStringLiteral("100");
     if (percentage > 0.6) return QStringLiteral("75");
@@ -52,7 +52,7 @@ QString StatusBarAssetNames::darkSuffix(StatusBarStyle style) {
     return style == StatusBarStyle::darkContent ? QStringLiteral("_dark") : QString();
 }
 
-QStringList StatusBarAssetNames::network(StatusBarNetwork network, StatusBarStyle style, StatusBarLook look,
+QStringList StatusBarAssetNames::network(StatusBarNetwork network, StatusBarStyle style, Appearance look,
                                          int wifiLevel) {
     const QString word = styleWord(style);
     switch (network) {
@@ -85,7 +85,7 @@ QString StatusBarAssetNames::silent(StatusBarStyle style) {
     return QStringLiteral("status_silent_%1_os26").arg(styleWord(style));
 }
 
-QStringList StatusBarAssetNames::battery(StatusBarLook look, StatusBarStyle style, double percentage, bool charging) {
+QStringList StatusBarAssetNames::battery(Appearance look, StatusBarStyle style, double percentage, bool charging) {
     const QString word = styleWord(style);
     if (usesTenStepBattery(look)) {
         const QString level = charging ? QStringLiteral("101") : tenStepLevel(percentage);
@@ -98,7 +98,7 @@ QStringList StatusBarAssetNames::battery(StatusBarLook look, StatusBarStyle styl
     return {name + suffix, name};
 }
 
-QString StatusBarAssetNames::signalLevel(StatusBarLook look, StatusBarStyle style, int level) {
+QString StatusBarAssetNames::signalLevel(Appearance look, StatusBarStyle style, int level) {
     QString tag = QStringLiteral("os15");
     if (lookAtLeast(look, os27)) {
         tag = QStringLiteral("os27");
@@ -108,7 +108,7 @@ QString StatusBarAssetNames::signalLevel(StatusBarLook look, StatusBarStyle styl
     return QStringLiteral("status_signal_level_%1%2_%3").arg(std::clamp(level, 1, 4)).arg(darkSuffix(style), tag);
 }
 
-QString StatusBarAssetNames::signalSos(StatusBarLook look, StatusBarStyle style) {
+QString StatusBarAssetNames::signalSos(Appearance look, StatusBarStyle style) {
     const bool os16Tag = style == StatusBarStyle::darkContent && lookAtLeast(look, os16);
     return QStringLiteral("status_signal_sos%1_%2").arg(darkSuffix(style), os16Tag ? QStringLiteral("os16") : QStringLiteral("os15"));
 }
@@ -133,7 +133,7 @@ QStringList StatusBarAssetNames::all() {
     };
     const double percentages[] = {0.05, 0.15, 0.2, 0.21, 0.25, 0.3, 0.35, 0.45, 0.5, 0.55, 0.65, 0.7, 0.75, 0.8, 0.85, 0.95, 1};
     for (int lookIndex = 0; lookIndex <= static_cast<int>(quillon1); ++lookIndex) {
-        const auto look = static_cast<StatusBarLook>(lookIndex);
+        const auto look = static_cast<Appearance>(lookIndex);
         for (auto style : {StatusBarStyle::darkContent, StatusBarStyle::lightContent}) {
             for (auto kind : {StatusBarNetwork::wifi, StatusBarNetwork::lte, StatusBarNetwork::mobile5g,
                               StatusBarNetwork::mobile4g}) {

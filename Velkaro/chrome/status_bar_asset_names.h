@@ -25,16 +25,16 @@ struct StatusBarAssetNames {
     static QString darkSuffix(StatusBarStyle style);
 
     // The network symbol: Wi-Fi by level or the 4G, 5G or LTE mark; none when the network is off.
-    static QStringList network(StatusBarNetwork network, StatusBarStyle style, StatusBarLook look, int wifiLevel);
+    static QStringList network(StatusBarNetwork network, StatusBarStyle style, Appearance look, int wifiLevel);
     // None for StatusBarLocationMode::none.
     static QString location(StatusBarStyle style, StatusBarLocationMode mode);
     static QString silent(StatusBarStyle style);
     // The battery picture, then the same name without its look suffix.
-    static QStringList battery(StatusBarLook look, StatusBarStyle style, double percentage, bool charging);
+    static QStringList battery(Appearance look, StatusBarStyle style, double percentage, bool charging);
     // The picture signal view's picture at a level (clamped to 1...4).
-    static QString signalLevel(StatusBarLook look, StatusBarStyle style, int level);
+    static QString signalLevel(Appearance look, StatusBarStyle style, int level);
     // No service: the picture signal view's emergency picture, and the home-button phone's one.
-    static QString signalSos(StatusBarLook look, StatusBarStyle style);
+    static QString signalSos(Appearance look, StatusBarStyle style);
     static QString signalNoService(StatusBarStyle style);
     // The mouse look's own pictures.
     static QString mouseSignal(int level);

@@ -7,7 +7,7 @@
 namespace velkaro {
 namespace {
 
-using enum StatusBarLook;
+using enum Appearance;
 constexpr auto white = StatusBarStyle::lightContent;
 constexpr auto black = StatusBarStyle::darkContent;
 
@@ -15,7 +15,7 @@ TEST(StatusBarAssetNames, NetworkPicturesPerLookStyleAndLevel) {
     struct Case {
         StatusBarNetwork network;
         StatusBarStyle style;
-        StatusBarLook look;
+        Appearance look;
         int wifiLevel;
         QStringList expected;
     };
@@ -43,7 +43,7 @@ TEST(StatusBarAssetNames, NetworkPicturesPerLookStyleAndLevel) {
 
 TEST(StatusBarAssetNames, BatteryPicturesRoundByLookFamily) {
     struct Case {
-        StatusBarLook look;
+        Appearance look;
         StatusBarStyle style;
         double percentage;
         bool charging;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/cues/player_look.h"
 #include "platform/ui/images/image.h"
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/geometry.h"
@@ -8,12 +9,6 @@
 #include <functional>
 
 namespace velkaro {
-
-// The imitated look, in the player's order of looks (os9 first), so a host converts the player's
-// look by its position.
-enum class StatusBarLook { os9, os10, os11, os12, os13, os14, os15, os16, os17, os18, os26, os27, mouse, quillon1 };
-
-inline bool lookAtLeast(StatusBarLook look, StatusBarLook other) { return static_cast<int>(look) >= static_cast<int>(other); }
 
 // The connection the network symbol shows, in the player's order.
 enum class StatusBarNetwork { wifi, lte, mobile5g, mobile4g, off };
@@ -52,7 +47,7 @@ struct StatusBarDevice {
 // What the bar reads of the scene player: the look, the Wi-Fi level, whether a scene is being
 // prepared, and the colour calibration its pictures and colours go through.
 struct StatusBarPlayer {
-    StatusBarLook appearance = StatusBarLook::os16;
+    Appearance appearance = Appearance::os16;
     int wifiLevel = 3;
     bool isPreparing = false;
     // Both leave their input unchanged when empty (calibration off).

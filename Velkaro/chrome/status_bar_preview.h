@@ -13,7 +13,7 @@ namespace velkaro {
 
 // The status values a scene sets, as the theme cue passes them on.
 struct StatusBarValues {
-    StatusBarLook look = StatusBarLook::os16;
+    Appearance look = Appearance::os16;
     StatusBarStyle style = StatusBarStyle::lightContent;
     StatusBarNetwork network = StatusBarNetwork::wifi;
     int wifiLevel = 3;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 namespace velkaro {
@@ -14,18 +15,40 @@ int appearanceOrder(Appearance look);
 int appearanceRawValue(Appearance look);
 std::optional<Appearance> appearanceFromRawValue(int raw);
 
-// The look tests: each compares the look's order with the named look.
+// Whether the look is `from` or a later one.
+inline bool lookAtLeast(Appearance look, Appearance from) { return appearanceOrder(look) >= appearanceOrder(from); }
+
+// One step of a value that changes with the look: `value` holds from look `from` on.
+template <class Value>
+struct LookStep {
+    Appearance from;
+    Value value;
+};
+
+// The value of the newest step the look has reached, whatever order the steps are written in.
+// Before the oldest step the value is the type's empty one, so a list that starts at a later look
+// reads as "nothing before that look".
+template <class Value>
+Value byLook(Appearance look, std::initializer_list<LookStep<Value>> steps) {
+    const LookStep<Value>* chosen = nullptr;
+    for (const auto& step : steps) {
+        if (lookAtLeast(look, step.from) && (!chosen || lookAtLeast(step.from, chosen->from))) chosen = &step;
+    }
+    return chosen ? chosen->value : Value{};
+}
+
+// The look tests: each asks whether the look has reached the named one.
 struct LookTests {
     Appearance look;
     bool isOS11() const { return look == Appearance::os11; }
     bool isMouseOS() const { return look == Appearance::mouse; }
-    bool os14AndLater() const { return appearanceOrder(look) > appearanceOrder(Appearance::os13); }
-    bool os15AndLater() const { return appearanceOrder(look) > appearanceOrder(Appearance::os14); }
-    bool os16AndLater() const { return appearanceOrder(look) > appearanceOrder(Appearance::os15); }
-    bool os17AndLater() const { return appearanceOrder(look) > appearanceOrder(Appearance::os16); }
-    bool os18AndLater() const { return appearanceOrder(look) > appearanceOrder(Appearance::os17); }
-    bool os26AndLater() const { return appearanceOrder(look) > appearanceOrder(Appearance::os18); }
-    bool os27AndLater() const { return appearanceOrder(look) > appearanceOrder(Appearance::os26); }
+    bool os14AndLater() const { return lookAtLeast(look, Appearance::os14); }
+    bool os15AndLater() const { return lookAtLeast(look, Appearance::os15); }
+    bool os16AndLater() const { return lookAtLeast(look, Appearance::os16); }
+    bool os17AndLater() const { return lookAtLeast(look, Appearance::os17); }
+    bool os18AndLater() const { return lookAtLeast(look, Appearance::os18); }
+    bool os26AndLater() const { return lookAtLeast(look, Appearance::os26); }
+    bool os27AndLater() const { return lookAtLeast(look, Appearance::os27); }
 };
 
 // The connection the status bar shows.

@@ -6,8 +6,7 @@
 #include "Velkaro/engine/scene_run.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/json.h"
-
-#include <QCoreApplication>
+#include "platform/foundation/main_loop_pump.h"
 
 #include <memory>
 #include <optional>
@@ -23,13 +22,7 @@ public:
         prepareScene(*player, cues, [this] { pump(0.02); });
         root = player->rootViewControllerWithEndAction([this] { ++endActions; });
     }
-    void pump(double seconds = 0) {
-        QCoreApplication::processEvents();
-        clock.advance(seconds);
-        QCoreApplication::processEvents();
-        clock.clock().runPending();
-        QCoreApplication::processEvents();
-    }
+    void pump(double seconds = 0) { foundation::pumpMainLoop(clock.clock(), seconds); }
     void start() {
         player->playNextCue(true);
         pump();

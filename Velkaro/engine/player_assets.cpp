@@ -26,11 +26,13 @@ Misses& misses() {
 ui::Image PlayerAssets::asset(const QString& name, const std::function<ui::Image(const QString&)>& fallback) {
     ui::Image picture = ui::AssetCatalog::shared().image(name);
     if (picture.isNull() && fallback) picture = fallback(name);
-    if (picture.isNull()) {
-        QMutexLocker lock(&misses().mutex);
-        misses().names.insert(name);
-    }
+    if (picture.isNull()) recordUnresolved(name);
     return picture;
+}
+
+void PlayerAssets::recordUnresolved(const QString& name) {
+    QMutexLocker lock(&misses().mutex);
+    misses().names.insert(name);
 }
 
 QStringList PlayerAssets::unresolvedNames() {

@@ -316,15 +316,8 @@ std::function<void()>& ScenePlayerViewController::vibrate() {
 }
 
 void ScenePlayerViewController::startVibration(const QString& mode) {
-    if (mode == QStringLiteral("Once")) {
-        vibrate()();
-        return;
-    }
-    if (mode != QStringLiteral("Continuous")) return;
-    isAppeared = true;
-    vibrate()();
-    if (vibrationCheckTimer_) vibrationCheckTimer_->invalidate();
-    vibrationCheckTimer_ = foundation::Clock::shared().schedule(1.0, [] { vibrate()(); }, stepLifetime(), 1.0);
+    if (Vibration::patternFor(mode) == Vibration::Pattern::continuous) isAppeared = true;
+    vibration_.start(mode, stepLifetime());
 }
 
 std::function<void(const QUrl&)>& ScenePlayerViewController::playSoundOnce() {
@@ -345,8 +338,7 @@ void ScenePlayerViewController::calibrateView(ui::View& view) {
 
 void ScenePlayerViewController::viewWillDisappear(bool animated) {
     isAppeared = false;
-    if (vibrationCheckTimer_) vibrationCheckTimer_->invalidate();
-    vibrationCheckTimer_.reset();
+    vibration_.stop();
     didSetupStatusBar = false;
 }
 

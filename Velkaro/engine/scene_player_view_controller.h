@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/cue.h"
 #include "Velkaro/engine/screen_host.h"
+#include "Velkaro/engine/vibration.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/controllers/navigation_controller.h"
@@ -86,8 +87,8 @@ public:
     virtual void setBackgroundBlurred(bool blurred);
     void applyStatusBarStyle();
 
-    // "Once": one vibration; "Continuous": one now and one a second until the screen disappears or
-    // its step ends.
+    // "Once": one vibration; "Continuous" or "Continuously": one now and one a second until the screen
+    // disappears or its step ends.
     void startVibration(const QString& mode);
     // Plays one vibration (system sound 4095); the device layer installs it, tests count it.
     static std::function<void()>& vibrate();
@@ -158,7 +159,7 @@ private:
     std::shared_ptr<ui::View> backgroundBlurView_;
     std::shared_ptr<ui::ImageView> cacheImageOverlayView_;
     std::shared_ptr<CallPopupOverlay> callOverlayView_;
-    foundation::TimerPtr vibrationCheckTimer_;
+    Vibration vibration_;
     std::unique_ptr<foundation::Lifetime> step_ = std::make_unique<foundation::Lifetime>();
 
     void endStep();

@@ -26,6 +26,12 @@ bool SceneScreenRegistry::isKnownKey(const QString& key) {
 
 void SceneScreenRegistry::registerScreen(const QString& key, Maker maker) { makers().insert(key, std::move(maker)); }
 
+SceneScreenRegistry::Maker SceneScreenRegistry::replaceMaker(const QString& key, Maker maker) {
+    Maker before = makers().take(key);
+    if (maker) makers().insert(key, std::move(maker));
+    return before;
+}
+
 QStringList SceneScreenRegistry::registeredKeys() {
     QStringList keys = makers().keys();
     keys.sort();

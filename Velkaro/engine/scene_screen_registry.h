@@ -24,6 +24,9 @@ public:
     static bool isKnownKey(const QString& key);
 
     static void registerScreen(const QString& key, Maker maker);
+    // Puts the maker in for the key and hands back the one it replaces (empty when there was none); an
+    // empty maker takes the key's maker out.
+    static Maker replaceMaker(const QString& key, Maker maker);
     // The keys with a registered maker, sorted.
     static QStringList registeredKeys();
     // The registered maker's screen, the placeholder for a known key, none for any other key.

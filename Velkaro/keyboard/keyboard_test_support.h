@@ -3,11 +3,11 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/keyboard/keyboard_view_controller.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/main_loop_pump.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/values/device.h"
 #include "testsupport/temp_folder.h"
 
-#include <QCoreApplication>
 
 #include <memory>
 
@@ -42,11 +42,7 @@ public:
         keyboard->viewWillAppear(false);
         keyboard->view()->layoutIfNeeded();
     }
-    void pump(double seconds = 0) {
-        QCoreApplication::processEvents();
-        clock.advance(seconds);
-        QCoreApplication::processEvents();
-    }
+    void pump(double seconds = 0) { foundation::pumpMainLoop(clock.clock(), seconds); }
     std::shared_ptr<KeyboardKey> viewFor(const KeyPtr& key) const { return keyboard->layout->viewForKey(key); }
     // The first key of the shown page with that lower-case cap, or of that type.
     KeyPtr keyWithCap(const QString& cap) const {

@@ -10,6 +10,7 @@
 #include "Velkaro/model/test_scene_fixture.h"
 #include "platform/devices/device_services.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/main_loop_pump.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controllers/document_picker_fake_dialog.h"
 #include "platform/ui/controls/button.h"
@@ -22,7 +23,6 @@
 #include "scenefile/scene_file_container.h"
 #include "scenefile/zip.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -69,12 +69,7 @@ public:
 
     void pump(double seconds = 0.1) {
         constexpr double step = 0.05;
-        for (double passed = 0; passed < seconds; passed += step) {
-            QCoreApplication::processEvents();
-            clock.advance(step);
-            clock.clock().runPending();
-        }
-        QCoreApplication::processEvents();
+        foundation::pumpMainLoop(clock.clock(), seconds, step);
         window->layoutIfNeeded();
     }
 

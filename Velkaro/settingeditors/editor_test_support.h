@@ -7,12 +7,12 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/settingeditors/scene_navigation_bar.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/main_loop_pump.h"
 #include "platform/foundation/json.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/views/window.h"
 #include "testsupport/temp_folder.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QFile>
@@ -68,12 +68,7 @@ public:
     }
     ~ScreenStack() { SceneFileCoordinator::shared().openingScene.reset(); }
 
-    void pump(double seconds = 0) {
-        QCoreApplication::processEvents();
-        clock.advance(seconds);
-        clock.clock().runPending();
-        QCoreApplication::processEvents();
-    }
+    void pump(double seconds = 0) { foundation::pumpMainLoop(clock.clock(), seconds); }
     // Long enough for pushes, pops, alerts and cross-fades to finish.
     void settle() {
         for (int step = 0; step < 12; ++step) pump(0.1);

@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 
 #include "Velkaro/engine/emoji_text.h"
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/keyboard/emoji/frequently_used_emoji.h"
@@ -10,6 +9,8 @@
 #include "Velkaro/keyboard/typing/typing_characters.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
+#include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
+#include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
@@ -33,6 +34,13 @@ const QString systemDefaultFont = QStringLiteral("System Default");
 const ui::Color lightKeyboardBackground{213 / 255.0, 214 / 255.0, 221 / 255.0, 1};
 const ui::Color darkKeyboardBackground = ui::Color::white(0.2);
 const ui::Color defaultCaretColor{0, 0.5, 1, 1};
+
+// The "Keyboard Type" choices that draw a pad over the keys; any other shows the letters.
+TypingKeyboardConfiguration::Pad padForKeyboardType(const QString& kind) {
+    if (kind == QStringLiteral("Phone")) return TypingKeyboardConfiguration::Pad::phone;
+    if (kind == QStringLiteral("Number")) return TypingKeyboardConfiguration::Pad::number;
+    return TypingKeyboardConfiguration::Pad::letters;
+}
 
 ui::Color colorOf(const ColorSetting& setting) { return {setting.red, setting.green, setting.blue, setting.alpha}; }
 
@@ -82,10 +90,8 @@ void TypeOnSceneViewController::viewDidLoad() {
     const auto& root = view();
     scrollView = ui::make<ui::ScrollView>();
     root->addSubview(scrollView);
-    scrollView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto page = ui::anchors(scrollView), edges = ui::anchors(root);
-    ui::LayoutConstraint::activate({page.top.constraintEqualTo(edges.top), page.left.constraintEqualTo(edges.left),
-                                    page.right.constraintEqualTo(edges.right), page.bottom.constraintEqualTo(edges.bottom)});
+    pinEdgesToSuperview(scrollView);
+    const auto edges = ui::anchors(root);
 
     overlayImageView = ui::make<ui::ImageView>();
     lastPhotoOverlayImageView = ui::make<ui::ImageView>();
@@ -192,9 +198,11 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
     const bool os26Look = player->looks().os26AndLater();
 
     if (!settings.empty()) isDarkMode = read.forceDarkMode.on();
-    keyboard->forwardingView->setBackgroundColor(isDarkMode  ? player->calibratedColor(darkKeyboardBackground)
-                                                 : os26Look ? ui::Color::clear()
-                                                            : player->calibratedColor(lightKeyboardBackground));
+    TypingKeyboardConfiguration keys;
+    keys.darkMode = isDarkMode;
+    keys.backgroundBehindKeys = isDarkMode  ? player->calibratedColor(darkKeyboardBackground)
+                                : os26Look ? ui::Color::clear()
+                                           : player->calibratedColor(lightKeyboardBackground);
 
     if (!textView->text().isEmpty()) {
         pastTextViews.push_back(textView);
@@ -207,8 +215,8 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
         if (const auto background = read.backgroundImage.as<ImageFileSetting>())
             backgroundImageView2->setImage(imageOf(background));
         if (read.useAllBluetoothKeysForTyping) player->enableTypingAllKeys = read.useAllBluetoothKeysForTyping.on();
-        if (read.voiceToText) typing->canUseMicrophone = read.voiceToText.on();
-        if (read.siriDictationSpeed) typing->micInputInterval = read.siriDictationSpeed.number();
+        keys.voiceInput = read.voiceToText.onIfSet();
+        keys.dictationInterval = read.siriDictationSpeed.numberIfSet();
     }
     if (read.backgroundImageContentMode)
         if (const auto contentMode = contentModeFor(read.backgroundImageContentMode.text())) backgroundImageView2->setContentMode(*contentMode);
@@ -222,22 +230,11 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
         }
     }
 
-    keyboard->emojiMode = false;
-    keyboard->applyEmojiMode();
-    keyboard->customPopupView.clear();
-    keyboard->customCurrentText.clear();
-    typing->enableFreeInput = read.enableFreeInput.on();
+    keys.freeInput = read.enableFreeInput.on();
     const QString fontName = read.font.textIfSet().value_or(systemDefaultFont);
-    keyboard->overlayImageView->setImage({});
-    for (const auto& icon : {keyboard->emojiXImageView, keyboard->micXImageView})
-        if (icon) icon->setHidden(false);
-
-    keyboard->view()->setBackgroundColor(keyboardBackground());
-    if (!isDarkMode && ui::Device::current().isSystemVersionAtLeast(26) && os26Look) {
-        keyboard->view()->layer()->setCornerRadius(os26KeyboardCornerRadius);
-        keyboard->view()->layer()->setMaskedCorners(ui::MinXMinYCorner | ui::MaxXMinYCorner);
-    }
-    applyKeyboardKind(read.keyboardType.textIfSet());
+    keys.background = keyboardBackground();
+    if (!isDarkMode && ui::Device::current().isSystemVersionAtLeast(26) && os26Look) keys.topCornerRadius = os26KeyboardCornerRadius;
+    if (read.keyboardType) keys.pad = padForKeyboardType(read.keyboardType.text());
 
     const double size = read.textSize.numberIfSet().value_or(defaultTextSize);
     if (fontName == systemDefaultFont) {
@@ -249,9 +246,9 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
     if (os26Look) {
         caretColor = player->calibratedColor(defaultCaretColor);
         if (const auto color = read.cursorColor.as<ColorSetting>()) caretColor = player->calibratedColor(colorOf(*color));
-        keyboard->caretView->setBackgroundColor(caretColor);
+        keys.caretColor = caretColor;
     }
-    keyboard->keysBottomPadding = os26Look ? os26KeysBottomPadding : 0;
+    keys.keysBottomPadding = os26Look ? os26KeysBottomPadding : 0;
 
     flow->reset();
     if (const QString hero = read.heroText.text(); !hero.isEmpty()) {
@@ -259,7 +256,7 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
         collectEmoji(hero);
     }
     flow->saveTextForLineBreak = read.savePreviousTextList.on();
-    applyInvisibleKeyboard(read.invisibleKeyboard.onIfSet());
+    keys.invisible = read.invisibleKeyboard.onIfSet();
     if (const QStringList lines = textListLines(read); !lines.isEmpty()) flow->textList = lines;
 
     if (const auto page = std::dynamic_pointer_cast<LinkedEmojiPage>(keyboard->emojiView)) {
@@ -269,14 +266,13 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
 
     if (read.hideKeyboard) hideKeyboard = read.hideKeyboard.on();
     if (hideKeyboard) dismissKeyboard(false);
-    if (read.disableLocalControl) typing->setEnableTap(!read.disableLocalControl.on());
-    keyboard->view()->setHidden(hideKeyboard);
-
-    if (keyboard->layout) {
-        keyboard->layout->darkMode = isDarkMode;
-        keyboard->layout->applyKeyAppearance();
-    }
-    keyboard->updateBarIcons();
+    if (read.disableLocalControl) keys.touchesType = !read.disableLocalControl.on();
+    keys.hidden = hideKeyboard;
+    const TypeOnLayoutSettings layout = readTypeOnLayoutSettings(read);
+    keys.password = layout.usePassword;
+    keys.charactersPerTouch = layout.typeAmount;
+    keys.spaceTypesPeriod = layout.useSpaceKeyForPeriod.value_or(useSpaceKeyForPeriod);
+    applyTypingKeyboardConfiguration(*keyboard, keys, *player);
 
     if (read.clearPreviousTexts.on()) {
         for (const auto& past : pastTextViews) past->removeFromSuperview();
@@ -295,33 +291,6 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
         after<TypeOnSceneViewController>(0, [](TypeOnSceneViewController& screen) { screen.presentKeyboard(false); });
     }
     flow->isSettingUp = false;
-}
-
-void TypeOnSceneViewController::applyKeyboardKind(const std::optional<QString>& kind) {
-    if (!kind) return;
-    const auto& keyboard = keyboardViewController;
-    const QString picture = *kind == QStringLiteral("Phone")    ? QStringLiteral("keyboard_image_phone")
-                            : *kind == QStringLiteral("Number") ? QStringLiteral("keyboard_image_num")
-                                                                : QString();
-    if (!picture.isEmpty()) {
-        keyboard->enablePopup = false;
-        const QImage pad = owner()->calibratedImage(PlayerAssets::image(picture));
-        keyboard->overlayImageView->setImage(pad.isNull() ? ui::Image() : ui::Image(pad));
-        keyboard->overlayImageView->setTintColor(ui::Color::whiteColor());
-        for (const auto& icon : {keyboard->emojiXImageView, keyboard->micXImageView})
-            if (icon) icon->setHidden(true);
-        if (*kind == QStringLiteral("Number")) return;
-    }
-    const int previous = keyboard->currentMode;
-    keyboard->currentMode = Keyboard::lettersPage;
-    if (previous != Keyboard::lettersPage) keyboard->setMode(Keyboard::lettersPage);
-}
-
-void TypeOnSceneViewController::applyInvisibleKeyboard(const std::optional<bool>& invisible) {
-    if (!invisible) return;
-    const auto& keyboard = keyboardViewController->view();
-    for (const auto& subview : keyboard->subviews()) subview->setAlpha(*invisible ? 0 : 1);
-    keyboard->setBackgroundColor(*invisible ? ui::Color::clear() : keyboardBackground());
 }
 
 QStringList TypeOnSceneViewController::textListLines(const TypeOnCue::Settings& read) const {
@@ -362,8 +331,6 @@ void TypeOnSceneViewController::layoutFromSettings() {
     if (settings.disableScroll) scrollView->setScrollEnabled(!*settings.disableScroll);
     if (settings.showKeyboardAtStart) startupKeyboard = true;
     if (settings.useSpaceKeyForPeriod) useSpaceKeyForPeriod = *settings.useSpaceKeyForPeriod;
-    if (settings.usePassword) keyboard->typing->usePassword = *settings.usePassword;
-    if (settings.typeAmount) keyboard->typing->typeAmount = *settings.typeAmount;
 
     lastPhotoOverlayImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
     if (settings.overlayLastPhoto)
@@ -376,7 +343,6 @@ void TypeOnSceneViewController::layoutFromSettings() {
     lastPhotoOverlayImageView->setClipsToBounds(true);
     if (photo.frame) lastPhotoOverlayImageView->setFrame(*photo.frame);
 
-    keyboard->useSpaceKeyForPeriod = useSpaceKeyForPeriod;
     flow->useSpaceKeyForPeriod = useSpaceKeyForPeriod;
 
     const ui::Image background = backgroundImageView2->image();

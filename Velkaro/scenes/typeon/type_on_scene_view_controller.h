@@ -70,8 +70,6 @@ private:
     void keyboardFrameDidChange();
     double keyboardHeight() const;
     ui::Color keyboardBackground() const;
-    void applyKeyboardKind(const std::optional<QString>& kind);
-    void applyInvisibleKeyboard(const std::optional<bool>& invisible);
     void collectEmoji(const QString& text) const;
     QStringList textListLines(const TypeOnCue::Settings& settings) const;
     void wireKeyboardCallbacks();

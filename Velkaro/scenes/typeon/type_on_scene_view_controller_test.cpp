@@ -4,6 +4,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/keyboard/keyboard_emoji_page.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/touch_injector.h"
@@ -305,6 +306,40 @@ TEST_F(TypeOnSceneTest, HiddenKeyboardTypesOnTapsAndKeysEraseAndType) {
     screen->handleDownKey();  // after the last text
     scene.pump(1);
     EXPECT_EQ(scene.current(), "B");
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+// The cached screen set up again for its own key and after another screen still types and ends its
+// step: its keyboard, recognizers and callbacks live as long as the scene.
+TEST_F(TypeOnSceneTest, TypesAndEndsItsStepInEveryArrival) {
+    forEachArrival(
+        [](const QString& label) {
+            return makeCue("TypeOn", label, {setting("Hero Text", text("xy")), setting("Show Keyboard at Start", toggle(true)),
+                                             setting("Enable Free Input", toggle(false))});
+        },
+        [](ScreenStage& stage, Arrival) {
+            const auto screen = stage.shown<TypeOnSceneViewController>();
+            ASSERT_TRUE(screen);
+            EXPECT_TRUE(screen->isShownKeyboard);
+            const auto letters = screen->keyboardViewController->keyViewsForText("q");
+            ASSERT_FALSE(letters.empty());
+            stage.tap(*letters.front());
+            stage.tap(*letters.front());
+            EXPECT_EQ(screen->textView->text(), "xy");
+            const auto enter = screen->keyboardViewController->keyViewsForText("enter");
+            ASSERT_FALSE(enter.empty());
+            const QString before = stage.current();
+            stage.tap(*enter.front());
+            stage.pump(1);
+            EXPECT_NE(stage.current(), before);
+        });
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Velkaro/cues/player_look.h"
+#include "platform/ui/images/image.h"
+#include "platform/ui/values/color.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <memory>
+
+namespace velkaro {
+
+class Language;
+class ScenePlayer;
+
+// The look a screen draws a step in, read from the player when the step is set up: the look, dark
+// or light, the language, the player's colour and picture calibration, and named pictures found
+// through the look's name steps.
+class ScreenLook {
+public:
+    // The player's look, mode and language as they are now.
+    static ScreenLook of(const std::shared_ptr<ScenePlayer>& player);
+
+    Appearance look() const { return look_; }
+    bool isDark() const { return dark_; }
+    LookTests tests() const { return {look_}; }
+    const Language& language() const { return *language_; }
+    template <class Value>
+    Value byLook(std::initializer_list<LookStep<Value>> steps) const {
+        return velkaro::byLook(look_, steps);
+    }
+
+    ui::Color color(const ui::Color& color) const;
+    ui::Image picture(const ui::Image& image) const;
+
+    // The picture named base plus the suffix of the newest step the look has reached, falling back
+    // through the older steps to base alone; in dark mode each name's "_dark" variant comes first. The
+    // found picture goes through the calibration. When none is there the most specific name is
+    // counted among the player's unresolved pictures and the picture is empty.
+    ui::Image namedPicture(const QString& base, std::initializer_list<LookStep<QString>> suffixes = {}) const;
+    // The names namedPicture tries, in order.
+    QStringList pictureNames(const QString& base, std::initializer_list<LookStep<QString>> suffixes = {}) const;
+
+    static inline const QString darkSuffix = QStringLiteral("_dark");
+
+private:
+    ScreenLook(std::shared_ptr<ScenePlayer> player, Appearance look, bool dark, std::shared_ptr<const Language> language)
+        : player_(std::move(player)), look_(look), dark_(dark), language_(std::move(language)) {}
+
+    std::shared_ptr<ScenePlayer> player_;
+    Appearance look_;
+    bool dark_;
+    std::shared_ptr<const Language> language_;
+};
+
+}  // namespace velkaro
