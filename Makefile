@@ -51,7 +51,8 @@ FUZZ_TIMEOUT_MS ?= 2000
 FUZZ_TMPDIR ?= $(if $(wildcard /dev/shm),/dev/shm,/tmp)
 FUZZ_TARGETS := Velkaro/model/fuzz/install_fuzzer:install Velkaro/model/fuzz/description_fuzzer:description \
                 Orbisk/fuzz/project_fuzzer:project Velkaro/cues/fuzz/script_fuzzer:scripts \
-                Velkaro/remote/fuzz/inline_line_fuzzer:inline Velkaro/remote/fuzz/scene_message_fuzzer:scene-message
+                Velkaro/remote/fuzz/inline_line_fuzzer:inline Velkaro/remote/fuzz/scene_message_fuzzer:scene-message \
+                Velkaro/remote/fuzz/receiver_streams_fuzzer:receiver-streams platform/imaging/fuzz/picture_fuzzer:pictures
 fuzz:
 	@bash scripts/bootstrap.sh --fuzz
 	@mkdir -p $(FUZZ_DIR)
@@ -61,11 +62,11 @@ fuzz:
 	    -DVELKARO_FUZZ=ON -DVELKARO_TESTS=OFF -DVELKARO_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER=
 	AFL_PATH=$$(cat $(FUZZ_DIR)/afl-path) AFL_QUIET=1 \
 	    cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(foreach t,$(FUZZ_TARGETS),$(notdir $(word 1,$(subst :, ,$(t)))))
-	rm -rf $(FUZZ_DIR)/findings && mkdir -p $(FUZZ_DIR)/findings
+	@mkdir -p $(FUZZ_DIR)/findings
 	@scratch=$$(mktemp -d $(FUZZ_TMPDIR)/velkaro-fuzz-XXXXXX); \
 	for t in $(FUZZ_TARGETS); do \
 	    binary=$${t%%:*}; corpus=$${t##*:}; \
-	    TMPDIR=$$scratch QT_QPA_PLATFORM=offscreen AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
+	    TMPDIR=$$scratch QT_QPA_PLATFORM=offscreen AFL_AUTORESUME=1 AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
 	        afl-fuzz -V $(FUZZ_SECONDS) -m $(FUZZ_MEMORY_MB) -t $(FUZZ_TIMEOUT_MS) -i testdata/fuzz/$$corpus \
 	        -o $(FUZZ_DIR)/findings/$$corpus -- $(FUZZ_DIR)/$$binary >$(FUZZ_DIR)/fuzz-$$corpus.log 2>&1 & \
 	done; wait; rm -rf $$scratch

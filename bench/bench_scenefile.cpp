@@ -1,5 +1,6 @@
 // Scene-file export and extraction against Info-ZIP's zip and unzip on the same media: ~200 MB of a scene's usual
-// mix, and 210 MB in three files too large to be deflated in memory (one of them 100 MB, incompressible).
+// mix, and 210 MB in three files too large to be deflated in memory (one of them 100 MB, incompressible). Export
+// is also set against `tar | pigz -6 -p 8`, the parallel compressor, on the same files.
 #include "scenefile/scene_file_container.h"
 #include "scenefile/zip.h"
 
@@ -162,12 +163,12 @@ double megabytesAboveBaseline(Work work)
 void compareWithInfoZip(benchmark::State& state, const MediaFolder& media)
 {
     QTemporaryDir work;
-    const QString plainArchive = work.filePath(QStringLiteral("plain.zip"));
     const QString sceneFile = work.filePath(QStringLiteral("scene.vkoscene"));
     qputenv("VELKARO_SCENE_PASSWORD", benchPassword.toLatin1());
     double ourExport = 0;
     double ourExtract = 0;
     double zipExport = 0;
+    double pigzExport = 0;
     double unzipExtract = 0;
     double exportMemory = 0;
     double extractMemory = 0;
@@ -180,10 +181,10 @@ void compareWithInfoZip(benchmark::State& state, const MediaFolder& media)
 
         exportMemory = megabytesAboveBaseline([&] {
             ourExport = secondsOf([&] {
-                if (!scenefile::Zip::createArchive(media.entries(), plainArchive, scenefile::archivePassword()) ||
-                    !scenefile::writeSceneFile(plainArchive, sceneFile, scenefile::SceneFileForm::current))
+                if (!scenefile::Zip::createArchive(media.entries(),
+                                                   scenefile::sceneFileTarget(sceneFile, scenefile::SceneFileForm::current),
+                                                   scenefile::archivePassword()))
                     qFatal("export failed");
-                QFile::remove(plainArchive);
             });
         });
         zipExport = secondsOf([&] {
@@ -191,6 +192,12 @@ void compareWithInfoZip(benchmark::State& state, const MediaFolder& media)
                                             work.filePath(QStringLiteral("theirs.zip")), QStringLiteral(".")},
                     media.root());
         });
+        pigzExport = secondsOf([&] {
+            runTool(QStringLiteral("bash"),
+                    {QStringLiteral("-c"), QStringLiteral("tar -cf - . | pigz -6 -p 8 > '%1'").arg(work.filePath(QStringLiteral("theirs.tgz")))},
+                    media.root());
+        });
+        QFile::remove(work.filePath(QStringLiteral("theirs.tgz")));
         extractMemory = megabytesAboveBaseline([&] {
             ourExtract = secondsOf([&] {
                 if (!scenefile::extractSceneFile(sceneFile, work.filePath(QStringLiteral("ours")), true,
@@ -210,7 +217,9 @@ void compareWithInfoZip(benchmark::State& state, const MediaFolder& media)
     state.counters["unzip_s"] = unzipExtract;
     state.counters["export_s"] = ourExport;
     state.counters["extract_s"] = ourExtract;
+    state.counters["pigz_s"] = pigzExport;
     state.counters["export_ratio"] = ourExport / zipExport;
+    state.counters["pigz_ratio"] = ourExport / pigzExport;
     state.counters["extract_ratio"] = ourExtract / unzipExtract;
     state.counters["media_mb"] = double(media.totalSize()) / megabyte;
     state.counters["archive_mb"] = double(sceneFileSize) / megabyte;
@@ -225,7 +234,8 @@ void BM_SceneFileAgainstInfoZip(benchmark::State& state)
 }
 BENCHMARK(BM_SceneFileAgainstInfoZip)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Targets on 8 cores: export_ratio and extract_ratio at most 0.5, both memory counters at most 64 MB.
+// Targets on 8 cores: export_ratio and extract_ratio at most 0.5, pigz_ratio at most 1.0, both memory counters at
+// most 64 MB.
 void BM_LargeFilesAgainstInfoZip(benchmark::State& state)
 {
     static const MediaFolder media(MediaFolder::Kind::threeLargeFiles);

@@ -1,5 +1,6 @@
 // A frame of the imitated status bar over a solid colour on a Dynamic Island phone at 1179 × 2556
-// pixels, on one core, against the 1 ms target (counter target_ratio = frame time / 1 ms). The second
+// pixels, on one core, against the 1 ms target (counter target_ratio = frame time / 1 ms). The preview keeps
+// its frame between pictures, so a frame after a change repaints only what changed. The second
 // case changes the clock text before each frame, as the player does once a minute.
 #include "Velkaro/chrome/status_bar_preview.h"
 #include "platform/foundation/clock.h"
@@ -24,21 +25,24 @@ void measureFrames(benchmark::State& state, Appearance look, BeforeFrame beforeF
     StatusBarValues values;
     values.look = look;
     preview.apply(values);
-    QImage frame = preview.render();  // first frame: layout, pictures and font caches
+    const QSize size = preview.render().size();  // first frame: layout, pictures and font caches
     double total = 0;
     int index = 0;
     for (auto _ : state) {
         beforeFrame(preview, index++);
         const auto start = std::chrono::steady_clock::now();
-        frame = preview.render();
-        benchmark::DoNotOptimize(frame.constBits());
+        {
+            // Let go before the next frame, as a screen showing it would: a frame still held is copied first.
+            const QImage frame = preview.render();
+            benchmark::DoNotOptimize(frame.constBits());
+        }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         total += seconds;
         state.SetIterationTime(seconds);
     }
     if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / targetSeconds;
-    state.counters["width_px"] = frame.width();
-    state.counters["height_px"] = frame.height();
+    state.counters["width_px"] = size.width();
+    state.counters["height_px"] = size.height();
 }
 
 void BM_StatusBarFrame(benchmark::State& state) {

@@ -156,6 +156,14 @@ std::expected<void, ContainerError> writeSceneFile(const QString& archivePath, c
     return streamInto(archive, destination, tagOf(form), key);
 }
 
+ArchiveTarget sceneFileTarget(const QString& destination, SceneFileForm form)
+{
+    std::optional<quint8> key;
+    if (form == SceneFileForm::current)
+        key = sceneFileScrambleKey();
+    return ArchiveTarget{destination, tagOf(form).value_or(QByteArray()), key};
+}
+
 std::expected<SceneFileForm, ContainerError> detectSceneFileForm(const QString& path)
 {
     QFile file(path);

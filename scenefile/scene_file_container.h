@@ -36,6 +36,10 @@ struct ContainerError {
 std::expected<void, ContainerError> writeSceneFile(const QString& archivePath, const QString& destination,
                                                    SceneFileForm form);
 
+// Where Zip::createArchive writes a scene file of the given form in one pass, with the same tag and scrambling
+// as writeSceneFile gives a plain archive.
+ArchiveTarget sceneFileTarget(const QString& destination, SceneFileForm form);
+
 // Reads a scene file's first bytes and says which form it is. The tags are compared as raw bytes,
 // case-sensitive ("qrv4" is a bare archive); a file shorter than 4 bytes is taken as a bare archive (its
 // extraction then fails with unzipFail). Only an unreadable file is an error.

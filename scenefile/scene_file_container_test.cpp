@@ -162,6 +162,41 @@ TEST(SceneFileContainer, FullDiskKeepsThePreviousFile)
     EXPECT_EQ(readAll(previous), "previous");
 }
 
+EntryMap sceneEntries(const testsupport::TempFolder& folder)
+{
+    return {{QStringLiteral("output.json"), folder.write(QStringLiteral("stage/output.json"), "{\n}\n")},
+            {QStringLiteral("Name"), folder.write(QStringLiteral("stage/name.txt"), "My Scene")}};
+}
+
+// Written in one pass, each form reads back as that form with the entries it was given.
+TEST(SceneFileContainer, OnePassArchiveIsTheSceneFileOfItsForm)
+{
+    for (const SceneFileForm form : {SceneFileForm::current, SceneFileForm::legacy, SceneFileForm::bareArchive}) {
+        testsupport::TempFolder folder;
+        const QString sceneFile = folder.filePath(QStringLiteral("scene.vkoscene"));
+        ASSERT_TRUE(Zip::createArchive(sceneEntries(folder), sceneFileTarget(sceneFile, form), archivePassword()));
+        EXPECT_EQ(detectSceneFileForm(sceneFile), form);
+        ASSERT_TRUE(extractSceneFile(sceneFile, folder.filePath(QStringLiteral("scene")), true, archivePassword()));
+        EXPECT_EQ(readAll(folder.filePath(QStringLiteral("scene/Name"))), "My Scene");
+        EXPECT_EQ(readAll(folder.filePath(QStringLiteral("scene/output.json"))), "{\n}\n");
+    }
+}
+
+TEST(SceneFileContainer, FailedOnePassArchiveKeepsThePreviousFile)
+{
+    testsupport::TempFolder folder;
+    const QString previous = folder.write(QStringLiteral("scene.vkoscene"), "previous");
+    const auto target = sceneFileTarget(previous, SceneFileForm::current);
+    EntryMap missingSource = sceneEntries(folder);
+    missingSource[QStringLiteral("Gone.png")] = folder.filePath(QStringLiteral("gone.png"));
+    EXPECT_FALSE(Zip::createArchive(missingSource, target, archivePassword()));
+    {
+        testsupport::ScopedFileSizeLimit fullDisk(64);
+        EXPECT_FALSE(Zip::createArchive(sceneEntries(folder), target, archivePassword()));
+    }
+    EXPECT_EQ(readAll(previous), "previous");
+}
+
 TEST(SceneFileContainer, DetectsTheFormByCaseSensitiveTag)
 {
     const std::vector<std::pair<QByteArray, SceneFileForm>> cases{

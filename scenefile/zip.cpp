@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <sys/stat.h>
 #include <zlib.h>
@@ -142,6 +143,47 @@ private:
     quint32 crc_ = 0;
 };
 
+// The archive as minizip writes it, put into a file after a tag and scrambled on the way: positions count from
+// the archive's first byte, so minizip's seeks back to finish a local header land where they belong.
+class ArchiveTargetDevice : public QIODevice {
+public:
+    explicit ArchiveTargetDevice(const ArchiveTarget& target) : target_(target), file_(target.path) {}
+
+    bool open(OpenMode mode) override
+    {
+        // Unbuffered, so that a short write (disk full) shows at once and the file is never committed.
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            file_.write(target_.tag) != target_.tag.size())
+            return false;
+        return QIODevice::open(mode | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return file_.size() - target_.tag.size(); }
+    bool seek(qint64 position) override
+    {
+        return QIODevice::seek(position) && file_.seek(position + target_.tag.size());
+    }
+    bool commit() { return file_.commit(); }
+    QString errorText() const { return file_.errorString(); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (!target_.scramble)
+            return file_.write(data, length);
+        scrambled_.resize(qsizetype(length));
+        for (qint64 index = 0; index < length; ++index)
+            scrambled_[qsizetype(index)] = char(quint8(data[index]) ^ *target_.scramble);
+        return file_.write(scrambled_.constData(), length);
+    }
+
+private:
+    ArchiveTarget target_;
+    QSaveFile file_;
+    QByteArray scrambled_;
+};
+
 double fraction(double position, double total)
 {
     return total > 0 ? position / total : 1.0;
@@ -173,6 +215,14 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
                                                    const std::optional<QString>& password,
                                                    const ProgressCallback& progress, const ZipWriteLimits& limits)
 {
+    return createArchive(entries, ArchiveTarget{destination, {}, std::nullopt}, password, progress, limits);
+}
+
+std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, const ArchiveTarget& target,
+                                                   const std::optional<QString>& password,
+                                                   const ProgressCallback& progress, const ZipWriteLimits& limits)
+{
+    const QString& destination = target.path;
     std::vector<SourceFile> sources;
     double totalSize = 0;
     for (const auto& [entryName, sourcePath] : entries) {
@@ -189,17 +239,18 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
         sources.push_back({entryName, std::move(info), size});
     }
 
-    QuaZip archive(destination);
+    ArchiveTargetDevice device(target);
+    QuaZip archive(&device);
+    archive.setAutoClose(false);
     archive.setDataDescriptorWritingEnabled(false);
     archive.setZip64Enabled(false);
     archive.setUtf8Enabled(true);
     archive.setOsCode(unixOsCode);
     if (!archive.open(QuaZip::mdCreate))
         return std::unexpected(zipFailure(QStringLiteral("Could not create %1").arg(destination)));
+    // A half-written archive is of no use to anyone: it is never committed.
     const auto fail = [&](const QString& detail) {
-        // A half-written archive is of no use to anyone: do not leave it behind.
         archive.close();
-        QFile::remove(destination);
         return std::unexpected(zipFailure(detail));
     };
     const QString writeError = QStringLiteral("Could not write %1").arg(destination);
@@ -262,10 +313,8 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
             progress(fraction(position, totalSize));
     }
     archive.close();
-    if (archive.getZipError() != ZIP_OK) {
-        QFile::remove(destination);
-        return std::unexpected(zipFailure(writeError));
-    }
+    if (archive.getZipError() != ZIP_OK || !device.commit())
+        return std::unexpected(zipFailure(writeError + QStringLiteral(": ") + device.errorText()));
     if (progress)
         progress(1.0);
     return {};

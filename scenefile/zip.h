@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <expected>
@@ -47,6 +48,14 @@ struct ArchiveLocation {
     std::optional<quint8> scramble;
 };
 
+// Where a new archive goes: the file at path, after tag, every archive byte XOR-ed with scramble when one is given
+// (a scene file holds its archive so).
+struct ArchiveTarget {
+    QString path;
+    QByteArray tag;
+    std::optional<quint8> scramble;
+};
+
 // Stateless zip layer: deflate at the default level, optional traditional PKWARE encryption. Both operations
 // block the caller and call the progress callback on its thread; the deflating and inflating run on a few
 // worker threads meanwhile.
@@ -61,6 +70,12 @@ public:
     // archive is left then.
     // Progress: after each entry (bytes written / total), then 1.0.
     static std::expected<void, ZipFailure> createArchive(const EntryMap& entries, const QString& destination,
+                                                         const std::optional<QString>& password,
+                                                         const ProgressCallback& progress = {},
+                                                         const ZipWriteLimits& limits = {});
+    // The same in one pass into a target: the file is replaced whole when the archive is complete, and a failure
+    // leaves the file that was there.
+    static std::expected<void, ZipFailure> createArchive(const EntryMap& entries, const ArchiveTarget& target,
                                                          const std::optional<QString>& password,
                                                          const ProgressCallback& progress = {},
                                                          const ZipWriteLimits& limits = {});

@@ -10,7 +10,7 @@ packages=(
   libquazip1-qt6-dev libplist-dev zlib1g-dev
   libavahi-client-dev qt6-connectivity-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  zip unzip
+  zip unzip pigz
   fonts-inter fonts-noto-color-emoji
   xvfb xauth qt6-qpa-plugins
 )

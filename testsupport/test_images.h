@@ -6,15 +6,36 @@
 
 namespace testsupport {
 
-// The PNG bytes of a square of one colour.
-inline QByteArray solidPng(int side, QRgb color) {
-    QImage image(side, side, QImage::Format_ARGB32);
+// The PNG bytes of a picture of one colour.
+inline QByteArray solidPng(int width, int height, QRgb color) {
+    QImage image(width, height, QImage::Format_ARGB32);
     image.fill(color);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// The PNG bytes of a square of one colour.
+inline QByteArray solidPng(int side, QRgb color) { return solidPng(side, side, color); }
+
+// A GIF of the given logical screen whose frames are one black pixel each: a few bytes a frame that a
+// reader composes into whole screens.
+inline QByteArray gifOfTinyFrames(int width, int height, int frames) {
+    const auto little = [](int value) {
+        QByteArray bytes;
+        bytes.append(char(value & 0xFF)).append(char((value >> 8) & 0xFF));
+        return bytes;
+    };
+    QByteArray gif = "GIF89a" + little(width) + little(height) + QByteArray::fromHex("f00000000000ffffff");
+    gif += QByteArray::fromHex("21ff0b4e45545343415045322e300301000000");  // loops forever
+    for (int i = 0; i < frames; ++i) {
+        gif += QByteArray::fromHex("21f904000a000000");      // shown 100 ms
+        gif += QByteArray::fromHex("2c000000000100010000");  // 1x1 at the origin
+        gif += QByteArray::fromHex("0202440100");            // clear, colour 0, end
+    }
+    return gif + ';';
 }
 
 }  // namespace testsupport

@@ -1,10 +1,12 @@
 #include "Orbisk/app/app_delegate.h"
 
+#include "Orbisk/model/asset_folder_setting.h"
 #include "Orbisk/model/export_destination.h"
 #include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/instruction_sheet.h"
 #include "Orbisk/model/scene.h"
 #include "platform/foundation/file_io.h"
+#include "scenefile/description_bounds.h"
 #include "scenefile/scene_file_container.h"
 
 #include <QCoreApplication>
@@ -67,15 +69,13 @@ PreparedExport& PreparedExport::operator=(PreparedExport&&) noexcept = default;
 PreparedExport::~PreparedExport() = default;
 
 std::expected<void, QString> PreparedExport::pack(const scenefile::ProgressCallback& progress) const {
-    // The plain archive is staged, then streamed into the destination, which is replaced
-    // atomically: a failed export leaves a previous scene file as it was.
-    const QString stagedArchive = staging_->filePath(QStringLiteral("SceneArchive.zip"));
-    if (auto archived = scenefile::Zip::createArchive(entries_, stagedArchive, scenefile::archivePassword(), progress);
+    // Written in one pass into the destination, which is replaced whole: a failed export leaves a
+    // previous scene file as it was.
+    if (auto archived = scenefile::Zip::createArchive(entries_, scenefile::sceneFileTarget(destination_, form_),
+                                                      scenefile::archivePassword(), progress);
         !archived) {
         return std::unexpected(scenefile::zipErrorText(archived.error()));
     }
-    if (auto written = scenefile::writeSceneFile(stagedArchive, destination_, form_); !written)
-        return std::unexpected(written.error().message);
     return {};
 }
 
@@ -103,7 +103,17 @@ std::optional<PreparedExport> AppDelegate::prepareExport(const QString& destinat
     // Tables are written into this export's own folder; files of one name get entries of their own.
     ExportScope scope(staging->path());
     scope.nameEntries(scene.fileSettings());
-    const QByteArray description = foundation::writeJson(scene.exportDictionary(), foundation::JsonFormat::Pretty);
+    const foundation::JsonObject dictionary = scene.exportDictionary();
+    // The player refuses a description past the shared bounds: such a scene is no export.
+    if (auto fault = scenefile::DescriptionBounds::fault(dictionary)) {
+        errorReporter_->showError(*fault);
+        return std::nullopt;
+    }
+    const QByteArray description = foundation::writeJson(dictionary, foundation::JsonFormat::Pretty);
+    if (auto fault = scenefile::DescriptionBounds::byteFault(description.size())) {
+        errorReporter_->showError(*fault);
+        return std::nullopt;
+    }
     const scenefile::EntryMap media = scene.assetFiles();
     const auto window = scene.windowController();
     if (auto fault = exportDestinationFault(destination, window ? window->currentFile : std::nullopt, media)) {
@@ -113,9 +123,19 @@ std::optional<PreparedExport> AppDelegate::prepareExport(const QString& destinat
 
     const QString stagedDescription = staging->filePath(descriptionEntry);
     const QString stagedName = staging->filePath(QStringLiteral("SceneName.txt"));
-    if (auto written = foundation::writeFileAtomically(stagedDescription, description); !written) {
+    if (auto written = foundation::writeStagedFile(stagedDescription, description); !written) {
         errorReporter_->showError(written.error().message);
         return std::nullopt;
+    }
+
+    // A chosen folder that is not there is missing as a file is: asked about (named on stderr without
+    // anyone to ask), never left out in silence. No file can stand in for it.
+    for (const auto& setting : scene.fileSettings()) {
+        const auto folder = std::dynamic_pointer_cast<AssetFolderSetting>(setting);
+        if (!folder || !folder->authoringPath() || QFileInfo(folder->authoringPath()->toLocalFile()).isDir()) continue;
+        const MissingFileQuestion::Answer answer =
+            askForMissingFile(folder->entryFolder() + folder->exportFileName(), folder->authoringPath()->toLocalFile());
+        if (answer.button == MissingFileQuestion::Button::cancel) return std::nullopt;
     }
 
     scenefile::EntryMap entries;
@@ -133,7 +153,7 @@ std::optional<PreparedExport> AppDelegate::prepareExport(const QString& destinat
     }
 
     // A failure here shows as the archive's failure to read the name file.
-    (void)foundation::writeFileAtomically(stagedName, QFileInfo(destination).completeBaseName().toUtf8());
+    (void)foundation::writeStagedFile(stagedName, QFileInfo(destination).completeBaseName().toUtf8());
     entries.insert_or_assign(descriptionEntry, stagedDescription);
     entries.insert_or_assign(nameEntry, stagedName);
     const auto form = legacy ? scenefile::SceneFileForm::legacy : scenefile::SceneFileForm::current;

@@ -4,11 +4,13 @@
 #include "Orbisk/model/scene.h"
 #include "Orbisk/model/scene_description.h"
 #include "Orbisk/model/table_data_setting.h"
+#include "scenefile/description_bounds.h"
 #include "scenefile/scene_file_container.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -202,6 +204,37 @@ TEST_F(AppDelegateTest, UnwritableDestinationShowsTheErrorAndKeepsNothingHalfWri
 
     EXPECT_FALSE(delegate.makeInstructionsText(destination, *scene));
     EXPECT_EQ(errors->messages.size(), 2);
+}
+
+// A chosen folder that is gone is asked about as a missing file is; ignored it is left out, cancelled
+// the export stops.
+TEST_F(AppDelegateTest, AMissingFolderIsAskedAboutNotLeftOutInSilence) {
+    const QString photos = QFileInfo(temp.write("media/Photos/one.jpg", "1")).path();
+    choose("Photos", photos);
+    QDir(photos).removeRecursively();
+    for (const auto button : {MissingFileQuestion::Button::ignore, MissingFileQuestion::Button::cancel}) {
+        AppDelegate delegate = delegateAnswering({button, {}});
+        const QString destination = temp.filePath(button == MissingFileQuestion::Button::ignore ? "ignored.vkoscene" : "cancelled.vkoscene");
+        EXPECT_EQ(delegate.exportScene(destination, *scene, false), button == MissingFileQuestion::Button::ignore);
+        EXPECT_EQ(question->messages, QStringList{MissingFileQuestion::messageFor(photos)});
+    }
+}
+
+// A scene the player would refuse is no export: more cues than the shared bound is an error, and nothing
+// is written.
+TEST_F(AppDelegateTest, ASceneOverTheSharedBoundIsRefusedWithAClearError) {
+    AppDelegate delegate = delegateAnswering({MissingFileQuestion::Button::ignore, {}});
+    // The scene exports four cues so far: its own three and the call.
+    for (qint64 i = 4; i < scenefile::DescriptionBounds::maximumCues; ++i) scene->insertCues(makeCue<testcues::CallCue>());
+    const QString fits = temp.filePath("fits.vkoscene");
+    ASSERT_TRUE(delegate.exportScene(fits, *scene, false)) << errors->messages.join('\n').toStdString();
+    scene->insertCues(makeCue<testcues::CallCue>());
+    const QString over = temp.filePath("over.vkoscene");
+    EXPECT_FALSE(delegate.exportScene(over, *scene, false));
+    ASSERT_EQ(errors->messages.size(), 1);
+    EXPECT_TRUE(errors->messages[0].contains(QStringLiteral("at most %1").arg(scenefile::DescriptionBounds::maximumCues)))
+        << errors->messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(over));
 }
 
 // A device, a pipe or a folder named as a media file never reaches the archive (reading /dev/zero

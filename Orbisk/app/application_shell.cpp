@@ -279,6 +279,8 @@ void ApplicationShell::checkForUpdate(bool silent) {
                                       version ? UpdateCheck::updateMessage(*version) : QString(UpdateCheck::upToDateMessage),
                                       QMessageBox::NoButton, alertParent(shell->focused_));
         alert->setAttribute(Qt::WA_DeleteOnClose);
+        // The version comes from the network: never read as markup, which can name files to load.
+        alert->setTextFormat(Qt::PlainText);
         if (!version) {
             alert->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
             alert->open();

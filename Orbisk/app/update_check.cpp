@@ -6,6 +6,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <memory>
+
 #ifndef ORBISK_UPDATE_BASE_URL
 #define ORBISK_UPDATE_BASE_URL "https://updates.brightloom.com"
 #endif
@@ -16,6 +18,18 @@ namespace {
 
 // Answers larger than this are no answer (the real ones are a few dozen bytes).
 constexpr qint64 maximumAnswerBytes = 64 * 1024;
+// Real version texts are a few characters; the alert shows no more than this.
+constexpr qsizetype maximumVersionLength = 32;
+
+// The version as the alert may show it: printable characters only, cut to a short length.
+QString shownVersion(const QString& text) {
+    QString shown;
+    for (const QChar c : text) {
+        if (shown.size() == maximumVersionLength) break;
+        if (c.isPrint() && !c.isSurrogate()) shown += c;
+    }
+    return shown;
+}
 
 std::optional<QJsonObject> jsonObject(const QByteArray& body) {
     QJsonParseError error;
@@ -54,12 +68,12 @@ std::optional<QString> UpdateCheck::availableUpdate(const QByteArray& body, cons
     const QJsonValue build = object->value(QLatin1String("buildNumber"));
     if (!build.isString()) return std::nullopt;
     const QString serverText = build.toString();
-    if (serverText.startsWith(QLatin1Char('A'))) return version;
+    if (serverText.startsWith(QLatin1Char('A'))) return shownVersion(version);
     const qint64 server = buildNumber(serverText).value_or(0);
     const auto own = buildNumber(ownBuild);
     const bool newer = own ? *own < server : server >= 1;
     if (!newer) return std::nullopt;
-    return version;
+    return shownVersion(version);
 }
 
 std::optional<QUrl> UpdateCheck::updateLink(const QByteArray& body) {
@@ -68,7 +82,10 @@ std::optional<QUrl> UpdateCheck::updateLink(const QByteArray& body) {
     const QJsonValue url = object->value(QLatin1String("url"));
     if (!url.isString()) return std::nullopt;
     const QUrl link(url.toString(), QUrl::StrictMode);
-    if (!link.isValid() || link.scheme().isEmpty()) return std::nullopt;
+    // The link is opened by the desktop: only a web page, never a local file or another program's scheme.
+    const QString scheme = link.scheme().toLower();
+    if (!link.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")) || link.host().isEmpty())
+        return std::nullopt;
     return link;
 }
 
@@ -82,14 +99,26 @@ void UpdateCheck::get(const QString& path, std::function<void(const QByteArray&)
     QNetworkRequest request(url);
     request.setTransferTimeout(15000);
     QNetworkReply* reply = network_->get(request);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maximumAnswerBytes) reply->abort();
+    // The reply holds no more than the cap: the network layer stops reading from the peer while it is full.
+    reply->setReadBufferSize(maximumAnswerBytes + 1);
+    auto body = std::make_shared<QByteArray>();
+    const auto take = [reply, body] {
+        if (reply->isFinished() && reply->error() == QNetworkReply::OperationCanceledError) return;
+        *body += reply->read(maximumAnswerBytes + 1 - body->size());
+        if (body->size() > maximumAnswerBytes) reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > maximumAnswerBytes) reply->abort();
     });
-    connect(reply, &QNetworkReply::finished, this, [reply, handle = std::move(handle)] {
+    connect(reply, &QNetworkReply::readyRead, reply, take);
+    connect(reply, &QNetworkReply::finished, this, [reply, body, take, handle = std::move(handle)] {
+        if (reply->error() != QNetworkReply::OperationCanceledError) take();
         // The body counts whatever the status; a failed or oversized answer has none.
-        const QByteArray body = reply->error() == QNetworkReply::OperationCanceledError ? QByteArray() : reply->read(maximumAnswerBytes);
+        const bool refused = reply->error() == QNetworkReply::OperationCanceledError || body->size() > maximumAnswerBytes;
         reply->deleteLater();
-        handle(body);
+        handle(refused ? QByteArray() : *body);
     });
 }
 

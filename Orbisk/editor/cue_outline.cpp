@@ -7,6 +7,7 @@
 #include "Orbisk/editor/main_window_controller.h"
 #include "Orbisk/editor/pane_observers.h"
 #include "Orbisk/editor/pasteboard.h"
+#include "Orbisk/editor/summary_line.h"
 #include "Orbisk/model/cue_folder.h"
 #include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/project_file.h"
@@ -95,8 +96,10 @@ public:
         painter->drawText(text.adjusted(0, 4, 0, 0), Qt::AlignTop | Qt::AlignLeft, cue->title());
         painter->setFont(option.font);
         painter->setPen(QColor(190, 190, 200));
-        painter->drawText(text.adjusted(0, 28, 0, 0), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap,
-                          cue->summary().isEmpty() ? cue->defaultSummary() : cue->summary());
+        const QRect summary = text.adjusted(0, 28, 0, 0);
+        painter->drawText(summary, Qt::AlignTop | Qt::AlignLeft,
+                          summaryLine(cue->summary().isEmpty() ? cue->defaultSummary() : cue->summary(), painter->fontMetrics(),
+                                      summary.width()));
         if (!cue->labelTag().isEmpty()) {
             painter->setPen(QColor(255, 200, 80));
             painter->drawText(text, Qt::AlignBottom | Qt::AlignRight, cue->labelTag());

@@ -5,6 +5,7 @@
 #include "Orbisk/editor/main_window_controller.h"
 #include "Orbisk/editor/pane_observers.h"
 #include "Orbisk/editor/settings_table.h"
+#include "Orbisk/editor/summary_line.h"
 #include "Orbisk/model/cue_classes.h"
 #include "Orbisk/model/cue.h"
 
@@ -29,7 +30,9 @@ SettingTabViewController::SettingTabViewController(QWidget* parent) : QWidget(pa
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     title_->setFont(bold);
     subtitle_ = new QLabel(this);
-    subtitle_->setWordWrap(true);
+    // One elided line: the label is laid out at every change of the window.
+    subtitle_->setMinimumWidth(1);
+    subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts->addWidget(title_);
     texts->addWidget(subtitle_);
     header->addWidget(icon_);
@@ -103,7 +106,7 @@ void SettingTabViewController::updateHeader() {
         const QImage image = CueClasses::catalogueImage(cue->iconName()).value_or(QImage());
         icon_->setPixmap(QPixmap::fromImage(image));
         title_->setText(cue->title());
-        subtitle_->setText(cue->summary());
+        subtitle_->setText(summaryLine(cue->summary(), subtitle_->fontMetrics(), subtitle_->width()));
         return;
     }
     icon_->clear();

@@ -1,5 +1,7 @@
 #include "Orbisk/model/asset_folder_setting.h"
 
+#include <QFileInfo>
+
 #include <QDir>
 #include <QDirIterator>
 
@@ -133,7 +135,11 @@ void OrderedAssetFolderSetting::encodeWithCoder(foundation::KeyedArchiver& coder
 
 void OrderedAssetFolderSetting::decodeKeys(foundation::KeyedUnarchiver& coder) {
     AssetFolderSetting::decodeKeys(coder);
-    if (auto stored = coder.decodeUrl(authoringPathKey)) setAuthoringPath(*stored);
+    // The stored location when the folder is there; else the one beside the project when it is there, so a
+    // moved project keeps its folders; else the stored one, so the record still names the folder.
+    const auto isFolder = [](const std::optional<QUrl>& url) { return url && QFileInfo(url->toLocalFile()).isDir(); };
+    if (auto stored = coder.decodeUrl(authoringPathKey); stored && (isFolder(stored) || !isFolder(authoringPath())))
+        setAuthoringPath(*stored);
     if (auto order = coder.decodeStringList(orderKey)) order_ = *order;
     reconcileOrder();
 }

@@ -60,7 +60,8 @@ public:
     static foundation::CodingPtr initWithCoder(foundation::KeyedUnarchiver& coder);
 
 protected:
-    // Follows the stored absolute location whether or not the folder is there.
+    // The stored absolute location when a folder is there, else the one beside the project when a folder
+    // is there, else the stored one.
     void decodeKeys(foundation::KeyedUnarchiver& coder) override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,33 @@ TEST_F(AssetFolderSettingTest, FolderRemovedFromDiskKeepsItsOrderInRecordAndArch
     auto readPlain = roundTrip<AssetFolderSetting>(std::make_shared<AssetFolderSetting>());
     ASSERT_TRUE(readPlain);
     EXPECT_FALSE(readPlain->authoringPath());
+}
+
+// A project moved with its folders: the stored location is gone or names another tree's folder.
+TEST_F(AssetFolderSettingTest, AnOrderedFolderIsFoundAsFilesAre) {
+    const QString project = temp.filePath("moved/show");
+    const QString beside = QFileInfo(temp.write("moved/show/Assets/intro/1.png", "1")).path();
+    const QString otherTree = QFileInfo(temp.write("other/show/Assets/intro/9.png", "9")).path();
+    struct Case {
+        const char* name;
+        QString stored, relative;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"stored folder gone", temp.filePath("gone/show/Assets/intro"), "Assets/intro", beside},
+        {"stored folder there", otherTree, "Assets/intro", otherTree},
+        {"neither there", temp.filePath("gone/show/Assets/outro"), "Assets/outro", temp.filePath("gone/show/Assets/outro")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadingProjectFolderScope reading(project);
+        auto read = orbisk::testing::readHandWritten<OrderedAssetFolderSetting>("OrderedAssetFolderSetting", [&](foundation::KeyedArchiver& coder) {
+            coder.encodeUrl("AuthoringPath", QUrl::fromLocalFile(c.stored));
+            coder.encodeString("AuthoringRelativePath", c.relative);
+        });
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->authoringPath(), QUrl::fromLocalFile(c.expected));
+    }
 }
 
 TEST_F(AssetFolderSettingTest, SavingAndExportingReconcileTheOrder) {

@@ -1,5 +1,8 @@
 #include "Orbisk/model/table_data_setting.h"
 
+#include "Orbisk/model/file_setting.h"
+#include "platform/foundation/file_io.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -21,6 +24,12 @@ void writeAtomically(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly)) return;
     file.write(bytes);
     file.commit();
+}
+
+// An export's staged copy lives as long as the export and is read once: it is worth no sync of its own.
+void writeTable(const QString& path, const QByteArray& bytes) {
+    if (ExportScope::current()) (void)foundation::writeStagedFile(path, bytes);
+    else writeAtomically(path, bytes);
 }
 }  // namespace
 
@@ -89,7 +98,7 @@ scenefile::EntryMap TableDataSetting::assetFiles() {
     const QString path = entrySource();
     if (!path.isEmpty()) {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        writeAtomically(path, text.toUtf8());
+        writeTable(path, text.toUtf8());
         setAuthoringPath(QUrl::fromLocalFile(path));
     }
     return TextFileSetting::assetFiles();

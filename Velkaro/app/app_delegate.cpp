@@ -205,8 +205,9 @@ void AppDelegate::copyPresetScenes() {
     preferences_.sync();
 }
 
-void AppDelegate::importSceneFile(const QString& source, bool replace, SceneImporter::Completion completion) {
-    importer_->importSceneFile(source, replace, std::move(completion));
+void AppDelegate::importSceneFile(const QString& source, bool replace, SceneImporter::Completion completion,
+                                  SceneImporter::Ended ended) {
+    importer_->importSceneFile(source, replace, std::move(completion), std::move(ended));
 }
 
 bool AppDelegate::handleSceneURL(const QUrl& url) {

@@ -59,7 +59,8 @@ public:
     std::shared_ptr<ui::ViewController> rootViewController() const { return rootScreen_->lock(); }
     void setRootViewController(const std::shared_ptr<ui::ViewController>& root) { *rootScreen_ = root; }
     const std::shared_ptr<SceneImporter>& importer() const { return importer_; }
-    void importSceneFile(const QString& source, bool replace, SceneImporter::Completion completion = {});
+    void importSceneFile(const QString& source, bool replace, SceneImporter::Completion completion = {},
+                         SceneImporter::Ended ended = {});
     bool handleSceneURL(const QUrl& url);
 
     QString documentsDirectory;

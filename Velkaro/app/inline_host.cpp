@@ -1,5 +1,6 @@
 #include "Velkaro/app/inline_host.h"
 
+#include "Velkaro/app/inline_scene_files.h"
 #include "Velkaro/app/player_screens.h"
 
 #include "Velkaro/cues/cue_registry.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cmath>
@@ -43,8 +45,6 @@ namespace {
 
 const char hostVariable[] = "VK_INLINE_HOST";
 const QString deviceIdentifier = QStringLiteral("iPhone19,3");
-const QString sceneFileName = QStringLiteral("InlineScene.vkoscene");
-const QString sceneFolderName = QStringLiteral("InlineScene");
 
 // The host's window: the phone screen scaled by 0.77, whole pixels at the host's backing scale.
 constexpr double windowWidth = 338.8;
@@ -70,25 +70,10 @@ void writeLine(const QString& text) {
     if (std::fwrite(line.constData(), 1, line.size(), stdout) == std::size_t(line.size())) std::fflush(stdout);
 }
 
-// Writes the received scene file into the private folder and unpacks it; the folder on success.
-std::expected<QString, QString> unpackScene(const QString& folder, const QByteArray& bytes) {
-    const QString file = QDir(folder).filePath(sceneFileName);
-    const QString sceneFolder = QDir(folder).filePath(sceneFolderName);
-    QDir(sceneFolder).removeRecursively();
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush()) {
-        return std::unexpected(QStringLiteral("cannot write ") + file + QStringLiteral(": ") + out.errorString());
-    }
-    out.close();
-    const auto unpacked = SceneInstaller(SceneFileCoordinator::shared()).unpackSceneFile(file, sceneFolder);
-    if (!unpacked) return std::unexpected(unpacked.error().message);
-    return sceneFolder;
-}
-
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(QString folder, std::unique_ptr<foundation::InlineFrameBuffer> buffer, QString framePath)
-        : folder_(std::move(folder)), buffer_(std::move(buffer)), framePath_(std::move(framePath)) {
+    Session(InlineSceneFiles scene, std::unique_ptr<foundation::InlineFrameBuffer> buffer, QString framePath)
+        : scene_(std::move(scene)), buffer_(std::move(buffer)), framePath_(std::move(framePath)) {
         const ui::Size screen = ui::Device::current().screenSize();
         window_ = ui::make<ui::Window>(ui::Rect{{0, 0}, screen});
         window_->setBackgroundColor(ui::Color::black());
@@ -96,7 +81,11 @@ public:
         host_ = std::make_unique<ui::OffscreenHost>(window_);
     }
 
-    ~Session() { QFile::remove(framePath_); }
+    // The frame file goes last: a scene without one is known to be left over.
+    ~Session() {
+        scene_.remove();
+        QFile::remove(framePath_);
+    }
 
     void startFrames() {
         frameTimer_.setInterval(frameInterval);
@@ -130,8 +119,8 @@ private:
         const auto player = ScenePlayer::sharedPlayer();
         if (player->isRunning) player->endScene();
         preparing_ = true;
-        foundation::DispatchQueue::global().async([weak = weak_from_this(), folder = folder_, bytes = std::move(bytes), number] {
-            auto unpacked = unpackScene(folder, bytes);
+        foundation::DispatchQueue::global().async([weak = weak_from_this(), scene = scene_, bytes = std::move(bytes), number] {
+            auto unpacked = scene.unpack(bytes);
             foundation::DispatchQueue::main().async([weak, unpacked = std::move(unpacked), number] {
                 if (const auto self = weak.lock()) self->prepareAndPlay(unpacked, number);
             });
@@ -146,6 +135,12 @@ private:
             return;
         }
         playing_ = readPlayableScene(*unpacked);
+        // A description the player refuses (past the bounds, say) is a scene that cannot play, not an empty one.
+        if (playing_.scene->loadError()) {
+            report(number, QStringLiteral("not read"));
+            finishPreparing();
+            return;
+        }
         const auto player = ScenePlayer::sharedPlayer();
         // Lines read meanwhile are handled while the cues are prepared; a scene among them waits.
         prepareScene(*player, playing_.cues, [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
@@ -257,7 +252,7 @@ public:
     }
 
 private:
-    QString folder_;
+    InlineSceneFiles scene_;
     std::unique_ptr<foundation::InlineFrameBuffer> buffer_;
     QString framePath_;
     std::shared_ptr<ui::Window> window_;
@@ -299,6 +294,21 @@ void readCommands(std::weak_ptr<Session> session) {
     foundation::DispatchQueue::main().async([] { QCoreApplication::exit(0); });
 }
 
+int terminationPipe[2] = {-1, -1};
+
+void noteTermination(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(terminationPipe[1], &byte, 1);
+}
+
+// The editor ends its child with SIGTERM: the loop quits as at the end of input, so the child's files go.
+void quitOnTermination() {
+    if (::pipe2(terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(0); });
+    std::signal(SIGTERM, noteTermination);
+}
+
 }  // namespace
 
 bool InlineHost::isInlineHost() {
@@ -316,6 +326,7 @@ int InlineHost::run() {
         writeDiagnosticLine(folder.error().message);
         return 1;
     }
+    InlineSceneFiles::sweepAbandoned(*folder);
     // A context number no other child of this user holds.
     std::uint32_t context = 0;
     QString framePath;
@@ -332,7 +343,8 @@ int InlineHost::run() {
         writeLine(QStringLiteral("VK_INLINE_ERROR no window context"));
         return 1;
     }
-    const auto session = std::make_shared<Session>(*folder, std::move(buffer), framePath);
+    const auto session = std::make_shared<Session>(InlineSceneFiles(*folder, context), std::move(buffer), framePath);
+    quitOnTermination();
     const ui::Size size = Session::reportedSize();
     writeLine(QStringLiteral("VK_INLINE_CONTEXT %1").arg(context));
     writeLine(QStringLiteral("VK_INLINE_SIZE %1 %2 %3")

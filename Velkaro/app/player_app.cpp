@@ -72,7 +72,13 @@ int PlayerApp::run(const QStringList& arguments) {
     const QString resources = QDir(QCoreApplication::applicationDirPath()).filePath(resourcesFolderName);
     auto delegate = std::make_shared<AppDelegate>(coordinator, foundation::Preferences::standard(),
                                                   SceneFileCoordinator::documentsDirectory(), resources);
-    delegate->fileReceiver = RemoteFileReceiver::createForApplication();
+    // A scene from the network takes the way of an opened file: screens over the library go, failures are shown.
+    delegate->fileReceiver = RemoteFileReceiver::createForApplication(
+        [weak = std::weak_ptr<AppDelegate>(delegate)](const QString& sceneFile, std::function<void(bool)> ended) {
+            const auto owner = weak.lock();
+            if (!owner) return ended(false);
+            owner->importSceneFile(sceneFile, true, {}, std::move(ended));
+        });
     // The Bluetooth receiver speaks through the system's adapter; without one it reports unsupported and stays off.
     RemoteControlServer::shared()->attachPeripheral(bluetooth::makeSystemPeripheralManager(), QSysInfo::machineHostName());
     const auto dialog = DesktopFileDialog::forThisDisplay();

@@ -1,6 +1,7 @@
 #include "Velkaro/app/scene_playback.h"
 
 #include "Velkaro/app/player_screens.h"
+#include "Velkaro/app/temporary_library.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/player_assets.h"
@@ -11,6 +12,7 @@
 #include "Velkaro/model/scene_installer.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/main_loop_pump.h"
+#include "platform/imaging/ordered_png_writer.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/controllers/navigation_controller.h"
@@ -23,8 +25,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace velkaro {
 
@@ -36,7 +39,7 @@ struct LoadedScene {
 };
 
 std::expected<LoadedScene, QString> loadScene(const QString& sceneFile) {
-    LoadedScene loaded{std::make_unique<QTemporaryDir>(), {}};
+    LoadedScene loaded{TemporaryLibrary::create(QDir::tempPath()), {}};
     if (!loaded.library->isValid()) return std::unexpected(QStringLiteral("cannot make a temporary library"));
     auto& coordinator = SceneFileCoordinator::shared();
     coordinator.setCueMaker(CueRegistry::makeRecord);
@@ -74,12 +77,16 @@ public:
           root_(std::move(root)),
           window_(showRoot(root_)),
           keys_(ui::EventDispatcher::create(window_)),
+          host_(window_),
           folder_(std::move(outputFolder)),
           observer_(std::move(observer)) {}
 
     std::vector<std::shared_ptr<Cue>> runs;
 
     void pump(double seconds) { foundation::pumpMainLoop(clock_.clock(), seconds); }
+
+    // Every picture on disk.
+    std::expected<void, QString> finishPictures() { return pictures_.finish(); }
 
     // Until the transitions are over, and at least long enough for the screen to come up.
     void settle() {
@@ -136,7 +143,9 @@ public:
 
 private:
     std::expected<void, QString> picture(const QString& name) {
-        if (auto written = ui::OffscreenHost(window_).renderPng(QDir(folder_).filePath(name)); !written) return written;
+        QImage frame = host_.render();
+        if (frame.isNull()) return std::unexpected(QStringLiteral("nothing to render"));
+        if (auto queued = pictures_.write(QDir(folder_).filePath(name), std::move(frame)); !queued) return queued;
         if (observer_) observer_(name, *root_);
         return {};
     }
@@ -145,8 +154,11 @@ private:
     std::shared_ptr<ScenePlayerRootViewController> root_;
     std::shared_ptr<ui::Window> window_;
     std::shared_ptr<ui::EventDispatcher> keys_;
+    // One host for every picture: each paints again only what changed since the one before.
+    ui::OffscreenHost host_;
     QString folder_;
     ScenePlayback::FrameObserver observer_;
+    imaging::OrderedPngWriter pictures_;
     std::size_t printed_ = 0;
     std::size_t pictured_ = 0;
 };
@@ -176,7 +188,8 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     player->onCueRun = [&run](const std::shared_ptr<Cue>& cue) { run.runs.push_back(cue); };
     player->playNextCue(true);
     std::expected<void, QString> played;
-    for (int step = 0; step < maximumSteps && !ended && played; ++step) {
+    const std::size_t stepLimit = stepsPerCue * std::max<std::size_t>(loaded->playable.cues.size(), 1);
+    for (std::size_t step = 0; step < stepLimit && !ended && played; ++step) {
         run.settle();
         run.printNewRuns();
         const auto before = run.runs.size();
@@ -191,6 +204,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     }
     player->onCueRun = nullptr;
     if (!ended) player->endScene();
+    if (played) played = run.finishPictures();
     if (!played) return played;
 
     const QStringList unresolved = PlayerAssets::unresolvedNames();

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <expected>
 #include <functional>
 
@@ -22,7 +23,8 @@ struct ScenePlayback {
     // Plays in a window of the device's screen; returns the event loop's exit code.
     static std::expected<int, QString> showWindow(const QString& sceneFile, const QString& device);
 
-    static constexpr int maximumSteps = 500;
+    // Steps a run may take per cue of the scene: a cue steps once, a jump back replays a stretch once.
+    static constexpr std::size_t stepsPerCue = 4;
     static constexpr double settleLimit = 3;
     // Presses per step at most, so a huge text cannot make endless pictures.
     static constexpr int maximumKeyPresses = 500;

@@ -5,12 +5,15 @@
 
 namespace velkaro {
 
+StatusBarPreview::~StatusBarPreview() = default;
+
 StatusBarPreview::StatusBarPreview(const StatusBarDevice& device, const ui::Color& background)
     : device_(device), background_(background),
       root_(ui::make<ui::View>(ui::Rect(ui::Point{}, device.screenSize))),
       cutout_(ui::make<DeviceCutoutView>(device)),
       islandAnchor_(ui::make<ui::View>(DeviceCutoutView::islandFrame(device))),
-      bar_(ui::make<ScenePlayerStatusBarView>(device)) {
+      bar_(ui::make<ScenePlayerStatusBarView>(device)),
+      host_(std::make_unique<ui::OffscreenHost>(root_, device.screenSize, device.scale)) {
     root_->setBackgroundColor(background);
     root_->addSubview(islandAnchor_);
     root_->addSubview(cutout_);
@@ -49,7 +52,7 @@ void StatusBarPreview::apply(const StatusBarValues& values) {
 }
 
 QImage StatusBarPreview::render() const {
-    return ui::OffscreenHost(root_, device_.screenSize, device_.scale).render(background_);
+    return host_->render(background_);
 }
 
 const std::vector<SampleDevice>& sampleStatusBarDevices() {

@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+namespace ui {
+class OffscreenHost;
+}
+
 namespace velkaro {
 
 // The status values a scene sets, as the theme cue passes them on.
@@ -32,9 +36,11 @@ struct StatusBarValues {
 class StatusBarPreview {
 public:
     StatusBarPreview(const StatusBarDevice& device, const ui::Color& background);
+    ~StatusBarPreview();
 
     // Writes the values into the bar in the order the player and the theme cue do.
     void apply(const StatusBarValues& values);
+    // Paints again only what changed since the last picture, as a screen that keeps its frame does.
     QImage render() const;
 
     const std::shared_ptr<ui::View>& root() const { return root_; }
@@ -48,6 +54,7 @@ private:
     std::shared_ptr<DeviceCutoutView> cutout_;
     std::shared_ptr<ui::View> islandAnchor_;
     std::shared_ptr<ScenePlayerStatusBarView> bar_;
+    std::unique_ptr<ui::OffscreenHost> host_;
     bool built_ = false;
 };
 

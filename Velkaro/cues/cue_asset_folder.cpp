@@ -1,15 +1,16 @@
 #include "Velkaro/cues/cue_asset_folder.h"
 
+#include "Velkaro/model/decoded_image_cache.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace velkaro {
 
 std::optional<ui::Image> pictureAt(const std::optional<QString>& path) {
     if (!path) return std::nullopt;
-    QImageReader reader(*path);
-    const QImage picture = reader.read();
+    // Rows of a list often share one icon: decoded once and shared while the scene prepares.
+    const QImage picture = DecodedImageCache::decode(*path);
     if (picture.isNull()) return std::nullopt;
     return ui::Image(picture);
 }

@@ -7,7 +7,9 @@
 
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
+#include "testsupport/test_images.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +146,25 @@ TEST(RecentsDataFile, KindsDatesAndPictures) {
     }
 }
 
+// Thousands of rows naming one picture hold it once, at no more than the size it is shown.
+TEST(RecentsDataFile, RowsSharingAPictureHoldItOnceAtItsShownSize) {
+    QTemporaryDir scene;
+    QFile picture(scene.filePath("face.png"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write(testsupport::solidPng(3000, 3000, qRgb(200, 10, 10)));
+    picture.close();
+    const AssetLookup faces = [&](const QString&) -> std::optional<QString> { return picture.fileName(); };
+    const DecodedImageCache::Scope preparing;
+    std::vector<RecentsCue::RecentsData> rows;
+    for (int i = 0; i < 200; ++i) rows.push_back(*RecentsCue::parseDataLine("Ann\tmobile\tincoming\tToday\tface", faces));
+    ASSERT_TRUE(rows.front().photo);
+    EXPECT_LE(rows.front().photo->pixels().width(), 1320);
+    for (const auto& row : rows) {
+        ASSERT_TRUE(row.photo);
+        EXPECT_EQ(row.photo->pixels().cacheKey(), rows.front().photo->pixels().cacheKey());
+    }
+}
+
 TEST(MessageThreadsDataFile, UnreadFlags) {
     const std::vector<std::pair<QString, std::optional<bool>>> lines{
         {"Ann\tHi", std::nullopt}, {"Ann\tHi\tMon", false}, {"Ann\tHi\tMon\t\tTRUE", true},
@@ -186,6 +207,15 @@ TEST(SocialPostFiles, ThreadAndReplyLines) {
     ASSERT_TRUE(blue.foregroundColor);
     EXPECT_NEAR(blue.foregroundColor->blue(), 221 / 255.0, 1e-9);
     EXPECT_FALSE(reply->text.attributesAt(19).foregroundColor);
+}
+
+// A file of millions of short lines becomes no more lines than a data file may hold.
+TEST(DataFileText, LinesStopAtTheirBound) {
+    const QString many = QStringLiteral("x\n").repeated(maximumDataFileLines + 5);
+    const QStringList lines = dataFileLines(many);
+    EXPECT_EQ(lines.size(), maximumDataFileLines);
+    EXPECT_EQ(lines.back(), QStringLiteral("x"));
+    EXPECT_EQ(dataFileLines(QStringLiteral("x\n").repeated(maximumDataFileLines - 1) + QStringLiteral("last")).back(), QStringLiteral("last"));
 }
 
 TEST(DataFileText, CountFields) {

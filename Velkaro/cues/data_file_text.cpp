@@ -16,14 +16,14 @@ QStringList dataFileLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
+    for (qsizetype i = 0; i < size && lines.size() < maximumDataFileLines; ++i) {
         const QChar c = text[i];
         if (c != u'\n' && c != u'\r' && c != QChar(0x2028) && c != QChar(0x2029)) continue;
         lines << text.mid(start, i - start);
         if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
         start = i + 1;
     }
-    if (start < size) lines << text.mid(start);
+    if (start < size && lines.size() < maximumDataFileLines) lines << text.mid(start);
     return lines;
 }
 

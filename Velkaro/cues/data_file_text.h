@@ -11,8 +11,10 @@ QString readDataFileText(const QString& path);
 inline constexpr qint64 maximumDataFileBytes = 64 * 1024 * 1024;
 
 // The lines as the platform enumerates them: LF, CR, CR LF and the Unicode line and paragraph
-// separators end a line; a final separator starts no further line.
+// separators end a line; a final separator starts no further line. Lines past the bound are left out:
+// each line becomes a message or a row, and a file of millions of short lines would exhaust memory.
 QStringList dataFileLines(const QString& text);
+inline constexpr qsizetype maximumDataFileLines = 100'000;
 
 // A count column: commas taken out ("1,204" is 1204), then a signed decimal integer; 0 otherwise.
 qint64 countField(const QString& text);

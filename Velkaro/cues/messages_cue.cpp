@@ -6,8 +6,11 @@
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/cues/reaction_frames.h"
 #include "Velkaro/model/calibration_context.h"
+#include "Velkaro/model/decoded_image_cache.h"
+#include "Velkaro/model/diagnostics.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
+#include "platform/imaging/shown_picture.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -109,21 +112,28 @@ std::optional<ui::Image> MessagesCue::calibrated(const QImage& image) const {
 std::optional<QString> MessagesCue::assetFileNamed(const QString& name) const { return assetFolder_.fileNamed(name); }
 
 std::optional<ui::Image> MessagesCue::loadPicture(const QString& path) {
-    if (QFileInfo(path).suffix().toLower() == gifExtension) {
-        QImageReader reader(path);
-        std::vector<ui::Image> frames;
-        double duration = 0;
-        while (static_cast<int>(frames.size()) < maximumGifFrames) {
-            const QImage frame = reader.read();
-            if (frame.isNull()) break;
-            if (const auto picture = calibrated(frame)) frames.push_back(*picture);
-            duration += std::max(0, reader.nextImageDelay()) / 1000.0;
-        }
-        if (frames.empty()) return std::nullopt;
-        return frames.size() == 1 ? frames.front() : ui::Image::animated(frames, duration);
-    }
+    if (QFileInfo(path).suffix().toLower() != gifExtension) return calibrated(DecodedImageCache::decode(path));
     QImageReader reader(path);
-    return calibrated(reader.read());
+    const auto refuse = [&path]() -> std::optional<ui::Image> {
+        writeDiagnosticLine(QStringLiteral("Messages: the animated picture ") + escapedControlCharacters(QFileInfo(path).fileName()) +
+                            QStringLiteral(" is larger than %1 MB at the size it is shown; left out").arg(imaging::animatedPictureByteLimit >> 20));
+        return std::nullopt;
+    };
+    if (!imaging::animatedPictureFits(reader)) return refuse();
+    std::vector<ui::Image> frames;
+    double duration = 0;
+    qint64 bytes = 0;
+    while (static_cast<int>(frames.size()) < maximumGifFrames) {
+        const QImage frame = imaging::readShownPicture(reader);
+        if (frame.isNull()) break;
+        // A file may announce fewer frames than it holds.
+        bytes += frame.sizeInBytes();
+        if (bytes > imaging::animatedPictureByteLimit) return refuse();
+        if (const auto picture = calibrated(frame)) frames.push_back(*picture);
+        duration += std::max(0, reader.nextImageDelay()) / 1000.0;
+    }
+    if (frames.empty()) return std::nullopt;
+    return frames.size() == 1 ? frames.front() : ui::Image::animated(frames, duration);
 }
 
 std::optional<ui::Image> MessagesCue::reactionPicture(const QString& reactionType) {
@@ -154,8 +164,7 @@ void MessagesCue::loadAvatar(const Message& message) {
     if (!file) file = assetFolder_.fileNamed(name + QStringLiteral(".png"));
     std::optional<ui::Image> picture;
     if (file) {
-        QImageReader reader(*file);
-        picture = calibrated(reader.read());
+        picture = calibrated(DecodedImageCache::decode(*file));
     } else if (startsWithAsciiLetter(name)) {
         const auto drawn = preparingPlayer_ ? ContactPictureDrawer::draw(contactInitials(name), preparingPlayer_->appearance(),
                                                                          preparingPlayer_->isDarkMode())
@@ -205,8 +214,7 @@ void MessagesCue::calibrateSettings(CuePlayer& player) {
     messages = std::move(parser.messages());
 
     for (const QString& url : parser.remainingAssets()) {
-        QImageReader reader(url);
-        if (const auto picture = calibrated(reader.read())) attachmentImages.push_back({QFileInfo(url).fileName(), *picture, 0});
+        if (const auto picture = calibrated(DecodedImageCache::decode(url))) attachmentImages.push_back({QFileInfo(url).fileName(), *picture, 0});
     }
     // The newest looks draw the reactions of the Messages app itself anew; the other messaging apps keep theirs.
     if (player.looks().os27AndLater() && typeTag() == messagesTypeTag()) prepareReactionImages();

@@ -5,6 +5,7 @@
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
+#include "testsupport/test_images.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,26 @@ TEST_F(MessagesCueTest, PreparesMessagesPicturesAndPanelFromItsFiles) {
     cue->calibrateSettings(player);
     EXPECT_EQ(cue->messages.size(), 5u);
     EXPECT_EQ(cue->attachmentImages.size(), 2u);
+}
+
+// 600 frames of 4000x4000 in a few kilobytes would take 38 GB kept whole: refused with a line before a
+// frame is decoded. A large animated picture within the limit is kept at the size it is shown.
+TEST_F(MessagesCueTest, AnimatedPicturesAreBoundedByTheirDecodedBytes) {
+    writeFile(assets + "/bomb.gif", testsupport::gifOfTinyFrames(4000, 4000, 600));
+    writeFile(assets + "/wave.gif", testsupport::gifOfTinyFrames(3000, 3000, 3));
+    ::testing::internal::CaptureStderr();
+    const auto cue = prepared("Ann\t<bomb> boom\nAnn\t<wave> hi\n");
+    const std::string lines = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(cue);
+    EXPECT_NE(lines.find("the animated picture bomb.gif is larger than 256 MB"), std::string::npos) << lines;
+    std::vector<const MessageImage*> shown;
+    for (const auto& message : cue->messages)
+        for (const auto& image : message->images) shown.push_back(&image);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->imageName, "wave");
+    ASSERT_TRUE(shown[0]->image);
+    ASSERT_EQ(shown[0]->image->frames().size(), 3u);
+    for (const auto& frame : shown[0]->image->frames()) EXPECT_EQ(frame.pixels().size(), QSize(1320, 1320));
 }
 
 TEST_F(MessagesCueTest, ScriptOfAnotherEncodingIsReadWithReplacement) {

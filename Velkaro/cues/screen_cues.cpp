@@ -11,7 +11,6 @@
 #include "platform/foundation/dispatch.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QRegularExpression>
 
 namespace velkaro {
@@ -26,18 +25,8 @@ CueTypeRow rowOf(QString tag, QString className, QString displayName, CueTypeRow
     return {std::move(tag), std::move(className), std::move(displayName), std::move(maker), std::move(fields), flags, {}};
 }
 
-bool decodes(const QString& path) {
-    if (path.isEmpty()) return false;
-    QImageReader reader(path);
-    return !reader.read().isNull();
-}
-
 // The picture setting shows a picture of its own: a prepared one, its calibrated copy or its file.
-bool hasOwnPicture(const ImageFileSetting& picture) {
-    if (!picture.cacheImage.isNull()) return true;
-    if (picture.calibratedImagePath && decodes(*picture.calibratedImagePath)) return true;
-    return decodes(picture.path);
-}
+bool hasOwnPicture(const ImageFileSetting& picture) { return !picture.loadImage().isNull(); }
 
 void calibrateImage(const SettingRead& setting) {
     if (const auto image = setting.as<ImageFileSetting>()) image->calibrate(CalibrationContext{});

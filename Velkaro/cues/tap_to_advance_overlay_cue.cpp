@@ -6,12 +6,12 @@
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/cues/overlay_data_lines.h"
 #include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controls/image_view.h"
 
-#include <QFile>
 
 #include <cmath>
 
@@ -19,12 +19,7 @@ namespace velkaro {
 
 namespace {
 
-QImage readPicture(const QString& path) {
-    if (path.isEmpty()) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QImage::fromData(file.readAll());
-}
+QImage readPicture(const QString& path) { return DecodedImageCache::decode(path); }
 
 }  // namespace
 

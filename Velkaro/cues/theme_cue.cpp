@@ -3,12 +3,12 @@
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/device_family.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/group_setting.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/dispatch.h"
 
-#include <QFile>
 
 namespace velkaro {
 
@@ -19,10 +19,8 @@ const QString oneSpace = QStringLiteral(" ");
 
 QImage readWallpaper(const SettingRead& read) {
     const auto file = read.as<ImageFileSetting>();
-    if (!file || file->path.isEmpty()) return {};
-    QFile source(file->path);
-    if (!source.open(QIODevice::ReadOnly)) return {};
-    return QImage::fromData(source.readAll());
+    if (!file) return {};
+    return DecodedImageCache::decode(file->path);
 }
 
 Network networkForChoice(const QString& choice) {

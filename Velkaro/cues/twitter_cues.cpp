@@ -4,7 +4,6 @@
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/values/font.h"
 
-#include <QImageReader>
 
 namespace velkaro {
 
@@ -32,16 +31,6 @@ void fillPost(TwitterData& post, const QStringList& fields, const AssetLookup& a
     post.replyCount = fields[6];
     post.retweetCount = fields[7];
     post.favoriteCount = fields[8];
-}
-
-QImage headerPicture(const ImageFileSetting& header) {
-    if (!header.cacheImage.isNull()) return header.cacheImage;
-    if (header.calibratedImagePath) {
-        QImageReader calibrated(*header.calibratedImagePath);
-        if (const QImage picture = calibrated.read(); !picture.isNull()) return picture;
-    }
-    QImageReader original(header.path);
-    return original.read();
 }
 
 }  // namespace
@@ -116,7 +105,7 @@ void TwitterCue::calibrateSettings(CuePlayer& player) {
     const Settings values = settingsTable().read(settings);
     const auto color = calibrationOf(player);
     if (const auto header = values.headerImage.as<ImageFileSetting>()) {
-        const QImage picture = headerPicture(*header);
+        const QImage picture = header->loadImage();
         if (!picture.isNull()) blurHeaderImage = ui::Image(imaging::gaussianBlur(picture, headerBlurRadius));
     }
     preparedData = readDataRows<TwitterData>(values.assetFiles, values.threadData, [&](const QString& line, const AssetLookup& assets) {

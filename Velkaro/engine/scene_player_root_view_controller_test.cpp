@@ -399,7 +399,9 @@ TEST(ScenePlayerRootViewControllerTest, ShiftCAndHToggleTheChromaPanelAndCancell
     // Focus goes elsewhere while all three are held: the system cancels them, and H alone does nothing.
     std::vector<ui::Press> held;
     for (const int key : {Qt::Key_Shift, Qt::Key_C, Qt::Key_H}) {
-        held.push_back({ui::PressPhase::Cancelled, 0, ui::Key{ui::hidUsageForKeyInput(keyInput(key, true))}});
+        ui::Key pressed;
+        pressed.keyCode = ui::hidUsageForKeyInput(keyInput(key, true));
+        held.push_back({ui::PressPhase::Cancelled, 0, pressed});
     }
     ui::Event cancel(ui::Event::Type::Presses, 0);
     cancel.setPresses(held);

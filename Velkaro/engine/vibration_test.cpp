@@ -59,7 +59,9 @@ TEST_F(VibrationTest, TheRepeatEndsWithStopWithItsLifetimeAndWithTheHelper) {
         clock.advance(1.5);
         ASSERT_EQ(pulses, 2);
         c.end(vibration, lifetime);
-        if (vibration) EXPECT_FALSE(vibration->isRepeating());
+        if (vibration) {
+            EXPECT_FALSE(vibration->isRepeating());
+        }
         clock.advance(5);
         EXPECT_EQ(pulses, 2);
         pulses = 0;

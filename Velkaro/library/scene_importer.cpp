@@ -40,16 +40,16 @@ SceneImporter::SceneImporter(SceneFileCoordinator& coordinator, RootScreen rootS
 
 SceneImporter::~SceneImporter() = default;
 
-void SceneImporter::importSceneFile(const QString& source, bool replace, Completion completion) {
+void SceneImporter::importSceneFile(const QString& source, bool replace, Completion completion, Ended ended) {
     const QString name = SceneInstaller::sceneNameForFile(source);
-    Request request{source, QDir(coordinator_.scenesDirectory).filePath(name), std::move(completion)};
+    Request request{source, QDir(coordinator_.scenesDirectory).filePath(name), std::move(completion), std::move(ended)};
     const auto root = rootScreen_ ? rootScreen_() : nullptr;
     if (root && root->presentedViewController() && !root->presentedViewController()->isBeingDismissed()) {
         // Whatever covers the library goes first; the import then starts over and checks again.
         std::weak_ptr<SceneImporter> weak = weak_from_this();
-        root->presentedViewController()->dismiss(true, [weak, source, replace, completion = request.completion] {
-            foundation::DispatchQueue::main().async([weak, source, replace, completion] {
-                if (auto self = weak.lock()) self->importSceneFile(source, replace, completion);
+        root->presentedViewController()->dismiss(true, [weak, source, replace, request] {
+            foundation::DispatchQueue::main().async([weak, source, replace, request] {
+                if (auto self = weak.lock()) self->importSceneFile(source, replace, request.completion, request.ended);
             });
         });
         return;
@@ -60,6 +60,7 @@ void SceneImporter::importSceneFile(const QString& source, bool replace, Complet
     }
     // Without a screen to ask on, nothing is imported.
     if (root) askAboutClash(request, root);
+    else request.end(false);
 }
 
 void SceneImporter::install(const Request& request) const {
@@ -67,9 +68,11 @@ void SceneImporter::install(const Request& request) const {
     const auto installed = installer.installScene(request.source, request.destination);
     if (!installed) {
         showErrorAlert(installed.error().message);
+        request.end(false);
         return;
     }
     if (request.completion) request.completion();
+    request.end(true);
 }
 
 void SceneImporter::askAboutClash(const Request& request, const std::shared_ptr<ui::ViewController>& root) {
@@ -85,7 +88,7 @@ void SceneImporter::askAboutClash(const Request& request, const std::shared_ptr<
         kept.destination = SceneInstaller::keepBothDestination(request.destination);
         self->install(kept);
     }));
-    alert->addAction(ui::AlertAction::create(cancelTitle, ui::AlertAction::Style::Default));
+    alert->addAction(ui::AlertAction::create(cancelTitle, ui::AlertAction::Style::Default, [request](ui::AlertAction&) { request.end(false); }));
     root->present(alert, true);
 }
 

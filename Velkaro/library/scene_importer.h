@@ -32,6 +32,8 @@ public:
     static constexpr qint64 maximumDownloadSize = qint64(4) * 1024 * 1024 * 1024;
 
     using Completion = std::function<void()>;
+    // Runs once the import is over, with whether the scene was installed.
+    using Ended = std::function<void(bool installed)>;
     // The screen alerts are shown on (the window's root screen); none while there is no window.
     using RootScreen = std::function<std::shared_ptr<ui::ViewController>()>;
 
@@ -42,7 +44,7 @@ public:
 
     // Installs source into the scenes directory under its scene name. The completion runs only after a
     // successful install, so a failed one never opens or starts a scene.
-    void importSceneFile(const QString& source, bool replace, Completion completion = {});
+    void importSceneFile(const QString& source, bool replace, Completion completion = {}, Ended ended = {});
     // Takes opened links and files: scene links are downloaded, "vkoscene" files imported with replace
     // and then opened, "….vkoscene.zip" files imported asking first. False for anything else.
     bool handleSceneURL(const QUrl& url);
@@ -68,6 +70,10 @@ private:
         QString source;
         QString destination;
         Completion completion;
+        Ended ended;
+        void end(bool installed) const {
+            if (ended) ended(installed);
+        }
     };
     void install(const Request& request) const;
     void askAboutClash(const Request& request, const std::shared_ptr<ui::ViewController>& root);

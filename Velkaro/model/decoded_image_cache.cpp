@@ -1,8 +1,9 @@
 #include "Velkaro/model/decoded_image_cache.h"
 
+#include "platform/imaging/shown_picture.h"
+
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <map>
 #include <mutex>
@@ -39,11 +40,8 @@ Store& store() {
     return shared;
 }
 
-QImage decodeFile(const QString& path) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
+// Kept at the size it is shown: a scene of a few dozen huge pictures must not hold gigabytes.
+QImage decodeFile(const QString& path) { return imaging::readShownPictureFile(path); }
 
 }  // namespace
 

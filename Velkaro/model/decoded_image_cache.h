@@ -21,7 +21,8 @@ public:
         Scope& operator=(const Scope&) = delete;
     };
 
-    // The file's picture, turned as its orientation says; a null image when it does not decode.
+    // The file's picture, turned as its orientation says and no larger than it is shown; a null image when
+    // it does not decode.
     static QImage decode(const QString& path);
 };
 

@@ -103,9 +103,11 @@ std::optional<QString> stringValue(QByteArrayView json) {
 std::expected<JsonObject, QString> Scene::readDescription(const QString& folder) {
     const auto bytes = readDescriptionBytes(folder);
     if (!bytes) return std::unexpected(bytes.error());
-    auto parsed = foundation::parseJson(*bytes);
+    auto parsed = foundation::parseJson(*bytes, scenefile::DescriptionBounds::maximumValues);
     if (!parsed) return std::unexpected(parsed.error().message);
     if (!parsed->isObject()) return std::unexpected(QStringLiteral("scene description is not an object"));
+    if (const auto fault = scenefile::DescriptionBounds::fault(parsed->object()))
+        return std::unexpected(*fault + QStringLiteral(" ") + QDir(folder).filePath(descriptionFileName));
     return std::move(parsed->object());
 }
 

@@ -2,6 +2,7 @@
 
 #include "Velkaro/model/cue_record.h"
 #include "Velkaro/model/group_setting.h"
+#include "scenefile/description_bounds.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -23,11 +24,11 @@ public:
     // The oldest authoring version whose exports run after the cut-off day.
     static constexpr qint64 SupportedAppVersion = 1016;
     static const QString descriptionFileName;  // "output.json"
-    // Far above any real scene's description, small enough that a bomb cannot exhaust memory.
-    static constexpr qint64 maximumDescriptionSize = 8 * 1024 * 1024;
+    // The bytes read of a description; what they unfold into is bounded too (cues, settings, values).
+    static constexpr qint64 maximumDescriptionSize = scenefile::DescriptionBounds::maximumBytes;
 
     // The description of the scene folder: a regular file of at most maximumDescriptionSize bytes holding a
-    // JSON object; otherwise why not.
+    // JSON object within the description bounds; otherwise why not.
     static std::expected<foundation::JsonObject, QString> readDescription(const QString& folder);
 
     // What the library's listings need of a scene, read without building its whole description: whether

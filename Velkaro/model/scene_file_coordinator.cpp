@@ -8,6 +8,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -67,20 +69,44 @@ QStringList SceneFileCoordinator::looseSceneNames(bool* ok) const {
     return names;
 }
 
+QStringList SceneFileCoordinator::userFolderPaths() const {
+    // Only folders of the folders directory itself: a link out of the library (to /etc, say) or back into
+    // its scenes would list what is no folder of the performer's.
+    const QString root = QFileInfo(foldersDirectory).canonicalFilePath();
+    QStringList paths;
+    for (const QString& name : directoryEntries(foldersDirectory)) {
+        const QString path = QDir(foldersDirectory).filePath(name);
+        const QFileInfo info(path);
+        if (!root.isEmpty() && info.isDir() && QFileInfo(info.canonicalFilePath()).path() == root) paths.append(path);
+    }
+    return paths;
+}
+
+QStringList SceneFileCoordinator::scenePathsOfFolder(const QString& folder, bool* listed) const {
+    QStringList names = directoryEntries(folder, listed);
+    sortByName(names);
+    // A scene that is a link is followed only while it stays in the library.
+    const QString library = QFileInfo(QFileInfo(foldersDirectory).absolutePath()).canonicalFilePath();
+    QStringList paths;
+    for (const QString& name : names) {
+        const QString path = QDir(folder).filePath(name);
+        const QFileInfo info(path);
+        if (info.isSymLink() && !info.canonicalFilePath().startsWith(library + u'/')) continue;
+        paths.append(path);
+    }
+    return paths;
+}
+
 QStringList SceneFileCoordinator::allSceneURLs() const {
     QStringList urls;
     bool listed = false;
     const QStringList loose = looseSceneNames(&listed);
     if (!listed) return urls;
     for (const QString& name : loose) urls.append(QDir(scenesDirectory).filePath(name));
-    const QDir folders(foldersDirectory);
-    for (const QString& folderName : directoryEntries(foldersDirectory)) {
-        const QString folder = folders.filePath(folderName);
+    for (const QString& folder : userFolderPaths()) {
         bool folderListed = false;
-        QStringList scenes = directoryEntries(folder, &folderListed);
-        if (!folderListed) continue;
-        sortByName(scenes);
-        for (const QString& scene : scenes) urls.append(QDir(folder).filePath(scene));
+        const QStringList scenes = scenePathsOfFolder(folder, &folderListed);
+        if (folderListed) urls.append(scenes);
     }
     return urls;
 }
@@ -103,12 +129,18 @@ QStringList SceneFileCoordinator::matchingScenePaths() const {
 }
 
 QStringList SceneFileCoordinator::recentScenePaths() const {
-    const QStringList matching = matchingScenePaths();
+    // By name in one pass: a tampered list of thousands of names against thousands of scenes stays linear.
+    QHash<QString, QStringList> matchingByName;
+    for (const QString& path : matchingScenePaths())
+        matchingByName[QFileInfo(path).fileName().normalized(QString::NormalizationForm_C)].append(path);
     QStringList paths;
+    QSet<QString> listed;
     for (const QString& recentName : recentScenes_.names()) {
-        for (const QString& path : matching) {
-            if (sameName(QFileInfo(path).fileName(), recentName)) paths.append(path);
-        }
+        const QString name = recentName.normalized(QString::NormalizationForm_C);
+        // A name listed twice is one row; a name of no scene none.
+        if (listed.contains(name)) continue;
+        listed.insert(name);
+        paths.append(matchingByName.value(name));
     }
     return paths;
 }
@@ -143,18 +175,16 @@ std::vector<FolderListing> SceneFileCoordinator::folderListing() const {
                       false});
 
     bool listed = false;
-    QStringList folderNames = directoryEntries(foldersDirectory, &listed);
+    directoryEntries(foldersDirectory, &listed);
     if (!listed) return result;
-    std::sort(folderNames.begin(), folderNames.end(), nameLessIgnoringCase);
-    for (const QString& folderName : folderNames) {
-        const QString folderPath = QDir(foldersDirectory).filePath(folderName);
+    QStringList folderPaths = userFolderPaths();
+    std::sort(folderPaths.begin(), folderPaths.end(),
+              [](const QString& a, const QString& b) { return nameLessIgnoringCase(QFileInfo(a).fileName(), QFileInfo(b).fileName()); });
+    for (const QString& folderPath : folderPaths) {
         bool folderListed = false;
-        QStringList sceneNames = directoryEntries(folderPath, &folderListed);
+        QStringList scenePaths = scenePathsOfFolder(folderPath, &folderListed);
         if (!folderListed) continue;
-        sortByName(sceneNames);
-        FolderListing folder{Folder::Kind::user, folderPath, folderName};
-        for (const QString& sceneName : sceneNames) folder.scenePaths.append(QDir(folderPath).filePath(sceneName));
-        result.push_back(std::move(folder));
+        result.push_back({Folder::Kind::user, folderPath, QFileInfo(folderPath).fileName(), std::move(scenePaths)});
     }
 
     result.push_back({Folder::Kind::imported, scenesDirectory, importedFolderTitle, importedScenePaths(), true,

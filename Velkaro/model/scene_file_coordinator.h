@@ -96,6 +96,11 @@ private:
     bool matchesSearch(const QString& sceneName) const;
     std::shared_ptr<Scene> loadScene(const QString& path) const;
     std::vector<std::shared_ptr<Scene>> loadScenes(const QStringList& paths) const;
+    // The performer's folders: entries of the folders directory that are folders there (a link that
+    // leads elsewhere is none).
+    QStringList userFolderPaths() const;
+    // A folder's scenes in name order; a link out of the library is left out.
+    QStringList scenePathsOfFolder(const QString& folder, bool* listed) const;
     QStringList matchingScenePaths() const;
     QStringList recentScenePaths() const;
     QStringList importedScenePaths() const;

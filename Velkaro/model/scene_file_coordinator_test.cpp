@@ -4,6 +4,7 @@
 #include "scenefile/zip.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -14,6 +15,8 @@ namespace {
 
 using testing::sceneNames;
 using testing::TestLibrary;
+using testing::oneCueDescription;
+using testing::writeSceneFolder;
 
 const QByteArray expiredDescription = R"({"ExportAppVersion": "900", "ExportDate": "2024\/01\/01",
     "Cues": [{"TypeTag": "Wait"}]})";
@@ -92,6 +95,40 @@ TEST(SceneFileCoordinatorTest, RecentsFollowThePreferenceOrderAndTheSearchText) 
     EXPECT_EQ(sceneNames(library.coordinator.importedScenes()), QStringList{"my show"});
     const auto folders = library.coordinator.folders();
     EXPECT_EQ(sceneNames(folders[1]->scenes), (QStringList{"A", "Showcase"}));
+}
+
+// A tampered preference: thousands of names, most of them repeats or of no scene, list each scene once,
+// in linear time.
+TEST(SceneFileCoordinatorTest, RepeatedAndMissingRecentNamesListNothingMore) {
+    TestLibrary library;
+    library.addLooseScene("A");
+    library.addLooseScene("B");
+    QStringList tampered;
+    for (int i = 0; i < 5000; ++i) tampered << "B" << QStringLiteral("gone %1").arg(i) << "A";
+    library.preferences->setValue(RecentScenes::recentScenesKey, tampered);
+    const testing::ScopedCpuTimeLimit bounded(60);
+    EXPECT_EQ(sceneNames(library.coordinator.recentScenes()), (QStringList{"B", "A"}));
+}
+
+// Links planted among the folders: one out of the library and one back into its scenes list nothing; a
+// scene linked from inside the library still lists.
+TEST(SceneFileCoordinatorTest, FolderLinksOutOfTheLibraryAreNotFollowed) {
+    TestLibrary library;
+    testsupport::TempFolder outside;
+    writeSceneFolder(outside, "etc/passwd-like", oneCueDescription());
+    library.addLooseScene("Loose");
+    library.addFolderScene("Real", "Show");
+    const QString folders = library.coordinator.foldersDirectory;
+    ASSERT_TRUE(QFile::link(outside.filePath("etc"), QDir(folders).filePath("Etc")));
+    ASSERT_TRUE(QFile::link(library.coordinator.scenesDirectory, QDir(folders).filePath("Again")));
+    ASSERT_TRUE(QFile::link(outside.filePath("etc/passwd-like"), QDir(folders).filePath("Real/Planted")));
+    ASSERT_TRUE(QFile::link(QDir(library.coordinator.scenesDirectory).filePath("Loose"), QDir(folders).filePath("Real/Linked")));
+
+    EXPECT_EQ(shapeOf(library.coordinator.folders()),
+              (std::vector<FolderShape>{{"Recents", {}, true, false, false},
+                                        {"Real", {"Linked", "Show"}, false, true, true},
+                                        {"Imported", {"Loose"}, true, false, true}}));
+    EXPECT_EQ(library.coordinator.allSceneURLs().size(), 3);
 }
 
 TEST(SceneFileCoordinatorTest, RecentListKeepsItsAmount) {

@@ -247,6 +247,49 @@ TEST(SceneTest, DescriptionThatIsNotAnObjectOrTooLargeIsALoadError) {
     EXPECT_FALSE(Scene(writeSceneFolder(folder, "fine", R"({"Cues": []})")).loadError());
 }
 
+// Cues of the given count, each holding settings of the given count and padding of the given bytes.
+QByteArray describedCues(qint64 cues, qint64 settingsEach, qint64 paddingEach = 0) {
+    const QByteArray setting = R"({"SettingName": "S", "SettingType": {"TypeID": "NumberSetting", "Value": 1}})";
+    QByteArray cue = R"({"TypeTag": "Wait", "Note": ")" + QByteArray(paddingEach, 'p') + R"(", "Settings": [)";
+    for (qint64 i = 0; i < settingsEach; ++i) cue += (i ? "," : "") + setting;
+    cue += "]}";
+    QByteArray description = R"({"Cues": [)";
+    for (qint64 i = 0; i < cues; ++i) description += (i ? "," : "") + cue;
+    return description + "]}";
+}
+
+// The bound is on what a description unfolds into: a scene of large cues as the editor writes them loads
+// at sizes a byte cap alone refused, and one of more cues, settings or values than the player can hold
+// is refused however few bytes it takes.
+TEST(SceneTest, DescriptionsAreBoundedByWhatTheyUnfoldInto) {
+    testsupport::TempFolder folder;
+    const struct {
+        const char* name;
+        QByteArray description;
+        std::optional<qsizetype> cues;  // none: refused
+    } cases[] = {
+        {"1300 cues of 7 KB", describedCues(1300, 4, 6800), 1300},
+        {"as many cues as allowed", describedCues(scenefile::DescriptionBounds::maximumCues, 0), scenefile::DescriptionBounds::maximumCues},
+        {"one cue too many", describedCues(scenefile::DescriptionBounds::maximumCues + 1, 0), std::nullopt},
+        {"too many settings", describedCues(2, scenefile::DescriptionBounds::maximumSettings / 2 + 1), std::nullopt},
+        {"too many values", R"({"Cues": [{"TypeTag": "Wait", "N": [)" + QByteArray("0,").repeated(scenefile::DescriptionBounds::maximumValues) + "0]}]}",
+         std::nullopt},
+    };
+    ::testing::internal::CaptureStderr();
+    for (const auto& c : cases) {
+        const Scene scene(writeSceneFolder(folder, c.name, c.description));
+        if (c.cues) {
+            EXPECT_FALSE(scene.loadError()) << c.name << ": " << scene.loadError()->toStdString();
+            EXPECT_EQ(qsizetype(scene.cues.size()), *c.cues) << c.name;
+        } else {
+            EXPECT_TRUE(scene.loadError()) << c.name;
+            EXPECT_TRUE(scene.cues.empty()) << c.name;
+        }
+    }
+    const std::string lines = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(lines.find("a scene may have at most 5000"), std::string::npos) << lines;
+}
+
 TEST(SceneTest, ManyGroupsLinkInLinearTime) {
     // With a linear search per reference this takes hours; the CPU limit turns that into a failure.
     testing::ScopedCpuTimeLimit limit(40);

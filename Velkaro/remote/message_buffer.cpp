@@ -33,8 +33,7 @@ MessageBuffer::MessageBuffer(qint64 maximumBytes) : maximumBytes_(std::max<qint6
 bool MessageBuffer::append(QByteArrayView bytes) {
     if (bytes.isEmpty()) return true;
     if (bytes.size() > maximumBytes_ - size_) return false;
-    if (!mapping_ && !reserve()) return false;
-    if (!commit(size_ + bytes.size())) return false;
+    if (!reserve(size_ + bytes.size()) || !commit(size_ + bytes.size())) return false;
     std::memcpy(mapping_.get() + size_, bytes.data(), std::size_t(bytes.size()));
     size_ += bytes.size();
     return true;
@@ -48,13 +47,18 @@ void MessageBuffer::removeFront(qint64 count) {
     releaseBeyond(size_);
 }
 
-bool MessageBuffer::reserve() {
+bool MessageBuffer::reserve(qint64 bytes) {
+    const qint64 reserved = reservedBytes();
+    if (bytes <= reserved) return true;
     // Address space only: nothing is committed (nor counted against the system's commit limit) until it
-    // is made writable.
-    const std::size_t length = std::size_t(committedFor(maximumBytes_));
-    void* range = mmap(nullptr, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // is made writable. Doubling keeps the moves few; the bound keeps idle connections from holding much.
+    const qint64 wanted = std::min(committedFor(maximumBytes_), std::max(committedFor(bytes), 2 * reserved));
+    void* range = mapping_ ? mremap(mapping_.get(), std::size_t(reserved), std::size_t(wanted), MREMAP_MAYMOVE)
+                           : mmap(nullptr, std::size_t(wanted), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (range == MAP_FAILED) return false;
-    mapping_ = std::unique_ptr<char, AddressRangeUnmap>(static_cast<char*>(range), AddressRangeUnmap{length});
+    // The old range is gone, or is the new one's start.
+    (void)mapping_.release();
+    mapping_ = std::unique_ptr<char, AddressRangeUnmap>(static_cast<char*>(range), AddressRangeUnmap{std::size_t(wanted)});
     return true;
 }
 

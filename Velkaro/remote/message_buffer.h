@@ -14,10 +14,10 @@ struct AddressRangeUnmap {
     void operator()(char* start) const;
 };
 
-// The pending bytes of one connection's message. The whole address range up to the bound is reserved at
-// the first byte, so the buffer grows in place: none of the copies, nor the page faults on a fresh
-// allocation, that a doubling array pays at every doubling. Memory is committed only as bytes arrive and
-// given back when bytes are removed.
+// The pending bytes of one connection's message. Address space is reserved as the message grows, doubling,
+// and a larger range takes the pages over without copying them: none of the copies, nor the page faults
+// on a fresh allocation, that a doubling array pays at every doubling. Memory is committed only as bytes
+// arrive and given back when bytes are removed.
 class MessageBuffer {
 public:
     explicit MessageBuffer(qint64 maximumBytes);
@@ -34,13 +34,14 @@ public:
     bool isEmpty() const { return size_ == 0; }
     qint64 maximumBytes() const { return maximumBytes_; }
     qint64 committedBytes() const { return committed_; }
+    qint64 reservedBytes() const { return qint64(mapping_.get_deleter().length); }
 
     // The first count bytes without a copy, valid until the buffer next changes: what is kept from them
     // must be copied.
     QByteArray view(qint64 count) const { return QByteArray::fromRawData(data(), count); }
 
 private:
-    bool reserve();
+    bool reserve(qint64 bytes);
     bool commit(qint64 bytes);
     void releaseBeyond(qint64 bytes);
 

@@ -51,6 +51,19 @@ TEST(MessageBufferTest, RefusesBytesPastTheMaximumWithoutTakingAny) {
     EXPECT_TRUE(none.isEmpty());
 }
 
+// Idle connections of one byte each must not hold the address space of whole scenes.
+TEST(MessageBufferTest, ReservesAddressSpaceAsTheMessageGrows) {
+    MessageBuffer buffer(qint64(2) << 30);
+    ASSERT_TRUE(buffer.append("b"));
+    EXPECT_LE(buffer.reservedBytes(), 64 * 1024);
+    const QByteArray body = pattern(5 * mebibyte, 7);
+    for (qint64 at = 0; at < body.size(); at += 100'000)
+        ASSERT_TRUE(buffer.append(QByteArrayView(body).sliced(at, std::min<qint64>(100'000, body.size() - at))));
+    EXPECT_EQ(buffer.view(buffer.size()), "b" + body);
+    EXPECT_GE(buffer.reservedBytes(), buffer.size());
+    EXPECT_LE(buffer.reservedBytes(), 16 * mebibyte);
+}
+
 TEST(MessageBufferTest, RemovedBytesLeaveTheRestAtTheFrontAndTheirMemoryGoes) {
     MessageBuffer buffer(64 * mebibyte);
     const QByteArray first = pattern(20 * mebibyte, 5);

@@ -1,5 +1,7 @@
 #include "Velkaro/remote/remote_file_receiver.h"
 
+#include "Velkaro/model/diagnostics.h"
+
 #include "platform/foundation/clock.h"
 #include "platform/foundation/keyed_archive.h"
 #include "platform/foundation/notification_center.h"
@@ -7,9 +9,16 @@
 #include "testsupport/temp_folder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpSocket>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -36,12 +45,14 @@ protected:
         options.publisher = std::move(fake);
         options.folder = folder.path();
         options.maximumMessageBytes = maximumBytes;
+        options.maximumPendingBytes = maximumPendingBytes;
+        options.maximumConnections = maximumConnections;
         options.isShowRunning = [this] { return showRunning; };
-        options.importer = [this](const QString& file, std::function<void()> completion) {
+        options.importer = [this](const QString& file, std::function<void(bool)> ended) {
             QFile in(file);
             EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
             imports.push_back({QFileInfo(file).completeBaseName(), in.readAll()});
-            completion();
+            ended(!refuseImports);
         };
         receiver = RemoteFileReceiver::create(std::move(options));
         receiver->start();
@@ -70,12 +81,15 @@ protected:
     }
 
     static constexpr qint64 maximumBytes = 1 << 20;
+    static constexpr qint64 maximumPendingBytes = 3 * maximumBytes / 2;
+    static constexpr std::size_t maximumConnections = 4;
     foundation::ScopedVirtualClock clock;
     testsupport::TempFolder folder;
     foundation::FakeDnsSdPublisher* publisher = nullptr;
     std::shared_ptr<RemoteFileReceiver> receiver;
     std::vector<Imported> imports;
     bool showRunning = false;
+    bool refuseImports = false;
     int openCount = 0;
     int playCount = 0;
     foundation::ScopedObserver opened, played;
@@ -102,6 +116,21 @@ TEST_F(ReceiverTest, SplitMessageIsImportedOpenedAndStartedLater) {
     EXPECT_EQ(playCount, 1);
 }
 
+TEST_F(ReceiverTest, AReceivedFileGoesAfterItsImportWhateverTheOutcome) {
+    auto socket = connectToReceiver();
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        refuseImports = refused;
+        imports.clear();
+        sendPieces(*socket, {SceneMessage::encode("Junk", QByteArray(60'000, 'j'))});
+        ASSERT_TRUE(spinUntil([&] { return imports.size() == 1; }));
+        EXPECT_EQ(imports[0].bytes.size(), 60'000);
+        EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+    // Only an import that worked opens its scene.
+    EXPECT_EQ(openCount, 1);
+}
+
 TEST_F(ReceiverTest, TwoMessagesOnOneConnectionGiveTwoImportsEvenInOneWrite) {
     auto socket = connectToReceiver();
     sendPieces(*socket, {SceneMessage::encode("First", "1") + SceneMessage::encode("Second", "22")});
@@ -112,7 +141,12 @@ TEST_F(ReceiverTest, TwoMessagesOnOneConnectionGiveTwoImportsEvenInOneWrite) {
 }
 
 TEST_F(ReceiverTest, NamesAreCutToTheirLastComponent) {
-    const std::pair<QString, QString> cases[] = {{"../x", "x"}, {"..", "Untitled"}, {"a/b/.", "Untitled"}, {"dir/", "Untitled"}};
+    const std::pair<QString, QString> cases[] = {{"../x", "x"},
+                                                 {"..", "Untitled"},
+                                                 {"a/b/.", "Untitled"},
+                                                 {"dir/", "Untitled"},
+                                                 {QString(300'000, u'n'), QString(100, u'n')},
+                                                 {QString(99, u'n') + QStringLiteral("\U0001F600"), QString(99, u'n')}};
     auto socket = connectToReceiver();
     for (const auto& [sent, stored] : cases) {
         SCOPED_TRACE(sent.toStdString());
@@ -169,6 +203,103 @@ TEST_F(ReceiverTest, JunkIsDroppedAndAnOverlongMessageClosesItsConnection) {
     ASSERT_TRUE(spinUntil([&] { return imports.size() == 2; }));
 }
 
+TEST_F(ReceiverTest, ASilentConnectionGoes) {
+    const QByteArray message = SceneMessage::encode("Slow", QByteArray(4000, 's'));
+    auto peer = connectToReceiver();
+    sendPieces(*peer, {message.left(2000)});
+    ASSERT_TRUE(spinUntil([&] { return receiver->pendingBytes() == 2000; }));
+    clock.advance(RemoteFileReceiver::defaultIdleTimeout - 1);
+    // Every byte starts the wait again.
+    sendPieces(*peer, {message.mid(2000)});
+    ASSERT_TRUE(spinUntil([&] { return imports.size() == 1; }));
+    clock.advance(RemoteFileReceiver::defaultIdleTimeout - 1);
+    EXPECT_EQ(receiver->connectionCount(), 1u);
+    clock.advance(2);
+    ASSERT_TRUE(spinUntil([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(receiver->connectionCount(), 0u);
+}
+
+TEST_F(ReceiverTest, UnfinishedMessagesOfAllConnectionsShareOneBound) {
+    const QByteArray big = SceneMessage::encode("Big", QByteArray(maximumBytes - 1000, 'b'));
+    auto first = connectToReceiver();
+    auto second = connectToReceiver();
+    sendPieces(*first, {big.left(3 * maximumBytes / 4)});
+    ASSERT_TRUE(spinUntil([&] { return receiver->connectionCount() == 2 && receiver->pendingBytes() == 3 * maximumBytes / 4; }));
+    // Together past the bound: the connection that passed it goes, the other finishes its message.
+    sendPieces(*second, {big.left(maximumBytes - 2000)});
+    ASSERT_TRUE(spinUntil([&] { return second->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(first->state(), QAbstractSocket::ConnectedState);
+    sendPieces(*first, {big.mid(3 * maximumBytes / 4)});
+    ASSERT_TRUE(spinUntil([&] { return imports.size() == 1; }));
+    EXPECT_EQ(imports[0].name, "Big");
+}
+
+TEST_F(ReceiverTest, ConnectionsPastTheCapWaitForOneToGo) {
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    for (std::size_t i = 0; i < maximumConnections + 2; ++i) peers.push_back(connectToReceiver());
+    ASSERT_TRUE(spinUntil([&] { return receiver->connectionCount() == maximumConnections; }));
+    testsupport::runMainLoopUntil([] { return false; }, 200);
+    EXPECT_EQ(receiver->connectionCount(), maximumConnections);
+
+    // A waiting peer is taken in once a place is free, and its scene arrives.
+    peers.front()->disconnectFromHost();
+    sendPieces(*peers.back(), {SceneMessage::encode("Waited", "w")});
+    peers[1]->disconnectFromHost();
+    ASSERT_TRUE(spinUntil([&] { return imports.size() == 1; }));
+    EXPECT_EQ(imports[0].name, "Waited");
+}
+
+// Descriptors for this process run out below a limit, and come back with it.
+class ScopedDescriptorLimit {
+public:
+    explicit ScopedDescriptorLimit(rlim_t limit) {
+        getrlimit(RLIMIT_NOFILE, &previous_);
+        rlimit lowered = previous_;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~ScopedDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &previous_); }
+
+private:
+    rlimit previous_{};
+};
+
+TEST_F(ReceiverTest, OutOfDescriptorsTheListenerRestsInsteadOfSpinning) {
+    // The sanitizers check a virtual call's object with a pipe the first time they meet its type: one peer
+    // comes and goes, a line is written and a delay is scheduled while descriptors are left.
+    {
+        auto earlier = connectToReceiver();
+        ASSERT_TRUE(spinUntil([&] { return receiver->connectionCount() == 1; }));
+        earlier->disconnectFromHost();
+        ASSERT_TRUE(spinUntil([&] { return receiver->connectionCount() == 0; }));
+    }
+    writeDiagnosticLine(QStringLiteral("descriptors run out next"));
+    foundation::Clock::shared().schedule(0, [] {});
+    // The peer connects before the limit; the receiver takes it in only when the loop runs, with no
+    // descriptor left.
+    auto peer = std::make_unique<QTcpSocket>();
+    peer->connectToHost(QHostAddress::LocalHost, receiver->port());
+    ASSERT_TRUE(peer->waitForConnected(patienceMs));
+    std::vector<int> filler;
+    ::testing::internal::CaptureStderr();
+    {
+        filler.push_back(::open("/dev/null", O_RDONLY));
+        const ScopedDescriptorLimit limit(rlim_t(filler.back()) + 1);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) filler.push_back(fd);
+        for (int turn = 0; turn < 200; ++turn) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_EQ(receiver->connectionCount(), 0u);
+    }
+    for (const int fd : filler) ::close(fd);
+    const std::string lines = ::testing::internal::GetCapturedStderr();
+    // One line a pause, not one a turn of the loop.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+
+    // After the pause the waiting peer is taken in.
+    clock.advance(RemoteFileReceiver::acceptPause);
+    sendPieces(*peer, {SceneMessage::encode("Later", "l")});
+    ASSERT_TRUE(spinUntil([&] { return imports.size() == 1; }));
+}
+
 TEST_F(ReceiverTest, SceneArrivingDuringAShowIsInstalledAndWaits) {
     showRunning = true;
     auto socket = connectToReceiver();
@@ -180,7 +311,7 @@ TEST_F(ReceiverTest, SceneArrivingDuringAShowIsInstalledAndWaits) {
 }
 
 TEST(ReceiverPortTest, TakenPortIsRetriedWithANewOne) {
-    const RemoteFileReceiver::Importer importer = [](const QString&, std::function<void()>) {};
+    const RemoteFileReceiver::Importer importer = [](const QString&, std::function<void(bool)>) {};
     RemoteFileReceiver::Options first;
     testsupport::TempFolder folder;
     first.folder = folder.path();

@@ -17,6 +17,8 @@ const QString nameKey = QStringLiteral("Name");
 const QString dataKey = QStringLiteral("Data");
 const QString rootKey = QStringLiteral("root");
 const QString untitledName = QStringLiteral("Untitled");
+// Longer names are cut: a name becomes a file name and a diagnostic line, and a peer may send megabytes of it.
+constexpr qsizetype maximumNameLength = 100;
 constexpr QByteArrayView plistMagic("bplist00");
 constexpr qint64 trailerSize = 32;
 constexpr quint64 decodingSlackBytes = 64 * 1024;
@@ -62,7 +64,9 @@ QString SceneMessage::sceneName() const {
     if (!name) return untitledName;
     const QString last = name->mid(name->lastIndexOf(u'/') + 1);
     if (last.isEmpty() || last == QStringLiteral(".") || last == QStringLiteral("..")) return untitledName;
-    return last;
+    if (last.size() <= maximumNameLength) return last;
+    // Never half a surrogate pair.
+    return last.left(last[maximumNameLength - 1].isHighSurrogate() ? maximumNameLength - 1 : maximumNameLength);
 }
 
 bool SceneMessageAssembler::isWholeBinaryPlist(const char* bytes, qint64 size) {

@@ -22,7 +22,7 @@ struct SceneMessage {
     static QByteArray encode(const QString& name, const QByteArray& data);
 
     // The name to store the scene under: the last path component of "Name", or "Untitled" when that
-    // is missing, empty, "." or "..".
+    // is missing, empty, "." or ".."; cut to 100 characters.
     QString sceneName() const;
 };
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,6 +62,29 @@ QString InlineFrameBuffer::fileName(std::uint32_t context) {
     return QStringLiteral("inline-%1.frame").arg(context);
 }
 
+std::optional<std::uint32_t> InlineFrameBuffer::contextOfFileName(const QString& name) {
+    static const QString prefix = QStringLiteral("inline-"), suffix = QStringLiteral(".frame");
+    if (!name.startsWith(prefix) || !name.endsWith(suffix)) return std::nullopt;
+    const QStringView digits = QStringView(name).sliced(prefix.size(), name.size() - prefix.size() - suffix.size());
+    bool ok = false;
+    const uint context = digits.toUInt(&ok);
+    if (!ok || fileName(context) != name) return std::nullopt;
+    return context;
+}
+
+bool InlineFrameBuffer::removeIfAbandoned(const QString& path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat info {};
+    // Only this user's own regular files; a writer holds its file locked for as long as it lives, and a
+    // writer that finds its new file locked gives it up, so the lock held here is never a living one's.
+    const bool abandoned = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid() &&
+                           ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(encoded.constData()) == 0;
+    ::close(fd);
+    return abandoned;
+}
+
 bool InlineFrameBuffer::remap(std::size_t size) {
     if (map_) ::munmap(map_, mapSize_);
     map_ = nullptr;
@@ -79,10 +103,21 @@ std::expected<std::unique_ptr<InlineFrameBuffer>, FrameBufferError> InlineFrameB
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return std::unexpected(FrameBufferError{QStringLiteral("cannot create %1: %2").arg(path, errnoText())});
     std::unique_ptr<InlineFrameBuffer> buffer(new InlineFrameBuffer(fd, true));
+    // Held until the writer goes: a file nobody holds was left by a writer that died. Taken already, a
+    // sweep is removing the file.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return std::unexpected(FrameBufferError{QStringLiteral("cannot lock %1: %2").arg(path, errnoText())});
     const std::uint32_t stride = std::uint32_t(width) * 4;
     const std::size_t size = pixelOffset + std::size_t(stride) * std::size_t(height);
-    if (::ftruncate(fd, off_t(size)) != 0 || !buffer->remap(size))
-        return std::unexpected(FrameBufferError{QStringLiteral("cannot size %1: %2").arg(path, errnoText())});
+    // The blocks are taken now: a sparse file on a full folder would fault (SIGBUS) at the first frame.
+    if (const int failed = ::posix_fallocate(fd, 0, off_t(size)); failed != 0) {
+        ::unlink(QFile::encodeName(path).constData());
+        return std::unexpected(FrameBufferError{QStringLiteral("cannot reserve %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(failed)))});
+    }
+    if (!buffer->remap(size)) {
+        ::unlink(QFile::encodeName(path).constData());
+        return std::unexpected(FrameBufferError{QStringLiteral("cannot map %1: %2").arg(path, errnoText())});
+    }
     std::memcpy(buffer->map_, magic, 4);
     writeU32(buffer->map_, versionOffset, version);
     writeU32(buffer->map_, widthOffset, std::uint32_t(width));

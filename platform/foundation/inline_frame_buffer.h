@@ -46,8 +46,14 @@ public:
     // The player's folder ("velkaro") and the file name a context number gives.
     static std::expected<QString, FrameBufferError> folder();
     static QString fileName(std::uint32_t context);
+    // The context a frame file's name gives; none for any other name.
+    static std::optional<std::uint32_t> contextOfFileName(const QString& name);
+    // Removes a frame file of this user that no living writer holds (what a child that crashed or was
+    // killed left behind); true when it did.
+    static bool removeIfAbandoned(const QString& path);
 
-    // Writer: a new file (never an existing one or a link) for frames of that pixel size.
+    // Writer: a new file (never an existing one or a link) for frames of that pixel size, its space
+    // reserved, held locked while the writer lives.
     static std::expected<std::unique_ptr<InlineFrameBuffer>, FrameBufferError> create(const QString& path, int width,
                                                                                       int height);
     // Copies the image (converted to premultiplied ARGB32 of the buffer's size) and the damage.

@@ -1,5 +1,6 @@
 #include "platform/foundation/inline_frame_buffer.h"
 #include "platform/foundation/private_folder.h"
+#include "testsupport/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,25 @@ TEST(InlineFrameBufferTest, DamagedHeadersAndTornFramesGiveNoFrame) {
         ASSERT_TRUE(reader);
         EXPECT_FALSE((*reader)->readFrame(0)) << c.name;
     }
+}
+
+// A folder too full for the frames: the writer says so and leaves no file behind, instead of a sparse
+// file whose first frame faults.
+TEST(InlineFrameBufferTest, AFrameFileThatDoesNotFitIsAnErrorAndLeavesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.frame"));
+    {
+        const testsupport::ScopedFileSizeLimit full(64 * 1024);
+        const auto writer = InlineFrameBuffer::create(path, 1000, 1000);
+        ASSERT_FALSE(writer);
+        EXPECT_TRUE(writer.error().message.startsWith(QStringLiteral("cannot reserve"))) << writer.error().message.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    const auto fits = InlineFrameBuffer::create(path, 1000, 1000);
+    ASSERT_TRUE(fits);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_GE(qint64(info.st_blocks) * 512, qint64(InlineFrameBuffer::pixelOffset) + 4000 * 1000);
 }
 
 TEST(InlineFrameBufferTest, LinksShortFilesAndExistingFilesAreRefused) {

@@ -232,7 +232,7 @@ constexpr int maximumDepth = 512;
 
 class JsonParser {
 public:
-    explicit JsonParser(const QByteArray& text) : text_(text) {}
+    JsonParser(const QByteArray& text, qint64 maximumValues) : text_(text), valuesLeft_(maximumValues) {}
 
     std::expected<JsonValue, JsonError> parseDocument() {
         static const QByteArray byteOrderMark("\xEF\xBB\xBF");
@@ -251,6 +251,7 @@ public:
 private:
     const QByteArray& text_;
     qsizetype position_ = 0;
+    qint64 valuesLeft_;
     JsonError error_;
 
     bool fail(const char* message) { return failAt(position_, message); }
@@ -281,6 +282,7 @@ private:
 
     bool parseValue(JsonValue& value, int depth) {
         if (atEnd()) return fail("unexpected end of text");
+        if (--valuesLeft_ < 0) return fail("more values than allowed");
         switch (peek()) {
             case '{': return parseObject(value, depth + 1);
             case '[': return parseArray(value, depth + 1);
@@ -535,7 +537,9 @@ private:
     }
 };
 
-std::expected<JsonValue, JsonError> parseJson(const QByteArray& utf8) { return JsonParser(utf8).parseDocument(); }
+std::expected<JsonValue, JsonError> parseJson(const QByteArray& utf8, qint64 maximumValues) {
+    return JsonParser(utf8, maximumValues).parseDocument();
+}
 
 // ---- Writer ----
 

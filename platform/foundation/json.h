@@ -141,8 +141,10 @@ struct JsonError {
 };
 
 // Parses UTF-8 JSON text (RFC 8259; a number with a fraction or exponent is real, else integral;
-// an integer beyond 64 bits becomes real). Nesting deeper than 512 levels is an error.
-std::expected<JsonValue, JsonError> parseJson(const QByteArray& utf8);
+// an integer beyond 64 bits becomes real). Nesting deeper than 512 levels is an error, and so is a text of
+// more than maximumValues values (every member, element and scalar counts): the tree takes far more memory
+// than the text, so a bound on bytes alone does not bound it.
+std::expected<JsonValue, JsonError> parseJson(const QByteArray& utf8, qint64 maximumValues = std::numeric_limits<qint64>::max());
 
 enum class JsonFormat { Pretty, Compact };
 // UTF-8 text; pretty form uses two-space indentation; every "/" in a string is written as "\/".

@@ -165,6 +165,24 @@ TEST(Json, LimitsNestingDepth) {
     EXPECT_FALSE(parseJson(QByteArray(100000, '[')).has_value());
 }
 
+TEST(Json, LimitsTheValuesATextUnfoldsInto) {
+    const struct {
+        const char* text;
+        qint64 values;  // what the text holds
+    } cases[] = {
+        {"0", 1}, {"[]", 1}, {"[0,1,2]", 4}, {R"({"a":[true,null],"b":{}})", 5}, {R"([[[["x"]]]])", 5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(parseJson(c.text, c.values).has_value()) << c.text;
+        const auto refused = parseJson(c.text, c.values - 1);
+        ASSERT_FALSE(refused.has_value()) << c.text;
+        EXPECT_TRUE(refused.error().message.contains(QLatin1String("more values than allowed"))) << c.text;
+    }
+    // A million zeros in 2 MB would take tens of megabytes as a tree.
+    QByteArray zeros = "[" + QByteArray("0,").repeated(1'000'000) + "0]";
+    EXPECT_FALSE(parseJson(zeros, 100'000).has_value());
+}
+
 TEST(Json, AcceptsByteOrderMarkAndSurroundingWhitespace) {
     EXPECT_EQ(parsed("\xEF\xBB\xBF \r\n\t[ ]\n").toArray().size(), 0u);
 }

@@ -1,5 +1,7 @@
 #include "platform/imaging/animated_image.h"
 
+#include "platform/imaging/shown_picture.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -23,12 +25,17 @@ constexpr double substituteDelay = 0.1;
 
 std::expected<AnimatedImage, AnimatedImageError> readFrames(QImageReader& reader) {
     if (!reader.canRead()) return std::unexpected(AnimatedImageError::unreadable);
+    if (!animatedPictureFits(reader)) return std::unexpected(AnimatedImageError::tooLarge);
     AnimatedImage result;
     result.loopCount = reader.loopCount();
+    qint64 bytes = 0;
     while (true) {
-        QImage frame = reader.read();
+        QImage frame = readShownPicture(reader);
         if (frame.isNull()) break;
         const int delay = reader.nextImageDelay();
+        // The count announced may be short of the frames there are.
+        bytes += frame.sizeInBytes();
+        if (bytes > animatedPictureByteLimit) return std::unexpected(AnimatedImageError::tooLarge);
         result.frames.push_back(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         result.frameDurations.push_back(delay <= shortestHonouredDelayMs ? substituteDelay : delay / 1000.0);
         if (!reader.supportsAnimation()) break;

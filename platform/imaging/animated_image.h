@@ -19,10 +19,11 @@ struct AnimatedImage {
     const QImage& lastFrame() const;  // null image when there are no frames
 };
 
-enum class AnimatedImageError { unreadable, noFrames };
+// tooLarge: the frames, kept at the size they are shown, pass the animated picture limit.
+enum class AnimatedImageError { unreadable, noFrames, tooLarge };
 
-// Every frame of a GIF (or any format Qt reads frame by frame), fully composed, as premultiplied
-// ARGB32. Frame delays of 10 ms and less are read as 100 ms, the way browsers show such files.
+// Every frame of a GIF (or any format Qt reads frame by frame), fully composed and scaled to the size it
+// is shown, as premultiplied ARGB32. Frame delays of 10 ms and less are read as 100 ms, the way browsers show such files.
 std::expected<AnimatedImage, AnimatedImageError> decodeAnimatedImage(const QByteArray& bytes);
 std::expected<AnimatedImage, AnimatedImageError> decodeAnimatedImageFile(const QString& path);
 

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -331,6 +332,58 @@ QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize
     };
     split(dh, rowsOf);
     return withRatioOf(result, source);
+}
+
+namespace {
+
+constexpr int divideBy255(int value) { return (value + (value >> 8) + 0x80) >> 8; }
+
+}  // namespace
+
+void multiplyByOpaqueColor(QImage& image, const QRect& rect, QRgb color, int opacity) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) return;
+    const QRect area = rect & image.rect();
+    const int kept = 255 - std::clamp(opacity, 0, 255);
+    const int shown = 255 - kept;
+    const std::array<int, 3> factors{qRed(color), qGreen(color), qBlue(color)};
+    // An opaque pixel's channel depends on that channel alone: one table per channel.
+    std::array<std::array<uchar, 256>, 3> scaled{};
+    bool identity = true;
+    for (std::size_t c = 0; c < 3; ++c) {
+        for (int d = 0; d < 256; ++d) {
+            const int multiplied = divideBy255(factors[c] * d);
+            scaled[c][std::size_t(d)] = uchar(divideBy255(multiplied * shown + d * kept));
+            identity = identity && scaled[c][std::size_t(d)] == d;
+        }
+    }
+    // A translucent pixel also takes the colour where it lets the layers beneath through.
+    const auto mixed = [&](QRgb pixel) {
+        const int da = qAlpha(pixel);
+        const int channels[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+        int out[3];
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int multiplied = divideBy255(factors[c] * channels[c] + factors[c] * (255 - da));
+            out[c] = divideBy255(multiplied * shown + channels[c] * kept);
+        }
+        const int alpha = divideBy255(255 * shown + da * kept);
+        return qRgba(out[0], out[1], out[2], alpha);
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left();
+        // A branch-free pass tells an opaque row, the usual case, which white then leaves alone.
+        QRgb all = 0xffffffffu;
+        for (int x = 0; x < area.width(); ++x) all &= row[x];
+        const bool opaqueRow = qAlpha(all) == 255;
+        if (opaqueRow && identity) continue;
+        for (int x = 0; x < area.width(); ++x) {
+            const QRgb pixel = row[x];
+            if (!opaqueRow && qAlpha(pixel) != 255) {
+                row[x] = mixed(pixel);
+            } else if (!identity) {
+                row[x] = qRgba(scaled[0][qRed(pixel)], scaled[1][qGreen(pixel)], scaled[2][qBlue(pixel)], 255);
+            }
+        }
+    }
 }
 
 }  // namespace imaging

@@ -68,4 +68,9 @@ QImage mirrored(const QImage& image, MirrorAxis axis = MirrorAxis::horizontal);
 // Every frame scaled down to fit `bounds` (frames already inside stay as they are).
 std::vector<QImage> scaledDownFrames(const std::vector<QImage>& frames, const QSize& bounds);
 
+// The pixels of rect in a premultiplied ARGB32 picture multiplied in place by an opaque colour laid over them
+// at an opacity of 0...255, as a multiply blend of that colour gives them to the same byte: on opaque pixels
+// each channel is scaled by the colour's. White at any opacity leaves opaque pixels as they are.
+void multiplyByOpaqueColor(QImage& image, const QRect& rect, QRgb color, int opacity);
+
 }  // namespace imaging

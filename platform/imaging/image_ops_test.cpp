@@ -1,5 +1,7 @@
 #include "platform/imaging/image_ops.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -251,6 +253,58 @@ TEST(ImageOps, ParallelForVisitsEveryRowOnce) {
         });
         for (const auto& v : visits) EXPECT_EQ(v.load(), 1) << count;
     }
+}
+
+struct OpaqueMultiply {
+    QRgb color;
+    double opacity;
+};
+
+class MultiplyByOpaqueColorTest : public ::testing::TestWithParam<OpaqueMultiply> {};
+
+// The same bytes as the raster engine's multiply blend of the colour, opaque and translucent pixels alike, and
+// only inside the rectangle.
+TEST_P(MultiplyByOpaqueColorTest, MatchesAMultiplyBlendOfTheColour) {
+    const auto [color, opacity] = GetParam();
+    QImage beneath(64, 8, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < beneath.height(); ++y)
+        for (int x = 0; x < beneath.width(); ++x)
+            beneath.setPixelColor(x, y, QColor(x * 4, 255 - x * 3, (x * 37 + y * 11) % 256, y < 5 ? 255 : 40 * y));
+    const QRect area(3, 1, 50, 6);
+    QImage expected = beneath.copy();
+    QPainter painter(&expected);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.setOpacity(opacity);
+    painter.fillRect(area, QColor::fromRgb(color));
+    painter.end();
+    QImage actual = beneath.copy();
+    multiplyByOpaqueColor(actual, area, color, int(std::lround(opacity * 255)));
+    // Qt keeps opacity in 1/256 steps: partly opaque blends may round a step apart.
+    const int tolerance = opacity < 1 ? 1 : 0;
+    for (int y = 0; y < beneath.height(); ++y) {
+        for (int x = 0; x < beneath.width(); ++x) {
+            const QRgb a = actual.pixel(x, y);
+            const QRgb e = expected.pixel(x, y);
+            for (const int shift : {0, 8, 16, 24}) {
+                ASSERT_LE(std::abs(int((a >> shift) & 0xff) - int((e >> shift) & 0xff)), tolerance) << "at " << x << ", " << y;
+            }
+            if (!area.contains(x, y)) {
+                ASSERT_EQ(a, beneath.pixel(x, y));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, MultiplyByOpaqueColorTest,
+                         ::testing::Values(OpaqueMultiply{qRgb(255, 255, 255), 1}, OpaqueMultiply{qRgb(230, 200, 170), 1},
+                                           OpaqueMultiply{qRgb(0, 128, 255), 1}, OpaqueMultiply{qRgb(90, 250, 10), 0.6}));
+
+TEST(MultiplyByOpaqueColorTest, WhiteLeavesOpaquePixelsAlone) {
+    QImage image(5, 5, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qRgb(12, 140, 250));
+    const QImage before = image.copy();
+    multiplyByOpaqueColor(image, image.rect(), qRgb(255, 255, 255), 255);
+    EXPECT_EQ(image, before);
 }
 
 }  // namespace

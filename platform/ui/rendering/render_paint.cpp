@@ -31,12 +31,11 @@ Transform3D sublayerSpace(const Layer& presentation) {
     return aboutAnchor(presentation, presentation.sublayerTransform());
 }
 
-namespace {
-
-// Square corners: the shape is the bounds, which fill and clip faster as a rect than as a path.
 bool isRectangular(const Layer& presentation) {
     return !(presentation.cornerRadius() > 0) || (presentation.maskedCorners() & AllCorners) == 0;
 }
+
+namespace {
 
 Rect gravityRect(ContentsGravity gravity, const Rect& b, Size natural) {
     auto placed = [&](double fx, double fy, Size s) {

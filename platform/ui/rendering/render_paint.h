@@ -28,6 +28,8 @@ QRect alignedBounds(const QTransform& t, const QRectF& rect);
 Transform3D sublayerSpace(const Layer& presentation);
 Transform3D aboutAnchor(const Layer& presentation, const Transform3D& t);
 
+// Square corners: the shape is the bounds, which fill and clip faster as a rect than as a path.
+bool isRectangular(const Layer& presentation);
 // Fills or clips to the layer's shape, in its bounds coordinates.
 void fillShape(QPainter& painter, const Layer& presentation, const QColor& color);
 void clipToShape(QPainter& painter, const Layer& presentation);

@@ -289,7 +289,56 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
     return w.group;
 }
 
+namespace {
+
+bool descendantsPaintNothing(const RenderNode& node, const RenderNode& group) {
+    return std::none_of(node.children.begin(), node.children.end(), [&](const auto& child) {
+        return paintsOwnPixels(*child, group) || !descendantsPaintNothing(*child, group);
+    });
+}
+
+}  // namespace
+
+// A multiplied group that is one opaque upright rectangle of colour scales each channel beneath by the
+// colour's: done in place, with no buffer painted and no blend, and nothing at all for white. False, having
+// painted nothing, for any other group.
+bool RenderPass::paintMultipliedColor(const Target& t, const RenderNode& node) const {
+    const Layer& p = *node.look;
+    const QColor color = p.backgroundColor().toQt();
+    if (compositionMode(p.compositingFilter()) != QPainter::CompositionMode_Multiply || color.alpha() != 255 ||
+        !node.drawing.isNull() || !node.transitionContent.isNull() || node.mask || p.borderWidth() > 0 || !isRectangular(p) ||
+        p.gaussianBlurRadius() > 0 || hasShadow(p) || p.backdropEffect() || !descendantsPaintNothing(node, node)) {
+        return false;
+    }
+    QPainter& painter = t.painter;
+    if (painter.device()->devType() != QInternal::Image) return false;
+    auto& target = *static_cast<QImage*>(painter.device());
+    const QTransform device = t.toDevice(node.deviceTransform);
+    if (target.format() != QImage::Format_ARGB32_Premultiplied || device.type() > QTransform::TxScale) return false;
+    const QRectF mapped = device.mapRect(p.bounds().standardized().toQt());
+    const QRect pixels = mapped.toAlignedRect();
+    constexpr double wholePixel = 1e-6;
+    if (std::abs(mapped.left() - pixels.left()) > wholePixel || std::abs(mapped.top() - pixels.top()) > wholePixel ||
+        std::abs(mapped.right() - (pixels.right() + 1)) > wholePixel ||
+        std::abs(mapped.bottom() - (pixels.bottom() + 1)) > wholePixel) {
+        return false;
+    }
+    QRect reach = target.rect();
+    if (painter.hasClipping()) {
+        painter.save();
+        painter.resetTransform();
+        const QRegion clip = painter.clipRegion();
+        painter.restore();
+        if (clip.rectCount() > 1) return false;
+        reach &= clip.boundingRect();
+    }
+    const double opacity = std::clamp(painter.opacity() * std::clamp(p.opacity(), 0.0, 1.0), 0.0, 1.0);
+    imaging::multiplyByOpaqueColor(target, pixels & reach, color.rgba(), int(std::lround(opacity * 255)));
+    return true;
+}
+
 void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
+    if (paintMultipliedColor(t, node)) return;
     const KeptResult& group = makeGroup(node, t.frame, t.frameOrigin, false);
     if (group.image.isNull()) return;
     const Layer& p = *node.look;

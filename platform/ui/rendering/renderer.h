@@ -78,6 +78,7 @@ private:
     void paintNode(const Target& target, const RenderNode& node) const;
     void paintContent(const Target& target, const RenderNode& node) const;
     void paintGroup(const Target& target, const RenderNode& node) const;
+    bool paintMultipliedColor(const Target& target, const RenderNode& node) const;
     void paintPathShadow(const Target& target, const RenderNode& node) const;
     void paintBackdrop(const Target& target, const RenderNode& node) const;
     void paintTransition(const Target& target, const RenderNode& node) const;

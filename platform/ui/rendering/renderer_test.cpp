@@ -269,5 +269,34 @@ TEST_F(RendererTest, SnapshotLeavesOutPositionAndScalesFreely) {
     EXPECT_EQ(Renderer(0.2).render(*root, {100, 100}).size(), QSize(20, 20));
 }
 
+// A full-size colour multiplied over the screen, as a display correction lays it: the picture is the screen
+// beneath with each channel scaled by the colour, the same as blending it, and white changes nothing.
+TEST_F(RendererTest, MultipliedOpaqueColourScalesEveryChannelBeneath) {
+    root->addSublayer(square({10, 10, 30, 60}, Color(0.2, 0.7, 1)));
+    auto faded = square({50, 20, 40, 40}, Color(1, 0.5, 0));
+    faded->setOpacity(0.5);
+    root->addSublayer(faded);
+    const QImage beneath = render(2);
+    auto correction = square({0, 0, 100, 100}, Color::whiteColor());
+    correction->setCompositingFilter("multiplyBlendMode");
+    root->addSublayer(correction);
+    // Something inside that draws nothing keeps the colour a plain rectangle.
+    correction->addSublayer(ui::make<Layer>());
+    EXPECT_EQ(render(2), beneath);
+
+    for (const Color& color : {Color(0.9, 0.8, 0.6), Color(0, 1, 0.25)}) {
+        Transaction::begin();
+        Transaction::setDisableActions(true);
+        correction->setBackgroundColor(color);
+        Transaction::commit();
+        QImage expected = beneath.copy();
+        QPainter painter(&expected);
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        painter.fillRect(expected.rect(), color.toQt());
+        painter.end();
+        EXPECT_EQ(render(2), expected);
+    }
+}
+
 }  // namespace
 }  // namespace ui

@@ -1,0 +1,160 @@
+// The catalogue scene (one cue of every catalogue entry) exported and rendered headless by `Velkaro --render`:
+// - its export against Info-ZIP's `zip -P` of the same entries (export_ratio, target at most 2);
+// - the render's wall time (target 6 s) and peak resident memory (target 250 MB);
+// - the memory a further prepared cue adds, from renders of the catalogue and of the catalogue three times over
+//   (mb_per_cue, target 0.5 MB), which also pictures more cues than a fixed 500-step bound would.
+
+#include "Orbisk/app/app_delegate.h"
+#include "Orbisk/cues/cue_catalog.h"
+#include "Orbisk/model/cue.h"
+#include "Orbisk/model/scene.h"
+#include "bench/bench_main.h"
+#include "scenefile/scene_file_container.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace orbisk;
+
+class IgnoreMissingFiles : public MissingFileQuestion {
+public:
+    Answer ask(const QString&, const QString&) override { return {}; }
+};
+
+class FailOnError : public ErrorReporter {
+public:
+    void showError(const QString& message) override { qFatal("export failed: %s", qPrintable(message)); }
+};
+
+// The catalogue's cues `copies` times over, each copy at its declared defaults.
+std::shared_ptr<Scene> catalogueScene(int copies) {
+    auto scene = Scene::make();
+    for (int copy = 0; copy < copies; ++copy) {
+        for (const auto& entry : CueData::catalog()) {
+            entry.cue->setTitle(entry.cue->defaultTitle().toUpper());
+            entry.cue->setIcon(entry.icon);
+            scene->insertCues(entry.cue);
+        }
+    }
+    return scene;
+}
+
+template <typename Work>
+double secondsOf(Work work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void exportScene(const Scene& scene, const QString& destination) {
+    AppDelegate delegate(std::make_shared<IgnoreMissingFiles>(), std::make_shared<FailOnError>());
+    if (!delegate.exportScene(destination, scene, false)) qFatal("export failed");
+}
+
+struct ChildRun {
+    double seconds = 0;
+    double peakMegabytes = 0;
+    int cues = 0;  // lines the render printed for cues run
+};
+
+// Runs the program to its end with its output in a file; the child's own peak resident size from wait4.
+ChildRun runChild(const std::vector<QByteArray>& arguments, const QString& outputFile) {
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.constData()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ChildRun run;
+    QElapsedTimer timer;
+    timer.start();
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) qFatal("cannot start %s", argv[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) qFatal("the render failed");
+    run.seconds = double(timer.nsecsElapsed()) / 1e9;
+    run.peakMegabytes = double(usage.ru_maxrss) / 1024;
+    QFile output(outputFile);
+    if (output.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : output.readAll().split('\n')) run.cues += line.size() > 4 && line[3] == ' ' ? 1 : 0;
+    return run;
+}
+
+ChildRun render(const QString& sceneFile, const QTemporaryDir& work, const QString& name) {
+    return runChild({VELKARO_PROGRAM, "--render", sceneFile.toLocal8Bit(), "--out", work.filePath(name).toLocal8Bit()},
+                    work.filePath(name + QStringLiteral(".txt")));
+}
+
+void BM_CatalogueExportAgainstZip(benchmark::State& state) {
+    registerAllCueClasses();
+    QTemporaryDir work;
+    const auto scene = catalogueScene(1);
+    const QString sceneFile = work.filePath(QStringLiteral("catalogue.vkoscene"));
+    const QString unpacked = work.filePath(QStringLiteral("unpacked"));
+    double ours = 0;
+    double zip = 0;
+    for (auto _ : state) {
+        ours = secondsOf([&] { exportScene(*scene, sceneFile); });
+        QDir(unpacked).removeRecursively();
+        if (!scenefile::extractSceneFile(sceneFile, unpacked, true, scenefile::archivePassword())) qFatal("cannot unpack");
+        QFile::remove(work.filePath(QStringLiteral("theirs.zip")));
+        zip = secondsOf([&] {
+            QProcess process;
+            process.setWorkingDirectory(unpacked);
+            process.start(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("-P"),
+                                                  scenefile::archivePassword(), work.filePath(QStringLiteral("theirs.zip")),
+                                                  QStringLiteral(".")});
+            if (!process.waitForFinished(-1) || process.exitCode() != 0) qFatal("zip failed");
+        });
+    }
+    state.counters["export_s"] = ours;
+    state.counters["zip_s"] = zip;
+    state.counters["export_ratio"] = ours / zip;
+}
+BENCHMARK(BM_CatalogueExportAgainstZip)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_CatalogueRender(benchmark::State& state) {
+    registerAllCueClasses();
+    QTemporaryDir work;
+    const QString once = work.filePath(QStringLiteral("once.vkoscene"));
+    const QString thrice = work.filePath(QStringLiteral("thrice.vkoscene"));
+    exportScene(*catalogueScene(1), once);
+    exportScene(*catalogueScene(3), thrice);
+    ChildRun small;
+    ChildRun large;
+    for (auto _ : state) {
+        small = render(once, work, QStringLiteral("once"));
+        large = render(thrice, work, QStringLiteral("thrice"));
+    }
+    state.counters["render_s"] = small.seconds;
+    state.counters["peak_mb"] = small.peakMegabytes;
+    state.counters["cues"] = small.cues;
+    state.counters["cues_thrice"] = large.cues;
+    state.counters["render_thrice_s"] = large.seconds;
+    state.counters["peak_thrice_mb"] = large.peakMegabytes;
+    state.counters["mb_per_cue"] = (large.peakMegabytes - small.peakMegabytes) / std::max(1, large.cues - small.cues);
+}
+BENCHMARK(BM_CatalogueRender)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::runInApplication<QGuiApplication>(argc, argv); }
