@@ -44,7 +44,7 @@ void ScenePlayerOverlayImageView::attachToSuperview() {
     ui::LayoutConstraint::activate({leftSpaceConstraint_, topSpaceConstraint_, heightConstraint_, widthConstraint_});
 }
 
-std::vector<QByteArray> ScenePlayerOverlayImageView::frameFiles(const SettingRead& setting) {
+std::vector<QByteArray> ScenePlayerOverlayImageView::frameFiles(const SettingRead& setting, const QString& name) {
     std::vector<QByteArray> files;
     const auto folder = setting.as<AssetFolderSetting>();
     if (!folder) return files;
@@ -65,9 +65,13 @@ void ScenePlayerOverlayImageView::configure(const OverlaySettings& settings, con
         if (!picture.isNull()) setOverlayImage(ui::Image(picture));
     }
 
-    auto frames = std::make_shared<std::vector<QByteArray>>(frameFiles(values.introImages));
+    const auto& table = OverlayImageCue::settingsTable();
+    auto frames = std::make_shared<std::vector<QByteArray>>(
+        frameFiles(values.introImages, table.name(&OverlayImageCue::Settings::introImages)));
     const int introCount = static_cast<int>(frames->size());
-    for (auto& loop : frameFiles(values.loopImages)) frames->push_back(std::move(loop));
+    for (auto& loop : frameFiles(values.loopImages, table.name(&OverlayImageCue::Settings::loopImages))) {
+        frames->push_back(std::move(loop));
+    }
     const int loopCount = static_cast<int>(frames->size()) - introCount;
 
     if (animationImageManager_) animationImageManager_->stop(false);

@@ -50,8 +50,9 @@ private:
     void setTransitionPair(const QString& type);
     void layoutSuperview();
     ui::Size superviewSize() const;
-    // Frame files of an asset folder setting read into memory; unreadable files are left out.
-    static std::vector<QByteArray> frameFiles(const SettingRead& setting);
+    // Frame files of the named asset folder setting read into memory; unreadable files are left out, and a
+    // folder that brings none counts as unresolved.
+    static std::vector<QByteArray> frameFiles(const SettingRead& setting, const QString& name);
 
     ui::LayoutConstraintPtr heightConstraint_, widthConstraint_, topSpaceConstraint_, leftSpaceConstraint_;
     bool isVisible_ = false;
