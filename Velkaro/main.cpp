@@ -18,12 +18,28 @@
 #include <QLoggingCategory>
 #include <QTextStream>
 
+#include <mutex>
+
 namespace {
 
 const QString applicationName = QStringLiteral("Velkaro");
 constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 const QString noDisplayMessage = QStringLiteral("no display: use --render to play headless");
+
+QtMessageHandler standardMessageHandler = nullptr;
+
+// Complaints with no logging category of their own about what this machine goes without: the missing
+// sound server is said once in the player's words, the runtime folder Qt falls back to not at all.
+void sayAbsentServicesOnce(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("PulseAudioService:"))) {
+        static std::once_flag said;
+        std::call_once(said, [] { velkaro::writeDiagnosticLine(QStringLiteral("sound: no sound server here, sounds stay silent")); });
+        return;
+    }
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    if (standardMessageHandler) standardMessageHandler(type, context, message);
+}
 
 // An empty message was told already.
 int reportFailure(const QString& message) {
@@ -101,6 +117,7 @@ int main(int argc, char** argv) {
     // The libraries' own complaints about an absent adapter, sound server or graphics driver mean nothing
     // to a performer; the player says what it goes without in its own words.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.bluetooth*.warning=false\nqt.multimedia*.warning=false\nqt.rhi*.warning=false"));
+    standardMessageHandler = qInstallMessageHandler(sayAbsentServicesOnce);
     if (line.opensWindow() && !foundation::displayAvailable()) return reportFailure(noDisplayMessage);
     if (line.drawsHeadless()) foundation::useOffscreenDisplay();
 

@@ -73,7 +73,9 @@ TEST(SceneRenderTest, ControlCueProjectPlaysToItsEnd) {
     EXPECT_TRUE(pictures.contains(QString::asprintf("%03lld-ScreenOff.png", qlonglong(tags.lastIndexOf("ScreenOff")))));
     // Every screen is pictured, also one a wait followed at once.
     for (qsizetype run = 0; run < tags.size(); ++run) {
-        if (tags[run] == "SolidColor") EXPECT_TRUE(pictures.contains(QString::asprintf("%03lld-SolidColor.png", qlonglong(run)))) << run;
+        if (tags[run] == "SolidColor") {
+            EXPECT_TRUE(pictures.contains(QString::asprintf("%03lld-SolidColor.png", qlonglong(run)))) << run;
+        }
     }
     EXPECT_TRUE(QFile::exists(out + "/unresolved-assets.txt"));
 }

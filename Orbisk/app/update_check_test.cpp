@@ -169,7 +169,7 @@ private:
 };
 
 TEST(UpdateCheckTest, AnEndlessAnswerIsReadNoFurtherThanTheCap) {
-    for (const QByteArray headers : {QByteArray("Transfer-Encoding: chunked\r\n"), QByteArray("Content-Length: 2000000000\r\n")}) {
+    for (const QByteArray& headers : {QByteArray("Transfer-Encoding: chunked\r\n"), QByteArray("Content-Length: 2000000000\r\n")}) {
         EndlessAnswerServer server(headers);
         UpdateCheck check(QStringLiteral("1"));
         bool done = false;

@@ -54,8 +54,12 @@ std::expected<PlayerCommandLine, QString> PlayerCommandLine::parse(const QString
 
     // Help and version answer whatever else is there.
     for (const QString& argument : arguments) {
-        if (argument == helpOption || argument == QLatin1String("-h")) return PlayerCommandLine{.mode = Mode::Help};
-        if (argument == versionOption) return PlayerCommandLine{.mode = Mode::Version};
+        const bool help = argument == helpOption || argument == QLatin1String("-h");
+        if (help || argument == versionOption) {
+            PlayerCommandLine answer;
+            answer.mode = help ? Mode::Help : Mode::Version;
+            return answer;
+        }
     }
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         QString argument = arguments[i];

@@ -138,7 +138,8 @@ Scene::ListingSummary Scene::listingSummary(const QString& folder, const CueMake
 
 Scene::ExportStamp Scene::exportStampOf(const QString& folder, const std::optional<QString>& dateText,
                                         const std::optional<QString>& versionText) {
-    ExportStamp stamp{QDateTime::currentDateTime()};
+    ExportStamp stamp;
+    stamp.date = QDateTime::currentDateTime();
     const QFileInfo attributes(QDir(folder).filePath(descriptionFileName));
     if (const QDateTime created = attributes.birthTime(); created.isValid()) stamp.date = created;
     if (dateText) {

@@ -32,7 +32,7 @@ public:
 
     void draw(QPainter& painter, const Rect& rect) override {
         auto traits = traitCollection();
-        Rect b = bounds().insetBy(EdgeInsets{0, 16 + (grouped_ ? 4 : 0), 0, 16});
+        Rect b = bounds().insetBy(EdgeInsets{0, grouped_ ? 20.0 : 16.0, 0, 16});
         bool plainHeader = !grouped_ && header_;
         const Font font = Font::systemFont(plainHeader ? 17 : 13, plainHeader ? FontWeight::Semibold : FontWeight::Regular);
         const Color colour = (plainHeader ? Color::dynamic(Color::black(), Color::whiteColor())
