@@ -97,24 +97,7 @@ int main(int argc, char** argv) {
         valueOf<EnumSetting>(*screen, "StatusBar")->setSelectedTitle("White");
         scene->insertCues(screen);
 
-        auto banner = makeCue<NotificationOverlayCue>();
-        valueOf<TextSetting>(*banner, "Sender name")->setText("Anna Maria");
-        valueOf<TextSetting>(*banner, "Message")->setText("Are you on your way?\\nThe doors open at eight.");
-        valueOf<TextSetting>(*banner, "App Name")->setText("MESSAGES");
-        valueOf<EnumSetting>(*banner, "Icon type")->setSelectedTitle("Phone");
-        valueOf<ImageFileSetting>(*banner, "Custom icon")->setAuthoringPath(fileUrl(avatarPath));
-        valueOf<ImageFileSetting>(*banner, "Attachment Image")->setAuthoringPath(fileUrl(attachmentPath));
-        valueOf<NumberSetting>(*banner, "Time to Stay")->setDefaultValue(1);
-        valueOf<EnumSetting>(*banner, "On Dismiss")->setSelectedTitle("None");
-        scene->insertCues(banner);
-
-        auto popup = makeCue<IncomingCallPopupCue>();
-        valueOf<EnumSetting>(*popup, "End Action")->setSelectedTitle("Hide");
-        scene->insertCues(popup);
-        if (const auto call = scene->groupSettingManager()->groupSettingNamed("call 1")) {
-            valueOf<TextSetting>(*call, "Caller name")->setText("Anna Maria");
-            valueOf<ImageFileSetting>(*call, "BubbleProfilePic")->setAuthoringPath(fileUrl(avatarPath));
-        }
+        addBannerAndCallPopup(*scene, "Are you on your way?\\nThe doors open at eight.", avatarPath, attachmentPath);
 
         auto still = makeCue<OverlayImageCue>();
         valueOf<ImageFileSetting>(*still, "Image")->setAuthoringPath(fileUrl(stillPath));

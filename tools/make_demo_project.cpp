@@ -88,24 +88,7 @@ int main(int argc, char** argv) {
     scene->insertCues(typing);
 
     // The banner and the call come in over the typed text.
-    auto banner = makeCue<NotificationOverlayCue>();
-    valueOf<TextSetting>(*banner, "Sender name")->setText("Anna Maria");
-    valueOf<TextSetting>(*banner, "Message")->setText("Are you on your way?\nThe doors open at eight.");
-    valueOf<TextSetting>(*banner, "App Name")->setText("MESSAGES");
-    valueOf<EnumSetting>(*banner, "Icon type")->setSelectedTitle("Phone");
-    valueOf<ImageFileSetting>(*banner, "Custom icon")->setAuthoringPath(fileUrl(avatarPath));
-    valueOf<ImageFileSetting>(*banner, "Attachment Image")->setAuthoringPath(fileUrl(attachmentPath));
-    valueOf<NumberSetting>(*banner, "Time to Stay")->setDefaultValue(1);
-    valueOf<EnumSetting>(*banner, "On Dismiss")->setSelectedTitle("None");
-    scene->insertCues(banner);
-
-    auto popup = makeCue<IncomingCallPopupCue>();
-    valueOf<EnumSetting>(*popup, "End Action")->setSelectedTitle("Hide");
-    scene->insertCues(popup);
-    if (const auto call = scene->groupSettingManager()->groupSettingNamed("call 1")) {
-        valueOf<TextSetting>(*call, "Caller name")->setText("Anna Maria");
-        valueOf<ImageFileSetting>(*call, "BubbleProfilePic")->setAuthoringPath(fileUrl(avatarPath));
-    }
+    addBannerAndCallPopup(*scene, "Are you on your way?\nThe doors open at eight.", avatarPath, attachmentPath);
 
     const QString projectPath = out.filePath("demo.vkosceneproj");
     if (auto written = writeProjectFile(scene, projectPath); !written) {

@@ -1,11 +1,15 @@
 #pragma once
 
 // Helpers the test-project generators share: typed access to a cue's or group's setting by name,
-// and the file address an authoring path is stored as.
+// the file address an authoring path is stored as, and cues more than one project shows.
 
+#include "Orbisk/cues/call_cues.h"
+#include "Orbisk/cues/notification_cues.h"
 #include "Orbisk/model/cue.h"
+#include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/group_setting.h"
 #include "Orbisk/model/group_setting_reference.h"
+#include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/scene.h"
 
 #include <QFileInfo>
@@ -33,5 +37,28 @@ inline std::shared_ptr<GroupSetting> groupOf(Scene& scene, const Cue& cue, const
 }
 
 inline std::optional<QUrl> fileUrl(const QString& path) { return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()); }
+
+// A message banner from Anna Maria, then her incoming call as a pop-up that hides when it ends.
+inline void addBannerAndCallPopup(Scene& scene, const QString& message, const QString& avatarPath,
+                                  const QString& attachmentPath) {
+    auto banner = makeCue<NotificationOverlayCue>();
+    valueOf<TextSetting>(*banner, "Sender name")->setText("Anna Maria");
+    valueOf<TextSetting>(*banner, "Message")->setText(message);
+    valueOf<TextSetting>(*banner, "App Name")->setText("MESSAGES");
+    valueOf<EnumSetting>(*banner, "Icon type")->setSelectedTitle("Phone");
+    valueOf<ImageFileSetting>(*banner, "Custom icon")->setAuthoringPath(fileUrl(avatarPath));
+    valueOf<ImageFileSetting>(*banner, "Attachment Image")->setAuthoringPath(fileUrl(attachmentPath));
+    valueOf<NumberSetting>(*banner, "Time to Stay")->setDefaultValue(1);
+    valueOf<EnumSetting>(*banner, "On Dismiss")->setSelectedTitle("None");
+    scene.insertCues(banner);
+
+    auto popup = makeCue<IncomingCallPopupCue>();
+    valueOf<EnumSetting>(*popup, "End Action")->setSelectedTitle("Hide");
+    scene.insertCues(popup);
+    if (const auto call = scene.groupSettingManager()->groupSettingNamed("call 1")) {
+        valueOf<TextSetting>(*call, "Caller name")->setText("Anna Maria");
+        valueOf<ImageFileSetting>(*call, "BubbleProfilePic")->setAuthoringPath(fileUrl(avatarPath));
+    }
+}
 
 }  // namespace orbisk::project_building
