@@ -6,8 +6,9 @@
 #include "Velkaro/uikit/view_constraints.h"
 
 #include "platform/ui/layers/make.h"
-#include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/values/device.h"
+
+#include <algorithm>
 
 namespace velkaro {
 namespace {
@@ -32,22 +33,9 @@ AudioOutputTableViewController::Cell::Cell()
 void AudioOutputTableViewController::Cell::setUp() {
     ui::TableViewCell::setUp();
     const auto& content = contentView();
-    for (const auto& view : {std::static_pointer_cast<ui::View>(checkedMarkView), std::static_pointer_cast<ui::View>(label),
-                             std::static_pointer_cast<ui::View>(iconView)}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        content->addSubview(view);
-    }
-    const auto box = ui::anchors(content);
-    const auto mark = ui::anchors(checkedMarkView);
-    const auto text = ui::anchors(label);
-    const auto icon = ui::anchors(iconView);
-    for (auto constraint : {mark.centerY.constraintEqualTo(box.centerY), mark.left.constraintEqualTo(box.left, markLeft),
-                            mark.width.constraintEqualToConstant(markSide), mark.height.constraintEqualToConstant(markSide),
-                            text.centerY.constraintEqualTo(box.centerY), text.left.constraintEqualTo(mark.right),
-                            text.right.constraintEqualTo(icon.left), icon.centerY.constraintEqualTo(box.centerY),
-                            icon.right.constraintEqualTo(box.right, -iconRight), icon.width.constraintEqualToConstant(markSide),
-                            icon.height.constraintEqualToConstant(markSide)})
-        activate(constraint);
+    content->addSubview(checkedMarkView);
+    content->addSubview(label);
+    content->addSubview(iconView);
     checkedMarkView->setContentMode(ui::ContentMode::ScaleAspectFit);
     iconView->setContentMode(ui::ContentMode::ScaleAspectFit);
     checkedMarkView->setHidden(true);
@@ -64,6 +52,15 @@ void AudioOutputTableViewController::Cell::setUp() {
 
 void AudioOutputTableViewController::Cell::layoutSubviews() {
     ui::TableViewCell::layoutSubviews();
+    // The mark at the left, the icon at the right, both centred; the name fills the space between.
+    const ui::Rect box = contentView()->bounds();
+    const double markTop = box.y() + (box.height() - markSide) / 2;
+    checkedMarkView->setFrame({box.x() + markLeft, markTop, markSide, markSide});
+    iconView->setFrame({box.maxX() - iconRight - markSide, markTop, markSide, markSide});
+    const double textLeft = checkedMarkView->frame().maxX();
+    const double textHeight = label->intrinsicContentSize().height;
+    label->setFrame({textLeft, box.y() + (box.height() - textHeight) / 2,
+                     std::max(0.0, iconView->frame().x() - textLeft), textHeight});
     const double bottom = bounds().maxY();
     std::shared_ptr<ui::View> top, low;
     for (const auto& child : subviews()) {

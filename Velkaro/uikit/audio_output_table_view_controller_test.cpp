@@ -131,6 +131,22 @@ TEST_F(AudioOutputTableViewControllerTest, ARowChoiceMarksItReloadsAndRepeatsOnT
     EXPECT_EQ(cells[2]->label->text(), QStringLiteral("Route 2"));
 }
 
+TEST_F(AudioOutputTableViewControllerTest, RowsHoldTheMarkTheNameAndTheIconSideBySide) {
+    list->items = routes(2, 0);
+    const auto cells = shownCells();
+    ASSERT_EQ(cells.size(), 2u);
+    const auto& cell = *cells[1];
+    const ui::Rect box = cell.contentView()->bounds();
+    ASSERT_EQ(box.width(), Controller::presentedWidth);
+    EXPECT_EQ(cell.checkedMarkView->frame(), ui::Rect(4, (box.height() - 24) / 2, 24, 24));
+    EXPECT_EQ(cell.iconView->frame(), ui::Rect(box.width() - 34, (box.height() - 24) / 2, 24, 24));
+    const ui::Rect name = cell.label->frame();
+    EXPECT_EQ(name.x(), 28);
+    EXPECT_EQ(name.maxX(), box.width() - 34);
+    EXPECT_NEAR(name.y() + name.height() / 2, box.height() / 2, 0.5);
+    EXPECT_GT(name.height(), 0);
+}
+
 TEST_F(AudioOutputTableViewControllerTest, DismissedWithoutAChoiceTellsOnceAndAfterAChoiceNever) {
     list->items = routes(2, 0);
     presenter->present(list, false);
