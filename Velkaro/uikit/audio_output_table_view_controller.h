@@ -8,7 +8,6 @@
 #include "platform/ui/scrolling/table_view_cell.h"
 
 #include <QString>
-#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -22,7 +21,10 @@ struct AudioOutputItem {
     std::optional<QString> title;
     std::optional<ui::Image> image;
     std::optional<bool> selected;
-    QVariantMap info;  // the owning call screen's own values (which route this is)
+    // What the call screen's audio button shows while this route is the chosen one.
+    std::optional<ui::Image> buttonImage;
+    std::optional<ui::Image> selectedButtonImage;
+    std::optional<QString> selectedButtonLabel;
 };
 
 // The call screens' audio route list, shown in a popover beside the speaker button: a check mark
