@@ -1,13 +1,16 @@
 #pragma once
 
+#include "Velkaro/engine/view_calibration.h"
+
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layers/gradient_layer.h"
 
 namespace velkaro {
 
 // A one-line label that scrolls text too long for its width round and round: the text, a gap, the
-// text again, at a steady rate, its edges faded. Text that fits sits still, aligned, unfaded.
-class MarqueeLabel : public ui::View {
+// text again, at a steady rate, its edges faded. Text that fits sits still, aligned, unfaded. The
+// calibration walk leaves it as its owner coloured it.
+class MarqueeLabel : public ui::View, public KeepsOwnCalibration {
 public:
     static inline const QString scrollKey = QStringLiteral("marquee");
 

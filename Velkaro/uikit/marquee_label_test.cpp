@@ -1,5 +1,7 @@
 #include "Velkaro/uikit/marquee_label.h"
 
+#include "Velkaro/engine/scene_player.h"
+
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/make.h"
 
@@ -66,6 +68,18 @@ TEST_F(MarqueeLabelTest, ShorteningTheTextStopsTheScroll) {
     EXPECT_FALSE(label->isScrolling());
     EXPECT_FALSE(label->scrollView()->layer()->animation(MarqueeLabel::scrollKey));
     EXPECT_TRUE(label->repeatLabel()->isHidden());
+}
+
+TEST_F(MarqueeLabelTest, TheCalibrationWalkStopsAtIt) {
+    ScenePlayer player;
+    const auto root = ui::make<ui::View>();
+    root->addSubview(label);
+    std::vector<const ui::View*> asked;
+    calibrateViews(*root, player, [&asked](const ui::View& child) {
+        asked.push_back(&child);
+        return true;
+    });
+    EXPECT_EQ(asked, std::vector<const ui::View*>{label.get()});
 }
 
 }  // namespace
