@@ -36,16 +36,23 @@ ui::Image recolored(const ui::Image& image, BitmapSize sizing, Change change) {
     const auto size = sizing == BitmapSize::Pixels ? addressableSize(stored.width(), stored.height())
                                                    : addressableSize(image.size().width, image.size().height);
     if (!size) return {};
-    QImage bitmap(*size, QImage::Format_RGBA8888_Premultiplied);
-    if (bitmap.isNull()) return {};
-    bitmap.fill(Qt::transparent);
-    {
+    QImage bitmap;
+    if (sizing == BitmapSize::Pixels) {
+        // Same size: a format conversion gives the bytes a drawing would, without the painter.
+        bitmap = stored.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        bitmap.detach();
+    } else {
+        bitmap = QImage(*size, QImage::Format_RGBA8888_Premultiplied);
+        if (bitmap.isNull()) return {};
+        bitmap.fill(Qt::transparent);
         QPainter painter(&bitmap);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        QImage source = sizing == BitmapSize::Pixels ? stored : image.uprightPixels();
+        QImage source = image.uprightPixels();
         source.setDevicePixelRatio(1);
         painter.drawImage(QRect(QPoint(0, 0), *size), source);
     }
+    if (bitmap.isNull()) return {};
+    bitmap.setDevicePixelRatio(1);
     for (int y = 0; y < bitmap.height(); ++y) {
         auto* pixel = bitmap.scanLine(y);
         for (int x = 0; x < bitmap.width(); ++x, pixel += 4) change(pixel);
