@@ -1,9 +1,13 @@
 // uikit-gallery OUTDIR: renders the player kit's views to PNG for looking at: popovers and the
 // popover list, round pictures and labels, the blurred wallpaper copy, the label with links, the
 // waveform, the shimmer hint, the cross-fade button, the blur and gradient views, contact pictures,
-// the text views with their placeholder and the background video behind a call.
+// the text views with their placeholder and the background video behind a call; the call buttons
+// by look and the audio route list in its popover, and a scrolling marquee label.
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/uikit/adjustable_blur_view.h"
+#include "Velkaro/uikit/audio_output_table_view_controller.h"
+#include "Velkaro/uikit/call_scene_button.h"
+#include "Velkaro/uikit/marquee_label.h"
 #include "Velkaro/uikit/background_video_view.h"
 #include "Velkaro/uikit/circle_image_view.h"
 #include "Velkaro/uikit/contact_initials_image.h"
@@ -11,6 +15,7 @@
 #include "Velkaro/uikit/custom_blur_effect_view.h"
 #include "Velkaro/uikit/gradient_view.h"
 #include "Velkaro/uikit/image_helpers.h"
+#include "Velkaro/uikit/kit_assets.h"
 #include "Velkaro/uikit/nantes_label.h"
 #include "Velkaro/uikit/place_holder_text_view.h"
 #include "Velkaro/uikit/popover.h"
@@ -109,6 +114,117 @@ bool popovers(const QString& folder, foundation::VirtualClock& clock) {
     presenter->present(list, true);
     clock.advance(1);
     return save(root, folder, "popover-down");
+}
+
+// A loudspeaker glyph standing in for a screen's icon.
+Image speakerIcon() {
+    return Image::drawn({40, 40}, 3, false, [](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::black);
+        painter.setPen(Qt::NoPen);
+        painter.drawPolygon(QPolygonF({{4, 14}, {12, 14}, {22, 5}, {22, 35}, {12, 26}, {4, 26}}));
+        painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(QRectF(18, 12, 12, 16), -60 * 16, 120 * 16);
+        painter.drawArc(QRectF(18, 6, 20, 28), -60 * 16, 120 * 16);
+    });
+}
+
+// Per look a row of call buttons: off, on, a momentary one held down, and one without blur.
+bool callButtons(const QString& folder, foundation::VirtualClock& clock) {
+    const auto& player = velkaro::ScenePlayer::sharedPlayer();
+    const velkaro::Appearance before = player->appearance();
+    auto root = make<View>(Rect({0, 0}, screen));
+    root->addSubview(backdrop(velkaro::gaussianBlurred(wallpaper(), 30)));
+    double y = 60;
+    for (auto look : {velkaro::Appearance::os14, velkaro::Appearance::os15, velkaro::Appearance::os16,
+                      velkaro::Appearance::os26, velkaro::Appearance::os27}) {
+        player->CuePlayer::setAppearance(look);
+        auto caption = make<Label>();
+        caption->setText(QStringLiteral("look %1").arg(velkaro::appearanceRawValue(look)));
+        caption->setTextColor(Color::whiteColor());
+        caption->setFrame(Rect(20, y - 26, 200, 22));
+        root->addSubview(caption);
+        for (int column = 0; column < 4; ++column) {
+            auto button = make<velkaro::CallSceneButton>();
+            root->addSubview(button);
+            button->setFrame(Rect(20 + column * 92, y, 78, 78));
+            button->useBlurView = column < 3;
+            button->isToggleButton = column != 2;
+            if (look == velkaro::Appearance::os27) {
+                button->os27PlateView->setImage(Image(velkaro::KitAssets::image(QStringLiteral("call_button_bg_os27")), 3));
+                button->setOS27PressImage(Image(velkaro::KitAssets::image(QStringLiteral("call_button_bg_tap_os27")), 3));
+            }
+            // From os26 on the screens hand the button template icons that take its tint.
+            if (velkaro::lookAtLeast(look, velkaro::Appearance::os26)) button->setTemplateIcon(speakerIcon());
+            else button->renderIconImages(speakerIcon());
+            button->setUpBackground();
+            if (column == 1) button->setButtonSelected(true, false);
+            if (column == 2) button->sendActions(ControlEventTouchDown);
+            if (column == 3 && look == velkaro::Appearance::os27) button->setOS27Pressed(true, 1.05);
+        }
+        y += 150;
+    }
+    root->layoutIfNeeded();
+    clock.advance(1);
+    const bool written = save(root, folder, "call-buttons");
+    player->CuePlayer::setAppearance(before);
+    return written;
+}
+
+// The audio route list in its popover above a speaker button, before and from os16, on the grey
+// panel the call screen configures.
+bool audioRoutes(const QString& folder, foundation::VirtualClock& clock) {
+    const auto& player = velkaro::ScenePlayer::sharedPlayer();
+    const velkaro::Appearance before = player->appearance();
+    bool written = true;
+    for (auto look : {velkaro::Appearance::os15, velkaro::Appearance::os16}) {
+        player->CuePlayer::setAppearance(look);
+        auto [root, presenter, button] = popoverStage({60, 620});
+        auto& configuration = *velkaro::PopoverConfiguration::shared();
+        configuration.backgroundColor = Color::white(0.2);
+        configuration.arrowSize = {0, 0};
+        configuration.cornerRadius = 10;
+        auto list = make<velkaro::AudioOutputTableViewController>();
+        list->setUpTableView();
+        list->view()->setBackgroundColor(Color::clear());
+        list->view()->setClipsToBounds(true);
+        list->items = {{QStringLiteral("iPhone"), speakerIcon(), false, {}},
+                       {QStringLiteral("Speaker"), speakerIcon(), true, {}},
+                       {QStringLiteral("AirPods Pro"), speakerIcon(), false, {}}};
+        list->didSelect = [](const IndexPath&, const velkaro::AudioOutputItem&) {};
+        auto presentation = velkaro::Popover(list).popoverPresentationController();
+        presentation->setSourceView(button);
+        presentation->setSourceRect({0, 0, 60, 60});
+        presentation->setArrowDirection(velkaro::PopoverArrowDirection::Down);
+        list->setPreferredContentSize(list->presentedContentSize());
+        presenter->present(list, true);
+        clock.advance(1);
+        written &= save(root, folder, QStringLiteral("audio-routes-os%1").arg(velkaro::appearanceRawValue(look)));
+        configuration.restoreDefalut();
+    }
+    player->CuePlayer::setAppearance(before);
+    return written;
+}
+
+// A caller name too long for its line, two seconds into its scroll, over one that fits.
+bool marquee(const QString& folder, foundation::VirtualClock& clock) {
+    auto root = make<View>(Rect({0, 0}, screen));
+    root->setBackgroundColor(Color::white(0.15));
+    double y = 100;
+    for (const QString& text : {QStringLiteral("Mom"), QStringLiteral("Doctor Annabel Featherstonehaugh-Whitcombe (mobile)")}) {
+        auto label = make<velkaro::MarqueeLabel>();
+        label->setFrame(Rect(45, y, 300, 40));
+        label->setFont(Font::systemFont(30));
+        label->setTextColor(Color::whiteColor());
+        label->setTextAlignment(TextAlignment::Center);
+        label->setText(text);
+        root->addSubview(label);
+        y += 60;
+    }
+    root->layoutIfNeeded();
+    clock.advance(2);
+    return save(root, folder, "marquee-label");
 }
 
 bool roundViews(const QString& folder) {
@@ -414,6 +530,7 @@ int main(int argc, char** argv) {
     foundation::ScopedVirtualClock clock;
     const bool written = popovers(folder, clock.clock()) & roundViews(folder) & blurredWallpaper(folder) & labels(folder) &
                          audioViews(folder, clock.clock()) & buttons(folder, clock.clock()) & blurs(folder) & contacts(folder) &
-                         popoverList(folder, clock.clock()) & textViews(folder);
+                         popoverList(folder, clock.clock()) & textViews(folder) & callButtons(folder, clock.clock()) &
+                         audioRoutes(folder, clock.clock()) & marquee(folder, clock.clock());
     return written ? 0 : 1;
 }

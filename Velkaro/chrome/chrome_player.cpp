@@ -66,15 +66,6 @@ ui::Image ChromePlayer::initialsPicture(const QString& name) const {
     return makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(name), 1.0, pictureLook);
 }
 
-void applyPlayerBlurStyle(ui::VisualEffectView& view, Appearance look, bool darkMode) {
-    if (ui::Device::current().isSystemVersionAtLeast(26) && LookTests{look}.os26AndLater()) {
-        view.setEffect(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular));
-        view.setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
-        return;
-    }
-    view.setEffect(ui::BlurEffect::withStyle(darkMode ? ui::BlurEffectStyle::Dark : ui::BlurEffectStyle::Light));
-}
-
 OverlayEdges pinOverlayToSafeArea(const std::shared_ptr<ui::View>& overlay, double height, double topOffset) {
     overlay->setTranslatesAutoresizingMaskIntoConstraints(false);
     const auto own = ui::anchors(overlay);

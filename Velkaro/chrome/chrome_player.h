@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/uikit/player_blur_style.h"
 #include "platform/ui/layout/layout_constraint.h"
 
 #include <QString>
@@ -39,8 +40,6 @@ struct ChromePlayer {
 // The chrome's status bar of a root screen; none without the chrome's bar.
 std::shared_ptr<ScenePlayerStatusBarView> statusBarOf(const ScenePlayerRootViewController& root);
 
-// Glass from os26 on a system of version 26 or later; otherwise a light blur, or a dark one in dark mode.
-void applyPlayerBlurStyle(ui::VisualEffectView& view, Appearance look, bool darkMode);
 
 // The constraints that hold a banner or call pop-up under its parent's safe-area top, from side to side.
 struct OverlayEdges {

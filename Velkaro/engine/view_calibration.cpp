@@ -14,7 +14,7 @@ namespace velkaro {
 namespace {
 
 bool stopsTheWalk(const ui::View& view) {
-    if (dynamic_cast<const ui::TableViewCell*>(&view)) return true;
+    if (dynamic_cast<const ui::TableViewCell*>(&view) || dynamic_cast<const KeepsOwnCalibration*>(&view)) return true;
     if (const auto* effect = dynamic_cast<const ui::VisualEffectView*>(&view)) {
         const auto blur = std::dynamic_pointer_cast<ui::BlurEffect>(effect->effect());
         return !blur || blur->style() != ui::BlurEffectStyle::ExtraLight;

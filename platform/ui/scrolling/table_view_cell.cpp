@@ -185,6 +185,8 @@ void TableViewCell::setSeparatorLeftInset(double inset) {
 
 bool TableViewCell::isSeparatorHidden() const { return separator_->isHidden(); }
 void TableViewCell::setSeparatorHidden(bool hidden) { separator_->setHidden(hidden); }
+Color TableViewCell::separatorColor() const { return separator_->backgroundColor().value_or(Color::clear()); }
+void TableViewCell::setSeparatorColor(const Color& color) { separator_->setBackgroundColor(color); }
 
 void TableViewCell::prepareForReuse() {
     editing_ = false;

@@ -50,6 +50,8 @@ public:
     void setSeparatorLeftInset(double inset);
     bool isSeparatorHidden() const;
     void setSeparatorHidden(bool hidden);
+    Color separatorColor() const;
+    void setSeparatorColor(const Color& color);
 
     // Called before the table hands the cell out again.
     virtual void prepareForReuse();

@@ -1,0 +1,86 @@
+#include "Velkaro/uikit/call_scene_button_cache.h"
+
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/uikit/image_recoloring.h"
+
+#include "platform/ui/values/device.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace velkaro {
+namespace {
+
+constexpr double canvasSide = 117;
+constexpr double smallIconSide = 55;
+constexpr double selectedPlateFade = 0.7;
+constexpr double bluePlateAlpha = 0.33;
+
+// The icon at its own size in the middle of a box.
+ui::Rect centred(ui::Size inner, ui::Size box) {
+    return {(box.width - inner.width) / 2, (box.height - inner.height) / 2, inner.width, inner.height};
+}
+
+ui::Image calibrated(const ui::Image& image) {
+    if (image.isNull()) return {};
+    return ui::Image(ScenePlayer::sharedPlayer()->calibratedImage(image.pixels()), image.scale());
+}
+
+ui::Image drawnOver(ui::Size size, double scale, const std::function<void(QPainter&)>& draw) {
+    return calibrated(ui::Image::drawn(size, scale, false, draw));
+}
+
+}  // namespace
+
+ui::Rect callButtonIconRect(ui::Size iconSize) {
+    if (!(iconSize.width > 0) || !(iconSize.height > 0)) return {canvasSide / 2, canvasSide / 2, 0, 0};
+    double factor = std::min({canvasSide / iconSize.width, canvasSide / iconSize.height, 1.0});
+    if (iconSize.width * factor < smallIconSide && iconSize.height * factor < smallIconSide)
+        factor = std::min(smallIconSide / iconSize.width, smallIconSide / iconSize.height);
+    const ui::Size drawn{std::min(iconSize.width * factor, canvasSide), std::min(iconSize.height * factor, canvasSide)};
+    return centred(drawn, {canvasSide, canvasSide});
+}
+
+ui::Image callButtonCanvas(const ui::Image& source, double scale) {
+    if (source.isNull()) return {};
+    return ui::Image::drawn({canvasSide, canvasSide}, scale, false,
+                            [&](QPainter& painter) { source.draw(painter, callButtonIconRect(source.size())); });
+}
+
+CallSceneButtonCache makeCallSceneButtonCache(const ui::Image& icon, const std::optional<ui::Color>& tint,
+                                              bool keepsOriginalColors, const ui::Image& alternateIcon, bool bluePlate) {
+    const ui::Image& source = icon.isNull() ? alternateIcon : icon;
+    if (source.isNull()) return {};
+    const double scale = ui::Device::current().scale();
+    const ui::Image canvas = callButtonCanvas(source, scale);
+    if (canvas.isNull()) return {};
+
+    CallSceneButtonCache cache;
+    const ui::Image plate = dimmedImage(invertedWhiteMaskImage(canvas), selectedPlateFade);
+    if (!plate.isNull()) {
+        const ui::Size size = plate.size();
+        cache.selectedImage = drawnOver(size, scale, [&](QPainter& painter) {
+            painter.fillRect(QRectF(0, 0, size.width, size.height), Qt::white);
+            if (!keepsOriginalColors) tintedImage(canvas, tint.value_or(ui::Color::black())).draw(painter, {{0, 0}, size});
+            else if (!icon.isNull()) icon.draw(painter, centred(icon.size(), size));
+        });
+    }
+    const ui::Image silhouette = whiteSilhouetteImage(canvas);
+    if (silhouette.isNull()) return cache;
+    const ui::Size size = silhouette.size();
+    cache.normalImage = drawnOver(size, scale, [&](QPainter& painter) {
+        if (!keepsOriginalColors) silhouette.draw(painter, {{0, 0}, size});
+        else if (!alternateIcon.isNull()) alternateIcon.draw(painter, centred(alternateIcon.size(), size));
+        else canvas.draw(painter, {{0, 0}, size});
+    });
+    if (bluePlate) {
+        cache.selectedImage = drawnOver(size, scale, [&](QPainter& painter) {
+            painter.fillRect(QRectF(0, 0, size.width, size.height), QColor::fromRgbF(1, 1, 1, bluePlateAlpha));
+            (keepsOriginalColors ? canvas : silhouette).draw(painter, {{0, 0}, size});
+        });
+    }
+    return cache;
+}
+
+}  // namespace velkaro

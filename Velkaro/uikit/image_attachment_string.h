@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ui/images/image.h"
+#include "platform/ui/text/attributed_string.h"
+
+namespace velkaro {
+
+// Appends the picture inline to the text, its longer side brought down to 200 points, centred
+// against the text's height so far (lowered by a point) unless it should sit on the baseline.
+// Returns the receiver for chaining; without a picture the receiver is left as it was.
+ui::AttributedString& makeImageAttachmentString(ui::AttributedString& receiver, const ui::Image& image,
+                                                bool skipsVerticalCentring = false);
+
+}  // namespace velkaro
