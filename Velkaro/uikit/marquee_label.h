@@ -18,7 +18,7 @@ public:
     double rate = 20;            // points per second
     double fadeLength = 20;      // points faded at each edge while scrolling
 
-    const QString& text() const { return label_->text(); }
+    QString text() const { return label_->text(); }
     void setText(const QString& text);
     void setFont(const ui::Font& font);
     void setTextColor(const ui::Color& color);

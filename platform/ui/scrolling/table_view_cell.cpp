@@ -20,7 +20,7 @@ constexpr double reorderWidth = 40;
 
 Color labelColor() { return Color::dynamic(Color::black(), Color::whiteColor()); }
 Color secondaryLabelColor() { return Color::dynamic(Color(0.235, 0.235, 0.263, 0.6), Color(0.922, 0.922, 0.961, 0.6)); }
-Color separatorColor() { return Color::dynamic(Color(0.235, 0.235, 0.263, 0.29), Color(0.329, 0.329, 0.345, 0.6)); }
+Color defaultSeparatorColor() { return Color::dynamic(Color(0.235, 0.235, 0.263, 0.29), Color(0.329, 0.329, 0.345, 0.6)); }
 Color selectedColor() { return Color::dynamic(Color(0.82, 0.82, 0.84), Color(0.23, 0.23, 0.24)); }
 
 // Draws the default cell's texts and accessory, so that they sit above the selected background.
@@ -90,7 +90,7 @@ TableViewCell::TableViewCell(TableViewCellStyle style, const QString& reuseIdent
     selectedBackgroundView_->setHidden(true);
     contentView_ = ui::make<CellContentView>(*this);
     separator_ = ui::make<View>();
-    separator_->setBackgroundColor(separatorColor());
+    separator_->setBackgroundColor(defaultSeparatorColor());
 }
 
 void TableViewCell::setUp() {

@@ -263,3 +263,15 @@ TEST_F(TableViewTest, RowTitlesAreSetAtSeventeenPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cell comes with the hairline between rows already coloured; a colour set on it holds.
+TEST(TableViewCellTest, SeparatorHasItsDefaultColourUntilOneIsSet) {
+    const auto cell = ui::make<ui::TableViewCell>();
+    EXPECT_FALSE(cell->separatorColor().isClear());
+    cell->setSeparatorColor(ui::Color::black());
+    EXPECT_EQ(cell->separatorColor(), ui::Color::black());
+}
+
+}  // namespace
