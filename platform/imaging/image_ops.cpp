@@ -289,32 +289,37 @@ inline quint32 mixPixels(quint32 a, quint32 b, quint32 weight) {
 
 }  // namespace
 
-QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize& size, const RowSplitter& split) {
-    if (source.isNull() || size.isEmpty() || !(region.width() > 0) || !(region.height() > 0)) return {};
-    const QImage image = premultiplied(source);
-    const int sw = image.width(), sh = image.height(), dw = size.width(), dh = size.height();
+namespace {
+
+// The rows and columns of `part` of a picture stretched bilinearly to `size` (its `region` filling
+// it), each row handed to sink(y, pixels) with part's width of pixels: a part is the same pixels
+// the whole stretch has there.
+void stretchRows(const QImage& image, const QRectF& region, const QSize& size, const QRect& part, const RowSplitter& split,
+                 const std::function<void(int y, const quint32* pixels)>& sink) {
+    const int sw = image.width(), sh = image.height(), pw = part.width();
     // Per destination column: the left source column and the right one's weight in 1/256ths.
     struct Tap {
         int first, second, weight;
     };
-    // `from` source pixels, of which the span from `offset` on covers the `to` destination pixels.
-    auto taps = [](int from, double offset, double span, int to) {
-        std::vector<Tap> out(static_cast<std::size_t>(to));
+    // `from` source pixels, of which the span from `offset` on covers `to` destination pixels, of
+    // which those from `begin` on are wanted.
+    auto taps = [](int from, double offset, double span, int to, int begin, int count) {
+        std::vector<Tap> out(static_cast<std::size_t>(count));
         const double step = span / to;
-        for (int i = 0; i < to; ++i) {
-            const double at = std::clamp(offset + (i + 0.5) * step - 0.5, 0.0, double(from - 1));
+        for (int i = 0; i < count; ++i) {
+            const double at = std::clamp(offset + (begin + i + 0.5) * step - 0.5, 0.0, double(from - 1));
             const int first = int(at);
             out[std::size_t(i)] = {first, std::min(first + 1, from - 1), int(std::lround((at - first) * 256))};
         }
         return out;
     };
-    const std::vector<Tap> columns = taps(sw, region.x(), region.width(), dw), rows = taps(sh, region.y(), region.height(), dh);
-    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    const std::vector<Tap> columns = taps(sw, region.x(), region.width(), size.width(), part.x(), pw);
+    const std::vector<Tap> rows = taps(sh, region.y(), region.height(), size.height(), part.y(), part.height());
     auto rowsOf = [&](int begin, int end) {
-        std::vector<quint32> upper(static_cast<std::size_t>(dw)), lower(static_cast<std::size_t>(dw));
+        std::vector<quint32> upper(static_cast<std::size_t>(pw)), lower(static_cast<std::size_t>(pw)), mixed(static_cast<std::size_t>(pw));
         auto stretchRow = [&](int y, std::vector<quint32>& out) {
             const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
-            for (int x = 0; x < dw; ++x) {
+            for (int x = 0; x < pw; ++x) {
                 const Tap& c = columns[std::size_t(x)];
                 out[std::size_t(x)] = mixPixels(line[c.first], line[c.second], quint32(c.weight));
             }
@@ -327,11 +332,59 @@ QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize
                 else stretchRow(r.first, upper), upperRow = r.first;
             }
             if (lowerRow != r.second) stretchRow(r.second, lower), lowerRow = r.second;
-            mixRows(reinterpret_cast<quint32*>(result.scanLine(y)), upper.data(), lower.data(), quint32(r.weight), dw);
+            mixRows(mixed.data(), upper.data(), lower.data(), quint32(r.weight), pw);
+            sink(part.y() + y, mixed.data());
         }
     };
-    split(dh, rowsOf);
+    split(part.height(), rowsOf);
+}
+
+// Premultiplied source over destination, both in 1/255ths: what a painter's SourceOver gives.
+[[gnu::target_clones("avx2", "default")]] void blendRowOver(quint32* __restrict out, const quint32* __restrict over, int count) {
+    for (int x = 0; x < count; ++x) {
+        const quint32 s = over[x], kept = 255 - (s >> 24);
+        if (kept == 0) {
+            out[x] = s;
+            continue;
+        }
+        const quint32 d = out[x];
+        quint32 rb = (d & 0xff00ff) * kept;
+        rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        quint32 ag = ((d >> 8) & 0xff00ff) * kept;
+        ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+        out[x] = s + (rb | ag);
+    }
+}
+
+}  // namespace
+
+QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize& size, const RowSplitter& split) {
+    if (source.isNull() || size.isEmpty() || !(region.width() > 0) || !(region.height() > 0)) return {};
+    const QImage image = premultiplied(source);
+    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull()) return result;
+    // Rows are reached from one pointer taken here, as scanLine() would touch the image from every thread.
+    uchar* const bits = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    stretchRows(image, region, size, result.rect(), split, [&](int y, const quint32* pixels) {
+        std::copy(pixels, pixels + size.width(), reinterpret_cast<quint32*>(bits + y * stride));
+    });
     return withRatioOf(result, source);
+}
+
+void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRect& placed) {
+    if (source.isNull() || placed.isEmpty() || target.format() != QImage::Format_ARGB32_Premultiplied) return;
+    const QRect reach = clip & placed & target.rect();
+    if (reach.isEmpty()) return;
+    const QImage image = premultiplied(source);
+    uchar* const bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const QRect part = reach.translated(-placed.topLeft());
+    stretchRows(image, QRectF(QPointF(0, 0), QSizeF(image.size())), placed.size(), part,
+                [](int count, const std::function<void(int, int)>& body) { body(0, count); },
+                [&](int y, const quint32* pixels) {
+                    blendRowOver(reinterpret_cast<quint32*>(bits + (placed.y() + y) * stride) + reach.x(), pixels, part.width());
+                });
 }
 
 namespace {

@@ -51,6 +51,10 @@ QImage bilinearStretched(const QImage& image, const QRectF& region, const QSize&
 using RowSplitter = std::function<void(int count, const std::function<void(int begin, int end)>& body)>;
 // The same stretch with its rows handed out by split, for callers with threads of their own.
 QImage bilinearStretched(const QImage& image, const QRectF& region, const QSize& size, const RowSplitter& split);
+// The source stretched as bilinearStretched stretches it to placed's size, laid over target at
+// placed (source over, premultiplied ARGB32), only within clip: a band paints its rows of a
+// reduced picture straight into the frame, with no full-size copy. Other formats are left alone.
+void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRect& placed);
 // The pixels of `area` (in the picture's pixels), those beyond the picture repeating its nearest
 // border pixel, as a filter with clamped edges sees them; premultiplied ARGB32. An empty area or
 // picture gives a null image.
