@@ -179,6 +179,11 @@ QImage clampExtended(const QImage& image, const QRect& area) {
 }
 
 QImage boxDownscaled(const QImage& image, int factor, Threads threads) {
+    if (threads == Threads::Workers) return boxDownscaled(image, factor, parallelForRows);
+    return boxDownscaled(image, factor, RowSplitter{});
+}
+
+QImage boxDownscaled(const QImage& image, int factor, const RowSplitter& split) {
     if (image.isNull() || factor <= 1) return image;
     const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = source.width(), height = source.height();
@@ -211,7 +216,7 @@ QImage boxDownscaled(const QImage& image, int factor, Threads threads) {
             }
         }
     };
-    if (threads == Threads::Workers) parallelForRows(outHeight, rowsOf);
+    if (split) split(outHeight, rowsOf);
     else rowsOf(0, outHeight);
     return withRatioOf(result, image);
 }

@@ -33,7 +33,7 @@ public:
 // Shows the average colour of what lies beneath all over its area: any change beneath shows everywhere.
 class AverageBackdrop : public BackdropEffect {
 public:
-    QImage filter(const QImage& beneath, double) const override {
+    QImage filter(const QImage& beneath, double, const imaging::RowSplitter&) const override {
         QImage out = beneath.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return out.scaled(beneath.size());
     }
@@ -44,7 +44,7 @@ public:
 class ReducedBackdrop : public BackdropEffect {
 public:
     explicit ReducedBackdrop(bool stretchedBack) : stretchedBack_(stretchedBack) {}
-    QImage filter(const QImage& beneath, double) const override {
+    QImage filter(const QImage& beneath, double, const imaging::RowSplitter&) const override {
         QImage reduced = imaging::boxDownscaled(beneath, 8);
         return stretchedBack_ ? imaging::bilinearStretched(reduced, beneath.size()) : reduced;
     }

@@ -98,6 +98,7 @@ struct RenderPass::Target {
     const QImage& frame;
     QPoint frameOrigin;
     bool canvasEmpty = false;  // nothing is painted on the canvas yet: backdrops see the frame alone
+    bool onWorkers = false;    // made ahead of the bands: a backdrop's filter may hand its rows to the workers
 
     bool insideGroup() const { return &frame != &canvas; }
 
@@ -202,9 +203,18 @@ bool RenderPass::backdropsBeneathAll(const RenderNode& group) const {
 }
 
 void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas) const {
-    for (const RenderNode* node : tree_.nodes)
-        if (node->composited && node->barrier == phase && damage.intersects(node->groupRect))
-            makeGroup(*node, canvas, tree_.frame.topLeft(), bool(run_));
+    const QPoint origin = tree_.frame.topLeft();
+    for (const RenderNode* node : tree_.nodes) {
+        if (node->barrier != phase) continue;
+        if (node->composited) {
+            if (damage.intersects(node->groupRect)) makeGroup(*node, canvas, origin, bool(run_));
+        } else if (node->look->backdropEffect() && damage.intersects(node->backdropArea)) {
+            // Everything beneath is painted by now: the filter's rows go to the workers rather than
+            // one band working it out while the others wait.
+            QPainter none;
+            makeBackdrop(Target{none, origin, tree_.frame, canvas, origin, phase, canvas, origin, false, bool(run_)}, *node);
+        }
+    }
 }
 
 const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& frame, QPoint frameOrigin, bool inParallel) const {
@@ -225,7 +235,7 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
                 buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
                 QPainter none;
-                const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true};
+                const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true, inParallel};
                 for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) makeBackdrop(group, *tree_.backdrops[std::size_t(i)]);
                 // Too large to allocate: nothing is painted, as for any group.
                 const int strips = buffer.isNull() ? 0 : (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
@@ -432,7 +442,7 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
                 QPainter under(&beneath);
                 under.drawImage(t.canvasOrigin - area.topLeft(), t.canvas);
             }
-            QImage filtered = p.backdropEffect()->filter(beneath, tree_.scale);
+            QImage filtered = p.backdropEffect()->filter(beneath, tree_.scale, t.onWorkers && run_ ? rowSplitter() : imaging::RowSplitter{});
             if (!filtered.isNull() && filtered.constBits() == beneath.constBits()) filtered = beneath.copy();
             // A reduced answer is kept as it is: each band stretches its own rows of it as it paints them.
             made.image = std::move(filtered);
