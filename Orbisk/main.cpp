@@ -9,6 +9,7 @@
 
 #include "Orbisk/cues/catalogue_scene.h"
 #include "Orbisk/cues/cue_catalog.h"
+#include "Orbisk/cues/cue_icons.h"
 #include "Orbisk/app/app_delegate.h"
 #include "Orbisk/app/application_shell.h"
 #include "Orbisk/app/shots.h"
@@ -104,6 +105,7 @@ void prepareApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("Brightloom"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORBISK_BUILD_VERSION));
     orbisk::registerAllCueClasses();
+    orbisk::CueIcons::install();
     orbisk::OpenDocuments::installProjectFolderResolver();
 }
 

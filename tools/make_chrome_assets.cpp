@@ -200,7 +200,8 @@ void chargingPictures() {
         font.setWeight(QFont::DemiBold);
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(QRectF(0, -2, 34.0 / 3, 14), Qt::AlignCenter, QStringLiteral("%"));
+        // Its ink from the left edge on: the number ends a point before the picture, and the phone sets no space between.
+        painter.drawText(QRectF(-1, -2, 34.0 / 3 + 1, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%"));
     });
     const QColor green(84, 254, 171), red(251, 37, 59);
     for (int bucket : {10, 20, 25, 30, 40, 50, 60, 70, 75, 80, 90, 100}) {

@@ -1,6 +1,7 @@
 // Writes the chrome project (testdata/chrome-cues): for each of four looks a theme, a screen with the
 // status bar, a notification banner, an incoming-call pop-up, an overlay picture (a still one and a frame
-// animation) and a lock screen that plays the island's charging banner, with the media beside it.
+// animation), a lock screen that plays the island's charging banner and a screen without a status bar, with
+// the media beside it.
 //
 //   make_chrome_cues_project OUT_FOLDER
 
@@ -133,6 +134,11 @@ int main(int argc, char** argv) {
         auto lock = makeCue<LockScreenCue>();
         valueOf<SwitchSetting>(*lock, "Dynamic Island Charging")->setIsOn(true);
         scene->insertCues(lock);
+
+        // A screen without a status bar: the hardware's island or notch still shows.
+        auto bare = makeCue<SolidColorCue>();
+        valueOf<EnumSetting>(*bare, "StatusBar")->setSelectedTitle("None");
+        scene->insertCues(bare);
     }
 
     const QString projectPath = out.filePath("chrome_cues.vkosceneproj");

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -110,8 +111,21 @@ QString battery(int level, const QString& styleWord, Family family) {
     if (family == Family::os27) {
         // The newest look fills the body itself: rounded on the left, a straight edge where the charge ends.
         const double r = shape.radius, width = shape.bodyWidth * std::clamp(charge, 0.0, 1.0);
-        if (width >= shape.bodyWidth - r) {
+        if (width >= shape.bodyWidth) {
             body += rect(0, 0, shape.bodyWidth, h, r, fill);
+        } else if (width > shape.bodyWidth - r) {
+            // The charge ends inside the right corners: cut their arcs at the straight edge.
+            const double corner = shape.bodyWidth - r, dx = width - corner, dy = std::sqrt(r * r - dx * dx);
+            body += QStringLiteral("<path d=\"M %1 0 L %2 0 A %1 %1 0 0 1 %3 %4 L %3 %5 A %1 %1 0 0 1 %2 %6 L %1 %6 "
+                                   "A %1 %1 0 0 1 0 %7 L 0 %1 A %1 %1 0 0 1 %1 0 Z\" fill=\"%8\"/>\n")
+                        .arg(r)
+                        .arg(corner)
+                        .arg(width)
+                        .arg(r - dy)
+                        .arg(h - r + dy)
+                        .arg(h)
+                        .arg(h - r)
+                        .arg(fill);
         } else {
             const double edge = std::max(width, r);
             body += QStringLiteral("<path d=\"M %1 0 L %2 0 L %2 %3 L %1 %3 A %1 %1 0 0 1 0 %4 L 0 %1 A %1 %1 0 0 1 %1 0 Z\" "

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace orbisk;
+using orbisk::testing::readHandWritten;
 using orbisk::testing::roundTrip;
 
 namespace {
@@ -153,4 +154,21 @@ TEST_F(AssetFolderSettingTest, CopyIsAPlainFolderAndTakeValueCarriesTheOrder) {
     EXPECT_EQ(target.cellIdentifier(), QStringLiteral("OrderedAssetFolderSetting"));
     EXPECT_EQ(copy->cellIdentifier(), QStringLiteral("FileSetting"));
     EXPECT_EQ(target.selectionKind(), QStringLiteral("Folder"));
+}
+
+// A project moved with its media: the frames are found beside the project, not at the old absolute place.
+TEST_F(AssetFolderSettingTest, OrderedFolderOfAMovedProjectIsFoundBesideIt) {
+    const QString project = temp.filePath("show");
+    temp.write("show/media/intro/intro_00.png", "x");
+    temp.write("show/media/intro/intro_01.png", "x");
+    ReadingProjectFolderScope reading(project);
+    auto read = readHandWritten<OrderedAssetFolderSetting>("OrderedAssetFolderSetting", [](foundation::KeyedArchiver& coder) {
+        coder.encodeUrl("AuthoringPath", QUrl::fromLocalFile("/elsewhere/show/media/intro"));
+        coder.encodeString("AuthoringRelativePath", "media/intro");
+        coder.encodeStringList("Order", {"intro_00.png", "intro_01.png"});
+    });
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->authoringPath(), QUrl::fromLocalFile(temp.filePath("show/media/intro")));
+    EXPECT_EQ(read->assetFiles().size(), 2u);
+    EXPECT_EQ(read->order(), (QStringList{"intro_00.png", "intro_01.png"}));
 }

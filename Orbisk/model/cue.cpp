@@ -23,7 +23,6 @@ const QString iconKey = QStringLiteral("Icon");
 constexpr int maximumIconSide = 1024;
 
 const QString iconPrefix = QStringLiteral("CueIcon_");
-const QString blankScreenIcon = QStringLiteral("CueIcon_BlankScreen");
 
 SettingPtr makeSwitch(const QString& name) {
     return Setting::initWithName(name, std::make_shared<SwitchSetting>(false));

@@ -59,6 +59,8 @@ public:
     virtual QString cellIdentifier() const;
     virtual QString exportTypeTag() const;
     virtual QString iconName() const;
+    // The icon of a class without a picture of its own.
+    static inline const QString blankScreenIcon = QStringLiteral("CueIcon_BlankScreen");
     virtual std::vector<CuePtr> flattenedCues();
     virtual void copyValuesFrom(const Cue& other);
     // Declares the cue's settings; a subclass sets its three flags, calls the base (the

@@ -9,6 +9,8 @@ namespace {
 
 constexpr double islandWidth = 126;
 constexpr double islandHeight = 37;
+// The capsule as drawn: as tall as the island's charging banner, so the widened banner hides it whole.
+constexpr double drawnIslandHeight = 110.0 / 3;
 constexpr double notchShoulderRadius = 6;
 constexpr double notchCornerRadius = 20;
 
@@ -47,8 +49,8 @@ void DeviceCutoutView::draw(QPainter& painter, const ui::Rect& rect) {
     painter.setBrush(Qt::black);
     if (device_.hasDynamicIsland) {
         const ui::Rect island = islandFrame(device_);
-        painter.drawRoundedRect(QRectF(island.x(), island.y(), island.width(), island.height()), islandHeight / 2,
-                                islandHeight / 2);
+        painter.drawRoundedRect(QRectF(island.x(), island.y(), island.width(), drawnIslandHeight), drawnIslandHeight / 2,
+                                drawnIslandHeight / 2);
     } else if (const ui::Size notch = notchSize(device_); notch.width > 0) {
         const double left = (device_.screenSize.width - notch.width) / 2, right = left + notch.width;
         const double depth = notch.height, shoulder = notchShoulderRadius, corner = notchCornerRadius;

@@ -53,6 +53,21 @@ TEST(DynamicIslandChargingView, BatteryPictureAndAccentPerLevel) {
     }
 }
 
+// The number and the percent sign read as one word ("69%"): the sign's ink starts at its picture's left
+// edge, which sits a point after the number.
+TEST(DynamicIslandChargingView, PercentSignStartsAtItsLeftEdge) {
+    const auto sign = ChromeAssets::image(QStringLiteral("dynamic_island_charging_percent"));
+    const QImage pixels = sign.pixels();
+    ASSERT_FALSE(pixels.isNull());
+    int firstInk = pixels.width();
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < firstInk; ++x) {
+            if (qAlpha(pixels.pixel(x, y)) > 128) firstInk = x;
+        }
+    }
+    EXPECT_LT(firstInk / sign.scale(), 0.5);
+}
+
 TEST(DynamicIslandChargingView, CollapseAndFadeCompleteOnlyForTheirOwnGeneration) {
     foundation::ScopedVirtualClock clock;
     ScenePlayer player;

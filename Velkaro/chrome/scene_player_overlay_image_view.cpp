@@ -1,6 +1,7 @@
 #include "Velkaro/chrome/scene_player_overlay_image_view.h"
 
 #include "Velkaro/chrome/frame_range_looper.h"
+#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
@@ -50,6 +51,8 @@ std::vector<QByteArray> ScenePlayerOverlayImageView::frameFiles(const OverlaySet
     for (const QString& url : folder->fileURLs()) {
         if (auto bytes = foundation::readFile(url)) files.push_back(std::move(*bytes));
     }
+    // A folder the cue names that brings no frame leaves the overlay still: the render must say so.
+    if (files.empty() && !folder->fileName.isEmpty()) PlayerAssets::recordUnresolved(name + QStringLiteral(": ") + folder->fileName);
     return files;
 }
 

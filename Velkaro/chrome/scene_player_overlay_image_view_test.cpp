@@ -2,6 +2,7 @@
 
 #include "Velkaro/chrome/frame_range_looper.h"
 #include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "platform/foundation/clock.h"
@@ -98,6 +99,33 @@ TEST(ScenePlayerOverlayImageView, FrameAnimationPlaysIntroThenLoopsAndFallsBackW
     stage.overlay->configure(rateless, nullptr);
     EXPECT_FALSE(stage.overlay->animationImageManager());
     EXPECT_EQ(stage.shownRed(), loopReds.front());
+}
+
+// A frame folder the scene names but that holds nothing is a missing asset; an unset folder is not.
+TEST(ScenePlayerOverlayImageView, NamedFrameFoldersWithoutFramesCountAsUnresolved) {
+    OverlayStage stage;
+    PlayerAssets::clearUnresolvedNames();
+    auto settings = stage.settings({setting("Animation Image Frame Rate", decimal(10))});
+    auto empty = stage.folderOf("intro", {});
+    empty->fileName = QStringLiteral("intro");
+    auto gone = std::make_shared<AssetFolderSetting>(foundation::parseJson(R"({"TypeID": "AssetFolderSetting"})")->toObject());
+    gone->fileName = QStringLiteral("loop");
+    settings["Intro Animation Images"] = empty;
+    settings["Loop Animation Images"] = gone;
+    stage.overlay->configure(settings, nullptr);
+    EXPECT_FALSE(stage.overlay->animationImageManager());
+    EXPECT_EQ(PlayerAssets::unresolvedNames(),
+              (QStringList{"Intro Animation Images: intro", "Loop Animation Images: loop"}));
+
+    PlayerAssets::clearUnresolvedNames();
+    auto unset = stage.settings({setting("Animation Image Frame Rate", decimal(10))});
+    unset["Loop Animation Images"] =
+        std::make_shared<AssetFolderSetting>(foundation::parseJson(R"({"TypeID": "AssetFolderSetting"})")->toObject());
+    const auto frames = stage.folderOf("frames", {30, 31});
+    frames->fileName = QStringLiteral("frames");
+    unset["Intro Animation Images"] = frames;
+    stage.overlay->configure(unset, nullptr);
+    EXPECT_TRUE(PlayerAssets::unresolvedNames().isEmpty());
 }
 
 TEST(ScenePlayerOverlayImageView, TransitionsPlaceTheStillImageAndTapsEndTheCueOnce) {

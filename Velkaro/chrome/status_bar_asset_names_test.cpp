@@ -95,6 +95,30 @@ TEST(StatusBarAssetNames, SignalAndNoServicePictures) {
     EXPECT_EQ(StatusBarAssetNames::mouseBattery(0.55), "mouse_icon_battery_5");
 }
 
+// How far the charge reaches along the middle row of a battery picture, as a share of the picture's width.
+double chargedShare(const QString& name) {
+    const QImage pixels = StatusBarAssets::image(name, 3).pixels().convertToFormat(QImage::Format_ARGB32);
+    const int row = pixels.height() / 2;
+    int last = -1;
+    for (int x = 0; x < pixels.width(); ++x) {
+        if (qAlpha(pixels.pixel(x, row)) > 200) last = x;
+    }
+    return double(last + 1) / pixels.width();
+}
+
+// The newest look draws the charge into the body: each step reaches further, and only a full battery
+// reaches the body's right end (the knob is fainter).
+TEST(StatusBarAssetNames, NewestLookBatteryFillFollowsTheLevel) {
+    double previous = 0;
+    for (const char* level : {"10", "25", "50", "75", "80", "90", "100"}) {
+        SCOPED_TRACE(level);
+        const double share = chargedShare(QStringLiteral("icon_status_battery_%1_white_os27").arg(QLatin1String(level)));
+        EXPECT_GT(share, previous + 0.02);
+        previous = share;
+    }
+    EXPECT_LT(chargedShare("icon_status_battery_90_white_os27"), chargedShare("icon_status_battery_100_white_os27") - 0.05);
+}
+
 TEST(StatusBarAssetNames, EveryNameTheBarAsksForHasAPicture) {
     QStringList unresolved;
     for (const QString& name : StatusBarAssetNames::all()) {

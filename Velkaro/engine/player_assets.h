@@ -18,7 +18,8 @@ public:
     // The catalogue's picture with its scale, else what the fallback draws for the name; only a name
     // that neither knows counts as unresolved.
     static ui::Image asset(const QString& name, const std::function<ui::Image(const QString&)>& fallback = {});
-    // For pictures looked up elsewhere (the chrome's own catalogue folder): counts a name none had.
+    // For pictures looked up elsewhere (the chrome's own catalogue folder, a cue's frame folder): counts a
+    // name none had.
     static void recordUnresolved(const QString& name);
     static QStringList unresolvedNames();
     static void clearUnresolvedNames();

@@ -488,7 +488,7 @@ void ScenePlayerRootViewController::applyStatusBarChoice(const QString& choice) 
     } else {
         return;
     }
-    statusBarContainer_->setHidden(!statusBarState_.visible);
+    // The bar fades itself; its slot stays, as it also holds the hardware's island or notch.
     statusValuesDidChange();
 }
 

@@ -260,6 +260,8 @@ TEST(ScenePlayerTest, StatusBarSlotTakesTheRegisteredBar) {
     EXPECT_TRUE(made->bar->isDescendant(*scene.root->view()));
     scene.start();
     EXPECT_FALSE(made->visible);
+    // "None" hides the bar's values, not its slot: the slot also shows the hardware's island or notch.
+    for (auto holder = made->bar->superview(); holder; holder = holder->superview()) EXPECT_FALSE(holder->isHidden());
     scene.player->setTime("9:41 AM");
     EXPECT_EQ(made->time, "9:41 AM");
     EXPECT_EQ(scene.player->shortTime(), "9:41");

@@ -80,6 +80,8 @@ public:
             keyboard->currentMode = shot.page;
             keyboard->setMode(shot.page);
         }
+        // A locked shift keeps the glyph it had: reach it as a typist does, through the shift turned on.
+        if (shot.shift == ShiftState::locked) keyboard->setShiftState(ShiftState::enabled);
         if (shot.shift != ShiftState::disabled) keyboard->setShiftState(shot.shift);
         if (shot.emojiPage) {
             keyboard->emojiMode = true;

@@ -107,8 +107,14 @@ void Slider::draw(QPainter& painter, const Rect&) {
         image.draw(painter, Rect(thumb.midX() - size.width / 2, thumb.midY() - size.height / 2, size.width, size.height));
         return;
     }
+    // A white disc on a soft shadow falling a point down, so the thumb shows on a white row as well.
+    const QRectF disc(thumb.x(), thumb.y(), thumb.width(), thumb.height());
+    painter.setBrush(QColor(0, 0, 0, 18));
+    painter.drawEllipse(disc.adjusted(-1, -0.5, 1, 1.5));
+    painter.setBrush(QColor(0, 0, 0, 36));
+    painter.drawEllipse(disc.adjusted(-0.5, 0.5, 0.5, 1));
     painter.setBrush(thumbTint_.value_or(Color::whiteColor()).resolved(traits).toQt());
-    painter.drawEllipse(QRectF(thumb.x(), thumb.y(), thumb.width(), thumb.height()));
+    painter.drawEllipse(disc);
 }
 
 }  // namespace ui

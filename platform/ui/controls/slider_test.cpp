@@ -1,6 +1,7 @@
 #include "platform/ui/controls/slider.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/views/touch_injector.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,22 @@ TEST(SliderTest, ValueIsClampedToItsRange) {
     EXPECT_EQ(slider.minimumValue(), 6);
     EXPECT_EQ(slider.maximumValue(), 6);
     EXPECT_EQ(slider.value(), 6);
+}
+
+// On a white row the default thumb still shows: a white disc whose rim stands out from the row.
+TEST(SliderTest, DefaultThumbShowsOnAWhiteRow) {
+    auto row = make<View>(Rect(0, 0, 200, 40));
+    row->setBackgroundColor(Color::whiteColor());
+    auto slider = make<Slider>(Rect(10, 4.5, 180, Slider::thumbDiameter + 3));
+    slider->setValue(0.5);
+    row->addSubview(slider);
+    const QImage picture = OffscreenHost(row, {200, 40}, 2).render();
+    const Rect thumb = slider->thumbRect(slider->bounds(), slider->trackRect(slider->bounds()), 0.5);
+    const double centreX = 10 + thumb.midX(), centreY = 4.5 + thumb.midY();
+    auto grayAt = [&](double x, double y) { return qGray(picture.pixel(int(x * 2), int(y * 2))); };
+    EXPECT_GT(grayAt(centreX, centreY - 8), 245);
+    EXPECT_LT(grayAt(centreX, 4.5 + thumb.maxY() + 0.4), 245);
+    EXPECT_LT(grayAt(10 + thumb.minX() - 0.4, centreY + 2), 250);
 }
 
 TEST(SliderTest, DraggingTheThumbChangesTheValueContinuouslyOrOnce) {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/values/font.h"
 #include "platform/ui/scrolling/reusable_views.h"
+#include "platform/ui/text/text_measurement.h"
 
 #include <QPainter>
 
@@ -33,14 +34,13 @@ public:
         auto traits = traitCollection();
         Rect b = bounds().insetBy(EdgeInsets{0, 16 + (grouped_ ? 4 : 0), 0, 16});
         bool plainHeader = !grouped_ && header_;
-        QFont font = Font::systemFont(plainHeader ? 17 : 13, plainHeader ? FontWeight::Semibold : FontWeight::Regular).qFont();
-        painter.setFont(font);
-        painter.setPen((plainHeader ? Color::dynamic(Color::black(), Color::whiteColor())
-                                    : Color::dynamic(Color(0.235, 0.235, 0.263, 0.6), Color(0.922, 0.922, 0.961, 0.6)))
-                           .resolved(traits).toQt());
+        const Font font = Font::systemFont(plainHeader ? 17 : 13, plainHeader ? FontWeight::Semibold : FontWeight::Regular);
+        const Color colour = (plainHeader ? Color::dynamic(Color::black(), Color::whiteColor())
+                                          : Color::dynamic(Color(0.235, 0.235, 0.263, 0.6), Color(0.922, 0.922, 0.961, 0.6)))
+                                 .resolved(traits);
         Qt::Alignment vertical = plainHeader ? Qt::AlignVCenter : header_ ? Qt::AlignBottom : Qt::AlignTop;
-        QRectF area = b.toQt().adjusted(0, header_ ? 0 : 6, 0, header_ ? -6 : 0);
-        painter.drawText(area, Qt::AlignLeft | vertical, grouped_ && header_ ? title_.toUpper() : title_);
+        const Rect area(b.x(), b.y() + (header_ ? 0 : 6), b.width(), b.height() - 6);
+        drawTextLine(painter, grouped_ && header_ ? title_.toUpper() : title_, font, colour, area, Qt::AlignLeft | vertical);
     }
 
 private:
@@ -56,11 +56,11 @@ public:
     QStringList titles;
 
     void draw(QPainter& painter, const Rect& rect) override {
-        painter.setFont(Font::systemFont(11, FontWeight::Semibold).qFont());
-        painter.setPen(tintColor().resolved(traitCollection()).toQt());
+        const Font font = Font::systemFont(11, FontWeight::Semibold);
+        const Color tint = tintColor().resolved(traitCollection());
         double top = bounds().midY() - titles.size() * rowHeight / 2;
         for (int i = 0; i < titles.size(); ++i)
-            painter.drawText(QRectF(0, top + i * rowHeight, width, rowHeight), Qt::AlignCenter, titles[i]);
+            drawTextLine(painter, titles[i], font, tint, Rect(0, top + i * rowHeight, width, rowHeight), Qt::AlignCenter);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ui/scrolling/table_view_cell.h"
 
+#include "platform/ui/text/text_measurement.h"
 #include "platform/ui/values/font.h"
 
 #include <QPainter>
@@ -39,23 +40,21 @@ private:
         Rect b = bounds();
         double right = b.maxX() - horizontalMargin;
         if (cell.accessoryType() != TableViewCellAccessoryType::None) drawAccessory(painter, cell, b, traits);
-        QFont title = Font::systemFont(17).qFont();
-        QFont detail = Font::systemFont(cell.style() == TableViewCellStyle::Subtitle ? 12 : 17).qFont();
-        painter.setPen(labelColor().resolved(traits).toQt());
-        painter.setFont(title);
-        QRectF titleRect(b.x() + horizontalMargin, b.y(), std::max(0.0, right - b.x() - horizontalMargin), b.height());
+        const Font title = Font::systemFont(17);
+        const Font detail = Font::systemFont(cell.style() == TableViewCellStyle::Subtitle ? 12 : 17);
+        const Color text = labelColor().resolved(traits);
+        const Rect titleRect(b.x() + horizontalMargin, b.y(), std::max(0.0, right - b.x() - horizontalMargin), b.height());
         if (cell.style() == TableViewCellStyle::Subtitle && !cell.detailText().isEmpty()) {
-            QRectF top = titleRect.adjusted(0, 0, 0, -b.height() / 2 + 2), bottom = titleRect.adjusted(0, b.height() / 2, 0, 0);
-            painter.drawText(top, Qt::AlignLeft | Qt::AlignBottom, cell.text());
-            painter.setFont(detail);
-            painter.drawText(bottom.adjusted(0, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, cell.detailText());
+            const Rect top(titleRect.x(), titleRect.y(), titleRect.width(), b.height() / 2 + 2);
+            const Rect bottom(titleRect.x(), titleRect.y() + b.height() / 2 + 1, titleRect.width(), b.height() / 2 - 1);
+            drawTextLine(painter, cell.text(), title, text, top, Qt::AlignLeft | Qt::AlignBottom);
+            drawTextLine(painter, cell.detailText(), detail, text, bottom, Qt::AlignLeft | Qt::AlignTop);
             return;
         }
-        painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, cell.text());
+        drawTextLine(painter, cell.text(), title, text, titleRect, Qt::AlignLeft | Qt::AlignVCenter);
         if (!cell.detailText().isEmpty()) {
-            painter.setFont(detail);
-            painter.setPen(secondaryLabelColor().resolved(traits).toQt());
-            painter.drawText(titleRect, Qt::AlignRight | Qt::AlignVCenter, cell.detailText());
+            drawTextLine(painter, cell.detailText(), detail, secondaryLabelColor().resolved(traits), titleRect,
+                         Qt::AlignRight | Qt::AlignVCenter);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/scrolling/table_view.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/ui/hosts/offscreen_host.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,32 @@ TEST_F(TableViewTest, AutomaticHeightsMeasureCellsAsTheyShow) {
     table->layoutIfNeeded();
     EXPECT_EQ(table->rectForRow({0, 1}), Rect(0, 120, 320, 50));
     EXPECT_EQ(table->contentSize().height, 220);
+}
+
+// A row's title is set at 17 points, as labels are: its capitals stand about 0.7 of that high, whatever
+// the resolution of the picture it is painted into.
+TEST_F(TableViewTest, RowTitlesAreSetAtSeventeenPoints) {
+    source->sections = {{"HHHH"}};
+    table->reloadData();
+    table->layoutIfNeeded();
+    for (const double scale : {1.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        const QImage picture = ui::OffscreenHost(table, {320, 440}, scale).render();
+        const int column = static_cast<int>(20 * scale);
+        int top = -1, bottom = -1;
+        for (int row = 0; row < static_cast<int>(44 * scale); ++row) {
+            for (int x = column; x < column + static_cast<int>(40 * scale); ++x) {
+                if (qGray(picture.pixel(x, row)) < 100) {
+                    if (top < 0) top = row;
+                    bottom = row;
+                }
+            }
+        }
+        ASSERT_GE(top, 0);
+        const double capHeight = (bottom - top + 1) / scale;
+        EXPECT_GT(capHeight, 17 * 0.6);
+        EXPECT_LT(capHeight, 17 * 0.8);
+    }
 }
 
 }  // namespace

@@ -547,4 +547,23 @@ Size boundingSize(const TextMeasurement& layout) {
     return {std::ceil(size.width - 1e-9), std::ceil(size.height - 1e-9)};
 }
 
+void drawTextLine(QPainter& painter, const QString& text, const Font& font, const Color& color, const Rect& box,
+                  Qt::Alignment alignment) {
+    if (text.isEmpty() || box.width() <= 0) return;
+    TextLayoutOptions options;
+    options.width = box.width();
+    options.numberOfLines = 1;
+    options.lineBreakMode = LineBreakMode::ByTruncatingTail;
+    options.defaultFont = font;
+    options.defaultColor = color;
+    const TextMeasurement layout(AttributedString(text), options);
+    const Size size = layout.size();
+    double x = box.minX(), y = box.minY();
+    if (alignment & Qt::AlignRight) x = box.maxX() - size.width;
+    else if (alignment & Qt::AlignHCenter) x = box.midX() - size.width / 2;
+    if (alignment & Qt::AlignBottom) y = box.maxY() - size.height;
+    else if (alignment & Qt::AlignVCenter) y = box.midY() - size.height / 2;
+    layout.draw(painter, {x, y});
+}
+
 }  // namespace ui

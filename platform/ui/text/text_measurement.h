@@ -72,4 +72,10 @@ private:
 Size boundingSize(const AttributedString& text, const TextLayoutOptions& options);
 Size boundingSize(const TextMeasurement& layout);
 
+// One line of plain text painted into a box at the size a label sets it (a font's QFont alone paints at
+// the paint device's resolution): placed by `alignment` (left, right or centred; top, bottom or
+// centred) and truncated at the box's width.
+void drawTextLine(QPainter& painter, const QString& text, const Font& font, const Color& color, const Rect& box,
+                  Qt::Alignment alignment);
+
 }  // namespace ui
