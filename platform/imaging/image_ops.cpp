@@ -297,10 +297,12 @@ inline quint32 mixPixels(quint32 a, quint32 b, quint32 weight) {
 namespace {
 
 // The rows and columns of `part` of a picture stretched bilinearly to `size` (its `region` filling
-// it), each row handed to sink(y, pixels) with part's width of pixels: a part is the same pixels
-// the whole stretch has there.
+// it): each row y is handed to sink(y, upper, lower, weight) as the two source rows stretched across
+// part's width and the lower one's weight in 1/256ths, which mixRows blends into the same pixels the
+// whole stretch has there.
+using StretchedRowSink = std::function<void(int y, const quint32* upper, const quint32* lower, quint32 weight)>;
 void stretchRows(const QImage& image, const QRectF& region, const QSize& size, const QRect& part, const RowSplitter& split,
-                 const std::function<void(int y, const quint32* pixels)>& sink) {
+                 const StretchedRowSink& sink) {
     const int sw = image.width(), sh = image.height(), pw = part.width();
     // Per destination column: the left source column and the right one's weight in 1/256ths.
     struct Tap {
@@ -321,7 +323,7 @@ void stretchRows(const QImage& image, const QRectF& region, const QSize& size, c
     const std::vector<Tap> columns = taps(sw, region.x(), region.width(), size.width(), part.x(), pw);
     const std::vector<Tap> rows = taps(sh, region.y(), region.height(), size.height(), part.y(), part.height());
     auto rowsOf = [&](int begin, int end) {
-        std::vector<quint32> upper(static_cast<std::size_t>(pw)), lower(static_cast<std::size_t>(pw)), mixed(static_cast<std::size_t>(pw));
+        std::vector<quint32> upper(static_cast<std::size_t>(pw)), lower(static_cast<std::size_t>(pw));
         auto stretchRow = [&](int y, std::vector<quint32>& out) {
             const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
             for (int x = 0; x < pw; ++x) {
@@ -337,22 +339,19 @@ void stretchRows(const QImage& image, const QRectF& region, const QSize& size, c
                 else stretchRow(r.first, upper), upperRow = r.first;
             }
             if (lowerRow != r.second) stretchRow(r.second, lower), lowerRow = r.second;
-            mixRows(mixed.data(), upper.data(), lower.data(), quint32(r.weight), pw);
-            sink(part.y() + y, mixed.data());
+            sink(part.y() + y, upper.data(), lower.data(), quint32(r.weight));
         }
     };
     split(part.height(), rowsOf);
 }
 
-// Premultiplied source over destination, both in 1/255ths: what a painter's SourceOver gives.
-[[gnu::target_clones("avx2", "default")]] void blendRowOver(quint32* __restrict out, const quint32* __restrict over, int count) {
+// Two rows blended as mixRows does, laid source over onto out in the same pass (premultiplied, in
+// 1/255ths as a painter's SourceOver gives): without branches, as an opaque pixel keeps none of out
+// and a clear one all of it exactly.
+[[gnu::target_clones("avx2", "default")]] void mixRowsOver(quint32* __restrict out, const quint32* __restrict a,
+                                                          const quint32* __restrict b, quint32 weight, int count) {
     for (int x = 0; x < count; ++x) {
-        const quint32 s = over[x], kept = 255 - (s >> 24);
-        if (kept == 0) {
-            out[x] = s;
-            continue;
-        }
-        const quint32 d = out[x];
+        const quint32 s = mixPixels(a[x], b[x], weight), kept = 255 - (s >> 24), d = out[x];
         quint32 rb = (d & 0xff00ff) * kept;
         rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
         quint32 ag = ((d >> 8) & 0xff00ff) * kept;
@@ -371,8 +370,8 @@ QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize
     // Rows are reached from one pointer taken here, as scanLine() would touch the image from every thread.
     uchar* const bits = result.bits();
     const qsizetype stride = result.bytesPerLine();
-    stretchRows(image, region, size, result.rect(), split, [&](int y, const quint32* pixels) {
-        std::copy(pixels, pixels + size.width(), reinterpret_cast<quint32*>(bits + y * stride));
+    stretchRows(image, region, size, result.rect(), split, [&](int y, const quint32* upper, const quint32* lower, quint32 weight) {
+        mixRows(reinterpret_cast<quint32*>(bits + y * stride), upper, lower, weight, size.width());
     });
     return withRatioOf(result, source);
 }
@@ -387,8 +386,9 @@ void stretchedOver(QImage& target, const QRect& clip, const QImage& source, cons
     const QRect part = reach.translated(-placed.topLeft());
     stretchRows(image, QRectF(QPointF(0, 0), QSizeF(image.size())), placed.size(), part,
                 [](int count, const std::function<void(int, int)>& body) { body(0, count); },
-                [&](int y, const quint32* pixels) {
-                    blendRowOver(reinterpret_cast<quint32*>(bits + (placed.y() + y) * stride) + reach.x(), pixels, part.width());
+                [&](int y, const quint32* upper, const quint32* lower, quint32 weight) {
+                    mixRowsOver(reinterpret_cast<quint32*>(bits + (placed.y() + y) * stride) + reach.x(), upper, lower, weight,
+                                part.width());
                 });
 }
 
