@@ -345,19 +345,26 @@ void stretchRows(const QImage& image, const QRectF& region, const QSize& size, c
     split(part.height(), rowsOf);
 }
 
-// Two rows blended as mixRows does, laid source over onto out in the same pass (premultiplied, in
-// 1/255ths as a painter's SourceOver gives): without branches, as an opaque pixel keeps none of out
-// and a clear one all of it exactly.
+// A premultiplied pixel laid source over another, in 1/255ths as a painter's SourceOver gives:
+// without branches, as an opaque pixel keeps none of what lies beneath and a clear one all of it exactly.
+inline quint32 pixelOver(quint32 s, quint32 d) {
+    const quint32 kept = 255 - (s >> 24);
+    quint32 rb = (d & 0xff00ff) * kept;
+    rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    quint32 ag = ((d >> 8) & 0xff00ff) * kept;
+    ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return s + (rb | ag);
+}
+
+// Two rows blended as mixRows does, laid over out in the same pass. Runs of eight are vectorised
+// even where the optimiser leaves loops of unknown length scalar.
 [[gnu::target_clones("avx2", "default")]] void mixRowsOver(quint32* __restrict out, const quint32* __restrict a,
                                                           const quint32* __restrict b, quint32 weight, int count) {
-    for (int x = 0; x < count; ++x) {
-        const quint32 s = mixPixels(a[x], b[x], weight), kept = 255 - (s >> 24), d = out[x];
-        quint32 rb = (d & 0xff00ff) * kept;
-        rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-        quint32 ag = ((d >> 8) & 0xff00ff) * kept;
-        ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-        out[x] = s + (rb | ag);
-    }
+    constexpr int run = 8;
+    int x = 0;
+    for (; x + run <= count; x += run)
+        for (int k = 0; k < run; ++k) out[x + k] = pixelOver(mixPixels(a[x + k], b[x + k], weight), out[x + k]);
+    for (; x < count; ++x) out[x] = pixelOver(mixPixels(a[x], b[x], weight), out[x]);
 }
 
 }  // namespace
