@@ -17,19 +17,24 @@ $(BUILD_DIR)/build.ninja:
 build: bootstrap $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Exports the demo project, prints its instruction sheet, installs it into the player's library in out/library and lists it,
-# renders it cue by cue into out/render and, with a display, plays it in a window.
-run: build
+# Builds the two programs only (galleries, tools and benchmarks build in `make build` and `make bench`),
+# then exports the demo project, prints its instruction sheet, installs it into the player's library in
+# out/library and lists it, renders it cue by cue into out/render and, with a display, plays it in a window.
+DEMO_PROJECT := testdata/demo/demo.vkosceneproj
+run: bootstrap $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target Velkaro Orbisk
 	@mkdir -p $(OUT_DIR)
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/Orbisk/Orbisk --export testdata/demo/demo.vkosceneproj $(OUT_DIR)/demo.vkoscene
+	@$(BUILD_DIR)/Orbisk/Orbisk --export $(DEMO_PROJECT) $(OUT_DIR)/demo.vkoscene
 	@echo "exported $(OUT_DIR)/demo.vkoscene"
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/Orbisk/Orbisk --sheet testdata/demo/demo.vkosceneproj
-	QT_QPA_PLATFORM=offscreen VELKARO_HOME=$(OUT_DIR)/library $(BUILD_DIR)/Velkaro/Velkaro --import $(OUT_DIR)/demo.vkoscene
-	QT_QPA_PLATFORM=offscreen VELKARO_HOME=$(OUT_DIR)/library $(BUILD_DIR)/Velkaro/Velkaro --list
-	@rm -rf $(OUT_DIR)/render
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/Velkaro/Velkaro --render $(OUT_DIR)/demo.vkoscene --out $(OUT_DIR)/render
-	@ls -1 $(OUT_DIR)/render/*.png
-	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD_DIR)/Velkaro/Velkaro $(OUT_DIR)/demo.vkoscene; fi
+	@$(BUILD_DIR)/Orbisk/Orbisk --sheet $(DEMO_PROJECT); echo
+	@VELKARO_HOME=$(OUT_DIR)/library $(BUILD_DIR)/Velkaro/Velkaro --import $(OUT_DIR)/demo.vkoscene --replace
+	@VELKARO_HOME=$(OUT_DIR)/library $(BUILD_DIR)/Velkaro/Velkaro --list
+	@$(BUILD_DIR)/Velkaro/Velkaro --render $(OUT_DIR)/demo.vkoscene --out $(OUT_DIR)/render
+	@echo "the pictures of every cue are in $(OUT_DIR)/render"
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	    echo "playing the demo in a window: Space or the right arrow steps on, Control-Q ends the scene"; \
+	    $(BUILD_DIR)/Velkaro/Velkaro $(OUT_DIR)/demo.vkoscene; \
+	fi
 
 $(TEST_BUILD_DIR)/build.ninja:
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKARO_SANITIZE=ON -DVELKARO_BENCH=OFF

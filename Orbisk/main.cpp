@@ -1,16 +1,12 @@
-// Orbisk's entry. Without arguments it opens the editor with an empty document; with one
-// argument, that project. `Orbisk --shots PROJECT DIR` writes PNGs of the editor's panes.
-// The command-line tooling runs without a window:
-//   Orbisk --export PROJECT OUT [--legacy]   writes the scene file of a project
-//   Orbisk --sheet PROJECT                   prints the project's instruction sheet
-//   Orbisk --catalogue-scene OUT             writes a project holding one cue of every catalogue entry
-//   Orbisk --catalogue                       prints the catalogue as JSON lines
-// A failure prints one line on stderr and exits non-zero.
+// Orbisk's entry: the editor, its shots, and the command-line tooling that runs without a window (the
+// forms are in AuthoringCommandLine::usage). A failure prints one line on stderr and exits 1; a usage
+// error exits 2.
 
 #include "Orbisk/cues/catalogue_scene.h"
 #include "Orbisk/cues/cue_catalog.h"
 #include "Orbisk/cues/cue_icons.h"
 #include "Orbisk/app/app_delegate.h"
+#include "Orbisk/app/authoring_command_line.h"
 #include "Orbisk/app/application_shell.h"
 #include "Orbisk/app/shots.h"
 #include "Orbisk/editor/main_window_controller.h"
@@ -18,10 +14,12 @@
 #include "Orbisk/model/instruction_sheet.h"
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
+#include "platform/foundation/display.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStringList>
 
 #include <cstdio>
@@ -49,12 +47,6 @@ class StderrErrors : public orbisk::ErrorReporter {
 public:
     void showError(const QString& message) override { printLine(stderr, QStringLiteral("Orbisk: ") + message); }
 };
-
-int usage() {
-    printLine(stderr, QStringLiteral("usage: Orbisk --export PROJECT OUT [--legacy] | --sheet PROJECT | "
-                                     "--catalogue-scene OUT | --catalogue"));
-    return exitUsage;
-}
 
 std::shared_ptr<orbisk::Scene> openOrReport(const QString& path) {
     auto scene = orbisk::readProjectFile(path);
@@ -109,18 +101,6 @@ void prepareApplication() {
     orbisk::OpenDocuments::installProjectFolderResolver();
 }
 
-int runTool(const QStringList& arguments) {
-    if (arguments.size() >= 3 && arguments.size() <= 4 && arguments[0] == QStringLiteral("--export")) {
-        const bool legacy = arguments.size() == 4;
-        if (legacy && arguments[3] != QStringLiteral("--legacy")) return usage();
-        return exportScene(arguments[1], arguments[2], legacy);
-    }
-    if (arguments.size() == 2 && arguments[0] == QStringLiteral("--sheet")) return printSheet(arguments[1]);
-    if (arguments.size() == 2 && arguments[0] == QStringLiteral("--catalogue-scene")) return writeCatalogue(arguments[1]);
-    if (arguments.size() == 1 && arguments[0] == QStringLiteral("--catalogue")) return printCatalogue();
-    return usage();
-}
-
 int runShots(const QString& project, const QString& folder) {
     auto shell = orbisk::ApplicationShell::make();
     auto written = orbisk::writeShots(shell, project, folder);
@@ -132,11 +112,16 @@ int runShots(const QString& project, const QString& folder) {
     return 0;
 }
 
-int runEditor(const QStringList& arguments) {
+int runEditor(const QString& project) {
     auto shell = orbisk::ApplicationShell::make();
     auto window = shell->createNewFile();
-    if (arguments.size() == 1 && !window->openFile(arguments[0]))
-        printLine(stderr, QStringLiteral("Orbisk: cannot open ") + arguments[0]);
+    if (!project.isEmpty()) {
+        if (auto opened = window->openFile(project); !opened) {
+            const QString reason = QStringLiteral("cannot open ") + project + QStringLiteral(": ") + opened.error();
+            printLine(stderr, QStringLiteral("Orbisk: ") + reason);
+            QMessageBox::warning(window.get(), QString(), reason);
+        }
+    }
     shell->checkForUpdate(true);
     QApplication::setQuitOnLastWindowClosed(false);  // the shell ends the program with its last window
     return QApplication::exec();
@@ -147,14 +132,39 @@ int runEditor(const QStringList& arguments) {
 int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const bool editor = arguments.isEmpty() || (arguments.size() == 1 && !arguments[0].startsWith(QLatin1String("--")));
-    const bool shots = arguments.size() == 3 && arguments[0] == QStringLiteral("--shots");
-    if (!editor && !shots) {
+    const auto parsed = orbisk::AuthoringCommandLine::parse(arguments);
+    if (!parsed) {
+        printLine(stderr, QStringLiteral("Orbisk: ") + parsed.error() + QStringLiteral(" (see Orbisk --help)"));
+        return exitUsage;
+    }
+    const auto& line = *parsed;
+    using Mode = orbisk::AuthoringCommandLine::Mode;
+    switch (line.mode) {
+    case Mode::Help:
+        std::fputs(orbisk::AuthoringCommandLine::usage().toUtf8().constData(), stdout);
+        return 0;
+    case Mode::Version: printLine(stdout, QStringLiteral("Orbisk " ORBISK_BUILD_VERSION)); return 0;
+    case Mode::Editor:
+    case Mode::Shots: break;
+    default: {
         QCoreApplication application(argc, argv);
         prepareApplication();
-        return runTool(arguments);
+        switch (line.mode) {
+        case Mode::Export: return exportScene(line.project, line.destination, line.legacy);
+        case Mode::Sheet: return printSheet(line.project);
+        case Mode::CatalogueScene: return writeCatalogue(line.destination);
+        default: return printCatalogue();
+        }
+    }
+    }
+    // The shots draw where they can: in a window with a display, else offscreen.
+    const bool display = foundation::displayAvailable();
+    if (line.mode == Mode::Shots && !display) foundation::useOffscreenDisplay();
+    if (line.mode == Mode::Editor && !display) {
+        printLine(stderr, QStringLiteral("Orbisk: no display: use --export or --sheet to work without one"));
+        return exitFailure;
     }
     QApplication application(argc, argv);
     prepareApplication();
-    return shots ? runShots(arguments[1], arguments[2]) : runEditor(arguments);
+    return line.mode == Mode::Shots ? runShots(line.project, line.destination) : runEditor(line.project);
 }

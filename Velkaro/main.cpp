@@ -1,42 +1,52 @@
 #include "Velkaro/app/inline_host.h"
 #include "Velkaro/app/player_app.h"
+#include "Velkaro/app/player_command_line.h"
 #include "Velkaro/app/player_library.h"
 #include "Velkaro/app/scene_playback.h"
 #include "Velkaro/app/shots.h"
 #include "Velkaro/model/diagnostics.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
+#include "platform/foundation/display.h"
+#include "platform/ui/values/device.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
-
-#include <cstring>
-#include <memory>
-#include <optional>
 
 namespace {
 
-const char importOption[] = "--import";
-const char listOption[] = "--list";
-const char renderOption[] = "--render";
-const char outOption[] = "--out";
-const char deviceOption[] = "--device";
-const char shotsOption[] = "--shots";
 const QString applicationName = QStringLiteral("Velkaro");
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+const QString noDisplayMessage = QStringLiteral("no display: use --render to play headless");
 
-int importSceneFile(const QString& sceneFile) {
+// An empty message was told already.
+int reportFailure(const QString& message) {
+    if (!message.isEmpty()) velkaro::writeDiagnosticLine(message);
+    return exitFailure;
+}
+
+int reportInstallFailure(const velkaro::InstallAlert& alert) {
+    if (alert.kind == velkaro::InstallAlert::Kind::DifferentScene) {
+        return reportFailure(applicationName + QStringLiteral(": ") + alert.message +
+                             QStringLiteral(": give --replace to install it in its place"));
+    }
+    return reportFailure(alert.diagnosticLine());
+}
+
+int importSceneFile(const QString& sceneFile, bool replace) {
     auto& coordinator = velkaro::PlayerLibrary::open();
     velkaro::SceneInstaller installer(coordinator);
     const QString name = velkaro::SceneInstaller::sceneNameForFile(sceneFile);
-    const auto installed = installer.installScene(sceneFile, QDir(coordinator.scenesDirectory).filePath(name));
-    if (!installed) {
-        velkaro::writeDiagnosticLine(velkaro::InstallAlert::title + QStringLiteral(": ") + installed.error().message);
-        return 1;
-    }
+    const auto installed = installer.installScene(sceneFile, QDir(coordinator.scenesDirectory).filePath(name),
+                                                  replace ? velkaro::SceneInstaller::Clash::ReplaceDifferentScene
+                                                          : velkaro::SceneInstaller::Clash::KeepDifferentScene);
+    if (!installed) return reportInstallFailure(installed.error());
     QTextStream(stdout) << velkaro::escapedControlCharacters(*installed) << Qt::endl;
     return 0;
 }
@@ -54,41 +64,9 @@ int listLibrary() {
     return 0;
 }
 
-// "--render SCENEFILE --out DIR [--device MODEL]"; none when the arguments are not that.
-struct RenderArguments {
-    QString sceneFile;
-    QString outputFolder;
-    QString device;
-};
-std::optional<RenderArguments> renderArguments(int argc, char** argv) {
-    if (argc != 5 && argc != 7) return std::nullopt;
-    if (std::strcmp(argv[1], renderOption) != 0 || std::strcmp(argv[3], outOption) != 0) return std::nullopt;
-    if (argc == 7 && std::strcmp(argv[5], deviceOption) != 0) return std::nullopt;
-    return RenderArguments{QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[4]),
-                           argc == 7 ? QString::fromLocal8Bit(argv[6]) : QString()};
-}
-
-// "--shots DIR [--device MODEL]"; none when the arguments are not that.
-struct ShotsArguments {
-    QString outputFolder;
-    QString device;
-};
-std::optional<ShotsArguments> shotsArguments(int argc, char** argv) {
-    if (argc != 3 && argc != 5) return std::nullopt;
-    if (std::strcmp(argv[1], shotsOption) != 0) return std::nullopt;
-    if (argc == 5 && std::strcmp(argv[3], deviceOption) != 0) return std::nullopt;
-    return ShotsArguments{QString::fromLocal8Bit(argv[2]), argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString()};
-}
-
-// No arguments, or only "--device MODEL": the app with its library.
-bool isAppStart(int argc, char** argv) {
-    return argc == 1 || (argc == 3 && std::strcmp(argv[1], deviceOption) == 0) ||
-           (argc == 2 && std::strncmp(argv[1], "--device=", 9) == 0);
-}
-
-int reportFailure(const QString& message) {
-    velkaro::writeDiagnosticLine(message);
-    return 1;
+// The imitated phone's running system, before anything asks it.
+void useSystem(const velkaro::PlayerCommandLine& line) {
+    if (line.system) ui::Device::current().setSystemVersion(*line.system);
 }
 
 }  // namespace
@@ -97,45 +75,72 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(VELKARO_VERSION));
     // The authoring program's preview child: its launch arguments are the host platform's and mean nothing here.
     if (velkaro::InlineHost::isInlineHost()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        foundation::useOffscreenDisplay();
         QGuiApplication app(argc, argv);
         app.setApplicationName(applicationName);
         return velkaro::InlineHost::run();
     }
-    if (argc == 3 && std::strcmp(argv[1], importOption) == 0) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const auto parsed = velkaro::PlayerCommandLine::parse(arguments);
+    if (!parsed) {
+        velkaro::writeDiagnosticLine(applicationName + QStringLiteral(": ") + parsed.error() + QStringLiteral(" (see Velkaro --help)"));
+        return exitUsage;
+    }
+    const velkaro::PlayerCommandLine& line = *parsed;
+    using Mode = velkaro::PlayerCommandLine::Mode;
+    switch (line.mode) {
+    case Mode::Help:
+        QTextStream(stdout) << velkaro::PlayerCommandLine::usage();
+        return 0;
+    case Mode::Version:
+        QTextStream(stdout) << applicationName << ' ' << QStringLiteral(VELKARO_VERSION) << Qt::endl;
+        return 0;
+    default: break;
+    }
+    // The libraries' own complaints about an absent adapter, sound server or graphics driver mean nothing
+    // to a performer; the player says what it goes without in its own words.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.bluetooth*.warning=false\nqt.multimedia*.warning=false\nqt.rhi*.warning=false"));
+    if (line.opensWindow() && !foundation::displayAvailable()) return reportFailure(noDisplayMessage);
+    if (line.drawsHeadless()) foundation::useOffscreenDisplay();
+
+    switch (line.mode) {
+    case Mode::Import: {
         QCoreApplication app(argc, argv);
         app.setApplicationName(applicationName);
-        return importSceneFile(QString::fromLocal8Bit(argv[2]));
+        return importSceneFile(line.sceneFile, line.replace);
     }
-    if (argc == 2 && std::strcmp(argv[1], listOption) == 0) {
+    case Mode::List: {
         QCoreApplication app(argc, argv);
         app.setApplicationName(applicationName);
         return listLibrary();
     }
-    if (const auto render = renderArguments(argc, argv)) {
+    case Mode::Render: {
         QGuiApplication app(argc, argv);
         app.setApplicationName(applicationName);
-        const auto rendered = velkaro::ScenePlayback::render(render->sceneFile, render->outputFolder, render->device);
+        useSystem(line);
+        const auto rendered = velkaro::ScenePlayback::render(line.sceneFile, line.outputFolder, line.device);
         return rendered ? 0 : reportFailure(rendered.error());
     }
-    if (const auto shots = shotsArguments(argc, argv)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    case Mode::Shots: {
         QGuiApplication app(argc, argv);
         app.setApplicationName(applicationName);
-        const auto written = velkaro::Shots::write(shots->outputFolder, shots->device);
+        useSystem(line);
+        const auto written = velkaro::Shots::write(line.outputFolder, line.device);
         return written ? 0 : reportFailure(written.error());
     }
-    if (isAppStart(argc, argv)) {
-        QApplication app(argc, argv);
-        app.setApplicationName(applicationName);
-        return velkaro::PlayerApp::run(app.arguments());
-    }
-    if (argc == 2 && argv[1][0] != '-') {
+    case Mode::Window: {
         QGuiApplication app(argc, argv);
         app.setApplicationName(applicationName);
-        const auto shown = velkaro::ScenePlayback::showWindow(QString::fromLocal8Bit(argv[1]), QString());
+        useSystem(line);
+        const auto shown = velkaro::ScenePlayback::showWindow(line.sceneFile, line.device);
         return shown ? *shown : reportFailure(shown.error());
     }
-    return reportFailure(QStringLiteral("usage: Velkaro [--device MODEL] | SCENEFILE | --import FILE | --list | "
-                                         "--render SCENEFILE --out DIR [--device MODEL] | --shots DIR [--device MODEL]"));
+    default: {
+        QApplication app(argc, argv);
+        app.setApplicationName(applicationName);
+        useSystem(line);
+        return velkaro::PlayerApp::run(app.arguments());
+    }
+    }
 }

@@ -1,6 +1,6 @@
 // The player as the editor's inline child: a "scene" line of a 10 MB scene to the first frame of that
 // scene in the frame buffer (target 1 s), and a tap's mouse lines to the changed frame (target 50 ms);
-// counter target_ratio. The scene is the demo project with a 10 MB picture, exported by the editor.
+// counter target_ratio. The scene is the editor's fixture project with a 10 MB picture, exported by the editor.
 #include "Orbisk/editor/inline_protocol.h"
 #include "platform/foundation/inline_frame_buffer.h"
 
@@ -25,13 +25,13 @@ using foundation::InlineFrameBuffer;
 constexpr int patienceMs = 60000;
 constexpr int quietMs = 700;
 
-// A copy of the demo project whose poster is a 10 MB picture of noise, exported as a "scene" line.
+// A copy of the fixture project whose poster is a 10 MB picture of noise, exported as a "scene" line.
 QByteArray bigSceneLine(const QTemporaryDir& work) {
     const QString project = work.filePath(QStringLiteral("demo/demo.vkosceneproj"));
     QDir().mkpath(work.filePath(QStringLiteral("demo/media/icons")));
-    QFile::copy(QStringLiteral(VELKARO_SOURCE "/testdata/demo/demo.vkosceneproj"), project);
-    for (const QString& icon : QDir(QStringLiteral(VELKARO_SOURCE "/testdata/demo/media/icons")).entryList(QDir::Files))
-        QFile::copy(QStringLiteral(VELKARO_SOURCE "/testdata/demo/media/icons/") + icon, work.filePath("demo/media/icons/" + icon));
+    QFile::copy(QStringLiteral(VELKARO_SOURCE "/testdata/editor-fixture/editor_fixture.vkosceneproj"), project);
+    for (const QString& icon : QDir(QStringLiteral(VELKARO_SOURCE "/testdata/editor-fixture/media/icons")).entryList(QDir::Files))
+        QFile::copy(QStringLiteral(VELKARO_SOURCE "/testdata/editor-fixture/media/icons/") + icon, work.filePath("demo/media/icons/" + icon));
     QImage noise(1830, 1830, QImage::Format_RGB32);
     std::mt19937 generator(20261227);
     for (int y = 0; y < noise.height(); ++y) {

@@ -40,7 +40,7 @@ bool showsMoreThanOneColour(const QImage& image) {
     return false;
 }
 
-// The editor opens the demo project, play is pressed, and the player program itself,
+// The editor opens its test fixture project, play is pressed, and the player program itself,
 // started as the preview's child, paints its first screen into the preview.
 TEST(EditorPreviewTest, PlayShowsTheFirstFrameOfTheRealPlayerInThePreview) {
     testsupport::TempFolder runtime;
@@ -51,7 +51,7 @@ TEST(EditorPreviewTest, PlayShowsTheFirstFrameOfTheRealPlayerInThePreview) {
     orbisk::registerAllCueClasses();
     auto shell = orbisk::ApplicationShell::make();
     auto window = shell->createNewFile();
-    ASSERT_TRUE(window->openFile(testsupport::testdataPath(QStringLiteral("demo/demo.vkosceneproj"))));
+    ASSERT_TRUE(window->openFile(testsupport::testdataPath(QStringLiteral("editor-fixture/editor_fixture.vkosceneproj"))));
     window->resize(1200, 800);
     window->show();
 

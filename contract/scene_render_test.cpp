@@ -9,6 +9,7 @@
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
+#include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controls/image_view.h"
 #include "testsupport/temp_folder.h"
 
@@ -47,8 +48,15 @@ QStringList renderedLines(const QString& project, testsupport::TempFolder& work,
 // once, and a picture is written for every command that ran a cue.
 TEST(SceneRenderTest, ControlCueProjectPlaysToItsEnd) {
     testsupport::TempFolder work;
+    // An earlier render's pictures go; what the render does not write stays.
+    for (const char* earlier : {"render/998-Sleep.png", "render/999-TypeOn_004.png", "render/unresolved-assets.txt", "render/notes.png",
+                                "render/keep.txt"}) {
+        work.write(earlier, "earlier");
+    }
     const QStringList lines = renderedLines(QStringLiteral("control-cues/control_cues.vkosceneproj"), work);
     const QString out = work.filePath("render");
+    for (const char* gone : {"998-Sleep.png", "999-TypeOn_004.png"}) EXPECT_FALSE(QFile::exists(out + '/' + gone)) << gone;
+    for (const char* kept : {"notes.png", "keep.txt"}) EXPECT_TRUE(QFile::exists(out + '/' + kept)) << kept;
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.last(), "unresolved assets: 0");
     QStringList tags;
@@ -63,6 +71,10 @@ TEST(SceneRenderTest, ControlCueProjectPlaysToItsEnd) {
     EXPECT_EQ(tags.count("Goto"), 2);
     const QStringList pictures = QDir(out).entryList({"*.png"});
     EXPECT_TRUE(pictures.contains(QString::asprintf("%03lld-ScreenOff.png", qlonglong(tags.lastIndexOf("ScreenOff")))));
+    // Every screen is pictured, also one a wait followed at once.
+    for (qsizetype run = 0; run < tags.size(); ++run) {
+        if (tags[run] == "SolidColor") EXPECT_TRUE(pictures.contains(QString::asprintf("%03lld-SolidColor.png", qlonglong(run)))) << run;
+    }
     EXPECT_TRUE(QFile::exists(out + "/unresolved-assets.txt"));
 }
 
@@ -220,7 +232,17 @@ TEST(SceneRenderTest, TypeOnProjectFindsEveryKeyboardPicture) {
 // files and runs once, the waiting overlays and the call pop-up included.
 TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {
     testsupport::TempFolder work;
-    const QStringList lines = renderedLines(QStringLiteral("cue-types/cue_types.vkosceneproj"), work);
+    QStringList underAlerts;
+    const QStringList lines = renderedLines(QStringLiteral("cue-types/cue_types.vkosceneproj"), work, QStringLiteral("iPhone16,1"),
+                                            [&](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                                                if (std::dynamic_pointer_cast<ui::AlertController>(root.presentedViewController()))
+                                                    underAlerts << picture;
+                                            });
+    // The alert is pictured, then answered with its first button, so it dims no later picture.
+    const QStringList alertLines = lines.filter(" Alert ");
+    ASSERT_EQ(alertLines.size(), 1);
+    EXPECT_TRUE(alertLines[0].endsWith(" answered \"Close\"")) << alertLines[0].toStdString();
+    EXPECT_EQ(underAlerts, QStringList{alertLines[0].section(u' ', 0, 0) + "-Alert.png"});
     QStringList tags;
     for (const auto& line : lines) tags << line.section(u' ', 1, 1);
     for (const QString tag :

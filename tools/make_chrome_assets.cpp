@@ -4,6 +4,7 @@
 // Frame sequences are generated here too: the 32 collapse frames of the island's charging banner and
 // the 49 opening and closing frames of the island's call banner for both island sizes.
 #include "picture_drawing.h"
+#include "platform/foundation/display.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -311,6 +312,7 @@ void chromaIcons() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    foundation::useOffscreenDisplay();
     QGuiApplication app(argc, argv);
     if (const int refused = picture_drawing::openOutput(argc, argv, "make_chrome_assets <repo>/Velkaro/resources/overlays")) return refused;
     callIcons();

@@ -43,11 +43,6 @@ bool writePicture(const QString& path, QSize size, QColor top, QColor bottom, in
     return image.save(path, "PNG");
 }
 
-std::shared_ptr<GroupSetting> groupOf(Scene& scene, const Cue& cue, const QString& name) {
-    const auto reference = valueOf<GroupSettingReference>(cue, name);
-    return reference ? scene.groupSettingManager()->groupSettingNamed(reference->groupName()) : nullptr;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {

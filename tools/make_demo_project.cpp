@@ -1,5 +1,6 @@
-// Writes the demo project (testdata/demo): a project file with a few cues, a call group
-// shared by two of them, an image, a data table and an asset folder, with its media beside it.
+// Writes the demo project (testdata/demo), the scene `make run` shows: what the player plays today, in
+// the newest look: a text typed key by key, then a message banner and an incoming-call pop-up over it.
+// Every cue has its screen and every picture it asks for; a screen joins the demo once it plays.
 //
 //   make_demo_project OUT_FOLDER
 
@@ -7,19 +8,16 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QUrl>
 #include <cstdio>
 
 #include "Orbisk/cues/call_cues.h"
-#include "Orbisk/cues/control_cues.h"
-#include "Orbisk/cues/cue_registration_core.h"
-#include "Orbisk/cues/phone_app_cues.h"
-#include "Orbisk/model/asset_folder_setting.h"
-#include "Orbisk/model/group_setting.h"
+#include "Orbisk/cues/cue_catalog.h"
+#include "Orbisk/cues/notification_cues.h"
+#include "Orbisk/cues/scene_wide_cues.h"
+#include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
-#include "Orbisk/model/table_data_setting.h"
 #include "tools/project_building.h"
 
 using namespace orbisk;
@@ -27,18 +25,14 @@ using namespace orbisk::project_building;
 
 namespace {
 
-void setText(const GroupSetting& group, const QString& name, const QString& text) {
-    valueOf<TextSetting>(group, name)->setText(text);
-}
-
-// A small picture in two colours, diagonally split, so that a viewer can tell the files apart.
-bool writePicture(const QString& path, QColor first, QColor second) {
-    QImage image(64, 64, QImage::Format_ARGB32);
-    image.fill(first);
+// A picture in a vertical gradient between two colours.
+bool writePicture(const QString& path, QSize size, QColor top, QColor bottom) {
+    QImage image(size, QImage::Format_ARGB32);
     QPainter painter(&image);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(second);
-    painter.drawPolygon(QPolygon({QPoint(64, 0), QPoint(64, 64), QPoint(0, 64)}));
+    QLinearGradient gradient(0, 0, 0, size.height());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    painter.fillRect(image.rect(), gradient);
     painter.end();
     return image.save(path, "PNG");
 }
@@ -52,49 +46,66 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const QString posterPath = out.filePath("media/poster.png");
-    const QString iconsPath = out.filePath("media/icons");
-    if (!QDir().mkpath(iconsPath) || !writePicture(posterPath, QColor(30, 90, 200), QColor(250, 200, 40)) ||
-        !writePicture(QDir(iconsPath).filePath("ada.png"), Qt::white, QColor(200, 40, 60)) ||
-        !writePicture(QDir(iconsPath).filePath("bob.png"), Qt::black, QColor(40, 180, 90))) {
+    const QString avatarPath = out.filePath("media/anna.png");
+    const QString attachmentPath = out.filePath("media/attachment.png");
+    if (!QDir().mkpath(out.filePath("media")) || !writePicture(avatarPath, {96, 96}, QColor(120, 170, 250), QColor(40, 70, 200)) ||
+        !writePicture(attachmentPath, {120, 80}, QColor(90, 200, 120), QColor(20, 110, 60))) {
         std::printf("make_demo_project: cannot write the media below %s\n", qPrintable(out.path()));
         return 1;
     }
 
-    registerCoreCueClasses();
+    registerAllCueClasses();
     // The call cues' group template is registered by the first incoming-call cue.
-    auto incoming = makeCue<IncomingCallCue>();
+    const auto registersCallData = makeCue<IncomingCallCue>();
     auto scene = Scene::make();
-    setText(*scene->sceneData(), "Project name", "Demo");
-    setText(*scene->sceneData(), "Scene name", "A call and the recents");
-    setText(*scene->sceneData(), "Description", "Fixture for the authoring program's tests");
-    setText(*scene->sceneData(), "Version", "1");
+    const auto data = scene->sceneData();
+    valueOf<TextSetting>(*data, "Project name")->setText("Demo");
+    valueOf<TextSetting>(*data, "Scene name")->setText("What the player plays");
+    valueOf<TextSetting>(*data, "Description")
+        ->setText("A text typed key by key, then a message banner and an incoming call over it, in the newest look. "
+                  "Space or the right arrow steps on; Control-Q ends the scene.");
+    valueOf<TextSetting>(*data, "Version")->setText("1");
 
-    incoming->setLabelTag("ring");
-    scene->insertCues(incoming);
-    auto call = scene->groupSettingManager()->groupSettingNamed("call 1");
-    setText(*call, "Caller name", "Ada");
-    valueOf<ImageFileSetting>(*call, "LargeProfilePic")->setAuthoringPath(fileUrl(posterPath));
+    auto theme = makeCue<ThemeCue>();
+    scene->insertCues(theme);
+    if (const auto group = groupOf(*scene, *theme, "Theme")) {
+        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle("iOS 26");
+        valueOf<TextSetting>(*group, "Time")->setText("9:41");
+        valueOf<TextSetting>(*group, "CarrierName")->setText("Velkaro");
+    }
 
-    auto talking = makeCue<CallInProgressCue>();
-    scene->insertCues(talking);
+    auto typing = CueData::makeCueForTypeTag("TypeOn");
+    if (!typing) {
+        std::printf("make_demo_project: the catalogue has no type-on cue\n");
+        return 1;
+    }
+    valueOf<TextSetting>(*typing, "Hero Text")->setText("See you at 9");
+    valueOf<SwitchSetting>(*typing, "Show Keyboard at Start")->setIsOn(true);
+    valueOf<EnumSetting>(*typing, "Text Frame Type")->setSelectedTitle("Percentage");
+    const std::pair<const char*, float> frame[] = {{"Text Frame Origin X", 5}, {"Text Frame Origin Y", 16},
+                                                   {"Text Frame Size Width", 90}, {"Text Frame Size Height", 20}};
+    for (const auto& [name, percent] : frame) valueOf<FloatSetting>(*typing, name)->setDefaultValue(percent);
+    scene->insertCues(typing);
 
-    auto wait = makeCue<DelayCue>();
-    valueOf<FloatSetting>(*wait, "Delay seconds")->setDefaultValue(2.5f);
-    scene->insertCues(wait);
+    // The banner and the call come in over the typed text.
+    auto banner = makeCue<NotificationOverlayCue>();
+    valueOf<TextSetting>(*banner, "Sender name")->setText("Anna Maria");
+    valueOf<TextSetting>(*banner, "Message")->setText("Are you on your way?\nThe doors open at eight.");
+    valueOf<TextSetting>(*banner, "App Name")->setText("MESSAGES");
+    valueOf<EnumSetting>(*banner, "Icon type")->setSelectedTitle("Phone");
+    valueOf<ImageFileSetting>(*banner, "Custom icon")->setAuthoringPath(fileUrl(avatarPath));
+    valueOf<ImageFileSetting>(*banner, "Attachment Image")->setAuthoringPath(fileUrl(attachmentPath));
+    valueOf<NumberSetting>(*banner, "Time to Stay")->setDefaultValue(1);
+    valueOf<EnumSetting>(*banner, "On Dismiss")->setSelectedTitle("None");
+    scene->insertCues(banner);
 
-    auto recents = makeCue<RecentsCue>();
-    recents->setLabelTag("recents");
-    valueOf<TableDataSetting>(*recents, "Data")
-        ->setDataList({{"Ada", "mobile", "missed", "Yesterday", "ada.png"},
-                       {"Bob", "home", "outgoing", "Monday", "bob.png"},
-                       {"", "", "", "", ""}});
-    valueOf<AssetFolderSetting>(*recents, "Asset Files")->setAuthoringPath(fileUrl(iconsPath));
-    scene->insertCues(recents);
-
-    auto overlay = makeCue<OverlayImageCue>();
-    valueOf<ImageFileSetting>(*overlay, "Image")->setAuthoringPath(fileUrl(posterPath));
-    scene->insertCues(overlay);
+    auto popup = makeCue<IncomingCallPopupCue>();
+    valueOf<EnumSetting>(*popup, "End Action")->setSelectedTitle("Hide");
+    scene->insertCues(popup);
+    if (const auto call = scene->groupSettingManager()->groupSettingNamed("call 1")) {
+        valueOf<TextSetting>(*call, "Caller name")->setText("Anna Maria");
+        valueOf<ImageFileSetting>(*call, "BubbleProfilePic")->setAuthoringPath(fileUrl(avatarPath));
+    }
 
     const QString projectPath = out.filePath("demo.vkosceneproj");
     if (auto written = writeProjectFile(scene, projectPath); !written) {

@@ -4,6 +4,7 @@
 #include "Velkaro/keyboard/shapes.h"
 
 #include "picture_drawing.h"
+#include "platform/foundation/display.h"
 
 #include <QDir>
 #include <QFont>
@@ -353,6 +354,7 @@ void drawPad(const QString& name, bool phone) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    foundation::useOffscreenDisplay();
     QGuiApplication app(argc, argv);
     if (const int refused = picture_drawing::openOutput(argc, argv, "make_keyboard_assets <repo>/Velkaro/resources/keyboard")) return refused;
     const QColor lightGrey(142, 142, 147);

@@ -3,6 +3,7 @@
 // Each PNG is the top band of the screen at native scale, light content over a dark screen and dark
 // content over a light one.
 #include "Velkaro/chrome/status_bar_preview.h"
+#include "platform/foundation/display.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -28,6 +29,7 @@ constexpr double bandHeight = 60;
 }  // namespace
 
 int main(int argc, char** argv) {
+    foundation::useOffscreenDisplay();
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: status-bar-gallery OUTDIR\n");

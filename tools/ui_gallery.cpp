@@ -4,6 +4,7 @@
 #include "platform/foundation/clock.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "tools/gallery/gallery_screens.h"
+#include "platform/foundation/display.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -25,6 +26,7 @@ bool write(const std::shared_ptr<View>& root, const QString& folder, const QStri
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    foundation::useOffscreenDisplay();
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stdout, "usage: ui-gallery OUTDIR\n");

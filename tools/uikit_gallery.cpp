@@ -28,6 +28,7 @@
 #include "platform/ui/controls/label.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/layers/make.h"
+#include "platform/foundation/display.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -402,7 +403,7 @@ bool textViews(const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    foundation::useOffscreenDisplay();
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         QTextStream(stderr) << "usage: uikit-gallery OUTDIR" << Qt::endl;

@@ -13,6 +13,7 @@
 #include "Orbisk/model/asset_folder_setting.h"
 #include "Orbisk/model/scene.h"
 #include "Orbisk/model/table_data_setting.h"
+#include "platform/foundation/file_io.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -37,9 +38,11 @@ void settle(int milliseconds = 150) {
 
 std::expected<QStringList, QString> writeShots(const std::shared_ptr<ApplicationShell>& shell, const QString& project,
                                                const QString& folder) {
-    if (!QDir().mkpath(folder)) return std::unexpected(QStringLiteral("cannot create ") + folder);
+    if (auto made = foundation::makeFolder(folder); !made) return std::unexpected(made.error().message);
     auto window = shell->createNewFile();
-    if (!window->openFile(project)) return std::unexpected(QStringLiteral("cannot open ") + project);
+    if (auto opened = window->openFile(project); !opened) {
+        return std::unexpected(QStringLiteral("cannot open ") + project + QStringLiteral(": ") + opened.error());
+    }
     window->resize(1600, 1000);
     settle(400);
     QStringList written;

@@ -239,10 +239,10 @@ bool MainWindowController::confirmSaveBeforeNew(std::function<void()> done) {
     return false;
 }
 
-bool MainWindowController::openFile(const QString& path) {
-    if (path.isEmpty()) return false;
+std::expected<void, QString> MainWindowController::openFile(const QString& path) {
+    if (path.isEmpty()) return std::unexpected(QStringLiteral("no file named"));
     // The project's file settings resolve against its folder while it is read (the model's reader).
-    if (!openProject(document_, path)) return false;
+    if (auto opened = openProject(document_, path); !opened) return std::unexpected(opened.error().message);
     putSceneInPlace();
     updateTitle();
     const QString absolute = *document_->currentFile;
@@ -250,7 +250,7 @@ bool MainWindowController::openFile(const QString& path) {
     foundation::DispatchQueue::main().async([self, absolute] {
         if (self && self->shell_) self->shell_->addRecentFile(absolute);
     });
-    return true;
+    return {};
 }
 
 void MainWindowController::openChosenFile(const QString& path) { openFile(path); }
@@ -261,7 +261,7 @@ void MainWindowController::showOpenPanel(Completion completion) {
     QPointer<MainWindowController> self(this);
     connect(panel, &QFileDialog::finished, this, [self, panel, completion](int result) {
         const bool chosen = result == QDialog::Accepted && !panel->selectedFiles().isEmpty();
-        const bool opened = chosen && self && self->openFile(panel->selectedFiles().constFirst());
+        const bool opened = chosen && self && self->openFile(panel->selectedFiles().constFirst()).has_value();
         if (completion) completion(opened);
     });
     panel->open();

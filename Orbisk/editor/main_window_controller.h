@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,7 +70,8 @@ public:
     // Without unsaved changes answers true and never runs done. Otherwise shows the question
     // as a sheet, answers false, and runs done after "Save" (once saved) or "Discard".
     bool confirmSaveBeforeNew(std::function<void()> done);
-    bool openFile(const QString& path);
+    // The reason on one line when the project cannot be opened.
+    std::expected<void, QString> openFile(const QString& path);
     void openChosenFile(const QString& path);
     void showOpenPanel(Completion completion = {});
     void save(Completion completion = {});

@@ -1,11 +1,13 @@
 #include "Velkaro/app/player_app.h"
 
 #include "Velkaro/app/app_delegate.h"
+#include "Velkaro/app/player_screens.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/library/library_test_support.h"
 #include "Velkaro/library/root_navigation_view_controller.h"
+#include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/scenescreen/scene_view_controller.h"
 #include "Velkaro/scenescreen/settings_view_controller.h"
 #include "platform/devices/device_services.h"
@@ -17,80 +19,130 @@
 namespace velkaro {
 namespace {
 
-// The newcomer's road, headless: "+", "Add File", the scene in the file dialog; the scene screen opens,
-// and its start button plays the scene.
-TEST(PlayerAppTest, ASceneFileAddedThroughTheAddButtonOpensAndStarts) {
-    testsupport::TempFolder documents;
-    foundation::Preferences preferences(documents.filePath("preferences.ini"));
-    SceneFileCoordinator coordinator{RecentScenes(preferences)};
-    coordinator.setCueMaker(CueRegistry::makeRecord);
-    foundation::ScopedVirtualClock clock;
-    const auto services = std::make_shared<devices::FakeDeviceServices>();
-    for (const auto permission : {devices::Permission::Camera, devices::Permission::Microphone, devices::Permission::PhotoLibrary}) {
-        services->setStatus(permission, devices::AuthorizationStatus::Authorized);
+// The app's own road, headless: its interface and screens over a test library in a window, fed by
+// synthetic touches and keys through the window's dispatcher.
+class PlayerAppRoad : public ::testing::Test {
+protected:
+    PlayerAppRoad() {
+        coordinator.setCueMaker(CueRegistry::makeRecord);
+        for (const auto permission : {devices::Permission::Camera, devices::Permission::Microphone, devices::Permission::PhotoLibrary}) {
+            services->setStatus(permission, devices::AuthorizationStatus::Authorized);
+        }
+        installPlayerScreens();
+        PlayerApp::registerInterface(coordinator, delegate, dialog);
+        navigation = std::dynamic_pointer_cast<RootNavigationViewController>(
+            ui::StoryboardRegistry::shared().instantiateInitial(SceneFolderSelectionViewController::storyboardName));
     }
-    devices::ScopedDeviceServices scopedServices(services);
-    const auto delegate = std::make_shared<AppDelegate>(coordinator, preferences, documents.filePath("Documents"), QString());
-    const auto dialog = std::make_shared<ui::FakeFileDialog>();
-    dialog->fileAnswers.push_back({testing::writeTestSceneFile(documents, "Downloads/Show.vkoscene")});
-    PlayerApp::registerInterface(coordinator, delegate, dialog);
+    ~PlayerAppRoad() override {
+        if (ScenePlayer::sharedPlayer()->isRunning) ScenePlayer::sharedPlayer()->endScene();
+        if (navigation) navigation->endLifetime();
+        coordinator.watcher.reset();
+    }
 
-    const auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
-    ui::TouchInjector fingers(ui::EventDispatcher::create(window), clock.clock());
-    const auto navigation = std::dynamic_pointer_cast<RootNavigationViewController>(
-        ui::StoryboardRegistry::shared().instantiateInitial(SceneFolderSelectionViewController::storyboardName));
-    ASSERT_TRUE(navigation);
-    const auto root = std::dynamic_pointer_cast<RootViewController>(navigation->topViewController());
-    ASSERT_TRUE(root);
-    delegate->setRootViewController(navigation);
-    navigation->showAsRoot(window);
-    EXPECT_EQ(RootNavigationViewController::rootNavigationController(), navigation);
-    delegate->startUp({});
-    const auto pump = [&](double seconds) {
+    void pump(double seconds) {
         for (double passed = 0; passed < seconds; passed += 0.05) {
             QCoreApplication::processEvents();
             clock.advance(0.05);
             clock.clock().runPending();
         }
         window->layoutIfNeeded();
-    };
-    const auto tap = [&](const std::shared_ptr<ui::View>& view) {
+    }
+    void tap(const std::shared_ptr<ui::View>& view) {
         pump(1);
         fingers.tap(view->convertPoint(view->bounds().center(), window.get()));
         pump(1);
-    };
-    pump(1);
+    }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        ui::KeyInput input;
+        input.key = key;
+        input.modifiers = modifiers;
+        dispatcher->handleKey(input);
+        input.pressed = false;
+        dispatcher->handleKey(input);
+        pump(1);
+    }
 
-    tap(root->addButton());
-    const auto sheet = std::dynamic_pointer_cast<ui::AlertController>(navigation->presentedViewController());
-    ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->message(), RootViewController::addMessage);
-    tap(sheet->buttonForAction(sheet->actions()[1]));
-    pump(2);
+    // "+", "Add File" and the scene file in the file dialog: the scene screen the library opens.
+    std::shared_ptr<SceneViewController> addAndOpen(const QString& sceneFile) {
+        dialog->fileAnswers.push_back({sceneFile});
+        navigation->showAsRoot(window);
+        delegate->setRootViewController(navigation);
+        delegate->startUp({});
+        pump(1);
+        tap(root()->addButton());
+        const auto sheet = std::dynamic_pointer_cast<ui::AlertController>(navigation->presentedViewController());
+        if (!sheet) return nullptr;
+        EXPECT_EQ(sheet->message(), RootViewController::addMessage);
+        tap(sheet->buttonForAction(sheet->actions()[1]));
+        pump(2);
+        const auto stack = sceneStack();
+        return stack ? std::dynamic_pointer_cast<SceneViewController>(stack->topViewController()) : nullptr;
+    }
 
-    EXPECT_EQ(root->libraryList()->folders.front()->scenes.size(), 1u);
-    const auto sceneScreen = std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
-    ASSERT_TRUE(sceneScreen);
-    const auto opened = std::dynamic_pointer_cast<SceneViewController>(sceneScreen->topViewController());
+    // "Start Scene", then the main queue turns while the scene is prepared on a background thread (a
+    // bound, not a timing).
+    void start(const std::shared_ptr<SceneViewController>& opened) {
+        tap(opened->startSceneButton());
+        waitForPlay(opened);
+    }
+    void waitForPlay(const std::shared_ptr<SceneViewController>& opened) {
+        const auto player = ScenePlayer::sharedPlayer();
+        for (int turn = 0; turn < 5000 && !(player->isRunning && player->currentCue); ++turn) {
+            // A look of another generation than the device's is told first.
+            const auto theme = std::dynamic_pointer_cast<ui::AlertController>(opened->presentedViewController());
+            if (theme && !theme->isBeingPresented()) {
+                for (const auto& action : theme->actions()) {
+                    if (action->title() == SceneViewController::Texts::proceedAnyway) theme->select(action);
+                }
+            }
+            pump(0.05);
+            QThread::msleep(1);
+        }
+        pump(1);
+    }
+
+    std::shared_ptr<RootViewController> root() const {
+        return std::dynamic_pointer_cast<RootViewController>(navigation->topViewController());
+    }
+    std::shared_ptr<ui::NavigationController> sceneStack() const {
+        return std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
+    }
+    static QString currentLabel() {
+        const auto cue = ScenePlayer::sharedPlayer()->currentCue;
+        return cue ? cue->labelTag : QString();
+    }
+
+    testsupport::TempFolder documents;
+    foundation::Preferences preferences{documents.filePath("preferences.ini")};
+    SceneFileCoordinator coordinator{RecentScenes(preferences)};
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<devices::FakeDeviceServices> services = std::make_shared<devices::FakeDeviceServices>();
+    devices::ScopedDeviceServices scopedServices{services};
+    std::shared_ptr<AppDelegate> delegate =
+        std::make_shared<AppDelegate>(coordinator, preferences, documents.filePath("Documents"), QString());
+    std::shared_ptr<ui::FakeFileDialog> dialog = std::make_shared<ui::FakeFileDialog>();
+    std::shared_ptr<ui::Window> window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
+    std::shared_ptr<ui::EventDispatcher> dispatcher = ui::EventDispatcher::create(window);
+    ui::TouchInjector fingers{dispatcher, clock.clock()};
+    std::shared_ptr<RootNavigationViewController> navigation;
+};
+
+// The newcomer's road: "+", "Add File", the scene in the file dialog; the scene screen opens, and its
+// start button plays the scene.
+TEST_F(PlayerAppRoad, ASceneFileAddedThroughTheAddButtonOpensAndStarts) {
+    ASSERT_TRUE(navigation);
+    ASSERT_TRUE(root());
+    const auto opened = addAndOpen(testing::writeTestSceneFile(documents, "Downloads/Show.vkoscene"));
+    EXPECT_EQ(RootNavigationViewController::rootNavigationController(), navigation);
+    EXPECT_EQ(root()->libraryList()->folders.front()->scenes.size(), 1u);
+    const auto sceneScreen = sceneStack();
     ASSERT_TRUE(opened);
     ASSERT_TRUE(opened->scene);
     EXPECT_EQ(opened->scene->name(), "Show");
     EXPECT_EQ(coordinator.openingScene, opened->scene);
 
-    tap(opened->startSceneButton());
+    start(opened);
     const auto player = ScenePlayer::sharedPlayer();
-    // Preparation runs on a background thread; the main queue turns meanwhile (a bound, not a timing).
-    for (int turn = 0; turn < 5000 && !player->currentCue; ++turn) {
-        // A look of another generation than the device's is told first.
-        const auto theme = std::dynamic_pointer_cast<ui::AlertController>(opened->presentedViewController());
-        if (theme && !theme->isBeingPresented()) {
-            for (const auto& action : theme->actions()) {
-                if (action->title() == SceneViewController::Texts::proceedAnyway) theme->select(action);
-            }
-        }
-        pump(0.05);
-        QThread::msleep(1);
-    }
     ASSERT_TRUE(player->currentCue);
     EXPECT_EQ(player->currentCue->typeTag(), "Wait");
     EXPECT_TRUE(std::dynamic_pointer_cast<ScenePlayerRootViewController>(sceneScreen->topViewController()));
@@ -101,7 +153,7 @@ TEST(PlayerAppTest, ASceneFileAddedThroughTheAddButtonOpensAndStarts) {
     navigation->presentedViewController()->dismiss(false);
 
     // The gear opens the preference form in its own stack.
-    tap(root->settingsButton());
+    tap(root()->settingsButton());
     const auto settings = std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
     ASSERT_TRUE(settings);
     const auto form = std::dynamic_pointer_cast<SettingsViewController>(settings->topViewController());
@@ -114,8 +166,52 @@ TEST(PlayerAppTest, ASceneFileAddedThroughTheAddButtonOpensAndStarts) {
     navigation->present(ui::make<ui::AlertController>("", "", ui::AlertController::Style::Alert), false);
     navigation->enableRotation = false;
     EXPECT_EQ(navigation->supportedInterfaceOrientations(), unsigned(ui::InterfaceOrientationMaskPortrait));
-    navigation->endLifetime();
-    coordinator.watcher.reset();
+}
+
+// The performer's road: the started scene steps on the window's keys and touches and on a remote's
+// keys, Control-Q ends it, and the scene screen is back with the keys its own again.
+TEST_F(PlayerAppRoad, AStartedSceneStepsOnKeysTouchesAndTheRemoteAndControlQEndsIt) {
+    QByteArray cues;
+    for (const char* label : {"A", "B", "C", "D", "E", "F"}) {
+        if (!cues.isEmpty()) cues += ", ";
+        cues += QByteArray(R"({"TypeTag": "Sleep", "LabelTag": ")") + label + R"(", "Settings": []})";
+    }
+    const QByteArray description = R"({"UserID": "", "ExportAppVersion": "1016", "ExportDate": "2024\/05\/01",
+        "GroupSettings": [], "Cues": [)" + cues + "]}";
+    const auto opened = addAndOpen(testing::writeTestSceneFile(documents, "Downloads/Steps.vkoscene", false, description));
+    ASSERT_TRUE(opened);
+    const auto stack = sceneStack();
+    start(opened);
+    const auto player = ScenePlayer::sharedPlayer();
+    ASSERT_EQ(currentLabel(), "A");
+    ASSERT_TRUE(std::dynamic_pointer_cast<ScenePlayerRootViewController>(stack->topViewController()));
+
+    press(Qt::Key_Space);
+    EXPECT_EQ(currentLabel(), "B");
+    press(Qt::Key_Right);
+    EXPECT_EQ(currentLabel(), "C");
+    press(Qt::Key_Left);
+    EXPECT_EQ(currentLabel(), "B");
+    // The stand-in screen steps on a tap anywhere.
+    fingers.tap({window->bounds().size.width / 2, window->bounds().size.height / 2});
+    pump(1);
+    EXPECT_EQ(currentLabel(), "C");
+    RemoteControlServer::shared()->deliver(ui::keyInputRightArrow);
+    pump(1);
+    EXPECT_EQ(currentLabel(), "D");
+
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(player->isRunning);
+    EXPECT_EQ(stack->topViewController(), opened);
+    EXPECT_FALSE(stack->presentedViewController());
+    // The scene screen's own keys: Return starts the scene again, from its first cue.
+    RemoteControlServer::shared()->deliver("\r");
+    waitForPlay(opened);
+    EXPECT_TRUE(player->isRunning);
+    EXPECT_EQ(currentLabel(), "A");
+    // Preparation is over: nothing is left running when the scene ends.
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(player->isRunning);
 }
 
 }  // namespace

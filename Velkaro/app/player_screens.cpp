@@ -3,7 +3,9 @@
 #include "Velkaro/app/status_bar_chrome.h"
 #include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/engine/microphone_recorder.h"
+#include "Velkaro/engine/remote_key.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
@@ -26,6 +28,9 @@ void installPlayerScreens() {
         sounds->play();
     };
     TypeOnSceneViewController::registerScreen();
+    RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
+        RemoteControlServer::shared()->setCallback(std::move(handler), owner);
+    });
 }
 
 }  // namespace velkaro

@@ -11,10 +11,12 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/file_io.h"
 #include "platform/foundation/main_loop_pump.h"
 #include "platform/imaging/ordered_png_writer.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/views/window.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextStream>
 
@@ -49,9 +52,22 @@ std::expected<LoadedScene, QString> loadScene(const QString& sceneFile) {
     SceneInstaller installer(coordinator);
     const auto installed = installer.installScene(
         sceneFile, QDir(coordinator.scenesDirectory).filePath(SceneInstaller::sceneNameForFile(sceneFile)));
-    if (!installed) return std::unexpected(InstallAlert::title + QStringLiteral(": ") + installed.error().message);
+    if (!installed) return std::unexpected(installed.error().diagnosticLine());
     loaded.playable = readPlayableScene(*installed);
     return loaded;
+}
+
+// What a render writes: "NNN-TypeTag.png", "NNN-TypeTag_PPP.png" and the list of unresolved pictures.
+const QString unresolvedListName = QStringLiteral("unresolved-assets.txt");
+
+std::expected<void, QString> clearEarlierRender(const QString& folder) {
+    static const QRegularExpression picture(QStringLiteral("^\\d{3}-\\w+\\.png$"));
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (name != unresolvedListName && !picture.match(name).hasMatch()) continue;
+        if (!QFile::remove(dir.filePath(name))) return std::unexpected(QStringLiteral("cannot remove the earlier ") + dir.filePath(name));
+    }
+    return {};
 }
 
 void useDevice(const QString& device) {
@@ -97,25 +113,51 @@ public:
         } while (passed < ScenePlayback::settleLimit && (passed < 0.6 || root_->navigationInTransition()));
     }
 
-    // One line per cue run: its number, type tag and label, and whether a placeholder showed it.
-    void printNewRuns() {
+    // One line per cue run up to count: its number, type tag and label, whether a placeholder showed it,
+    // and the last one's note.
+    void printRuns(std::size_t count, const QString& lastNote = {}) {
         const auto player = root_->player();
         QTextStream out(stdout);
-        for (; printed_ < runs.size(); ++printed_) {
+        for (; printed_ < count; ++printed_) {
             const auto& cue = runs[printed_];
             const auto screen = root_->sceneViewControllers().find(cue->sceneKey(player->appearance()));
             const bool placeholder = screen != root_->sceneViewControllers().end() &&
                                      std::dynamic_pointer_cast<PlaceholderSceneViewController>(screen->second);
             out << QString::asprintf("%03zu ", printed_) << cue->typeTag() << ' ' << cue->labelTag
-                << (placeholder ? " placeholder" : "") << Qt::endl;
+                << (placeholder ? " placeholder" : "") << (printed_ + 1 == count ? lastNote : QString()) << Qt::endl;
         }
     }
 
+    // An alert over the screen is answered as a performer would, with its first button as shown that
+    // can be pressed, once it has been pictured; one without such a button is dismissed. The note for
+    // the cue's line: ' answered "Title"'.
+    QString answerAlert() {
+        const auto alert = std::dynamic_pointer_cast<ui::AlertController>(root_->presentedViewController());
+        if (!alert) return {};
+        const auto buttons = alert->displayedActions();
+        const auto first = std::ranges::find_if(buttons, [](const auto& action) { return action->isEnabled(); });
+        const QString note = first == buttons.end() ? QStringLiteral(" dismissed")
+                                                    : QStringLiteral(" answered \"") + (*first)->title() + u'"';
+        if (first == buttons.end()) alert->dismiss(false);
+        else alert->select(*first);
+        settle();
+        return note;
+    }
+
     // A command that ran no cue (the first one after a screen-off only wakes it) writes no picture.
+    // When a screen cue and control cues ran in one command (a wait after a screen), the picture is the
+    // screen cue's: a control cue shows nothing of its own.
     std::expected<void, QString> pictureNewRun() {
         if (runs.empty() || runs.size() == pictured_) return {};
+        std::size_t shown = runs.size() - 1;
+        for (std::size_t run = runs.size(); run-- > pictured_;) {
+            if (!runs[run]->isControlCue()) {
+                shown = run;
+                break;
+            }
+        }
         pictured_ = runs.size();
-        return picture(QString::asprintf("%03zu-", runs.size() - 1) + runs.back()->typeTag() + QStringLiteral(".png"));
+        return picture(QString::asprintf("%03zu-", shown) + runs[shown]->typeTag() + QStringLiteral(".png"));
     }
 
     // While the screen on show waits for a performer's key, the key comes in as a hardware key does, a
@@ -172,7 +214,8 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     foundation::ScopedVirtualClock clock;
     auto loaded = loadScene(sceneFile);
     if (!loaded) return std::unexpected(loaded.error());
-    if (!QDir().mkpath(outputFolder)) return std::unexpected(QStringLiteral("cannot make ") + outputFolder);
+    if (auto made = foundation::makeFolder(outputFolder); !made) return std::unexpected(made.error().message);
+    if (auto cleared = clearEarlierRender(outputFolder); !cleared) return cleared;
     PlayerAssets::clearUnresolvedNames();
 
     const auto player = ScenePlayer::sharedPlayer();
@@ -191,9 +234,10 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     const std::size_t stepLimit = stepsPerCue * std::max<std::size_t>(loaded->playable.cues.size(), 1);
     for (std::size_t step = 0; step < stepLimit && !ended && played; ++step) {
         run.settle();
-        run.printNewRuns();
         const auto before = run.runs.size();
         played = run.pictureNewRun();
+        // The answer may run the next cue; its line comes with the next picture.
+        run.printRuns(before, played ? run.answerAlert() : QString());
         if (played) played = run.pressAwaitedKeys();
         // The presses ended the screen's step: the next cue is pictured first.
         if (!played || run.runs.size() != before) continue;
@@ -209,7 +253,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
 
     const QStringList unresolved = PlayerAssets::unresolvedNames();
     QTextStream(stdout) << "unresolved assets: " << unresolved.size() << Qt::endl;
-    QFile list(QDir(outputFolder).filePath(QStringLiteral("unresolved-assets.txt")));
+    QFile list(QDir(outputFolder).filePath(unresolvedListName));
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) return std::unexpected(QStringLiteral("cannot write ") + list.fileName());
     for (const auto& name : unresolved) list.write((name + u'\n').toUtf8());
     return {};

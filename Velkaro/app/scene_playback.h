@@ -10,13 +10,15 @@ namespace velkaro {
 
 class ScenePlayerRootViewController;
 
-// The player's scene tooling: a scene file installed into a temporary library, prepared and played.
+// The player's scene tooling: a scene file installed into a temporary library, prepared and played. An
+// empty error was told on standard error already.
 struct ScenePlayback {
     // Told of every picture written (its file name in the output folder) with the root as it was pictured.
     using FrameObserver = std::function<void(const QString& picture, const ScenePlayerRootViewController& root)>;
 
-    // Plays headless on the virtual clock, writing one picture per cue into outputFolder and one line per
-    // cue run to standard output; the device is the one named, else the default phone. A screen that waits
+    // Plays headless on the virtual clock, writing one picture per cue into outputFolder (after removing
+    // the pictures and list of an earlier render there, and nothing else) and one line per cue run to
+    // standard output; the device is the one named, else the default phone. A screen that waits
     // for a performer's key (text to type) gets it, a few a second, with a picture after each.
     static std::expected<void, QString> render(const QString& sceneFile, const QString& outputFolder, const QString& device,
                                                const FrameObserver& observer = {});

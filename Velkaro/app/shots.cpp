@@ -4,6 +4,7 @@
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/file_io.h"
 #include "platform/foundation/main_loop_pump.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/controllers/view_controller.h"
@@ -95,7 +96,7 @@ std::expected<void, QString> Shots::write(const QString& outputFolder, const QSt
     coordinator.setCueMaker(CueRegistry::makeRecord);
     coordinator.recents().registerDefaults();
     if (auto written = writeSampleLibrary(coordinator, documents.path()); !written) return written;
-    if (!QDir().mkpath(outputFolder)) return std::unexpected(QStringLiteral("cannot make ") + outputFolder);
+    if (auto made = foundation::makeFolder(outputFolder); !made) return std::unexpected(made.error().message);
 
     QTextStream out(stdout);
     for (const auto& [name, maker] : ShotRegistry::shared().shots()) {

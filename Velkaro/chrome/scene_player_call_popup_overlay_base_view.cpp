@@ -4,6 +4,7 @@
 #include "Velkaro/chrome/scene_player_call_popup_overlay_view.h"
 #include "Velkaro/chrome/scene_player_call_popup_overlay_view_os17.h"
 #include "Velkaro/cues/device_family.h"
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -55,46 +56,43 @@ void ScenePlayerCallPopupOverlayBaseView::configure(const std::shared_ptr<Cue>& 
     style_ = CallPopupStyle::forLook(look_, settings);
     const auto owner = player_.get();
     // The global call clock.
+    const IncomingCallPopupCue::Settings popup = IncomingCallPopupCue::settingsTable().read(settings);
+    const CallGroup::Settings call = CallGroup::groupTable().read(settings);
     willResetGlobalTimer = false;
-    if (const auto reset = settingNamed<SwitchSetting>(settings, QStringLiteral("Reset Global Timer")); reset && reset->on) {
+    if (popup.resetGlobalTimer.on()) {
         willResetGlobalTimer = true;
         if (owner) owner->globalCallStartTimer = foundation::Clock::shared().currentDateTime();
     }
-    if (const auto global = settingNamed<SwitchSetting>(settings, QStringLiteral("Use Global Timer"))) {
-        if (global->on && owner && !owner->globalCallStartTimer) {
+    if (const auto& global = call.useGlobalTimer) {
+        if (global.on() && owner && !owner->globalCallStartTimer) {
             willResetGlobalTimer = true;
             owner->globalCallStartTimer = foundation::Clock::shared().currentDateTime();
         }
-        useGlobalTimer = global->on;
+        useGlobalTimer = global.on();
     }
 
     prepareForCall(cue, settings);
-    const auto proximity = settingNamed<SwitchSetting>(settings, QStringLiteral("Use proximity"));
-    devices::ProximitySensor::shared()->setMonitoringEnabled(proximity && proximity->on);
+    devices::ProximitySensor::shared()->setMonitoringEnabled(screenSettingsTable().read(settings).useProximity.on());
 
-    const auto name = settingNamed<TextSetting>(settings, QStringLiteral("Caller name"));
-    const QString callerName = name ? name->text : QString();
-    if (const auto vibrate = settingNamed<EnumSetting>(settings, QStringLiteral("Vibrate"))) {
-        vibration_.start(vibrate->selectedValue, lifetime_.token());
-    }
+    const QString callerName = call.callerName.text();
+    if (call.vibrate) vibration_.start(call.vibrate.text(), lifetime_.token());
 
     const auto calibratedColor = [&owner](const ui::Color& colour) { return owner ? owner->calibratedColor(colour, 1) : colour; };
     senderLabel->setText(callerName);
     senderLabel->setFont(style_.nameFont());
     senderLabel->setTextColor(calibratedColor(ui::Color::whiteColor()));
-    if (const auto source = settingNamed<TextSetting>(settings, QStringLiteral("Call Source"))) {
-        timeLabel->setText(source->text);
+    if (call.callSource) {
+        timeLabel->setText(call.callSource.text());
         timeLabel->setFont(style_.sourceFont());
         timeLabel->setTextColor(calibratedColor(ui::Color::white(2.0 / 3)));
     }
 
-    const auto faceTime = settingNamed<SwitchSetting>(settings, QStringLiteral("FaceTime"));
-    const bool video = faceTime && faceTime->on;
+    const bool video = call.faceTime.on();
     setButtonImage(volumeButton, video ? QStringLiteral("icon_incoming_popup_hung_facetime") : QStringLiteral("icon_incoming_popup_hung"));
     setButtonImage(callButton, video ? QStringLiteral("icon_incoming_popup_call_video") : QStringLiteral("icon_incoming_popup_call"));
 
     ui::Image picture = style_.initialsWithoutPicture ? player_.initialsPicture(callerName) : ui::Image();
-    if (const auto bubble = settingNamed<ImageFileSetting>(settings, QStringLiteral("BubbleProfilePic"))) {
+    if (const auto bubble = call.bubbleProfilePic.as<ImageFileSetting>()) {
         if (const QImage image = bubble->loadImage(); !image.isNull()) picture = ui::Image(image);
     }
     iconImageView->setImage(picture);

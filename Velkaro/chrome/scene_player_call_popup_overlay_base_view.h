@@ -2,7 +2,9 @@
 
 #include "Velkaro/chrome/call_popup_style.h"
 #include "Velkaro/chrome/chrome_player.h"
-#include "Velkaro/chrome/overlay_settings.h"
+#include "Velkaro/cues/call_cues.h"
+#include "Velkaro/cues/incoming_call_popup_cue.h"
+#include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/vibration.h"
 #include "platform/foundation/clock.h"

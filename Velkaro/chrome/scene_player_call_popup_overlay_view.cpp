@@ -67,9 +67,7 @@ void ScenePlayerCallPopupOverlayView::prepareForCall(const std::shared_ptr<Cue>&
     if (timeTimer) timeTimer->invalidate();
     timeTimer.reset();
     if (const auto owner = player_.get()) owner->currentCallTime = 0;
-    if (const auto stay = settingNamed<NumberSetting>(settings, QStringLiteral("Time to Stay"))) {
-        autoHideTime = static_cast<double>(stay->defaultValue);
-    }
+    if (const auto stay = IncomingCallPopupCue::settingsTable().read(settings).timeToStay) autoHideTime = stay.number();
 }
 
 void ScenePlayerCallPopupOverlayView::show() {

@@ -118,9 +118,7 @@ void ScenePlayerCallPopupOverlayViewOS17::prepareForCall(const std::shared_ptr<C
     backgroundImageView->setAnimationImages(dynamicIslandStartImages);
     backgroundImageView->setAnimationRepeatCount(1);
     backgroundImageView->setAnimationDuration(islandAnimationDuration);
-    if (const auto stay = settingNamed<NumberSetting>(settings, QStringLiteral("Time to Stay"))) {
-        autoHideTime = static_cast<double>(stay->defaultValue);
-    }
+    if (const auto stay = IncomingCallPopupCue::settingsTable().read(settings).timeToStay) autoHideTime = stay.number();
 }
 
 void ScenePlayerCallPopupOverlayViewOS17::show() {

@@ -148,11 +148,10 @@ void ScenePlayerNotificationOverlayView::attachToSuperview() {
     rightSpaceConstraint = edges.right;
 }
 
-void ScenePlayerNotificationOverlayView::chooseIcon(const OverlaySettings& settings, NotificationCardContent& content) const {
-    const auto type = settingNamed<EnumSetting>(settings, QStringLiteral("Icon type"));
-    const auto custom = settingNamed<ImageFileSetting>(settings, QStringLiteral("Custom icon"));
+void ScenePlayerNotificationOverlayView::chooseIcon(const NotificationSettings& settings, NotificationCardContent& content) const {
+    const auto custom = settings.customIcon.as<ImageFileSetting>();
     // Scenes carry "Message" (what the authoring side offers); data-file lines may say "Messages".
-    const QString chosen = type ? type->selectedValue : QString();
+    const QString chosen = settings.iconType.text();
     const QString value = chosen == QLatin1String("Message") ? QStringLiteral("Messages") : chosen;
     const auto asset = [this](const QString& name) { return player_.calibrated(ChromeAssets::image(name)); };
     const auto initials = [this, &content] { return player_.initialsPicture(content.sender); };
@@ -179,31 +178,29 @@ void ScenePlayerNotificationOverlayView::chooseIcon(const OverlaySettings& setti
 
 void ScenePlayerNotificationOverlayView::configure(const OverlaySettings& settings) {
     NotificationCardContent content;
-    const auto textOf = [&settings](const QString& name, QString& into) {
-        if (const auto value = settingNamed<TextSetting>(settings, name)) into = value->text;
+    const NotificationSettings notification = notificationSettingsTable().read(settings);
+    const NotificationOverlayCue::Settings banner = NotificationOverlayCue::settingsTable().read(settings);
+    const auto textOf = [](const SettingRead& setting, QString& into) {
+        if (setting) into = setting.text();
     };
-    const auto numberOf = [&settings](const QString& name, double& into) {
-        if (const auto value = settingNamed<NumberSetting>(settings, name)) into = static_cast<double>(value->defaultValue);
+    const auto numberOf = [](const SettingRead& setting, double& into) {
+        if (setting) into = setting.number();
     };
-    textOf(QStringLiteral("Message"), content.message);
+    textOf(notification.message, content.message);
     content.message = withLineBreaks(content.message);
-    textOf(QStringLiteral("App Name"), content.appName);
-    textOf(QStringLiteral("When"), content.when);
-    numberOf(QStringLiteral("\"When\" Font Size"), content.whenSize);
-    numberOf(QStringLiteral("Message Font Size"), content.messageSize);
-    numberOf(QStringLiteral("App Name Font Size"), content.appNameSize);
-    numberOf(QStringLiteral("Sender Font Size"), content.senderSize);
-    textOf(QStringLiteral("Sender name"), content.sender);
+    textOf(notification.appName, content.appName);
+    textOf(notification.when, content.when);
+    numberOf(banner.whenFontSize, content.whenSize);
+    numberOf(notification.messageFontSize, content.messageSize);
+    numberOf(notification.appNameFontSize, content.appNameSize);
+    numberOf(notification.senderFontSize, content.senderSize);
+    textOf(notification.senderName, content.sender);
     content.sender = withLineBreaks(content.sender);
-    chooseIcon(settings, content);
-    if (const auto vibrate = settingNamed<EnumSetting>(settings, QStringLiteral("Vibrate"))) startVibration(vibrate->selectedValue);
-    if (const auto stay = settingNamed<NumberSetting>(settings, QStringLiteral("Time to Stay"))) {
-        autoHideTime = static_cast<double>(stay->defaultValue);
-    }
-    if (const auto dismiss = settingNamed<EnumSetting>(settings, QStringLiteral("On Dismiss"))) {
-        ignoreAction = dismiss->selectedValue != QLatin1String("Next Cue");
-    }
-    const auto attachment = settingNamed<ImageFileSetting>(settings, QStringLiteral("Attachment Image"));
+    chooseIcon(notification, content);
+    if (banner.vibrate) startVibration(banner.vibrate.text());
+    if (banner.timeToStay) autoHideTime = banner.timeToStay.number();
+    if (banner.onDismiss) ignoreAction = banner.onDismiss.text() != QLatin1String("Next Cue");
+    const auto attachment = notification.attachmentImage.as<ImageFileSetting>();
     content.attachment = attachment ? attachment->loadImage() : QImage();
     card->fill(content);
 

@@ -2,7 +2,9 @@
 
 #include "Velkaro/chrome/chrome_player.h"
 #include "Velkaro/chrome/notification_card_view.h"
-#include "Velkaro/chrome/overlay_settings.h"
+#include "Velkaro/cues/notification_cues.h"
+#include "Velkaro/cues/overlay_cues.h"
+#include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/vibration.h"
 #include "platform/foundation/clock.h"
@@ -84,7 +86,7 @@ private:
     void playClockArrival();
     void playClockDeparture();
     // The icon and its corner badge of the card.
-    void chooseIcon(const OverlaySettings& settings, NotificationCardContent& content) const;
+    void chooseIcon(const NotificationSettings& settings, NotificationCardContent& content) const;
 
     ChromePlayer player_;
     foundation::Lifetime lifetime_;

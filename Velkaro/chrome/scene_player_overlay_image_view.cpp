@@ -44,9 +44,9 @@ void ScenePlayerOverlayImageView::attachToSuperview() {
     ui::LayoutConstraint::activate({leftSpaceConstraint_, topSpaceConstraint_, heightConstraint_, widthConstraint_});
 }
 
-std::vector<QByteArray> ScenePlayerOverlayImageView::frameFiles(const OverlaySettings& settings, const QString& name) {
+std::vector<QByteArray> ScenePlayerOverlayImageView::frameFiles(const SettingRead& setting, const QString& name) {
     std::vector<QByteArray> files;
-    const auto folder = settingNamed<AssetFolderSetting>(settings, name);
+    const auto folder = setting.as<AssetFolderSetting>();
     if (!folder) return files;
     for (const QString& url : folder->fileURLs()) {
         if (auto bytes = foundation::readFile(url)) files.push_back(std::move(*bytes));
@@ -58,23 +58,27 @@ std::vector<QByteArray> ScenePlayerOverlayImageView::frameFiles(const OverlaySet
 
 void ScenePlayerOverlayImageView::configure(const OverlaySettings& settings, const std::shared_ptr<Cue>& cue) {
     ScenePlayer::sharedPlayer()->applyCommonSettings(settings, cue, false);
+    const OverlayImageCue::Settings values = OverlayImageCue::settingsTable().read(settings);
 
-    if (const auto image = settingNamed<ImageFileSetting>(settings, QStringLiteral("Image"))) {
+    if (const auto image = values.image.as<ImageFileSetting>()) {
         const QImage picture = image->loadImage();
         if (!picture.isNull()) setOverlayImage(ui::Image(picture));
     }
 
-    auto frames = std::make_shared<std::vector<QByteArray>>(frameFiles(settings, QStringLiteral("Intro Animation Images")));
+    const auto& table = OverlayImageCue::settingsTable();
+    auto frames = std::make_shared<std::vector<QByteArray>>(
+        frameFiles(values.introImages, table.name(&OverlayImageCue::Settings::introImages)));
     const int introCount = static_cast<int>(frames->size());
-    for (auto& loop : frameFiles(settings, QStringLiteral("Loop Animation Images"))) frames->push_back(std::move(loop));
+    for (auto& loop : frameFiles(values.loopImages, table.name(&OverlayImageCue::Settings::loopImages))) {
+        frames->push_back(std::move(loop));
+    }
     const int loopCount = static_cast<int>(frames->size()) - introCount;
 
     if (animationImageManager_) animationImageManager_->stop(false);
     animationImageManager_.reset();
 
-    const auto rate = settingNamed<FloatSetting>(settings, QStringLiteral("Animation Image Frame Rate"));
-    if (rate && !frames->empty()) {
-        const double fps = rate->defaultValue;
+    if (values.frameRate && !frames->empty()) {
+        const double fps = values.frameRate.number();
         const auto decode = [frames](int index) {
             if (index < 0 || index >= static_cast<int>(frames->size())) return ui::Image();
             return ui::Image::fromData((*frames)[index]);
@@ -92,27 +96,22 @@ void ScenePlayerOverlayImageView::configure(const OverlaySettings& settings, con
         }
     }
 
-    if (const auto on = settingNamed<SwitchSetting>(settings, QStringLiteral("Enable Animation"))) enableAnimation = on->on;
-    if (const auto on = settingNamed<SwitchSetting>(settings, QStringLiteral("Hide When Goto Next Cue"))) hideWhenMoveCue_ = on->on;
-    if (const auto on = settingNamed<SwitchSetting>(settings, QStringLiteral("Enable Appear Animation"))) {
-        enableAppearAnimation = on->on;
-    }
-    const auto transition = settingNamed<EnumSetting>(settings, QStringLiteral("Transition Type"));
-    setTransitionPair(transition ? transition->selectedValue : QString());
-    if (const auto on = settingNamed<SwitchSetting>(settings, QStringLiteral("Enable Disappear Animation"))) {
-        enableDisappearAnimation = on->on;
-    }
+    if (values.enableAnimation) enableAnimation = values.enableAnimation.on();
+    if (values.hideWhenGotoNextCue) hideWhenMoveCue_ = values.hideWhenGotoNextCue.on();
+    if (values.enableAppearAnimation) enableAppearAnimation = values.enableAppearAnimation.on();
+    setTransitionPair(values.transitionType ? values.transitionType.text() : QString());
+    if (values.enableDisappearAnimation) enableDisappearAnimation = values.enableDisappearAnimation.on();
 
     setUserInteractionEnabled(true);
     tapAction = nullptr;
-    if (const auto tap = settingNamed<EnumSetting>(settings, QStringLiteral("Tap Action"))) {
+    if (const auto& tap = values.tapAction) {
         std::weak_ptr<ScenePlayerOverlayImageView> weak =
             std::static_pointer_cast<ScenePlayerOverlayImageView>(shared_from_this());
-        if (tap->selectedValue == QLatin1String("Dismiss Overlay")) {
+        if (tap.text() == QLatin1String("Dismiss Overlay")) {
             tapAction = [weak] {
                 if (const auto self = weak.lock()) self->hide({});
             };
-        } else if (tap->selectedValue == QLatin1String("Goto Next Cue")) {
+        } else if (tap.text() == QLatin1String("Goto Next Cue")) {
             tapAction = [weak] {
                 const auto self = weak.lock();
                 if (!self) return;
@@ -124,7 +123,7 @@ void ScenePlayerOverlayImageView::configure(const OverlaySettings& settings, con
                     }
                 });
             };
-        } else if (tap->selectedValue == QLatin1String("None")) {
+        } else if (tap.text() == QLatin1String("None")) {
             setUserInteractionEnabled(false);
         }
     }

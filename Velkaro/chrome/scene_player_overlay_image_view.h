@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Velkaro/chrome/overlay_settings.h"
+#include "Velkaro/cues/overlay_cues.h"
+#include "Velkaro/engine/chrome_overlays.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/layout/layout_constraint.h"
 
@@ -49,8 +50,9 @@ private:
     void setTransitionPair(const QString& type);
     void layoutSuperview();
     ui::Size superviewSize() const;
-    // Frame files of an asset folder setting read into memory; unreadable files are left out.
-    static std::vector<QByteArray> frameFiles(const OverlaySettings& settings, const QString& name);
+    // Frame files of the named asset folder setting read into memory; unreadable files are left out, and a
+    // folder that brings none counts as unresolved.
+    static std::vector<QByteArray> frameFiles(const SettingRead& setting, const QString& name);
 
     ui::LayoutConstraintPtr heightConstraint_, widthConstraint_, topSpaceConstraint_, leftSpaceConstraint_;
     bool isVisible_ = false;

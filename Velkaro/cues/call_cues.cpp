@@ -1,7 +1,9 @@
 #include "Velkaro/cues/call_cues.h"
 
 #include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/model/group_setting.h"
+#include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 
 #include <QPainter>
@@ -55,6 +57,14 @@ const SettingsTable<CallGroup::Settings>& CallGroup::groupTable() {
     static const SettingsTable<Settings> table{
         {&Settings::unknownFaceTimeStatus, {"Unknown FaceTime Status", settingKind<SwitchSetting>(), false}},
         {&Settings::hideFaceTimeButton, {"Hide FaceTime Button", settingKind<SwitchSetting>(), false}},
+        {&Settings::callerName, {"Caller name", settingKind<TextSetting>(), {}}},
+        {&Settings::nameFontSize, {"Name Font Size", settingKind<NumberSetting>(), {}}},
+        {&Settings::callSource, {"Call Source", settingKind<TextSetting>(), {}}},
+        {&Settings::sourceFontSize, {"Source Font Size", settingKind<NumberSetting>(), {}}},
+        {&Settings::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}, true, {"Once", "Continuously"}}},
+        {&Settings::bubbleProfilePic, {"BubbleProfilePic", settingKind<ImageFileSetting>(), {}}},
+        {&Settings::faceTime, {"FaceTime", settingKind<SwitchSetting>(), false}},
+        {&Settings::useGlobalTimer, {"Use Global Timer", settingKind<SwitchSetting>(), false}},
     };
     return table;
 }
@@ -65,10 +75,10 @@ const SettingField& CallGroup::callDataField() {
 }
 
 std::shared_ptr<GroupReferenceSetting> CallGroup::reference(const Cue& cue) {
-    return readSetting(cue.settings, callDataField()).as<GroupReferenceSetting>();
+    return readSetting(cue.settingsByName(), callDataField()).as<GroupReferenceSetting>();
 }
 
-std::optional<Cue::SettingsByName> CallGroup::mergedSettings(const Cue& cue) {
+std::optional<SettingsByName> CallGroup::mergedSettings(const Cue& cue) {
     const auto link = reference(cue);
     const auto group = link ? link->groupSetting.lock() : nullptr;
     if (!group) return std::nullopt;
@@ -131,7 +141,7 @@ void CallInProgressCue::calibrateSettings(CuePlayer& player) {
 QString MultipleCallInProgressCue::displayName() const {
     const auto call = CallGroup::reference(*this);
     if (!call) return Cue::displayName();
-    const auto hold = readSetting(settings, holdCallDataField()).as<GroupReferenceSetting>();
+    const auto hold = readSetting(settingsByName(), holdCallDataField()).as<GroupReferenceSetting>();
     const QString prefix = Cue::displayName() + QStringLiteral(": ");
     return hold ? prefix + hold->groupName + u' ' + call->groupName : prefix + call->groupName;
 }
@@ -146,12 +156,12 @@ std::vector<SettingField> callFields() { return {CallGroup::callDataField()}; }
 
 CueTypeRow CallCueRows::incoming() {
     return {"Incoming", "IncomingCallCue", "Incoming Call", makerOf<CallCue>(), callFields(), {},
-            [](Appearance) { return QStringLiteral("IncomingCall"); }};
+            [](Appearance) { return scene_keys::incomingCall; }};
 }
 
 CueTypeRow CallCueRows::inProgress() {
     return {"Progress", "CallInProgressCue", "Call in Progress", makerOf<CallInProgressCue>(), callFields(), needsMicrophone,
-            [](Appearance) { return QStringLiteral("CallInProgress"); }};
+            [](Appearance) { return scene_keys::callInProgress; }};
 }
 
 CueTypeRow CallCueRows::multipleInProgress() {

@@ -12,9 +12,10 @@ class GroupReferenceSetting;
 
 // The caller's group of settings that the call cues share through their "Call data" setting.
 struct CallGroup {
-    // What the call cues themselves read of the group (the screens read the rest).
+    // What the call cues and the call pop-up read of the group (the call screens read the rest).
     struct Settings {
         SettingRead unknownFaceTimeStatus, hideFaceTimeButton;
+        SettingRead callerName, nameFontSize, callSource, sourceFontSize, vibrate, bubbleProfilePic, faceTime, useGlobalTimer;
     };
     static const SettingsTable<Settings>& groupTable();
     static const QString callDataName;
@@ -23,7 +24,7 @@ struct CallGroup {
     static std::shared_ptr<GroupReferenceSetting> reference(const Cue& cue);
     // The cue's settings with the group's added where the cue has none of the name; none when there is
     // no reference or its group is gone.
-    static std::optional<Cue::SettingsByName> mergedSettings(const Cue& cue);
+    static std::optional<SettingsByName> mergedSettings(const Cue& cue);
     // plain, or prefix + the reference's group name when the cue has a reference (its group may be gone).
     static QString displayName(const Cue& cue, const QString& plain, const QString& prefix);
 };

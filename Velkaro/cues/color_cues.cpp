@@ -32,7 +32,7 @@ const SettingsTable<ColorCue::Settings>& ColorCue::settingsTable() {
 }
 
 CueTypeRow ColorCue::typeRow() {
-    return {"Color", "ColorCue", "Color Correction", makerOf<ColorCue>(), settingsTable().fields(), {.isControlCue = true}, {}};
+    return {"Color", "ColorCue", "Color Correction", makerOf<ColorCue>(), settingsTable().fields(), {.isControlCue = true, .showsScreen = false}, {}};
 }
 
 QString ColorCue::displayName() const {
@@ -118,7 +118,7 @@ const SettingsTable<SceneSettingsCue::SceneData>& SceneSettingsCue::sceneDataTab
 
 CueTypeRow SceneSettingsCue::typeRow() {
     return {"Settings", "SceneSettingsCue", "Settings", makerOf<SceneSettingsCue>(), settingsTable().fields(),
-            {.isControlCue = true}, {}};
+            {.isControlCue = true, .showsScreen = false}, {}};
 }
 
 std::optional<SceneSettingsCue::SceneData> SceneSettingsCue::sceneData() const {

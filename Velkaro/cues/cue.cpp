@@ -3,6 +3,7 @@
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/delay_cue.h"
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -11,8 +12,6 @@ namespace velkaro {
 
 namespace {
 
-const QString transitionTypeName = QStringLiteral("Transition Type");
-const QString cameraMicIndicatorName = QStringLiteral("Camera Mic Indicator");
 const QStringList frontCameraNames = {"Default Selfie Camera", "Selfie", "Use Front Camera as Default", "Front Camera"};
 
 }  // namespace
@@ -30,11 +29,11 @@ bool Cue::fakeHomeBarAutoHides() const { return row_.flags.fakeHomeBarAutoHides;
 bool Cue::needsPhotoLibrary() const { return row_.flags.needsPhotoLibrary; }
 
 std::optional<QString> Cue::transitionType() const {
-    if (const auto choice = settingValue<EnumSetting>(settings, transitionTypeName)) return choice->selectedValue;
+    if (const auto choice = screenSettingsTable().read(settings).transitionType) return choice.text();
     return std::nullopt;
 }
 
-Cue::SettingsByName Cue::settingsByName() const { return velkaro::settingsByName(settings); }
+SettingsByName Cue::settingsByName() const { return velkaro::settingsByName(settings); }
 
 QString Cue::sceneKey(Appearance look) const { return row_.sceneKey ? row_.sceneKey(look) : typeTag(); }
 
@@ -55,14 +54,14 @@ bool Cue::needsNextScreenCapture() const {
 
 bool Cue::needsCamera() const {
     if (row_.flags.alwaysNeedsCamera) return true;
-    const auto choice = settingValue<EnumSetting>(settings, cameraMicIndicatorName);
-    return choice && choice->selectedValue == QStringLiteral("Camera");
+    const auto choice = screenSettingsTable().read(settings).cameraMicIndicator;
+    return choice && choice.text() == QStringLiteral("Camera");
 }
 
 bool Cue::needsMicrophone() const {
     if (row_.flags.alwaysNeedsMicrophone) return true;
-    const auto choice = settingValue<EnumSetting>(settings, cameraMicIndicatorName);
-    return choice && choice->selectedValue == QStringLiteral("Microphone");
+    const auto choice = screenSettingsTable().read(settings).cameraMicIndicator;
+    return choice && choice.text() == QStringLiteral("Microphone");
 }
 
 bool Cue::usesFrontCameraByDefault() const {

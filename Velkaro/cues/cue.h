@@ -22,7 +22,6 @@ class Cue : public CueRecord, public std::enable_shared_from_this<Cue> {
 public:
     using Completion = std::function<void(bool advance)>;
     using Action = std::function<void()>;
-    using SettingsByName = std::map<QString, std::shared_ptr<SettingType>>;
 
     Cue(const CueTypeRow& row, const foundation::JsonObject& record);
 

@@ -10,15 +10,19 @@
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/overlay_cues.h"
 #include "Velkaro/cues/recents_cue.h"
+#include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_cue.h"
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/cues/screen_off_cue.h"
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/cues/theme_cue.h"
 #include "Velkaro/cues/twitter_cues.h"
+#include "Velkaro/cues/type_on_cue.h"
 #include "Velkaro/cues/voicemail_cue.h"
 #include "Velkaro/model/description_keys.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velkaro {
@@ -46,6 +50,7 @@ CueTypeRow untreatedRow(QString tag, QString className, QString displayName, std
 }
 
 std::vector<CueTypeRow> makeRows() {
+    using namespace scene_keys;
     const CueTypeFlags camera{.alwaysNeedsCamera = true};
     const CueTypeFlags secondScreen{.needsSecondSceneViewController = true};
     const CueTypeFlags staysLit{.fakeHomeBarAutoHides = false};
@@ -66,11 +71,11 @@ std::vector<CueTypeRow> makeRows() {
         SolidColorCue::typeRow(),
         MessagesCue::typeRow(MessagesCue::messagesTypeTag(), "MessagesCue", "Messages"),
         screenRow("PagedImages", "PagedImagesCue", "Paged Images"),
-        screenRow("TypeOn", "TypeOnCue", "TypeOn"),
+        TypeOnCue::typeRow(),
         InstagramCue::typeRow(),
         screenRow("ScrollingImage", "ScrollingImageCue", "Scrolling Image", secondScreen),
         MessageThreadsCue::typeRow(),
-        untreatedRow("Dialer", "DialerCue", "Dialer", keysByLook("Dialer", "Dialer", "DialerOS26", "DialerOS26")),
+        untreatedRow("Dialer", "DialerCue", "Dialer", keysByLook(dialer, dialer, dialerOS26, dialerOS26)),
         ScreenOffCue::typeRow(),
         screenRow("Photo", "CameraCue", "Camera", camera),
         {"Camera", "CustomCameraCue", "Custom Camera", makerOf<CustomCameraCue>(), {}, camera, {}},
@@ -108,7 +113,7 @@ std::vector<CueTypeRow> makeRows() {
         screenRow("Email", "EmailCue", "Email"),
         screenRow("EmailList", "EmailListCue", "EmailList"),
         LiveStreamCue::typeRow("InstagramLive", "InstagramLiveCue"),
-        screenRow("Alarm", "AlarmCue", "Alarm", {}, keysByLook("Alarm", "AlarmOS16", "AlarmOS26", "AlarmOS26")),
+        screenRow("Alarm", "AlarmCue", "Alarm", {}, keysByLook(alarm, alarmOS16, alarmOS26, alarmOS26)),
         SpecialCue::typeRow(),
         CallCueRows::multipleInProgress(),
         CallCueRows::waiting(),
@@ -117,7 +122,7 @@ std::vector<CueTypeRow> makeRows() {
         screenRow("PowerOff", "PowerOffCue", "PowerOff"),
         ScrollingPageCue::newsRow(),
         screenRow("ContactCard", "ContactCardCue", "ContactCard", {.keepsOwnScreenshot = true, .reusesSceneViewController = true},
-                  keysByLook("ContactCard", "ContactCard", "ContactCard26", "ContactCard27")),
+                  keysByLook(contactCard, contactCard, contactCard26, contactCard27)),
         CallCueRows::failed(),
         BlueSkyFeedCue::typeRow(),
         screenRow("Photos", "PhotosCue", "Photos"),
@@ -129,10 +134,23 @@ std::vector<CueTypeRow> makeRows() {
     };
 }
 
+// Every screen reads the common screen settings besides its own.
+std::vector<CueTypeRow> withScreenSettings(std::vector<CueTypeRow> rows) {
+    for (auto& row : rows) {
+        if (!row.flags.showsScreen) continue;
+        for (auto& common : screenSettingsTable().fields()) {
+            const bool own = std::any_of(row.settings.begin(), row.settings.end(),
+                                         [&](const SettingField& field) { return field.name == common.name; });
+            if (!own) row.settings.push_back(std::move(common));
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 const std::vector<CueTypeRow>& CueRegistry::rows() {
-    static const std::vector<CueTypeRow> table = makeRows();
+    static const std::vector<CueTypeRow> table = withScreenSettings(makeRows());
     return table;
 }
 

@@ -29,6 +29,8 @@ struct CueTypeFlags {
     bool alwaysNeedsCamera = false;
     bool alwaysNeedsMicrophone = false;
     double presentationDelay = 0;
+    // False for a cue that only waits, jumps, changes the look or lays something over the screen before it.
+    bool showsScreen = true;
 };
 
 // One cue type: its tag, its class, how it is made and the settings it reads.
@@ -39,6 +41,7 @@ struct CueTypeRow {
     QString className;
     QString displayName;
     Maker make;
+    // What the player reads of the cue; a screen's row ends with the settings every screen reads.
     std::vector<SettingField> settings;
     CueTypeFlags flags;
     // The scene key by look; empty for the type tag.

@@ -39,14 +39,10 @@ QString SettingRead::text() const {
     return fallback().toString();
 }
 
-SettingRead readSetting(const SettingList& settings, const SettingField& field) {
-    for (const auto& setting : settings) {
-        if (setting->settingName != field.name) continue;
-        const auto& value = setting->settingType;
-        if (value && field.kind.accepts(*value)) return {&field, value};
-        return {&field, nullptr};
-    }
-    return {&field, nullptr};
+SettingRead readSetting(const SettingsByName& settings, const SettingField& field) {
+    const auto found = settings.find(field.name);
+    if (found == settings.end() || !found->second || !field.kind.accepts(*found->second)) return {&field, nullptr};
+    return {&field, found->second};
 }
 
 }  // namespace velkaro

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velkaro {
@@ -34,8 +35,8 @@ struct SettingField {
     QStringList comparedChoices = {};
 };
 
-// One setting as a cue read it: the first setting of its name when its value is of the expected kind,
-// with the table's fallback for everything else.
+// One setting as a cue read it: the value its name holds when it is of the expected kind, with the
+// table's fallback for everything else.
 class SettingRead {
 public:
     SettingRead() = default;
@@ -52,6 +53,10 @@ public:
     bool on() const;
     // A text's text or a choice's selected value, else the fallback.
     QString text() const;
+    // The same, or none when the setting is missing, for a reader that then keeps what it had.
+    std::optional<double> numberIfSet() const { return *this ? std::optional(number()) : std::nullopt; }
+    std::optional<bool> onIfSet() const { return *this ? std::optional(on()) : std::nullopt; }
+    std::optional<QString> textIfSet() const { return *this ? std::optional(text()) : std::nullopt; }
     QVariant fallback() const { return field_ ? field_->fallback : QVariant(); }
 
 private:
@@ -59,9 +64,8 @@ private:
     std::shared_ptr<SettingType> value_;
 };
 
-// The first setting named field.name, or none when it is missing, has no value or has a value of
-// another kind (the search stops at the first setting of the name).
-SettingRead readSetting(const SettingList& settings, const SettingField& field);
+// The value named field.name, or none when it is missing or of another kind.
+SettingRead readSetting(const SettingsByName& settings, const SettingField& field);
 
 // A cue type's settings table; reading fills the typed struct Values, one member per row, so a setting's
 // name is written once, here.
@@ -75,15 +79,34 @@ public:
 
     SettingsTable(std::initializer_list<Row> rows) : rows_(rows) {}
 
-    Values read(const SettingList& settings) const {
+    Values read(const SettingsByName& settings) const {
         Values values;
         for (const auto& row : rows_) values.*(row.member) = readSetting(settings, row.field);
         return values;
     }
+    // A cue's own list, gathered by name first so a repeated name reads as the screens see it.
+    Values read(const SettingList& settings) const { return read(settingsByName(settings)); }
 
     std::vector<SettingField> fields() const {
         std::vector<SettingField> fields;
         for (const auto& row : rows_) fields.push_back(row.field);
+        return fields;
+    }
+    // The exact name a member reads, for a caller that builds settings of its own under it.
+    const QString& name(SettingRead Values::*member) const {
+        for (const auto& row : rows_) {
+            if (row.member == member) return row.field.name;
+        }
+        static const QString none;
+        return none;
+    }
+    // The fields but those of the members named, for a type that shares the table without offering them.
+    template <class... Members>
+    std::vector<SettingField> fieldsWithout(Members... left) const {
+        std::vector<SettingField> fields;
+        for (const auto& row : rows_) {
+            if (((row.member != left) && ...)) fields.push_back(row.field);
+        }
         return fields;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/model/setting.h"
 #include "platform/ui/values/geometry.h"
 
 #include <QImage>
@@ -22,7 +23,6 @@ class SettingType;
 class CueStage {
 public:
     using Action = std::function<void()>;
-    using SettingsByName = std::map<QString, std::shared_ptr<SettingType>>;
     virtual ~CueStage() = default;
 
     // What the performer's next command runs; empty clears it.

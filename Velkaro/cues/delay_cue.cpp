@@ -33,7 +33,7 @@ const SettingsTable<DelayCue::Settings>& DelayCue::settingsTable() {
 CueTypeRow DelayCue::typeRow() {
     return {"Wait", "DelayCue", "Wait",
             makerOf<DelayCue>(),
-            settingsTable().fields(), {.isControlCue = true}, {}};
+            settingsTable().fields(), {.isControlCue = true, .showsScreen = false}, {}};
 }
 
 QString DelayCue::displayName() const {

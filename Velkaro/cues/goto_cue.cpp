@@ -15,7 +15,7 @@ const SettingsTable<GotoCue::Settings>& GotoCue::settingsTable() {
 CueTypeRow GotoCue::typeRow() {
     return {"Goto", "GotoCue", "Goto Tag",
             makerOf<GotoCue>(),
-            settingsTable().fields(), {}, {}};
+            settingsTable().fields(), {.showsScreen = false}, {}};
 }
 
 void GotoCue::run(CuePlayer& player, bool animated, Completion completion) {
@@ -46,7 +46,7 @@ const SettingsTable<GotoStepCue::Settings>& GotoStepCue::settingsTable() {
 CueTypeRow GotoStepCue::typeRow() {
     return {"GotoStep", "GotoStepCue", "Goto Step",
             makerOf<GotoStepCue>(),
-            settingsTable().fields(), {}, {}};
+            settingsTable().fields(), {.showsScreen = false}, {}};
 }
 
 void GotoStepCue::run(CuePlayer& player, bool animated, Completion completion) {

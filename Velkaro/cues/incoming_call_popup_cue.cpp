@@ -27,6 +27,9 @@ std::vector<ui::Image> islandFrames(const CuePlayer& player, const QString& pref
 const SettingsTable<IncomingCallPopupCue::Settings>& IncomingCallPopupCue::settingsTable() {
     static const SettingsTable<Settings> table{
         {&Settings::endAction, {"End Action", settingKind<EnumSetting>(), QStringLiteral("Automatic"), true, {"Next Cue", "Hide"}}},
+        // The pop-up honours both when a scene file carries them; the authoring side offers neither here.
+        {&Settings::timeToStay, {"Time to Stay", settingKind<NumberSetting>(), {}, false}},
+        {&Settings::resetGlobalTimer, {"Reset Global Timer", settingKind<SwitchSetting>(), false, false}},
     };
     return table;
 }
@@ -35,7 +38,7 @@ CueTypeRow IncomingCallPopupCue::typeRow() {
     auto fields = settingsTable().fields();
     fields.push_back(CallGroup::callDataField());
     return {"IncomingCallPopup", "IncomingCallPopupCue", "Incoming Call Popup", makerOf<IncomingCallPopupCue>(),
-            std::move(fields), {}, {}};
+            std::move(fields), {.showsScreen = false}, {}};
 }
 
 QString IncomingCallPopupCue::islandFrameName(const QString& prefix, bool maxPhone, int index) {

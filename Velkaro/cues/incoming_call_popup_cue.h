@@ -12,8 +12,9 @@ namespace velkaro {
 // view takes both flags and both frame lists from the cue when the screen installs it.
 class IncomingCallPopupCue : public Cue {
 public:
+    // The pop-up's own; the caller's come from the call group (CallGroup::groupTable()).
     struct Settings {
-        SettingRead endAction;
+        SettingRead endAction, timeToStay, resetGlobalTimer;
     };
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();

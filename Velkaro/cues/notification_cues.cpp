@@ -2,6 +2,8 @@
 
 #include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/data_file_text.h"
+#include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/calibration_context.h"
 #include "Velkaro/model/file_settings.h"
@@ -16,26 +18,13 @@ namespace velkaro {
 
 namespace {
 
-const QString messageKey = QStringLiteral("Message");
-const QString senderNameKey = QStringLiteral("Sender name");
-const QString whenKey = QStringLiteral("When");
-const QString iconTypeKey = QStringLiteral("Icon type");
-const QString customIconKey = QStringLiteral("Custom icon");
-const QString attachmentImageKey = QStringLiteral("Attachment Image");
-
 std::function<QString(Appearance)> notificationKeys() {
     return [](Appearance look) {
         const LookTests looks{look};
-        if (looks.os26AndLater()) return QStringLiteral("NotificationScreenOS26");
-        if (looks.os16AndLater()) return QStringLiteral("NotificationScreenOS16");
-        return QStringLiteral("NotificationScreenOS13");
+        if (looks.os26AndLater()) return scene_keys::notificationScreenOS26;
+        if (looks.os16AndLater()) return scene_keys::notificationScreenOS16;
+        return scene_keys::notificationScreenOS13;
     };
-}
-
-template <class Value>
-std::shared_ptr<Value> valueNamed(const Cue::SettingsByName& settings, const QString& name) {
-    const auto found = settings.find(name);
-    return found == settings.end() ? nullptr : std::dynamic_pointer_cast<Value>(found->second);
 }
 
 std::shared_ptr<TextSetting> textValue(const QString& text) {
@@ -50,38 +39,80 @@ std::shared_ptr<EnumSetting> choiceValue(const QString& selected) {
     return value;
 }
 
-std::optional<ui::Image> pictureOf(const Cue::SettingsByName& settings, const QString& name, const CuePlayer& player) {
-    const auto image = valueNamed<ImageFileSetting>(settings, name);
+std::optional<ui::Image> pictureOf(const SettingRead& setting, const CuePlayer& player) {
+    const auto image = setting.as<ImageFileSetting>();
     if (!image) return std::nullopt;
     const QImage picture = image->loadImage();
     if (picture.isNull()) return std::nullopt;
     return ui::Image(player.calibratedImage(picture));
 }
 
-void readNumber(const Cue::SettingsByName& settings, const QString& name, double& into) {
-    if (const auto whole = valueNamed<NumberSetting>(settings, name)) into = static_cast<double>(whole->defaultValue);
+// The notification screens of the newest looks play the charging moment.
+std::vector<SettingField> withCharging(std::vector<SettingField> fields) {
+    for (auto& field : chargingSettingsTable().fields()) fields.push_back(std::move(field));
+    return fields;
+}
+
+// Only a scene file that carries one has the group: the authoring side declares none for the type.
+std::vector<SettingField> withNotificationGroup(std::vector<SettingField> fields) {
+    for (auto field : NotificationScreenCue::settingsTable().fields()) {
+        field.authored = false;
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+void readNumber(const SettingRead& setting, double& into) {
+    if (setting) into = setting.number();
 }
 
 }  // namespace
 
+const SettingsTable<NotificationSettings>& notificationSettingsTable() {
+    using S = NotificationSettings;
+    static const SettingsTable<NotificationSettings> table{
+        {&S::message, {"Message", settingKind<TextSetting>(), {}}},
+        {&S::when, {"When", settingKind<TextSetting>(), {}}},
+        {&S::senderName, {"Sender name", settingKind<TextSetting>(), {}}},
+        {&S::appName, {"App Name", settingKind<TextSetting>(), QStringLiteral("PHONE")}},
+        {&S::iconType, {"Icon type", settingKind<EnumSetting>(), {}, true, {"Phone", "Message", "Custom"}}},
+        {&S::customIcon, {"Custom icon", settingKind<ImageFileSetting>(), {}}},
+        {&S::attachmentImage, {"Attachment Image", settingKind<ImageFileSetting>(), {}}},
+        {&S::notificationAudio, {"Notification Audio", settingKind<AudioFileSetting>(), {}}},
+        {&S::messageFontSize, {"Message Font Size", settingKind<NumberSetting>(), 16}},
+        {&S::senderFontSize, {"Sender Font Size", settingKind<NumberSetting>(), 16}},
+        {&S::appNameFontSize, {"App Name Font Size", settingKind<NumberSetting>(), 14}},
+        {&S::attachmentSize, {"Attachment Size", settingKind<NumberSetting>(), 32}},
+    };
+    return table;
+}
+
+const SettingsTable<NotificationScreenCue::Settings>& NotificationScreenCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::notificationData, {"Notification data", settingKind<GroupReferenceSetting>(), {}}},
+    };
+    return table;
+}
+
 CueTypeRow NotificationScreenCue::typeRow() {
-    return {"Notification", "NotificationScreenCue", "Popup Notification", makerOf<NotificationScreenCue>(), {},
-            {.fakeHomeBarAutoHides = false}, notificationKeys()};
+    return {"Notification", "NotificationScreenCue", "Popup Notification", makerOf<NotificationScreenCue>(),
+            withCharging(settingsTable().fields()), {.fakeHomeBarAutoHides = false}, notificationKeys()};
 }
 
 void NotificationScreenCue::makeNotificationData(const SettingsByName& settings, CuePlayer& player) {
+    const NotificationSettings values = notificationSettingsTable().read(settings);
     NotificationData notification;
-    if (const auto text = valueNamed<TextSetting>(settings, messageKey)) notification.message = text->text;
-    if (const auto text = valueNamed<TextSetting>(settings, whenKey)) notification.when = text->text;
-    if (const auto text = valueNamed<TextSetting>(settings, senderNameKey)) notification.senderName = text->text;
-    if (const auto text = valueNamed<TextSetting>(settings, QStringLiteral("App Name"))) notification.appName = text->text;
-    if (const auto icon = valueNamed<EnumSetting>(settings, iconTypeKey)) notification.iconType = icon->selectedValue;
-    readNumber(settings, QStringLiteral("Message Font Size"), notification.messageFontSize);
-    readNumber(settings, QStringLiteral("Sender Font Size"), notification.senderFontSize);
-    readNumber(settings, QStringLiteral("App Name Font Size"), notification.appNameFontSize);
-    readNumber(settings, QStringLiteral("Attachment Size"), notification.attachmentSize);
-    if (notification.iconType == QStringLiteral("Custom")) notification.customIcon = pictureOf(settings, customIconKey, player);
-    notification.attachmentImage = pictureOf(settings, attachmentImageKey, player);
+    if (values.message) notification.message = values.message.text();
+    if (values.when) notification.when = values.when.text();
+    if (values.senderName) notification.senderName = values.senderName.text();
+    if (values.appName) notification.appName = values.appName.text();
+    if (values.iconType) notification.iconType = values.iconType.text();
+    readNumber(values.messageFontSize, notification.messageFontSize);
+    readNumber(values.senderFontSize, notification.senderFontSize);
+    readNumber(values.appNameFontSize, notification.appNameFontSize);
+    readNumber(values.attachmentSize, notification.attachmentSize);
+    if (notification.iconType == QStringLiteral("Custom")) notification.customIcon = pictureOf(values.customIcon, player);
+    notification.attachmentImage = pictureOf(values.attachmentImage, player);
     notifications.push_back(std::move(notification));
 }
 
@@ -90,8 +121,6 @@ const SettingsTable<MultipleNotificationScreenCue::Settings>& MultipleNotificati
     static const SettingsTable<Settings> table{
         {&S::notificationData, {"Notification Data", settingKind<TextFileSetting>(), {}}},
         {&S::assetFiles, {"Asset Files", settingKind<AssetFolderSetting>(), {}}},
-        // Only a scene file that carries one has it: the authoring side declares none for the type.
-        {&S::notificationGroup, {"Notification data", settingKind<GroupReferenceSetting>(), {}, false}},
         {&S::startingNumber, {"Starting Notification Number", settingKind<NumberSetting>(), 0}},
         {&S::secondsBetween, {"Seconds Between Notifications", settingKind<FloatSetting>(), {}}},
     };
@@ -100,7 +129,7 @@ const SettingsTable<MultipleNotificationScreenCue::Settings>& MultipleNotificati
 
 CueTypeRow MultipleNotificationScreenCue::typeRow() {
     return {"MultipleNotification", "MultipleNotificationScreenCue", "Multiple Notification",
-            makerOf<MultipleNotificationScreenCue>(), settingsTable().fields(),
+            makerOf<MultipleNotificationScreenCue>(), withCharging(withNotificationGroup(settingsTable().fields())),
             {.keepsOwnScreenshot = true, .reusesSceneViewController = true, .fakeHomeBarAutoHides = false,
              .presentationDelay = 0.5},
             notificationKeys()};
@@ -127,7 +156,7 @@ void MultipleNotificationScreenCue::parseNotificationLine(const QString& line, C
     if (!fields) return;
 
     SettingsByName table = settingsByName();
-    if (const auto link = values.notificationGroup.as<GroupReferenceSetting>()) {
+    if (const auto link = NotificationScreenCue::settingsTable().read(table).notificationData.as<GroupReferenceSetting>()) {
         const auto group = link->groupSetting.lock();
         if (group) {
             for (auto& entry : group->settingsByName()) table.insert(entry);
@@ -136,12 +165,14 @@ void MultipleNotificationScreenCue::parseNotificationLine(const QString& line, C
         }
     }
     const CalibrationContext context;
-    table[messageKey] = textValue(fields->message);
-    table[senderNameKey] = textValue(fields->senderName);
-    table[whenKey] = textValue(fields->when);
-    table[iconTypeKey] = choiceValue(fields->iconType);
-    table[customIconKey] = ImageFileSetting::withPath(folder.fileNamed(fields->customIcon), context);
-    table[attachmentImageKey] = ImageFileSetting::withPath(folder.fileNamed(fields->attachmentImage), context);
+    const auto& names = notificationSettingsTable();
+    table[names.name(&NotificationSettings::message)] = textValue(fields->message);
+    table[names.name(&NotificationSettings::senderName)] = textValue(fields->senderName);
+    table[names.name(&NotificationSettings::when)] = textValue(fields->when);
+    table[names.name(&NotificationSettings::iconType)] = choiceValue(fields->iconType);
+    table[names.name(&NotificationSettings::customIcon)] = ImageFileSetting::withPath(folder.fileNamed(fields->customIcon), context);
+    table[names.name(&NotificationSettings::attachmentImage)] =
+        ImageFileSetting::withPath(folder.fileNamed(fields->attachmentImage), context);
     makeNotificationData(table, player);
 }
 

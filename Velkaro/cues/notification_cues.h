@@ -27,11 +27,24 @@ struct NotificationData {
     std::optional<ui::Image> attachmentImage;
 };
 
+// One notification's settings, as a notification cue, a data line or the banner gives them.
+struct NotificationSettings {
+    SettingRead message, when, senderName, appName, iconType, customIcon, attachmentImage, notificationAudio;
+    SettingRead messageFontSize, senderFontSize, appNameFontSize, attachmentSize;
+};
+const SettingsTable<NotificationSettings>& notificationSettingsTable();
+
 // "Notification": the lock screen with notifications; the notification screens read notifications.
 class NotificationScreenCue : public ScreenCue {
 public:
-    using ScreenCue::ScreenCue;
+    // The notification itself sits in the group the cue refers to (notificationSettingsTable()).
+    struct Settings {
+        SettingRead notificationData;
+    };
+    static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
+
+    using ScreenCue::ScreenCue;
     // Builds one notification from a settings table and appends it.
     void makeNotificationData(const SettingsByName& settings, CuePlayer& player);
 
@@ -43,7 +56,7 @@ public:
 class MultipleNotificationScreenCue : public NotificationScreenCue {
 public:
     struct Settings {
-        SettingRead notificationData, assetFiles, notificationGroup, startingNumber, secondsBetween;
+        SettingRead notificationData, assetFiles, startingNumber, secondsBetween;
     };
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();

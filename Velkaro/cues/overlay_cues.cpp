@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/device_services.h"
+#include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -13,6 +14,7 @@ namespace {
 CueTypeRow overlayRow(QString tag, QString className, CueTypeRow::Maker maker, std::vector<SettingField> fields,
                       CueTypeFlags flags = {}) {
     // No screen of their own: the key is the tag and the root caches nothing under it.
+    flags.showsScreen = false;
     return {std::move(tag), std::move(className), {}, std::move(maker), std::move(fields), flags, {}};
 }
 
@@ -75,14 +77,17 @@ void AlertCue::run(CuePlayer& player, bool, Completion completion) {
 const SettingsTable<OverlayImageCue::Settings>& OverlayImageCue::settingsTable() {
     using S = Settings;
     static const SettingsTable<Settings> table{
+        {&S::image, {"Image", settingKind<ImageFileSetting>(), {}}},
         {&S::introImages, {"Intro Animation Images", settingKind<OrderedAssetFolderSetting, AssetFolderSetting>(), {}}},
         {&S::loopImages, {"Loop Animation Images", settingKind<OrderedAssetFolderSetting, AssetFolderSetting>(), {}}},
-        {&S::frameRate, {"Animation Image Frame Rate", settingKind<FloatSetting, NumberSetting>(), 60.0}},
+        // A whole number plays nothing: the overlay animates at a decimal rate only.
+        {&S::frameRate, {"Animation Image Frame Rate", settingKind<FloatSetting>(), 60.0}},
         {&S::enableAnimation, {"Enable Animation", settingKind<SwitchSetting>(), true}},
         {&S::hideWhenGotoNextCue, {"Hide When Goto Next Cue", settingKind<SwitchSetting>(), true}},
         {&S::enableAppearAnimation, {"Enable Appear Animation", settingKind<SwitchSetting>(), true}},
         {&S::transitionType, {"Transition Type", settingKind<EnumSetting>(), {}}},
         {&S::enableDisappearAnimation, {"Enable Disappear Animation", settingKind<SwitchSetting>(), true}},
+        {&S::tapAction, {"Tap Action", settingKind<EnumSetting>(), {}, true, {"Dismiss Overlay", "Goto Next Cue", "None"}}},
     };
     return table;
 }
@@ -100,8 +105,22 @@ void OverlayImageCue::run(CuePlayer& player, bool, Completion completion) {
     });
 }
 
+const SettingsTable<NotificationOverlayCue::Settings>& NotificationOverlayCue::settingsTable() {
+    using S = Settings;
+    static const SettingsTable<Settings> table{
+        {&S::whenFontSize, {"\"When\" Font Size", settingKind<NumberSetting>(), 12}},
+        {&S::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}, true, {"Once", "Continuously"}}},
+        {&S::timeToStay, {"Time to Stay", settingKind<NumberSetting>(), {}}},
+        {&S::onDismiss, {"On Dismiss", settingKind<EnumSetting>(), {}, true, {"Next Cue"}}},
+    };
+    return table;
+}
+
 CueTypeRow NotificationOverlayCue::typeRow() {
-    return overlayRow("NotificationOverlay", "NotificationOverlayCue", makerOf<NotificationOverlayCue>(), {});
+    auto fields = notificationSettingsTable().fieldsWithout(&NotificationSettings::attachmentSize,
+                                                                       &NotificationSettings::notificationAudio);
+    for (auto& field : settingsTable().fields()) fields.push_back(std::move(field));
+    return overlayRow("NotificationOverlay", "NotificationOverlayCue", makerOf<NotificationOverlayCue>(), std::move(fields));
 }
 
 void NotificationOverlayCue::run(CuePlayer& player, bool, Completion completion) {

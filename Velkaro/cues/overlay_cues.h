@@ -38,8 +38,8 @@ public:
 class OverlayImageCue : public Cue {
 public:
     struct Settings {
-        SettingRead introImages, loopImages, frameRate, enableAnimation, hideWhenGotoNextCue, enableAppearAnimation,
-            transitionType, enableDisappearAnimation;
+        SettingRead image, introImages, loopImages, frameRate, enableAnimation, hideWhenGotoNextCue, enableAppearAnimation,
+            transitionType, enableDisappearAnimation, tapAction;
     };
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
@@ -52,6 +52,11 @@ public:
 // banner ends by itself, and at once (the banner without an end action) before a wait or tap overlay.
 class NotificationOverlayCue : public Cue {
 public:
+    // What the banner reads beside the notification's own settings.
+    struct Settings {
+        SettingRead whenFontSize, vibrate, timeToStay, onDismiss;
+    };
+    static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
 
     using Cue::Cue;

@@ -3,6 +3,8 @@
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/device_services.h"
+#include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/model/calibration_context.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -60,13 +62,13 @@ void HomeScreenCue::calibrateSettings(CuePlayer& player) {
 }
 
 CueTypeRow LockScreenCue::typeRow() {
-    CueTypeRow row = rowOf("LockScreen", "LockScreenCue", "Lock Screen", makerOf<LockScreenCue>(), {},
+    CueTypeRow row = rowOf("LockScreen", "LockScreenCue", "Lock Screen", makerOf<LockScreenCue>(), chargingSettingsTable().fields(),
                            {.fakeHomeBarAutoHides = false});
     row.sceneKey = [](Appearance look) {
         const LookTests looks{look};
-        if (looks.os26AndLater()) return QStringLiteral("LockScreenOS26");
-        if (looks.os16AndLater()) return QStringLiteral("LockScreenOS16");
-        return QStringLiteral("LockScreen");
+        if (looks.os26AndLater()) return scene_keys::lockScreenOS26;
+        if (looks.os16AndLater()) return scene_keys::lockScreenOS16;
+        return scene_keys::lockScreen;
     };
     return row;
 }
@@ -280,7 +282,7 @@ CueTypeRow ScrollingPageCue::webPageRow() {
     CueTypeRow row = rowOf("ScrollingWebPage", "ScrollingWebPageCue", "Web Page", makerOf<ScrollingPageCue>(),
                            webPageTable().fields(), {.reusesSceneViewController = true, .presentationDelay = 1.0});
     row.sceneKey = [](Appearance look) {
-        return LookTests{look}.os26AndLater() ? QStringLiteral("ScrollingWebPage26") : QStringLiteral("ScrollingWebPage");
+        return LookTests{look}.os26AndLater() ? scene_keys::scrollingWebPage26 : scene_keys::scrollingWebPage;
     };
     return row;
 }

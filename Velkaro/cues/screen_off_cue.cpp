@@ -26,7 +26,7 @@ const SettingsTable<ScreenOffCue::Settings>& ScreenOffCue::settingsTable() {
 CueTypeRow ScreenOffCue::typeRow() {
     return {"ScreenOff", "ScreenOffCue", "Screen Off",
             makerOf<ScreenOffCue>(),
-            settingsTable().fields(), {}, {}};
+            settingsTable().fields(), {.showsScreen = false}, {}};
 }
 
 void ScreenOffCue::run(CuePlayer& player, bool animated, Completion completion) {

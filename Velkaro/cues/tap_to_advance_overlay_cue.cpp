@@ -60,7 +60,7 @@ const SettingsTable<TapToAdvanceOverlayCue::Settings>& TapToAdvanceOverlayCue::s
 
 CueTypeRow TapToAdvanceOverlayCue::typeRow() {
     return {"TapToAdvanceOverlay", "TapToAdvanceOverlayCue", "Tap to Advance Overlay", makerOf<TapToAdvanceOverlayCue>(),
-            settingsTable().fields(), {.isControlCue = true}, {}};
+            settingsTable().fields(), {.isControlCue = true, .showsScreen = false}, {}};
 }
 
 TapToAdvanceOverlayCue::TapToAdvanceOverlayCue(const CueTypeRow& row, const foundation::JsonObject& record)
@@ -195,7 +195,7 @@ const SettingsTable<TapToAdvanceMultipleOverlayCue::Settings>& TapToAdvanceMulti
 
 CueTypeRow TapToAdvanceMultipleOverlayCue::typeRow() {
     return {"TapToAdvanceMultipleOverlay", "TapToAdvanceMultipleOverlayCue", "Tap to Advance Multiple Overlay",
-            makerOf<TapToAdvanceMultipleOverlayCue>(), settingsTable().fields(), {.isControlCue = true}, {}};
+            makerOf<TapToAdvanceMultipleOverlayCue>(), settingsTable().fields(), {.isControlCue = true, .showsScreen = false}, {}};
 }
 
 void TapToAdvanceMultipleOverlayCue::run(CuePlayer& player, bool animated, Completion completion) {

@@ -84,7 +84,7 @@ const SettingsTable<ThemeCue::ThemeValues>& ThemeCue::themeTable() {
 CueTypeRow ThemeCue::typeRow() {
     return {"SetTheme", "ThemeCue", "Device Theme",
             makerOf<ThemeCue>(),
-            settingsTable().fields(), {.isControlCue = true}, {}};
+            settingsTable().fields(), {.isControlCue = true, .showsScreen = false}, {}};
 }
 
 ThemeCue::ThemeCue(const CueTypeRow& row, const foundation::JsonObject& record) : Cue(row, record) {

@@ -29,7 +29,6 @@ std::shared_ptr<ui::View> DynamicIslandChargingSlot::make() { return registered<
 void ChromaPanelSlot::setMaker(Maker maker) { registered<Maker>() = std::move(maker); }
 std::shared_ptr<ui::ViewController> ChromaPanelSlot::make() { return registered<Maker>() ? registered<Maker>()() : nullptr; }
 
-const QString LockScreenCharging::switchName = QStringLiteral("Dynamic Island Charging");
 void LockScreenCharging::setMaker(Maker maker) { registered<Maker>() = std::move(maker); }
 std::shared_ptr<LockScreenCharging> LockScreenCharging::make(Screen screen) {
     return registered<Maker>() ? registered<Maker>()(std::move(screen)) : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/model/setting.h"
 
 #include <QString>
 
@@ -19,9 +20,7 @@ namespace velkaro {
 class Cue;
 class ScenePlayer;
 class ScenePlayerRootViewController;
-class SettingType;
-
-using OverlaySettings = std::map<QString, std::shared_ptr<SettingType>>;
+using OverlaySettings = SettingsByName;
 
 // The overlays the chrome draws over a scene screen. The chrome registers a maker for each from above;
 // without one the root makes none and the cues that ask for them still run and complete.
@@ -114,9 +113,6 @@ public:
 // without one a screen makes none and opens without it.
 class LockScreenCharging {
 public:
-    // The cue's switch that asks for the moment.
-    static const QString switchName;
-
     // What the sequence acts on besides the root's island and status bar.
     struct Screen {
         std::weak_ptr<ScenePlayerRootViewController> root;

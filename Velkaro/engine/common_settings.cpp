@@ -1,5 +1,6 @@
 // The settings every scene screen applies the same way.
 #include "Velkaro/cues/device_family.h"
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/model/value_settings.h"
@@ -8,12 +9,6 @@
 namespace velkaro {
 
 namespace {
-
-template <class Value>
-std::shared_ptr<Value> named(const ScenePlayer::SettingsByName& settings, const QString& name) {
-    const auto found = settings.find(name);
-    return found == settings.end() ? nullptr : std::dynamic_pointer_cast<Value>(found->second);
-}
 
 std::optional<QString> islandStyleFor(const QString& choice) {
     static const std::pair<const char*, const char*> styles[] = {
@@ -26,11 +21,11 @@ std::optional<QString> islandStyleFor(const QString& choice) {
     return std::nullopt;
 }
 
-ui::Color homeBarColorFor(const QString& choice, const ScenePlayer::SettingsByName& own) {
+ui::Color homeBarColorFor(const QString& choice, const ScreenSettings& own) {
     if (choice == QStringLiteral("Black")) return ui::Color::black();
     if (choice == QStringLiteral("White")) return ui::Color::whiteColor();
     if (choice == QStringLiteral("Custom")) {
-        if (const auto custom = named<ColorSetting>(own, QStringLiteral("Fake Home Bar Custom Color"))) {
+        if (const auto custom = own.fakeHomeBarCustomColor.as<ColorSetting>()) {
             return {custom->red, custom->green, custom->blue, custom->alpha};
         }
     }
@@ -43,48 +38,46 @@ void ScenePlayer::applyCommonSettings(const SettingsByName& settings, const std:
     const auto root = root_;
     if (!root) return;
     StatusBarState& bar = root->statusBarState_;
-    const SettingsByName own = cue ? cue->settingsByName() : SettingsByName{};
-    if (const auto airplane = named<SwitchSetting>(settings, QStringLiteral("Airplane Mode"))) bar.enableAirplane = airplane->on;
-    if (const auto dot = named<EnumSetting>(settings, QStringLiteral("Camera Mic Indicator"))) {
-        bar.statusDotMode = dot->selectedValue == QStringLiteral("Camera")       ? StatusBarState::Dot::camera
-                            : dot->selectedValue == QStringLiteral("Microphone") ? StatusBarState::Dot::microphone
-                                                                                  : StatusBarState::Dot::none;
+    // The map may hold a call's group; the home bar, status bar and transition are the cue's own.
+    const ScreenSettings values = screenSettingsTable().read(settings);
+    const ScreenSettings own = screenSettingsTable().read(cue ? cue->settingsByName() : SettingsByName{});
+    if (values.airplaneMode) bar.enableAirplane = values.airplaneMode.on();
+    if (const auto& dot = values.cameraMicIndicator) {
+        bar.statusDotMode = dot.text() == QStringLiteral("Camera")       ? StatusBarState::Dot::camera
+                            : dot.text() == QStringLiteral("Microphone") ? StatusBarState::Dot::microphone
+                                                                         : StatusBarState::Dot::none;
     }
     const DeviceFamily device;
     if (device.isIphoneX() || device.isNewIPad()) {
-        if (const auto homeBar = named<SwitchSetting>(own, QStringLiteral("Fake Home Bar"))) {
-            root->setHomeBarHidden(homeBar->on);
-            homeBar->on ? root->showFakeHomeBar(cue->fakeHomeBarAutoHides()) : root->hideFakeHomeBar();
+        if (own.fakeHomeBar) {
+            root->setHomeBarHidden(own.fakeHomeBar.on());
+            own.fakeHomeBar.on() ? root->showFakeHomeBar(cue->fakeHomeBarAutoHides()) : root->hideFakeHomeBar();
         }
     }
-    root->enableProximity = false;
-    if (const auto proximity = named<SwitchSetting>(settings, QStringLiteral("Use proximity"))) {
-        root->enableProximity = proximity->on;
-    }
+    root->enableProximity = values.useProximity.on();
     devices::ProximitySensor::shared()->setMonitoringEnabled(root->enableProximity);
-    if (const auto color = named<EnumSetting>(own, QStringLiteral("Fake Home Bar Color"))) {
-        root->fakeHomeBar()->setBackgroundColor(calibratedColor(homeBarColorFor(color->selectedValue, own)));
+    if (own.fakeHomeBarColor) {
+        root->fakeHomeBar()->setBackgroundColor(calibratedColor(homeBarColorFor(own.fakeHomeBarColor.text(), own)));
     }
     if (ignoreStatusBar) {
         root->applyDynamicIslandStyle(std::nullopt);
         root->statusValuesDidChange();
         return;
     }
-    if (const auto statusBar = named<EnumSetting>(own, QStringLiteral("StatusBar"))) {
-        const auto transition = named<EnumSetting>(own, QStringLiteral("Transition Type"));
-        if (transition && transition->selectedValue == QStringLiteral("Cut")) bar.disableAnimation = true;
-        root->applyStatusBarChoice(statusBar->selectedValue);
+    if (own.statusBar) {
+        if (own.transitionType.text() == QStringLiteral("Cut")) bar.disableAnimation = true;
+        root->applyStatusBarChoice(own.statusBar.text());
         bar.disableAnimation = false;
     }
-    if (const auto style = named<EnumSetting>(own, QStringLiteral("StatusBar Style"))) {
+    if (const auto& style = own.statusBarStyle) {
         bar.enableStatusColor = false;
         bar.enablePhoneIcon = false;
-        if (style->selectedValue == QStringLiteral("Phone Time")) bar.enableStatusColor = true;
-        if (style->selectedValue == QStringLiteral("Phone Icon")) {
+        if (style.text() == QStringLiteral("Phone Time")) bar.enableStatusColor = true;
+        if (style.text() == QStringLiteral("Phone Icon")) {
             bar.enableStatusColor = true;
             bar.enablePhoneIcon = true;
         }
-        if (!isPreloading && !isPreparing) root->applyDynamicIslandStyle(islandStyleFor(style->selectedValue));
+        if (!isPreloading && !isPreparing) root->applyDynamicIslandStyle(islandStyleFor(style.text()));
     }
     root->statusValuesDidChange();
 }

@@ -1,5 +1,7 @@
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 
+#include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/model/value_settings.h"
@@ -9,7 +11,7 @@
 namespace velkaro {
 
 bool PlaceholderSceneViewController::playsChargingMoment(const QString& sceneKey) {
-    static const QStringList keys = {"LockScreenOS26", "NotificationScreenOS26", "AlarmOS26"};
+    static const QStringList keys = {scene_keys::lockScreenOS26, scene_keys::notificationScreenOS26, scene_keys::alarmOS26};
     return keys.contains(sceneKey);
 }
 
@@ -34,10 +36,8 @@ void PlaceholderSceneViewController::setupScene(const SettingsByName& settings, 
     if (!playsChargingMoment(sceneKey_) || !root) return;
     if (!charging_) charging_ = LockScreenCharging::make({root, player(), {}, {}});
     if (!charging_) return;
-    const auto found = settings.find(LockScreenCharging::switchName);
-    const auto chargingSwitch = found == settings.end() ? nullptr : std::dynamic_pointer_cast<SwitchSetting>(found->second);
     // The stand-in never unlocks by itself, so there is no unlock to defer.
-    charging_->setUp(chargingSwitch && chargingSwitch->on, std::nullopt);
+    charging_->setUp(chargingSettingsTable().read(settings).dynamicIslandCharging.on(), std::nullopt);
 }
 
 void PlaceholderSceneViewController::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue,

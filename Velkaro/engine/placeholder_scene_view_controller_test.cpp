@@ -1,5 +1,6 @@
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/engine_test_support.h"
 
@@ -47,7 +48,7 @@ TEST(PlaceholderSceneViewControllerTest, LockScreensOfTheNewestLookPlayTheChargi
             stageRoot = screen.root;
             return std::make_shared<RecordedCharging>(calls);
         });
-        PreparedScene scene(CueList{makeCue("LockScreen", "L", {setting(LockScreenCharging::switchName, toggle(c.chargingSwitch))}),
+        PreparedScene scene(CueList{makeCue("LockScreen", "L", {setting(chargingSettingsTable().name(&ChargingSettings::dynamicIslandCharging), toggle(c.chargingSwitch))}),
                                     makeCue("Sleep", "S")});
         scene.player->setAppearance(c.look);
         scene.root->preloadScenes(scene.player->allCues);

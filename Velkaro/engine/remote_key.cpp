@@ -24,4 +24,19 @@ RemoteKey RemoteKey::parse(const QString& text) {
     return key;
 }
 
+namespace {
+
+RemoteKeySlot::Installer& installerSlot() {
+    static RemoteKeySlot::Installer installer;
+    return installer;
+}
+
+}  // namespace
+
+void RemoteKeySlot::setInstaller(Installer installer) { installerSlot() = std::move(installer); }
+
+void RemoteKeySlot::install(Handler handler, const foundation::LifetimeToken& owner) {
+    if (const auto& installer = installerSlot()) installer(std::move(handler), owner);
+}
+
 }  // namespace velkaro

@@ -17,7 +17,6 @@ class ScenePlayerRootViewController;
 // values, the colour calibration and the root screen.
 class ScenePlayer : public CuePlayer, public std::enable_shared_from_this<ScenePlayer> {
 public:
-    using SettingsByName = std::map<QString, std::shared_ptr<SettingType>>;
 
     // The process's player, made on first use.
     static const std::shared_ptr<ScenePlayer>& sharedPlayer();

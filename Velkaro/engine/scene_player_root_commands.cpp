@@ -1,6 +1,7 @@
 // The root screen's keys and remote key texts, alerts and the overlay layer's touches.
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/cues/device_family.h"
+#include "Velkaro/cues/overlay_cues.h"
 #include "Velkaro/cues/overlay_data_lines.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
@@ -24,16 +25,6 @@
 #include <cmath>
 
 namespace velkaro {
-
-namespace {
-
-template <class Value>
-std::shared_ptr<Value> settingNamed(const ScenePlayerRootViewController::SettingsByName& settings, const QString& name) {
-    const auto found = settings.find(name);
-    return found == settings.end() ? nullptr : std::dynamic_pointer_cast<Value>(found->second);
-}
-
-}  // namespace
 
 // Keys.
 
@@ -185,19 +176,12 @@ void ScenePlayerRootViewController::toggleChromaPanel() {
 // Alerts by dictionary.
 
 void ScenePlayerRootViewController::showAlert(const SettingsByName& settings) {
-    bool advance = true;
-    auto style = ui::AlertController::Style::Alert;
-    const auto title = settingNamed<TextSetting>(settings, QStringLiteral("Title"));
-    const auto message = settingNamed<TextSetting>(settings, QStringLiteral("Message"));
-    if (const auto type = settingNamed<EnumSetting>(settings, QStringLiteral("Type"))) {
-        style = type->selectedValue == QStringLiteral("Alert") ? ui::AlertController::Style::Alert
-                                                                : ui::AlertController::Style::ActionSheet;
-    }
-    if (const auto dismiss = settingNamed<EnumSetting>(settings, QStringLiteral("On Dismiss"))) {
-        advance = dismiss->selectedValue == QStringLiteral("Next Cue");
-    }
-    auto alert = ui::make<ui::AlertController>(title ? title->text : QString(), message ? message->text : QString(), style);
-    if (const auto file = settingNamed<TextFileSetting>(settings, QStringLiteral("Button Data File"))) {
+    const AlertCue::Settings values = AlertCue::settingsTable().read(settings);
+    const bool advance = values.onDismiss.text() == QStringLiteral("Next Cue");
+    const auto style = values.type.text() == QStringLiteral("Alert") ? ui::AlertController::Style::Alert
+                                                                     : ui::AlertController::Style::ActionSheet;
+    auto alert = ui::make<ui::AlertController>(values.title.text(), values.message.text(), style);
+    if (const auto file = values.buttonDataFile.as<TextFileSetting>()) {
         std::weak_ptr<ScenePlayerRootViewController> weak =
             std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
         bool hasCancel = false;

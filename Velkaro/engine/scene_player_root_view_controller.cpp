@@ -5,6 +5,7 @@
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/engine/overlay_views.h"
 #include "Velkaro/engine/player_assets.h"
+#include "Velkaro/engine/remote_key.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/setup_progress.h"
@@ -624,6 +625,12 @@ void ScenePlayerRootViewController::viewWillAppear(bool animated) {
                                                     root->updateProximityState(devices::ProximitySensor::shared()->proximityState());
                                                 }
                                             });
+    // Keys from a remote (or the editor's preview) reach whichever screen is about to appear last.
+    RemoteKeySlot::install(
+        [weak](const QString& text) {
+            if (const auto root = weak.lock()) root->handleRemoteKey(text);
+        },
+        lifetime());
 }
 
 void ScenePlayerRootViewController::viewWillDisappear(bool animated) {

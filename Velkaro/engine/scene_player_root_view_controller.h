@@ -46,7 +46,6 @@ class TapThroughView;
 class ScenePlayerRootViewController : public ui::ViewController, public CueStage, public ScreenHost {
 public:
     using Command = SceneKeyTable::Command;
-    using SettingsByName = ScenePlayerViewController::SettingsByName;
 
     static std::shared_ptr<ScenePlayerRootViewController> create(std::weak_ptr<ScenePlayer> player);
     explicit ScenePlayerRootViewController(std::weak_ptr<ScenePlayer> player);

@@ -43,7 +43,7 @@ public:
 class Banner : public NotificationOverlay {
 public:
     std::shared_ptr<ui::View> view() override { return view_; }
-    void show(const ScenePlayerViewController::SettingsByName&) override { shown = true; }
+    void show(const SettingsByName&) override { shown = true; }
     void hide(bool skip) override {
         hiddenSkipping += skip ? 1 : 0;
         if (const auto action = std::exchange(didEndAction, nullptr)) action(skip);
@@ -597,7 +597,7 @@ TEST(ScenePlayerViewControllerSteps, NotificationAudioPlaysAFileThatExistsFromTh
         auto audio = std::make_shared<AudioFileSetting>(foundation::JsonObject{});
         audio->fileName = fileName;
         audio->path = path;
-        return ScenePlayerViewController::SettingsByName{{QStringLiteral("Notification Audio"), audio}};
+        return SettingsByName{{QStringLiteral("Notification Audio"), audio}};
     };
     PreparedScene scene(CueList{makeCue("Instructions", "A")});
     scene.start();

@@ -3,6 +3,8 @@
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/cues/incoming_call_popup_cue.h"
+#include "Velkaro/cues/notification_cues.h"
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
@@ -22,12 +24,6 @@
 namespace velkaro {
 
 namespace {
-
-template <class Value>
-std::shared_ptr<Value> setting(const ScenePlayerViewController::SettingsByName& settings, const QString& name) {
-    const auto found = settings.find(name);
-    return found == settings.end() ? nullptr : std::dynamic_pointer_cast<Value>(found->second);
-}
 
 void fillSuperview(ui::View& view, const ui::View& parent) {
     view.setFrame(parent.bounds());
@@ -126,21 +122,15 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
     setOverrideUserInterfaceStyle(style);
     if (root) root->setOverrideUserInterfaceStyle(style);
 
-    enableRotation = false;
-    if (const auto rotation = setting<SwitchSetting>(settings, QStringLiteral("AutoRotation"))) enableRotation = rotation->on;
+    const ScreenSettings values = screenSettingsTable().read(settings);
+    enableRotation = values.autoRotation.on();
     forceOrientation = ForceOrientation::none;
-    if (const auto forced = setting<EnumSetting>(settings, QStringLiteral("Force Orientation"))) {
-        forceOrientation = orientationForChoice(forced->selectedValue);
-    }
-    if (const auto landscape = setting<SwitchSetting>(settings, QStringLiteral("Landscape Only")); landscape && landscape->on) {
-        forceOrientation = ForceOrientation::landscapeLeft;
-    }
-    if (const auto portrait = setting<SwitchSetting>(settings, QStringLiteral("Portrait Only")); portrait && portrait->on) {
-        forceOrientation = ForceOrientation::portrait;
-    }
+    if (values.forceOrientation) forceOrientation = orientationForChoice(values.forceOrientation.text());
+    if (values.landscapeOnly.on()) forceOrientation = ForceOrientation::landscapeLeft;
+    if (values.portraitOnly.on()) forceOrientation = ForceOrientation::portrait;
     if (root) root->fakeHomeBar()->setHidden(true);
 
-    const SettingsByName own = setupCue ? setupCue->settingsByName() : SettingsByName{};
+    const ScreenSettings own = screenSettingsTable().read(setupCue ? setupCue->settingsByName() : SettingsByName{});
     const bool afterHomeScreen = !owner->pastCues.empty() && owner->pastCues.back()->typeTag() == QStringLiteral("HomeScreen");
     if (afterHomeScreen) {
         after<ScenePlayerViewController>(0.2, [settings, setupCue](ScenePlayerViewController& screen) {
@@ -150,12 +140,12 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
         owner->applyCommonSettings(settings, setupCue, ignoreStatusBar);
     }
     didSetupStatusBar = true;
-    if (const auto transition = setting<EnumSetting>(own, QStringLiteral("Transition Type"))) {
-        if (const auto kind = transitionForChoice(transition->selectedValue)) transitionType = *kind;
+    if (own.transitionType) {
+        if (const auto kind = transitionForChoice(own.transitionType.text())) transitionType = *kind;
     }
     if (root && root->fakeHomeBar()->backgroundColor()) fakeHomeBarColor = *root->fakeHomeBar()->backgroundColor();
     if (!ignoreStatusBar) {
-        if (const auto bar = setting<EnumSetting>(own, QStringLiteral("StatusBar"))) currentStatusBarStyle = bar->selectedValue;
+        if (own.statusBar) currentStatusBarStyle = own.statusBar.text();
     }
     useCacheImage = setupCue && setupCue->keepsOwnScreenshot();
     if (root && !ignoreOrientation) root->setRotation(enableRotation, forceOrientation);
@@ -337,7 +327,7 @@ std::function<void(const QUrl&)>& ScenePlayerViewController::playSoundOnce() {
 
 void ScenePlayerViewController::playNotificationAudio(const SettingsByName& settings) {
     if (!player()->looks().os18AndLater()) return;
-    const auto audio = setting<AudioFileSetting>(settings, QStringLiteral("Notification Audio"));
+    const auto audio = notificationSettingsTable().read(settings).notificationAudio.as<AudioFileSetting>();
     if (!audio || audio->fileName.isEmpty() || audio->path.isEmpty() || !QFileInfo(audio->path).isFile()) return;
     playSoundOnce()(QUrl::fromLocalFile(audio->path));
 }

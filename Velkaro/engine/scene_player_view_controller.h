@@ -36,7 +36,6 @@ class ScenePlayerRootViewController;
 // goes when the step ends and when the next set-up begins.
 class ScenePlayerViewController : public ui::ViewController {
 public:
-    using SettingsByName = std::map<QString, std::shared_ptr<SettingType>>;
     using TransitionKind = ui::NavigationController::TransitionKind;
 
     ScenePlayerViewController();

@@ -1,5 +1,6 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 
+#include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 
 #include <QHash>
@@ -15,30 +16,9 @@ QHash<QString, SceneScreenRegistry::Maker>& makers() {
 
 }  // namespace
 
-const QStringList& SceneScreenRegistry::storyboardKeys() {
-    static const QStringList keys = {
-        "NotificationScreen", "NotificationScreenOS13", "IncomingCall", "CallInProgress", "MessageThreads",
-        "Dialer", "Twitter", "SnapchatRecord", "FaceTime", "LockScreen", "Signal", "CallWaiting",
-        "MultipleCallInProgress",
-    };
-    return keys;
-}
+const QStringList& SceneScreenRegistry::storyboardKeys() { return scene_keys::storyboardKeys(); }
 
-const QStringList& SceneScreenRegistry::generatorKeys() {
-    static const QStringList keys = {
-        "Instagram", "DialerOS26", "NotificationScreenOS16", "NotificationScreenOS26", "Messages", "CustomMessages",
-        "OnlyFanMessages", "HingeMessages", "InstagramMessages", "AnimatedScrollingImage", "ScrollingImage",
-        "ScrollingImageSeries", "ScrollingVideoSeries", "EditableList", "TypeOn", "PagedImages", "SolidColor",
-        "ScrollingWebPage", "ScrollingWebPage26", "FullscreenVideo", "FullscreenImage", "Sleep", "Photo",
-        "VideoCamera", "Camera", "Recents", "Voicemail", "InstagramPost", "HomeScreen", "ScrollingHomeScreen",
-        "Instructions", "VideoRecord", "ImageStack", "SwipeRight", "AudioPlayerLockScreen", "WriteOnImage",
-        "AppSwitcher", "Tiktok", "Email", "EmailList", "InstagramLive", "InstagramLivePlay", "Alarm", "AlarmOS16",
-        "AlarmOS26", "LockScreenOS16", "LockScreenOS26", "Smart Home Light Control", "TiktokLive", "TiktokLivePlay",
-        "PowerOff", "AppleNews", "ContactCard", "ContactCard26", "ContactCard27", "CallFailed", "TwitterFeed",
-        "BlueSkyFeed", "Photos", "Stopwatch",
-    };
-    return keys;
-}
+const QStringList& SceneScreenRegistry::generatorKeys() { return scene_keys::generatorKeys(); }
 
 bool SceneScreenRegistry::isKnownKey(const QString& key) {
     return storyboardKeys().contains(key) || generatorKeys().contains(key);

@@ -30,10 +30,11 @@
 
 namespace velkaro::testing {
 
-// A scene file of one cue below folder; bytes that are no scene file when broken.
-inline QString writeTestSceneFile(const testsupport::TempFolder& folder, const QString& relativePath, bool broken = false) {
+// A scene file of the description (one cue unless told) below folder; bytes that are no scene file when broken.
+inline QString writeTestSceneFile(const testsupport::TempFolder& folder, const QString& relativePath, bool broken = false,
+                                  const QByteArray& cues = oneCueDescription()) {
     if (broken) return folder.write(relativePath, "not a scene file");
-    const QString description = folder.write(QStringLiteral("scene-sources/output.json"), oneCueDescription());
+    const QString description = folder.write(QStringLiteral("scene-sources/output.json"), cues);
     const QString archive = folder.filePath(QStringLiteral("scene-sources/archive.zip"));
     EXPECT_TRUE(scenefile::Zip::createArchive({{"output.json", description}}, archive, scenefile::archivePassword()));
     const QString file = folder.filePath(relativePath);

@@ -13,7 +13,7 @@ GroupSetting::GroupSetting(const JsonObject& record) : readRecord_(record) {
     settings = settingsFromRecord(record);
 }
 
-std::map<QString, std::shared_ptr<SettingType>> GroupSetting::settingsByName() const { return velkaro::settingsByName(settings); }
+SettingsByName GroupSetting::settingsByName() const { return velkaro::settingsByName(settings); }
 
 JsonObject GroupSetting::toDictionary() const {
     const QStringList keptAsRead = unreadDefaults({

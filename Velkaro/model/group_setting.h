@@ -15,7 +15,7 @@ public:
     explicit GroupSetting(const foundation::JsonObject& record);
 
     // Later settings of a name replace earlier ones; a setting without a value removes its name.
-    std::map<QString, std::shared_ptr<SettingType>> settingsByName() const;
+    SettingsByName settingsByName() const;
     // The record as read with the known keys written over it.
     foundation::JsonObject toDictionary() const;
 

@@ -23,6 +23,8 @@
 namespace velkaro {
 
 const QString InstallAlert::title = QStringLiteral("Error");
+
+QString InstallAlert::diagnosticLine() const { return kind == Kind::Told ? QString() : title + QStringLiteral(": ") + message; }
 const QString NameClashAlert::title = QStringLiteral("Warning");
 const QString NameClashAlert::message = QStringLiteral("Scene file already exists.");
 const QString SceneInstaller::decodeFailureText = QStringLiteral(
@@ -30,8 +32,24 @@ const QString SceneInstaller::decodeFailureText = QStringLiteral(
     "exporting the file again");
 const QString SceneInstaller::expiredSceneText =
     QStringLiteral("This scene file must be re-exported with a current version of Orbisk to run.");
+const QString SceneInstaller::authoringProjectText =
+    QStringLiteral(" is an authoring project, not a scene file: export it with Orbisk --export");
 
 namespace {
+
+// A failure told on standard error here, so the caller need not tell it again; the alert shows message,
+// or the reason itself.
+std::unexpected<InstallAlert> toldFailure(const QString& reason, const QString& message = {}) {
+    writeDiagnosticLine(reason);
+    return std::unexpected(InstallAlert{message.isEmpty() ? reason : message, InstallAlert::Kind::Told});
+}
+
+// A project file of the authoring program (a keyed archive) where a scene file belongs.
+bool isAuthoringProject(const QString& file) {
+    if (file.endsWith(QLatin1String(".vkosceneproj"), Qt::CaseInsensitive)) return true;
+    QFile opened(file);
+    return opened.open(QIODevice::ReadOnly) && opened.read(8) == "bplist00";
+}
 
 const QString stagingPrefix = QStringLiteral(".install-");
 const QString stagingTemplate = stagingPrefix + QStringLiteral("XXXXXX");
@@ -218,27 +236,27 @@ void SceneInstaller::clearLeftovers() const {
     QFile::remove(QDir(coordinator_.scenesDirectory).filePath(SceneFileCoordinator::temporaryArchiveName));
 }
 
-std::expected<QString, InstallAlert> SceneInstaller::installScene(const QString& sceneFile,
-                                                                  const QString& destination) {
+std::expected<QString, InstallAlert> SceneInstaller::installScene(const QString& sceneFile, const QString& destination,
+                                                                  Clash clash) {
     const InstallLock lock(stagingParent());
     if (!lock.isHeld()) {
-        const QString message = QStringLiteral("could not lock the library at ") + stagingParent();
-        writeDiagnosticLine(message);
-        return std::unexpected(InstallAlert{message});
+        return toldFailure(QStringLiteral("could not lock the library at ") + stagingParent());
     }
     // With the lock held no other install is under way: whatever staging is left was interrupted.
     clearLeftovers();
-    return installLocked(sceneFile, destination);
+    return installLocked(sceneFile, destination, clash);
 }
 
-std::expected<QString, InstallAlert> SceneInstaller::installLocked(const QString& sceneFile,
-                                                                   const QString& destination) {
+std::expected<QString, InstallAlert> SceneInstaller::installLocked(const QString& sceneFile, const QString& destination,
+                                                                   Clash clash) {
     const QStringList libraryDirectories = {coordinator_.scenesDirectory, coordinator_.foldersDirectory,
                                             stagingParent()};
     if (!isSceneFolderPath(destination, libraryDirectories)) {
-        const QString message = QStringLiteral("not a scene folder: ") + destination;
-        writeDiagnosticLine(message);
-        return std::unexpected(InstallAlert{message});
+        return toldFailure(QStringLiteral("not a scene folder: ") + destination);
+    }
+
+    if (isAuthoringProject(sceneFile)) {
+        return std::unexpected(InstallAlert{sceneFile + authoringProjectText, InstallAlert::Kind::AuthoringProject});
     }
 
     std::optional<std::vector<CueSelection>> oldSelection;
@@ -247,23 +265,13 @@ std::expected<QString, InstallAlert> SceneInstaller::installLocked(const QString
     }
 
     const StagingFolder staging(stagingParent());
-    if (!staging.isValid()) {
-        writeDiagnosticLine(staging.errorString());
-        return std::unexpected(InstallAlert{staging.errorString()});
-    }
+    if (!staging.isValid()) return toldFailure(staging.errorString());
     const QString staged = staging.filePath(stagedSceneName);
     const auto unpacked = unpackSceneFile(sceneFile, staged);
-    if (!unpacked) {
-        writeDiagnosticLine(unpacked.error().message);
-        if (unpacked.error().zipFailure) return std::unexpected(InstallAlert{decodeFailureText});
-        return std::unexpected(InstallAlert{unpacked.error().message});
-    }
+    if (!unpacked) return toldFailure(unpacked.error().message, unpacked.error().zipFailure ? decodeFailureText : QString());
     // An archive without a readable scene description holds no scene.
     Scene scene(staged, coordinator_.cueMaker());
-    if (scene.loadError()) {
-        writeDiagnosticLine(*scene.loadError());
-        return std::unexpected(InstallAlert{decodeFailureText});
-    }
+    if (scene.loadError()) return toldFailure(*scene.loadError(), decodeFailureText);
     if (scene.isExpired) return std::unexpected(InstallAlert{expiredSceneText});
     if (oldSelection) {
         const auto newSelection = selectionOf(scene);
@@ -271,6 +279,14 @@ std::expected<QString, InstallAlert> SceneInstaller::installLocked(const QString
                                          oldSelection->end(), [](const CueSelection& a, const CueSelection& b) {
                                              return a.typeTag == b.typeTag && a.labelTag == b.labelTag;
                                          });
+        if (!sameCues && clash == Clash::KeepDifferentScene) {
+            return std::unexpected(InstallAlert{
+                QStringLiteral("the library's scene \"%1\" (%2 cues) is another scene than this one (%3 cues)")
+                    .arg(QFileInfo(destination).fileName())
+                    .arg(oldSelection->size())
+                    .arg(newSelection.size()),
+                InstallAlert::Kind::DifferentScene});
+        }
         if (sameCues) {
             for (std::size_t i = 0; i < scene.cues.size(); ++i) scene.cues[i]->selected = (*oldSelection)[i].selected;
             if (!scene.save()) return std::unexpected(InstallAlert{QStringLiteral("could not keep the selection")});
@@ -278,10 +294,7 @@ std::expected<QString, InstallAlert> SceneInstaller::installLocked(const QString
     }
 
     const auto placed = moveIntoPlace(staged, destination);
-    if (!placed) {
-        writeDiagnosticLine(placed.error());
-        return std::unexpected(InstallAlert{placed.error()});
-    }
+    if (!placed) return toldFailure(placed.error());
     coordinator_.recents().recordImport(QFileInfo(destination).fileName());
     coordinator_.reloadFolderList();
     return destination;

@@ -11,8 +11,18 @@ namespace velkaro {
 
 // An alert for the performer, titled "Error".
 struct InstallAlert {
+    enum class Kind {
+        Plain,
+        Told,              // the reason is on standard error already
+        AuthoringProject,  // a project of the authoring program, not its export
+        DifferentScene,    // another scene holds the name, and the install was told to keep it
+    };
     static const QString title;  // "Error"
     QString message;
+    Kind kind = Kind::Plain;
+
+    // The one line for standard error ("Error: " and the message); empty when it was told already.
+    QString diagnosticLine() const;
 };
 
 // The question asked before a scene file is installed over a scene of the same name.
@@ -30,6 +40,11 @@ class SceneInstaller {
 public:
     static const QString decodeFailureText;
     static const QString expiredSceneText;
+    // After the file's name: " is an authoring project, not a scene file: export it with Orbisk --export".
+    static const QString authoringProjectText;
+
+    // What an install does with a scene of other cues at the destination; the same cues are always updated.
+    enum class Clash { ReplaceDifferentScene, KeepDifferentScene };
 
     explicit SceneInstaller(SceneFileCoordinator& coordinator);
 
@@ -45,7 +60,8 @@ public:
     // Installs into destination (a folder of the scenes directory) and records the scene among the recent
     // ones; a re-import keeps the performer's cue selection when the cues are unchanged and keeps the folder's
     // other files. The installed folder, or the alert to show.
-    std::expected<QString, InstallAlert> installScene(const QString& sceneFile, const QString& destination);
+    std::expected<QString, InstallAlert> installScene(const QString& sceneFile, const QString& destination,
+                                                      Clash clash = Clash::ReplaceDifferentScene);
 
     // Clears what interrupted installs left in the documents folder: staging folders and the temporary
     // archive go; a scene that an older version had moved aside and not put back returns to the scenes
@@ -56,7 +72,7 @@ private:
     QString stagingParent() const;
     // clearInterruptedInstalls with the install lock already held.
     void clearLeftovers() const;
-    std::expected<QString, InstallAlert> installLocked(const QString& sceneFile, const QString& destination);
+    std::expected<QString, InstallAlert> installLocked(const QString& sceneFile, const QString& destination, Clash clash);
 
     SceneFileCoordinator& coordinator_;
 };

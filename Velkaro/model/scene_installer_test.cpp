@@ -151,6 +151,7 @@ TEST_F(SceneInstallerTest, UnreadableFileAndBadDestinationsGiveTheirOwnAlert) {
     EXPECT_NE(missing.error().message, SceneInstaller::decodeFailureText);
     EXPECT_FALSE(missing.error().message.isEmpty());
     EXPECT_TRUE(printed.contains(missing.error().message));
+    EXPECT_EQ(missing.error().kind, InstallAlert::Kind::Told) << "so a caller does not say it twice";
     EXPECT_FALSE(intoScenes);
     EXPECT_FALSE(dotName);
     EXPECT_TRUE(QFileInfo(library.coordinator.scenesDirectory).isDir());
@@ -188,6 +189,45 @@ TEST_F(SceneInstallerTest, ReimportKeepsSelectionsOtherFilesAndSurvivesFailure) 
     ASSERT_TRUE(install(sceneFile("v3", playableEntries("B"))));
     EXPECT_TRUE(Scene(*first).cues[0]->selected);
     EXPECT_EQ(library.coordinator.recents().names(), QStringList{"Show"});
+}
+
+// Told to keep a different scene, the install refuses one of other cues and names both; the same cues
+// install again quietly, and a refusal leaves the library's scene as it was.
+TEST_F(SceneInstallerTest, KeepingADifferentSceneRefusesOtherCuesAndUpdatesTheSameOnes) {
+    const auto keep = [&](const QString& file) {
+        return installer.installScene(file, QDir(library.coordinator.scenesDirectory).filePath("Show"),
+                                      SceneInstaller::Clash::KeepDifferentScene);
+    };
+    ASSERT_TRUE(keep(sceneFile("first", playableEntries("A"))));
+    const auto again = keep(sceneFile("again", playableEntries("A")));
+    EXPECT_TRUE(again) << again.error().message.toStdString();
+
+    const QByteArray twoCues = R"({"UserID": "", "ExportAppVersion": "1016", "ExportDate": "2024\/05\/01", "GroupSettings": [],
+        "Cues": [{"TypeTag": "Wait", "LabelTag": "A", "Settings": []}, {"TypeTag": "Wait", "LabelTag": "B", "Settings": []}]})";
+    const QString other = sceneFile("other", {{"output.json", source("two.json", twoCues)}});
+    const auto refused = keep(other);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind, InstallAlert::Kind::DifferentScene);
+    EXPECT_EQ(refused.error().message, "the library's scene \"Show\" (1 cues) is another scene than this one (2 cues)");
+    EXPECT_EQ(Scene(library.coordinator.scenesDirectory + "/Show").cues.size(), 1u);
+    EXPECT_EQ(filesBelow(library.documents.filePath("Documents")).filter(".install").size(), 0);
+
+    // Without the request to keep it, the other scene takes the name.
+    ASSERT_TRUE(install(other));
+    EXPECT_EQ(Scene(library.coordinator.scenesDirectory + "/Show").cues.size(), 2u);
+}
+
+// The authoring program's project where its export belongs: said so, whatever the file is named.
+TEST_F(SceneInstallerTest, AnAuthoringProjectIsNamedForWhatItIs) {
+    for (const QString& name : {QStringLiteral("show.vkosceneproj"), QStringLiteral("renamed.vkoscene")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString project = source(name, QByteArray("bplist00") + QByteArray(64, '\0'));
+        const auto installed = install(project);
+        ASSERT_FALSE(installed);
+        EXPECT_EQ(installed.error().kind, InstallAlert::Kind::AuthoringProject);
+        EXPECT_EQ(installed.error().message, project + " is an authoring project, not a scene file: export it with Orbisk --export");
+    }
+    EXPECT_FALSE(QFileInfo::exists(library.coordinator.scenesDirectory + "/Show"));
 }
 
 TEST_F(SceneInstallerTest, LeftoverTemporaryArchiveIsRemovedAndExportsReimport) {

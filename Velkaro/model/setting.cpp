@@ -58,8 +58,8 @@ SettingList settingsFromRecord(const JsonObject& record) {
     return settings;
 }
 
-std::map<QString, std::shared_ptr<SettingType>> settingsByName(const SettingList& settings) {
-    std::map<QString, std::shared_ptr<SettingType>> byName;
+SettingsByName settingsByName(const SettingList& settings) {
+    SettingsByName byName;
     for (const auto& setting : settings) {
         if (setting->settingType) {
             byName[setting->settingName] = setting->settingType;
@@ -68,6 +68,13 @@ std::map<QString, std::shared_ptr<SettingType>> settingsByName(const SettingList
         }
     }
     return byName;
+}
+
+std::shared_ptr<SettingType> settingValueNamed(const SettingList& settings, const QString& name) {
+    for (auto setting = settings.rbegin(); setting != settings.rend(); ++setting) {
+        if ((*setting)->settingName == name) return (*setting)->settingType;
+    }
+    return nullptr;
 }
 
 foundation::JsonArray settingsToArray(const SettingList& settings) {

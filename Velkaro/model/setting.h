@@ -34,21 +34,24 @@ private:
 };
 
 using SettingList = std::vector<std::shared_ptr<Setting>>;
+// Setting name to value, as screens and overlays are handed a cue's settings.
+using SettingsByName = std::map<QString, std::shared_ptr<SettingType>>;
 
 // Settings read from a record's "Settings" (a list of objects only; anything else gives none), with the
 // legacy second name applied.
 SettingList settingsFromRecord(const foundation::JsonObject& record);
 foundation::JsonArray settingsToArray(const SettingList& settings);
 // Each name's value; a later setting of a name replaces an earlier one, and one without a value drops it.
-std::map<QString, std::shared_ptr<SettingType>> settingsByName(const SettingList& settings);
+// Every read of a cue's or group's settings follows this one rule.
+SettingsByName settingsByName(const SettingList& settings);
 
-// The value of the first setting of that exact name, when it has the expected type.
+// The value settingsByName gives the name: the last setting of that exact name decides.
+std::shared_ptr<SettingType> settingValueNamed(const SettingList& settings, const QString& name);
+
+// The same value when it has the expected type.
 template <typename Value>
 std::shared_ptr<Value> settingValue(const SettingList& settings, const QString& name) {
-    for (const auto& setting : settings) {
-        if (setting->settingName == name) return std::dynamic_pointer_cast<Value>(setting->settingType);
-    }
-    return nullptr;
+    return std::dynamic_pointer_cast<Value>(settingValueNamed(settings, name));
 }
 
 }  // namespace velkaro

@@ -15,9 +15,9 @@ const QString RemoteLink::sceneMenuText = QStringLiteral("SceneMenu");
 
 namespace {
 
-// One line on standard output with control characters escaped, so a remote's text can never pose
-// as another line.
-void log(const QString& line) { QTextStream(stdout) << escapedControlCharacters(line) << Qt::endl; }
+// One diagnostic line with control characters escaped, so a remote's text can never pose as another
+// line; on standard error, since standard output carries the program's results.
+void log(const QString& line) { writeDiagnosticLine(line); }
 
 }  // namespace
 
@@ -109,6 +109,7 @@ void RemoteControlServer::start() {
 
 void RemoteControlServer::stateChanged(bluetooth::ManagerState state) {
     log(QStringLiteral("Peripheral Manager Did Update %1").arg(int(state)));
+    if (state == bluetooth::ManagerState::Unsupported) log(QStringLiteral("Bluetooth: no adapter here, the remote stays off"));
     if (state == bluetooth::ManagerState::PoweredOn) {
         if (isStarted_) start();
         isPowerOn_ = true;

@@ -91,19 +91,16 @@ void SceneViewController::checkCameraAccess(const CueList& cues, Continuation ne
     const auto services = devices::DeviceServices::shared();
     const auto camera = services->authorizationStatus(Permission::Camera);
     const auto microphone = services->authorizationStatus(Permission::Microphone);
-    // A restricted device cannot be used any more than a denied one.
-    if (camera == AuthorizationStatus::Denied || camera == AuthorizationStatus::Restricted) {
+    // Only a refusal stops the start: a machine without the device answers "restricted", and the scene plays without it.
+    if (camera == AuthorizationStatus::Denied) {
         presentAlert(Texts::error, PermissionAlertTexts::cameraDenied);
-    } else if (microphone == AuthorizationStatus::Denied || microphone == AuthorizationStatus::Restricted) {
+    } else if (microphone == AuthorizationStatus::Denied) {
         presentAlert(Texts::error, PermissionAlertTexts::microphoneForCameraDenied);
     } else if (camera == AuthorizationStatus::NotDetermined) {
         std::weak_ptr<SceneViewController> weak = self();
         services->requestAccess(Permission::Camera, [weak, next = std::move(next)](bool granted) {
             onMain([weak, next, granted] {
-                const auto screen = weak.lock();
-                if (!screen) return;
-                if (granted) next();
-                else screen->presentAlert(Texts::error, PermissionAlertTexts::cameraDenied);
+                if (granted && weak.lock()) next();
             });
         });
     } else {
@@ -122,13 +119,10 @@ void SceneViewController::checkMicrophoneAccess(const CueList& cues, Continuatio
         std::weak_ptr<SceneViewController> weak = self();
         services->requestAccess(Permission::Microphone, [weak, next = std::move(next)](bool granted) {
             onMain([weak, next, granted] {
-                const auto screen = weak.lock();
-                if (!screen) return;
-                if (granted) next();
-                else screen->presentAlert(Texts::error, PermissionAlertTexts::microphoneDenied);
+                if (granted && weak.lock()) next();
             });
         });
-    } else if (status == AuthorizationStatus::Denied || status == AuthorizationStatus::Restricted) {
+    } else if (status == AuthorizationStatus::Denied) {
         presentAlert(Texts::error, PermissionAlertTexts::microphoneDenied);
     } else {
         onMain(std::move(next));
@@ -142,18 +136,16 @@ void SceneViewController::checkPhotoLibraryAccess(const CueList& cues, Continuat
     }
     const auto services = devices::DeviceServices::shared();
     const auto status = services->authorizationStatus(Permission::PhotoLibrary);
-    // The photo library only matters for saving taken pictures: a refusal is told, and the start goes on.
+    // The photo library only matters for saving taken pictures: the start goes on whatever the answer,
+    // and only a denial is told first.
     if (status == AuthorizationStatus::NotDetermined) {
         std::weak_ptr<SceneViewController> weak = self();
-        services->requestAccess(Permission::PhotoLibrary, [weak, next = std::move(next)](bool granted) {
-            onMain([weak, next, granted] {
-                const auto screen = weak.lock();
-                if (!screen) return;
-                if (granted) next();
-                else screen->presentAlert(Texts::error, PermissionAlertTexts::photoLibraryDenied, next);
+        services->requestAccess(Permission::PhotoLibrary, [weak, next = std::move(next)](bool) {
+            onMain([weak, next] {
+                if (weak.lock()) next();
             });
         });
-    } else if (status == AuthorizationStatus::Denied || status == AuthorizationStatus::Restricted) {
+    } else if (status == AuthorizationStatus::Denied) {
         presentAlert(Texts::error, PermissionAlertTexts::photoLibraryDenied, std::move(next));
     } else {
         onMain(std::move(next));

@@ -200,15 +200,20 @@ TEST_F(SceneScreenTest, PermissionStepsStopOrGoOnAsTheDeviceAnswers) {
     const std::vector<Case> cases{
         {"needs nothing", plain, {}, {}, {}, true},
         {"camera denied", camera, {{Permission::Camera, AuthorizationStatus::Denied}}, {}, PermissionAlertTexts::cameraDenied, false},
-        {"camera restricted", camera, {{Permission::Camera, AuthorizationStatus::Restricted}}, {}, PermissionAlertTexts::cameraDenied, false},
+        {"camera restricted", camera, {{Permission::Camera, AuthorizationStatus::Restricted}}, {}, {}, true},
         {"microphone denied under the camera", camera,
          {{Permission::Camera, AuthorizationStatus::Authorized}, {Permission::Microphone, AuthorizationStatus::Denied}}, {},
          PermissionAlertTexts::microphoneForCameraDenied, false},
+        {"microphone restricted under the camera", camera,
+         {{Permission::Camera, AuthorizationStatus::Authorized}, {Permission::Microphone, AuthorizationStatus::Restricted}}, {},
+         {}, true},
         {"camera prompt granted", camera, {}, true, {}, true},
-        {"camera prompt refused", camera, {}, false, PermissionAlertTexts::cameraDenied, false},
-        {"microphone prompt refused", microphone, {}, false, PermissionAlertTexts::microphoneDenied, false},
-        {"microphone restricted", microphone, {{Permission::Microphone, AuthorizationStatus::Restricted}}, {},
+        {"camera prompt refused", camera, {}, false, {}, false},
+        {"microphone prompt refused", microphone, {}, false, {}, false},
+        {"microphone denied", microphone, {{Permission::Microphone, AuthorizationStatus::Denied}}, {},
          PermissionAlertTexts::microphoneDenied, false},
+        // A machine without a microphone.
+        {"microphone restricted", microphone, {{Permission::Microphone, AuthorizationStatus::Restricted}}, {}, {}, true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -247,8 +252,8 @@ public:
     bool needsPhotoLibrary() const override { return true; }
 };
 
-// The photo library only matters for saving pictures: a refusal is told, and the start goes on either way.
-TEST_F(SceneScreenTest, PhotoLibraryStepTellsARefusalAndGoesOn) {
+// The photo library only matters for saving pictures: a denial is told, and the start goes on either way.
+TEST_F(SceneScreenTest, PhotoLibraryStepTellsADenialAndGoesOn) {
     struct Case {
         const char* name;
         std::optional<AuthorizationStatus> status;
@@ -256,8 +261,8 @@ TEST_F(SceneScreenTest, PhotoLibraryStepTellsARefusalAndGoesOn) {
         bool told;
     };
     const Case cases[] = {{"denied", AuthorizationStatus::Denied, {}, true},
-                          {"restricted", AuthorizationStatus::Restricted, {}, true},
-                          {"prompt refused", {}, false, true},
+                          {"restricted", AuthorizationStatus::Restricted, {}, false},
+                          {"prompt refused", {}, false, false},
                           {"prompt granted", {}, true, false},
                           {"limited", AuthorizationStatus::Limited, {}, false}};
     openFiveCues();

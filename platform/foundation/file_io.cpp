@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <filesystem>
+#include <system_error>
+
 namespace foundation {
 
 namespace {
@@ -43,6 +46,16 @@ std::expected<QByteArray, FileError> readFile(const QString& path) {
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return fileError("read", path, file.errorString());
     return bytes;
+}
+
+std::expected<void, FileError> makeFolder(const QString& path) {
+    std::error_code error;
+    const std::filesystem::path folder(path.toStdString());
+    std::filesystem::create_directories(folder, error);
+    if (!error && std::filesystem::is_directory(folder, error)) return {};
+    // create_directories says nothing when the path is a file.
+    const QString reason = error ? QString::fromLocal8Bit(error.message()) : QStringLiteral("Not a directory");
+    return fileError("make", path, reason);
 }
 
 }  // namespace foundation

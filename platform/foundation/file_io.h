@@ -18,5 +18,7 @@ std::expected<void, FileError> writeFileAtomically(const QString& path, const QB
 // without the sync an atomic replacement pays for. A failed or short write is an error.
 std::expected<void, FileError> writeStagedFile(const QString& path, const QByteArray& bytes);
 std::expected<QByteArray, FileError> readFile(const QString& path);
+// Makes the folder and its parents as needed; an existing folder is fine.
+std::expected<void, FileError> makeFolder(const QString& path);
 
 }  // namespace foundation

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace foundation;
@@ -60,6 +61,22 @@ TEST(FileIo, ShortWriteOnAFullDiskKeepsTheOldFile) {
         EXPECT_FALSE(writeFileAtomically(path, QByteArray(5000, 'x')).has_value());
     }
     EXPECT_EQ(readFile(path).value_or(QByteArray()), "previous");
+}
+
+TEST(FileIo, MakeFolderMakesParentsAndSaysWhyItCannot) {
+    testsupport::TempFolder folder;
+    const QString nested = folder.filePath("a/b/c");
+    ASSERT_TRUE(makeFolder(nested).has_value());
+    EXPECT_TRUE(QFileInfo(nested).isDir());
+    EXPECT_TRUE(makeFolder(nested).has_value()) << "an existing folder is fine";
+
+    const QString file = folder.filePath("plain");
+    ASSERT_TRUE(writeFileAtomically(file, "x").has_value());
+    for (const QString& path : {file, file + "/below"}) {
+        const auto made = makeFolder(path);
+        ASSERT_FALSE(made.has_value()) << path.toStdString();
+        EXPECT_EQ(made.error().message, QStringLiteral("Cannot make \"%1\": Not a directory").arg(path));
+    }
 }
 
 TEST(FileIo, StagedFileReplacesTheOldBytesAndReportsFailures) {

@@ -9,6 +9,7 @@
 #include "platform/foundation/preferences.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/values/device.h"
+#include "platform/foundation/display.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -109,7 +110,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    foundation::useOffscreenDisplay();
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         QTextStream(stderr) << "usage: keyboard-gallery OUTDIR" << Qt::endl;

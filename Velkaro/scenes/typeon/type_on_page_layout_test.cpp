@@ -74,22 +74,26 @@ std::shared_ptr<SettingType> setting(const QString& json) {
 }
 
 TEST(TypeOnPageLayoutTest, SettingsChoosePlacingAndPreferDecimals) {
-    using namespace type_on;
+    using S = TypeOnCue::Settings;
+    const auto name = [](SettingRead S::*member) { return TypeOnCue::settingsTable().name(member); };
     const auto choice = [](const char* title) {
         return setting(QStringLiteral(R"({"TypeID":"EnumSetting","SelectedValue":"%1"})").arg(title));
     };
     const auto toggle = [](bool on) {
         return setting(QStringLiteral(R"({"TypeID":"SwitchSetting","IsOn":%1})").arg(on ? "true" : "false"));
     };
-    TypeOnSettingReader::SettingsByName settings{
-        {textFrameOriginX, setting(R"({"TypeID":"FloatSetting","DefaultValue":12.5})")},
-        {textFrameOriginY, setting(R"({"TypeID":"NumberSetting","DefaultValue":7})")},
-        {textFrameSizeWidth, toggle(true)},  // another type: missing
-        {usePercentageForTextFrame, toggle(true)},
-        {numberOfCharactersToType, setting(R"({"TypeID":"NumberSetting","DefaultValue":3})")},
-        {photoFrameCornerRadius, setting(R"({"TypeID":"NumberSetting","DefaultValue":30})")},
+    SettingsByName settings{
+        {name(&S::textFrameOriginX), setting(R"({"TypeID":"FloatSetting","DefaultValue":12.5})")},
+        {name(&S::textFrameOriginY), setting(R"({"TypeID":"NumberSetting","DefaultValue":7})")},
+        {name(&S::textFrameSizeWidth), toggle(true)},  // another type: missing
+        {name(&S::usePercentageForTextFrame), toggle(true)},
+        {name(&S::numberOfCharactersToType), setting(R"({"TypeID":"NumberSetting","DefaultValue":3})")},
+        {name(&S::photoFrameCornerRadius), setting(R"({"TypeID":"NumberSetting","DefaultValue":30})")},
     };
-    TypeOnLayoutSettings read = readTypeOnLayoutSettings(TypeOnSettingReader(settings));
+    const auto readFrom = [](const SettingsByName& named) {
+        return readTypeOnLayoutSettings(TypeOnCue::settingsTable().read(named));
+    };
+    TypeOnLayoutSettings read = readFrom(settings);
     EXPECT_EQ(read.placing, TextFramePlacing::percentage);
     EXPECT_EQ(read.textFrame, Rect(12.5, 7, 0, 0));
     EXPECT_EQ(read.typeAmount, 3);
@@ -100,8 +104,8 @@ TEST(TypeOnPageLayoutTest, SettingsChoosePlacingAndPreferDecimals) {
     for (const auto& [title, placing] : {std::pair{"Reference", TextFramePlacing::reference},
                                          std::pair{"Percentage", TextFramePlacing::percentage},
                                          std::pair{"Something Else", TextFramePlacing::absolute}}) {
-        settings[textFrameType] = choice(title);
-        EXPECT_EQ(readTypeOnLayoutSettings(TypeOnSettingReader(settings)).placing, placing) << title;
+        settings[name(&S::textFrameType)] = choice(title);
+        EXPECT_EQ(readFrom(settings).placing, placing) << title;
     }
 }
 

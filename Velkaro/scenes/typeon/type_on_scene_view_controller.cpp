@@ -193,11 +193,11 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
     keyboard->followLookAndLanguage();
     startupKeyboard = false;
     isDarkMode = false;
-    const TypeOnSettingReader read(settings);
+    const TypeOnCue::Settings read = TypeOnCue::settingsTable().read(settings);
     const auto player = owner();
     const bool os26Look = player->looks().os26AndLater();
 
-    if (!read.isEmpty()) isDarkMode = read.switchValue(type_on::forceDarkMode).value_or(false);
+    if (!settings.empty()) isDarkMode = read.forceDarkMode.on();
     TypingKeyboardConfiguration keys;
     keys.darkMode = isDarkMode;
     keys.backgroundBehindKeys = isDarkMode  ? player->calibratedColor(darkKeyboardBackground)
@@ -211,16 +211,16 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
         textView = next;
     }
 
-    if (!read.isEmpty()) {
-        if (const auto background = read.value<ImageFileSetting>(type_on::backgroundImage))
+    if (!settings.empty()) {
+        if (const auto background = read.backgroundImage.as<ImageFileSetting>())
             backgroundImageView2->setImage(imageOf(background));
-        if (const auto allKeys = read.switchValue(type_on::useAllBluetoothKeysForTyping)) player->enableTypingAllKeys = *allKeys;
-        keys.voiceInput = read.switchValue(type_on::voiceToText);
-        keys.dictationInterval = read.decimal(type_on::siriDictationSpeed);
+        if (read.useAllBluetoothKeysForTyping) player->enableTypingAllKeys = read.useAllBluetoothKeysForTyping.on();
+        keys.voiceInput = read.voiceToText.onIfSet();
+        keys.dictationInterval = read.siriDictationSpeed.numberIfSet();
     }
-    if (const auto mode = read.choice(type_on::backgroundImageContentMode))
-        if (const auto contentMode = contentModeFor(*mode)) backgroundImageView2->setContentMode(*contentMode);
-    if (const auto overlay = read.value<ImageFileSetting>(type_on::overlayImage)) {
+    if (read.backgroundImageContentMode)
+        if (const auto contentMode = contentModeFor(read.backgroundImageContentMode.text())) backgroundImageView2->setContentMode(*contentMode);
+    if (const auto overlay = read.overlayImage.as<ImageFileSetting>()) {
         overlayImageView->setImage(imageOf(overlay));
         ui::LayoutConstraint::deactivate(ownSizeConstraints(*overlayImageView));
         const ui::Size size = overlayImageView->image().size();
@@ -230,33 +230,33 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
         }
     }
 
-    keys.freeInput = read.switchValue(type_on::enableFreeInput).value_or(true);
-    const QString fontName = read.choice(type_on::font).value_or(systemDefaultFont);
+    keys.freeInput = read.enableFreeInput.on();
+    const QString fontName = read.font.textIfSet().value_or(systemDefaultFont);
     keys.background = keyboardBackground();
     if (!isDarkMode && ui::Device::current().isSystemVersionAtLeast(26) && os26Look) keys.topCornerRadius = os26KeyboardCornerRadius;
-    if (const auto kind = read.choice(type_on::keyboardType)) keys.pad = padForKeyboardType(*kind);
+    if (read.keyboardType) keys.pad = padForKeyboardType(read.keyboardType.text());
 
-    const double size = double(read.whole(type_on::textSize).value_or(qint64(defaultTextSize)));
+    const double size = read.textSize.numberIfSet().value_or(defaultTextSize);
     if (fontName == systemDefaultFont) {
         textView->setFont(ui::Font::systemFont(size));
     } else if (const auto font = ui::Font::named(fontName, size)) {
         textView->setFont(*font);
     }
-    if (const auto color = read.color(type_on::textColor)) textView->setTextColor(player->calibratedColor(colorOf(*color)));
+    if (const auto color = read.textColor.as<ColorSetting>()) textView->setTextColor(player->calibratedColor(colorOf(*color)));
     if (os26Look) {
         caretColor = player->calibratedColor(defaultCaretColor);
-        if (const auto color = read.color(type_on::cursorColor)) caretColor = player->calibratedColor(colorOf(*color));
+        if (const auto color = read.cursorColor.as<ColorSetting>()) caretColor = player->calibratedColor(colorOf(*color));
         keys.caretColor = caretColor;
     }
     keys.keysBottomPadding = os26Look ? os26KeysBottomPadding : 0;
 
     flow->reset();
-    if (const auto hero = read.text(type_on::heroText); hero && !hero->isEmpty()) {
-        flow->textList.append(*hero);
-        collectEmoji(*hero);
+    if (const QString hero = read.heroText.text(); !hero.isEmpty()) {
+        flow->textList.append(hero);
+        collectEmoji(hero);
     }
-    flow->saveTextForLineBreak = read.switchValue(type_on::savePreviousTextList).value_or(false);
-    keys.invisible = read.switchValue(type_on::invisibleKeyboard);
+    flow->saveTextForLineBreak = read.savePreviousTextList.on();
+    keys.invisible = read.invisibleKeyboard.onIfSet();
     if (const QStringList lines = textListLines(read); !lines.isEmpty()) flow->textList = lines;
 
     if (const auto page = std::dynamic_pointer_cast<LinkedEmojiPage>(keyboard->emojiView)) {
@@ -264,9 +264,9 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
         page->page()->scrollView->reloadData();
     }
 
-    if (const auto hide = read.switchValue(type_on::hideKeyboard)) hideKeyboard = *hide;
+    if (read.hideKeyboard) hideKeyboard = read.hideKeyboard.on();
     if (hideKeyboard) dismissKeyboard(false);
-    if (const auto local = read.switchValue(type_on::disableLocalControl)) keys.touchesType = !*local;
+    if (read.disableLocalControl) keys.touchesType = !read.disableLocalControl.on();
     keys.hidden = hideKeyboard;
     const TypeOnLayoutSettings layout = readTypeOnLayoutSettings(read);
     keys.password = layout.usePassword;
@@ -274,7 +274,7 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
     keys.spaceTypesPeriod = layout.useSpaceKeyForPeriod.value_or(useSpaceKeyForPeriod);
     applyTypingKeyboardConfiguration(*keyboard, keys, *player);
 
-    if (read.switchValue(type_on::clearPreviousTexts).value_or(false)) {
+    if (read.clearPreviousTexts.on()) {
         for (const auto& past : pastTextViews) past->removeFromSuperview();
         pastTextViews.clear();
         dismissKeyboard(false);
@@ -293,8 +293,8 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
     flow->isSettingUp = false;
 }
 
-QStringList TypeOnSceneViewController::textListLines(const TypeOnSettingReader& read) const {
-    const auto setting = read.value<TextFileSetting>(type_on::textList);
+QStringList TypeOnSceneViewController::textListLines(const TypeOnCue::Settings& read) const {
+    const auto setting = read.textList.as<TextFileSetting>();
     if (!setting || setting->path.isEmpty()) return {};
     QFile file(setting->path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > textListByteLimit) return {};
@@ -323,8 +323,7 @@ void TypeOnSceneViewController::collectEmoji(const QString& text) const {
 
 void TypeOnSceneViewController::layoutFromSettings() {
     if (!params) return;
-    const TypeOnSettingReader read(*params);
-    const TypeOnLayoutSettings settings = readTypeOnLayoutSettings(read);
+    const TypeOnLayoutSettings settings = readTypeOnLayoutSettings(TypeOnCue::settingsTable().read(*params));
     const auto& keyboard = keyboardViewController;
     const auto player = owner();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_settings.h"
@@ -19,7 +20,7 @@ namespace velkaro {
 // the space bar moves on, and after the last text the step ends.
 class TypeOnSceneViewController : public ScenePlayerViewController {
 public:
-    static inline const QString sceneKey = QStringLiteral("TypeOn");
+    static inline const QString& sceneKey = scene_keys::typeOn;
     // Makes the scene key's screens from now on.
     static void registerScreen();
 
@@ -70,7 +71,7 @@ private:
     double keyboardHeight() const;
     ui::Color keyboardBackground() const;
     void collectEmoji(const QString& text) const;
-    QStringList textListLines(const TypeOnSettingReader& settings) const;
+    QStringList textListLines(const TypeOnCue::Settings& settings) const;
     void wireKeyboardCallbacks();
     std::shared_ptr<TypeOnTextView> makeTextView() const;
     std::shared_ptr<ScenePlayer> owner() const { return player(); }

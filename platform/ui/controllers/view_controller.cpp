@@ -110,8 +110,14 @@ void ViewController::endAppearanceTransition() {
     auto keepAlive = shared_from_this();
     bool appearing = appearance_ == Appearance::Appearing;
     appearance_ = appearing ? Appearance::Appeared : Appearance::Disappeared;
-    if (appearing) viewDidAppear(appearanceAnimated_);
-    else viewDidDisappear(appearanceAnimated_);
+    if (appearing) {
+        viewDidAppear(appearanceAnimated_);
+        // A controller that takes keys gets them once it is on screen, and gives them up when it leaves.
+        if (canBecomeFirstResponder()) becomeFirstResponder();
+    } else {
+        if (isFirstResponder()) resignFirstResponder();
+        viewDidDisappear(appearanceAnimated_);
+    }
     for (const auto& child : childrenForAppearance()) child->endAppearanceTransition();
 }
 

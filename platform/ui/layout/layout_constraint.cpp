@@ -46,9 +46,9 @@ void LayoutConstraint::setPriority(float priority) {
     if (priority == priority_) return;
     const bool wasRequired = priority_ >= layout_priority::required;
     if (active_ && wasRequired != (priority >= layout_priority::required)) {
-        std::printf("Refused: an active constraint cannot switch between required and optional priority (%s to %g)\n",
-                    description().toUtf8().constData(), double(priority));
-        std::fflush(stdout);
+        std::fprintf(stderr, "Refused: an active constraint cannot switch between required and optional priority (%s to %g)\n",
+                     description().toUtf8().constData(), double(priority));
+        std::fflush(stderr);
         return;
     }
     const float old = priority_;

@@ -17,9 +17,10 @@ enum SystemKind {
     SafeLeft, SafeTop, SafeWidth, SafeHeight,
 };
 
+// A developer's note, on standard error: standard output carries the programs' results.
 void logLine(const QString& line) {
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    std::fflush(stderr);
 }
 
 void logBroken(const LayoutConstraint& constraint) {

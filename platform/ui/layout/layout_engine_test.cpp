@@ -113,18 +113,18 @@ TEST_F(ConstrainedLayout, RequiredConstraintsBeatCompressionResistance) {
 TEST_F(ConstrainedLayout, UnsatisfiableRequiredConstraintIsLoggedAndBroken) {
     // An equal duplicate is no conflict.
     auto duplicate = anchors(a).height.constraintEqualToConstant(50);
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     duplicate->setActive(true);
     root->layoutIfNeeded();
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     duplicate->setActive(false);
 
     auto impossible = anchors(a).width.constraintEqualToConstant(500);
     impossible->setIdentifier("too-wide");
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     impossible->setActive(true);
     root->layoutIfNeeded();
-    const std::string log = ::testing::internal::GetCapturedStdout();
+    const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("Constraints cannot all hold; breaking"), std::string::npos) << log;
     EXPECT_NE(log.find("too-wide"), std::string::npos) << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
@@ -137,9 +137,9 @@ TEST_F(ConstrainedLayout, UnsatisfiableRequiredConstraintIsLoggedAndBroken) {
 }
 
 TEST_F(ConstrainedLayout, PriorityCannotSwitchBetweenRequiredAndOptionalWhileActive) {
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     aTop->setPriority(999);
-    const std::string log = ::testing::internal::GetCapturedStdout();
+    const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(aTop->priority(), layout_priority::required);
     EXPECT_NE(log.find("Refused: an active constraint cannot switch between required and optional"), std::string::npos);
     EXPECT_NE(log.find("a-top"), std::string::npos);

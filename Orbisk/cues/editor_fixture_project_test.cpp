@@ -32,28 +32,28 @@ QString localPath(const FileSetting& file) {
 
 QString canonical(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
 
-// Copies the demo project with its media into folder.
-void copyDemo(const QString& folder) {
-    const QDir demo(testsupport::testdataPath("demo"));
+// Copies the fixture project with its media into folder.
+void copyFixture(const QString& folder) {
+    const QDir fixture(testsupport::testdataPath("editor-fixture"));
     for (const QString relative :
-         {"demo.vkosceneproj", "media/poster.png", "media/icons/ada.png", "media/icons/bob.png"}) {
+         {"editor_fixture.vkosceneproj", "media/poster.png", "media/icons/ada.png", "media/icons/bob.png"}) {
         const QString target = QDir(folder).filePath(relative);
         ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
-        ASSERT_TRUE(QFile::copy(demo.filePath(relative), target)) << relative.toStdString();
+        ASSERT_TRUE(QFile::copy(fixture.filePath(relative), target)) << relative.toStdString();
     }
 }
 
-std::shared_ptr<Scene> openDemo(const QString& projectPath) {
+std::shared_ptr<Scene> openFixture(const QString& projectPath) {
     registerCoreCueClasses();
     auto scene = readProjectFile(projectPath);
     EXPECT_TRUE(scene.has_value()) << (scene ? "" : scene.error().message.toStdString());
     return scene ? *scene : nullptr;
 }
 
-TEST(DemoProject, OpensWithItsCuesGroupAndMedia) {
+TEST(EditorFixtureProject, OpensWithItsCuesGroupAndMedia) {
     testsupport::TempFolder folder;
-    copyDemo(folder.path());
-    auto scene = openDemo(folder.filePath("demo.vkosceneproj"));
+    copyFixture(folder.path());
+    auto scene = openFixture(folder.filePath("editor_fixture.vkosceneproj"));
     ASSERT_TRUE(scene);
 
     ASSERT_TRUE(scene->sceneData());

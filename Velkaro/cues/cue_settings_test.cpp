@@ -1,0 +1,93 @@
+#include "Velkaro/cues/cue_settings.h"
+
+#include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/model/value_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace velkaro {
+namespace {
+
+using testing::number;
+using testing::setting;
+using testing::toggle;
+
+SettingList settingsOf(const QStringList& records) {
+    const QString json = QStringLiteral(R"({"Settings": [%1]})").arg(records.join(u','));
+    return settingsFromRecord(foundation::parseJson(json.toUtf8())->toObject());
+}
+
+QString withoutValue(const QString& name) { return QStringLiteral(R"({"SettingName": "%1"})").arg(name); }
+
+struct Probe {
+    SettingRead count, flag;
+};
+
+const SettingsTable<Probe>& probeTable() {
+    static const SettingsTable<Probe> table{
+        {&Probe::count, {"Count", settingKind<NumberSetting>(), 7}},
+        {&Probe::flag, {"Flag", settingKind<SwitchSetting, NumberSetting>(), true}},
+    };
+    return table;
+}
+
+// A repeated name reads the same through every path: the cue's list, the map the screens get, the
+// typed table over either, and the single-value lookup.
+TEST(CueSettingsTest, EveryReadPathTakesTheLastSettingOfAName) {
+    struct Case {
+        const char* title;
+        QStringList records;
+        std::optional<qint64> count;
+    };
+    const Case cases[] = {
+        {"one", {setting("Count", number(3))}, 3},
+        {"later wins", {setting("Count", number(3)), setting("Count", number(5))}, 5},
+        {"later without a value drops it", {setting("Count", number(3)), withoutValue("Count")}, std::nullopt},
+        {"earlier without a value", {withoutValue("Count"), setting("Count", number(5))}, 5},
+        {"later of another kind hides it", {setting("Count", number(3)), setting("Count", toggle(true))}, std::nullopt},
+        {"another name between", {setting("Count", number(3)), setting("Flag", toggle(false)), setting("Count", number(4))}, 4},
+        {"missing", {setting("Flag", toggle(false))}, std::nullopt},
+    };
+    for (const auto& [title, records, count] : cases) {
+        SCOPED_TRACE(title);
+        const SettingList list = settingsOf(records);
+        const SettingsByName map = settingsByName(list);
+        const auto expectCount = [&, count = count](const SettingRead& read) {
+            EXPECT_EQ(bool(read), count.has_value());
+            EXPECT_EQ(read.number(), count ? double(*count) : 7.0);
+        };
+        expectCount(probeTable().read(list).count);
+        expectCount(probeTable().read(map).count);
+        const auto single = settingValue<NumberSetting>(list, "Count");
+        EXPECT_EQ(single ? std::optional<qint64>(single->defaultValue) : std::nullopt, count);
+        const auto mapped = map.find("Count");
+        EXPECT_EQ(mapped != map.end() ? mapped->second : nullptr, settingValueNamed(list, "Count"));
+    }
+}
+
+TEST(CueSettingsTest, AKindOfSeveralClassesTakesEachAndTheFallbackStandsInForTheRest) {
+    const Probe number = probeTable().read(settingsOf({setting("Flag", testing::number(0))}));
+    EXPECT_TRUE(number.flag);
+    EXPECT_TRUE(number.flag.as<NumberSetting>());
+    const Probe text = probeTable().read(settingsOf({setting("Flag", testing::text("on")), setting("Count", testing::text("9"))}));
+    EXPECT_FALSE(text.flag);
+    EXPECT_TRUE(text.flag.on());
+    EXPECT_FALSE(text.count.onIfSet());
+    EXPECT_EQ(text.count.numberIfSet(), std::nullopt);
+    EXPECT_EQ(text.count.number(), 7);
+    const Probe off = probeTable().read(settingsOf({setting("Flag", toggle(false))}));
+    EXPECT_EQ(off.flag.onIfSet(), false);
+}
+
+TEST(CueSettingsTest, NamesAndFieldsComeFromTheRows) {
+    EXPECT_EQ(probeTable().name(&Probe::flag), "Flag");
+    const auto fields = probeTable().fieldsWithout(&Probe::count);
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields.front().name, "Flag");
+    EXPECT_EQ(probeTable().fields().size(), 2u);
+}
+
+}  // namespace
+}  // namespace velkaro

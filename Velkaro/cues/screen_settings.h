@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Velkaro/cues/cue_settings.h"
+
+namespace velkaro {
+
+// The settings every scene screen applies the same way (orientation, status bar, home bar, transition),
+// read by the screen base and the player for every cue that shows a screen. The authoring side offers
+// each to the types that have the part it sets, so a type may lack some of them.
+struct ScreenSettings {
+    SettingRead autoRotation, forceOrientation, landscapeOnly, portraitOnly;
+    SettingRead airplaneMode, cameraMicIndicator, statusBar, statusBarStyle;
+    SettingRead fakeHomeBar, fakeHomeBarColor, fakeHomeBarCustomColor;
+    SettingRead useProximity, transitionType;
+};
+
+const SettingsTable<ScreenSettings>& screenSettingsTable();
+
+// The lock and notification screens of the newest looks: the Dynamic Island's charging moment.
+struct ChargingSettings {
+    SettingRead dynamicIslandCharging;
+};
+
+const SettingsTable<ChargingSettings>& chargingSettingsTable();
+
+}  // namespace velkaro
