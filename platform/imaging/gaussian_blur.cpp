@@ -16,7 +16,12 @@ namespace {
 // small reduced pictures many times a frame): such work stays on the calling thread.
 constexpr qsizetype smallestParallelPixels = 256 * 256;
 
-void forLines(int lines, qsizetype pixels, const std::function<void(int begin, int end)>& body) {
+// With a splitter the caller's threads take the lines; without, large pictures go to workers.
+void forLines(int lines, qsizetype pixels, const RowSplitter& split, const std::function<void(int begin, int end)>& body) {
+    if (split) {
+        split(lines, body);
+        return;
+    }
     if (pixels < smallestParallelPixels) {
         if (lines > 0) body(0, lines);
         return;
@@ -33,10 +38,10 @@ struct Planes {
     float* row(int y) { return values.data() + std::size_t(y) * width * 4; }
 };
 
-Planes toPlanes(const QImage& source) {
+Planes toPlanes(const QImage& source, const RowSplitter& split) {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Planes planes{image.width(), image.height(), std::vector<float>(std::size_t(image.width()) * image.height() * 4)};
-    forLines(planes.height, qsizetype(planes.width) * planes.height, [&](int begin, int end) {
+    forLines(planes.height, qsizetype(planes.width) * planes.height, split, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             float* out = planes.row(y);
@@ -51,13 +56,13 @@ Planes toPlanes(const QImage& source) {
     return planes;
 }
 
-QImage toImage(Planes& planes, qreal devicePixelRatio) {
+QImage toImage(Planes& planes, qreal devicePixelRatio, const RowSplitter& split) {
     QImage image(planes.width, planes.height, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     // Blurred channels are never below zero by more than rounding noise: adding a half and
     // truncating rounds like lround without a library call per channel.
     auto channel = [](float value) { return std::clamp(static_cast<int>(value + 0.5f), 0, 255); };
-    forLines(planes.height, qsizetype(planes.width) * planes.height, [&](int begin, int end) {
+    forLines(planes.height, qsizetype(planes.width) * planes.height, split, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             const float* in = planes.row(y);
@@ -119,9 +124,9 @@ std::array<int, 3> boxRadii(double sigma) {
 // `margin` clamped copies of its end pixels on both sides, so successive passes see the source's
 // clamped extension rather than their own blurred edges.
 template <typename Pass>
-void separable(Planes& planes, int margin, Pass pass) {
+void separable(Planes& planes, int margin, const RowSplitter& split, Pass pass) {
     auto run = [&](int lines, int count, std::size_t lineStep, std::size_t pixelStep) {
-        forLines(lines, qsizetype(lines) * count, [&](int begin, int end) {
+        forLines(lines, qsizetype(lines) * count, split, [&](int begin, int end) {
             Line line, scratch;
             for (int l = begin; l < end; ++l) {
                 float* first = planes.values.data() + l * lineStep;
@@ -153,7 +158,7 @@ template <typename Tap>
 // then down the columns back to bytes, rounded. Every step is a straight multiply-add over a
 // contiguous run the compiler turns into vector code; the edges are clamped by copying, so no
 // pixel takes a branch. The weights' rounding moves a channel by well under half a step.
-QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel) {
+QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel, const RowSplitter& split) {
     constexpr int weightBits = 14, fractionBits = 8;
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = image.width(), height = image.height();
@@ -166,7 +171,7 @@ QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel) {
     const std::size_t rowBytes = std::size_t(width) * 4;
     const qsizetype pixels = qsizetype(width) * height;
     std::vector<quint16> rows(rowBytes * std::size_t(height));
-    forLines(height, pixels, [&](int begin, int end) {
+    forLines(height, pixels, split, [&](int begin, int end) {
         std::vector<quint8> line(rowBytes + 8 * std::size_t(radius));
         std::vector<quint32> sums(rowBytes);
         for (int y = begin; y < end; ++y) {
@@ -185,7 +190,7 @@ QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel) {
     });
     QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
     result.setDevicePixelRatio(source.devicePixelRatio());
-    forLines(height, pixels, [&](int begin, int end) {
+    forLines(height, pixels, split, [&](int begin, int end) {
         std::vector<quint32> sums(rowBytes);
         for (int y = begin; y < end; ++y) {
             std::fill(sums.begin(), sums.end(), 0u);
@@ -208,16 +213,18 @@ QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel) {
 
 }  // namespace
 
-QImage gaussianBlur(const QImage& image, double sigma) {
+QImage gaussianBlur(const QImage& image, double sigma) { return gaussianBlur(image, sigma, RowSplitter{}); }
+
+QImage gaussianBlur(const QImage& image, double sigma, const RowSplitter& split) {
     if (image.isNull()) return {};
     if (!(sigma > 0)) return image;
-    if (sigma < kernelSigmaLimit) return smallKernelBlur(image, sampledKernel(sigma));
-    Planes planes = toPlanes(image);
+    if (sigma < kernelSigmaLimit) return smallKernelBlur(image, sampledKernel(sigma), split);
+    Planes planes = toPlanes(image, split);
     const std::array<int, 3> radii = boxRadii(sigma);
-    separable(planes, radii[0] + radii[1] + radii[2], [&](Line& line, Line& scratch) {
+    separable(planes, radii[0] + radii[1] + radii[2], split, [&](Line& line, Line& scratch) {
         for (int radius : radii) boxLine(line, scratch, radius);
     });
-    return toImage(planes, image.devicePixelRatio());
+    return toImage(planes, image.devicePixelRatio(), split);
 }
 
 QImage fastBlur(const QImage& image, double sigma) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/imaging/image_ops.h"
+
 #include <QImage>
 
 namespace imaging {
@@ -10,6 +12,8 @@ namespace imaging {
 // successive box passes, whose cost does not grow with sigma, so a full phone screen at sigma 250
 // is fine on a worker thread. sigma <= 0 returns the picture unchanged.
 QImage gaussianBlur(const QImage& image, double sigma);
+// The same with its lines handed out by split, for callers with threads of their own.
+QImage gaussianBlur(const QImage& image, double sigma, const RowSplitter& split);
 
 // The same blur computed on a copy box-reduced by a whole factor so the working sigma is about
 // 2 pixels, then stretched back bilinearly, all on the calling thread: for shadows and blurred

@@ -179,6 +179,11 @@ QImage clampExtended(const QImage& image, const QRect& area) {
 }
 
 QImage boxDownscaled(const QImage& image, int factor, Threads threads) {
+    if (threads == Threads::Workers) return boxDownscaled(image, factor, parallelForRows);
+    return boxDownscaled(image, factor, RowSplitter{});
+}
+
+QImage boxDownscaled(const QImage& image, int factor, const RowSplitter& split) {
     if (image.isNull() || factor <= 1) return image;
     const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = source.width(), height = source.height();
@@ -211,7 +216,7 @@ QImage boxDownscaled(const QImage& image, int factor, Threads threads) {
             }
         }
     };
-    if (threads == Threads::Workers) parallelForRows(outHeight, rowsOf);
+    if (split) split(outHeight, rowsOf);
     else rowsOf(0, outHeight);
     return withRatioOf(result, image);
 }
@@ -289,32 +294,39 @@ inline quint32 mixPixels(quint32 a, quint32 b, quint32 weight) {
 
 }  // namespace
 
-QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize& size, const RowSplitter& split) {
-    if (source.isNull() || size.isEmpty() || !(region.width() > 0) || !(region.height() > 0)) return {};
-    const QImage image = premultiplied(source);
-    const int sw = image.width(), sh = image.height(), dw = size.width(), dh = size.height();
+namespace {
+
+// The rows and columns of `part` of a picture stretched bilinearly to `size` (its `region` filling
+// it): each row y is handed to sink(y, upper, lower, weight) as the two source rows stretched across
+// part's width and the lower one's weight in 1/256ths, which mixRows blends into the same pixels the
+// whole stretch has there.
+using StretchedRowSink = std::function<void(int y, const quint32* upper, const quint32* lower, quint32 weight)>;
+void stretchRows(const QImage& image, const QRectF& region, const QSize& size, const QRect& part, const RowSplitter& split,
+                 const StretchedRowSink& sink) {
+    const int sw = image.width(), sh = image.height(), pw = part.width();
     // Per destination column: the left source column and the right one's weight in 1/256ths.
     struct Tap {
         int first, second, weight;
     };
-    // `from` source pixels, of which the span from `offset` on covers the `to` destination pixels.
-    auto taps = [](int from, double offset, double span, int to) {
-        std::vector<Tap> out(static_cast<std::size_t>(to));
+    // `from` source pixels, of which the span from `offset` on covers `to` destination pixels, of
+    // which those from `begin` on are wanted.
+    auto taps = [](int from, double offset, double span, int to, int begin, int count) {
+        std::vector<Tap> out(static_cast<std::size_t>(count));
         const double step = span / to;
-        for (int i = 0; i < to; ++i) {
-            const double at = std::clamp(offset + (i + 0.5) * step - 0.5, 0.0, double(from - 1));
+        for (int i = 0; i < count; ++i) {
+            const double at = std::clamp(offset + (begin + i + 0.5) * step - 0.5, 0.0, double(from - 1));
             const int first = int(at);
             out[std::size_t(i)] = {first, std::min(first + 1, from - 1), int(std::lround((at - first) * 256))};
         }
         return out;
     };
-    const std::vector<Tap> columns = taps(sw, region.x(), region.width(), dw), rows = taps(sh, region.y(), region.height(), dh);
-    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    const std::vector<Tap> columns = taps(sw, region.x(), region.width(), size.width(), part.x(), pw);
+    const std::vector<Tap> rows = taps(sh, region.y(), region.height(), size.height(), part.y(), part.height());
     auto rowsOf = [&](int begin, int end) {
-        std::vector<quint32> upper(static_cast<std::size_t>(dw)), lower(static_cast<std::size_t>(dw));
+        std::vector<quint32> upper(static_cast<std::size_t>(pw)), lower(static_cast<std::size_t>(pw));
         auto stretchRow = [&](int y, std::vector<quint32>& out) {
             const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
-            for (int x = 0; x < dw; ++x) {
+            for (int x = 0; x < pw; ++x) {
                 const Tap& c = columns[std::size_t(x)];
                 out[std::size_t(x)] = mixPixels(line[c.first], line[c.second], quint32(c.weight));
             }
@@ -327,11 +339,64 @@ QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize
                 else stretchRow(r.first, upper), upperRow = r.first;
             }
             if (lowerRow != r.second) stretchRow(r.second, lower), lowerRow = r.second;
-            mixRows(reinterpret_cast<quint32*>(result.scanLine(y)), upper.data(), lower.data(), quint32(r.weight), dw);
+            sink(part.y() + y, upper.data(), lower.data(), quint32(r.weight));
         }
     };
-    split(dh, rowsOf);
+    split(part.height(), rowsOf);
+}
+
+// A premultiplied pixel laid source over another, in 1/255ths as a painter's SourceOver gives:
+// without branches, as an opaque pixel keeps none of what lies beneath and a clear one all of it exactly.
+inline quint32 pixelOver(quint32 s, quint32 d) {
+    const quint32 kept = 255 - (s >> 24);
+    quint32 rb = (d & 0xff00ff) * kept;
+    rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    quint32 ag = ((d >> 8) & 0xff00ff) * kept;
+    ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return s + (rb | ag);
+}
+
+// Two rows blended as mixRows does, laid over out in the same pass. Runs of eight are vectorised
+// even where the optimiser leaves loops of unknown length scalar.
+[[gnu::target_clones("avx2", "default")]] void mixRowsOver(quint32* __restrict out, const quint32* __restrict a,
+                                                          const quint32* __restrict b, quint32 weight, int count) {
+    constexpr int run = 8;
+    int x = 0;
+    for (; x + run <= count; x += run)
+        for (int k = 0; k < run; ++k) out[x + k] = pixelOver(mixPixels(a[x + k], b[x + k], weight), out[x + k]);
+    for (; x < count; ++x) out[x] = pixelOver(mixPixels(a[x], b[x], weight), out[x]);
+}
+
+}  // namespace
+
+QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize& size, const RowSplitter& split) {
+    if (source.isNull() || size.isEmpty() || !(region.width() > 0) || !(region.height() > 0)) return {};
+    const QImage image = premultiplied(source);
+    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull()) return result;
+    // Rows are reached from one pointer taken here, as scanLine() would touch the image from every thread.
+    uchar* const bits = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    stretchRows(image, region, size, result.rect(), split, [&](int y, const quint32* upper, const quint32* lower, quint32 weight) {
+        mixRows(reinterpret_cast<quint32*>(bits + y * stride), upper, lower, weight, size.width());
+    });
     return withRatioOf(result, source);
+}
+
+void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRect& placed) {
+    if (source.isNull() || placed.isEmpty() || target.format() != QImage::Format_ARGB32_Premultiplied) return;
+    const QRect reach = clip & placed & target.rect();
+    if (reach.isEmpty()) return;
+    const QImage image = premultiplied(source);
+    uchar* const bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const QRect part = reach.translated(-placed.topLeft());
+    stretchRows(image, QRectF(QPointF(0, 0), QSizeF(image.size())), placed.size(), part,
+                [](int count, const std::function<void(int, int)>& body) { body(0, count); },
+                [&](int y, const quint32* upper, const quint32* lower, quint32 weight) {
+                    mixRowsOver(reinterpret_cast<quint32*>(bits + (placed.y() + y) * stride) + reach.x(), upper, lower, weight,
+                                part.width());
+                });
 }
 
 namespace {

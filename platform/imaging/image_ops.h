@@ -16,6 +16,9 @@ namespace imaging {
 // hand-offs cost more than the work) or split over worker threads (one large picture).
 enum class Threads { Calling, Workers };
 
+// Runs body over [0, count) in chunks of rows, at once on threads of the caller's choosing.
+using RowSplitter = std::function<void(int count, const std::function<void(int begin, int end)>& body)>;
+
 // Runs body(begin, end) over [0, count) split into contiguous chunks on worker threads; runs inline
 // for small counts. Returns when every chunk is done.
 void parallelForRows(int count, const std::function<void(int begin, int end)>& body);
@@ -40,6 +43,8 @@ QImage resized(const QImage& image, const QSize& size);
 // Blocks cut by the right or bottom edge average the pixels they cover, so the result is
 // ceil(size / factor). A factor of 1 or less gives the source unchanged.
 QImage boxDownscaled(const QImage& image, int factor, Threads threads = Threads::Calling);
+// The same with its output rows handed out by split (none: on the calling thread).
+QImage boxDownscaled(const QImage& image, int factor, const RowSplitter& split);
 // A small picture stretched to `size` by bilinear interpolation between pixel centres, edges
 // clamped, premultiplied ARGB32 (on the calling thread unless asked otherwise): for bringing
 // reduced backdrops back up.
@@ -47,10 +52,12 @@ QImage bilinearStretched(const QImage& image, const QSize& size, Threads threads
 // The same for a region of the picture (in its pixels; pixels beyond it still blend in at its
 // edges, pixels beyond the picture repeat its border).
 QImage bilinearStretched(const QImage& image, const QRectF& region, const QSize& size, Threads threads = Threads::Calling);
-// Runs body over [0, count) in chunks of rows, at once on threads of the caller's choosing.
-using RowSplitter = std::function<void(int count, const std::function<void(int begin, int end)>& body)>;
 // The same stretch with its rows handed out by split, for callers with threads of their own.
 QImage bilinearStretched(const QImage& image, const QRectF& region, const QSize& size, const RowSplitter& split);
+// The source stretched as bilinearStretched stretches it to placed's size, laid over target at
+// placed (source over, premultiplied ARGB32), only within clip: a band paints its rows of a
+// reduced picture straight into the frame, with no full-size copy. Other formats are left alone.
+void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRect& placed);
 // The pixels of `area` (in the picture's pixels), those beyond the picture repeating its nearest
 // border pixel, as a filter with clamped edges sees them; premultiplied ARGB32. An empty area or
 // picture gives a null image.

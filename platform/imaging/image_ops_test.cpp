@@ -218,6 +218,41 @@ TEST(ImageOps, BilinearStretchKeepsFlatColoursAndBlendsBetweenCentres) {
     EXPECT_TRUE(bilinearStretched(pair, QSize(0, 4)).isNull());
 }
 
+TEST(ImageOps, AStretchLaidOverAClipPaintsWhatAPainterPaintsOfTheWholeStretch) {
+    // A reduced picture with translucent and transparent pixels, over a picture of other colours.
+    QImage small(9, 7, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            const int alpha = (x + y) % 3 == 0 ? 255 : (x + y) % 3 == 1 ? 120 : 0;
+            small.setPixel(x, y, qPremultiply(qRgba(30 * x, 35 * y, 200 - 20 * x, alpha)));
+        }
+    QImage under(120, 90, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x) under.setPixel(x, y, qPremultiply(qRgba(x * 2, 250 - y * 2, 90, 160 + x % 96)));
+    const QRect placed(13, 8, 95, 70);
+    const struct {
+        const char* name;
+        QRect clip;
+    } cases[] = {
+        {"all of it", under.rect()},
+        {"a band across the middle", QRect(0, 30, 120, 16)},
+        {"a corner cut by the clip", QRect(80, 60, 40, 30)},
+        {"a clip past the picture", QRect(-20, -20, 60, 50)},
+        {"a clip beside the placement", QRect(0, 0, 10, 90)},
+    };
+    for (const auto& c : cases) {
+        QImage expected = under.copy();
+        {
+            QPainter painter(&expected);
+            painter.setClipRect(c.clip);
+            painter.drawImage(placed.topLeft(), bilinearStretched(small, placed.size()));
+        }
+        QImage laid = under.copy();
+        stretchedOver(laid, c.clip, small, placed);
+        EXPECT_EQ(laid, expected) << c.name;
+    }
+}
+
 TEST(ImageOps, ARegionStretchSamplesBetweenTheRegionsPixelCentres) {
     QImage ramp(3, 1, QImage::Format_ARGB32_Premultiplied);
     for (int x = 0; x < 3; ++x) ramp.setPixel(x, 0, qRgba(100 * x, 0, 0, 255));

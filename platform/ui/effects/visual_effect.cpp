@@ -62,7 +62,7 @@ void FilterBackdrop::setFilters(std::vector<BackdropFilter> filters) {
     ++revision_;
 }
 
-QImage FilterBackdrop::filter(const QImage& beneath, double scale) const {
+QImage FilterBackdrop::filter(const QImage& beneath, double scale, const imaging::RowSplitter& split) const {
     if (beneath.isNull() || filters_.empty()) return beneath;
     // Live backdrops work on a picture reduced so the widest blur is about two pixels: the chain
     // costs the same whatever the radius. The reduced result is answered as it is; the renderer
@@ -82,15 +82,15 @@ QImage FilterBackdrop::filter(const QImage& beneath, double scale) const {
     const double widest = std::max(beneath.width(), beneath.height());
     const int reduction = std::max(1, int(std::min(sigma / workingSigma, widest)));
     const double factor = 1.0 / reduction;
-    QImage image = imaging::boxDownscaled(beneath, reduction);
+    QImage image = imaging::boxDownscaled(beneath, reduction, split);
     for (const auto& step : filters_) {
         if (step.type == backdrop_filter::gaussianBlur) {
-            image = imaging::gaussianBlur(image, sigmaFor(step.value(backdrop_filter::inputRadius), scale) * factor);
+            image = imaging::gaussianBlur(image, sigmaFor(step.value(backdrop_filter::inputRadius), scale) * factor, split);
         } else if (step.type == backdrop_filter::colorSaturate) {
             image = saturated(image, step.value(backdrop_filter::inputAmount, 1));
         } else if (step.type == backdrop_filter::glass) {
             QImage lens = lensed(image, step.value(backdrop_filter::inputLensing));
-            QImage blurred = imaging::gaussianBlur(lens, sigmaFor(step.value(backdrop_filter::inputBlurRadius), scale) * factor);
+            QImage blurred = imaging::gaussianBlur(lens, sigmaFor(step.value(backdrop_filter::inputBlurRadius), scale) * factor, split);
             image = mixed(lens, blurred, step.value(backdrop_filter::inputBlurOpacity0, 1));
         }
     }

@@ -41,7 +41,7 @@ class FilterBackdrop : public BackdropEffect {
 public:
     const std::vector<BackdropFilter>& filters() const { return filters_; }
     void setFilters(std::vector<BackdropFilter> filters);
-    QImage filter(const QImage& beneath, double scale) const override;
+    QImage filter(const QImage& beneath, double scale, const imaging::RowSplitter& split) const override;
     std::uint64_t revision() const override { return revision_; }
     // The backdrop of a layer, when it carries one of these.
     static std::shared_ptr<FilterBackdrop> of(const Layer& layer);

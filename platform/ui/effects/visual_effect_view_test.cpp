@@ -118,8 +118,9 @@ TEST(VisualEffectViewTest, ReducedBackdropBlursStayCloseToTheExactBlur) {
     for (const auto& c : cases) {
         ui::FilterBackdrop backdrop;
         backdrop.setFilters({{ui::backdrop_filter::gaussianBlur, {{ui::backdrop_filter::inputRadius, c.radius}}}});
-        const QImage reduced = backdrop.filter(stripes, 3);
+        const QImage reduced = backdrop.filter(stripes, 3, {});
         ASSERT_LT(reduced.width(), stripes.width()) << c.radius;
+        EXPECT_EQ(backdrop.filter(stripes, 3, imaging::parallelForRows), reduced) << "rows on workers, radius " << c.radius;
         const QImage shown = imaging::bilinearStretched(reduced, stripes.size());
         const QImage exact = imaging::gaussianBlur(stripes, c.radius * 3 / 2);
         int largest = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/imaging/image_ops.h"
 #include "platform/ui/layers/animatable_value.h"
 #include "platform/ui/layers/animation.h"
 #include "platform/ui/layers/layer_property.h"
@@ -58,8 +59,9 @@ class BackdropEffect {
 public:
     virtual ~BackdropEffect() = default;
     // beneath: what was painted under the layer's bounds so far, in device pixels at the render scale;
-    // the result is shown there, clipped to the layer's shape.
-    virtual QImage filter(const QImage& beneath, double scale) const = 0;
+    // the result is shown there, clipped to the layer's shape. Rows of the work may be handed out by
+    // split, when the renderer has threads to spare (none: on the calling thread).
+    virtual QImage filter(const QImage& beneath, double scale, const imaging::RowSplitter& split) const = 0;
     // Changes whenever the effect's settings change, so kept results of the old settings go stale.
     virtual std::uint64_t revision() const { return 0; }
 };

@@ -15,7 +15,7 @@ namespace {
 
 class PlainBackdrop : public BackdropEffect {
 public:
-    QImage filter(const QImage& beneath, double) const override { return beneath; }
+    QImage filter(const QImage& beneath, double, const imaging::RowSplitter&) const override { return beneath; }
 };
 
 // A value of the row's kind that differs from what a fresh layer holds.

@@ -1,6 +1,7 @@
 #include "platform/ui/rendering/frame_renderer.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/imaging/image_ops.h"
 #include "platform/ui/layers/animation.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/text_layer.h"
@@ -32,10 +33,24 @@ public:
 // Shows the average colour of what lies beneath all over its area: any change beneath shows everywhere.
 class AverageBackdrop : public BackdropEffect {
 public:
-    QImage filter(const QImage& beneath, double) const override {
+    QImage filter(const QImage& beneath, double, const imaging::RowSplitter&) const override {
         QImage out = beneath.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return out.scaled(beneath.size());
     }
+};
+
+// Answers what lies beneath box-averaged by 8, as live blurs do: reduced, or (for comparison)
+// already stretched back to full size.
+class ReducedBackdrop : public BackdropEffect {
+public:
+    explicit ReducedBackdrop(bool stretchedBack) : stretchedBack_(stretchedBack) {}
+    QImage filter(const QImage& beneath, double, const imaging::RowSplitter&) const override {
+        QImage reduced = imaging::boxDownscaled(beneath, 8);
+        return stretchedBack_ ? imaging::bilinearStretched(reduced, beneath.size()) : reduced;
+    }
+
+private:
+    bool stretchedBack_;
 };
 
 class FrameRendererTest : public ::testing::Test {
@@ -335,6 +350,45 @@ TEST_F(FrameRendererTest, BandsOnWorkersPaintWhatOneThreadPaints) {
     addText("Over the backdrop", Rect(10, 140, 180, 24));
     render();
     EXPECT_EQ(renderer.frame(), fresh());
+}
+
+TEST_F(FrameRendererTest, AReducedBackdropPaintsWhatItsAnswerStretchedToFullSizePaints) {
+    // Stripes beneath, so every band's rows of the stretch differ.
+    for (int i = 0; i < 15; ++i) addBox(Rect(0, i * 20, 200, 10), Color(0.06 * i, 0.3, 1 - 0.05 * i));
+    const struct {
+        const char* name;
+        Rect frame;
+        double cornerRadius;
+        bool insideGroup;
+    } cases[] = {
+        {"on whole pixels", Rect(10, 40, 180, 200), 0, false},
+        {"rounded", Rect(10, 40, 180, 200), 30, false},
+        {"on half pixels", Rect(10.25, 40.25, 150.5, 170.5), 0, false},
+        {"past the frame's edge", Rect(-20, 250, 180, 100), 0, false},
+        {"inside a shadowed group", Rect(20, 60, 160, 180), 0, true},
+    };
+    for (const auto& c : cases) {
+        const auto frameWith = [&](bool stretchedBack) {
+            auto glass = ui::make<Layer>();
+            glass->setFrame(c.insideGroup ? Rect(Point{}, c.frame.size) : c.frame);
+            glass->setCornerRadius(c.cornerRadius);
+            glass->setBackdropEffect(std::make_shared<ReducedBackdrop>(stretchedBack));
+            auto holder = c.insideGroup ? ui::make<Layer>() : glass;
+            if (c.insideGroup) {
+                holder->setFrame(c.frame);
+                holder->setShadowOpacity(0.5);
+                holder->setShadowRadius(6);
+                holder->addSublayer(glass);
+            }
+            root->addSublayer(holder);
+            FrameRenderer banded(3);
+            banded.render(*root, screen, scale, Color::black());
+            holder->removeFromSuperlayer();
+            return banded.frame().copy();
+        };
+        const QImage expected = frameWith(true);
+        EXPECT_EQ(frameWith(false), expected) << c.name;
+    }
 }
 
 }  // namespace

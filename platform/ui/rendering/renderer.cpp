@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -97,6 +98,7 @@ struct RenderPass::Target {
     const QImage& frame;
     QPoint frameOrigin;
     bool canvasEmpty = false;  // nothing is painted on the canvas yet: backdrops see the frame alone
+    bool onWorkers = false;    // made ahead of the bands: a backdrop's filter may hand its rows to the workers
 
     bool insideGroup() const { return &frame != &canvas; }
 
@@ -201,9 +203,18 @@ bool RenderPass::backdropsBeneathAll(const RenderNode& group) const {
 }
 
 void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas) const {
-    for (const RenderNode* node : tree_.nodes)
-        if (node->composited && node->barrier == phase && damage.intersects(node->groupRect))
-            makeGroup(*node, canvas, tree_.frame.topLeft(), bool(run_));
+    const QPoint origin = tree_.frame.topLeft();
+    for (const RenderNode* node : tree_.nodes) {
+        if (node->barrier != phase) continue;
+        if (node->composited) {
+            if (damage.intersects(node->groupRect)) makeGroup(*node, canvas, origin, bool(run_));
+        } else if (node->look->backdropEffect() && damage.intersects(node->backdropArea)) {
+            // Everything beneath is painted by now: the filter's rows go to the workers rather than
+            // one band working it out while the others wait.
+            QPainter none;
+            makeBackdrop(Target{none, origin, tree_.frame, canvas, origin, phase, canvas, origin, false, bool(run_)}, *node);
+        }
+    }
 }
 
 const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& frame, QPoint frameOrigin, bool inParallel) const {
@@ -224,7 +235,7 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
                 buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
                 QPainter none;
-                const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true};
+                const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true, inParallel};
                 for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) makeBackdrop(group, *tree_.backdrops[std::size_t(i)]);
                 // Too large to allocate: nothing is painted, as for any group.
                 const int strips = buffer.isNull() ? 0 : (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
@@ -299,6 +310,37 @@ bool descendantsPaintNothing(const RenderNode& node, const RenderNode& group) {
 
 }  // namespace
 
+// The device pixels a layer's bounds cover when they map onto whole pixels of a premultiplied
+// ARGB32 picture the painter paints straight into: there the layer's pixels can be written in place.
+std::optional<QRect> RenderPass::wholePixelBounds(const Target& t, const RenderNode& node) {
+    QPainter& painter = t.painter;
+    if (painter.device()->devType() != QInternal::Image) return std::nullopt;
+    const auto& target = *static_cast<const QImage*>(painter.device());
+    const QTransform device = t.toDevice(node.deviceTransform);
+    if (target.format() != QImage::Format_ARGB32_Premultiplied || device.type() > QTransform::TxScale) return std::nullopt;
+    const QRectF mapped = device.mapRect(node.look->bounds().standardized().toQt());
+    const QRect pixels = mapped.toAlignedRect();
+    constexpr double wholePixel = 1e-6;
+    if (std::abs(mapped.left() - pixels.left()) > wholePixel || std::abs(mapped.top() - pixels.top()) > wholePixel ||
+        std::abs(mapped.right() - (pixels.right() + 1)) > wholePixel ||
+        std::abs(mapped.bottom() - (pixels.bottom() + 1)) > wholePixel) {
+        return std::nullopt;
+    }
+    return pixels;
+}
+
+// The device pixels the painter may change, when its clip is one plain rectangle (or none).
+std::optional<QRect> RenderPass::plainClip(QPainter& painter) {
+    QRect reach = painter.device() ? QRect(0, 0, painter.device()->width(), painter.device()->height()) : QRect();
+    if (!painter.hasClipping()) return reach;
+    painter.save();
+    painter.resetTransform();
+    const QRegion clip = painter.clipRegion();
+    painter.restore();
+    if (clip.rectCount() > 1) return std::nullopt;
+    return reach & clip.boundingRect();
+}
+
 // A multiplied group that is one opaque upright rectangle of colour scales each channel beneath by the
 // colour's: done in place, with no buffer painted and no blend, and nothing at all for white. False, having
 // painted nothing, for any other group.
@@ -311,29 +353,13 @@ bool RenderPass::paintMultipliedColor(const Target& t, const RenderNode& node) c
         return false;
     }
     QPainter& painter = t.painter;
-    if (painter.device()->devType() != QInternal::Image) return false;
+    const std::optional<QRect> pixels = wholePixelBounds(t, node);
+    if (!pixels) return false;
+    const std::optional<QRect> reach = plainClip(painter);
+    if (!reach) return false;
     auto& target = *static_cast<QImage*>(painter.device());
-    const QTransform device = t.toDevice(node.deviceTransform);
-    if (target.format() != QImage::Format_ARGB32_Premultiplied || device.type() > QTransform::TxScale) return false;
-    const QRectF mapped = device.mapRect(p.bounds().standardized().toQt());
-    const QRect pixels = mapped.toAlignedRect();
-    constexpr double wholePixel = 1e-6;
-    if (std::abs(mapped.left() - pixels.left()) > wholePixel || std::abs(mapped.top() - pixels.top()) > wholePixel ||
-        std::abs(mapped.right() - (pixels.right() + 1)) > wholePixel ||
-        std::abs(mapped.bottom() - (pixels.bottom() + 1)) > wholePixel) {
-        return false;
-    }
-    QRect reach = target.rect();
-    if (painter.hasClipping()) {
-        painter.save();
-        painter.resetTransform();
-        const QRegion clip = painter.clipRegion();
-        painter.restore();
-        if (clip.rectCount() > 1) return false;
-        reach &= clip.boundingRect();
-    }
     const double opacity = std::clamp(painter.opacity() * std::clamp(p.opacity(), 0.0, 1.0), 0.0, 1.0);
-    imaging::multiplyByOpaqueColor(target, pixels & reach, color.rgba(), int(std::lround(opacity * 255)));
+    imaging::multiplyByOpaqueColor(target, *pixels & *reach, color.rgba(), int(std::lround(opacity * 255)));
     return true;
 }
 
@@ -416,17 +442,9 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
                 QPainter under(&beneath);
                 under.drawImage(t.canvasOrigin - area.topLeft(), t.canvas);
             }
-            QImage filtered = p.backdropEffect()->filter(beneath, tree_.scale);
+            QImage filtered = p.backdropEffect()->filter(beneath, tree_.scale, t.onWorkers && run_ ? rowSplitter() : imaging::RowSplitter{});
             if (!filtered.isNull() && filtered.constBits() == beneath.constBits()) filtered = beneath.copy();
-            // A reduced answer is stretched here, once: bands and strips then copy whole pixels of
-            // it, which the raster engine does alike however a clip cuts it, and without handing
-            // scaled spans to threads of its own. Made ahead of a group's strips, the stretch's
-            // rows are shared out among the strips' threads.
-            if (!filtered.isNull() && filtered.size() != area.size()) {
-                const QRectF whole(QPointF(0, 0), QSizeF(filtered.size()));
-                filtered = t.canvasEmpty && run_ ? imaging::bilinearStretched(filtered, whole, area.size(), rowSplitter())
-                                                 : imaging::bilinearStretched(filtered, area.size());
-            }
+            // A reduced answer is kept as it is: each band stretches its own rows of it as it paints them.
             made.image = std::move(filtered);
         }
         w.backdrop = std::move(made);
@@ -438,10 +456,29 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
     const KeptResult& backdrop = makeBackdrop(t, node);
     if (backdrop.image.isNull()) return;
     QPainter& painter = t.painter;
+    const QRect placed = backdrop.rect.translated(-t.origin);
+    if (backdrop.image.size() != backdrop.rect.size() && painter.opacity() == 1 &&
+        painter.compositionMode() == QPainter::CompositionMode_SourceOver && isRectangular(*node.look)) {
+        // A plain rectangle on whole pixels: the band's rows of the stretch go straight into the frame.
+        const std::optional<QRect> pixels = wholePixelBounds(t, node);
+        const std::optional<QRect> reach = pixels ? plainClip(painter) : std::nullopt;
+        if (reach) {
+            imaging::stretchedOver(*static_cast<QImage*>(painter.device()), *pixels & *reach & placed, backdrop.image, placed);
+            return;
+        }
+    }
     painter.save();
     clipToShape(painter, *node.look);
     painter.resetTransform();
-    painter.drawImage(backdrop.rect.topLeft() - t.origin, backdrop.image);
+    if (backdrop.image.size() == backdrop.rect.size()) {
+        painter.drawImage(placed.topLeft(), backdrop.image);
+    } else {
+        // Only the rows and columns this band shows are stretched.
+        const QRect part = placed & t.clipBounds.translated(-t.origin);
+        QImage stretched = transparentImage(part.size());
+        imaging::stretchedOver(stretched, stretched.rect(), backdrop.image, placed.translated(-part.topLeft()));
+        painter.drawImage(part.topLeft(), stretched);
+    }
     painter.restore();
 }
 

@@ -78,6 +78,8 @@ private:
     void paintNode(const Target& target, const RenderNode& node) const;
     void paintContent(const Target& target, const RenderNode& node) const;
     void paintGroup(const Target& target, const RenderNode& node) const;
+    static std::optional<QRect> wholePixelBounds(const Target& target, const RenderNode& node);
+    static std::optional<QRect> plainClip(QPainter& painter);
     bool paintMultipliedColor(const Target& target, const RenderNode& node) const;
     void paintPathShadow(const Target& target, const RenderNode& node) const;
     void paintBackdrop(const Target& target, const RenderNode& node) const;

@@ -209,7 +209,7 @@ TEST_F(RendererTest, PaintsThePresentationAndReplicas) {
 
 class InvertingBackdrop : public BackdropEffect {
 public:
-    QImage filter(const QImage& beneath, double) const override {
+    QImage filter(const QImage& beneath, double, const imaging::RowSplitter&) const override {
         QImage inverted = beneath;
         inverted.invertPixels();
         return inverted;
