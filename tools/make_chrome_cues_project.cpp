@@ -28,23 +28,6 @@
 using namespace orbisk;
 using namespace orbisk::project_building;
 
-namespace {
-
-// A picture of a size: a vertical gradient between two colours with a darker band, so frames differ.
-bool writePicture(const QString& path, QSize size, QColor top, QColor bottom, int band = -1) {
-    QImage image(size, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 0, size.height());
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    painter.fillRect(image.rect(), gradient);
-    if (band >= 0) painter.fillRect(QRect(0, band * size.height() / 8, size.width(), size.height() / 8), QColor(0, 0, 0, 90));
-    painter.end();
-    return image.save(path, "PNG");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc != 2) {
@@ -57,15 +40,15 @@ int main(int argc, char** argv) {
     const QString attachmentPath = out.filePath("media/attachment.png");
     const QString introPath = out.filePath("media/intro"), loopPath = out.filePath("media/loop");
     bool written = QDir().mkpath(introPath) && QDir().mkpath(loopPath) &&
-                   writePicture(stillPath, {390, 160}, QColor(250, 200, 40), QColor(230, 90, 30)) &&
-                   writePicture(avatarPath, {96, 96}, QColor(120, 170, 250), QColor(40, 70, 200)) &&
-                   writePicture(attachmentPath, {120, 80}, QColor(90, 200, 120), QColor(20, 110, 60));
+                   writeGradientPicture(stillPath, {390, 160}, QColor(250, 200, 40), QColor(230, 90, 30)) &&
+                   writeGradientPicture(avatarPath, {96, 96}, QColor(120, 170, 250), QColor(40, 70, 200)) &&
+                   writeGradientPicture(attachmentPath, {120, 80}, QColor(90, 200, 120), QColor(20, 110, 60));
     for (int i = 0; i < 3 && written; ++i) {
-        written = writePicture(QDir(introPath).filePath(QString::asprintf("intro_%02d.png", i)), {130, 280}, QColor(40, 40, 60),
+        written = writeGradientPicture(QDir(introPath).filePath(QString::asprintf("intro_%02d.png", i)), {130, 280}, QColor(40, 40, 60),
                                QColor(20, 20, 30), i);
     }
     for (int i = 0; i < 4 && written; ++i) {
-        written = writePicture(QDir(loopPath).filePath(QString::asprintf("loop_%02d.png", i)), {130, 280}, QColor(200, 60, 120),
+        written = writeGradientPicture(QDir(loopPath).filePath(QString::asprintf("loop_%02d.png", i)), {130, 280}, QColor(200, 60, 120),
                                QColor(80, 20, 60), i + 3);
     }
     if (!written) {

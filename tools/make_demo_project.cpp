@@ -23,22 +23,6 @@
 using namespace orbisk;
 using namespace orbisk::project_building;
 
-namespace {
-
-// A picture in a vertical gradient between two colours.
-bool writePicture(const QString& path, QSize size, QColor top, QColor bottom) {
-    QImage image(size, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 0, size.height());
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    return image.save(path, "PNG");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc != 2) {
@@ -48,8 +32,8 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QString avatarPath = out.filePath("media/anna.png");
     const QString attachmentPath = out.filePath("media/attachment.png");
-    if (!QDir().mkpath(out.filePath("media")) || !writePicture(avatarPath, {96, 96}, QColor(120, 170, 250), QColor(40, 70, 200)) ||
-        !writePicture(attachmentPath, {120, 80}, QColor(90, 200, 120), QColor(20, 110, 60))) {
+    if (!QDir().mkpath(out.filePath("media")) || !writeGradientPicture(avatarPath, {96, 96}, QColor(120, 170, 250), QColor(40, 70, 200)) ||
+        !writeGradientPicture(attachmentPath, {120, 80}, QColor(90, 200, 120), QColor(20, 110, 60))) {
         std::printf("make_demo_project: cannot write the media below %s\n", qPrintable(out.path()));
         return 1;
     }

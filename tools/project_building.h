@@ -12,7 +12,10 @@
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/scene.h"
 
+#include <QColor>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QUrl>
 
 #include <memory>
@@ -37,6 +40,19 @@ inline std::shared_ptr<GroupSetting> groupOf(Scene& scene, const Cue& cue, const
 }
 
 inline std::optional<QUrl> fileUrl(const QString& path) { return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()); }
+
+// A PNG of a vertical gradient; band (0 to 7) darkens one eighth of it, so frames of a sequence differ.
+inline bool writeGradientPicture(const QString& path, QSize size, QColor top, QColor bottom, int band = -1) {
+    QImage image(size, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 0, size.height());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    painter.fillRect(image.rect(), gradient);
+    if (band >= 0) painter.fillRect(QRect(0, band * size.height() / 8, size.width(), size.height() / 8), QColor(0, 0, 0, 90));
+    painter.end();
+    return image.save(path, "PNG");
+}
 
 // A message banner from Anna Maria, then her incoming call as a pop-up that hides when it ends.
 inline void addBannerAndCallPopup(Scene& scene, const QString& message, const QString& avatarPath,
