@@ -84,8 +84,7 @@ TEST(PlayerScreens, EveryRegisteredScreenComesBackAfterAnotherScreenAsItWasBuilt
         ASSERT_FALSE(other.isEmpty());
         {
             PreparedScene scene({makeCue(tag, "A"), makeCue(other, "B"), makeCue(tag, "A2"), makeCue(other, "C")}, look);
-            auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
-            scene.root->showAsRoot(window);
+            const auto window = scene.showInWindow();
             scene.start();
             scene.pump(1);
             const auto screen = scene.root->currentViewController();
@@ -121,8 +120,7 @@ TEST(PlayerScreens, TheChromaChordAndContactPicturesReachThePlayersOwnViews) {
     foundation::Preferences::setStandard(std::make_shared<foundation::Preferences>(folder.filePath("prefs.ini")));
     {
         PreparedScene scene(CueList{makeCue("Instructions", "A")});
-        auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
-        scene.root->showAsRoot(window);
+        const auto window = scene.showInWindow();
         scene.root->becomeFirstResponder();
         const auto dispatcher = ui::EventDispatcher::create(window);
         scene.start();

@@ -7,6 +7,8 @@
 #include "platform/foundation/clock.h"
 #include "platform/foundation/json.h"
 #include "platform/foundation/main_loop_pump.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/views/window.h"
 
 #include <memory>
 #include <optional>
@@ -23,6 +25,13 @@ public:
         root = player->rootViewControllerWithEndAction([this] { ++endActions; });
     }
     void pump(double seconds = 0) { foundation::pumpMainLoop(clock.clock(), seconds); }
+    // The root in a window of the phone's screen, as the program shows it; the window lives as long as
+    // the caller holds it.
+    std::shared_ptr<ui::Window> showInWindow() {
+        auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
+        root->showAsRoot(window);
+        return window;
+    }
     void start() {
         player->playNextCue(true);
         pump();

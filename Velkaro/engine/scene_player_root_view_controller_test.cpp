@@ -370,8 +370,7 @@ TEST(ScenePlayerRootViewControllerTest, ShiftCAndHToggleTheChromaPanelAndCancell
         return made.back();
     });
     PreparedScene scene(CueList{makeCue("Instructions", "A")});
-    auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
-    scene.root->showAsRoot(window);
+    const auto window = scene.showInWindow();
     scene.root->becomeFirstResponder();
     const auto dispatcher = ui::EventDispatcher::create(window);
     scene.start();
@@ -420,8 +419,7 @@ TEST(ScenePlayerRootViewControllerTest, UseProximityBlanksTheRootWhileTheSensorI
     SceneScreenRegistry::registerScreen("Email", [](Appearance) { return ui::make<CountingScreen>(); });
     SceneScreenRegistry::registerScreen("ScrollingImage", [](Appearance) { return ui::make<CountingScreen>(); });
     PreparedScene scene({makeCue("Email", "A", {setting("Use proximity", toggle(true))}), makeCue("ScrollingImage", "B")});
-    auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
-    scene.root->showAsRoot(window);
+    const auto window = scene.showInWindow();
     sensor->clearSwitches();
     scene.start();
     ASSERT_EQ(scene.current(), "A");

@@ -52,10 +52,9 @@ class ScreenStage {
 public:
     explicit ScreenStage(CueList cues)
         : scene_(std::move(cues)),
-          window_(ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()})),
+          window_(scene_.showInWindow()),
           events_(ui::EventDispatcher::create(window_)),
           fingers_(events_, scene_.clock.clock()) {
-        scene_.root->showAsRoot(window_);
         scene_.root->becomeFirstResponder();
     }
 

@@ -29,12 +29,6 @@ protected:
     }
     void TearDown() override { foundation::Preferences::setStandard(nullptr); }
 
-    // The player's root in a window of the phone's screen, as the program shows it.
-    static std::shared_ptr<ui::Window> showInWindow(PreparedScene& scene) {
-        auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
-        scene.root->showAsRoot(window);
-        return window;
-    }
     static std::shared_ptr<TypeOnSceneViewController> shown(PreparedScene& scene) {
         return std::dynamic_pointer_cast<TypeOnSceneViewController>(scene.root->currentViewController());
     }
@@ -51,7 +45,7 @@ TEST_F(TypeOnSceneTest, EachTouchTypesOneCharacterAndReturnEndsTheStep) {
                                  {setting("Hero Text", text("Hi!")), setting("Show Keyboard at Start", toggle(true)),
                                   setting("Enable Free Input", toggle(false))}),
                          makeCue("TypeOn", "B", {setting("Hero Text", text("Bye"))})});
-    const auto window = showInWindow(scene);
+    const auto window = scene.showInWindow();
     scene.start();
     scene.pump(1);
     const auto screen = shown(scene);
@@ -90,7 +84,7 @@ TEST_F(TypeOnSceneTest, ShownAgainAfterAnotherScreenItTypesAndEndsItsStep) {
                                  {setting("Hero Text", text("xy")), setting("Show Keyboard at Start", toggle(true)),
                                   setting("Enable Free Input", toggle(false))}),
                          makeCue("SolidColor", "D")});
-    const auto window = showInWindow(scene);
+    const auto window = scene.showInWindow();
     scene.start();
     scene.pump(1);
     const auto screen = shown(scene);
@@ -134,7 +128,7 @@ TEST_F(TypeOnSceneTest, KeysFollowTheLookOfEachCue) {
     const ScopedSharedLook look(Appearance::os26);
     PreparedScene scene({makeCue("TypeOn", "A", {setting("Hero Text", text("a")), setting("Show Keyboard at Start", toggle(true))}),
                          makeCue("TypeOn", "B", {setting("Hero Text", text("b"))})});
-    const auto window = showInWindow(scene);
+    const auto window = scene.showInWindow();
     look.set(Appearance::os16);
     scene.start();
     scene.pump(1);
@@ -166,7 +160,7 @@ TEST_F(TypeOnSceneTest, AnEmojiIsTypedOnTheEmojiPageAndHeadsItsFrequentlyUsedKey
     PreparedScene scene({makeCue("TypeOn", "A",
                                  {setting("Hero Text", text("a" + grin)), setting("Show Keyboard at Start", toggle(true)),
                                   setting("Enable Free Input", toggle(false))})});
-    const auto window = showInWindow(scene);
+    const auto window = scene.showInWindow();
     scene.start();
     scene.pump(1);
     const auto screen = shown(scene);
@@ -193,7 +187,7 @@ TEST_F(TypeOnSceneTest, EarlierTextsStayUnderTheNextUnlessClearedAndLocalControl
                                  {setting("Hero Text", text("two")), setting("Disable Local Control", toggle(true)),
                                   setting("Show Keyboard at Start", toggle(true))}),
                          makeCue("TypeOn", "C", {setting("Hero Text", text("x")), setting("Clear Previous Texts", toggle(true))})});
-    const auto window = showInWindow(scene);
+    const auto window = scene.showInWindow();
     scene.start();
     scene.pump(1);
     const auto screen = shown(scene);
@@ -235,7 +229,7 @@ TEST_F(TypeOnSceneTest, TheKeyItAsksForTypesEveryTextOfTheList) {
     ASSERT_TRUE(list);
     list->path = folder.write("texts.txt", "Hi\nyo\n");
     PreparedScene scene({cue, makeCue("TypeOn", "B")});
-    const auto window = showInWindow(scene);
+    const auto window = scene.showInWindow();
     scene.root->becomeFirstResponder();
     scene.start();
     scene.pump(1);
@@ -263,7 +257,7 @@ TEST_F(TypeOnSceneTest, KeyboardOptionsAndAnUnusableTextFrame) {
                                   setting("Text Frame Type", choice("Reference")),
                                   setting("Text Frame Size Width", decimal(100)),
                                   setting("Reference Resolution Width", decimal(0))})});
-    const auto window = showInWindow(scene);
+    const auto window = scene.showInWindow();
     scene.start();
     scene.pump(1);
     const auto screen = shown(scene);
@@ -283,7 +277,7 @@ TEST_F(TypeOnSceneTest, KeyboardOptionsAndAnUnusableTextFrame) {
 TEST_F(TypeOnSceneTest, HiddenKeyboardTypesOnTapsAndKeysEraseAndType) {
     PreparedScene scene({makeCue("TypeOn", "A", {setting("Hero Text", text("abc")), setting("Hide Keyboard", toggle(true))}),
                          makeCue("TypeOn", "B")});
-    const auto window = showInWindow(scene);
+    const auto window = scene.showInWindow();
     scene.start();
     scene.pump(1);
     const auto screen = shown(scene);
