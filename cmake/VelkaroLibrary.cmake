@@ -45,13 +45,20 @@ function(vk_fuzz_target name)
   endif()
 endfunction()
 
-# vk_screen_family(FAMILY [DEPS targets...] [TEST_DEPS targets...])
+# vk_screen_family(FAMILY [PART part] [DEPS targets...] [TEST_DEPS targets...])
 # The screens of Velkaro/scenes/FAMILY as the library velkaro_scenes_FAMILY: it links the layers every
-# screen stands on (never another family: the layering check refuses that), compiles the family's
-# resources/ folder in under :/velkaro/scenes/FAMILY, and is linked into the app.
+# screen stands on (never another family: the layering check refuses that), compiles the folder's
+# resources/ folder in under :/velkaro/scenes/FAMILY, and is linked into the app. A family too big for
+# one folder splits into parts, Velkaro/scenes/FAMILY/PART, each the library velkaro_scenes_FAMILY_PART
+# with its pictures under :/velkaro/scenes/FAMILY/PART; parts of one family may link each other.
 function(vk_screen_family family)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PART" "DEPS;TEST_DEPS" ${ARGN})
   set(name velkaro_scenes_${family})
+  set(prefix "/velkaro/scenes/${family}")
+  if(ARG_PART)
+    set(name ${name}_${ARG_PART})
+    set(prefix "${prefix}/${ARG_PART}")
+  endif()
   vk_library(${name}
              DEPS velkaro_scene_kit velkaro_chrome velkaro_keyboard_typing velkaro_keyboard velkaro_keyboard_emoji
                   velkaro_uikit velkaro_engine velkaro_cues velkaro_model platform_ui platform_foundation Qt6::Gui
@@ -59,7 +66,7 @@ function(vk_screen_family family)
              TEST_DEPS ${ARG_TEST_DEPS})
   file(GLOB_RECURSE family_resources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/*)
   if(family_resources)
-    qt_add_resources(${name} "${name}_resources" PREFIX "/velkaro/scenes/${family}"
+    qt_add_resources(${name} "${name}_resources" PREFIX "${prefix}"
                      BASE ${CMAKE_CURRENT_SOURCE_DIR}/resources FILES ${family_resources})
   endif()
   set_property(GLOBAL APPEND PROPERTY VELKARO_SCREEN_FAMILIES ${name})
