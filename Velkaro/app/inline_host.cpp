@@ -319,6 +319,7 @@ bool InlineHost::isInlineHost() {
 int InlineHost::run() {
     std::signal(SIGPIPE, SIG_IGN);
     ui::Device::current().setProfile(ui::Device::profileFor(deviceIdentifier));
+    ui::Device::current().setInlinePreview(true);
     installPlayerScreens();
     SceneFileCoordinator::shared().setCueMaker(CueRegistry::makeRecord);
     const auto folder = foundation::InlineFrameBuffer::folder();

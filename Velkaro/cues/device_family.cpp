@@ -12,7 +12,7 @@ namespace {
 const QString phonePrefix = QStringLiteral("iPhone");
 const QString padPrefix = QStringLiteral("iPad");
 
-// An optional sign and decimal digits only, within 64 bits.
+// An optional sign and decimal digits only, within 32 bits: no model number is larger.
 std::optional<qint64> strictInteger(const QString& text) {
     if (text.isEmpty()) return std::nullopt;
     qsizetype start = (text[0] == u'+' || text[0] == u'-') ? 1 : 0;
@@ -21,7 +21,7 @@ std::optional<qint64> strictInteger(const QString& text) {
         if (text[index] < u'0' || text[index] > u'9') return std::nullopt;
     }
     bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
+    const qint32 value = text.toInt(&ok);
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
@@ -35,9 +35,11 @@ bool atLeast(const std::optional<qint64>& value, qint64 bound) { return value &&
 
 std::optional<DeviceFamily::IdentifierNumbers> DeviceFamily::phoneNumbers(const QString& identifier) {
     if (!identifier.startsWith(phonePrefix)) return std::nullopt;
-    const QStringList parts = identifier.mid(phonePrefix.size()).split(u',', Qt::SkipEmptyParts);
-    if (parts.isEmpty()) return IdentifierNumbers{};
-    return IdentifierNumbers{strictInteger(parts.first()), strictInteger(parts.last())};
+    const QStringList parts = identifier.mid(phonePrefix.size()).split(u',');
+    const auto major = strictInteger(parts.first());
+    // Without a major number the minor one names no phone ("iPhone,3").
+    if (!major) return IdentifierNumbers{};
+    return IdentifierNumbers{major, strictInteger(parts.last())};
 }
 
 bool DeviceFamily::isPhone() const { return profile_.idiom == ui::UserInterfaceIdiom::Phone; }

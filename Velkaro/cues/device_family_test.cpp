@@ -35,9 +35,14 @@ TEST(DeviceFamilyTest, IdentifierTests) {
         {"iPhone17,+2", 2556, {true, true, false, true, true, true, false, false, false}},
         {"iPhone17,2a", 2556, {false, true, false, false, false, false, false, false, false}},
         {"iPad16,3", 2556, {false, false, false, false, false, false, false, false, false}},
+        {"iPhone,3", 2556, {false, false, false, false, false, false, false, false, false}},
+        {"iPhone99999999999,1", 2796, {false, false, false, false, false, false, false, false, false}},
+        {"iPhone18,99999999999", 2556, {false, true, false, false, false, false, true, false, false}},
+        {"iPhone\u0661\u0668,\u0662", 2796, {false, false, false, false, false, false, false, false, false}},
+        {"x86_64", 2556, {false, false, false, false, false, false, false, false, false}},
     };
     for (const auto& row : cases) {
-        const DeviceFamily device(phone(row.identifier, row.height));
+        const DeviceFamily device(phone(QString::fromUtf8(row.identifier), row.height));
         const std::array<bool, 9> answers = {device.isIphonePro(), device.isIphone14Pro(), device.isIphone14ProMaxAndLater(),
                                              device.isIphone15Pro(), device.isIphone15ProMax(), device.isIphone16Pro(),
                                              device.isIphone17(), device.isIphone17Pro(), device.isIphoneAir()};

@@ -112,6 +112,8 @@ void Device::removeOrientationObserver(int token) {
 ScopedDevice::ScopedDevice(const DeviceProfile& profile) {
     Device& device = Device::current();
     profile_ = device.profile();
+    chosenIdentifier_ = device.chosenModelIdentifier();
+    inlinePreview_ = device.isInlinePreview();
     orientation_ = device.orientation();
     systemVersion_ = device.systemVersion();
     reduceTransparency_ = device.reduceTransparency();
@@ -121,6 +123,8 @@ ScopedDevice::ScopedDevice(const DeviceProfile& profile) {
 ScopedDevice::~ScopedDevice() {
     Device& device = Device::current();
     device.setProfile(profile_);
+    if (chosenIdentifier_.isEmpty()) device.forgetChosenProfile();
+    device.setInlinePreview(inlinePreview_);
     device.setOrientation(orientation_);
     device.setSystemVersion(systemVersion_);
     device.setReduceTransparency(reduceTransparency_);

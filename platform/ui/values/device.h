@@ -48,7 +48,19 @@ public:
                                     const QProcessEnvironment& environment);
 
     const DeviceProfile& profile() const { return profile_; }
-    void setProfile(const DeviceProfile& profile) { profile_ = profile; }
+    // A profile set here counts as chosen; until then the device is the default profile, chosen by no one.
+    void setProfile(const DeviceProfile& profile) {
+        profile_ = profile;
+        profileChosen_ = true;
+    }
+    // The identifier of the chosen profile; empty while none was chosen.
+    QString chosenModelIdentifier() const { return profileChosen_ ? profile_.modelIdentifier : QString(); }
+    // Back to no choice, keeping the profile.
+    void forgetChosenProfile() { profileChosen_ = false; }
+
+    // The player runs as the authoring program's preview child.
+    bool isInlinePreview() const { return inlinePreview_; }
+    void setInlinePreview(bool inlinePreview) { inlinePreview_ = inlinePreview; }
 
     const QString& modelIdentifier() const { return profile_.modelIdentifier; }
     UserInterfaceIdiom idiom() const { return profile_.idiom; }
@@ -79,6 +91,8 @@ private:
     DeviceOrientation orientation_ = DeviceOrientation::Portrait;
     QVersionNumber systemVersion_{26, 0};
     bool reduceTransparency_ = false;
+    bool profileChosen_ = false;
+    bool inlinePreview_ = false;
     QList<std::pair<int, std::function<void(DeviceOrientation)>>> observers_;
     int nextObserverToken_ = 1;
 };
@@ -93,6 +107,8 @@ public:
 
 private:
     DeviceProfile profile_;
+    QString chosenIdentifier_;
+    bool inlinePreview_;
     DeviceOrientation orientation_;
     QVersionNumber systemVersion_;
     bool reduceTransparency_;
