@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git python3
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   libquazip1-qt6-dev libplist-dev zlib1g-dev
   libavahi-client-dev qt6-connectivity-dev
   libgtest-dev libgmock-dev libbenchmark-dev

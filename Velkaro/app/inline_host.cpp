@@ -4,6 +4,7 @@
 #include "Velkaro/app/player_screens.h"
 
 #include "Velkaro/cues/cue_registry.h"
+#include "Velkaro/cues/device_services.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_run.h"
@@ -142,6 +143,8 @@ private:
             return;
         }
         const auto player = ScenePlayer::sharedPlayer();
+        // The camera's calibration stays neutral while the scene is prepared.
+        CameraFrontEnd::shared().setColor(ui::Color::whiteColor());
         // Lines read meanwhile are handled while the cues are prepared; a scene among them waits.
         prepareScene(*player, playing_.cues, [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
         if (finishPreparing()) {

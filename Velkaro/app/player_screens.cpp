@@ -1,10 +1,14 @@
 #include "Velkaro/app/player_screens.h"
 
 #include "Velkaro/app/status_bar_chrome.h"
+#include "Velkaro/camera/camera_torch.h"
+#include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/engine/microphone_recorder.h"
 #include "Velkaro/engine/remote_key.h"
+#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
@@ -27,6 +31,10 @@ void installPlayerScreens() {
         sounds->loadURL(file);
         sounds->play();
     };
+    const auto camera = MessagesCameraController::create(media::CameraSystem::shared(), [] { return ScenePlayer::sharedPlayer(); },
+                                                         SceneFileCoordinator::documentsDirectory());
+    MessagesCameraController::setShared(camera);
+    Torch::setShared(std::make_shared<CameraTorch>(camera->captureManager()));
     TypeOnSceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);

@@ -73,6 +73,18 @@ void CameraFrontEnd::switchToFrontCamera() {
     if (currentCameraPosition() != CameraPosition::front) switchCamera();
 }
 
+void CameraFrontEnd::selectCameraForScene(bool frontByDefault) {
+    setFrameRate(60);
+    const bool front = currentCameraPosition() == CameraPosition::front;
+    if (frontByDefault != front) switchCamera();
+    rebuildPipeline();
+}
+
+void CameraFrontEnd::warmUp(bool playerIsPreparing) {
+    if (!isRunning() && !playerIsPreparing) start(true);
+    if (isRunning()) stop(true);
+}
+
 void CameraFrontEnd::setShared(std::shared_ptr<CameraFrontEnd> camera) { cameraSlot().set(std::move(camera)); }
 CameraFrontEnd& CameraFrontEnd::shared() { return cameraSlot().get(); }
 

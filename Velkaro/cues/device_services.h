@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/values/color.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,8 +43,28 @@ public:
     // Switches to the front lens unless the current camera faces the front.
     void switchToFrontCamera();
 
+    // The calibration colour the live picture is multiplied by; white leaves it as captured.
+    const ui::Color& color() const { return color_; }
+    virtual void setColor(const ui::Color& color) { color_ = color; }
+    int frameRate() const { return frameRate_; }
+    // Applied to the active format when it carries the rate.
+    virtual void setFrameRate(int framesPerSecond) { frameRate_ = framesPerSecond; }
+    // Rebuilds the capture chain (after a new lens or format).
+    virtual void rebuildPipeline() {}
+
+    // Before a scene plays: 60 frames per second, the front lens when the scene's first camera cue
+    // wants it and the back one otherwise, then a new chain.
+    void selectCameraForScene(bool frontByDefault);
+    // Starts the capture once with the best format and stops it again, waiting for the capture queue,
+    // so that the camera is never left running by preparation.
+    void warmUp(bool playerIsPreparing);
+
     static void setShared(std::shared_ptr<CameraFrontEnd> camera);
     static CameraFrontEnd& shared();
+
+private:
+    ui::Color color_ = ui::Color::whiteColor();
+    int frameRate_ = 30;
 };
 
 }  // namespace velkaro

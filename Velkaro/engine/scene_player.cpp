@@ -152,6 +152,13 @@ void ScenePlayer::prepare(const CueList& cues) {
     currentCallTime = 0;
     calibrated = false;
     allCues = cues;
+    const auto cameraCue = std::find_if(cues.begin(), cues.end(), [](const auto& cue) { return cue->needsCamera(); });
+    if (cameraCue != cues.end()) {
+        const bool front = (*cameraCue)->usesFrontCameraByDefault();
+        main.sync([front] { CameraFrontEnd::shared().selectCameraForScene(front); });
+        // Capture starts once now, so the system asks for the camera before the scene and not on stage.
+        main.sync([this] { CameraFrontEnd::shared().warmUp(isPreparing); });
+    }
     // A scene after another starts with nothing current, so its first step keeps no cue of the old one.
     currentCue = nullptr;
     pastCues.clear();

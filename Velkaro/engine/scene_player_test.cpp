@@ -291,10 +291,15 @@ public:
         stops.push_back(synchronously);
         running = false;
     }
-    std::optional<CameraPosition> currentCameraPosition() const override { return std::nullopt; }
-    void switchCamera() override {}
+    std::optional<CameraPosition> currentCameraPosition() const override { return position; }
+    void switchCamera() override {
+        position = position == CameraPosition::front ? CameraPosition::back : CameraPosition::front;
+    }
+    void rebuildPipeline() override { ++rebuilds; }
     bool running = false;
     std::vector<bool> stops;
+    std::optional<CameraPosition> position;
+    int rebuilds = 0;
 };
 
 // Installs the fakes for one test; made counts how often the recorder was asked for.
@@ -337,13 +342,43 @@ TEST(ScenePlayerTest, ASceneWithoutMicrophoneCuesNeitherMakesNorStartsTheRecorde
     EXPECT_EQ(capture.recorder->starts, 0);
 }
 
+// The first cue that needs the camera picks its lens at 60 frames per second; the warm-up starts the
+// capture once and leaves it stopped.
+TEST(ScenePlayerTest, PreparationSelectsTheFirstCameraCuesLensAndWarmsTheCameraUp) {
+    const struct {
+        CueList cues;
+        std::optional<CameraPosition> before;
+        std::optional<CameraPosition> after;
+        int frameRate;
+        std::vector<bool> stops;
+    } cases[] = {
+        {{makeCue("Sleep", "A"), makeCue("Photo", "P", {setting("Default Selfie Camera", toggle(true))})},
+         CameraPosition::back, CameraPosition::front, 60, {true}},
+        {{makeCue("Photo", "P", {setting("Default Selfie Camera", toggle(false))}),
+          makeCue("Photo", "Q", {setting("Default Selfie Camera", toggle(true))})},
+         CameraPosition::front, CameraPosition::back, 60, {true}},
+        {{makeCue("Sleep", "A")}, CameraPosition::front, CameraPosition::front, 30, {}},
+    };
+    for (const auto& c : cases) {
+        Capture capture;
+        capture.camera->position = c.before;
+        PreparedScene scene(c.cues);
+        scene.pump();
+        EXPECT_EQ(capture.camera->position, c.after);
+        EXPECT_EQ(capture.camera->frameRate(), c.frameRate);
+        EXPECT_EQ(capture.camera->stops, c.stops);
+        EXPECT_FALSE(capture.camera->running) << "preparation never leaves the camera on";
+        EXPECT_EQ(capture.camera->rebuilds, c.stops.empty() ? 0 : 1);
+    }
+}
+
 // The scene's end stops a running camera only when one of its cues uses it; a screen's end stops it
 // unless the same screen shows the next cue.
 TEST(ScenePlayerTest, TheCameraStopsWithTheSceneThatUsesItAndWithTheScreenThatLeaves) {
     const struct {
         const char* tag;
         std::vector<bool> stops;
-    } scenes[] = {{"VideoRecord", {false}}, {"Sleep", {}}};
+    } scenes[] = {{"VideoRecord", {true, false}}, {"Sleep", {}}};  // the preparation's warm-up stops it first, waiting
     for (const auto& c : scenes) {
         SCOPED_TRACE(c.tag);
         Capture capture;

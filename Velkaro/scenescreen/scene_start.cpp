@@ -1,5 +1,6 @@
 // The start sequence of the scene screen: checks, permissions, preparation and the hand-over to the player.
 #include "Velkaro/cues/cue.h"
+#include "Velkaro/cues/device_services.h"
 #include "Velkaro/cues/player_look.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
@@ -156,6 +157,8 @@ void SceneViewController::beginPreparation(const CueList& cues) {
     if (isPreparingScene) return;
     isPreparingScene = true;
     showPreparationProgress();
+    // The camera's calibration stays neutral while the scene is prepared.
+    CameraFrontEnd::shared().setColor(ui::Color::whiteColor());
     std::weak_ptr<SceneViewController> weak = self();
     const auto preparing = player;
     foundation::DispatchQueue::global().async([weak, preparing, cues] {

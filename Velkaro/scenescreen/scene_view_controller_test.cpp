@@ -3,6 +3,7 @@
 #include "Velkaro/library/permission_alert_texts.h"
 
 #include "Velkaro/cues/cue.h"
+#include "Velkaro/cues/device_services.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/scenescreen/cue_list_table_view_cell.h"
@@ -314,6 +315,32 @@ TEST_F(SceneScreenTest, AStartShowsTheFirstScreenAndTheScenesEndBringsTheScreenB
     EXPECT_EQ(stack->navigation->topViewController(), screen);
     EXPECT_FALSE(stack->navigation->isNavigationBarHidden());
     ui::Device::current().setSystemVersion(QVersionNumber(26, 0));
+}
+
+// A front end that notes the calibration colour it had when the preparation chose the camera.
+class ColourNotingCamera : public CameraFrontEnd {
+public:
+    bool isRunning() const override { return false; }
+    void start(bool) override {}
+    void stop(bool) override {}
+    std::optional<CameraPosition> currentCameraPosition() const override { return std::nullopt; }
+    void switchCamera() override {}
+    void rebuildPipeline() override { colourWhilePreparing = color(); }
+    std::optional<ui::Color> colourWhilePreparing;
+};
+
+TEST_F(SceneScreenTest, TheCameraIsNeutralWhileTheSceneIsPrepared) {
+    const auto camera = std::make_shared<ColourNotingCamera>();
+    CameraFrontEnd::setShared(camera);
+    camera->setColor(ui::Color(1, 0, 0));
+    services->setStatus(devices::Permission::Camera, devices::AuthorizationStatus::Authorized);
+    services->setStatus(devices::Permission::Microphone, devices::AuthorizationStatus::Authorized);
+    open({cueRecord("Photo", "shot")});
+    screen->startScene();
+    waitForStart();
+    CameraFrontEnd::setShared(nullptr);
+    ASSERT_TRUE(camera->colourWhilePreparing) << "the scene's camera cue had the camera chosen";
+    EXPECT_EQ(*camera->colourWhilePreparing, ui::Color::whiteColor());
 }
 
 // The performer's road: the library opens the scene, a cue's choice is changed on its page, the scene starts

@@ -1,0 +1,242 @@
+#include "Velkaro/camera/messages_camera_controller.h"
+
+#include "Velkaro/model/scene_file_coordinator.h"
+#include "platform/foundation/dispatch.h"
+#include "platform/media/video_asset.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+#include <QUuid>
+
+#include <mutex>
+
+namespace velkaro {
+
+namespace {
+
+const QString recordingFileName = QStringLiteral("temp.mov");
+constexpr int jpegQuality = 80;
+constexpr double snapshotAfterSwitchDelay = 0.2;
+constexpr int thumbnailSide = 600;
+
+std::mutex& sharedMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::shared_ptr<MessagesCameraController>& sharedController() {
+    static std::shared_ptr<MessagesCameraController> controller;
+    return controller;
+}
+
+void onMain(std::function<void()> work) { foundation::DispatchQueue::main().async(std::move(work)); }
+
+}  // namespace
+
+MessagesCameraController::MessagesCameraController(std::shared_ptr<media::CameraSystem> system, PlayerProvider player,
+                                                   QString documents)
+    : player_(std::move(player)), documents_(std::move(documents)),
+      captureManager_(std::make_shared<CaptureManager9>(std::move(system))) {}
+
+std::shared_ptr<MessagesCameraController> MessagesCameraController::create(std::shared_ptr<media::CameraSystem> system,
+                                                                           PlayerProvider player, QString documentsDirectory) {
+    std::shared_ptr<MessagesCameraController> controller(
+        new MessagesCameraController(std::move(system), std::move(player), std::move(documentsDirectory)));
+    controller->captureManager_->setupCapture();
+    return controller;
+}
+
+std::shared_ptr<MessagesCameraController> MessagesCameraController::shared() {
+    {
+        std::lock_guard lock(sharedMutex());
+        if (const auto& controller = sharedController()) return controller;
+    }
+    setShared(create(media::CameraSystem::shared(), {}, SceneFileCoordinator::documentsDirectory()));
+    std::lock_guard lock(sharedMutex());
+    return sharedController();
+}
+
+void MessagesCameraController::setShared(std::shared_ptr<MessagesCameraController> controller) {
+    {
+        std::lock_guard lock(sharedMutex());
+        sharedController() = controller;
+    }
+    CameraFrontEnd::setShared(std::move(controller));
+}
+
+void MessagesCameraController::start(bool useBestFormat) {
+    if (isRunning_) return;
+    if (const auto player = player_ ? player_() : nullptr; player && player->isPreparing) return;
+    isRunning_ = true;
+    captureManager_->start();
+    if (useBestFormat) {
+        captureManager_->selectBestFormat();
+    } else {
+        captureManager_->configureFormatForFrameRate();
+    }
+}
+
+void MessagesCameraController::stop(bool synchronously) {
+    if (!isRunning_) return;
+    captureManager_->stop(synchronously);
+    isRunning_ = false;
+}
+
+std::optional<CameraPosition> MessagesCameraController::currentCameraPosition() const {
+    const auto& camera = captureManager_->currentCamera();
+    if (!camera) return std::nullopt;
+    return camera->position() == media::CameraPosition::front ? CameraPosition::front : CameraPosition::back;
+}
+
+void MessagesCameraController::switchCamera() { captureManager_->flipCamera(); }
+
+void MessagesCameraController::setColor(const ui::Color& color) {
+    CameraFrontEnd::setColor(color);
+    captureManager_->setCalibratedColor(color);
+}
+
+void MessagesCameraController::setFrameRate(int framesPerSecond) {
+    CameraFrontEnd::setFrameRate(framesPerSecond);
+    captureManager_->fps = framesPerSecond;
+    captureManager_->updateFrameRate();
+}
+
+void MessagesCameraController::rebuildPipeline() {
+    captureManager_->didUpdate = true;
+    captureManager_->rebuildPipeline();
+}
+
+void MessagesCameraController::applyFrameRate() { captureManager_->configureFormatForFrameRate(); }
+
+void MessagesCameraController::setZoomFactor(bool ramped, double factor) {
+    const auto& camera = captureManager_->currentCamera();
+    if (!camera || !camera->lockForConfiguration()) return;
+    if (ramped) {
+        camera->rampToVideoZoomFactor(factor, 100.0f);
+    } else {
+        camera->setVideoZoomFactor(factor);
+    }
+    camera->unlockForConfiguration();
+}
+
+QImage MessagesCameraController::captureImage(bool mirrored) const { return captureManager_->captureImage(mirrored); }
+
+void MessagesCameraController::switchCamera(std::function<void(QImage)> before, std::function<void(QImage)> after) {
+    if (!before && !after) {
+        switchCamera();
+        return;
+    }
+    std::weak_ptr<MessagesCameraController> weak = weak_from_this();
+    onMain([weak, before = std::move(before), after = std::move(after)] {
+        const auto self = weak.lock();
+        if (!self) return;
+        if (before) before(self->captureImage(false));
+        onMain([weak, after] {
+            const auto front = weak.lock();
+            if (!front) return;
+            front->captureManager_->flipCamera();
+            foundation::DispatchQueue::main().asyncAfter(snapshotAfterSwitchDelay, [weak, after] {
+                if (const auto owner = weak.lock(); owner && after) after(owner->captureImage(false));
+            });
+        });
+    });
+}
+
+bool MessagesCameraController::isFrontCamera() const { return captureManager_->isFrontCamera(); }
+
+QString MessagesCameraController::recordingPath() const {
+    return documents_.isEmpty() ? QString() : QDir(documents_).filePath(recordingFileName);
+}
+
+void MessagesCameraController::saveMovie(const QString& path, SaveCompletion completion) {
+    // The library reads a copy of its own, so the next recording may replace the file at once.
+    const QString copy = QDir(documents_).filePath(QStringLiteral(".saving-%1.mov").arg(QUuid::createUuid().toString(QUuid::Id128)));
+    if (!QFile::copy(path, copy)) {
+        onMain([completion] {
+            if (completion) completion(false, QStringLiteral("The recording cannot be read."));
+        });
+        return;
+    }
+    PhotoLibrary::shared()->saveVideo(copy, [copy, completion](const PhotoLibrary::Outcome& outcome) {
+        QFile::remove(copy);
+        if (completion) completion(outcome.success, outcome.error);
+    });
+}
+
+void MessagesCameraController::setLastPhoto(const QImage& image) {
+    const auto player = player_ ? player_() : nullptr;
+    if (!player) return;
+    player->lastPhotoImage = image;
+    player->lastPhotoImage2 = image;
+}
+
+void MessagesCameraController::startRecording(bool save) {
+    const QString path = recordingPath();
+    if (path.isEmpty()) return;
+    std::weak_ptr<MessagesCameraController> weak = weak_from_this();
+    captureManager_->setDidEndRecordCallback([weak, save](std::optional<QString> url) {
+        const auto self = weak.lock();
+        if (self && url && save) self->saveMovie(*url, {});
+    });
+    const auto manager = captureManager_;
+    captureManager_->queue().async([manager, path] {
+        // A recording still finishing into the file completes before the file goes.
+        manager->finishPendingMovie();
+        QFile::remove(path);
+        manager->startMovieRecording(path);
+    });
+}
+
+void MessagesCameraController::stopRecording(bool save, double thumbnailTime, SaveCompletion completion) {
+    std::weak_ptr<MessagesCameraController> weak = weak_from_this();
+    const bool finishing = captureManager_->finishMovieRecording([weak, save, thumbnailTime, completion](std::optional<QString> url) {
+        const auto self = weak.lock();
+        const auto fail = [completion](const QString& reason) {
+            onMain([completion, reason] {
+                if (completion) completion(false, reason);
+            });
+        };
+        if (!self) return fail(QStringLiteral("The camera went away."));
+        if (!url) return fail(QStringLiteral("The recording failed."));
+        if (!save) return fail(QStringLiteral("The recording was kept, not saved."));
+        const auto thumbnail = movieThumbnail(*url, thumbnailTime);
+        // The player's fields belong to the main thread.
+        onMain([weak, picture = thumbnail.value_or(QImage())] {
+            if (const auto owner = weak.lock()) owner->setLastPhoto(picture);
+        });
+        self->saveMovie(*url, completion);
+    });
+    if (!finishing) {
+        onMain([completion] {
+            if (completion) completion(false, QStringLiteral("There is no recording."));
+        });
+    }
+}
+
+void MessagesCameraController::takeJPEGPhoto(const std::function<void(QByteArray, std::optional<QString>)>& completion) {
+    captureManager_->capturePhoto([completion](std::optional<QString>, QImage image) {
+        QByteArray data;
+        if (!image.isNull()) {
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "JPG", jpegQuality);
+        }
+        if (completion) completion(data, std::nullopt);
+    });
+}
+
+std::optional<QImage> MessagesCameraController::movieThumbnail(const QString& moviePath, double time) {
+    const auto asset = media::VideoAsset::open(QUrl::fromLocalFile(moviePath));
+    const auto frame = asset->frameAt(time);
+    if (!frame || frame->isNull()) {
+        qInfo().noquote() << "Failed to generate thumbnail: " + QStringLiteral("the movie cannot be decoded");
+        return std::nullopt;
+    }
+    if (frame->width() <= thumbnailSide && frame->height() <= thumbnailSide) return *frame;
+    return frame->scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,152 @@
+#include "Velkaro/camera/messages_camera_controller.h"
+
+#include "Velkaro/camera/camera_test_rig.h"
+#include "platform/devices/device_services.h"
+#include "platform/media/video_asset.h"
+#include "platform/ui/values/device.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+struct Outcome {
+    bool done = false;
+    bool success = false;
+    QString error;
+};
+
+MessagesCameraController::SaveCompletion into(Outcome& outcome) {
+    return [&outcome](bool success, const QString& error) { outcome = {true, success, error}; };
+}
+
+int moviesIn(const PhotoLibrary& library) {
+    return int(QDir(QDir(library.folder()).filePath(PhotoLibrary::moviesFolderName())).entryList(QDir::Files).size());
+}
+
+// Records the calibrated pattern for a second.
+void recordASecond(CameraTestRig& rig, bool save) {
+    rig.front->setColor(ui::Color(1, 0.5, 1));
+    rig.front->start(false);
+    rig.run(0.2);
+    rig.front->startRecording(save);
+    rig.settle();
+    rig.run(1.0);
+}
+
+TEST(MessagesCameraControllerTest, RecordingHoldsTheCalibratedPatternAndIsSavedOnce) {
+    CameraTestRig rig;
+    recordASecond(rig, true);
+    Outcome outcome;
+    rig.front->stopRecording(true, 0, into(outcome));
+    ASSERT_TRUE(rig.waitFor([&] { return outcome.done; }));
+    EXPECT_TRUE(outcome.success) << outcome.error.toStdString();
+    EXPECT_EQ(moviesIn(*rig.library), 1);
+
+    const auto movie = media::VideoAsset::open(QUrl::fromLocalFile(rig.front->recordingPath()));
+    ASSERT_TRUE(movie->isPlayable());
+    EXPECT_EQ(movie->naturalSize(), QSize(720, 1280));
+    const auto frame = movie->frameAt(0.5);
+    ASSERT_TRUE(frame);
+    // A quarter in lies the green stripe; the calibration halves its green (the encoding's colour
+    // conversion moves it a little: full green would come back near 255, a doubled calibration near 64).
+    const QColor green = frame->pixelColor(frame->width() / 4, frame->height() / 4);
+    EXPECT_LT(green.red(), 32);
+    EXPECT_GT(green.green(), 100);
+    EXPECT_LT(green.green(), 175);
+    EXPECT_LT(green.blue(), 32);
+    // The thumbnail became the last photo, on the main thread, within 600 × 600.
+    ASSERT_TRUE(rig.waitFor([&] { return !rig.player->lastPhotoImage.isNull(); }));
+    EXPECT_LE(std::max(rig.player->lastPhotoImage.width(), rig.player->lastPhotoImage.height()), 600);
+    EXPECT_EQ(rig.player->lastPhotoImage, rig.player->lastPhotoImage2);
+
+    // Stopping again finds no recording: no second save, and the completion says why.
+    Outcome again;
+    rig.front->stopRecording(true, 0, into(again));
+    ASSERT_TRUE(rig.waitFor([&] { return again.done; }));
+    EXPECT_FALSE(again.success);
+    EXPECT_EQ(moviesIn(*rig.library), 1);
+}
+
+TEST(MessagesCameraControllerTest, WithoutSavingTheFileStaysAndTheCompletionStillRuns) {
+    CameraTestRig rig;
+    recordASecond(rig, false);
+    Outcome outcome;
+    rig.front->stopRecording(false, 0, into(outcome));
+    ASSERT_TRUE(rig.waitFor([&] { return outcome.done; }));
+    EXPECT_FALSE(outcome.success);
+    EXPECT_TRUE(QFileInfo::exists(rig.front->recordingPath()));
+    EXPECT_EQ(moviesIn(*rig.library), 0);
+    EXPECT_TRUE(rig.player->lastPhotoImage.isNull());
+}
+
+TEST(MessagesCameraControllerTest, ANewRecordingOrACaptureStopDeliversTheUnfinishedOne) {
+    CameraTestRig rig;
+    recordASecond(rig, true);
+    // A second start finishes and saves the first recording before it replaces the file.
+    rig.front->startRecording(true);
+    ASSERT_TRUE(rig.waitFor([&] {
+        rig.settle();
+        return moviesIn(*rig.library) == 1;
+    }));
+    rig.run(0.5);
+    ASSERT_TRUE(rig.manager().isRecording());
+    // The session ends on its own: the recording is saved through the end callback, once.
+    rig.system->interruptSessions();
+    ASSERT_TRUE(rig.waitFor([&] {
+        rig.settle();
+        return moviesIn(*rig.library) == 2;
+    }));
+    Outcome outcome;
+    rig.front->stopRecording(true, 0, into(outcome));
+    ASSERT_TRUE(rig.waitFor([&] { return outcome.done; }));
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(moviesIn(*rig.library), 2);
+}
+
+TEST(MessagesCameraControllerTest, PhotoIsAJpegOfThePreviewAndSwitchingCoversTheFlip) {
+    CameraTestRig rig;
+    auto container = rig.manager().filteredImageView();
+    container->setFrame({0, 0, 390, 844});
+    rig.front->start(false);
+    rig.run(1.0);
+    QByteArray jpeg;
+    rig.front->takeJPEGPhoto([&](QByteArray data, std::optional<QString> movie) {
+        jpeg = data;
+        EXPECT_FALSE(movie);
+    });
+    const QImage photo = QImage::fromData(jpeg, "JPG");
+    ASSERT_FALSE(photo.isNull());
+    EXPECT_EQ(photo.size(), QSize(390, 844) * ui::Device::current().scale()) << "at the screen's scale";
+
+    std::vector<QString> events;
+    rig.front->switchCamera([&](QImage before) { events.push_back(before.isNull() ? "before: none" : "before"); },
+                            [&](QImage) { events.push_back(rig.front->isFrontCamera() ? "after: front" : "after: back"); });
+    EXPECT_FALSE(rig.front->isFrontCamera()) << "the flip waits for the main queue";
+    rig.settle();
+    EXPECT_TRUE(rig.front->isFrontCamera());
+    EXPECT_EQ(events, std::vector<QString>{"before"});
+    rig.clock.advance(0.2);
+    rig.settle();
+    EXPECT_EQ(events, (std::vector<QString>{"before", "after: front"}));
+}
+
+TEST(MessagesCameraControllerTest, SceneSelectionAndWarmUpLeaveTheCameraStopped) {
+    CameraTestRig rig;
+    rig.front->selectCameraForScene(true);
+    EXPECT_EQ(rig.front->currentCameraPosition(), CameraPosition::front);
+    EXPECT_EQ(rig.manager().fps, 60);
+    rig.front->selectCameraForScene(false);
+    EXPECT_EQ(rig.front->currentCameraPosition(), CameraPosition::back);
+    rig.front->warmUp(false);
+    EXPECT_FALSE(rig.front->isRunning());
+    EXPECT_FALSE(rig.manager().isRunning());
+    EXPECT_EQ(rig.manager().currentCamera()->activeFormatIndex(), 1) << "the best format was chosen";
+}
+
+}  // namespace
+}  // namespace velkaro

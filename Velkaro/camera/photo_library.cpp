@@ -1,0 +1,123 @@
+#include "Velkaro/camera/photo_library.h"
+
+#include "platform/devices/device_services.h"
+#include "platform/foundation/dispatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <mutex>
+
+namespace velkaro {
+
+namespace {
+
+const QString refusedMessage = QStringLiteral("The photo library is not available to the player.");
+
+bool allowed() {
+    using devices::AuthorizationStatus;
+    const auto status = devices::DeviceServices::shared()->authorizationStatus(devices::Permission::PhotoLibrary);
+    return status == AuthorizationStatus::Authorized || status == AuthorizationStatus::Limited;
+}
+
+PhotoLibrary::Outcome failure(const QString& error) { return {false, error, {}}; }
+
+// A fresh name in the folder, so no asset ever replaces another.
+QString newAssetPath(const QDir& folder, const QString& extension) {
+    return folder.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u'.' + extension);
+}
+
+std::mutex& sharedMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::shared_ptr<PhotoLibrary>& sharedLibrary() {
+    static std::shared_ptr<PhotoLibrary> library;
+    return library;
+}
+
+}  // namespace
+
+PhotoLibrary::PhotoLibrary(QString folder) : folder_(std::move(folder)) {}
+
+QString PhotoLibrary::photosFolderName() { return QStringLiteral("Photos"); }
+QString PhotoLibrary::moviesFolderName() { return QStringLiteral("Movies"); }
+QString PhotoLibrary::livePhotosFolderName() { return QStringLiteral("LivePhotos"); }
+
+void PhotoLibrary::save(std::function<Outcome()> work, Completion completion) {
+    foundation::DispatchQueue::global().async([work = std::move(work), completion = std::move(completion)] {
+        const Outcome outcome = allowed() ? work() : failure(refusedMessage);
+        foundation::DispatchQueue::main().async([completion, outcome] {
+            if (completion) completion(outcome);
+        });
+    });
+}
+
+PhotoLibrary::Outcome PhotoLibrary::writePhoto(const QString& library, const QByteArray& jpeg, const QString& subfolder) {
+    if (jpeg.isEmpty()) return failure(QStringLiteral("The photo has no picture data."));
+    const QDir folder(QDir(library).filePath(subfolder));
+    if (!QDir().mkpath(folder.path())) return failure(QStringLiteral("The photo library folder cannot be made."));
+    const QString path = newAssetPath(folder, QStringLiteral("JPG"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit())
+        return failure(file.errorString());
+    return {true, {}, path};
+}
+
+PhotoLibrary::Outcome PhotoLibrary::copyMovie(const QString& library, const QString& moviePath, const QString& subfolder) {
+    const QFileInfo movie(moviePath);
+    if (!movie.isFile()) return failure(QStringLiteral("The movie file does not exist."));
+    const QDir folder(QDir(library).filePath(subfolder));
+    if (!QDir().mkpath(folder.path())) return failure(QStringLiteral("The photo library folder cannot be made."));
+    const QString extension = movie.suffix().isEmpty() ? QStringLiteral("MOV") : movie.suffix().toUpper();
+    const QString path = newAssetPath(folder, extension);
+    QFile source(moviePath);
+    if (!source.copy(path)) return failure(source.errorString());
+    return {true, {}, path};
+}
+
+void PhotoLibrary::savePhoto(const QByteArray& jpeg, Completion completion) {
+    save([library = folder_, jpeg] { return writePhoto(library, jpeg, photosFolderName()); }, std::move(completion));
+}
+
+void PhotoLibrary::saveVideo(const QString& moviePath, Completion completion) {
+    save([library = folder_, moviePath] { return copyMovie(library, moviePath, moviesFolderName()); }, std::move(completion));
+}
+
+void PhotoLibrary::saveLivePhoto(const QByteArray& jpeg, const QString& moviePath, Completion completion) {
+    save(
+        [library = folder_, jpeg, moviePath] {
+            Outcome photo = writePhoto(library, jpeg, livePhotosFolderName());
+            if (!photo.success) return photo;
+            const Outcome movie = copyMovie(library, moviePath, livePhotosFolderName());
+            // A live photo is whole or not there.
+            if (!movie.success) {
+                QFile::remove(photo.path);
+                return movie;
+            }
+            return photo;
+        },
+        std::move(completion));
+}
+
+std::shared_ptr<PhotoLibrary> PhotoLibrary::shared() {
+    std::lock_guard lock(sharedMutex());
+    auto& library = sharedLibrary();
+    if (!library) {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        library = std::make_shared<PhotoLibrary>(QDir(data).filePath(QStringLiteral("PhotoLibrary")));
+    }
+    return library;
+}
+
+void PhotoLibrary::setShared(std::shared_ptr<PhotoLibrary> library) {
+    std::lock_guard lock(sharedMutex());
+    sharedLibrary() = std::move(library);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,73 @@
+#include "Velkaro/camera/photo_library.h"
+
+#include "platform/devices/device_services.h"
+#include "testsupport/main_loop.h"
+#include "testsupport/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using devices::AuthorizationStatus;
+using devices::Permission;
+
+struct Library {
+    Library() { devices::DeviceServices::setShared(services); }
+    ~Library() { devices::DeviceServices::setShared(nullptr); }
+    PhotoLibrary::Outcome wait(const std::function<void(PhotoLibrary::Completion)>& save) {
+        std::optional<PhotoLibrary::Outcome> outcome;
+        save([&](const PhotoLibrary::Outcome& result) { outcome = result; });
+        EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return outcome.has_value(); }));
+        return outcome.value_or(PhotoLibrary::Outcome{});
+    }
+    int files(const QString& subfolder) const {
+        return int(QDir(QDir(library.folder()).filePath(subfolder)).entryList(QDir::Files).size());
+    }
+    testsupport::TempFolder folder;
+    std::shared_ptr<devices::FakeDeviceServices> services = std::make_shared<devices::FakeDeviceServices>();
+    PhotoLibrary library{folder.filePath("library")};
+};
+
+TEST(PhotoLibraryTest, SavesPhotosMoviesAndLivePhotosAsNewFiles) {
+    Library fixture;
+    fixture.services->setStatus(Permission::PhotoLibrary, AuthorizationStatus::Authorized);
+    const QString movie = fixture.folder.write("temp.mov", "movie bytes");
+    for (int round = 0; round < 2; ++round) {
+        const auto photo = fixture.wait([&](auto done) { fixture.library.savePhoto("jpeg bytes", done); });
+        ASSERT_TRUE(photo.success) << photo.error.toStdString();
+        QFile saved(photo.path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), "jpeg bytes");
+        EXPECT_TRUE(fixture.wait([&](auto done) { fixture.library.saveVideo(movie, done); }).success);
+    }
+    EXPECT_EQ(fixture.files(PhotoLibrary::photosFolderName()), 2) << "no asset replaces another";
+    EXPECT_EQ(fixture.files(PhotoLibrary::moviesFolderName()), 2);
+    EXPECT_TRUE(QFile::exists(movie)) << "the original stays";
+    EXPECT_TRUE(fixture.wait([&](auto done) { fixture.library.saveLivePhoto("jpeg", movie, done); }).success);
+    EXPECT_EQ(fixture.files(PhotoLibrary::livePhotosFolderName()), 2);
+}
+
+TEST(PhotoLibraryTest, RefusalsAndMissingDataSaveNothingAndSaySo) {
+    Library fixture;
+    const QString movie = fixture.folder.write("temp.mov", "movie bytes");
+    for (const auto status : {AuthorizationStatus::Denied, AuthorizationStatus::Restricted, AuthorizationStatus::NotDetermined}) {
+        fixture.services->setStatus(Permission::PhotoLibrary, status);
+        const auto refused = fixture.wait([&](auto done) { fixture.library.savePhoto("jpeg", done); });
+        EXPECT_FALSE(refused.success) << int(status);
+        EXPECT_FALSE(refused.error.isEmpty());
+    }
+    fixture.services->setStatus(Permission::PhotoLibrary, AuthorizationStatus::Authorized);
+    EXPECT_FALSE(fixture.wait([&](auto done) { fixture.library.savePhoto({}, done); }).success);
+    EXPECT_FALSE(fixture.wait([&](auto done) { fixture.library.saveVideo(fixture.folder.filePath("none.mov"), done); }).success);
+    // Half a live photo is none.
+    EXPECT_FALSE(fixture.wait([&](auto done) { fixture.library.saveLivePhoto("jpeg", fixture.folder.filePath("none.mov"), done); }).success);
+    EXPECT_EQ(fixture.files(PhotoLibrary::photosFolderName()), 0);
+    EXPECT_EQ(fixture.files(PhotoLibrary::livePhotosFolderName()), 0);
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <expected>
+#include <functional>
+#include <memory>
+
+namespace media {
+
+// Encodes pictures handed to it into a QuickTime movie through a GStreamer pipeline fed by appsrc
+// (MPEG-4 video). Pictures may come from any one thread at a time; each is scaled to fill the movie size
+// and cropped to it.
+class MovieWriter {
+public:
+    struct Settings {
+        QString path;
+        QSize size;
+        int framesPerSecond = 30;
+    };
+
+    // Fails when the pipeline cannot be made (a missing GStreamer element) or the size is empty.
+    static std::expected<std::shared_ptr<MovieWriter>, QString> create(const Settings& settings);
+    ~MovieWriter();
+    MovieWriter(const MovieWriter&) = delete;
+    MovieWriter& operator=(const MovieWriter&) = delete;
+
+    // time: seconds on any steady scale; the first picture starts the movie. Ignored once finishing.
+    void appendFrame(const QImage& frame, double time);
+    // Ends the file and waits for it off the calling thread; done runs once, on a background thread,
+    // with the outcome (an error text when the file is not complete).
+    void finish(std::function<void(std::expected<void, QString>)> done);
+
+    const QString& path() const { return settings_.path; }
+    const QSize& size() const { return settings_.size; }
+    int framesWritten() const;
+
+    // The picture as it goes into the movie.
+    static QImage fitted(const QImage& frame, QSize size);
+
+private:
+    struct Pipeline;
+    explicit MovieWriter(const Settings& settings);
+
+    Settings settings_;
+    std::unique_ptr<Pipeline> pipeline_;
+};
+
+}  // namespace media
