@@ -114,6 +114,7 @@ std::expected<QStringList, QString> writeShots(const std::shared_ptr<Application
             auto ordered = std::dynamic_pointer_cast<OrderedAssetFolderSetting>(setting->settingType());
             if (!ordered) continue;
             ordered->reconcileOrder();
+            if (ordered->order().isEmpty()) continue;  // an unset folder would picture an empty list
             editor::OrderedAssetFolderViewController orderEditor;
             orderEditor.setFilenames(ordered->order());
             orderEditor.resize(260, 320);
