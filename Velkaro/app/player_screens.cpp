@@ -10,6 +10,7 @@
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/remote/remote_control_server.h"
+#include "Velkaro/scenes/camera/camera_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
@@ -35,6 +36,7 @@ void installPlayerScreens() {
                                                          SceneFileCoordinator::documentsDirectory());
     MessagesCameraController::setShared(camera);
     Torch::setShared(std::make_shared<CameraTorch>(camera->captureManager()));
+    CameraSceneViewController::registerScreen();
     TypeOnSceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);

@@ -173,9 +173,9 @@ void MessagesCameraController::setLastPhoto(const QImage& image) {
     player->lastPhotoImage2 = image;
 }
 
-void MessagesCameraController::startRecording(bool save) {
+bool MessagesCameraController::startRecording(bool save) {
     const QString path = recordingPath();
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || !isRunning_) return false;
     std::weak_ptr<MessagesCameraController> weak = weak_from_this();
     captureManager_->setDidEndRecordCallback([weak, save](std::optional<QString> url) {
         const auto self = weak.lock();
@@ -188,6 +188,7 @@ void MessagesCameraController::startRecording(bool save) {
         QFile::remove(path);
         manager->startMovieRecording(path);
     });
+    return true;
 }
 
 void MessagesCameraController::stopRecording(bool save, double thumbnailTime, SaveCompletion completion) {

@@ -49,8 +49,9 @@ public:
     bool isFrontCamera() const;
 
     // Into "temp.mov" of the documents folder. A recording still being finished into it is finished and
-    // saved first; the file is replaced only once its save has read it.
-    void startRecording(bool save);
+    // saved first; the file is replaced only once its save has read it. False, and nothing recorded, when
+    // the camera does not run or there is no documents folder.
+    bool startRecording(bool save);
     // The completion always runs, on the main queue, with the outcome: false with a reason when there was
     // no recording, its file failed, or saving was off or refused.
     void stopRecording(bool save, double thumbnailTime, SaveCompletion completion);

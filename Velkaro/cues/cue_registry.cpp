@@ -1,5 +1,7 @@
 #include "Velkaro/cues/cue_registry.h"
 
+#include "Velkaro/cues/camera_cue.h"
+
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/color_cues.h"
 #include "Velkaro/cues/delay_cue.h"
@@ -77,7 +79,7 @@ std::vector<CueTypeRow> makeRows() {
         MessageThreadsCue::typeRow(),
         untreatedRow("Dialer", "DialerCue", "Dialer", keysByLook(dialer, dialer, dialerOS26, dialerOS26)),
         ScreenOffCue::typeRow(),
-        screenRow("Photo", "CameraCue", "Camera", camera),
+        CameraCue::typeRow(),
         {"Camera", "CustomCameraCue", "Custom Camera", makerOf<CustomCameraCue>(), {}, camera, {}},
         NotificationOverlayCue::typeRow(),
         MessagesCue::typeRow("CustomMessages", "CustomMessagesCue", "Customized Messages"),

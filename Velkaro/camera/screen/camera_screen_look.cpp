@@ -1,0 +1,182 @@
+#include "Velkaro/camera/screen/camera_screen_look.h"
+
+#include <QSize>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+constexpr double photoHeightPerWidth = 1.3333333333333333;
+constexpr double videoHeightPerWidth = 1.7777777777777777;
+constexpr double highestZoom = 5;
+
+const QStringList fullModes = {"CINEMATIC", "VIDEO", "PHOTO", "PORTRAIT", "PANO"};
+const QStringList slowMotionModes = {"SLO-MO", "VIDEO", "PHOTO", "PORTRAIT", "PANO"};
+
+QString withRotation(const QString& name, bool rotated) { return rotated ? name + QStringLiteral("_rotate") : name; }
+
+QString os26ZoomIcon(const CameraLookInput& in) {
+    if (in.frontCamera) return in.videoMode ? "camera_zoom_set_video_front_os26" : "camera_zoom_set_front_os26";
+    if (in.zoomListMode == "Pro") return "camera_zoom_pro_os26";
+    if (in.zoomListMode == "Pro Max") return "camera_zoom_pro_max_os26";
+    if (in.zoomListMode == "Air") return "camera_zoom_air_os26";
+    return "camera_zoom_normal_os26";
+}
+
+void olderNotched(const CameraLookInput& in, CameraScreenLook& out) {
+    const LookTests looks{in.look};
+    out.layout = CameraLayout::notched;
+    if (in.frontCamera) {
+        out.zoomIcon = "camera_zoom_set_front_os16";
+        out.showsZoomLabel = true;
+    } else {
+        out.zoomIcon = looks.os18AndLater()         ? "camera_zoom_set_os18"
+                       : in.zoomListMode == "Pro"     ? "camera_zoom_set_os16_pro"
+                       : in.zoomListMode == "Pro Max" ? "camera_zoom_set_os16_15max"
+                                                      : "camera_zoom_set_os15";
+        out.showsZoomLabel = false;
+    }
+    if (looks.os16AndLater()) {
+        out.shutterNormal = "messages_camera_record_off_os16";
+        out.shutterHighlighted = "messages_camera_record_on_os16";
+    } else {
+        out.shutterNormal = "messages_camera_record_off";
+        out.shutterHighlighted = "messages_camera_record_on";
+    }
+    out.flipIcon = "icon_camera_flip_se_os15";
+    if (in.messagesMode) {
+        if (looks.os18AndLater()) out.modes = slowMotionModes;
+        out.lastPhotoSide = out.flipSide = 48;
+        out.lastPhotoPlaceholder = "camera_effect_button_os15";
+        if (!looks.os18AndLater()) out.leftHeader << "camera_header_lib_os15";
+        out.leftHeader << "camera_header_flash_off_os15";
+        out.centerHeader = {"camera_header_center_os15"};
+        out.rightHeader = {"messages_camera_livephoto_off", "camera_icon_done_os15"};
+        return;
+    }
+    out.modes = fullModes;
+    if (looks.os17AndLater()) {
+        out.flipIcon = "icon_camera_flip_se_os17";
+        out.flashIcon = "camera_header_flash_off_os17";
+        out.leftHeader = {out.flashIcon};
+        out.centerHeader = {"camera_header_center_os17"};
+        out.rightHeader = {"messages_camera_livephoto_off_os17"};
+    } else {
+        out.leftHeader = {"camera_header_flash_off_os15", "camera_effect_os15"};
+        out.centerHeader = {"camera_header_center_os15"};
+        out.rightHeader = {"messages_camera_livephoto_off", "messages_camera_header_raw"};
+    }
+}
+
+void os26(const CameraLookInput& in, CameraScreenLook& out) {
+    const bool os27 = LookTests{in.look}.os27AndLater() && !in.messagesMode && !in.iPad;
+    out.layout = os27 ? (in.videoMode ? CameraLayout::os27Video : CameraLayout::os27Photo) : CameraLayout::os26;
+    out.flipIcon = "icon_camera_flip_os26";
+    out.lastPhotoSide = out.flipSide = 48;
+    out.bottomBarHeight = os27 ? 34 : 32;
+    out.showsZoomLabel = false;
+    out.zoomIcon = withRotation(os26ZoomIcon(in), in.rotated);
+    if (in.videoMode) {
+        out.recordShape = true;
+        out.viewfinderAspect = out.layout == CameraLayout::os27Video ? videoHeightPerWidth : photoHeightPerWidth;
+        out.shutterSide = out.layout == CameraLayout::os27Video ? 100 : 99;
+        out.modeToggle = os27 ? "ios27_videocamera_videotoggle" : "icon_camera_mode_video_os26";
+        if (out.layout == CameraLayout::os27Video) {
+            if (!in.frontCamera) out.centerHeader << "ios27_camera_flash_off";
+            out.centerHeader << "ios27_videocamera_videoformat";
+        } else {
+            out.leftHeader = {withRotation("icon_camera_video_4k", in.rotated), withRotation("icon_camera_video_30fps", in.rotated)};
+            if (!in.frontCamera) out.rightHeader << withRotation("icon_camera_video_flash", in.rotated);
+            out.rightHeader << withRotation("icon_camera_video_menu", in.rotated);
+        }
+        out.cameraInViewfinder = out.layout == CameraLayout::os27Video;
+        return;
+    }
+    out.modeToggle = os27 ? "ios27_camera_photo_toggle" : "icon_camera_mode_photo_os26";
+    out.shutterNormal = os27 ? "ios27_camera_shutter_button" : "messages_camera_record_off_os26";
+    out.shutterHighlighted = "messages_camera_record_on_os26";
+    out.cameraInViewfinder = out.layout == CameraLayout::os27Photo && in.frontCamera;
+    if (in.messagesMode) {
+        out.leftHeader = {"icon_camera_header_close_messages_os26"};
+        out.rightHeader = {"icon_camera_header_right_messages_os26"};
+    } else if (os27) {
+        out.centerHeader = {"ios27_camera_flash_off", "ios27_camera_live_off"};
+        if (in.frontCamera) out.centerHeader << "ios27_camera_centerstage_off";
+    } else {
+        if (in.frontCamera) {
+            out.leftHeader = {"icon_camera_header_left_os26"};
+            if (in.iPhone17) out.rightHeader << "icon_camera_header_right_focus_os26";
+        }
+        out.rightHeader << "icon_camera_header_right_os26";
+    }
+}
+
+}  // namespace
+
+CameraScreenLook cameraScreenLook(const CameraLookInput& in) {
+    const LookTests looks{in.look};
+    CameraScreenLook out;
+    out.fitsFrontPicture = looks.os15AndLater() && in.frontCamera && !in.videoMode && !in.iPad;
+    if (!looks.os15AndLater()) {
+        out.layout = CameraLayout::olderHeader;
+        out.headerItems = {"messages_camera_flash_auto", "messages_camera_hdr_auto", "messages_camera_livephoto_off",
+                           "messages_camera_timer_auto"};
+        out.shutterCalibrated = !in.notched && !in.iPad;
+        out.shutterNormal = out.shutterCalibrated ? "messages_camera_record_off_legacy" : "messages_camera_record_off";
+        out.shutterHighlighted = out.shutterCalibrated ? QString() : "messages_camera_record_on";
+        out.showsZoomLabel = in.notched;
+        return out;
+    }
+    if (in.iPad) {
+        out.layout = CameraLayout::iPad;
+        out.zoomIcon = in.frontCamera ? QString() : "camera_zoom_ipad_os26";
+        out.shutterNormal = "messages_camera_record_off_os26";
+        out.shutterHighlighted = "messages_camera_record_on_os26";
+        for (const char* name : {"flash", "live", "timer", "flip"})
+            out.rightHeader << QStringLiteral("icon_camera_%1_ipad_os26").arg(QLatin1String(name));
+        out.modeToggle = "icon_camera_photo_ipad_os26";
+        out.showsZoomLabel = false;
+        return out;
+    }
+    if (!in.notched) {
+        out.layout = CameraLayout::homeButton;
+        out.modes = slowMotionModes;
+        out.flipIcon = "icon_camera_flip_se_os15";
+        out.headerItems = {"icon_camera_flash_se_os15", "icon_camera_option_se_os15", "icon_camera_live_se_os15"};
+        out.shutterNormal = "messages_camera_record_off_legacy";
+        out.shutterCalibrated = true;
+        out.showsZoomLabel = false;
+        return out;
+    }
+    if (looks.os26AndLater() && in.systemAtLeast26) {
+        os26(in, out);
+    } else {
+        // A look from os26 on, on an older running system, takes the os18 choices.
+        CameraLookInput older = in;
+        if (looks.os26AndLater()) older.look = Appearance::os18;
+        olderNotched(older, out);
+    }
+    return out;
+}
+
+PinchZoom pinchZoom(double previousLevel, double scale) {
+    const double level = std::clamp((scale - 1) * 2 + previousLevel, 1.0, highestZoom);
+    const double whole = std::trunc(level);
+    const QString number = std::abs(level - whole) < 0.1 ? QString::number(int(whole)) : QString::number(level, 'f', 1);
+    return {level, number + QStringLiteral("×")};
+}
+
+QString recordingClockText(double seconds) {
+    const qint64 elapsed = seconds > 0 ? qint64(std::trunc(seconds)) : 0;
+    return QStringLiteral("%1:%2:%3")
+        .arg(elapsed / 3600, 2, 10, QLatin1Char('0'))
+        .arg(elapsed % 3600 / 60, 2, 10, QLatin1Char('0'))
+        .arg(elapsed % 60, 2, 10, QLatin1Char('0'));
+}
+
+QSize photoFrameSize(QSize photo) { return {photo.width(), int(std::lround(photo.width() * photoHeightPerWidth))}; }
+
+}  // namespace velkaro

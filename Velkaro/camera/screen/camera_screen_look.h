@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Velkaro/cues/player_look.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace velkaro {
+
+// What decides the camera app screen's look.
+struct CameraLookInput {
+    Appearance look = Appearance::os18;
+    bool notched = true;           // a phone with a notch or an island
+    bool iPad = false;
+    bool systemAtLeast26 = true;   // the running system, not the imitated look
+    bool iPhone17 = false;
+    bool iPhone15ProMax = false;
+    bool dynamicIsland = false;
+    bool videoMode = false;
+    bool messagesMode = false;
+    bool frontCamera = false;
+    bool rotated = false;
+    QString zoomListMode = QStringLiteral("Default");
+};
+
+// The arrangement the screen takes.
+enum class CameraLayout { olderHeader, homeButton, notched, os26, os27Photo, os27Video, iPad };
+
+// Every picture name and number the arrangement needs, as data: built by cameraScreenLook, drawn by the screen.
+struct CameraScreenLook {
+    CameraLayout layout = CameraLayout::olderHeader;
+    // Items of the older header strip (looks before os15, home-button phones).
+    QStringList headerItems;
+    QStringList leftHeader, centerHeader, rightHeader;
+    // The tappable flash icon of the notched header from os17 on; empty without one.
+    QString flashIcon;
+    QString zoomIcon;
+    bool showsZoomLabel = true;
+    QString shutterNormal, shutterHighlighted;
+    // The shutter tints the home-button phone's picture with the calibration.
+    bool shutterCalibrated = false;
+    QString flipIcon;
+    QString modeToggle;
+    QStringList modes;
+    QString lastPhotoPlaceholder;
+    double lastPhotoSide = 48;
+    double flipSide = 40;
+    double shutterSide = 99;
+    double bottomBarHeight = 68;
+    // The viewfinder's height over its width: 4:3 for photos, 16:9 for video.
+    double viewfinderAspect = 4.0 / 3.0;
+    bool cameraInViewfinder = false;
+    bool recordShape = false;
+    bool fitsFrontPicture = false;
+};
+
+CameraScreenLook cameraScreenLook(const CameraLookInput& input);
+
+// The pinch: the level after a pinch of the given scale from the previous level (1 to 5), and its label.
+struct PinchZoom {
+    double level;
+    QString label;
+};
+PinchZoom pinchZoom(double previousLevel, double scale);
+
+// "01:02:05" for 1 h 2 min 5.7 s; negative times read as zero.
+QString recordingClockText(double seconds);
+
+// The photo's frame: the width kept, the height four thirds of it.
+QSize photoFrameSize(QSize photo);
+
+}  // namespace velkaro

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "Velkaro/camera/messages_camera_controller.h"
+#include "Velkaro/camera/screen/blur_icon_view.h"
+#include "Velkaro/camera/screen/camera_screen_look.h"
+#include "Velkaro/settingeditors/rolling_selection_view.h"
+#include "platform/foundation/clock.h"
+#include "platform/ui/controllers/view_controller.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/label.h"
+
+#include <QDateTime>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace velkaro {
+
+class CuePlayer;
+
+// The imitated camera app: the live picture full screen under the header, zoom buttons, mode strip,
+// shutter, last-photo thumbnail and flip button in the look of the current system. Photos and movies are
+// real, through the shared camera front end; hosts embed or present it, configure it, then call
+// startPreview and buildInterface.
+class MessagesCameraViewController : public ui::ViewController {
+public:
+    // The host's player decides the look and receives the last photo; the shared one when none is set.
+    explicit MessagesCameraViewController(std::shared_ptr<CuePlayer> player = {});
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+
+    // Configuration before buildInterface.
+    bool useVideoMode = false;
+    bool saveToDevice = false;
+    QString zoomListMode = QStringLiteral("Default");
+    bool isFlashOn = false;
+    bool isRotated = false;
+    bool isMessagesMode = false;
+    bool willStart = false;
+    std::function<void(std::optional<QImage>)> didTakeShotAction;
+    std::function<void()> didUpdateRecordAction;
+    std::function<void()> didSkipAction;
+
+    void applyCalibratedColors(const ui::Color& color);
+    void startPreview(bool selectFormat);
+    // Dresses the view tree for the look, the device, the mode and the camera's side; repeatable.
+    void buildInterface();
+    const CameraScreenLook& currentLook() const { return look_; }
+
+    // The shutter: a photo (after the pre-flash when the flash is on) or the start or end of a recording.
+    void record();
+    void takePhoto();
+    void handleCapturedPhoto(const QByteArray& photo);
+    void changeCamera();
+    void focusAt(ui::Point point);
+    void zoomGesture(double scale, bool ended);
+    void tapZoom();
+    void tapFlash() { isFlashOn = !isFlashOn; }
+    void cancel();
+    void updateRecordingTime();
+
+    bool isRunning() const { return isRunning_; }
+    bool isRecording() const { return isRecording_; }
+    double currentZoomLevel() const { return currentZoomLevel_; }
+    bool isFrontZoomed() const { return isFrontZoomed_; }
+
+    // Views the hosts and tests reach.
+    const std::shared_ptr<ui::View>& cameraAreaView() const { return cameraAreaView_; }
+    const std::shared_ptr<ui::ImageView>& lastPhotoImageView() const { return lastPhotoImageView_; }
+    const std::shared_ptr<ui::Button>& takeButton() const { return takeButton_; }
+    const std::shared_ptr<ui::Button>& flipButton() const { return flipButton_; }
+    const std::shared_ptr<ui::Label>& zoomLabel() const { return zoomLabel_; }
+    const std::shared_ptr<BlurIconView>& zoomBlurView() const { return zoomBlurView_; }
+    const std::shared_ptr<ui::Label>& recordCountLabel() const { return recordCountLabel_; }
+    const std::shared_ptr<RollingSelectionView>& modeSelectionView() const { return modeSelectionView_; }
+    const std::shared_ptr<ui::ImageView>& transitionImageView() const { return transitionImageView_; }
+    // The header's pictures in order, left to right.
+    std::vector<std::shared_ptr<ui::ImageView>> headerImageViews() const;
+
+    // Where the torch goes for the pre-flash; the shared torch unless a test sets its own.
+    std::function<void(bool)> setCameraTorch;
+
+private:
+    std::shared_ptr<CuePlayer> player() const;
+    CameraLookInput lookInput() const;
+    ui::Image picture(const QString& name) const;
+    void fillHeader();
+    void setRecording(bool recording);
+    void applyRecordingAlphas();
+    void layoutPhone();
+    void layoutPad();
+
+    std::shared_ptr<CuePlayer> player_;
+    CameraScreenLook look_;
+    std::shared_ptr<ui::View> cameraAreaView_, topBlackView_, headerContainerView_, bottomBarView_, controlsView_;
+    std::shared_ptr<ui::View> leftHeader_, centerHeader_, rightHeader_, ipadColumn_;
+    std::shared_ptr<ui::ImageView> lastPhotoImageView_, transitionImageView_, modeToggleView_;
+    std::shared_ptr<ui::Button> takeButton_, flipButton_, cancelButton_;
+    std::shared_ptr<ui::Label> zoomLabel_, recordCountLabel_;
+    std::shared_ptr<BlurIconView> zoomBlurView_;
+    std::shared_ptr<RollingSelectionView> modeSelectionView_;
+    std::shared_ptr<ui::View> recordShapeView_;
+    bool isRunning_ = false;
+    bool isRecording_ = false;
+    double previousZoomLevel_ = 1;
+    double currentZoomLevel_ = 1;
+    bool isFrontZoomed_ = true;
+    std::optional<double> recordStart_;
+    foundation::TimerPtr recordingTimer_;
+};
+
+}  // namespace velkaro

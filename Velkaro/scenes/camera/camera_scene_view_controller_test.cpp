@@ -1,0 +1,105 @@
+#include "Velkaro/scenes/camera/camera_scene_view_controller.h"
+
+#include "Velkaro/camera/messages_camera_controller.h"
+#include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "platform/media/pattern_camera.h"
+#include "testsupport/main_loop.h"
+#include "testsupport/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using testing::makeCue;
+using testing::setting;
+using testing::toggle;
+
+// The camera scene on the test pattern, with the photo library in a temporary folder.
+struct CameraScene {
+    explicit CameraScene(const QStringList& settings, Appearance look = Appearance::os18) {
+        PhotoLibrary::setShared(std::make_shared<PhotoLibrary>(folder.filePath("library")));
+        MessagesCameraController::setShared(MessagesCameraController::create(
+            std::make_shared<media::PatternCameraSystem>(), [this] { return stage ? stage->scene().player : nullptr; },
+            folder.path()));
+        CameraSceneViewController::registerScreen();
+        stage = std::make_unique<testing::ScreenStage>(
+            CueList{makeCue("Photo", "shot", settings), makeCue("Sleep", "after")});
+        stage->scene().player->setAppearance(look);
+        stage->start();
+        stage->pump(0.5);
+    }
+    ~CameraScene() {
+        stage.reset();
+        MessagesCameraController::setShared(nullptr);
+        PhotoLibrary::setShared(nullptr);
+    }
+    std::shared_ptr<CameraSceneViewController> screen() const { return stage->shown<CameraSceneViewController>(); }
+    std::shared_ptr<ScenePlayer> player() const { return stage->scene().player; }
+    // Enter, then the library's answer and the hop back to main.
+    void shoot() {
+        stage->key(Qt::Key_Return);
+        testsupport::runMainLoopUntil([this] {
+            stage->pump(0.05);
+            return !player()->lastPhotoImage.isNull() || stage->current() != "shot";
+        });
+        stage->pump(0.1);
+    }
+
+    testsupport::TempFolder folder;
+    std::unique_ptr<testing::ScreenStage> stage;
+};
+
+TEST(CameraSceneTest, EnterTakesAPhotoThatBecomesTheLastPhotoAndEndsTheStep) {
+    CameraScene scene({setting("Stay in cue", toggle(false)), setting("Default Selfie Camera", toggle(false))});
+    const auto screen = scene.screen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->cameraViewController());
+    EXPECT_FALSE(MessagesCameraController::shared()->isFrontCamera());
+    scene.shoot();
+    const QImage& photo = scene.player()->lastPhotoImage;
+    ASSERT_FALSE(photo.isNull());
+    EXPECT_EQ(photo.height(), photo.width() * 4 / 3);
+    EXPECT_EQ(scene.player()->lastPhotoImage2, photo);
+    EXPECT_EQ(scene.stage->current(), "after");
+    EXPECT_FALSE(screen->cameraViewController()->lastPhotoImageView()->image().isNull());
+}
+
+TEST(CameraSceneTest, StayInCueKeepsTheCameraAndTheSelfieSettingPicksTheFrontCamera) {
+    CameraScene scene({setting("Stay in cue", toggle(true)), setting("Default Selfie Camera", toggle(true))});
+    EXPECT_TRUE(MessagesCameraController::shared()->isFrontCamera());
+    EXPECT_TRUE(MessagesCameraController::shared()->isSelfieForSim);
+    scene.shoot();
+    EXPECT_FALSE(scene.player()->lastPhotoImage.isNull());
+    EXPECT_EQ(scene.stage->current(), "shot");
+}
+
+TEST(CameraSceneTest, ShotsAreFramedFourThirdsHighAndNoImageStillEndsTheStep) {
+    CameraScene scene({});
+    const auto screen = scene.screen();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->stayInCue()) << "a cue without settings leaves the screen's own values";
+    EXPECT_EQ(screen->cameraViewController()->zoomListMode, "Default");
+    const auto& action = screen->cameraViewController()->didTakeShotAction;
+    ASSERT_TRUE(action);
+    action(QImage(1080, 1920, QImage::Format_RGB32));
+    scene.stage->pump(0.1);
+    EXPECT_EQ(scene.player()->lastPhotoImage.size(), QSize(1080, 1440));
+    EXPECT_EQ(scene.stage->current(), "after");
+
+    CameraScene again({});
+    again.screen()->cameraViewController()->didTakeShotAction(std::nullopt);
+    again.stage->pump(0.1);
+    EXPECT_TRUE(again.player()->lastPhotoImage.isNull());
+    EXPECT_TRUE(again.screen() == nullptr || again.stage->current() == "after");
+}
+
+TEST(CameraSceneTest, EnterBeforeTheFirstSetUpDoesNothing) {
+    const auto screen = ui::make<CameraSceneViewController>();
+    screen->handleEnterKey();
+    EXPECT_FALSE(screen->cameraViewController());
+}
+
+}  // namespace
+}  // namespace velkaro
