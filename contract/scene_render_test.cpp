@@ -277,5 +277,24 @@ TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {
     EXPECT_EQ(tags[tags.size() - 2], "AppleNews") << "the scene plays to its last cue";
 }
 
+// The camera project on the test pattern: every Photo cue shows the camera app screen, not a stand-in,
+// in each look, on an island phone and a notched one, and finds every picture it asks for.
+TEST(SceneRenderTest, CameraProjectShowsTheCameraAppInEveryLook) {
+    for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
+        SCOPED_TRACE(device.toStdString());
+        testsupport::TempFolder work;
+        const QStringList lines = renderedLines(QStringLiteral("camera/camera.vkosceneproj"), work, device);
+        ASSERT_FALSE(lines.isEmpty());
+        int photos = 0;
+        for (const auto& line : lines) {
+            if (line.section(u' ', 1, 1) != "Photo") continue;
+            ++photos;
+            EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
+        }
+        EXPECT_EQ(photos, 7);
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
+    }
+}
+
 }  // namespace
 }  // namespace contract

@@ -125,10 +125,8 @@ CaptureManager::CaptureManager(std::shared_ptr<media::CameraSystem> system)
       filteredImageView_(ui::make<RenderContainerView>()),
       renderView_(ui::make<RenderView>()) {}
 
-CaptureManager::~CaptureManager() {
-    // The queue may still hold work for the old source: it finds the manager gone.
-    if (camera_) camera_->stopCapture();
-}
+// Work still queued for the source finds the manager gone; the session ends with the source.
+CaptureManager::~CaptureManager() = default;
 
 void CaptureManager::setupCapture() {
     discoverCameras();

@@ -1,5 +1,7 @@
 #include "Velkaro/camera/screen/camera_screen_look.h"
 
+#include "platform/ui/images/asset_catalog.h"
+
 #include <QSize>
 
 #include <algorithm>
@@ -160,6 +162,47 @@ CameraScreenLook cameraScreenLook(const CameraLookInput& in) {
         olderNotched(older, out);
     }
     return out;
+}
+
+QStringList cameraScreenPictureNames() {
+    QStringList names;
+    const auto add = [&names](const QStringList& more) {
+        for (const auto& name : more)
+            if (!name.isEmpty() && !names.contains(name)) names << name;
+    };
+    for (int look = int(Appearance::os9); look <= int(Appearance::quillon1); ++look) {
+        for (int flags = 0; flags < 256; ++flags) {
+            CameraLookInput in;
+            in.look = Appearance(look);
+            in.notched = flags & 1;
+            in.iPad = flags & 2;
+            in.systemAtLeast26 = flags & 4;
+            in.videoMode = flags & 8;
+            in.messagesMode = flags & 16;
+            in.frontCamera = flags & 32;
+            in.rotated = flags & 64;
+            in.iPhone17 = flags & 128;
+            for (const char* mode : {"Default", "Pro", "Pro Max", "Air"}) {
+                in.zoomListMode = QString::fromLatin1(mode);
+                const CameraScreenLook out = cameraScreenLook(in);
+                add(out.headerItems + out.leftHeader + out.centerHeader + out.rightHeader);
+                add({out.flashIcon, out.zoomIcon, out.shutterNormal, out.shutterHighlighted, out.flipIcon, out.modeToggle,
+                     out.lastPhotoPlaceholder});
+            }
+        }
+    }
+    // Pictures the controls switch to.
+    add({"camera_header_flash_on2_os17", "camera_zoom_set_front_zoomed_os16", "messages_camera_livephoto_on",
+         "camera_zoom_ipad_os26"});
+    return names;
+}
+
+void registerCameraScreenPictures() {
+    static const bool registered = [] {
+        ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/camera/screen"));
+        return true;
+    }();
+    (void)registered;
 }
 
 PinchZoom pinchZoom(double previousLevel, double scale) {

@@ -57,6 +57,11 @@ struct CameraScreenLook {
 
 CameraScreenLook cameraScreenLook(const CameraLookInput& input);
 
+// Every picture name the camera app screen can ask for, in every look, mode and orientation.
+QStringList cameraScreenPictureNames();
+// The folder of the screen's own pictures, registered with the asset catalogue once.
+void registerCameraScreenPictures();
+
 // The pinch: the level after a pinch of the given scale from the previous level (1 to 5), and its label.
 struct PinchZoom {
     double level;

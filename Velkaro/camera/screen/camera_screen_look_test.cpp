@@ -1,5 +1,7 @@
 #include "Velkaro/camera/screen/camera_screen_look.h"
 
+#include "platform/ui/images/asset_catalog.h"
+
 #include <QSize>
 
 #include <gtest/gtest.h>
@@ -113,6 +115,13 @@ TEST(CameraScreenLookTest, PinchClampsAndLabelsTheZoom) {
         EXPECT_NEAR(zoom.level, c.level, 1e-9) << c.scale;
         EXPECT_EQ(zoom.label, QString::fromUtf8(c.label)) << c.scale;
     }
+}
+
+TEST(CameraScreenLookTest, EveryPictureTheScreenAsksForIsOurs) {
+    registerCameraScreenPictures();
+    const QStringList names = cameraScreenPictureNames();
+    EXPECT_GT(names.size(), 60);
+    for (const auto& name : names) EXPECT_TRUE(ui::AssetCatalog::shared().contains(name)) << name.toStdString();
 }
 
 TEST(CameraScreenLookTest, ClockAndPhotoFrame) {

@@ -78,6 +78,7 @@ ui::Image MessagesCameraViewController::picture(const QString& name) const {
 
 void MessagesCameraViewController::viewDidLoad() {
     ViewController::viewDidLoad();
+    registerCameraScreenPictures();
     const auto& root = view();
     root->setBackgroundColor(ui::Color::black());
     cameraAreaView_ = ui::make<ui::View>();
