@@ -1,0 +1,83 @@
+// The camera chain's costs: a 1920 × 1080 pattern frame calibrated (target 4 ms), a photo framed four
+// thirds high and made a JPEG at quality 0.9 from a 1179 × 2556 preview snapshot (target 50 ms), and
+// 1080p at 30 frames per second encoded into a movie (real_time_ratio = encoding time / movie time, below 1
+// keeps up). Counters target_ratio = time / target.
+#include "Velkaro/camera/screen/camera_screen_look.h"
+#include "bench/bench_main.h"
+#include "platform/imaging/color_calibration.h"
+#include "platform/media/movie_writer.h"
+#include "platform/media/pattern_camera.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const imaging::RgbaColor calibration{0.9f, 0.8f, 1.0f, 1.0f};
+
+void BM_CalibrateFrame1080p(benchmark::State& state) {
+    const QImage frame = media::PatternCameraSystem::frame(1920, 1080, 1, 0.25);
+    const imaging::ColorMatrixFilter filter(calibration);
+    for (auto _ : state) {
+        const QImage shown = filter.apply(frame);
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+    state.counters["target_ratio"] = benchmark::Counter(double(state.iterations()) / 0.004, benchmark::Counter::kIsRate |
+                                                                                               benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CalibrateFrame1080p)->Unit(benchmark::kMillisecond);
+
+void BM_PhotoFromSnapshot(benchmark::State& state) {
+    const QImage snapshot = media::PatternCameraSystem::frame(1179, 2556, 1, 0.25);
+    for (auto _ : state) {
+        const QImage framed = snapshot.scaled(velkaro::photoFrameSize(snapshot.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        framed.save(&buffer, "JPG", 90);
+        benchmark::DoNotOptimize(jpeg.constData());
+    }
+    state.counters["target_ratio"] = benchmark::Counter(double(state.iterations()) / 0.050, benchmark::Counter::kIsRate |
+                                                                                               benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PhotoFromSnapshot)->Unit(benchmark::kMillisecond);
+
+// Ten seconds of 1080p at 30 frames per second, each frame handed over as the chain hands it.
+void BM_Record1080pAt30(benchmark::State& state) {
+    constexpr int rate = 30;
+    constexpr int frames = rate * 10;
+    std::vector<QImage> pattern;
+    for (int index = 0; index < rate; ++index) pattern.push_back(media::PatternCameraSystem::frame(1920, 1080, index, index / double(rate)));
+    QTemporaryDir folder;
+    double ratio = 0;
+    for (auto _ : state) {
+        auto writer = media::MovieWriter::create({QDir(folder.path()).filePath("bench.mov"), {1920, 1080}, rate});
+        if (!writer) {
+            state.SkipWithError(writer.error().toStdString().c_str());
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (int index = 0; index < frames; ++index) (*writer)->appendFrame(pattern[index % rate], index / double(rate));
+        std::atomic<bool> done = false;
+        (*writer)->finish([&done](std::expected<void, QString>) { done = true; });
+        while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ratio = seconds / (frames / double(rate));
+        state.counters["frames_written"] = (*writer)->framesWritten();
+        state.SetIterationTime(seconds);
+    }
+    state.counters["real_time_ratio"] = ratio;
+}
+BENCHMARK(BM_Record1080pAt30)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::runInApplication<QGuiApplication>(argc, argv); }
