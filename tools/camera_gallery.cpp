@@ -71,7 +71,7 @@ bool picture(const QString& path, Appearance look, const Variant& variant, found
     run(clock, *front, 0.5);
     if (variant.recording) {
         screen->record();
-        clock.advance(65.2);
+        clock.advance(5.2);
     }
     const bool written = ui::OffscreenHost(window).render().save(path);
     screen->viewWillDisappear(false);

@@ -110,6 +110,7 @@ void MessagesCameraViewController::viewDidLoad() {
     flipButton_ = ui::make<ui::Button>();
     cancelButton_ = ui::make<ui::Button>();
     cancelButton_->setTitle(player()->language->text(Language::Text::cancel), ui::ControlStateNormal);
+    cancelButton_->setTitleColor(ui::Color::whiteColor(), ui::ControlStateNormal);
     lastPhotoImageView_ = ui::make<ui::ImageView>();
     lastPhotoImageView_->setContentMode(ui::ContentMode::ScaleAspectFill);
     lastPhotoImageView_->setClipsToBounds(true);
