@@ -1,13 +1,15 @@
 #include "Velkaro/scenes/lockscreen/glassclock/glass_digit_renderer.h"
 
-#include "platform/imaging/image_ops.h"
-
 #include <QColorSpace>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <thread>
+
+#include <sched.h>
 
 namespace velkaro {
 
@@ -19,40 +21,65 @@ constexpr qint64 maxWorkingPixels = 24'000'000;
 
 double smooth(double v) { return v * v * (3 - 2 * v); }
 
+// The processor cores this process may run on, looked up once: the thread count of every split below.
+int activeCores() {
+    static const int cores = [] {
+        cpu_set_t allowed;
+        if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+        return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    }();
+    return cores;
+}
+
+// body over [0, count) in one contiguous chunk per core, all at once; returns when every chunk is done.
+void forChunks(int count, const std::function<void(int begin, int end)>& body) {
+    if (count <= 0) return;
+    const int step = std::max(1, (count + activeCores() - 1) / activeCores());
+    std::vector<std::jthread> workers;
+    for (int begin = step; begin < count; begin += step) workers.emplace_back(body, begin, std::min(count, begin + step));
+    body(0, std::min(count, step));
+}
+
 // One running-sum box pass of width 2r + 1 along every row, then down every column, of `channels`
 // interleaved floats a pixel, borders clamped.
 void boxPass(std::vector<float>& field, std::vector<float>& scratch, int width, int height, int channels, int radius) {
     const int stride = width * channels;
     const double inverse = 1.0 / (2 * radius + 1);
-    imaging::parallelForRows(height, [&](int begin, int end) {
+    forChunks(height, [&](int begin, int end) {
+        std::vector<double> sums(channels);  // float sums drift over a long row
         for (int y = begin; y < end; ++y) {
             const float* in = field.data() + static_cast<qint64>(y) * stride;
             float* out = scratch.data() + static_cast<qint64>(y) * stride;
-            for (int c = 0; c < channels; ++c) {
-                auto at = [&](int x) { return double(in[std::clamp(x, 0, width - 1) * channels + c]); };
-                double sum = 0;
-                for (int i = -radius; i <= radius; ++i) sum += at(i);
-                for (int x = 0; x < width; ++x) {
-                    out[x * channels + c] = static_cast<float>(sum * inverse);
-                    sum += at(x + radius + 1) - at(x - radius);
+            std::fill(sums.begin(), sums.end(), 0.0);
+            for (int i = -radius; i <= radius; ++i) {
+                const float* pixel = in + std::clamp(i, 0, width - 1) * channels;
+                for (int c = 0; c < channels; ++c) sums[c] += pixel[c];
+            }
+            for (int x = 0; x < width; ++x) {
+                const float* entering = in + std::min(x + radius + 1, width - 1) * channels;
+                const float* leaving = in + std::max(x - radius, 0) * channels;
+                for (int c = 0; c < channels; ++c) {
+                    out[x * channels + c] = static_cast<float>(sums[c] * inverse);
+                    sums[c] += double(entering[c]) - double(leaving[c]);
                 }
             }
         }
     });
-    imaging::parallelForRows(stride, [&](int begin, int end) {
+    forChunks(stride, [&](int begin, int end) {
         std::vector<double> sums(end - begin, 0.0);
+        double* running = sums.data();
         auto row = [&](int y) { return scratch.data() + static_cast<qint64>(std::clamp(y, 0, height - 1)) * stride; };
         for (int i = -radius; i <= radius; ++i) {
-            const float* in = row(i);
-            for (int j = begin; j < end; ++j) sums[j - begin] += in[j];
+            const float* in = row(i) + begin;
+            for (int j = 0; j < end - begin; ++j) running[j] += in[j];
         }
         for (int y = 0; y < height; ++y) {
-            float* out = field.data() + static_cast<qint64>(y) * stride;
-            const float* entering = row(y + radius + 1);
-            const float* leaving = row(y - radius);
-            for (int j = begin; j < end; ++j) {
-                out[j] = static_cast<float>(sums[j - begin] * inverse);
-                sums[j - begin] += double(entering[j]) - double(leaving[j]);
+            float* out = field.data() + static_cast<qint64>(y) * stride + begin;
+            const float* entering = row(y + radius + 1) + begin;
+            const float* leaving = row(y - radius) + begin;
+            for (int j = 0; j < end - begin; ++j) {
+                out[j] = static_cast<float>(running[j] * inverse);
+                running[j] += double(entering[j]) - double(leaving[j]);
             }
         }
     });
@@ -105,7 +132,7 @@ std::vector<float> exactDistanceField(std::span<const std::uint8_t> mask, int wi
     const double far = double(width) * width + double(height) * height;
     std::vector<double> squared(mask.size());
     for (std::size_t i = 0; i < mask.size(); ++i) squared[i] = mask[i] >= 128 ? far : 0.0;
-    imaging::parallelForRows(width, [&](int begin, int end) {
+    forChunks(width, [&](int begin, int end) {
         std::vector<double> f(height), d(height), z(height + 1);
         std::vector<int> v(height);
         for (int x = begin; x < end; ++x) {
@@ -115,7 +142,7 @@ std::vector<float> exactDistanceField(std::span<const std::uint8_t> mask, int wi
         }
     });
     std::vector<float> distance(mask.size());
-    imaging::parallelForRows(height, [&](int begin, int end) {
+    forChunks(height, [&](int begin, int end) {
         std::vector<double> d(width), z(width + 1);
         std::vector<int> v(width);
         for (int y = begin; y < end; ++y) {
@@ -166,7 +193,7 @@ std::vector<float> wallpaperPixels(const QImage& wallpaper, const QRectF& wallpa
         painter.drawImage(wallpaperRect, wallpaper, QRectF(wallpaper.rect()));
     }
     std::vector<float> rgb(static_cast<std::size_t>(width) * height * 3);
-    imaging::parallelForRows(height, [&](int begin, int end) {
+    forChunks(height, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             const std::uint8_t* in = bitmap.constScanLine(y);
             float* out = rgb.data() + static_cast<qint64>(y) * width * 3;
@@ -195,8 +222,31 @@ struct Direction {
 Direction normalizedGradient(const Field& field, int x, int y) {
     const double gx = field(x + 1, y) - field(x - 1, y);
     const double gy = field(x, y + 1) - field(x, y - 1);
-    const double length = std::max(0.0001, std::hypot(gx, gy));
+    const double length = std::max(0.0001, std::sqrt(gx * gx + gy * gy));
     return {gx / length, gy / length};
+}
+
+// Bilinear red, green and blue, x and y clamped to the picture; inline for the shading loop.
+inline std::array<float, 3> bilinearRGB(const float* rgb, int width, int height, double x, double y) {
+    x = std::clamp(x, 0.0, double(width - 1));
+    y = std::clamp(y, 0.0, double(height - 1));
+    const int x0 = static_cast<int>(x);
+    const int y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, width - 1);
+    const int y1 = std::min(y0 + 1, height - 1);
+    const float fx = static_cast<float>(x - x0);
+    const float fy = static_cast<float>(y - y0);
+    const float* p00 = rgb + (static_cast<qint64>(y0) * width + x0) * 3;
+    const float* p10 = rgb + (static_cast<qint64>(y0) * width + x1) * 3;
+    const float* p01 = rgb + (static_cast<qint64>(y1) * width + x0) * 3;
+    const float* p11 = rgb + (static_cast<qint64>(y1) * width + x1) * 3;
+    std::array<float, 3> result{};
+    for (int c = 0; c < 3; ++c) {
+        const float top = p00[c] + (p10[c] - p00[c]) * fx;
+        const float bottom = p01[c] + (p11[c] - p01[c]) * fx;
+        result[c] = top + (bottom - top) * fy;
+    }
+    return result;
 }
 
 }  // namespace
@@ -234,22 +284,7 @@ std::vector<std::uint8_t> roundMaskCorners(std::span<const std::uint8_t> mask, i
 }
 
 std::array<float, 3> sampleRGB(std::span<const float> rgb, int width, int height, double x, double y) {
-    x = std::clamp(x, 0.0, double(width - 1));
-    y = std::clamp(y, 0.0, double(height - 1));
-    const int x0 = static_cast<int>(x);
-    const int y0 = static_cast<int>(y);
-    const int x1 = std::min(x0 + 1, width - 1);
-    const int y1 = std::min(y0 + 1, height - 1);
-    const float fx = static_cast<float>(x - x0);
-    const float fy = static_cast<float>(y - y0);
-    auto at = [&](int px, int py, int c) { return rgb[(static_cast<qint64>(py) * width + px) * 3 + c]; };
-    std::array<float, 3> result{};
-    for (int c = 0; c < 3; ++c) {
-        const float top = at(x0, y0, c) + (at(x1, y0, c) - at(x0, y0, c)) * fx;
-        const float bottom = at(x0, y1, c) + (at(x1, y1, c) - at(x0, y1, c)) * fx;
-        result[c] = top + (bottom - top) * fy;
-    }
-    return result;
+    return bilinearRGB(rgb.data(), width, height, x, y);
 }
 
 QImage renderGlassDigits(const QPainterPath& outline, const QImage& wallpaper, const QRectF& wallpaperRect,
@@ -298,16 +333,18 @@ QImage renderGlassDigits(const QPainterPath& outline, const QImage& wallpaper, c
     blurGray(d3, W, H, std::max(3, static_cast<int>(std::lround(1.4 * s))));
 
     std::vector<float> edgeX(dIn.size(), 0.0f), edgeY(dIn.size(), 0.0f);
-    for (int y = 1; y < H - 1; ++y) {
-        for (int x = 1; x < W - 1; ++x) {
-            const qint64 i = qint64(y) * W + x;
-            const double gx = d3[i + 1] - d3[i - 1];
-            const double gy = d3[i + W] - d3[i - W];
-            const double length = std::max(0.0001, std::hypot(gx, gy));
-            edgeX[i] = static_cast<float>(gx / length);
-            edgeY[i] = static_cast<float>(gy / length);
+    forChunks(H, [&](int begin, int end) {
+        for (int y = std::max(1, begin); y < std::min(H - 1, end); ++y) {
+            for (int x = 1; x < W - 1; ++x) {
+                const qint64 i = qint64(y) * W + x;
+                const double gx = d3[i + 1] - d3[i - 1];
+                const double gy = d3[i + W] - d3[i - W];
+                const double length = std::max(0.0001, std::sqrt(gx * gx + gy * gy));
+                edgeX[i] = static_cast<float>(gx / length);
+                edgeY[i] = static_cast<float>(gy / length);
+            }
         }
-    }
+    });
     const int edgeRadius = std::max(2, static_cast<int>(std::lround(1.6 * s)));
     blurGray(edgeX, W, H, edgeRadius);
     blurGray(edgeY, W, H, edgeRadius);
@@ -338,7 +375,7 @@ QImage renderGlassDigits(const QPainterPath& outline, const QImage& wallpaper, c
     const double cosAngle = std::cos(style.streakAngle);
     const double sinAngle = std::sin(style.streakAngle);
 
-    imaging::parallelForRows(H, [&](int begin, int end) {
+    forChunks(H, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             std::uint8_t* out = image.scanLine(y);
             for (int x = 0; x < W; ++x) {
@@ -351,7 +388,7 @@ QImage renderGlassDigits(const QPainterPath& outline, const QImage& wallpaper, c
                     const double f = std::min(1.0, style.haloGain * (1 - std::min(1.0, dOut[i] / haloReach)));
                     const double halo = style.haloStrength * f * f;
                     if (halo <= 0.004) continue;
-                    const auto B = sampleRGB(sharp, Wp, Hp, px, py);
+                    const auto B = bilinearRGB(sharp.data(), Wp, Hp, px, py);
                     double alpha = 0;
                     std::array<double, 3> C{};
                     for (int c = 0; c < 3; ++c) {
@@ -374,7 +411,7 @@ QImage renderGlassDigits(const QPainterPath& outline, const QImage& wallpaper, c
                 const double nx = -hx / L;
                 const double ny = -hy / L;
 
-                const auto R = sampleRGB(heavy, Wp, Hp, px + e * nx, py + e * ny);
+                const auto R = bilinearRGB(heavy.data(), Wp, Hp, px + e * nx, py + e * ny);
                 const double m = 1 - style.coverageMix + style.coverageMix * coverage[i];
                 std::array<double, 3> colour{};
                 for (int c = 0; c < 3; ++c) colour[c] = style.gain[c] * R[c] + style.tintAmount * m * style.tint[c];
@@ -385,7 +422,7 @@ QImage renderGlassDigits(const QPainterPath& outline, const QImage& wallpaper, c
                     std::array<float, 3> kept{};
                     double keptBrightness = -1;
                     for (double t : {0.25, 0.5, 0.75, 1.0, 1.25, 1.5}) {
-                        const auto sample = sampleRGB(light, Wp, Hp, px + nx * reach * t, py + ny * reach * t);
+                        const auto sample = bilinearRGB(light.data(), Wp, Hp, px + nx * reach * t, py + ny * reach * t);
                         const double brightness = double(sample[0]) + sample[1] + sample[2];
                         if (brightness > keptBrightness) {
                             kept = sample;
@@ -401,7 +438,7 @@ QImage renderGlassDigits(const QPainterPath& outline, const QImage& wallpaper, c
                 const double shaded = std::max(0.0, sigma * edge.x);
                 const double lit = std::max(0.0, -sigma * edge.x);
                 const double vert = style.bothHorizontalEdges ? std::abs(edge.y) : std::max(0.0, edge.y);
-                const double coherence = std::hypot(double(edgeX[i]), double(edgeY[i]));
+                const double coherence = std::sqrt(double(edgeX[i]) * edgeX[i] + double(edgeY[i]) * edgeY[i]);
 
                 const double g = std::min(1.0, 1.6 * smooth(std::max(0.0, 1 - dIn[i] / rim)));
                 const double h = kb * (style.sideHighlight * lit + style.topEdgeHighlight * vert * std::pow(coherence, style.coherenceExponent))
