@@ -1,0 +1,146 @@
+// Draws the now-playing lock screen's pictures (transport buttons, volume ends, the output mark, slider thumbs
+// and the open padlock) as PNGs at the phone's 3× scale:
+//   make_now_playing_assets <repo>/Velkaro/scenes/lockscreen/nowplaying/resources
+#include "picture_drawing.h"
+
+#include <QGuiApplication>
+#include <QPainterPath>
+#include <QPen>
+
+namespace {
+
+using picture_drawing::draw;
+
+const QColor white(255, 255, 255);
+
+// A right-pointing triangle with rounded tips, its left edge at x, centred on cy.
+QPainterPath triangle(double x, double cy, double width, double height) {
+    QPainterPath path;
+    path.moveTo(x, cy - height / 2);
+    path.lineTo(x + width, cy);
+    path.lineTo(x, cy + height / 2);
+    path.closeSubpath();
+    return path;
+}
+
+void fill(QPainter& painter, const QPainterPath& path) {
+    painter.setPen(QPen(white, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(white);
+    painter.drawPath(path);
+}
+
+// Two triangles pointing the given way, as the skip buttons show them.
+void skip(QPainter& painter, double side, bool forward) {
+    if (!forward) {
+        painter.translate(side, 0);
+        painter.scale(-1, 1);
+    }
+    const double h = side * 0.5, w = side * 0.36;
+    fill(painter, triangle(side * 0.14, side / 2, w, h).united(triangle(side * 0.14 + w, side / 2, w, h)));
+}
+
+// A circular arrow around the number of seconds the podcast buttons jump.
+void jump(QPainter& painter, double side, bool forward, const QString& seconds) {
+    if (!forward) {
+        painter.translate(side, 0);
+        painter.scale(-1, 1);
+    }
+    const QRectF ring(side * 0.16, side * 0.16, side * 0.68, side * 0.68);
+    painter.setPen(QPen(white, side * 0.07, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(ring, 100 * 16, 290 * 16);
+    fill(painter, triangle(side * 0.5, side * 0.16, side * 0.16, side * 0.2));
+    if (!forward) {
+        painter.translate(side, 0);
+        painter.scale(-1, 1);
+    }
+    QFont font;
+    font.setPixelSize(static_cast<int>(side * 0.3));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(white);
+    painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, seconds);
+}
+
+void speaker(QPainter& painter, double side, int waves) {
+    QPainterPath body;
+    body.moveTo(side * 0.1, side * 0.38);
+    body.lineTo(side * 0.28, side * 0.38);
+    body.lineTo(side * 0.5, side * 0.18);
+    body.lineTo(side * 0.5, side * 0.82);
+    body.lineTo(side * 0.28, side * 0.62);
+    body.lineTo(side * 0.1, side * 0.62);
+    body.closeSubpath();
+    fill(painter, body);
+    painter.setPen(QPen(white, side * 0.07, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= waves; ++i) {
+        const double r = side * (0.12 + 0.14 * i);
+        painter.drawArc(QRectF(side * 0.42 - r, side / 2 - r, 2 * r, 2 * r), -40 * 16, 80 * 16);
+    }
+}
+
+void thumb(QPainter& painter, double side) {
+    painter.setPen(QPen(QColor(0, 0, 0, 40), 0.5));
+    painter.setBrush(white);
+    painter.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (const int code = picture_drawing::openOutput(argc, argv, "make_now_playing_assets OUTDIR")) return code;
+    constexpr double button = 44;
+    draw(QStringLiteral("audio_player_play"), button, button,
+         [](QPainter& p) { fill(p, triangle(button * 0.3, button / 2, button * 0.46, button * 0.54)); });
+    draw(QStringLiteral("audio_player_pause"), button, button, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawRoundedRect(QRectF(button * 0.26, button * 0.22, button * 0.16, button * 0.56), 2, 2);
+        p.drawRoundedRect(QRectF(button * 0.58, button * 0.22, button * 0.16, button * 0.56), 2, 2);
+    });
+    draw(QStringLiteral("audio_player_forward"), button, button, [](QPainter& p) { skip(p, button, true); });
+    draw(QStringLiteral("audio_player_backward"), button, button, [](QPainter& p) { skip(p, button, false); });
+    draw(QStringLiteral("audio_player_forward_podcast"), button, button, [](QPainter& p) { jump(p, button, true, QStringLiteral("30")); });
+    draw(QStringLiteral("audio_player_backward_podcast"), button, button,
+         [](QPainter& p) { jump(p, button, false, QStringLiteral("15")); });
+
+    constexpr double icon = 18;
+    draw(QStringLiteral("audio_player_volume_low"), icon, icon, [](QPainter& p) { speaker(p, icon, 0); });
+    draw(QStringLiteral("audio_player_volume_high"), icon, icon, [](QPainter& p) { speaker(p, icon, 2); });
+    draw(QStringLiteral("audio_player_location"), icon, icon, [](QPainter& p) {
+        // The output mark: a screen over a triangle.
+        p.setPen(QPen(white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(icon * 0.14, icon * 0.14, icon * 0.72, icon * 0.5), 1.5, 1.5);
+        fill(p, triangle(icon * 0.5, icon * 0.78, 0.01, 0.01).united([] {
+            QPainterPath base;
+            base.moveTo(icon * 0.3, icon * 0.88);
+            base.lineTo(icon * 0.5, icon * 0.62);
+            base.lineTo(icon * 0.7, icon * 0.88);
+            base.closeSubpath();
+            return base;
+        }()));
+    });
+
+    draw(QStringLiteral("thumb_mini"), 8, 8, [](QPainter& p) { thumb(p, 8); });
+    draw(QStringLiteral("thumb_mid"), 24, 24, [](QPainter& p) { thumb(p, 24); });
+    draw(QStringLiteral("thumb_large"), 30, 30, [](QPainter& p) { thumb(p, 30); });
+
+    draw(QStringLiteral("lock_unlock_iphonex"), 24, 30, [](QPainter& p) {
+        // An open padlock: the shackle swung up to the right.
+        p.setPen(QPen(white, 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath shackle;
+        shackle.moveTo(13, 14);
+        shackle.lineTo(13, 8);
+        shackle.arcTo(QRectF(13, 2, 9, 10), 180, -180);
+        shackle.lineTo(22, 10);
+        p.drawPath(shackle);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawRoundedRect(QRectF(2, 13, 18, 15), 3, 3);
+    });
+    return picture_drawing::finish();
+}
