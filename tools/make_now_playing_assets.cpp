@@ -1,5 +1,5 @@
 // Draws the now-playing lock screen's pictures (transport buttons, volume ends, the output mark, slider thumbs
-// and the open padlock) as PNGs at the phone's 3× scale:
+// the open padlock and the two shortcut icons) as PNGs at the phone's 3× scale:
 //   make_now_playing_assets <repo>/Velkaro/scenes/lockscreen/nowplaying/resources
 #include "picture_drawing.h"
 
@@ -91,7 +91,7 @@ void thumb(QPainter& painter, double side) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (const int code = picture_drawing::openOutput(argc, argv, "make_now_playing_assets OUTDIR")) return code;
-    constexpr double button = 44;
+    constexpr double button = 24;
     draw(QStringLiteral("audio_player_play"), button, button,
          [](QPainter& p) { fill(p, triangle(button * 0.3, button / 2, button * 0.46, button * 0.54)); });
     draw(QStringLiteral("audio_player_pause"), button, button, [](QPainter& p) {
@@ -141,6 +141,32 @@ int main(int argc, char** argv) {
         p.setPen(Qt::NoPen);
         p.setBrush(white);
         p.drawRoundedRect(QRectF(2, 13, 18, 15), 3, 3);
+    });
+    draw(QStringLiteral("lock_camera_iphonex"), 22, 22, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        QPainterPath body;
+        body.addRoundedRect(QRectF(1, 5, 20, 14), 3, 3);
+        body.addRect(QRectF(7, 3, 8, 3));
+        QPainterPath lens;
+        lens.addEllipse(QPointF(11, 12), 4.5, 4.5);
+        p.drawPath(body.subtracted(lens));
+        p.drawEllipse(QPointF(11, 12), 3, 3);
+    });
+    draw(QStringLiteral("lock_light_iphonex"), 22, 22, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        QPainterPath torch;
+        torch.moveTo(6, 2);
+        torch.lineTo(16, 2);
+        torch.lineTo(16, 7);
+        torch.lineTo(13.5, 10);
+        torch.lineTo(13.5, 20);
+        torch.lineTo(8.5, 20);
+        torch.lineTo(8.5, 10);
+        torch.lineTo(6, 7);
+        torch.closeSubpath();
+        p.drawPath(torch);
     });
     return picture_drawing::finish();
 }

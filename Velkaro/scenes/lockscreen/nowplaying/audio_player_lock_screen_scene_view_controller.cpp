@@ -113,6 +113,8 @@ void AudioPlayerLockScreenSceneViewController::buildPanel() {
     const auto output = ui::make<ui::Label>();
     output->setText(outputName);
     output->setFont(ui::Font::boldSystemFont(12));
+    // White under the vibrancy's dodge shows as its light grey.
+    output->setTextColor(ui::Color::whiteColor());
     const auto outputEdges = ui::anchors(placed(output, vibrant));
     constrain({outputEdges.left.constraintEqualTo(artwork.right, 8), outputEdges.top.constraintEqualTo(artwork.top)});
 
@@ -136,9 +138,11 @@ void AudioPlayerLockScreenSceneViewController::buildPanel() {
 
     const auto current = ui::anchors(placed(currentTimeLabel, vibrant));
     currentTimeLabel->setFont(ui::Font::systemFont(12));
+    currentTimeLabel->setTextColor(ui::Color::whiteColor());
     currentTimeLabel->setText(formatPlaybackTime(0));
     const auto rest = ui::anchors(placed(restTimeLabel, vibrant));
     restTimeLabel->setFont(ui::Font::systemFont(12));
+    restTimeLabel->setTextColor(ui::Color::whiteColor());
     restTimeLabel->setText(u'-' + formatPlaybackTime(0));
     constrain({current.left.constraintEqualTo(slider.left), current.top.constraintEqualTo(slider.bottom, 4),
                rest.right.constraintEqualTo(slider.right), rest.top.constraintEqualTo(slider.bottom, 4)});
@@ -187,8 +191,13 @@ void AudioPlayerLockScreenSceneViewController::setupScene(const SettingsByName& 
         slider->setTintColor(look.color(ui::Color::whiteColor()));
         slider->setMaximumTrackTintColor(look.color(faintWhite));
     }
-    lowVolumeImageView->setImage(ui::Image(player()->namedPicture(QStringLiteral("audio_player_volume_low"))));
-    highVolumeImageView->setImage(ui::Image(player()->namedPicture(QStringLiteral("audio_player_volume_high"))));
+    // The volume ends show as drawn, without the calibration.
+    const auto raw = [&](const char* name) {
+        const QImage picture = player()->namedPicture(QString::fromLatin1(name));
+        return ui::Image(picture, picture.devicePixelRatio()).withAssetName(QString::fromLatin1(name));
+    };
+    lowVolumeImageView->setImage(raw("audio_player_volume_low"));
+    highVolumeImageView->setImage(raw("audio_player_volume_high"));
     lockImageView->setImage(named("lock_unlock_iphonex"));
     cameraImageView->setImage(named("lock_camera_iphonex"));
     lightImageView->setImage(named("lock_light_iphonex"));
