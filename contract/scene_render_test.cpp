@@ -244,22 +244,17 @@ TEST(SceneRenderTest, TypeOnProjectFindsEveryKeyboardPicture) {
     }
 }
 
-// The lock-screen projects, a look each, on an island and a notched phone: the now-playing cues before os26
-// show their own screen, and every picture the screens ask for is there.
+// The lock-screen projects, a look each, on an island and a notched phone: the now-playing cues show their own
+// screens in every look, and every picture the screens ask for is there.
 TEST(SceneRenderTest, LockScreenProjectsShowTheirNowPlayingScreens) {
-    struct Project {
-        const char* file;
-        bool nowPlayingBuilt;
-    };
-    const Project projects[] = {{"lock_os9", true}, {"lock_os16", true}, {"lock_os26", false}, {"lock_os27", false}};
     for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
-        for (const auto& [file, nowPlayingBuilt] : projects) {
+        for (const char* file : {"lock_os9", "lock_os16", "lock_os26", "lock_os27"}) {
             SCOPED_TRACE((device + u' ' + QLatin1String(file)).toStdString());
             testsupport::TempFolder work;
             const QStringList lines = renderedLines(QStringLiteral("lock-os26/%1.vkosceneproj").arg(QLatin1String(file)), work, device);
             const QStringList nowPlaying = lines.filter(QStringLiteral(" AudioPlayerLockScreen"));
             ASSERT_EQ(nowPlaying.size(), 2);
-            for (const QString& line : nowPlaying) EXPECT_EQ(line.endsWith(QStringLiteral(" placeholder")), !nowPlayingBuilt) << line.toStdString();
+            for (const QString& line : nowPlaying) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
             ASSERT_FALSE(lines.isEmpty());
             EXPECT_EQ(lines.last(), "unresolved assets: 0");
         }

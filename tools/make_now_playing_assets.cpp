@@ -1,11 +1,14 @@
-// Draws the now-playing lock screen's pictures (transport buttons, volume ends, the output mark, slider thumbs
-// the open padlock and the two shortcut icons) as PNGs at the phone's 3× scale:
+// Draws the now-playing lock screens' pictures (transport buttons, volume ends, output marks, slider thumbs,
+// the open padlock, the shortcut icons and the newest look's clock digits) as PNGs at the phone's 3× scale:
 //   make_now_playing_assets <repo>/Velkaro/scenes/lockscreen/nowplaying/resources
 #include "picture_drawing.h"
 
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QPen>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -84,6 +87,51 @@ void thumb(QPainter& painter, double side) {
     painter.setPen(QPen(QColor(0, 0, 0, 40), 0.5));
     painter.setBrush(white);
     painter.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+}
+
+// A pair of earbuds; the Pro ones with shorter stems, the Max a headphone band.
+void earbuds(QPainter& painter, double side, int kind) {
+    painter.setPen(QPen(white, side * 0.09, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    if (kind == 2) {
+        painter.drawArc(QRectF(side * 0.18, side * 0.12, side * 0.64, side * 0.7), 0, 180 * 16);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(white);
+        painter.drawRoundedRect(QRectF(side * 0.1, side * 0.45, side * 0.2, side * 0.36), 3, 3);
+        painter.drawRoundedRect(QRectF(side * 0.7, side * 0.45, side * 0.2, side * 0.36), 3, 3);
+        return;
+    }
+    const double stem = kind == 1 ? 0.22 : 0.4;
+    for (const double x : {0.28, 0.72}) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(white);
+        painter.drawEllipse(QPointF(side * x, side * 0.32), side * 0.14, side * 0.16);
+        painter.setPen(QPen(white, side * 0.09, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(side * x, side * 0.4), QPointF(side * x, side * (0.4 + stem)));
+    }
+}
+
+// A digit or the colon in a rounded heavy face, white, the digits' cap height filling the picture.
+void clockCharacter(const QString& name, const QString& character) {
+    constexpr double height = 70;
+    QFont font(QStringLiteral("Inter"));
+    font.setWeight(QFont::DemiBold);
+    font.setPixelSize(100);
+    QPainterPath glyph;
+    glyph.addText(0, 0, font, character);
+    QPainterPath digit;
+    digit.addText(0, 0, font, QStringLiteral("0"));
+    const double factor = height / digit.boundingRect().height();
+    const QRectF box = glyph.boundingRect();
+    const double width = std::max(4.0, box.width() * factor + 4);
+    const double top = digit.boundingRect().top();
+    draw(name, width, height, [&](QPainter& p) {
+        p.translate(2 - box.left() * factor, -top * factor);
+        p.scale(factor, factor);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawPath(glyph);
+    });
 }
 
 }  // namespace
@@ -168,5 +216,73 @@ int main(int argc, char** argv) {
         torch.closeSubpath();
         p.drawPath(torch);
     });
+    constexpr double glassIcon = 34;
+    draw(QStringLiteral("ios26_lockscreenaudio_play"), glassIcon, glassIcon,
+         [](QPainter& p) { fill(p, triangle(glassIcon * 0.26, glassIcon / 2, glassIcon * 0.54, glassIcon * 0.62)); });
+    draw(QStringLiteral("ios26_lockscreenaudio_pause"), glassIcon, glassIcon, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawRoundedRect(QRectF(glassIcon * 0.24, glassIcon * 0.18, glassIcon * 0.18, glassIcon * 0.64), 2.5, 2.5);
+        p.drawRoundedRect(QRectF(glassIcon * 0.58, glassIcon * 0.18, glassIcon * 0.18, glassIcon * 0.64), 2.5, 2.5);
+    });
+    constexpr double skipIcon = 30;
+    draw(QStringLiteral("ios26_lockscreenaudio_next"), skipIcon, skipIcon, [](QPainter& p) { skip(p, skipIcon, true); });
+    draw(QStringLiteral("ios26_lockscreenaudio_previous"), skipIcon, skipIcon, [](QPainter& p) { skip(p, skipIcon, false); });
+    constexpr double smallIcon = 22;
+    draw(QStringLiteral("ios26_lockscreenaudio_favorite"), smallIcon, smallIcon, [](QPainter& p) {
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            const double angle = -M_PI / 2 + i * M_PI / 5;
+            const double r = (i % 2 ? 0.2 : 0.45) * smallIcon;
+            const QPointF point(smallIcon / 2 + r * std::cos(angle), smallIcon / 2 + r * std::sin(angle));
+            i ? star.lineTo(point) : star.moveTo(point);
+        }
+        star.closeSubpath();
+        p.setPen(QPen(white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(star);
+    });
+    draw(QStringLiteral("ios26_lockscreenaudio_airplay"), smallIcon, smallIcon, [](QPainter& p) {
+        p.setPen(QPen(white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(smallIcon * 0.16, smallIcon * 0.1, smallIcon * 0.68, smallIcon * 0.68), 200 * 16, -220 * 16);
+        QPainterPath base;
+        base.moveTo(smallIcon * 0.3, smallIcon * 0.9);
+        base.lineTo(smallIcon * 0.5, smallIcon * 0.62);
+        base.lineTo(smallIcon * 0.7, smallIcon * 0.9);
+        base.closeSubpath();
+        fill(p, base);
+    });
+    draw(QStringLiteral("ios26_lockscreenaudio_airpods"), smallIcon, smallIcon, [](QPainter& p) { earbuds(p, smallIcon, 0); });
+    draw(QStringLiteral("ios26_lockscreenaudio_airpodspro"), smallIcon, smallIcon, [](QPainter& p) { earbuds(p, smallIcon, 1); });
+    draw(QStringLiteral("ios26_lockscreenaudio_airpodsmax"), smallIcon, smallIcon, [](QPainter& p) { earbuds(p, smallIcon, 2); });
+    draw(QStringLiteral("lock_light_iphonex_os26"), 32, 32, [](QPainter& p) {
+        p.scale(32 / 22.0, 32 / 22.0);
+        QPainterPath torch;
+        torch.moveTo(6, 2);
+        torch.lineTo(16, 2);
+        torch.lineTo(16, 7);
+        torch.lineTo(13.5, 10);
+        torch.lineTo(13.5, 20);
+        torch.lineTo(8.5, 20);
+        torch.lineTo(8.5, 10);
+        torch.lineTo(6, 7);
+        torch.closeSubpath();
+        fill(p, torch);
+    });
+    draw(QStringLiteral("lock_camera_iphonex_os26"), 26, 26, [](QPainter& p) {
+        p.scale(26 / 22.0, 26 / 22.0);
+        QPainterPath body;
+        body.addRoundedRect(QRectF(1, 5, 20, 14), 3, 3);
+        body.addRect(QRectF(7, 3, 8, 3));
+        QPainterPath lens;
+        lens.addEllipse(QPointF(11, 12), 4.5, 4.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawPath(body.subtracted(lens));
+        p.drawEllipse(QPointF(11, 12), 3, 3);
+    });
+    for (const QChar character : QStringLiteral("0123456789:"))
+        clockCharacter(QStringLiteral("lock_time_digit_") + character, QString(character));
     return picture_drawing::finish();
 }

@@ -2,9 +2,7 @@
 
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/screen_cues.h"
-#include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
-#include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/audio_player.h"
@@ -30,13 +28,6 @@ std::shared_ptr<ui::View> placed(const std::shared_ptr<ui::View>& view, const st
 }
 
 }  // namespace
-
-void AudioPlayerLockScreenSceneViewController::registerScreen() {
-    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance look) -> std::shared_ptr<ScenePlayerViewController> {
-        if (LookTests{look}.os26AndLater()) return ui::make<PlaceholderSceneViewController>(sceneKey);
-        return ui::make<AudioPlayerLockScreenSceneViewController>();
-    });
-}
 
 AudioPlayerLockScreenSceneViewController::AudioPlayerLockScreenSceneViewController()
     : visualEffectView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),

@@ -17,8 +17,6 @@ namespace velkaro {
 class AudioPlayerLockScreenSceneViewController : public ScenePlayerViewController {
 public:
     static inline const QString& sceneKey = scene_keys::audioPlayerLockScreen;
-    // Makes the key's screens for the looks before os26 from now on.
-    static void registerScreen();
 
     std::shared_ptr<ui::ImageView> lockImageView = ui::make<ui::ImageView>();
     std::shared_ptr<ui::Label> timeLabel = ui::make<ui::Label>();
