@@ -1,6 +1,8 @@
-// A frame of the now-playing lock screen at 1179 x 2556 while its title scrolls and its time slider moves,
-// against the 4 ms target (counter target_ratio = frame time / 4 ms).
+// A frame of the now-playing lock screens (before os26 and the glass one from os26 on) at 1179 x 2556 while the
+// title scrolls and the time slider moves, against the 4 ms target (counter target_ratio = frame time / 4 ms).
 #include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/lockscreen/nowplaying/audio_player_lock_screen_os26_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/audio_player_lock_screen_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
 #include "platform/foundation/clock.h"
@@ -19,15 +21,17 @@ using namespace velkaro::testing;
 
 namespace {
 
-void BM_NowPlayingFrameWhileScrollingAndPlaying(benchmark::State& state) {
+template <class Screen>
+void nowPlayingFrameWhileScrollingAndPlaying(benchmark::State& state, Appearance look) {
     foundation::ScopedVirtualClock clock;
     ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
     registerNowPlayingScreens();
+    ScenePlayer::sharedPlayer()->setAppearance(look);
     const ui::Size screenSize = ui::Device::current().screenSize();
     const auto root = ui::make<ui::View>();
     root->setFrame({{0, 0}, screenSize});
     root->setBackgroundColor(ui::Color(0.2, 0.3, 0.6));
-    const auto screen = ui::make<AudioPlayerLockScreenSceneViewController>();
+    const auto screen = ui::make<Screen>();
     screen->view()->setFrame(root->bounds());
     root->addSubview(screen->view());
     const auto cue = makeCue("AudioPlayerLockScreen", "A",
@@ -52,7 +56,15 @@ void BM_NowPlayingFrameWhileScrollingAndPlaying(benchmark::State& state) {
     state.counters["width_px"] = frame->width();
     state.counters["height_px"] = frame->height();
 }
-BENCHMARK(BM_NowPlayingFrameWhileScrollingAndPlaying)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_NowPlayingFrameBeforeOs26(benchmark::State& state) {
+    nowPlayingFrameWhileScrollingAndPlaying<AudioPlayerLockScreenSceneViewController>(state, Appearance::os16);
+}
+BENCHMARK(BM_NowPlayingFrameBeforeOs26)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_NowPlayingFrameOs26Glass(benchmark::State& state) {
+    nowPlayingFrameWhileScrollingAndPlaying<AudioPlayerLockScreenOS26SceneViewController>(state, Appearance::os26);
+}
+BENCHMARK(BM_NowPlayingFrameOs26Glass)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -64,7 +64,19 @@ QString AudioPlayerLockScreenOS26SceneViewController::audioOutputPictureName(con
 }
 
 AudioPlayerLockScreenOS26SceneViewController::AudioPlayerLockScreenOS26SceneViewController()
-    : playback({timeSlider, currentTimeLabel, restTimeLabel, playButton, nullptr}, AudioPlayer::shared()) {}
+    : playback({timeSlider, currentTimeLabel, restTimeLabel, playButton, nullptr}, AudioPlayer::shared()) {
+    playback.podcastModeChanged = [this](bool podcast) { showTransportImages(podcast); };
+}
+
+void AudioPlayerLockScreenOS26SceneViewController::showTransportImages(bool podcast) {
+    const ScreenLook look = ScreenLook::of(player());
+    backwardButton->setImage(
+        look.namedPicture(podcast ? QStringLiteral("audio_player_backward_podcast") : QStringLiteral("ios26_lockscreenaudio_previous")),
+        ui::ControlStateNormal);
+    forwardButton->setImage(
+        look.namedPicture(podcast ? QStringLiteral("audio_player_forward_podcast") : QStringLiteral("ios26_lockscreenaudio_next")),
+        ui::ControlStateNormal);
+}
 
 void AudioPlayerLockScreenOS26SceneViewController::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
@@ -287,11 +299,6 @@ void AudioPlayerLockScreenOS26SceneViewController::setupScene(const SettingsByNa
                    foundation::guard(weakSelf<AudioPlayerLockScreenOS26SceneViewController>(),
                                      [](AudioPlayerLockScreenOS26SceneViewController& screen) { screen.callDidEndAction(); }));
     currentTimeLabel->setText(formatPlaybackTime(0));
-    const bool podcast = playback.podcastMode();
-    backwardButton->setImage(named(podcast ? QStringLiteral("audio_player_backward_podcast") : QStringLiteral("ios26_lockscreenaudio_previous")),
-                             ui::ControlStateNormal);
-    forwardButton->setImage(named(podcast ? QStringLiteral("audio_player_forward_podcast") : QStringLiteral("ios26_lockscreenaudio_next")),
-                            ui::ControlStateNormal);
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::endScene(bool sameScreenFollows) {

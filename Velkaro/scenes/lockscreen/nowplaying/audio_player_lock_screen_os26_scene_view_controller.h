@@ -65,6 +65,8 @@ public:
 
 private:
     void buildPanel();
+    // Backward and forward jump 15 and 30 seconds in a podcast, and show it.
+    void showTransportImages(bool podcast);
 };
 
 }  // namespace velkaro

@@ -33,7 +33,17 @@ AudioPlayerLockScreenSceneViewController::AudioPlayerLockScreenSceneViewControll
     : visualEffectView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
       vibrancyRootView(ui::make<ui::VisualEffectView>(
           std::make_shared<ui::VibrancyEffect>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark)))),
-      playback({timeSlider, currentTimeLabel, restTimeLabel, playButton, volumeSlider}, AudioPlayer::shared()) {}
+      playback({timeSlider, currentTimeLabel, restTimeLabel, playButton, volumeSlider}, AudioPlayer::shared()) {
+    playback.podcastModeChanged = [this](bool podcast) { showTransportImages(podcast); };
+}
+
+void AudioPlayerLockScreenSceneViewController::showTransportImages(bool podcast) {
+    const ScreenLook look = ScreenLook::of(player());
+    backwardButton->setImage(look.namedPicture(podcast ? QStringLiteral("audio_player_backward_podcast") : QStringLiteral("audio_player_backward")),
+                             ui::ControlStateNormal);
+    forwardButton->setImage(look.namedPicture(podcast ? QStringLiteral("audio_player_forward_podcast") : QStringLiteral("audio_player_forward")),
+                            ui::ControlStateNormal);
+}
 
 void AudioPlayerLockScreenSceneViewController::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
@@ -139,8 +149,7 @@ void AudioPlayerLockScreenSceneViewController::buildPanel() {
                rest.right.constraintEqualTo(slider.right), rest.top.constraintEqualTo(slider.bottom, 4)});
 
     const ScreenLook look = ScreenLook::of(player());
-    backwardButton->setImage(look.namedPicture(QStringLiteral("audio_player_backward")), ui::ControlStateNormal);
-    forwardButton->setImage(look.namedPicture(QStringLiteral("audio_player_forward")), ui::ControlStateNormal);
+    showTransportImages(false);
     playButton->setImage(look.namedPicture(QStringLiteral("audio_player_play")), ui::ControlStateNormal);
     playButton->setImage(look.namedPicture(QStringLiteral("audio_player_pause")), ui::ControlStateSelected);
 
@@ -214,9 +223,6 @@ void AudioPlayerLockScreenSceneViewController::setupScene(const SettingsByName& 
     playback.setUp(setup, stepLifetime(), weakSelf<AudioPlayerLockScreenSceneViewController>(),
                    foundation::guard(weakSelf<AudioPlayerLockScreenSceneViewController>(),
                                      [](AudioPlayerLockScreenSceneViewController& screen) { screen.callDidEndAction(); }));
-    const bool podcast = playback.podcastMode();
-    backwardButton->setImage(named(podcast ? "audio_player_backward_podcast" : "audio_player_backward"), ui::ControlStateNormal);
-    forwardButton->setImage(named(podcast ? "audio_player_forward_podcast" : "audio_player_forward"), ui::ControlStateNormal);
 }
 
 }  // namespace velkaro

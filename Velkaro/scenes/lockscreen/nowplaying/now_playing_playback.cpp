@@ -70,6 +70,7 @@ void NowPlayingPlayback::setUp(const Setup& setup, const foundation::LifetimeTok
 void NowPlayingPlayback::showTotal() {
     controls_.restTimeLabel->setText(remainingPrefix + formatPlaybackTime(audioDuration_));
     podcastMode_ = audioDuration_ > podcastThreshold;
+    if (podcastModeChanged) podcastModeChanged(podcastMode_);
 }
 
 void NowPlayingPlayback::didPressPlay() {

@@ -68,6 +68,9 @@ public:
     // Stops the imitated playback where it stands.
     void stopFakeTimer();
 
+    // Told the podcast mode each time the total is shown: at set-up, and again when a sound's length arrives.
+    std::function<void(bool podcast)> podcastModeChanged;
+
     bool useAudioFile() const { return useAudioFile_; }
     double audioDuration() const { return audioDuration_; }
     bool podcastMode() const { return podcastMode_; }

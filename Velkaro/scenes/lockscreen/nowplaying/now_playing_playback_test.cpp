@@ -158,6 +158,8 @@ protected:
 };
 
 TEST_F(NowPlayingSoundTest, ASoundPlaysToItsEndOnceAndItsOwnLengthWins) {
+    std::vector<bool> podcastModes;
+    playback.podcastModeChanged = [&](bool podcast) { podcastModes.push_back(podcast); };
     setUp({.soundPath = sound, .durationText = QStringLiteral("500")});
     EXPECT_TRUE(playback.useAudioFile());
     EXPECT_FALSE(audio->isPlaying());
@@ -165,6 +167,8 @@ TEST_F(NowPlayingSoundTest, ASoundPlaysToItsEndOnceAndItsOwnLengthWins) {
     EXPECT_NEAR(playback.audioDuration(), 1.3, 0.05);
     EXPECT_EQ(remaining(), "-0:01");
     EXPECT_FALSE(playback.podcastMode());
+    ASSERT_GE(podcastModes.size(), 2u);  // at set-up, and once the length is known
+    EXPECT_FALSE(podcastModes.back());
     EXPECT_EQ(controls.volumeSlider->value(), 1.0);
     controls.volumeSlider->setValue(0.3);
     playback.didChangeVolume();
