@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
 
+#include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/uikit/image_recoloring.h"
 #include "platform/imaging/animated_image.h"
@@ -13,6 +14,8 @@ namespace velkaro {
 void LockScreenAssets::registerFolder() {
     static const bool registered = [] {
         ui::AssetCatalog::shared().addFolder(folder);
+        // The island's unlock frames are the chrome's.
+        ui::AssetCatalog::shared().addFolder(ChromeAssets::folder);
         return true;
     }();
     (void)registered;

@@ -181,7 +181,9 @@ void LockScreenOS16SceneViewController::viewWillLayoutSubviews() {
 
 LockScreenSceneBase::KeypadPlacement LockScreenOS16SceneViewController::keypadPlacement() const {
     const bool os18 = player()->looks().os18AndLater();
-    return {os18 ? nullptr : std::static_pointer_cast<ui::View>(topLockImageView), os18 ? 160.0 : 120.0, os18 ? 32.0 : 20.0};
+    // A hidden padlock (the island shows it) has no place in the stack to start under.
+    const bool underPadlock = !os18 && !topLockImageView->isHidden();
+    return {underPadlock ? std::static_pointer_cast<ui::View>(topLockImageView) : nullptr, os18 ? 160.0 : 120.0, os18 ? 32.0 : 20.0};
 }
 
 void LockScreenOS16SceneViewController::loadIslandFrames(int first) {
