@@ -4,6 +4,7 @@
 #include "Velkaro/chrome/chrome_test_support.h"
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/chrome/status_bar_preview.h"
+#include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
@@ -294,6 +295,78 @@ TEST_F(LockScreenTest, ASetUpWithoutARootLeavesTheWallpapersEmptyAndGoesOn) {
         EXPECT_TRUE(screen->unlockBackgroundImageView->image().isNull());
         // The set-up went on to its end: no delay, so the padlock rests open.
         EXPECT_TRUE(screen->useSwipe);
+    }
+}
+
+TEST_F(LockScreenTest, TheUnlockComesByDelayAtOnceOrNeverAsTheSwitchesSay) {
+    struct Case {
+        const char* name;
+        QStringList settings;
+        std::optional<double> opensAfter;  // seconds after set-up; none: never by itself
+    };
+    const Case cases[] = {
+        {"a delay of 2.5 s", {setting("Delay before unlock", decimal(2.5))}, 2.5},
+        {"no delay setting waits 1 s", {}, 1.0},
+        {"a delay of 0 opens at once", {setting("Delay before unlock", decimal(0))}, 0.0},
+        {"a negative delay opens at once", {setting("Delay before unlock", decimal(-3))}, 0.0},
+        {"Disable Unlock", {setting("Disable Unlock", toggle(true))}, std::nullopt},
+        {"Use Passcode", {setting("Use Passcode", toggle(true))}, std::nullopt},
+    };
+    for (const ScreenClass& kind : {os18Notch, classicHomeButton}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+            ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(kind.device)));
+            QStringList settings = c.settings;
+            settings << setting("Swipe to Unlock", toggle(false));
+            PreparedScene scene({lockCue("A", settings), makeCue("Instructions", "other")}, kind.look);
+            const double start = scene.clock.clock().now();
+            scene.start();
+            const auto screen = std::dynamic_pointer_cast<LockScreenSceneBase>(scene.root->currentViewController());
+            ASSERT_TRUE(screen);
+            const double setUpAt = scene.clock.clock().now() - start;
+            if (!c.opensAfter) {
+                scene.pump(5);
+                EXPECT_FALSE(screen->useSwipe);
+                continue;
+            }
+            if (*c.opensAfter > 0) {
+                scene.pump(*c.opensAfter - setUpAt - 0.05);
+                EXPECT_FALSE(screen->useSwipe);
+                scene.pump(0.1);
+            }
+            EXPECT_TRUE(screen->useSwipe);
+            // The padlock rests on its open frame; only a timed unlock plays the frames.
+            const auto& padlock = DeviceFamily().isIphoneX() ? screen->topLockImageView : screen->topBar;
+            ASSERT_FALSE(screen->unlockImages.empty());
+            EXPECT_EQ(padlock->image().pixels().cacheKey(), screen->unlockImages.back().pixels().cacheKey());
+            EXPECT_EQ(padlock->isAnimating(), *c.opensAfter > 0);
+        }
+    }
+}
+
+TEST_F(LockScreenTest, AFailedUnlockPlaysFaceIDIntoTheKeypadOrBouncesStraightToIt) {
+    for (const bool faceID : {true, false}) {
+        SCOPED_TRACE(faceID ? "Face ID" : "bounce");
+        ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone14,2")));
+        ScreenStage stage({lockCue("A", {setting("Failed Unlock", toggle(true)), setting("Use FaceID", toggle(faceID)),
+                                         setting("Use Passcode", toggle(true)), setting("Swipe to Unlock", toggle(false))}),
+                           makeCue("Instructions", "other")},
+                          Appearance::os17);
+        stage.start();
+        const auto screen = stage.shown<LockScreenSceneBase>();
+        ASSERT_TRUE(screen);
+        stage.tap(at(stage, 0.3));
+        EXPECT_TRUE(screen->passcodeMode);
+        EXPECT_EQ(screen->faceIDMode, faceID);
+        EXPECT_EQ(!screen->keypadView->view()->isHidden(), !faceID);
+        EXPECT_EQ(bool(screen->view()->layer()->animation(LockScreenSceneBase::bounceKey)), !faceID);
+        // A second tap does nothing of its own.
+        stage.tap(at(stage, 0.9));
+        EXPECT_EQ(stage.current(), "A");
+        stage.pump(LockScreenSceneBase::faceIDContinuation);
+        EXPECT_FALSE(screen->faceIDMode);
+        EXPECT_FALSE(screen->keypadView->view()->isHidden());
+        EXPECT_TRUE(screen->faceIDLabel->isHidden());
     }
 }
 
