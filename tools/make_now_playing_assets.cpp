@@ -1,5 +1,6 @@
-// Draws the now-playing lock screens' pictures (transport buttons, volume ends, output marks, slider thumbs,
-// the open padlock, the shortcut icons and the newest look's clock digits) as PNGs at the phone's 3× scale:
+// Draws the now-playing lock screens' pictures (transport buttons, volume ends, output marks, slider thumbs and
+// the open padlock) as PNGs at the phone's 3× scale; the clock digits and shortcut icons are the lock screens'
+// shared ones:
 //   make_now_playing_assets <repo>/Velkaro/scenes/lockscreen/nowplaying/resources
 #include "picture_drawing.h"
 
@@ -7,7 +8,6 @@
 #include <QPainterPath>
 #include <QPen>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -111,29 +111,6 @@ void earbuds(QPainter& painter, double side, int kind) {
     }
 }
 
-// A digit or the colon in a rounded heavy face, white, the digits' cap height filling the picture.
-void clockCharacter(const QString& name, const QString& character) {
-    constexpr double height = 70;
-    QFont font(QStringLiteral("Inter"));
-    font.setWeight(QFont::DemiBold);
-    font.setPixelSize(100);
-    QPainterPath glyph;
-    glyph.addText(0, 0, font, character);
-    QPainterPath digit;
-    digit.addText(0, 0, font, QStringLiteral("0"));
-    const double factor = height / digit.boundingRect().height();
-    const QRectF box = glyph.boundingRect();
-    const double width = std::max(4.0, box.width() * factor + 4);
-    const double top = digit.boundingRect().top();
-    draw(name, width, height, [&](QPainter& p) {
-        p.translate(2 - box.left() * factor, -top * factor);
-        p.scale(factor, factor);
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawPath(glyph);
-    });
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,32 +167,6 @@ int main(int argc, char** argv) {
         p.setBrush(white);
         p.drawRoundedRect(QRectF(2, 13, 18, 15), 3, 3);
     });
-    draw(QStringLiteral("lock_camera_iphonex"), 22, 22, [](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        QPainterPath body;
-        body.addRoundedRect(QRectF(1, 5, 20, 14), 3, 3);
-        body.addRect(QRectF(7, 3, 8, 3));
-        QPainterPath lens;
-        lens.addEllipse(QPointF(11, 12), 4.5, 4.5);
-        p.drawPath(body.subtracted(lens));
-        p.drawEllipse(QPointF(11, 12), 3, 3);
-    });
-    draw(QStringLiteral("lock_light_iphonex"), 22, 22, [](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        QPainterPath torch;
-        torch.moveTo(6, 2);
-        torch.lineTo(16, 2);
-        torch.lineTo(16, 7);
-        torch.lineTo(13.5, 10);
-        torch.lineTo(13.5, 20);
-        torch.lineTo(8.5, 20);
-        torch.lineTo(8.5, 10);
-        torch.lineTo(6, 7);
-        torch.closeSubpath();
-        p.drawPath(torch);
-    });
     constexpr double glassIcon = 34;
     draw(QStringLiteral("ios26_lockscreenaudio_play"), glassIcon, glassIcon,
          [](QPainter& p) { fill(p, triangle(glassIcon * 0.26, glassIcon / 2, glassIcon * 0.54, glassIcon * 0.62)); });
@@ -256,33 +207,5 @@ int main(int argc, char** argv) {
     draw(QStringLiteral("ios26_lockscreenaudio_airpods"), smallIcon, smallIcon, [](QPainter& p) { earbuds(p, smallIcon, 0); });
     draw(QStringLiteral("ios26_lockscreenaudio_airpodspro"), smallIcon, smallIcon, [](QPainter& p) { earbuds(p, smallIcon, 1); });
     draw(QStringLiteral("ios26_lockscreenaudio_airpodsmax"), smallIcon, smallIcon, [](QPainter& p) { earbuds(p, smallIcon, 2); });
-    draw(QStringLiteral("lock_light_iphonex_os26"), 32, 32, [](QPainter& p) {
-        p.scale(32 / 22.0, 32 / 22.0);
-        QPainterPath torch;
-        torch.moveTo(6, 2);
-        torch.lineTo(16, 2);
-        torch.lineTo(16, 7);
-        torch.lineTo(13.5, 10);
-        torch.lineTo(13.5, 20);
-        torch.lineTo(8.5, 20);
-        torch.lineTo(8.5, 10);
-        torch.lineTo(6, 7);
-        torch.closeSubpath();
-        fill(p, torch);
-    });
-    draw(QStringLiteral("lock_camera_iphonex_os26"), 26, 26, [](QPainter& p) {
-        p.scale(26 / 22.0, 26 / 22.0);
-        QPainterPath body;
-        body.addRoundedRect(QRectF(1, 5, 20, 14), 3, 3);
-        body.addRect(QRectF(7, 3, 8, 3));
-        QPainterPath lens;
-        lens.addEllipse(QPointF(11, 12), 4.5, 4.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawPath(body.subtracted(lens));
-        p.drawEllipse(QPointF(11, 12), 3, 3);
-    });
-    for (const QChar character : QStringLiteral("0123456789:"))
-        clockCharacter(QStringLiteral("lock_time_digit_") + character, QString(character));
     return picture_drawing::finish();
 }
