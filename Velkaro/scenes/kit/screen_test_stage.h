@@ -92,6 +92,8 @@ public:
         pump(1);
     }
     QImage render() const { return ui::OffscreenHost(window_).render(); }
+    // The fingers for gestures beyond a tap (pans, holds, single touches); points in the window.
+    ui::TouchInjector& fingers() { return fingers_; }
 
     PreparedScene& scene() { return scene_; }
     const std::shared_ptr<ui::Window>& window() const { return window_; }

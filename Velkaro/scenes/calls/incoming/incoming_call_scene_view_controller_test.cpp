@@ -1,0 +1,185 @@
+#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
+
+#include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/cues/device_services.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/model/group_setting.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "platform/foundation/json.h"
+#include "platform/ui/effects/glass_effect.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = IncomingCallSceneViewController;
+
+// A torch that keeps every switch with the clock time it came at.
+class RecordingTorch : public Torch {
+public:
+    bool isOn() override { return on_; }
+    void setOn(bool on) override {
+        on_ = on;
+        switches.push_back({foundation::Clock::shared().now(), on});
+    }
+    struct Switch {
+        double time;
+        bool on;
+    };
+    std::vector<Switch> switches;
+
+private:
+    bool on_ = false;
+};
+
+// "Incoming" cues with their "Call data" groups, which live as long as this.
+class IncomingCues {
+public:
+    std::shared_ptr<Cue> make(const QString& label, const QStringList& groupSettings) {
+        auto cue = makeCue(QStringLiteral("Incoming"), label,
+                           {setting(QStringLiteral("Call data"), QStringLiteral(R"({"TypeID": "GroupSetting", "GroupName": "call"})"))});
+        QStringList all = groupSettings;
+        all << setting(QStringLiteral("Caller name"), text(QStringLiteral("Mum")));
+        const QString json = QStringLiteral(R"({"TypeID": "GroupSetting", "GroupName": "call", "Settings": [%1]})").arg(all.join(u','));
+        auto group = std::make_shared<GroupSetting>(foundation::parseJson(json.toUtf8())->toObject());
+        for (const auto& entry : cue->settings) {
+            if (const auto link = std::dynamic_pointer_cast<GroupReferenceSetting>(entry->settingType)) link->groupSetting = group;
+        }
+        groups_.push_back(std::move(group));
+        return cue;
+    }
+
+private:
+    std::vector<std::shared_ptr<GroupSetting>> groups_;
+};
+
+QString locked(bool on) { return setting(QStringLiteral("Was locked"), toggle(on)); }
+
+// A scene of incoming calls on a phone and system, each cue followed by another screen.
+class IncomingStage {
+public:
+    IncomingStage(Appearance look, const std::vector<QStringList>& calls, const QString& phone = QStringLiteral("iPhone16,1"),
+                  int system = 26)
+        : device_(ui::Device::profileFor(phone)), maker_(Screen::sceneKey, [](Appearance) { return ui::make<Screen>(); }) {
+        ui::Device::current().setSystemVersion(QVersionNumber(system));
+        Screen::registerScreen();
+        CueList cues;
+        for (int i = 0; i < int(calls.size()); ++i) {
+            cues.push_back(cues_.make(QStringLiteral("call%1").arg(i + 1), calls[i]));
+            cues.push_back(makeCue(QStringLiteral("Instructions"), QStringLiteral("after%1").arg(i + 1)));
+        }
+        stage_ = std::make_unique<ScreenStage>(std::move(cues));
+        stage_->scene().player->setAppearance(look);
+    }
+    ScreenStage& operator*() { return *stage_; }
+    ScreenStage* operator->() { return stage_.get(); }
+    std::shared_ptr<Screen> screen() const { return stage_->shown<Screen>(); }
+    // A point of the view in the window.
+    ui::Point at(const ui::View& view, double x, double y) const { return view.convertPoint({x, y}, stage_->window().get()); }
+    ui::Point dialCentre() const {
+        const auto& dial = *screen()->slideToAnswerImageView;
+        return at(dial, dial.bounds().midX(), dial.bounds().midY());
+    }
+
+private:
+    ui::ScopedDevice device_;
+    ScopedScreenMaker maker_;
+    IncomingCues cues_;
+    std::unique_ptr<ScreenStage> stage_;
+};
+
+struct LookCase {
+    const char* name;
+    Appearance look;
+    int system;
+    const char *accept, *decline, *remind, *message;
+    QString remindCaption;
+    bool glassAccept;
+    double shortcutOffset;
+};
+
+TEST(IncomingCallSceneTest, SetsUpEachLooksPicturesCaptionsAndConstraints) {
+    const Language english;
+    const LookCase cases[] = {
+        {"os9", Appearance::os9, 26, "button_call_accept", "button_call_hang", "RemindMeButton", "MessageButton", english.remindMe(),
+         false, 0},
+        {"os15", Appearance::os15, 26, "button_call_accept_os15", "button_call_hang_os15", "RemindMeButton", "MessageButton",
+         english.remindMe(), false, 0},
+        {"os17", Appearance::os17, 26, "button_call_accept_os15", "button_call_hang_os15", "icon_incoming_messages_os17",
+         "icon_incoming_voicemail_os17", english.message(), false, 0},
+        {"os26 on 25", Appearance::os26, 25, "button_call_accept_os15", "button_call_hang_os15", "icon_incoming_messages_os26",
+         "icon_incoming_voicemail_os18", english.message(), false, 0},
+        // The glass buttons show their configuration's pictures.
+        {"os26 on 26", Appearance::os26, 26, "button_call_accept_os26", "button_call_hang2_os26", "icon_incoming_messages_os26",
+         "icon_incoming_voicemail_os18", english.message(), true, 0},
+        {"os27", Appearance::os27, 26, "button_call_accept_os27", "button_call_hang_os27", "icon_incoming_messages_os26",
+         "icon_incoming_voicemail_os27", english.message(), false, -3.5},
+        {"mouse", Appearance::mouse, 26, "button_call_accept_os27", "button_call_hang_os27", "icon_incoming_messages_os26",
+         "icon_incoming_voicemail_os27", english.message(), false, -3.5},
+    };
+    for (const LookCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        IncomingStage stage(row.look, {{locked(true)}}, QStringLiteral("iPhone16,1"), row.system);
+        stage->start();
+        const auto screen = stage.screen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->acceptButton->image(ui::ControlStateNormal).assetName(), row.accept);
+        EXPECT_EQ(screen->declineButton->image(ui::ControlStateNormal).assetName(), row.decline);
+        EXPECT_EQ(screen->remindButton->image(ui::ControlStateNormal).assetName(), row.remind);
+        EXPECT_EQ(screen->messageButton->image(ui::ControlStateNormal).assetName(), row.message);
+        EXPECT_EQ(screen->remindMeLabel->text(), row.remindCaption);
+        EXPECT_EQ(screen->glassBackdrop(*screen->acceptButton) != nullptr, row.glassAccept);
+        EXPECT_DOUBLE_EQ(screen->messageButtonCenterXConstraint->constant(), row.shortcutOffset);
+        EXPECT_DOUBLE_EQ(screen->remindButtonCenterXConstraint->constant(), -row.shortcutOffset);
+        EXPECT_FALSE(screen->slideToAnswerView->isHidden());
+        for (const auto& part : screen->unlockedParts) EXPECT_TRUE(part->isHidden());
+    }
+}
+
+TEST(IncomingCallSceneTest, AnUnlockedGlassDialLookRaisesTheButtonsAndTheShortcutRow) {
+    IncomingStage stage(Appearance::os27, {{locked(false)}});
+    stage->start();
+    const auto screen = stage.screen();
+    EXPECT_TRUE(screen->slideToAnswerView->isHidden());
+    EXPECT_FALSE(screen->slideGesture->isEnabled());
+    EXPECT_DOUBLE_EQ(screen->callButtonCenterYConstraint->constant(), 1.33);
+    EXPECT_DOUBLE_EQ(screen->acceptLabelTopConstraint->constant(), 5.67);
+    EXPECT_DOUBLE_EQ(screen->remindMeBottomSpaceConstraint->constant(), 48.33);
+    EXPECT_DOUBLE_EQ(screen->messageButtonCenterXConstraint->constant(), 0);
+    EXPECT_EQ(screen->acceptPressView->superview(), screen->acceptButton);
+    EXPECT_EQ(screen->acceptPressView->image().assetName(), "button_call_accept_tap_os27");
+}
+
+TEST(IncomingCallSceneTest, SettingsChangeCaptionsShortcutsAndLanguage) {
+    const QString fontSize = setting(QStringLiteral("Button Font Size"), number(14));
+    const QString noMessage = setting(QStringLiteral("Show Message Icon"), toggle(false));
+    {
+        IncomingStage stage(Appearance::os12, {{locked(false), fontSize, noMessage}});
+        stage->start();
+        const auto screen = stage.screen();
+        EXPECT_DOUBLE_EQ(screen->acceptLabel->font().pointSize(), 15);
+        EXPECT_DOUBLE_EQ(screen->remindMeLabel->font().pointSize(), 15);
+        EXPECT_EQ(screen->messageButton->alpha(), 0);
+        EXPECT_EQ(screen->remindButton->alpha(), 1);
+    }
+    {
+        IncomingStage stage(Appearance::os18, {{locked(false), noMessage}});
+        stage->scene().player->language = std::make_shared<FrenchLanguage>();
+        stage->start();
+        const auto screen = stage.screen();
+        // From os17 on the Message shortcut is the remind button.
+        EXPECT_EQ(screen->remindButton->alpha(), 0);
+        EXPECT_EQ(screen->remindMeButtonBlurView->alpha(), 0);
+        EXPECT_EQ(screen->messageButton->alpha(), 1);
+        EXPECT_EQ(screen->messageButton->image(ui::ControlStateNormal).assetName(), "icon_incoming_reminder_os17");
+        EXPECT_EQ(screen->messageLabel->text(), FrenchLanguage().voicemail());
+    }
+}
+
+}  // namespace
+}  // namespace velkaro
