@@ -7,7 +7,11 @@
 #include "Velkaro/model/group_setting.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/foundation/json.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/uikit/audio_player.h"
+#include "platform/media/test_audio_fixture.h"
 #include "platform/ui/effects/glass_effect.h"
+#include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +51,17 @@ public:
         all << setting(QStringLiteral("Caller name"), text(QStringLiteral("Mum")));
         const QString json = QStringLiteral(R"({"TypeID": "GroupSetting", "GroupName": "call", "Settings": [%1]})").arg(all.join(u','));
         auto group = std::make_shared<GroupSetting>(foundation::parseJson(json.toUtf8())->toObject());
+        for (const auto& entry : group->settings) {
+            if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) file->path = folder.filePath(file->fileName);
+        }
         for (const auto& entry : cue->settings) {
             if (const auto link = std::dynamic_pointer_cast<GroupReferenceSetting>(entry->settingType)) link->groupSetting = group;
         }
         groups_.push_back(std::move(group));
         return cue;
     }
+
+    testsupport::TempFolder folder;
 
 private:
     std::vector<std::shared_ptr<GroupSetting>> groups_;
@@ -76,6 +85,8 @@ public:
         stage_ = std::make_unique<ScreenStage>(std::move(cues));
         stage_->scene().player->setAppearance(look);
     }
+    // Files the settings name, by file name.
+    QString write(const QString& name, const QByteArray& bytes) { return cues_.folder.write(name, bytes); }
     ScreenStage& operator*() { return *stage_; }
     ScreenStage* operator->() { return stage_.get(); }
     std::shared_ptr<Screen> screen() const { return stage_->shown<Screen>(); }
@@ -179,6 +190,154 @@ TEST(IncomingCallSceneTest, SettingsChangeCaptionsShortcutsAndLanguage) {
         EXPECT_EQ(screen->messageButton->image(ui::ControlStateNormal).assetName(), "icon_incoming_reminder_os17");
         EXPECT_EQ(screen->messageLabel->text(), FrenchLanguage().voicemail());
     }
+}
+
+// A pan of the dial to the track's end and the time the finger lifted.
+double slideToTheEnd(IncomingStage& stage) {
+    const auto screen = stage.screen();
+    const auto& track = *screen->slideToAnswerView;
+    const ui::Point from = stage.dialCentre();
+    stage->fingers().pan(from, stage.at(track, track.bounds().maxX() + 40, track.bounds().midY()), 0.3);
+    return foundation::Clock::shared().now();
+}
+
+TEST(IncomingCallSceneTest, ASlideAnswersOnEachLooksTimeline) {
+    const struct {
+        const char* name;
+        Appearance look;
+        double endsAfter;  // seconds after the finger lifts
+        const char* copyPicture;
+    } cases[] = {
+        // 0.2 s run, 0.05 s, then the 0.3 s turn.
+        {"os12 turns the dial", Appearance::os12, 0.55, "slidetoanswer_dial"},
+        {"os15 fades into hang-up and turns", Appearance::os15, 0.55, "button_call_hang_os15_animation"},
+        // 0.2 s run, 0.05 s, the fade begins, 0.05 s later the end.
+        {"os18 fades out", Appearance::os18, 0.3, ""},
+        // 0.2 s run, then 0.1 s.
+        {"os27 ends after the run", Appearance::os27, 0.3, nullptr},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        IncomingStage stage(row.look, {{locked(true)}});
+        stage->start();
+        const auto screen = stage.screen();
+        const double lifted = slideToTheEnd(stage);
+        stage->pump(row.endsAfter - 0.04 - (foundation::Clock::shared().now() - lifted));
+        EXPECT_EQ(stage->current(), "call1");
+        EXPECT_DOUBLE_EQ(screen->slideDialConstraint()->constant(), screen->limitOfSlidingSpace());
+        if (row.copyPicture) {
+            EXPECT_TRUE(screen->slideToAnswerView->isHidden());
+            EXPECT_EQ(screen->acceptAnimationView->image().assetName(), row.copyPicture);
+        }
+        stage->pump(0.08);
+        EXPECT_EQ(stage->current(), "after1");
+    }
+}
+
+TEST(IncomingCallSceneTest, ALeftwardOrCancelledReleaseSnapsTheDialBackAndTheNextSlideStillAnswers) {
+    IncomingStage stage(Appearance::os16, {{locked(true)}});
+    stage->start();
+    const auto screen = stage.screen();
+    const double rest = screen->slideDialConstraint()->constant();
+    const ui::Point from = stage.dialCentre();
+    auto& fingers = stage->fingers();
+
+    int finger = fingers.down(from);
+    for (double x : {20.0, 60.0, 100.0, 80.0}) {
+        fingers.wait(0.02);
+        fingers.move(finger, {from.x + x, from.y});
+    }
+    EXPECT_GT(screen->slideDialConstraint()->constant(), rest);
+    fingers.up(finger, {from.x + 80, from.y});
+    stage->pump(0.3);
+    EXPECT_DOUBLE_EQ(screen->slideDialConstraint()->constant(), rest);
+    EXPECT_DOUBLE_EQ(screen->slideToAnswerShimmeringView->alpha(), 1);
+
+    finger = fingers.down(from);
+    for (double x : {20.0, 60.0, 120.0}) {
+        fingers.wait(0.02);
+        fingers.move(finger, {from.x + x, from.y});
+    }
+    fingers.cancel(finger, {from.x + 120, from.y});
+    stage->pump(0.3);
+    EXPECT_DOUBLE_EQ(screen->slideDialConstraint()->constant(), rest);
+    EXPECT_DOUBLE_EQ(screen->slideToAnswerLabel->alpha(), 1);
+    EXPECT_EQ(stage->current(), "call1");
+
+    slideToTheEnd(stage);
+    stage->pump(1);
+    EXPECT_EQ(stage->current(), "after1");
+}
+
+TEST(IncomingCallSceneTest, AScreenShownLockedThenUnlockedThenLockedStillSlides) {
+    IncomingStage stage(Appearance::os18, {{locked(true)}, {locked(false)}, {locked(true)}});
+    const auto nextCall = [&stage] {
+        stage->next();
+        stage->next();
+    };
+    stage->start();
+    nextCall();
+    ASSERT_EQ(stage->current(), "call2");
+    EXPECT_FALSE(stage.screen()->slideGesture->isEnabled());
+    nextCall();
+    ASSERT_EQ(stage->current(), "call3");
+    EXPECT_TRUE(stage.screen()->slideGesture->isEnabled());
+    slideToTheEnd(stage);
+    stage->pump(1);
+    EXPECT_EQ(stage->current(), "after3");
+}
+
+TEST(IncomingCallSceneTest, TheTorchBlinksWhileItRingsAndAnEndMidFlashPutsItOut) {
+    auto torch = std::make_shared<RecordingTorch>();
+    Torch::setShared(torch);
+    {
+        IncomingStage stage(Appearance::os17, {{locked(true), setting(QStringLiteral("Blink Flashlight"), toggle(true))}});
+        stage->start();
+        stage->pump(1.0);
+        // Switches come in pairs from the first flash on: on, off 0.05 s later, the next on 0.5 s after the last.
+        const auto& switches = torch->switches;
+        ASSERT_GE(switches.size(), 4u);
+        ASSERT_TRUE(switches.front().on);
+        for (std::size_t i = 0; i + 1 < switches.size(); i += 2) {
+            EXPECT_TRUE(switches[i].on);
+            EXPECT_FALSE(switches[i + 1].on);
+            EXPECT_NEAR(switches[i + 1].time - switches[i].time, 0.05, 1e-6);
+            if (i + 2 < switches.size()) EXPECT_NEAR(switches[i + 2].time - switches[i].time, 0.5, 1e-6);
+        }
+        // Into the next flash, then the step ends.
+        while (!torch->isOn()) stage->pump(0.01);
+        stage->next();
+        EXPECT_FALSE(torch->isOn());
+        const std::size_t after = torch->switches.size();
+        stage->pump(1.2);
+        EXPECT_EQ(torch->switches.size(), after);
+    }
+    Torch::setShared(nullptr);
+}
+
+TEST(IncomingCallSceneTest, TheEndStopsOnlyItsOwnRingtoneAtOnceAndClosesTheIsland) {
+    IncomingStage stage(Appearance::os18, {{locked(true), setting(QStringLiteral("Custom Ringtone"),
+                                                                  QStringLiteral(R"({"TypeID": "AudioFileSetting", "FileName": "ring.wav"})"))},
+                                           {locked(true), setting(QStringLiteral("Custom Ringtone"),
+                                                                  QStringLiteral(R"({"TypeID": "AudioFileSetting", "FileName": "ring.wav"})"))}});
+    const QUrl ring = QUrl::fromLocalFile(stage.write("ring.wav", media::testing::wavBytes(media::testing::tone(3), 44100)));
+    const QUrl other = QUrl::fromLocalFile(stage.write("other.wav", media::testing::wavBytes(media::testing::tone(3), 44100)));
+    stage->start();
+    const auto& sound = AudioPlayer::shared();
+    EXPECT_EQ(sound->playerItem(), ring);
+    EXPECT_DOUBLE_EQ(stage->scene().root->statusBarState().middleSpaceWidth, Screen::islandGapWidth);
+    stage->next();
+    EXPECT_TRUE(sound->playerItem().isEmpty());
+    EXPECT_TRUE(stage->scene().root->dynamicIslandImageView()->isHidden());
+    EXPECT_DOUBLE_EQ(stage->scene().root->statusBarState().middleSpaceWidth, 0);
+
+    stage->next();
+    ASSERT_EQ(stage->current(), "call2");
+    // Another sound took the player over: the end leaves it playing.
+    sound->playURL(other);
+    stage->next();
+    EXPECT_EQ(sound->playerItem(), other);
+    sound->stop();
 }
 
 }  // namespace
