@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 
+#include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/engine/player_assets.h"
@@ -111,7 +112,7 @@ void IncomingCallSceneViewController::registerScreen() {
 }
 
 void IncomingCallSceneViewController::setUp() {
-    ScenePlayerViewController::setUp();
+    CallSceneViewController::setUp();
     acceptAnimationView = ui::make<ui::ImageView>();
     slideLabel = ui::make<ui::Label>();
     voicemailCenterlabelStackView = ui::make<ui::StackView>();
@@ -145,7 +146,8 @@ void IncomingCallSceneViewController::buildSlideTrack(const std::shared_ptr<ui::
     const auto trackAnchors = ui::anchors(slideToAnswerView), rootAnchors = ui::anchors(root);
     const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
     // Centred, so the leading space a look sets holds on both sides.
-    sliderLeft_ = required(trackAnchors.leading.constraintEqualTo(rootAnchors.leading, trackSideSpace));
+    const auto leading = required(trackAnchors.leading.constraintEqualTo(rootAnchors.leading, trackSideSpace));
+    sliderLeftConstraint = leading;
     required(trackAnchors.centerX.constraintEqualTo(rootAnchors.centerX));
     slideBottomConstraint = required(safe.bottom.constraintEqualTo(trackAnchors.bottom, 80));
     slideCallHeightConstraint = required(trackAnchors.height.constraintEqualToConstant(trackHeight));
@@ -241,7 +243,7 @@ void IncomingCallSceneViewController::buildShortcuts(const std::shared_ptr<ui::V
 }
 
 void IncomingCallSceneViewController::viewDidLoad() {
-    ScenePlayerViewController::viewDidLoad();
+    CallSceneViewController::viewDidLoad();
     buildStoryboardScene();
     buildViewsOfTheScreen();
 }
@@ -331,7 +333,7 @@ ui::Image IncomingCallSceneViewController::defaultSlideDialImage() const {
 }
 
 void IncomingCallSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    ScenePlayerViewController::setupScene(settings, cue);
+    CallSceneViewController::setupScene(settings, cue);
     const auto owner = player();
     const ScreenLook screenLook = ScreenLook::of(owner);
     const DeviceFamily device;
@@ -342,6 +344,8 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
     const Language& language = screenLook.language();
 
     for (const auto& shortcut : shortcutViews()) setAlpha(shortcut, 1);
+    const auto typeLabel = callerTypeLabel();
+    setAlpha(typeLabel, 1);
     voicemailCenterlabelStackView->setAlpha(0);
 
     acceptAnimationView->setHidden(true);
@@ -373,6 +377,7 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
     } else {
         removeGlass(*acceptButton);
         removeGlass(*declineButton);
+        if (look_.callTypeFontSize && typeLabel) typeLabel->setFont(ui::Font::systemFont(*look_.callTypeFontSize));
     }
     for (const std::shared_ptr<ui::View>& shortcut : std::initializer_list<std::shared_ptr<ui::View>>{messageButtonBlurView, remindMeButtonBlurView, messageButton, remindButton}) {
         shortcut->setHidden(false);
@@ -396,7 +401,7 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
             hidden->setAlpha(0);
         }
     }
-    if (const auto wasLocked = values.wasLocked.onIfSet()) applyWasLocked(*wasLocked);
+    if (const auto wasLocked = CallGroup::groupTable().read(settings).wasLocked.onIfSet()) applyWasLocked(*wasLocked);
 
     setConstant(remindMeTopSpaceConstraint, look_.remindMeTopSpace.value_or(remindMeTopSpaceConstraint->constant()));
     setConstant(remindMeBottomSpaceConstraint, look_.remindMeBottomSpace.value_or(remindMeBottomSpaceConstraint->constant()));
@@ -410,6 +415,9 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
 
     const ui::Color textColor = owner->calibratedColor(owner->lockScreenTextColor, 1);
     for (const auto& label : {slideToAnswerLabel, declineLabel, acceptLabel, remindMeLabel, messageLabel}) label->setTextColor(textColor);
+    for (const auto& caller : {callerNameLabel(), typeLabel}) {
+        if (caller) caller->setTextColor(textColor);
+    }
 
     view()->layoutIfNeeded();
     slideToAnswerView->layer()->setCornerRadius(slideToAnswerView->frame().size.height / 2);
@@ -612,16 +620,29 @@ void IncomingCallSceneViewController::endScene(bool sameScreenFollows) {
         host->changeStatusBar([](StatusBarState& state) { state.middleSpaceWidth = 0; });
     }
     stopRinging();
-    ScenePlayerViewController::endScene(sameScreenFollows);
+    CallSceneViewController::endScene(sameScreenFollows);
+}
+
+bool IncomingCallSceneViewController::shouldAdvanceOnNextCommand() const {
+    if (!enableOrderProceeByRemote) return true;
+    // The root asks and the screen answers by acting: the call is taken, the step ends on its own.
+    auto& screen = const_cast<IncomingCallSceneViewController&>(*this);
+    if (!acceptButton->isHidden()) {
+        screen.playAcceptAnimation(*acceptButton);
+        return false;
+    }
+    if (slideToAnswerImageView->isHidden()) return true;
+    screen.finishSlideToAnswer();
+    return false;
 }
 
 void IncomingCallSceneViewController::viewDidLayoutSubviews() {
-    ScenePlayerViewController::viewDidLayoutSubviews();
+    CallSceneViewController::viewDidLayoutSubviews();
     if (track.isDragging()) clearSlideDialGlassBlur();
 }
 
 void IncomingCallSceneViewController::viewDidDisappear(bool animated) {
-    ScenePlayerViewController::viewDidDisappear(animated);
+    CallSceneViewController::viewDidDisappear(animated);
     setSlideDialDragging(false, false);
     setConstant(slideDialConstraint(), slideDialRestPosition());
     slideToAnswerLabel->setAlpha(1);
@@ -669,8 +690,11 @@ void IncomingCallSceneViewController::remindMe() {
 
 void IncomingCallSceneViewController::sendToVoicemail() {
     if (!lookAtLeast(look_.look, velkaro::Appearance::os18)) return;
-    ui::View::animate(voicemailFade, [this] {
+    const auto typeLabel = callerTypeLabel();
+    if (typeLabel) typeLabel->setText(player()->language->voicemail());
+    ui::View::animate(voicemailFade, [this, typeLabel] {
         for (const auto& shortcut : shortcutViews()) setAlpha(shortcut, 0);
+        setAlpha(typeLabel, 0.5);
         voicemailCenterlabelStackView->setAlpha(1);
     });
 }
@@ -710,8 +734,11 @@ void IncomingCallSceneViewController::releaseCallButton(ui::Button& button) {
 // The per-look layout pass.
 
 void IncomingCallSceneViewController::applyLookLayout(const SettingsByName& settings) {
-    setConstant(callButtonCenterYConstraint, look_.callButtonCenterY(showsOS27CallButtons()));
-    setConstant(sliderLeft_, look_.sliderLeft.value_or(trackSideSpace));
+    if (!usePoster) setConstant(sourceTopSpaceConstraint, look_.sourceTopSpace);
+    const auto typeLabel = callerTypeLabel();
+    if (typeLabel && look_.callTypeAlpha) typeLabel->setAlpha(*look_.callTypeAlpha);
+    applyNameFontStyle(settings);
+    if (look_.sliderLeft) setConstant(sliderLeftConstraint.lock(), *look_.sliderLeft);
     setConstant(declineLeftSpaceConstraint, callButtonSideInset());
     setConstant(answerRightSpaceConstraint, -callButtonSideInset());
     setConstant(remindButtonCenterXConstraint, -shortcutButtonOffset());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
-#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_look.h"
 #include "Velkaro/scenes/calls/incoming/slide_to_answer_track.h"
 #include "Velkaro/uikit/shimmer_label.h"
@@ -40,7 +40,7 @@ private:
 // The phone ringing with an incoming call: the caller, accept and decline (or, when the phone was
 // locked, the slide to answer), two shortcut buttons, and the ringing itself (ringtone, vibration,
 // a blinking torch, the island's unlock frames). Each look draws its own buttons, track and answer.
-class IncomingCallSceneViewController : public ScenePlayerViewController {
+class IncomingCallSceneViewController : public CallSceneViewController {
 public:
     static inline const QString& sceneKey = scene_keys::incomingCall;
     static inline const QString storyboardName = QStringLiteral("ScenePlayer");
@@ -169,12 +169,15 @@ public:
 
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
+    // With "Hang up with Remote" the command answers the ringing call itself.
+    bool shouldAdvanceOnNextCommand() const override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
     void viewDidDisappear(bool animated) override;
 
 protected:
     void setUp() override;
+    bool isIncomingCallScreen() const override { return true; }
 
 private:
     struct GlassButton {
@@ -207,7 +210,6 @@ private:
     IncomingCallLook look_;
     std::shared_ptr<IncomingCallSlideGestures> gestureDelegate_;
     std::shared_ptr<ui::View> slideLaneView_;
-    ui::LayoutConstraintPtr sliderLeft_;
     std::map<const ui::Button*, GlassButton> glass_;
     std::vector<ui::LayoutConstraintPtr> backdropConstraints_;
     QUrl ringtone_;

@@ -4,13 +4,10 @@
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
-#include "Velkaro/model/group_setting.h"
+#include "Velkaro/scenes/calls/common/call_test_cues.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
-#include "platform/foundation/json.h"
-#include "Velkaro/model/file_settings.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "platform/media/test_audio_fixture.h"
-#include "platform/ui/effects/glass_effect.h"
 #include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -41,32 +38,6 @@ private:
     bool on_ = false;
 };
 
-// "Incoming" cues with their "Call data" groups, which live as long as this.
-class IncomingCues {
-public:
-    std::shared_ptr<Cue> make(const QString& label, const QStringList& groupSettings) {
-        auto cue = makeCue(QStringLiteral("Incoming"), label,
-                           {setting(QStringLiteral("Call data"), QStringLiteral(R"({"TypeID": "GroupSetting", "GroupName": "call"})"))});
-        QStringList all = groupSettings;
-        all << setting(QStringLiteral("Caller name"), text(QStringLiteral("Mum")));
-        const QString json = QStringLiteral(R"({"TypeID": "GroupSetting", "GroupName": "call", "Settings": [%1]})").arg(all.join(u','));
-        auto group = std::make_shared<GroupSetting>(foundation::parseJson(json.toUtf8())->toObject());
-        for (const auto& entry : group->settings) {
-            if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) file->path = folder.filePath(file->fileName);
-        }
-        for (const auto& entry : cue->settings) {
-            if (const auto link = std::dynamic_pointer_cast<GroupReferenceSetting>(entry->settingType)) link->groupSetting = group;
-        }
-        groups_.push_back(std::move(group));
-        return cue;
-    }
-
-    testsupport::TempFolder folder;
-
-private:
-    std::vector<std::shared_ptr<GroupSetting>> groups_;
-};
-
 QString locked(bool on) { return setting(QStringLiteral("Was locked"), toggle(on)); }
 
 // A scene of incoming calls on a phone and system, each cue followed by another screen.
@@ -79,14 +50,15 @@ public:
         Screen::registerScreen();
         CueList cues;
         for (int i = 0; i < int(calls.size()); ++i) {
-            cues.push_back(cues_.make(QStringLiteral("call%1").arg(i + 1), calls[i]));
+            cues.push_back(cues_.make(QStringLiteral("Incoming"), QStringLiteral("call%1").arg(i + 1),
+                                      QStringList(calls[i]) << setting(QStringLiteral("Caller name"), text(QStringLiteral("Mum")))));
             cues.push_back(makeCue(QStringLiteral("Instructions"), QStringLiteral("after%1").arg(i + 1)));
         }
         stage_ = std::make_unique<ScreenStage>(std::move(cues));
         stage_->scene().player->setAppearance(look);
     }
     // Files the settings name, by file name.
-    QString write(const QString& name, const QByteArray& bytes) { return cues_.folder.write(name, bytes); }
+    QString write(const QString& name, const QByteArray& bytes) { return folder_.write(name, bytes); }
     ScreenStage& operator*() { return *stage_; }
     ScreenStage* operator->() { return stage_.get(); }
     std::shared_ptr<Screen> screen() const { return stage_->shown<Screen>(); }
@@ -100,7 +72,8 @@ public:
 private:
     ui::ScopedDevice device_;
     ScopedScreenMaker maker_;
-    IncomingCues cues_;
+    testsupport::TempFolder folder_;
+    CallTestCues cues_{folder_.path()};
     std::unique_ptr<ScreenStage> stage_;
 };
 
@@ -338,6 +311,160 @@ TEST(IncomingCallSceneTest, TheEndStopsOnlyItsOwnRingtoneAtOnceAndClosesTheIslan
     stage->next();
     EXPECT_EQ(sound->playerItem(), other);
     sound->stop();
+}
+
+TEST(IncomingCallSceneTest, TheNextStepCommandAnswersOnlyWithHangUpWithRemote) {
+    const QString remote = setting(QStringLiteral("Hang up with Remote"), toggle(true));
+    const struct {
+        const char* name;
+        QStringList settings;
+        bool hideDial;
+        bool advancesAtOnce;
+    } cases[] = {
+        {"without the switch the player moves on", {locked(false), setting(QStringLiteral("Hang up with Remote"), toggle(false))}, false,
+         true},
+        {"unlocked: the accept animation answers", {locked(false), remote}, false, false},
+        {"locked: the slide is finished", {locked(true), remote}, false, false},
+        {"neither button nor dial: the player moves on", {locked(true), remote}, true, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        IncomingStage stage(Appearance::os12, {row.settings});
+        stage->start();
+        const auto screen = stage.screen();
+        if (row.hideDial) screen->slideToAnswerImageView->setHidden(true);
+        stage->scene().root->goToNextStep();
+        stage->pump(0.01);
+        EXPECT_EQ(stage->current(), row.advancesAtOnce ? "after1" : "call1");
+        stage->pump(1);
+        EXPECT_EQ(stage->current(), "after1");
+    }
+}
+
+TEST(IncomingCallSceneTest, TheGlassDialGrowsUnderTheFingerAndShrinksWhenItLiftsWithoutSliding) {
+    const struct {
+        const char* name;
+        Appearance look;
+        int system;
+        bool grows;
+        const char* grownPicture;
+        bool glassShown;
+    } cases[] = {
+        {"os27 on 26", Appearance::os27, 26, true, "phone_glyph_glass_os27", true},
+        {"os27 on 25", Appearance::os27, 25, true, "slidetoanswer_glass_dial_os27", false},
+        {"os26", Appearance::os26, 26, false, nullptr, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        IncomingStage stage(row.look, {{locked(true)}}, QStringLiteral("iPhone16,1"), row.system);
+        stage->start();
+        const auto screen = stage.screen();
+        const double rest = screen->slideDialLeadingConstraint->constant();
+        const int finger = stage->fingers().down(stage.dialCentre());
+        stage->pump(0.7);
+        EXPECT_EQ(screen->isDraggingSlideDial(), row.grows);
+        EXPECT_DOUBLE_EQ(screen->slideDialLeadingConstraint->constant(), row.grows ? -4 : rest);
+        EXPECT_EQ(!screen->slideDialGlassView->isHidden(), row.glassShown);
+        if (row.grownPicture) EXPECT_EQ(screen->slideToAnswerImageView->image().assetName(), row.grownPicture);
+        stage->fingers().up(finger, stage.dialCentre());
+        stage->pump(0.7);
+        EXPECT_FALSE(screen->isDraggingSlideDial());
+        EXPECT_DOUBLE_EQ(screen->slideDialLeadingConstraint->constant(), rest);
+        EXPECT_TRUE(screen->slideDialGlassView->isHidden());
+        EXPECT_EQ(stage->current(), "call1");
+    }
+}
+
+TEST(IncomingCallSceneTest, ASecondGrowChangesNothingAndAPanAfterTheTouchDownOwnsTheEnd) {
+    IncomingStage stage(Appearance::os27, {{locked(true)}});
+    stage->start();
+    const auto screen = stage.screen();
+    screen->setSlideDialDragging(true, true);
+    stage->pump(0.3);
+    // Half way through the spring: a second grow neither restarts nor adds an animation.
+    const auto& dialLayer = *screen->slideToAnswerImageView->layer();
+    const QStringList running = dialLayer.animationKeys();
+    ASSERT_FALSE(running.isEmpty());
+    const auto spring = dialLayer.animation(running.front());
+    screen->setSlideDialDragging(true, true);
+    EXPECT_EQ(dialLayer.animationKeys(), running);
+    EXPECT_EQ(dialLayer.animation(running.front()), spring);
+    EXPECT_DOUBLE_EQ(screen->slideDialLeadingConstraint->constant(), -4);
+    screen->setSlideDialDragging(false, false);
+
+    // The pan starts at the grown inset and the lift answers; the dial stays grown.
+    slideToTheEnd(stage);
+    EXPECT_TRUE(screen->isDraggingSlideDial());
+    EXPECT_DOUBLE_EQ(screen->initialSlidingSpace(), -4);
+    stage->pump(1);
+    EXPECT_EQ(stage->current(), "after1");
+}
+
+TEST(IncomingCallSceneTest, TheGlassLooksCallButtonsSwellWhilePressed) {
+    IncomingStage stage(Appearance::os27, {{locked(false)}});
+    stage->start();
+    const auto screen = stage.screen();
+    const auto& accept = *screen->acceptButton;
+    const ui::Point centre = stage.at(accept, accept.bounds().midX(), accept.bounds().midY());
+    const int finger = stage->fingers().down(centre);
+    stage->pump(0.2);
+    EXPECT_DOUBLE_EQ(accept.transform().a, Screen::pressScale);
+    EXPECT_DOUBLE_EQ(screen->acceptPressView->alpha(), 1);
+    // Dragging off releases it.
+    stage->fingers().move(finger, {centre.x, centre.y + 200});
+    stage->pump(0.2);
+    EXPECT_DOUBLE_EQ(accept.transform().a, 1);
+    EXPECT_DOUBLE_EQ(screen->acceptPressView->alpha(), 0);
+    stage->fingers().up(finger, {centre.x, centre.y + 200});
+    stage->pump(0.2);
+    EXPECT_EQ(stage->current(), "call1");
+}
+
+TEST(IncomingCallSceneTest, TheGlassDeclineButtonDarkensWhileHighlightedAndDeclineEndsTheStep) {
+    IncomingStage stage(Appearance::os26, {{locked(false)}});
+    stage->start();
+    const auto screen = stage.screen();
+    const auto& decline = *screen->declineButton;
+    const auto overlay = screen->pressOverlay(decline);
+    ASSERT_NE(overlay, nullptr);
+    const ui::Point centre = stage.at(decline, decline.bounds().midX(), decline.bounds().midY());
+    const int finger = stage->fingers().down(centre);
+    stage->pump(0.05);
+    EXPECT_FALSE(overlay->isHidden());
+    stage->fingers().up(finger, centre);
+    stage->pump(0.1);
+    EXPECT_TRUE(overlay->isHidden());
+    EXPECT_EQ(stage->current(), "after1");
+}
+
+TEST(IncomingCallSceneTest, FromOs18TheShortcutsSendToVoicemailOrEndTheStep) {
+    {
+        IncomingStage stage(Appearance::os18, {{locked(false)}});
+        stage->start();
+        const auto screen = stage.screen();
+        stage->tap(*screen->messageButton);
+        stage->pump(0.4);
+        EXPECT_EQ(stage->current(), "call1");
+        EXPECT_DOUBLE_EQ(screen->voicemailCenterlabelStackView->alpha(), 1);
+        EXPECT_DOUBLE_EQ(screen->messageButton->alpha(), 0);
+        EXPECT_EQ(screen->callerTypeLabel()->text(), Language().voicemail());
+        stage->tap(*screen->remindButton);
+        EXPECT_EQ(stage->current(), "call1");  // hidden by the hand-off
+    }
+    for (const Appearance look : {Appearance::os17, Appearance::os18}) {
+        IncomingStage stage(look, {{locked(false)}});
+        stage->start();
+        stage->tap(*stage.screen()->remindButton);
+        stage->pump(0.4);
+        EXPECT_EQ(stage->current(), look == Appearance::os18 ? "after1" : "call1");
+    }
+}
+
+TEST(IncomingCallSceneTest, VibratesOnceWhenTheCueAsks) {
+    ScopedVibrationCount vibrations;
+    IncomingStage stage(Appearance::os17, {{locked(true), setting(QStringLiteral("Vibrate"), choice(QStringLiteral("Once")))}});
+    stage->start();
+    EXPECT_EQ(vibrations.count, 1);
 }
 
 }  // namespace

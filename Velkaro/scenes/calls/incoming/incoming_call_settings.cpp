@@ -11,7 +11,6 @@ const SettingsTable<IncomingCallSettings>& IncomingCallSettings::table() {
         {&IncomingCallSettings::customRingtone, {"Custom Ringtone", settingKind<AudioFileSetting>(), {}}},
         {&IncomingCallSettings::blinkFlashlight, {"Blink Flashlight", settingKind<SwitchSetting>(), false}},
         {&IncomingCallSettings::showMessageIcon, {"Show Message Icon", settingKind<SwitchSetting>(), true}},
-        {&IncomingCallSettings::wasLocked, {"Was locked", settingKind<SwitchSetting>(), {}}},
     };
     return table;
 }
