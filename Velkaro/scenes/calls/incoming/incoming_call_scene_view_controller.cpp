@@ -235,8 +235,8 @@ void IncomingCallSceneViewController::buildShortcuts(const std::shared_ptr<ui::V
     remindButtonCenterXConstraint = required(ui::anchors(declineButton).centerX.constraintEqualTo(remind.centerX, 0));
     messageButtonCenterXConstraint = required(ui::anchors(acceptButton).centerX.constraintEqualTo(message.centerX, 0));
     remindMeTopSpaceConstraint = required(remindCaption.top.constraintEqualTo(remind.bottom, 8));
-    required(messageCaption.top.constraintEqualTo(message.bottom));
-    required(ui::anchors(remindMeLabel).top.constraintEqualTo(messageCaption.top));
+    required(message.centerY.constraintEqualTo(remind.centerY));
+    required(messageCaption.top.constraintEqualTo(remindCaption.top));
     remindMeBottomSpaceConstraint = required(trackAnchors.top.constraintEqualTo(remindCaption.bottom, 56));
     required(remindCaption.centerX.constraintEqualTo(remind.centerX));
     required(messageCaption.centerX.constraintEqualTo(message.centerX));
