@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/keyboard/emoji/emoji_flow_layout.h"
 #include "Velkaro/keyboard/emoji/emoji_lists.h"
 #include "Velkaro/keyboard/emoji/keyboard_emoji_cell.h"
 #include "Velkaro/keyboard/emoji/keyboard_emoji_key.h"
@@ -90,9 +91,8 @@ void KeyboardEmojiView::setUp() {
 }
 
 std::shared_ptr<ui::CollectionViewFlowLayout> KeyboardEmojiView::makeGridLayout(const EmojiPageMetrics& metrics) const {
-    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    auto layout = std::make_shared<EmojiFlowLayout>();
     layout->setScrollDirection(ui::CollectionViewScrollDirection::Horizontal);
-    layout->setSectionHeadersPinToVisibleBounds(true);
     layout->setHeaderReferenceSize(metrics.headerSize);
     layout->setSectionInset(metrics.sectionInset);
     layout->setMinimumLineSpacing(metrics.lineSpacing);
