@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 
+#include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/device_services.h"
@@ -561,12 +562,11 @@ void IncomingCallSceneViewController::applyWasLocked(bool wasLocked) {
 void IncomingCallSceneViewController::loadIslandFrames() {
     const auto island = host()->dynamicIslandImageView();
     if (!island) return;
-    const auto& catalog = ui::AssetCatalog::shared();
     const ScreenLook screenLook = ScreenLook::of(player());
     std::vector<ui::Image> frames;
     for (int number = firstIslandFrame; number <= lastIslandFrame; ++number) {
         const QString name = islandFrameFormat.arg(number, 3, 10, QLatin1Char('0'));
-        if (catalog.contains(name)) frames.push_back(screenLook.picture(catalog.image(name)));
+        if (ChromeAssets::contains(name)) frames.push_back(screenLook.picture(ChromeAssets::image(name)));
     }
     island->setImage(frames.empty() ? ui::Image() : frames.front());
     island->setAnimationImages(frames);
@@ -930,7 +930,7 @@ void IncomingCallSceneViewController::playIslandUnlock() {
     if (const auto island = host->dynamicIslandImageView()) {
         island->startAnimating();
         const QString first = islandFrameFormat.arg(0, 3, 10, QLatin1Char('0'));
-        island->setImage(ScreenLook::of(player()).picture(ui::AssetCatalog::shared().image(first)));
+        island->setImage(ScreenLook::of(player()).picture(ChromeAssets::image(first)));
     }
     after<IncomingCallSceneViewController>(islandGapDelay, [](IncomingCallSceneViewController& screen) {
         ui::View::animate(islandGapDelay, [&screen] {

@@ -460,6 +460,24 @@ TEST(IncomingCallSceneTest, FromOs18TheShortcutsSendToVoicemailOrEndTheStep) {
     }
 }
 
+TEST(IncomingCallSceneTest, ALockedIslandPhoneUnlocksTheIslandWhenTheSlideCompletes) {
+    IncomingStage stage(Appearance::os18, {{locked(true)}});
+    stage->start();
+    const auto& root = *stage->scene().root;
+    const auto island = root.dynamicIslandImageView();
+    EXPECT_EQ(island->animationImages().size(), 15u);
+    EXPECT_NEAR(island->animationDuration(), 11.0 / 15.0, 1e-12);
+    EXPECT_EQ(island->animationRepeatCount(), 1);
+    EXPECT_FALSE(island->isHidden());
+    EXPECT_FALSE(island->isAnimating());
+    EXPECT_DOUBLE_EQ(root.statusBarState().middleSpaceWidth, 200);
+
+    slideToTheEnd(stage);
+    EXPECT_TRUE(island->isAnimating());
+    stage->pump(0.25);
+    EXPECT_DOUBLE_EQ(root.statusBarState().middleSpaceWidth, 0);
+}
+
 TEST(IncomingCallSceneTest, VibratesOnceWhenTheCueAsks) {
     ScopedVibrationCount vibrations;
     IncomingStage stage(Appearance::os17, {{locked(true), setting(QStringLiteral("Vibrate"), choice(QStringLiteral("Once")))}});
