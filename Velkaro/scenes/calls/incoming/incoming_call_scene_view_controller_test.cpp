@@ -478,6 +478,33 @@ TEST(IncomingCallSceneTest, ALockedIslandPhoneUnlocksTheIslandWhenTheSlideComple
     EXPECT_DOUBLE_EQ(root.statusBarState().middleSpaceWidth, 0);
 }
 
+TEST(IncomingCallSceneTest, AnAnswersDelayedEndDiesWithItsStep) {
+    const struct {
+        const char* name;
+        Appearance look;
+        bool slide;
+    } cases[] = {
+        {"os27 slide: the end 0.1 s after the run", Appearance::os27, true},
+        {"os18 slide: the fade's 0.05 s steps", Appearance::os18, true},
+        {"os17 accept: the end on the next turn", Appearance::os17, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        IncomingStage stage(row.look, {{locked(row.slide), setting(QStringLiteral("Hang up with Remote"), toggle(false))}, {locked(true)}});
+        stage->start();
+        const auto screen = stage.screen();
+        if (row.slide) {
+            slideToTheEnd(stage);
+        } else {
+            screen->playAcceptAnimation(*screen->acceptButton);
+        }
+        // The performer moves on first: the answer's pending end must not end the next cue too.
+        stage->scene().root->goToNextStep();
+        stage->pump(1);
+        EXPECT_EQ(stage->current(), "after1");
+    }
+}
+
 TEST(IncomingCallSceneTest, VibratesOnceWhenTheCueAsks) {
     ScopedVibrationCount vibrations;
     IncomingStage stage(Appearance::os17, {{locked(true), setting(QStringLiteral("Vibrate"), choice(QStringLiteral("Once")))}});
