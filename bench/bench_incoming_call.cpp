@@ -12,16 +12,31 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 using namespace velkaro;
 using velkaro::testing::RingingCallStage;
 
 namespace {
 
-void reportFrames(benchmark::State& state, double total, double target, const QImage& frame) {
-    if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / target;
-    state.counters["width_px"] = frame.width();
-    state.counters["height_px"] = frame.height();
+// Frames of 1/120 s each, changed by step before each is drawn; only the drawing is timed.
+void timeFrames(benchmark::State& state, RingingCallStage& call, const std::function<void(int)>& step) {
+    double total = 0;
+    int frames = 0;
+    const QImage* frame = nullptr;
+    for (auto _ : state) {
+        step(frames++);
+        call.scene->clock.advance(1.0 / 120);
+        const auto start = std::chrono::steady_clock::now();
+        frame = &call.host->renderFrame();
+        benchmark::DoNotOptimize(frame->constBits());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / 0.004;
+    state.counters["width_px"] = frame->width();
+    state.counters["height_px"] = frame->height();
 }
 
 void BM_SlideToAnswerDragFrame(benchmark::State& state) {
@@ -29,44 +44,21 @@ void BM_SlideToAnswerDragFrame(benchmark::State& state) {
     auto& screen = *call.screen;
     const auto dial = screen.slideDialConstraint();
     screen.track.beginPan(dial->constant(), screen.slideToAnswerView->frame().size);
-    double total = 0;
-    int step = 0;
-    const QImage* frame = nullptr;
-    for (auto _ : state) {
+    timeFrames(state, call, [&](int frame) {
         // The finger moves on every frame, as a pan's change does, and the highlight runs.
-        dial->setConstant(screen.track.positionFor((step++ % 40) * 5.0));
+        dial->setConstant(screen.track.positionFor((frame % 40) * 5.0));
         screen.view()->layoutIfNeeded();
-        call.scene->clock.advance(1.0 / 120);
-        const auto start = std::chrono::steady_clock::now();
-        frame = &call.host->renderFrame();
-        benchmark::DoNotOptimize(frame->constBits());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        total += seconds;
-        state.SetIterationTime(seconds);
-    }
-    reportFrames(state, total, 0.004, *frame);
+    });
 }
 BENCHMARK(BM_SlideToAnswerDragFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_GlassDialSpringFrame(benchmark::State& state) {
     RingingCallStage call(Appearance::os27, true);
     auto& screen = *call.screen;
-    double total = 0;
-    int step = 0;
-    const QImage* frame = nullptr;
-    for (auto _ : state) {
+    timeFrames(state, call, [&screen](int frame) {
         // Grow and shrink in turn, a spring of 72 frames at 120 Hz each.
-        if (step % 72 == 0) screen.setSlideDialDragging(step % 144 == 0, true);
-        ++step;
-        call.scene->clock.advance(1.0 / 120);
-        const auto start = std::chrono::steady_clock::now();
-        frame = &call.host->renderFrame();
-        benchmark::DoNotOptimize(frame->constBits());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        total += seconds;
-        state.SetIterationTime(seconds);
-    }
-    reportFrames(state, total, 0.004, *frame);
+        if (frame % 72 == 0) screen.setSlideDialDragging(frame % 144 == 0, true);
+    });
 }
 BENCHMARK(BM_GlassDialSpringFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

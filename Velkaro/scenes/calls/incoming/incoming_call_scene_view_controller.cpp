@@ -547,6 +547,8 @@ void IncomingCallSceneViewController::applyWasLocked(bool wasLocked) {
         slideGesture->setEnabled(true);
         slideTouchGesture->setEnabled(true);
         for (const auto& part : unlockedParts) part->setHidden(true);
+        const DeviceFamily device;
+        if (!device.isIphoneX() && !device.isNewIPad()) host->changeStatusBar([](StatusBarState& state) { state.showsLock = true; });
     } else {
         for (const auto& part : unlockedParts) {
             part->setHidden(false);
@@ -617,7 +619,10 @@ void IncomingCallSceneViewController::endScene(bool sameScreenFollows) {
             island->stopAnimating();
             island->setHidden(true);
         }
-        host->changeStatusBar([](StatusBarState& state) { state.middleSpaceWidth = 0; });
+        host->changeStatusBar([](StatusBarState& state) {
+            state.showsLock = false;
+            state.middleSpaceWidth = 0;
+        });
     }
     stopRinging();
     CallSceneViewController::endScene(sameScreenFollows);
@@ -709,25 +714,19 @@ void IncomingCallSceneViewController::callButtonDidRelease(ui::Control& sender) 
     if (auto* button = dynamic_cast<ui::Button*>(&sender)) releaseCallButton(*button);
 }
 
-void IncomingCallSceneViewController::pressCallButton(ui::Button& button) {
-    if (!look_.glassDial || !showsButtonPressEffect()) return;
-    const auto& pressView = &button == declineButton.get() ? declinePressView : acceptPressView;
-    ui::View::animate(pressDuration, 0,
-                      ui::AnimationOptionCurveEaseOut | ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionAllowUserInteraction,
-                      [&button, pressView] {
-                          button.setTransform(ui::AffineTransform::scale(pressScale, pressScale));
-                          pressView->setAlpha(1);
-                      });
-}
+void IncomingCallSceneViewController::pressCallButton(ui::Button& button) { animatePress(button, true); }
 
-void IncomingCallSceneViewController::releaseCallButton(ui::Button& button) {
+void IncomingCallSceneViewController::releaseCallButton(ui::Button& button) { animatePress(button, false); }
+
+void IncomingCallSceneViewController::animatePress(ui::Button& button, bool pressed) {
     if (!look_.glassDial || !showsButtonPressEffect()) return;
     const auto& pressView = &button == declineButton.get() ? declinePressView : acceptPressView;
+    const double scale = pressed ? pressScale : 1;
     ui::View::animate(pressDuration, 0,
                       ui::AnimationOptionCurveEaseOut | ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionAllowUserInteraction,
-                      [&button, pressView] {
-                          button.setTransform({});
-                          pressView->setAlpha(0);
+                      [&button, pressView, scale, pressed] {
+                          button.setTransform(ui::AffineTransform::scale(scale, scale));
+                          pressView->setAlpha(pressed ? 1 : 0);
                       });
 }
 

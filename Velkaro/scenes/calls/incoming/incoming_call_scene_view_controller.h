@@ -198,6 +198,7 @@ private:
     void startRingtone(const QUrl& file);
     void blinkFlashlightOnce();
     void stopRinging();
+    void animatePress(ui::Button& button, bool pressed);
     void runSlideDialInsetStep(double inset, double trackScale, bool dragging);
     void snapDialBack();
     void answerAfterSlide();

@@ -275,7 +275,9 @@ TEST(IncomingCallSceneTest, TheTorchBlinksWhileItRingsAndAnEndMidFlashPutsItOut)
             EXPECT_TRUE(switches[i].on);
             EXPECT_FALSE(switches[i + 1].on);
             EXPECT_NEAR(switches[i + 1].time - switches[i].time, 0.05, 1e-6);
-            if (i + 2 < switches.size()) EXPECT_NEAR(switches[i + 2].time - switches[i].time, 0.5, 1e-6);
+            if (i + 2 < switches.size()) {
+                EXPECT_NEAR(switches[i + 2].time - switches[i].time, 0.5, 1e-6);
+            }
         }
         // Into the next flash, then the step ends.
         while (!torch->isOn()) stage->pump(0.01);
@@ -365,7 +367,9 @@ TEST(IncomingCallSceneTest, TheGlassDialGrowsUnderTheFingerAndShrinksWhenItLifts
         EXPECT_EQ(screen->isDraggingSlideDial(), row.grows);
         EXPECT_DOUBLE_EQ(screen->slideDialLeadingConstraint->constant(), row.grows ? -4 : rest);
         EXPECT_EQ(!screen->slideDialGlassView->isHidden(), row.glassShown);
-        if (row.grownPicture) EXPECT_EQ(screen->slideToAnswerImageView->image().assetName(), row.grownPicture);
+        if (row.grownPicture) {
+            EXPECT_EQ(screen->slideToAnswerImageView->image().assetName(), row.grownPicture);
+        }
         stage->fingers().up(finger, stage.dialCentre());
         stage->pump(0.7);
         EXPECT_FALSE(screen->isDraggingSlideDial());
@@ -502,6 +506,21 @@ TEST(IncomingCallSceneTest, AnAnswersDelayedEndDiesWithItsStep) {
         stage->scene().root->goToNextStep();
         stage->pump(1);
         EXPECT_EQ(stage->current(), "after1");
+    }
+}
+
+TEST(IncomingCallSceneTest, AHomeButtonPhoneShowsThePadlockWhileALockedCallRings) {
+    for (const QString phone : {"iPhone12,8", "iPhone14,2"}) {
+        SCOPED_TRACE(phone.toStdString());
+        IncomingStage stage(Appearance::os15, {{locked(true)}}, phone);
+        stage->start();
+        const auto& root = *stage->scene().root;
+        EXPECT_EQ(root.statusBarState().showsLock, phone == "iPhone12,8");
+        // No island: the track slides, and completing it plays no island frames.
+        EXPECT_TRUE(stage.screen()->slideGesture->isEnabled());
+        EXPECT_DOUBLE_EQ(root.statusBarState().middleSpaceWidth, 0);
+        stage->next();
+        EXPECT_FALSE(root.statusBarState().showsLock);
     }
 }
 
