@@ -164,8 +164,6 @@ public:
     // The glass call buttons' backdrops and press overlays (os26 on a glass system).
     std::shared_ptr<ui::VisualEffectView> glassBackdrop(const ui::Button& button) const;
     std::shared_ptr<ui::View> pressOverlay(const ui::Button& button) const;
-    // The ringtone this screen started and has not stopped yet; empty when none.
-    const QUrl& ringtone() const { return ringtone_; }
 
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
