@@ -1,7 +1,9 @@
 #include "Velkaro/app/player_screens.h"
 
 #include "Velkaro/chrome/chroma_view_controller.h"
+#include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/contact_picture_drawer.h"
+#include "Velkaro/model/group_setting.h"
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/uikit/contact_initials_image.h"
@@ -69,6 +71,16 @@ QString otherScreenTag(const QString& key, Appearance look) {
     return {};
 }
 
+// A cue of the tag that shows its screen: a call cue shows one only with its caller's group.
+std::shared_ptr<Cue> screenCue(const QString& tag, const QString& label, std::vector<std::shared_ptr<GroupSetting>>& groups) {
+    auto cue = makeCue(tag, label, {setting(CallGroup::callDataName, R"({"TypeID": "GroupSetting", "GroupName": "caller"})")});
+    if (const auto reference = CallGroup::reference(*cue)) {
+        groups.push_back(std::make_shared<GroupSetting>(foundation::JsonObject{}));
+        reference->groupSetting = groups.back();
+    }
+    return cue;
+}
+
 // The root builds a screen once and shows it again for each cue with its key: what it built, the work
 // bound to its lifetime and the end of its step must all survive the other screens in between.
 TEST(PlayerScreens, EveryRegisteredScreenComesBackAfterAnotherScreenAsItWasBuilt) {
@@ -83,7 +95,8 @@ TEST(PlayerScreens, EveryRegisteredScreenComesBackAfterAnotherScreenAsItWasBuilt
         const QString other = otherScreenTag(key, look);
         ASSERT_FALSE(other.isEmpty());
         {
-            PreparedScene scene({makeCue(tag, "A"), makeCue(other, "B"), makeCue(tag, "A2"), makeCue(other, "C")}, look);
+            std::vector<std::shared_ptr<GroupSetting>> groups;
+            PreparedScene scene({screenCue(tag, "A", groups), makeCue(other, "B"), screenCue(tag, "A2", groups), makeCue(other, "C")}, look);
             const auto window = scene.showInWindow();
             scene.start();
             scene.pump(1);

@@ -50,8 +50,8 @@ private:
 // with touches, keys and the next-step command as a performer gives them, and pictures of the screen.
 class ScreenStage {
 public:
-    explicit ScreenStage(CueList cues)
-        : scene_(std::move(cues)),
+    explicit ScreenStage(CueList cues, std::optional<Appearance> look = std::nullopt)
+        : scene_(std::move(cues), look),
           window_(scene_.showInWindow()),
           events_(ui::EventDispatcher::create(window_)),
           fingers_(events_, scene_.clock.clock()) {
