@@ -7,6 +7,7 @@
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
+#include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
@@ -30,6 +31,7 @@ void installPlayerScreens() {
     };
     TypeOnSceneViewController::registerScreen();
     CallInProgressSceneViewController::registerScreen();
+    CallWaitingSceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
     });

@@ -70,5 +70,23 @@ TEST(ChromeStatusBarHost, WritesTheRootStateAndThePlayersValuesIntoTheBar) {
     EXPECT_EQ(bar.leftSpaceView->superview().get(), &bar);
 }
 
+TEST(ChromeStatusBarHost, ShowsThePadlockOnlyWhileTheStateAsksForIt) {
+    foundation::ScopedVirtualClock clock;
+    const ui::ScopedDevice device(*ui::Device::preset("iPhone12,8"));
+    auto player = std::make_shared<ScenePlayer>();
+    ChromeStatusBarHost host;
+    StatusBarState state;
+    state.disableAnimation = true;
+    host.update(state, *player);
+    const auto& bar = *host.bar();
+    EXPECT_FALSE(bar.lockImageView->superview());
+    state.showsLockIcon = true;
+    host.update(state, *player);
+    EXPECT_EQ(bar.lockImageView->superview().get(), &bar);
+    state.showsLockIcon = false;
+    host.update(state, *player);
+    EXPECT_FALSE(bar.lockImageView->superview());
+}
+
 }  // namespace
 }  // namespace velkaro

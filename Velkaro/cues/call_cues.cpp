@@ -92,6 +92,7 @@ const SettingsTable<CallGroup::Settings>& CallGroup::groupTable() {
         {&Settings::assetFiles, {"Asset Files", settingKind<AssetFolderSetting>(), {}}},
         {&Settings::audioOutputList, {"Audio Output List", settingKind<TextFileSetting>(), {}}},
         {&Settings::defaultAudioOutputIndex, {"Default Audio Output Index", settingKind<NumberSetting>(), {}}},
+        {&Settings::customRingtone, {"Custom Ringtone", settingKind<AudioFileSetting>(), {}}},
     };
     return table;
 }

@@ -23,6 +23,8 @@ struct CallGroup {
         SettingRead preCallingDuration, callEndedDuration, startingTime, timerVisibility, preCallAudio, incomingAudio,
             callingText, muteState, buttonFontSize, autoEnableAudioButton, assetFiles, audioOutputList,
             defaultAudioOutputIndex;
+        // What the call-waiting screen adds.
+        SettingRead customRingtone;
     };
     static const SettingsTable<Settings>& groupTable();
     static const QString callDataName;

@@ -21,6 +21,8 @@ struct StatusBarState {
     bool visible = true;
     bool disableAnimation = false;
     bool enableAirplane = false;
+    // The padlock beside the time, as a home-button phone shows it while locked.
+    bool showsLockIcon = false;
     Dot statusDotMode = Dot::none;
     Content statusBarStyle = Content::dark;
     bool enableStatusColor = false;
