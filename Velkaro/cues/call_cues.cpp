@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velkaro {
 
@@ -30,18 +31,20 @@ ButtonMargins marginsFor(const LookTests& looks) {
     return {40, 8, 8};
 }
 
-// The icon padded to a square, then by margin on every side.
+// The icon padded to a square, then by margin on every side, in its own pixels.
 ui::Image paddedButtonImage(const QImage& icon, double margin) {
     if (icon.isNull()) return {};
+    const double ratio = icon.devicePixelRatio();
     const int side = std::max(icon.width(), icon.height());
-    const int inset = static_cast<int>(margin * icon.devicePixelRatio());
+    const int inset = static_cast<int>(std::lround(margin * ratio));
     QImage padded(side + 2 * inset, side + 2 * inset, QImage::Format_ARGB32_Premultiplied);
     padded.fill(Qt::transparent);
+    QImage pixels = icon;
+    pixels.setDevicePixelRatio(1);
     QPainter painter(&padded);
-    painter.drawImage(inset + (side - icon.width()) / 2, inset + (side - icon.height()) / 2, icon);
+    painter.drawImage(QPoint(inset + (side - icon.width()) / 2, inset + (side - icon.height()) / 2), pixels);
     painter.end();
-    padded.setDevicePixelRatio(icon.devicePixelRatio());
-    return ui::Image(padded);
+    return ui::Image(padded, ratio);
 }
 
 CallButtonCache makeButtonCache(const CuePlayer& player, const QString& asset, double margin,

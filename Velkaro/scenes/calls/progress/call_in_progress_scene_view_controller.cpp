@@ -14,6 +14,7 @@
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/audio_output_list.h"
 #include "Velkaro/uikit/audio_player.h"
+#include "Velkaro/uikit/kit_assets.h"
 #include "Velkaro/uikit/popover.h"
 #include "Velkaro/uikit/popover_configuration.h"
 #include "Velkaro/uikit/popover_presentation_controller.h"
@@ -107,10 +108,23 @@ ui::Image paddedIcon(const ui::Image& icon, double margin) {
     });
 }
 
+// The button's pictures are drawn on a canvas larger than the button: shown scaled to its bounds.
+void fitPictureToButton(ui::Button& button) {
+    const ui::Image picture = button.image(ui::ControlStateNormal);
+    const ui::Rect bounds = button.bounds();
+    if (picture.isNull() || bounds.width() <= 0) return;
+    const ui::Size size = picture.size();
+    const double dx = std::max(0.0, (size.width - bounds.width()) / 2), dy = std::max(0.0, (size.height - bounds.height()) / 2);
+    button.setImageEdgeInsets({dy, dx, dy, dx});
+    button.imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
+}
+
 }  // namespace
 
 void CallInProgressSceneViewController::registerScreen() {
     ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/calls/progress"));
+    // The os27 plates are the kit's.
+    ui::AssetCatalog::shared().addFolder(KitAssets::folder);
     CallInProgressCue::drawButton() = [](CallButtonCache& cache) {
         const CallSceneButtonCache drawn = makeCallSceneButtonCache(cache.image, cache.selectedColor, false, {}, false);
         cache.normalImage = drawn.normalImage;
@@ -628,6 +642,8 @@ bool CallInProgressSceneViewController::setUpAudioOutputs(const CallGroup::Setti
 }
 
 void CallInProgressSceneViewController::applyFaceTimeState(const CallGroup::Settings& values) {
+    // A call hung up while calling left add-call disabled; the next call starts with it enabled.
+    addCallButton()->setEnabled(true);
     const auto faceTime = faceTimeButton();
     faceTime->setEnabled(true);
     const bool unknown = values.unknownFaceTimeStatus.on();
@@ -866,6 +882,7 @@ void CallInProgressSceneViewController::startRun() { isIncomingCall ? startCall(
 
 void CallInProgressSceneViewController::viewDidLayoutSubviews() {
     CallSceneViewController::viewDidLayoutSubviews();
+    for (const auto& button : defaultButtons) fitPictureToButton(*button);
     updateButtonSetSideConstraint();
     if (readyForPosterAnimation) runPosterAnimation();
 }

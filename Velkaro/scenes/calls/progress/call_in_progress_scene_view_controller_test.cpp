@@ -189,6 +189,26 @@ TEST_F(CallInProgressTest, DelayedWorkDiesWithTheStep) {
     EXPECT_FALSE(posterScreen->timeTimer) << "no call started on the ended screen";
 }
 
+// Hung up while calling, the call never connects; the next call starts with its buttons enabled.
+TEST_F(CallInProgressTest, HangingUpWhileCallingNeverConnectsAndTheNextCallStartsAfresh) {
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(false)), setting("Pre-Calling Duration", number(3)),
+                                      setting("Call Ended Duration", number(1))}),
+                       progress("b", {setting("Is incoming call", toggle(true))})},
+                      Appearance::os16);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    stage.tap(*screen->callButton);
+    stage.pump(0.5);
+    EXPECT_FALSE(screen->timeTimer);
+    EXPECT_FALSE(screen->addCallButton()->isEnabled());
+    stage.pump(1);
+    ASSERT_EQ(stage.current(), "b");
+    EXPECT_TRUE(screen->addCallButton()->isEnabled());
+    EXPECT_TRUE(screen->faceTimeButton()->isEnabled());
+    EXPECT_TRUE(screen->timeTimer);
+}
+
 TEST_F(CallInProgressTest, MicrophoneDotWaitsForTheConnectionOfAnOutgoingCall) {
     for (const bool incoming : {false, true}) {
         SCOPED_TRACE(incoming);
@@ -219,7 +239,8 @@ TEST_F(CallInProgressTest, GridFollowsTheLook) {
                           {Appearance::os27, GridPosition::topRight, 84, "Mute", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.look));
-        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Button Font Size", number(12))}),
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Button Font Size", number(12)),
+                                          setting("Mute State", toggle(true))}),
                            makeCue("Instructions", "after")},
                           c.look);
         stage.start();
@@ -231,6 +252,8 @@ TEST_F(CallInProgressTest, GridFollowsTheLook) {
         EXPECT_EQ(screen->buttonWidthConstraint->constant(), c.side);
         EXPECT_EQ(screen->defaultButtons[static_cast<std::size_t>(GridPosition::bottomCenter)]->isHidden(), c.bottomCentreHidden);
         EXPECT_EQ(screen->endLabel() != nullptr, c.bottomCentreHidden);
+        EXPECT_TRUE(screen->muteButton()->isButtonSelected);
+        if (c.look < Appearance::os26) EXPECT_TRUE(screen->muteButton()->image(ui::ControlStateNormal) == screen->muteButton()->selectedImage);
         if (c.look == Appearance::os26) {
             stage.tap(*screen->addCallButton());
             EXPECT_EQ(stage.current(), "after") << "\"More\" ends the step up to os26";
