@@ -171,13 +171,19 @@ void CallInProgressSceneViewController::viewDidLoad() {
     buildEndButton();
     buildKeypad();
 
+    // Which place plays which role follows the look of each step, so the places' taps are sorted out
+    // when they come: the audio, add-call and keypad buttons act, the others toggle themselves.
     const auto self = this->self<CallInProgressSceneViewController>();
-    const auto speaker = speakerButton();
-    speaker->removeTarget(speaker, ui::ControlEventTouchUpInside);
-    speaker->addTarget(self, &CallInProgressSceneViewController::didTapVolume, ui::ControlEventTouchUpInside, "didTapVolume:");
-    addCallButton()->addTarget(self, &CallInProgressSceneViewController::didAddTap, ui::ControlEventTouchUpInside, "didAddTap:");
-    keypadButton()->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
-        [](CallInProgressSceneViewController& screen, ui::Control&) { screen.showKeypad(); }), ui::ControlEventTouchUpInside, "didTapKeypad:");
+    const unsigned toggleEvents = ui::ControlEventTouchUpInside | ui::ControlEventTouchUpOutside | ui::ControlEventTouchCancel;
+    for (const auto& button : defaultButtons) {
+        button->removeTarget(button, toggleEvents);
+        button->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+            [](CallInProgressSceneViewController& screen, ui::Control& sender) { screen.didTapGridButton(sender, true); }),
+            ui::ControlEventTouchUpInside, "didTapGridButton:");
+        button->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+            [](CallInProgressSceneViewController& screen, ui::Control& sender) { screen.didTapGridButton(sender, false); }),
+            ui::ControlEventTouchUpOutside | ui::ControlEventTouchCancel, "didTapGridButton:");
+    }
     const unsigned pressEvents = ui::ControlEventTouchDown | ui::ControlEventTouchDownRepeat | ui::ControlEventTouchDragEnter;
     const unsigned releaseEvents = ui::ControlEventTouchDragExit | ui::ControlEventTouchUpInside |
                                    ui::ControlEventTouchUpOutside | ui::ControlEventTouchCancel;
@@ -812,6 +818,19 @@ void CallInProgressSceneViewController::presentAudioList() {
 }
 
 void CallInProgressSceneViewController::didAddTap(ui::Control&) { callDidEndAction(); }
+
+void CallInProgressSceneViewController::didTapGridButton(ui::Control& sender, bool inside) {
+    const auto isRole = [&sender](const std::shared_ptr<CallSceneButton>& button) { return button.get() == &sender; };
+    if (isRole(speakerButton())) {
+        if (inside) didTapVolume(sender);
+    } else if (isRole(addCallButton())) {
+        if (inside) didAddTap(sender);
+    } else if (isRole(keypadButton())) {
+        if (inside) showKeypad();
+    } else {
+        static_cast<CallSceneButton&>(sender).toggleSelection();
+    }
+}
 
 void CallInProgressSceneViewController::didTapKey(ui::Control& key) {
     keyNumberValues += keyText(key.tag());

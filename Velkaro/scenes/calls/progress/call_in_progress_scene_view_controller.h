@@ -109,6 +109,8 @@ public:
     void didTapKey(ui::Control& key);
     void didTapVolume(ui::Control&);
     void didAddTap(ui::Control&);
+    // A grid place's tap, by the role the place plays in this step's look.
+    void didTapGridButton(ui::Control& sender, bool inside);
     void disconnect(ui::Control&) { endCall(); }
 
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;

@@ -261,6 +261,31 @@ TEST_F(CallInProgressTest, GridFollowsTheLook) {
     }
 }
 
+// The places change roles with the look: a scene that turns from os16 to os17 mutes at the top right.
+TEST_F(CallInProgressTest, GridTapsFollowTheRolesOfTheCurrentLook) {
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true))}), progress("b", {setting("Is incoming call", toggle(true))})},
+                      Appearance::os16);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    stage.tap(*screen->defaultButtons[static_cast<std::size_t>(GridPosition::topLeft)]);
+    EXPECT_TRUE(screen->muteButton()->isButtonSelected);
+    stage.scene().player->setAppearance(Appearance::os17);
+    stage.next();
+    ASSERT_EQ(stage.current(), "b");
+    const auto topRight = screen->defaultButtons[static_cast<std::size_t>(GridPosition::topRight)];
+    ASSERT_EQ(screen->muteButton(), topRight);
+    const bool muted = topRight->isButtonSelected;
+    stage.tap(*topRight);
+    EXPECT_NE(topRight->isButtonSelected, muted) << "the top right mutes now";
+    const bool speaking = screen->speakerButton()->isButtonSelected;
+    stage.tap(*screen->speakerButton());
+    EXPECT_NE(screen->speakerButton()->isButtonSelected, speaking);
+    stage.tap(*screen->keypadButton());
+    stage.pump(0.3);
+    EXPECT_EQ(screen->keypadView->alpha(), 1) << "the bottom right opens the keypad";
+}
+
 TEST_F(CallInProgressTest, KeypadTypesIntoTheNameLineUntilHidden) {
     ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Caller name", text("Mum"))})}, Appearance::os17);
     stage.start();
@@ -341,11 +366,13 @@ TEST_F(CallInProgressTest, UntitledRouteFileGivesNoListAndKeysDoNothing) {
 TEST_F(CallInProgressTest, EachArrivalStartsItsOwnCall) {
     forEachArrival(
         [this](const QString& label) {
-            return progress(label, {setting("Is incoming call", toggle(true)), setting("Caller name", text(label))});
+            return progress(label, {setting("Is incoming call", toggle(true)), setting("Caller name", text(label)),
+                                    setting("Mute State", toggle(true))});
         },
         [](ScreenStage& stage, Arrival) {
             const auto screen = stage.shown<Screen>();
             ASSERT_TRUE(screen);
+            EXPECT_TRUE(screen->muteButton()->isButtonSelected);
             EXPECT_EQ(screen->callerNameLabel()->text(), stage.current());
             EXPECT_FALSE(screen->isEndCalled);
             const qint64 start = screen->currentTime;
