@@ -62,6 +62,7 @@ const QString audioTitle = QStringLiteral("Audio");
 const QString noneChoice = QStringLiteral("None");
 const QString microphoneChoice = QStringLiteral("Microphone");
 const QString cameraMicIndicatorName = QStringLiteral("Camera Mic Indicator");
+const QString storyboardEndButtonImage = QStringLiteral("button_call_hang_os15");
 const QString endButtonImageOs26 = QStringLiteral("button_call_hang3_os26");
 const QString endButtonImageOs27 = QStringLiteral("button_call_hang3_os27");
 const QString endButtonTapImageOs27 = QStringLiteral("button_call_hang3_tap_os27");
@@ -280,6 +281,8 @@ void CallInProgressSceneViewController::buildEndButton() {
     const auto& root = view();
     callButton = ui::make<ui::Button>();
     callButton->setTranslatesAutoresizingMaskIntoConstraints(false);
+    // The looks before os15 keep this picture.
+    callButton->setImage(picture(storyboardEndButtonImage), ui::ControlStateNormal);
     root->addSubview(callButton);
     const auto edges = ui::anchors(root);
     const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
@@ -412,7 +415,8 @@ void CallInProgressSceneViewController::setupScene(const SettingsByName& given, 
     if (style_.endButtonImage) callButton->setImage(picture(*style_.endButtonImage), ui::ControlStateNormal);
     if (looks.os26AndLater() && ui::Device::current().isSystemVersionAtLeast(26)) {
         auto glass = ui::ButtonConfiguration::prominentGlass();
-        glass.image = ui::Image(owner->namedPicture(endButtonImageOs26));
+        const QImage receiver = owner->namedPicture(endButtonImageOs26);
+        glass.image = ui::Image(receiver, receiver.devicePixelRatio());
         glass.cornerStyle = ui::ButtonConfiguration::CornerStyle::Capsule;
         glass.baseBackgroundColor = endGlassTint;
         glass.baseForegroundColor = ui::Color::whiteColor();

@@ -286,6 +286,50 @@ TEST_F(CallInProgressTest, GridTapsFollowTheRolesOfTheCurrentLook) {
     EXPECT_EQ(screen->keypadView->alpha(), 1) << "the bottom right opens the keypad";
 }
 
+// The red glass capsule needs a running system of 26 or later as well as the look.
+TEST_F(CallInProgressTest, EndButtonIsGlassOnlyOnSystem26AndLater) {
+    for (const int system : {25, 26}) {
+        SCOPED_TRACE(system);
+        ui::Device::current().setSystemVersion(QVersionNumber(system));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true))})}, Appearance::os26);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto& glass = screen->callButton->configuration();
+        EXPECT_EQ(glass.has_value(), system >= 26);
+        if (glass) EXPECT_EQ(glass->cornerStyle, ui::ButtonConfiguration::CornerStyle::Capsule);
+    }
+    ui::Device::current().setSystemVersion(QVersionNumber(26));
+}
+
+// From os27 the audio button shows the chosen route's picture at half its size, selected; the phone itself
+// shows the speaker icon, unselected.
+TEST_F(CallInProgressTest, Os27AudioButtonShowsTheChosenRouteAtHalfSize) {
+    QDir(folder.path()).mkdir("assets");
+    QImage icon(60, 60, QImage::Format_ARGB32);
+    icon.fill(Qt::white);
+    ASSERT_TRUE(icon.save(folder.filePath("assets/car.png")));
+    const QString routes = writeRoutes("iPhone\nCar\tcar\n");
+    const auto cue = [&](const QString& label, int index) {
+        return progress(label, {setting("Is incoming call", toggle(true)),
+                                setting("Audio Output List", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "%1"})").arg(routes)),
+                                setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
+                                setting("Default Audio Output Index", number(index))});
+    };
+    ScreenStage stage({cue("car", 1), cue("phone", 0)}, Appearance::os27);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto speaker = screen->speakerButton();
+    EXPECT_TRUE(speaker->isButtonSelected);
+    EXPECT_EQ(speaker->normalImage.size(), (ui::Size{30, 30}));
+    const auto corner = [&] { return qAlpha(speaker->normalImage.pixels().pixel(0, 0)); };
+    EXPECT_EQ(corner(), 255) << "the route's own picture";
+    stage.next();
+    EXPECT_FALSE(speaker->isButtonSelected);
+    EXPECT_EQ(corner(), 0) << "the os27 speaker icon";
+}
+
 TEST_F(CallInProgressTest, KeypadTypesIntoTheNameLineUntilHidden) {
     ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Caller name", text("Mum"))})}, Appearance::os17);
     stage.start();
