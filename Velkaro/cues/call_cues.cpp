@@ -47,10 +47,10 @@ ui::Image paddedButtonImage(const QImage& icon, double margin) {
     return ui::Image(padded, ratio);
 }
 
-CallButtonCache makeButtonCache(const CuePlayer& player, const QString& asset, double margin,
-                                std::optional<ui::Color> selectedColor = std::nullopt) {
+CallButtonPicture makeButtonCache(const CuePlayer& player, const QString& asset, double margin,
+                                  std::optional<ui::Color> selectedColor = std::nullopt) {
     const QImage icon = player.calibratedImage(player.namedPicture(asset));
-    CallButtonCache cache{asset, paddedButtonImage(icon, margin), selectedColor, {}, {}};
+    CallButtonPicture cache{asset, paddedButtonImage(icon, margin), selectedColor, {}, {}};
     if (const auto& draw = CallInProgressCue::drawButton(); draw && !cache.image.isNull()) draw(cache);
     return cache;
 }
@@ -138,8 +138,8 @@ void CallCue::run(CuePlayer& player, bool, Completion completion) {
     handOverToNextControlCue(player, done);
 }
 
-std::function<void(CallButtonCache&)>& CallInProgressCue::drawButton() {
-    static std::function<void(CallButtonCache&)> drawer;
+std::function<void(CallButtonPicture&)>& CallInProgressCue::drawButton() {
+    static std::function<void(CallButtonPicture&)> drawer;
     return drawer;
 }
 

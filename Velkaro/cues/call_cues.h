@@ -49,7 +49,8 @@ public:
 
 // One call button drawn while the scene is prepared: its icon padded for the round button and, once
 // the call screens installed their drawer, the button's two pictures of it.
-struct CallButtonCache {
+// Named apart from the kit's CallSceneButtonCache: two types of one name in one program break both.
+struct CallButtonPicture {
     QString assetName;
     ui::Image image;
     std::optional<ui::Color> selectedColor;
@@ -67,12 +68,12 @@ public:
 
     // Draws a cache's two pictures from its icon; the call screens install it, so preparing the scene
     // draws them instead of every set-up.
-    static std::function<void(CallButtonCache&)>& drawButton();
+    static std::function<void(CallButtonPicture&)>& drawButton();
 
     using CallCue::CallCue;
     void calibrateSettings(CuePlayer& player) override;
 
-    std::optional<CallButtonCache> muteButtonCache, keyPadButtonCache, speakerButtonCache, callButtonCache,
+    std::optional<CallButtonPicture> muteButtonCache, keyPadButtonCache, speakerButtonCache, callButtonCache,
         facetimeButtonCache, contactButtonCache;
 };
 

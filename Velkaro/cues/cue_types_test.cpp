@@ -289,7 +289,7 @@ TEST(CueTypesTest, CallInProgressPadsItsButtonIconsInTheIconsOwnPixels) {
     } player;
     player.setAppearance(Appearance::os16);
     std::vector<ui::Image> padded;
-    const auto before = std::exchange(CallInProgressCue::drawButton(), [&padded](CallButtonCache& cache) { padded.push_back(cache.image); });
+    const auto before = std::exchange(CallInProgressCue::drawButton(), [&padded](CallButtonPicture& cache) { padded.push_back(cache.image); });
     std::static_pointer_cast<CallInProgressCue>(makeCue("Progress"))->calibrateSettings(player);
     CallInProgressCue::drawButton() = before;
     ASSERT_EQ(padded.size(), 6u);

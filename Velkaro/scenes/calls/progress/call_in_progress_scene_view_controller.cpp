@@ -126,7 +126,7 @@ void CallInProgressSceneViewController::registerScreen() {
     ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/calls/progress"));
     // The os27 plates are the kit's.
     ui::AssetCatalog::shared().addFolder(KitAssets::folder);
-    CallInProgressCue::drawButton() = [](CallButtonCache& cache) {
+    CallInProgressCue::drawButton() = [](CallButtonPicture& cache) {
         const CallSceneButtonCache drawn = makeCallSceneButtonCache(cache.image, cache.selectedColor, false, {}, false);
         cache.normalImage = drawn.normalImage;
         cache.selectedImage = drawn.selectedImage;
@@ -557,7 +557,7 @@ void CallInProgressSceneViewController::applyIcons(const CallControlsStyle& styl
     speakerOffImage = QStringLiteral("SpeakerButton_off13");
     struct Role {
         std::shared_ptr<CallSceneButton> button;
-        const std::optional<CallButtonCache>* cache;
+        const std::optional<CallButtonPicture>* cache;
         QString icon;
         double margin;
         std::optional<ui::Color> tint;
