@@ -101,5 +101,24 @@ TEST_F(CallWaitingTest, TheEndStopsOnlyItsOwnRingtone) {
     EXPECT_EQ(sounds->playerItem(), next);
 }
 
+// The cached screen set up again, also after another screen: each cue's caller and lock state, and a
+// tap still ends its step.
+TEST_F(CallWaitingTest, EachArrivalShowsItsOwnCallerAndEndsOnATap) {
+    forEachArrival(
+        [this](const QString& label) {
+            return waiting(label, {setting("Caller name", text(label)), setting("Was locked", toggle(label == "A2"))});
+        },
+        [](ScreenStage& stage, Arrival) {
+            const auto screen = stage.shown<Screen>();
+            ASSERT_TRUE(screen);
+            const QString label = stage.current();
+            EXPECT_EQ(screen->callerNameLabel()->text(), label);
+            for (const auto& part : screen->unlockedParts) EXPECT_EQ(part->isHidden(), label == "A2");
+            stage.tap(*screen->acceptButton);
+            stage.pump(1);
+            EXPECT_NE(stage.current(), label);
+        });
+}
+
 }  // namespace
 }  // namespace velkaro
