@@ -8,6 +8,7 @@
 #include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
+#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
@@ -34,6 +35,7 @@ void installPlayerScreens() {
     TypeOnSceneViewController::registerScreen();
     CallInProgressSceneViewController::registerScreen();
     CallWaitingSceneViewController::registerScreen();
+    IncomingCallSceneViewController::registerScreen();
     LockScreenSceneViewController::registerScreen();
     LockScreenOS16SceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {

@@ -169,7 +169,7 @@ void CallWaitingSceneViewController::setupScene(const SettingsByName& settings, 
 }
 
 void CallWaitingSceneViewController::showLockIcon(bool shown) {
-    host()->changeStatusBar([shown](StatusBarState& bar) { bar.showsLockIcon = shown; });
+    host()->changeStatusBar([shown](StatusBarState& bar) { bar.showsLock = shown; });
 }
 
 void CallWaitingSceneViewController::endScene(bool sameScreenFollows) {

@@ -65,9 +65,9 @@ TEST_F(CallWaitingTest, LockedPhoneHidesTheUnlockedPartsAndShowsThePadlockOnHome
         ASSERT_TRUE(screen);
         for (const auto& part : screen->unlockedParts) EXPECT_EQ(part->isHidden(), c.locked);
         EXPECT_TRUE(screen->infoImageView->isHidden()) << "before os17";
-        EXPECT_EQ(stage.scene().root->statusBarState().showsLockIcon, c.padlock);
+        EXPECT_EQ(stage.scene().root->statusBarState().showsLock, c.padlock);
         stage.next();
-        EXPECT_FALSE(stage.scene().root->statusBarState().showsLockIcon) << "gone at the end";
+        EXPECT_FALSE(stage.scene().root->statusBarState().showsLock) << "gone at the end";
     }
 }
 
