@@ -293,6 +293,28 @@ TEST(SceneRenderTest, LockScreenProjectsShowTheirNowPlayingScreens) {
     }
 }
 
+// The calls project in every look on an island, a notched and a home-button phone: every call in
+// progress and waiting call has its own screen, and every picture they ask for is drawn. The render runs
+// on system 26.
+TEST(SceneRenderTest, CallsProjectShowsEveryCallScreenInEveryLook) {
+    for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        SCOPED_TRACE(device.toStdString());
+        testsupport::TempFolder work;
+        const QStringList lines = renderedLines(QStringLiteral("calls/calls.vkosceneproj"), work, device);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
+        int progress = 0, waiting = 0;
+        for (const auto& line : lines) {
+            const QString tag = line.section(u' ', 1, 1);
+            if (tag != "Progress" && tag != "CallWaiting") continue;
+            ++(tag == "Progress" ? progress : waiting);
+            EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
+        }
+        EXPECT_EQ(progress, 8 * 10);
+        EXPECT_EQ(waiting, 8 * 2);
+    }
+}
+
 // The cue-types project plays through: every screen, call, overlay and device cue prepares with its data
 // files and runs once, the waiting overlays and the call pop-up included.
 TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {

@@ -6,6 +6,8 @@
 #include "Velkaro/engine/remote_key.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/remote/remote_control_server.h"
+#include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
+#include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
@@ -32,6 +34,8 @@ void installPlayerScreens() {
         sounds->play();
     };
     TypeOnSceneViewController::registerScreen();
+    CallInProgressSceneViewController::registerScreen();
+    CallWaitingSceneViewController::registerScreen();
     IncomingCallSceneViewController::registerScreen();
     registerNowPlayingScreens();
     LockScreenSceneViewController::registerScreen();
