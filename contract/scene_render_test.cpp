@@ -8,6 +8,8 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controls/image_view.h"
@@ -166,6 +168,36 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
     }
 }
 
+// The lock-screen project of each look on an island, a notched and a home-button phone: every
+// "LockScreen" cue is played by the look's own lock screen, not a stand-in, and every picture the
+// screens ask for is drawn.
+TEST(SceneRenderTest, LockScreenProjectsPlayEveryLooksOwnScreen) {
+    for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        for (const QString look : {"os9", "os13", "os15", "os16", "os17", "os18"}) {
+            SCOPED_TRACE((device + ' ' + look).toStdString());
+            testsupport::TempFolder work;
+            int lockPictures = 0;
+            const QStringList lines = renderedLines(
+                QStringLiteral("lock-screens/lock_screens_%1.vkosceneproj").arg(look), work, device,
+                [&lockPictures](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                    if (picture.contains(QStringLiteral("LockScreen")) &&
+                        std::dynamic_pointer_cast<velkaro::LockScreenSceneBase>(root.currentViewController())) {
+                        ++lockPictures;
+                    }
+                });
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.last(), "unresolved assets: 0");
+            QStringList lockLines;
+            for (const auto& line : lines) {
+                if (line.section(u' ', 1, 1) == "LockScreen") lockLines << line;
+            }
+            EXPECT_EQ(lockLines.size(), 5);
+            for (const auto& line : lockLines) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            EXPECT_EQ(lockPictures, 5);
+        }
+    }
+}
+
 // What a type-on picture shows: the look, the text being typed, the texts of earlier cues kept on the
 // page, and the caption of the key whose pop-up is up.
 struct TypeOnFrame {
@@ -244,6 +276,45 @@ TEST(SceneRenderTest, TypeOnProjectFindsEveryKeyboardPicture) {
     }
 }
 
+// The lock-screen projects, a look each, on an island and a notched phone: the now-playing cues show their own
+// screens in every look, and every picture the screens ask for is there.
+TEST(SceneRenderTest, LockScreenProjectsShowTheirNowPlayingScreens) {
+    for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
+        for (const char* file : {"lock_os9", "lock_os16", "lock_os26", "lock_os27"}) {
+            SCOPED_TRACE((device + u' ' + QLatin1String(file)).toStdString());
+            testsupport::TempFolder work;
+            const QStringList lines = renderedLines(QStringLiteral("lock-os26/%1.vkosceneproj").arg(QLatin1String(file)), work, device);
+            const QStringList nowPlaying = lines.filter(QStringLiteral(" AudioPlayerLockScreen"));
+            ASSERT_EQ(nowPlaying.size(), 2);
+            for (const QString& line : nowPlaying) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.last(), "unresolved assets: 0");
+        }
+    }
+}
+
+// The calls project in every look on an island, a notched and a home-button phone: every call in
+// progress and waiting call has its own screen, and every picture they ask for is drawn. The render runs
+// on system 26.
+TEST(SceneRenderTest, CallsProjectShowsEveryCallScreenInEveryLook) {
+    for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        SCOPED_TRACE(device.toStdString());
+        testsupport::TempFolder work;
+        const QStringList lines = renderedLines(QStringLiteral("calls/calls.vkosceneproj"), work, device);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
+        int progress = 0, waiting = 0;
+        for (const auto& line : lines) {
+            const QString tag = line.section(u' ', 1, 1);
+            if (tag != "Progress" && tag != "CallWaiting") continue;
+            ++(tag == "Progress" ? progress : waiting);
+            EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
+        }
+        EXPECT_EQ(progress, 8 * 10);
+        EXPECT_EQ(waiting, 8 * 2);
+    }
+}
+
 // The cue-types project plays through: every screen, call, overlay and device cue prepares with its data
 // files and runs once, the waiting overlays and the call pop-up included.
 TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {
@@ -293,6 +364,38 @@ TEST(SceneRenderTest, CameraProjectShowsTheCameraAppInEveryLook) {
         }
         EXPECT_EQ(photos, 7);
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
+// The incoming-call project rings in eight looks on an island and a notched phone: each call shows on
+// its own screen, locked (the slide track) and unlocked (the buttons), answered by the next-step command.
+TEST(SceneRenderTest, IncomingProjectRingsInEveryLook) {
+    using velkaro::Appearance;
+    for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
+        SCOPED_TRACE(device.toStdString());
+        testsupport::TempFolder work;
+        struct Shown {
+            Appearance look;
+            bool locked;
+        };
+        std::vector<Shown> shown;
+        const QStringList lines = renderedLines(
+            QStringLiteral("incoming/incoming.vkosceneproj"), work, device,
+            [&shown](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                if (!picture.contains(QStringLiteral("Incoming"))) return;
+                const auto screen = std::dynamic_pointer_cast<velkaro::IncomingCallSceneViewController>(root.currentViewController());
+                if (screen) shown.push_back({screen->look().look, !screen->slideToAnswerView->isHidden()});
+            });
+        const QStringList incoming = lines.filter(QStringLiteral(" Incoming"));
+        EXPECT_EQ(incoming.size(), 16);
+        for (const QString& line : incoming) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
+
+        const Appearance looks[] = {Appearance::os12, Appearance::os15, Appearance::os16, Appearance::os17,
+                                    Appearance::os18, Appearance::os26, Appearance::os27, Appearance::mouse};
+        ASSERT_EQ(shown.size(), 16u);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].look, looks[i / 2]) << i;
+            EXPECT_EQ(shown[i].locked, i % 2 == 0) << i;
+        }
     }
 }
 

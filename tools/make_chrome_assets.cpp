@@ -146,14 +146,17 @@ void appIcons() {
 void bannerPictures() {
     // The light plate of the newest look: a soft white card with a faint edge and a shadow below; its cap
     // insets (24, 28, 34, 28) keep the corners whole when it stretches.
+    // The banner tiles this plate's middle (caps 24 top, 28 sides, 34 bottom): every corner, the
+    // shadow's included, ends inside the caps, or each tile would repeat a sliver of it as a seam.
     draw(QStringLiteral("notification_overlay_plate_os27"), 80, 80, [](QPainter& painter) {
         for (int i = 0; i < 8; ++i) {
             QPainterPath shadow;
-            shadow.addRoundedRect(QRectF(4 - i * 0.4, 2 + i * 0.6, 72 + i * 0.8, 66 + i * 0.6), 24, 24);
+            const double radius = 22 - i * 0.4;
+            shadow.addRoundedRect(QRectF(4 - i * 0.4, 1 + i * 0.4, 72 + i * 0.8, 68 + i * 0.8), radius, radius);
             painter.fillPath(shadow, QColor(0, 0, 0, 6));
         }
         QPainterPath plate;
-        plate.addRoundedRect(QRectF(4, 1, 72, 68), 24, 24);
+        plate.addRoundedRect(QRectF(4, 1, 72, 68), 22, 22);
         painter.fillPath(plate, QColor(255, 255, 255, 90));
         painter.setPen(QPen(QColor(255, 255, 255, 150), 0.6));
         painter.drawPath(plate);

@@ -11,6 +11,12 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/scenes/camera/camera_scene_view_controller.h"
+#include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
+#include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
+#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
+#include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
+#include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
+#include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
@@ -38,6 +44,12 @@ void installPlayerScreens() {
     Torch::setShared(std::make_shared<CameraTorch>(camera->captureManager()));
     CameraSceneViewController::registerScreen();
     TypeOnSceneViewController::registerScreen();
+    CallInProgressSceneViewController::registerScreen();
+    CallWaitingSceneViewController::registerScreen();
+    IncomingCallSceneViewController::registerScreen();
+    registerNowPlayingScreens();
+    LockScreenSceneViewController::registerScreen();
+    LockScreenOS16SceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
     });

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/group_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -9,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velkaro {
 
@@ -29,24 +31,28 @@ ButtonMargins marginsFor(const LookTests& looks) {
     return {40, 8, 8};
 }
 
-// The icon padded to a square, then by margin on every side.
+// The icon padded to a square, then by margin on every side, in its own pixels.
 ui::Image paddedButtonImage(const QImage& icon, double margin) {
     if (icon.isNull()) return {};
+    const double ratio = icon.devicePixelRatio();
     const int side = std::max(icon.width(), icon.height());
-    const int inset = static_cast<int>(margin * icon.devicePixelRatio());
+    const int inset = static_cast<int>(std::lround(margin * ratio));
     QImage padded(side + 2 * inset, side + 2 * inset, QImage::Format_ARGB32_Premultiplied);
     padded.fill(Qt::transparent);
+    QImage pixels = icon;
+    pixels.setDevicePixelRatio(1);
     QPainter painter(&padded);
-    painter.drawImage(inset + (side - icon.width()) / 2, inset + (side - icon.height()) / 2, icon);
+    painter.drawImage(QPoint(inset + (side - icon.width()) / 2, inset + (side - icon.height()) / 2), pixels);
     painter.end();
-    padded.setDevicePixelRatio(icon.devicePixelRatio());
-    return ui::Image(padded);
+    return ui::Image(padded, ratio);
 }
 
-CallSceneButtonCache makeButtonCache(const CuePlayer& player, const QString& asset, double margin,
-                                     std::optional<ui::Color> selectedColor = std::nullopt) {
+CallButtonPicture makeButtonCache(const CuePlayer& player, const QString& asset, double margin,
+                                  std::optional<ui::Color> selectedColor = std::nullopt) {
     const QImage icon = player.calibratedImage(player.namedPicture(asset));
-    return {asset, paddedButtonImage(icon, margin), selectedColor};
+    CallButtonPicture cache{asset, paddedButtonImage(icon, margin), selectedColor, {}, {}};
+    if (const auto& draw = CallInProgressCue::drawButton(); draw && !cache.image.isNull()) draw(cache);
+    return cache;
 }
 
 }  // namespace
@@ -76,6 +82,20 @@ const SettingsTable<CallGroup::Settings>& CallGroup::groupTable() {
         {&Settings::largeProfilePic, {"LargeProfilePic", settingKind<ImageFileSetting>(), {}}},
         {&Settings::wasLocked, {"Was locked", settingKind<SwitchSetting>(), false}},
         {&Settings::bubbleProfilePicSize, {"BubbleProfilePic Size (%)", settingKind<NumberSetting>(), 100}},
+        {&Settings::preCallingDuration, {"Pre-Calling Duration", settingKind<NumberSetting>(), {}}},
+        {&Settings::callEndedDuration, {"Call Ended Duration", settingKind<NumberSetting>(), {}}},
+        {&Settings::startingTime, {"Starting Time for Timer in Second", settingKind<NumberSetting>(), {}}},
+        {&Settings::timerVisibility, {"Timer Visibility", settingKind<SwitchSetting>(), true}},
+        {&Settings::preCallAudio, {"Pre Call Audio", settingKind<AudioFileSetting>(), {}}},
+        {&Settings::incomingAudio, {"Incoming Audio", settingKind<AudioFileSetting>(), {}}},
+        {&Settings::callingText, {"Calling Text", settingKind<TextSetting>(), {}}},
+        {&Settings::muteState, {"Mute State", settingKind<SwitchSetting>(), false}},
+        {&Settings::buttonFontSize, {"Button Font Size", settingKind<NumberSetting>(), {}}},
+        {&Settings::autoEnableAudioButton, {"Auto-Enable Audio Button", settingKind<SwitchSetting>(), false}},
+        {&Settings::assetFiles, {"Asset Files", settingKind<AssetFolderSetting>(), {}}},
+        {&Settings::audioOutputList, {"Audio Output List", settingKind<TextFileSetting>(), {}}},
+        {&Settings::defaultAudioOutputIndex, {"Default Audio Output Index", settingKind<NumberSetting>(), {}}},
+        {&Settings::customRingtone, {"Custom Ringtone", settingKind<AudioFileSetting>(), {}}},
     };
     return table;
 }
@@ -116,6 +136,19 @@ void CallCue::run(CuePlayer& player, bool, Completion completion) {
     auto done = once(std::move(completion));
     if (stage) stage->setNextStepAction([done] { done(true); });
     handOverToNextControlCue(player, done);
+}
+
+std::function<void(CallButtonPicture&)>& CallInProgressCue::drawButton() {
+    static std::function<void(CallButtonPicture&)> drawer;
+    return drawer;
+}
+
+const SettingsTable<CallInProgressCue::Settings>& CallInProgressCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::resetGlobalTimer, {"Reset Global Timer", settingKind<SwitchSetting>(), false}},
+        {&Settings::defaultLastAudio, {"Default Last Audio If available", settingKind<SwitchSetting>(), false}},
+    };
+    return table;
 }
 
 void CallInProgressCue::calibrateSettings(CuePlayer& player) {
@@ -171,7 +204,9 @@ CueTypeRow CallCueRows::incoming() {
 }
 
 CueTypeRow CallCueRows::inProgress() {
-    return {"Progress", "CallInProgressCue", "Call in Progress", makerOf<CallInProgressCue>(), callFields(), needsMicrophone,
+    auto fields = callFields();
+    for (auto& field : CallInProgressCue::settingsTable().fields()) fields.push_back(std::move(field));
+    return {"Progress", "CallInProgressCue", "Call in Progress", makerOf<CallInProgressCue>(), std::move(fields), needsMicrophone,
             [](Appearance) { return scene_keys::callInProgress; }};
 }
 

@@ -19,6 +19,12 @@ struct CallGroup {
         // What every call screen sets up from.
         SettingRead emergencyCall, contactPoster, nameFontStyle, hangUpWithRemote, isIncomingCall, audioSource,
             disableWallpaperBlur, largeProfilePic, wasLocked, bubbleProfilePicSize;
+        // What the call-in-progress screen adds.
+        SettingRead preCallingDuration, callEndedDuration, startingTime, timerVisibility, preCallAudio, incomingAudio,
+            callingText, muteState, buttonFontSize, autoEnableAudioButton, assetFiles, audioOutputList,
+            defaultAudioOutputIndex;
+        // What the call-waiting screen adds.
+        SettingRead customRingtone;
     };
     static const SettingsTable<Settings>& groupTable();
     static const QString callDataName;
@@ -41,20 +47,33 @@ public:
     void run(CuePlayer& player, bool animated, Completion completion) override;
 };
 
-// One pre-rendered call button: its icon padded for the round button, as the in-call screen draws it.
-struct CallSceneButtonCache {
+// One call button drawn while the scene is prepared: its icon padded for the round button and, once
+// the call screens installed their drawer, the button's two pictures of it.
+// Named apart from the kit's CallSceneButtonCache: two types of one name in one program break both.
+struct CallButtonPicture {
     QString assetName;
     ui::Image image;
     std::optional<ui::Color> selectedColor;
+    ui::Image normalImage, selectedImage;
 };
 
 // "Progress": the call in progress, its six buttons drawn while the scene is prepared.
 class CallInProgressCue : public CallCue {
 public:
+    // The cue's own settings beside its call group's.
+    struct Settings {
+        SettingRead resetGlobalTimer, defaultLastAudio;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+
+    // Draws a cache's two pictures from its icon; the call screens install it, so preparing the scene
+    // draws them instead of every set-up.
+    static std::function<void(CallButtonPicture&)>& drawButton();
+
     using CallCue::CallCue;
     void calibrateSettings(CuePlayer& player) override;
 
-    std::optional<CallSceneButtonCache> muteButtonCache, keyPadButtonCache, speakerButtonCache, callButtonCache,
+    std::optional<CallButtonPicture> muteButtonCache, keyPadButtonCache, speakerButtonCache, callButtonCache,
         facetimeButtonCache, contactButtonCache;
 };
 

@@ -276,6 +276,33 @@ TEST(CueTypesTest, CallInProgressDrawsItsButtonsForTheLook) {
     }
 }
 
+// The icon keeps its own pixels in the middle of its margins, whatever its pixel ratio.
+TEST(CueTypesTest, CallInProgressPadsItsButtonIconsInTheIconsOwnPixels) {
+    class PicturePlayer : public RecordingPlayer {
+    public:
+        QImage namedPicture(const QString&) const override {
+            QImage icon(6, 6, QImage::Format_ARGB32_Premultiplied);
+            icon.fill(Qt::white);
+            icon.setDevicePixelRatio(3);
+            return icon;
+        }
+    } player;
+    player.setAppearance(Appearance::os16);
+    std::vector<ui::Image> padded;
+    const auto before = std::exchange(CallInProgressCue::drawButton(), [&padded](CallButtonPicture& cache) { padded.push_back(cache.image); });
+    std::static_pointer_cast<CallInProgressCue>(makeCue("Progress"))->calibrateSettings(player);
+    CallInProgressCue::drawButton() = before;
+    ASSERT_EQ(padded.size(), 6u);
+    const ui::Image& mute = padded.front();
+    EXPECT_EQ(mute.scale(), 3);
+    EXPECT_EQ(mute.size(), (ui::Size{82, 82})) << "2 points and a margin of 40 on each side";
+    const QImage pixels = mute.pixels();
+    // The six pixels of the icon sit at 120 to 125 on each axis, not shrunk to a third.
+    EXPECT_EQ(qAlpha(pixels.pixel(125, 125)), 255);
+    EXPECT_EQ(qAlpha(pixels.pixel(126, 126)), 0);
+    EXPECT_EQ(qAlpha(pixels.pixel(119, 119)), 0);
+}
+
 TEST(CueTypesTest, CallPopupEndActionDecidesWhetherItsCallMovesOn) {
     struct Case {
         std::optional<QString> endAction;

@@ -3,6 +3,7 @@
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/device_services.h"
+#include "Velkaro/cues/lock_screen_settings.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/model/calibration_context.h"
@@ -62,7 +63,9 @@ void HomeScreenCue::calibrateSettings(CuePlayer& player) {
 }
 
 CueTypeRow LockScreenCue::typeRow() {
-    CueTypeRow row = rowOf("LockScreen", "LockScreenCue", "Lock Screen", makerOf<LockScreenCue>(), chargingSettingsTable().fields(),
+    std::vector<SettingField> fields = lockScreenSettingsTable().fields();
+    for (const SettingField& field : chargingSettingsTable().fields()) fields.push_back(field);
+    CueTypeRow row = rowOf("LockScreen", "LockScreenCue", "Lock Screen", makerOf<LockScreenCue>(), std::move(fields),
                            {.fakeHomeBarAutoHides = false});
     row.sceneKey = [](Appearance look) {
         const LookTests looks{look};
@@ -85,6 +88,23 @@ void LockScreenCue::calibrateSettings(CuePlayer& player) {
 }
 
 // Full-screen image.
+
+const SettingsTable<AudioPlayerLockScreenCue::Settings>& AudioPlayerLockScreenCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::songName, {"Song Name", settingKind<TextSetting>(), {}}},
+        {&Settings::albumName, {"Album Name", settingKind<TextSetting>(), {}}},
+        {&Settings::songImage, {"Song Image", settingKind<ImageFileSetting>(), {}}},
+        {&Settings::playingAudio, {"Playing Audio", settingKind<AudioFileSetting>(), {}}},
+        {&Settings::durationInSeconds, {"Duration in seconds", settingKind<TextSetting>(), {}}},
+        {&Settings::audioOutput, {"Audio Output", settingKind<EnumSetting>(), QStringLiteral("Speaker"), true, {"AirPods", "AirPods Pro", "AirPods Max"}}},
+    };
+    return table;
+}
+
+CueTypeRow AudioPlayerLockScreenCue::typeRow() {
+    return rowOf("AudioPlayerLockScreen", "AudioPlayerLockScreenCue", "Audio Player Lock Screen", makerOf<AudioPlayerLockScreenCue>(),
+                 settingsTable().fields(), {.fakeHomeBarAutoHides = false});
+}
 
 const SettingsTable<FullscreenImageCue::Settings>& FullscreenImageCue::settingsTable() {
     static const SettingsTable<Settings> table{

@@ -2,11 +2,11 @@
 
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
-#include "Velkaro/keyboard/emoji/emoji_flow_layout.h"
 #include "Velkaro/keyboard/emoji/emoji_lists.h"
 #include "Velkaro/keyboard/emoji/keyboard_emoji_cell.h"
 #include "Velkaro/keyboard/emoji/keyboard_emoji_key.h"
 #include "Velkaro/keyboard/emoji/keyboard_pictures.h"
+#include "Velkaro/uikit/emoji_flow_layout.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
 

@@ -4,7 +4,7 @@
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/file_settings.h"
-#include "platform/imaging/gaussian_blur.h"
+#include "Velkaro/uikit/image_helpers.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
@@ -236,7 +236,7 @@ void CallSceneViewController::setBackgroundBlurred(bool blurred) {
     if (shown.isNull() || shown.cacheKey() == os27BlurredImage.cacheKey()) return;
     if (shown.cacheKey() != os27BlurSourceImage.cacheKey()) {
         os27BlurSourceImage = shown;
-        os27BlurredImage = imaging::gaussianBlur(shown, os27WallpaperBlurSigma);
+        os27BlurredImage = gaussianBlurredPixels(shown, os27WallpaperBlurSigma);
     }
     background->setImage(ui::Image(os27BlurredImage));
 }

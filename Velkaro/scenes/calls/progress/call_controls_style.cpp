@@ -1,0 +1,58 @@
+#include "Velkaro/scenes/calls/progress/call_controls_style.h"
+
+#include "Velkaro/model/language.h"
+
+namespace velkaro {
+
+CallGridRoles CallGridRoles::forLook(Appearance look) {
+    using P = GridPosition;
+    if (lookAtLeast(look, Appearance::os17)) {
+        return {P::topRight, P::bottomRight, P::topLeft, P::bottomLeft, P::topCenter, P::bottomCenter, true};
+    }
+    return {P::topLeft, P::topCenter, P::topRight, P::bottomLeft, P::bottomCenter, P::bottomRight, false};
+}
+
+CallControlsStyle CallControlsStyle::forLook(Appearance look, const Language& language, bool largePhone) {
+    const LookTests looks{look};
+    CallControlsStyle style;
+    if (looks.os17AndLater()) {
+        style.mute = language.muteTitle();
+        style.keypad = language.keypadTitle();
+        style.speaker = language.speakerTitle();
+        style.addCall = looks.os26AndLater() ? language.moreTitle() : language.addTitle();
+        style.end = language.endTitle();
+        style.hideKeypad = language.hideKeypad();
+    } else {
+        style.mute = language.mute();
+        style.keypad = language.keypad();
+        style.speaker = language.speaker();
+        style.addCall = language.addCall();
+        style.contacts = language.contacts();
+        style.hideKeypad = looks.os16AndLater() ? language.hide() : language.back();
+    }
+    style.faceTime = language.faceTime();
+    style.gridButtonSide = byLook<double>(look, {{Appearance::os9, 74}, {Appearance::os16, 86}, {Appearance::os17, 80}, {Appearance::os27, 84}});
+    style.buttonSetCenterY = byLook<double>(look, {{Appearance::os9, 0}, {Appearance::os16, -10}});
+    style.buttonSetHeight = byLook<double>(look, {{Appearance::os9, 240}, {Appearance::os27, 266.66}});
+    style.callButtonWidth =
+        byLook<double>(look, {{Appearance::os9, 74}, {Appearance::os16, largePhone ? 86.0 : 77.0}, {Appearance::os27, 84}});
+    style.callButtonBottomSpace = byLook<double>(look, {{Appearance::os9, 70}, {Appearance::os16, 90}, {Appearance::os17, 50}, {Appearance::os27, 46.67}});
+    style.keypadButtonSide = byLook<double>(look, {{Appearance::os9, 74}, {Appearance::os16, 86}, {Appearance::os17, 80}});
+    style.nameStackTop = byLook<double>(look, {{Appearance::os9, 65}, {Appearance::os27, 54.33}});
+    style.buttonFontExtra = looks.os16AndLater() ? 2 : 0;
+    style.endButtonImage = byLook<std::optional<QString>>(
+        look, {{Appearance::os9, std::nullopt}, {Appearance::os15, QStringLiteral("button_call_hang_os15")},
+               {Appearance::os17, QStringLiteral("button_call_hang2_os15")}});
+    return style;
+}
+
+double callButtonSetSideMargin(Appearance look, double width) {
+    if (!lookAtLeast(look, Appearance::os27) || width <= 0) return 20;
+    return -0.25 * width + 126.75;
+}
+
+QString callTimeText(qint64 seconds) {
+    return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace velkaro

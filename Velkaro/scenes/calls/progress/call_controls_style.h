@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Velkaro/cues/player_look.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace velkaro {
+
+class Language;
+
+// The six places of the call screen's button grid.
+enum class GridPosition { topLeft, topCenter, topRight, bottomLeft, bottomCenter, bottomRight };
+
+// What each grid place does in a look: from os17 on the audio button moves to the top left, mute to
+// the top right, FaceTime to the top centre and the keypad to the bottom right; the bottom centre
+// gives way to the end button.
+struct CallGridRoles {
+    GridPosition mute, keypad, speaker, addCall, faceTime, contacts;
+    // The end button stands at the bottom centre and its caption is that place's.
+    bool endInGrid;
+
+    static CallGridRoles forLook(Appearance look);
+};
+
+// The captions, sizes and pictures of the call-in-progress controls in a look.
+struct CallControlsStyle {
+    QString mute, keypad, speaker, addCall, faceTime;
+    // None where the look has no such caption.
+    std::optional<QString> contacts, end;
+    QString hideKeypad;
+    double gridButtonSide;
+    double buttonSetCenterY;
+    double buttonSetHeight;
+    double callButtonWidth;
+    double callButtonBottomSpace;
+    double keypadButtonSide;
+    double nameStackTop;
+    // The caption font is the "Button Font Size" plus this.
+    double buttonFontExtra;
+    // None keeps the button's own picture.
+    std::optional<QString> endButtonImage;
+
+    static CallControlsStyle forLook(Appearance look, const Language& language, bool largePhone);
+};
+
+// The grid's side margin for a view as wide as width less its safe-area insets.
+double callButtonSetSideMargin(Appearance look, double width);
+
+// "%02d:%02d" of whole minutes and seconds; minutes are not capped at 99.
+QString callTimeText(qint64 seconds);
+
+}  // namespace velkaro

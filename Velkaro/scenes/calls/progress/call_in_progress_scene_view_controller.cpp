@@ -1,0 +1,1160 @@
+#include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
+
+#include "Velkaro/cues/call_cues.h"
+#include "Velkaro/cues/cue_asset_folder.h"
+#include "Velkaro/cues/data_file_text.h"
+#include "Velkaro/cues/device_family.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/language.h"
+#include "Velkaro/model/value_settings.h"
+#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/uikit/audio_output_list.h"
+#include "Velkaro/uikit/audio_player.h"
+#include "Velkaro/uikit/kit_assets.h"
+#include "Velkaro/uikit/popover.h"
+#include "Velkaro/uikit/popover_configuration.h"
+#include "Velkaro/uikit/popover_presentation_controller.h"
+#include "Velkaro/uikit/view_constraints.h"
+#include "platform/foundation/dispatch.h"
+#include "platform/ui/controllers/shared_element_transition.h"
+#include "platform/ui/controllers/storyboard_registry.h"
+#include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/images/symbol.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+namespace velkaro {
+
+namespace {
+
+constexpr std::size_t gridSize = 6;
+constexpr double captionGap = 6;
+constexpr double captionRowHeight = 30;
+constexpr double keypadKeyGap = 14;
+constexpr double keypadRowGap = 28;
+constexpr double keypadBottomGap = 24;
+constexpr double infoSide = 28;
+constexpr double hiddenKeypadBottomSpace = 52;
+constexpr double shownKeypadBottomSpace = 36;
+constexpr double keypadFadeDuration = 0.2;
+constexpr double callEndedTextDelay = 0.5;
+constexpr double posterAnimationDuration = 0.5;
+constexpr double os17BackgroundZoom = 1.05;
+constexpr double os17ZoomDuration = 0.5;
+constexpr double endingFadeDuration = 0.2;
+constexpr double endButtonPressScale = 295.0 / 252.0;
+constexpr double gridButtonPressScale = 25.0 / 21.0;
+constexpr double pressDuration = 0.12;
+constexpr double releaseDuration = 0.09;
+constexpr double audioListWidth = 250;
+constexpr double audioListOffsetX = 100;
+constexpr int keypadKeyCount = 12;
+const QString audioTitle = QStringLiteral("Audio");
+const QString noneChoice = QStringLiteral("None");
+const QString microphoneChoice = QStringLiteral("Microphone");
+const QString cameraMicIndicatorName = QStringLiteral("Camera Mic Indicator");
+const QString storyboardEndButtonImage = QStringLiteral("button_call_hang_os15");
+const QString endButtonImageOs26 = QStringLiteral("button_call_hang3_os26");
+const QString endButtonImageOs27 = QStringLiteral("button_call_hang3_os27");
+const QString endButtonTapImageOs27 = QStringLiteral("button_call_hang3_tap_os27");
+const QString plateImageOs27 = QStringLiteral("call_button_bg_os27");
+const QString pressedPlateImageOs27 = QStringLiteral("call_button_bg_tap_os27");
+const QString speakerIconOs27 = QStringLiteral("call_speaker_icon_os27");
+const ui::Color endGlassTint{0.82, 0.2, 0.2, 1};
+const ui::Color os27MuteRed{1, 59 / 255.0, 64 / 255.0, 1};
+const ui::Color os17KeyBackground{0.17, 0.17, 0.19, 1};
+
+// The keypad's keys in rows, by tag: 0 to 9 the digits, 10 "*", 11 "#".
+constexpr int keypadRows[4][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 0, 11}};
+
+QString keyText(int tag) {
+    if (tag >= 0 && tag <= 9) return QString::number(tag);
+    if (tag == 10) return QStringLiteral("*");
+    if (tag == 11) return QStringLiteral("#");
+    return {};
+}
+
+// A sound setting's file when its name is set and the file is there.
+std::optional<QUrl> soundFile(const SettingRead& read) {
+    const auto file = read.as<AudioFileSetting>();
+    if (!file || file->fileName.isEmpty() || !QFileInfo(file->path).isFile()) return std::nullopt;
+    return QUrl::fromLocalFile(file->path);
+}
+
+// The settings with "Camera Mic Indicator" as "None": the dot waits for the connection.
+SettingsByName withoutMicrophoneDot(SettingsByName settings) {
+    auto none = std::make_shared<EnumSetting>(foundation::JsonObject{});
+    none->selectedValue = noneChoice;
+    settings[cameraMicIndicatorName] = none;
+    return settings;
+}
+
+// The icon widened to a square, then by margin on every side, in transparent space.
+ui::Image paddedIcon(const ui::Image& icon, double margin) {
+    if (icon.isNull()) return icon;
+    const ui::Size size = icon.size();
+    const double side = std::max(size.width, size.height);
+    return ui::Image::drawn({side + 2 * margin, side + 2 * margin}, icon.scale(), false, [&](QPainter& painter) {
+        const QRectF box(margin + (side - size.width) / 2, margin + (side - size.height) / 2, size.width, size.height);
+        painter.drawImage(box, icon.uprightPixels());
+    });
+}
+
+// The button's pictures are drawn on a canvas larger than the button: shown scaled to its bounds.
+void fitPictureToButton(ui::Button& button) {
+    const ui::Image picture = button.image(ui::ControlStateNormal);
+    const ui::Rect bounds = button.bounds();
+    if (picture.isNull() || bounds.width() <= 0) return;
+    const ui::Size size = picture.size();
+    const double dx = std::max(0.0, (size.width - bounds.width()) / 2), dy = std::max(0.0, (size.height - bounds.height()) / 2);
+    button.setImageEdgeInsets({dy, dx, dy, dx});
+    button.imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
+}
+
+}  // namespace
+
+void CallInProgressSceneViewController::registerScreen() {
+    ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/calls/progress"));
+    // The os27 plates are the kit's.
+    ui::AssetCatalog::shared().addFolder(KitAssets::folder);
+    CallInProgressCue::drawButton() = [](CallButtonPicture& cache) {
+        const CallSceneButtonCache drawn = makeCallSceneButtonCache(cache.image, cache.selectedColor, false, {}, false);
+        cache.normalImage = drawn.normalImage;
+        cache.selectedImage = drawn.selectedImage;
+    };
+    ui::StoryboardRegistry::shared().registerController(storyboardName, sceneKey, [] {
+        return ui::make<CallInProgressSceneViewController>();
+    });
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) {
+        return std::static_pointer_cast<ScenePlayerViewController>(
+            ui::StoryboardRegistry::shared().instantiate(storyboardName, sceneKey));
+    });
+}
+
+CallInProgressSceneViewController::CallInProgressSceneViewController()
+    : outputDeviceListViewController(ui::make<AudioOutputTableViewController>()),
+      posterSourceName(ui::make<ui::Label>()),
+      posterSourceType(ui::make<ui::Label>()) {}
+
+CallGridRoles CallInProgressSceneViewController::roles() const { return CallGridRoles::forLook(player()->appearance()); }
+
+std::shared_ptr<ui::Label> CallInProgressSceneViewController::contactsLabel() const {
+    return roles().endInGrid ? nullptr : labelAt(roles().contacts);
+}
+
+std::shared_ptr<ui::Label> CallInProgressSceneViewController::endLabel() const {
+    return roles().endInGrid ? labelAt(GridPosition::bottomCenter) : nullptr;
+}
+
+QString CallInProgressSceneViewController::speakerLabelText() const {
+    return player()->looks().os17AndLater() ? audioTitle : player()->language->audio();
+}
+
+ui::Image CallInProgressSceneViewController::picture(const QString& name) const {
+    return ScreenLook::of(player()).namedPicture(name);
+}
+
+void CallInProgressSceneViewController::viewDidLoad() {
+    CallSceneViewController::viewDidLoad();
+    addChild(outputDeviceListViewController);
+    outputDeviceListViewController->setUpTableView();
+    view()->setBackgroundColor(ui::Color::black());
+    buildGrid();
+    buildEndButton();
+    buildKeypad();
+
+    // Which place plays which role follows the look of each step, so the places' taps are sorted out
+    // when they come: the audio, add-call and keypad buttons act, the others toggle themselves.
+    const auto self = this->self<CallInProgressSceneViewController>();
+    const unsigned toggleEvents = ui::ControlEventTouchUpInside | ui::ControlEventTouchUpOutside | ui::ControlEventTouchCancel;
+    for (const auto& button : defaultButtons) {
+        button->removeTarget(button, toggleEvents);
+        button->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+            [](CallInProgressSceneViewController& screen, ui::Control& sender) { screen.didTapGridButton(sender, true); }),
+            ui::ControlEventTouchUpInside, "didTapGridButton:");
+        button->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+            [](CallInProgressSceneViewController& screen, ui::Control& sender) { screen.didTapGridButton(sender, false); }),
+            ui::ControlEventTouchUpOutside | ui::ControlEventTouchCancel, "didTapGridButton:");
+    }
+    const unsigned pressEvents = ui::ControlEventTouchDown | ui::ControlEventTouchDownRepeat | ui::ControlEventTouchDragEnter;
+    const unsigned releaseEvents = ui::ControlEventTouchDragExit | ui::ControlEventTouchUpInside |
+                                   ui::ControlEventTouchUpOutside | ui::ControlEventTouchCancel;
+    for (const auto& button : defaultButtons) {
+        button->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+            [](CallInProgressSceneViewController& screen, ui::Control& sender) {
+                if (!screen.player()->looks().os27AndLater()) return;
+                auto& pressed = static_cast<CallSceneButton&>(sender);
+                ui::View::animate(pressDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState,
+                                  [&pressed] { pressed.setOS27Pressed(true, gridButtonPressScale); });
+            }), pressEvents, "buttonDidPress:");
+        button->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+            [](CallInProgressSceneViewController& screen, ui::Control& sender) {
+                if (!screen.player()->looks().os27AndLater()) return;
+                auto& released = static_cast<CallSceneButton&>(sender);
+                ui::View::animate(releaseDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState,
+                                  [&released] { released.setOS27Pressed(false, gridButtonPressScale); });
+            }), releaseEvents, "buttonDidRelease:");
+    }
+    callButton->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+        [](CallInProgressSceneViewController& screen, ui::Control&) {
+            if (!screen.player()->looks().os27AndLater()) return;
+            ui::View::animate(pressDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState, [&screen] {
+                screen.callButton->setTransform(ui::AffineTransform::scale(endButtonPressScale, endButtonPressScale));
+                screen.endButtonPressView->setAlpha(1);
+            });
+        }), pressEvents, "endButtonDidPress:");
+    callButton->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+        [](CallInProgressSceneViewController& screen, ui::Control&) {
+            if (!screen.player()->looks().os27AndLater() || screen.isOS27CallEnding) return;
+            ui::View::animate(releaseDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState, [&screen] {
+                screen.callButton->setTransform(ui::AffineTransform::identity());
+                screen.endButtonPressView->setAlpha(0);
+            });
+        }), releaseEvents, "endButtonDidRelease:");
+    callButton->addTarget(self, &CallInProgressSceneViewController::disconnect, ui::ControlEventTouchUpInside, "disconnect:");
+}
+
+void CallInProgressSceneViewController::buildGrid() {
+    const auto& root = view();
+    buttonSet = ui::make<ui::View>();
+    buttonSet->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(buttonSet);
+    const auto edges = ui::anchors(root);
+    const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
+    const auto set = ui::anchors(buttonSet);
+    buttonSetSideConstraint = set.left.constraintEqualTo(safe.left, 20);
+    buttonSetCenterY = set.centerY.constraintEqualTo(edges.centerY, 0);
+    buttonSetCenterY->setPriority(ui::layout_priority::defaultHigh);
+    buttonSetHeightConstraint = set.height.constraintEqualToConstant(240);
+    std::vector<ui::LayoutConstraintPtr> constraints{buttonSetSideConstraint, set.centerX.constraintEqualTo(edges.centerX),
+                                                     buttonSetCenterY, buttonSetHeightConstraint};
+    for (std::size_t i = 0; i < gridSize; ++i) {
+        const auto button = ui::make<CallSceneButton>();
+        const auto caption = ui::make<ui::Label>();
+        button->setTranslatesAutoresizingMaskIntoConstraints(false);
+        caption->setTranslatesAutoresizingMaskIntoConstraints(false);
+        caption->setTextAlignment(ui::TextAlignment::Center);
+        caption->setTextColor(ui::Color::whiteColor());
+        buttonSet->addSubview(button);
+        buttonSet->addSubview(caption);
+        defaultButtons[i] = button;
+        defaultButtonLabels[i] = caption;
+        const auto own = ui::anchors(button), text = ui::anchors(caption);
+        const bool topRow = i < 3;
+        const std::size_t column = i % 3;
+        constraints.push_back(topRow ? own.top.constraintEqualTo(set.top) : own.bottom.constraintEqualTo(set.bottom, -captionRowHeight));
+        constraints.push_back(column == 0   ? own.left.constraintEqualTo(set.left)
+                              : column == 1 ? own.centerX.constraintEqualTo(set.centerX)
+                                            : own.right.constraintEqualTo(set.right));
+        constraints.push_back(text.top.constraintEqualTo(own.bottom, captionGap));
+        constraints.push_back(text.centerX.constraintEqualTo(own.centerX));
+        if (i == 0) {
+            buttonWidthConstraint = own.width.constraintEqualToConstant(74);
+            buttonHeightConstraint = own.height.constraintEqualToConstant(74);
+            constraints.insert(constraints.end(), {buttonWidthConstraint, buttonHeightConstraint});
+        } else {
+            const auto first = ui::anchors(defaultButtons[0]);
+            constraints.insert(constraints.end(), {own.width.constraintEqualTo(first.width), own.height.constraintEqualTo(first.height)});
+        }
+    }
+    ui::LayoutConstraint::activate(constraints);
+
+    infoImageView = ui::make<ui::ImageView>();
+    infoImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    infoImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    root->addSubview(infoImageView);
+    const auto info = ui::anchors(infoImageView);
+    ui::LayoutConstraint::activate({info.right.constraintEqualTo(safe.right, -20), info.top.constraintEqualTo(safe.top, 20),
+                                    info.width.constraintEqualToConstant(infoSide), info.height.constraintEqualToConstant(infoSide)});
+}
+
+void CallInProgressSceneViewController::buildEndButton() {
+    const auto& root = view();
+    callButton = ui::make<ui::Button>();
+    callButton->setTranslatesAutoresizingMaskIntoConstraints(false);
+    // The looks before os15 keep this picture.
+    callButton->setImage(picture(storyboardEndButtonImage), ui::ControlStateNormal);
+    root->addSubview(callButton);
+    const auto edges = ui::anchors(root);
+    const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
+    const auto own = ui::anchors(callButton);
+    callButtonWidthConstraint = own.width.constraintEqualToConstant(74);
+    callButtonBottomSpace = own.bottom.constraintEqualTo(safe.bottom, -70);
+    endButtonInGridConstraint = own.centerY.constraintEqualTo(ui::anchors(buttonAt(GridPosition::bottomCenter)).centerY);
+    ui::LayoutConstraint::activate({own.centerX.constraintEqualTo(edges.centerX), callButtonWidthConstraint,
+                                    own.height.constraintEqualTo(own.width), callButtonBottomSpace});
+
+    endCallButton = ui::make<RoundView>();
+    endCallButton->setTranslatesAutoresizingMaskIntoConstraints(false);
+    endCallButton->setUserInteractionEnabled(false);
+    endCallButton->layer()->setBackgroundColor(player()->calibratedColor(ui::Color::white(1, 0.15)));
+    root->insertSubviewBelow(endCallButton, callButton);
+    const auto backdrop = ui::anchors(endCallButton);
+    ui::LayoutConstraint::activate({backdrop.centerX.constraintEqualTo(own.centerX), backdrop.centerY.constraintEqualTo(own.centerY),
+                                    backdrop.width.constraintEqualTo(own.width), backdrop.height.constraintEqualTo(own.height)});
+
+    endButtonPressView = ui::make<ui::ImageView>();
+    endButtonPressView->setUserInteractionEnabled(false);
+    endButtonPressView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    endButtonPressView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    endButtonPressView->setAlpha(0);
+    callButton->addSubview(endButtonPressView);
+    pinEdgesToSuperview(endButtonPressView);
+}
+
+void CallInProgressSceneViewController::buildKeypad() {
+    const auto& root = view();
+    keypadView = ui::make<ui::View>();
+    keypadView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(keypadView);
+    keypadStackView = ui::make<ui::StackView>();
+    keypadStackView->setAxis(ui::LayoutAxis::Vertical);
+    keypadStackView->setSpacing(keypadKeyGap);
+    keypadStackView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    keypadView->addSubview(keypadStackView);
+    pinEdgesToSuperview(keypadStackView);
+    keypadButtons.assign(keypadKeyCount, nullptr);
+    std::vector<ui::LayoutConstraintPtr> constraints;
+    const auto self = this->self<CallInProgressSceneViewController>();
+    for (const auto& row : keypadRows) {
+        const auto line = ui::make<ui::StackView>();
+        line->setAxis(ui::LayoutAxis::Horizontal);
+        line->setSpacing(keypadRowGap);
+        for (const int tag : row) {
+            const auto key = ui::make<CallSceneButton>();
+            key->setTag(tag);
+            key->isToggleButton = false;
+            key->setTitle(keyText(tag), ui::ControlStateNormal);
+            key->setTitleColor(ui::Color::whiteColor(), ui::ControlStateNormal);
+            key->setTranslatesAutoresizingMaskIntoConstraints(false);
+            key->addTarget(self, &CallInProgressSceneViewController::didTapKey, ui::ControlEventTouchUpInside, "didTapKey:");
+            line->addArrangedSubview(key);
+            const auto own = ui::anchors(key);
+            if (!keypadButtonSize) {
+                keypadButtonSize = own.width.constraintEqualToConstant(74);
+                constraints.push_back(keypadButtonSize);
+            } else {
+                constraints.push_back(own.width.constraintEqualTo(ui::anchors(keypadButtons[1]).width));
+            }
+            constraints.push_back(own.height.constraintEqualTo(own.width));
+            keypadButtons[static_cast<std::size_t>(tag)] = key;
+        }
+        keypadStackView->addArrangedSubview(line);
+    }
+    const auto pad = ui::anchors(keypadView), edges = ui::anchors(root), end = ui::anchors(callButton);
+    constraints.insert(constraints.end(), {pad.centerX.constraintEqualTo(edges.centerX), pad.bottom.constraintEqualTo(end.top, -keypadBottomGap)});
+
+    backButtonForKeypad = ui::make<ui::Button>();
+    backButtonForKeypad->setTranslatesAutoresizingMaskIntoConstraints(false);
+    backButtonForKeypad->setTitleColor(ui::Color::whiteColor(), ui::ControlStateNormal);
+    root->addSubview(backButtonForKeypad);
+    const auto back = ui::anchors(backButtonForKeypad);
+    constraints.insert(constraints.end(), {back.centerX.constraintEqualTo(ui::anchors(keypadButtons[3]).centerX),
+                                           back.centerY.constraintEqualTo(ui::anchors(endCallButton).centerY)});
+    ui::LayoutConstraint::activate(constraints);
+    backButtonForKeypad->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+        [](CallInProgressSceneViewController& screen, ui::Control&) {
+            screen.hideKeypad(true);
+            if (const auto name = screen.callerNameLabel()) name->setText(screen.sourceNameText);
+        }), ui::ControlEventTouchUpInside, "didTapBackButtonForKeypad:");
+}
+
+bool CallInProgressSceneViewController::shouldHoldMicrophoneDot(const SettingsByName& settings) const {
+    if (!player()->looks().os26AndLater()) return false;
+    const auto dot = readSetting(settings, {cameraMicIndicatorName, settingKind<EnumSetting>(), {}});
+    if (!dot || dot.text() != microphoneChoice) return false;
+    if (host()->statusBarState().statusDotMode == StatusBarState::Dot::microphone) return false;
+    const CallGroup::Settings values = CallGroup::groupTable().read(settings);
+    if (values.isIncomingCall.onIfSet().value_or(isIncomingCall)) return false;
+    return values.preCallingDuration.numberIfSet().value_or(preCallDuration) > 0;
+}
+
+void CallInProgressSceneViewController::setupScene(const SettingsByName& given, const std::shared_ptr<Cue>& setupCue) {
+    holdsMicDot = shouldHoldMicrophoneDot(given);
+    const SettingsByName settings = holdsMicDot ? withoutMicrophoneDot(given) : given;
+    CallSceneViewController::setupScene(settings, setupCue);
+    const auto owner = player();
+    const velkaro::Appearance look = owner->appearance();
+    const LookTests looks{look};
+    const CallGroup::Settings values = CallGroup::groupTable().read(settings);
+    const CallInProgressCue::Settings own = CallInProgressCue::settingsTable().read(settings);
+    style_ = CallControlsStyle::forLook(look, *owner->language, DeviceFamily().isIphoneXMax());
+
+    if (look == velkaro::Appearance::os16) {
+        leftConstraint->setConstant(38);
+        rightConstraint->setConstant(-38);
+    }
+    if (usePoster) transitionType = TransitionKind::None;
+    infoImageView->setImage(ui::Symbol::image(QStringLiteral("info.circle")));
+    infoImageView->setTintColor(owner->calibratedColor(ui::Color::whiteColor()));
+    infoImageView->setHidden(!looks.os17AndLater() || looks.os26AndLater());
+    backButtonForKeypad->setTitle(style_.hideKeypad, ui::ControlStateNormal);
+    backButtonForKeypad->titleLabel()->setNumberOfLines(0);
+    invalidateTimers();
+
+    const bool endInGrid = roles().endInGrid;
+    endButtonInGridConstraint->setActive(endInGrid);
+    buttonAt(GridPosition::bottomCenter)->setHidden(endInGrid);
+    for (const auto& caption : defaultButtonLabels) caption->setAlpha(1);
+    const double textAlpha = owner->hidesTexts() ? 0 : 1;
+    for (const auto& label : {sourceName, sourceType}) label->setAlpha(textAlpha);
+    if (!owner->hidesTexts() && looks.os15AndLater()) callerTypeLabel()->setAlpha(0.5);
+
+    callButton->setEnabled(true);
+    callButton->setHidden(false);
+    endCallButton->setHidden(true);
+    if (style_.endButtonImage) callButton->setImage(picture(*style_.endButtonImage), ui::ControlStateNormal);
+    if (looks.os26AndLater() && ui::Device::current().isSystemVersionAtLeast(26)) {
+        auto glass = ui::ButtonConfiguration::prominentGlass();
+        const QImage receiver = owner->namedPicture(endButtonImageOs26);
+        glass.image = ui::Image(receiver, receiver.devicePixelRatio());
+        glass.cornerStyle = ui::ButtonConfiguration::CornerStyle::Capsule;
+        glass.baseBackgroundColor = endGlassTint;
+        glass.baseForegroundColor = ui::Color::whiteColor();
+        callButton->setConfiguration(glass);
+        callButton->setTintColor(ui::Color::whiteColor());
+    }
+
+    using Shared = ui::SharedElementTransition;
+    if (Shared::identifier(*view()) != QStringLiteral("NextScreen")) {
+        Shared::setIdentifier(*view(), QStringLiteral("CallBackground"));
+        Shared::setIdentifier(*callerNameLabel(), QStringLiteral("CallSenderLabel"));
+        Shared::setIdentifier(*callerTypeLabel(), QStringLiteral("CallTimeLabel"));
+        Shared::setIdentifier(*callButton, QStringLiteral("CallButton"));
+    }
+    if (looks.os14AndLater()) Shared::setIdentifier(*leftProfileImageView, QStringLiteral("ProfileImageView"));
+    isEndCalled = false;
+
+    // The grid.
+    const bool unblurredWallpaper = !enableBackgroundBlur;
+    for (const auto& button : defaultButtons) {
+        button->setAlpha(1);
+        button->useBlueSelectedImage = false;
+    }
+    if (usePoster || unblurredWallpaper) {
+        for (const auto& button : defaultButtons) {
+            if (button != buttonAt(GridPosition::bottomCenter)) button->useBlurView = true;
+        }
+        for (const auto& key : keypadButtons) {
+            key->useBlurView = true;
+            key->setUpBackground();
+        }
+    }
+    for (const auto& button : defaultButtons) button->setUpBackground();
+    volumeImageAlreadyColored = false;
+    if (const auto source = values.audioSource.textIfSet()) {
+        if (*source == QStringLiteral("AirPods")) {
+            airPodsSpeakerOffImage = QStringLiteral("audio_output_list_airpods");
+            airPodsInsets = 40;
+        } else if (*source == QStringLiteral("AirPods Pro")) {
+            airPodsSpeakerOffImage = QStringLiteral("audio_output_list_airpods_pro");
+            airPodsInsets = 20;
+            volumeImageAlreadyColored = true;
+        }
+    }
+    applyCaptions(style_, values);
+    bluetoothSpeakerOffImage = QStringLiteral("SpeakerBluetoothButton_off");
+    applyIcons(style_, dynamic_cast<const CallInProgressCue*>(setupCue.get()));
+
+    const bool switchAudioOn = setUpAudioOutputs(values, settings);
+    callerTypeLabel()->setHidden(false);
+    if (!usePoster && looks.os17AndLater()) {
+        for (const auto& key : keypadButtons) {
+            key->setBackgroundColor(os17KeyBackground);
+            key->applyCalibratedColors();
+        }
+    }
+
+    willResetGlobalTimer = false;
+    const auto& shared = ScenePlayer::sharedPlayer();
+    const QDateTime now = foundation::Clock::shared().currentDateTime();
+    if (own.resetGlobalTimer.on()) {
+        willResetGlobalTimer = true;
+        shared->globalCallStartTimer = now;
+    }
+    if (const auto global = values.useGlobalTimer.onIfSet()) {
+        if (*global && !shared->globalCallStartTimer) {
+            willResetGlobalTimer = true;
+            shared->globalCallStartTimer = now;
+        }
+        useGlobalTimer = *global;
+    }
+    if (useGlobalTimer) updateTime();
+    if (const auto seconds = values.preCallingDuration.numberIfSet()) preCallDuration = *seconds;
+    if (const auto seconds = values.callEndedDuration.numberIfSet()) postCallDuration = *seconds;
+    if (const auto visible = values.timerVisibility.onIfSet()) callerTypeLabel()->setHidden(!*visible);
+    if (const auto muted = values.muteState.onIfSet()) muteButton()->setButtonSelected(*muted, true);
+    if (const auto points = values.buttonFontSize.numberIfSet()) {
+        for (const auto& caption : defaultButtonLabels) {
+            caption->setFont(ui::Font::systemFont(static_cast<qint64>(*points) + style_.buttonFontExtra));
+        }
+    }
+    currentTime = static_cast<qint64>(values.startingTime.numberIfSet().value_or(0));
+    if (shared->currentCallTime > 0) currentTime = shared->currentCallTime;
+    if (const auto name = values.callerName.textIfSet()) {
+        callerNameLabel()->setText(*name);
+        sourceNameText = *name;
+    }
+    useAudioFile = false;
+    preCallAudioURL = soundFile(values.preCallAudio);
+    mainCallAudioURL = soundFile(values.incomingAudio);
+    useAudioFile = preCallAudioURL || mainCallAudioURL;
+    callingText = owner->language->calling() + u' ' + sourceText + QChar(0x2026);
+    if (const auto text = values.callingText.textIfSet()) callingText = *text;
+
+    const ui::Color textColor = owner->calibratedColor(owner->lockScreenTextColor);
+    for (const auto& label : {callerNameLabel(), callerTypeLabel()}) label->setTextColor(textColor);
+    for (const auto& caption : {speakerLabel(), muteLabel(), keypadLabel(), addCallLabel(), faceTimeLabel(), endLabel()}) {
+        if (caption) caption->setTextColor(textColor);
+    }
+    applyFaceTimeState(values);
+    if (isAppeared) startRun();
+    applyFinalStyling(style_);
+    applyNameFontStyle(settings);
+    if (!switchAudioOn) return;
+    const auto speaker = speakerButton();
+    if (looks.os26AndLater()) {
+        speaker->setButtonSelected(true, true);
+    } else {
+        speaker->prepareSelectionImages();
+        speaker->setSelected(true);
+        speaker->toggleSelection();
+    }
+}
+
+void CallInProgressSceneViewController::applyCaptions(const CallControlsStyle& style, const CallGroup::Settings&) {
+    const auto owner = player();
+    if (owner->looks().isMouseOS()) {
+        for (const auto& key : keypadButtons) key->canSelect = false;
+        for (const auto& button : defaultButtons) button->canSelect = false;
+        for (const auto& caption : {muteLabel(), keypadLabel(), speakerLabel(), addCallLabel(), faceTimeLabel()}) caption->setText({});
+        muteButton()->hideSecondBackground();
+        if (const auto font = ui::Font::named(QStringLiteral("HelveticaNeue-Light"), 20)) callerTypeLabel()->setFont(*font);
+    } else {
+        muteLabel()->setText(style.mute);
+        keypadLabel()->setText(style.keypad);
+        speakerLabel()->setText(style.speaker);
+        addCallLabel()->setText(style.addCall);
+        faceTimeLabel()->setText(style.faceTime);
+        if (const auto contacts = contactsLabel()) contacts->setText(style.contacts.value_or(QString()));
+        if (const auto end = endLabel()) end->setText(style.end.value_or(QString()));
+    }
+    buttonWidthConstraint->setConstant(74);
+    buttonHeightConstraint->setConstant(74);
+}
+
+void CallInProgressSceneViewController::applyIcons(const CallControlsStyle& style, const CallInProgressCue* progressCue) {
+    const LookTests looks = player()->looks();
+    speakerOffImage = QStringLiteral("SpeakerButton_off13");
+    struct Role {
+        std::shared_ptr<CallSceneButton> button;
+        const std::optional<CallButtonPicture>* cache;
+        QString icon;
+        double margin;
+        std::optional<ui::Color> tint;
+    };
+    const std::optional<ui::Color> redMute = looks.os17AndLater() ? std::optional(ui::Color(1, 0, 0, 1)) : std::nullopt;
+    const QString addCall = looks.os17AndLater() ? QStringLiteral("AddCallButton_os17") : QStringLiteral("AddCallButton_off13");
+    std::vector<Role> icons{
+        {muteButton(), progressCue ? &progressCue->muteButtonCache : nullptr, QStringLiteral("MuteButton_off13"), 40, redMute},
+        {keypadButton(), progressCue ? &progressCue->keyPadButtonCache : nullptr, QStringLiteral("KeypadButton_off13"), 40, {}},
+        {speakerButton(), progressCue ? &progressCue->speakerButtonCache : nullptr, speakerOffImage, -1, {}},
+        {addCallButton(), progressCue ? &progressCue->callButtonCache : nullptr, addCall, 40, {}},
+        {faceTimeButton(), progressCue ? &progressCue->facetimeButtonCache : nullptr, QStringLiteral("FacetimeButton_off13"), 8, {}},
+    };
+    if (!roles().endInGrid) {
+        icons.push_back({contactsButton(), progressCue ? &progressCue->contactButtonCache : nullptr, QStringLiteral("ContactsButton_off13"), 40, {}});
+    }
+    for (const Role& role : icons) {
+        const ui::Image icon = picture(role.icon);
+        if (looks.os16AndLater()) {
+            if (role.cache && *role.cache && !(*role.cache)->normalImage.isNull()) {
+                role.button->applyCachedImages({(*role.cache)->selectedImage, (*role.cache)->normalImage});
+            } else {
+                role.button->renderIconImages(role.margin < 0 ? icon : paddedIcon(icon, role.margin), role.tint);
+            }
+        } else {
+            role.button->renderIconImages(icon);
+        }
+        role.button->setUpBackground();
+    }
+    if (!looks.os16AndLater()) return;
+    buttonWidthConstraint->setConstant(style.gridButtonSide);
+    buttonHeightConstraint->setConstant(style.gridButtonSide);
+    buttonSetCenterY->setConstant(style.buttonSetCenterY);
+    callButtonBottomSpace->setConstant(-style.callButtonBottomSpace);
+    callButtonWidthConstraint->setConstant(style.callButtonWidth);
+    keypadButtonSize->setConstant(style.keypadButtonSide);
+}
+
+bool CallInProgressSceneViewController::setUpAudioOutputs(const CallGroup::Settings& values, const SettingsByName& settings) {
+    const LookTests looks = player()->looks();
+    bool listRead = false;
+    const auto speaker = speakerButton();
+    if (looks.os14AndLater()) {
+        const auto list = values.audioOutputList.as<TextFileSetting>();
+        const CueAssetFolder folder(values.assetFiles.as<AssetFolderSetting>());
+        const auto lookup = folder.lookup();
+        const auto items = list ? audioOutputItemsFromText(readDataFileText(list->path), [&lookup](const QString& name) {
+            const auto path = lookup(name);
+            return path ? ui::Image::fromFile(*path) : ui::Image();
+        }) : std::nullopt;
+        if (items) {
+            listRead = true;
+            speaker->canSelect = false;
+            const auto& outputs = outputDeviceListViewController;
+            outputs->items = *items;
+            useOutputList = true;
+            outputs->willDisappear = foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+                                                       [](CallInProgressSceneViewController& screen) { screen.audioListClosing(); });
+            outputs->didSelect = foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+                [](CallInProgressSceneViewController& screen, const ui::IndexPath&, const AudioOutputItem& item) {
+                    screen.applyAudioOutput(item);
+                });
+            if (const auto index = values.defaultAudioOutputIndex.numberIfSet()) {
+                int chosen = static_cast<int>(*index);
+                const auto& last = ScenePlayer::sharedPlayer()->lastAudioInputIndex;
+                if (CallInProgressCue::settingsTable().read(settings).defaultLastAudio.on() && last) chosen = *last;
+                if (chosen >= 0 && chosen < static_cast<int>(outputs->items.size())) outputs->selectRow(chosen);
+            }
+        }
+    }
+    bool switchOn = false;
+    if (enableBluetooth && !listRead) {
+        const ui::Image icon = picture(bluetoothSpeakerOffImage);
+        speaker->renderIconImages(looks.os16AndLater() ? paddedIcon(icon, 20) : icon);
+        speakerLabel()->setText(speakerLabelText());
+        switchOn = true;
+    } else if (enableAirPods && !listRead) {
+        const ui::Image icon = picture(airPodsSpeakerOffImage);
+        if (looks.os16AndLater()) {
+            speaker->renderIconImages(paddedIcon(icon, airPodsInsets), std::nullopt, volumeImageAlreadyColored);
+        } else {
+            speaker->renderIconImages(icon);
+        }
+        speakerLabel()->setText(speakerLabelText());
+        switchOn = true;
+    } else {
+        switchOn = values.autoEnableAudioButton.onIfSet().value_or(false);
+    }
+    speaker->setUpBackground();
+    if (looks.os17AndLater()) callButtonWidthConstraint->setConstant(buttonWidthConstraint->constant());
+    return switchOn;
+}
+
+void CallInProgressSceneViewController::applyFaceTimeState(const CallGroup::Settings& values) {
+    // A call hung up while calling left add-call disabled; the next call starts with it enabled.
+    addCallButton()->setEnabled(true);
+    const auto faceTime = faceTimeButton();
+    faceTime->setEnabled(true);
+    const bool unknown = values.unknownFaceTimeStatus.on();
+    if (!values.hideFaceTimeButton || player()->looks().isMouseOS()) return;
+    if (unknown) {
+        faceTime->setEnabled(false);
+    } else {
+        faceTime->setUpBackground();
+    }
+    useUnknownFaceTime = unknown;
+    faceTimeLabel()->setText(values.hideFaceTimeButton.on() ? player()->language->video() : player()->language->faceTime());
+}
+
+void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyle& style) {
+    const auto owner = player();
+    const LookTests looks = owner->looks();
+    const auto& background = backgroundImageView();
+    background->setTransform(ui::AffineTransform::identity());
+    if (owner->appearance() == velkaro::Appearance::os17) {
+        ui::View::animate(os17ZoomDuration, [background] {
+            background->setTransform(ui::AffineTransform::scale(os17BackgroundZoom, os17BackgroundZoom));
+        });
+    }
+    if (looks.os26AndLater()) {
+        for (const auto& button : defaultButtons) {
+            const ui::Image icon = button->normalImage.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+            button->normalImage = icon;
+            button->selectedImage = icon;
+            button->setImage(icon, ui::ControlStateNormal);
+            button->setImage(icon, ui::ControlStateSelected);
+            button->setTintColor(ui::Color::whiteColor());
+        }
+    }
+    // The os27 state, reset for every step.
+    isOS27CallEnding = false;
+    speakerButton()->setAlpha(1);
+    if (!usePoster) sourceTopSpaceConstraint->setConstant(style.nameStackTop);
+    if (looks.os27AndLater()) {
+        buttonWidthConstraint->setConstant(style.gridButtonSide);
+        buttonHeightConstraint->setConstant(style.gridButtonSide);
+        callButtonWidthConstraint->setConstant(style.callButtonWidth);
+        callButtonBottomSpace->setConstant(-style.callButtonBottomSpace);
+    }
+    buttonSetHeightConstraint->setConstant(style.buttonSetHeight);
+    updateButtonSetSideConstraint();
+
+    callButton->setTransform(ui::AffineTransform::identity());
+    endButtonPressView->setAlpha(0);
+    endButtonPressView->setHidden(!looks.os27AndLater());
+    if (looks.os27AndLater()) {
+        if (ui::Device::current().isSystemVersionAtLeast(26)) callButton->setConfiguration(std::nullopt);
+        callButton->setImage(picture(endButtonImageOs27), ui::ControlStateNormal);
+        callButton->setClipsToBounds(false);
+        endButtonPressView->setImage(picture(endButtonTapImageOs27));
+    }
+
+    const ui::Image plate = looks.os27AndLater() ? picture(plateImageOs27) : ui::Image();
+    const ui::Image pressedPlate = looks.os27AndLater() ? picture(pressedPlateImageOs27) : ui::Image();
+    for (const auto& button : defaultButtons) {
+        button->blurView->setHidden(looks.os27AndLater());
+        if (looks.os27AndLater()) {
+            button->background2View->layer()->setBackgroundColor(ui::Color::clear());
+            button->background2View->layer()->setBorderWidth(0);
+        }
+        button->os27PlateView->setImage(plate);
+        button->os27PlateView->setHidden(plate.isNull() || button->isButtonSelected);
+        button->setOS27PressImage(pressedPlate);
+        button->selectedTintColor = ui::Color::black();
+    }
+    if (!looks.os27AndLater()) return;
+    const bool audioHasOwnIcon = enableBluetooth || enableAirPods || useOutputList;
+    const std::pair<std::shared_ptr<CallSceneButton>, QString> os27Icons[] = {
+        {speakerButton(), speakerIconOs27},
+        {faceTimeButton(), useUnknownFaceTime ? QStringLiteral("call_facetime_unknown_icon_os27") : QStringLiteral("call_facetime_icon_os27")},
+        {muteButton(), QStringLiteral("call_mute_icon_os27")},
+        {addCallButton(), QStringLiteral("call_more_icon_os27")},
+        {keypadButton(), QStringLiteral("call_keypad_icon_os27")},
+    };
+    for (const auto& [button, name] : os27Icons) {
+        if (button == speakerButton() && audioHasOwnIcon) continue;
+        button->setTemplateIcon(picture(name).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
+    }
+    muteButton()->selectedTintColor = owner->calibratedColor(os27MuteRed, 1);
+    for (const auto& button : defaultButtons) {
+        button->applyOS26SelectionColors(button->isButtonSelected);
+        if (!button->os27PlateView->image().isNull()) button->os27PlateView->setHidden(button->isButtonSelected);
+    }
+    if (!useOutputList) return;
+    const int chosen = std::max(0, selectedOutputIndex());
+    const auto& item = outputDeviceListViewController->items.at(static_cast<std::size_t>(chosen));
+    ui::Image icon = picture(speakerIconOs27);
+    if (chosen != 0 && item.image && !item.image->isNull()) icon = ui::Image(item.image->pixels(), item.image->scale() * 2);
+    const auto speaker = speakerButton();
+    speaker->setTemplateIcon(icon);
+    if ((chosen != 0) != speaker->isButtonSelected) {
+        speaker->isButtonSelected = chosen != 0;
+        speaker->applyOS26SelectionColors(speaker->isButtonSelected);
+    }
+}
+
+void CallInProgressSceneViewController::updateButtonSetSideConstraint() {
+    if (!buttonSetSideConstraint) return;
+    const auto& root = view();
+    const ui::EdgeInsets insets = root->safeAreaInsets();
+    const double wanted = callButtonSetSideMargin(player()->appearance(), root->bounds().width() - insets.left - insets.right);
+    if (std::abs(wanted - buttonSetSideConstraint->constant()) <= 0.01) return;
+    buttonSetSideConstraint->setConstant(wanted);
+    root->setNeedsLayout();
+}
+
+int CallInProgressSceneViewController::selectedOutputIndex() const {
+    const auto& items = outputDeviceListViewController->items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].selected.value_or(false)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void CallInProgressSceneViewController::applyAudioOutput(const AudioOutputItem& item) {
+    const auto speaker = speakerButton();
+    const std::optional<ui::Image> buttonIcon = item.buttonImage ? item.buttonImage : item.image;
+    if (buttonIcon) speaker->renderIconImages(item.selectedButtonImage.value_or(ui::Image()), std::nullopt, true, *buttonIcon);
+    speakerLabel()->setText(speakerLabelText());
+    if (item.selectedButtonLabel) speakerLabel()->setText(*item.selectedButtonLabel);
+    if (outputDeviceListViewController->presentingViewController()) outputDeviceListViewController->dismiss(true);
+}
+
+void CallInProgressSceneViewController::audioListClosing() {
+    const auto& items = outputDeviceListViewController->items;
+    if (!items.empty() && items.front().selected.value_or(false)) speakerButton()->setButtonSelected(false, true);
+}
+
+void CallInProgressSceneViewController::didTapVolume(ui::Control&) {
+    const auto speaker = speakerButton();
+    if (!useOutputList) {
+        if (speaker->canSelect) speaker->setButtonSelected(!speaker->isButtonSelected, true);
+        return;
+    }
+    presentAudioList();
+}
+
+void CallInProgressSceneViewController::presentAudioList() {
+    const auto& list = outputDeviceListViewController;
+    if (list->presentingViewController()) return;
+    const auto& configuration = PopoverConfiguration::shared();
+    configuration->dimmingViewColor = ui::Color::clear();
+    configuration->backgroundColor = player()->calibratedColor(ui::Color::white(0.2, 1));
+    configuration->arrowSize = {0, 0};
+    configuration->cornerRadius = 10;
+    configuration->animationDuration = 0.5;
+    if (list->parent()) list->removeFromParent();
+    const Popover popover(list);
+    popover.setIsNeedPopover(true);
+    const auto presentation = popover.popoverPresentationController();
+    const auto speaker = speakerButton();
+    const ui::Rect frame = speaker->frame();
+    const ui::Point anchor = speaker->superview()->convertPoint({frame.midX() + audioListOffsetX, frame.minY()}, view().get());
+    presentation->setSourceView(view());
+    presentation->setSourceRect({anchor, {1, 1}});
+    presentation->setArrowDirection(PopoverArrowDirection::Down);
+    list->view()->setClipsToBounds(true);
+    list->view()->setBackgroundColor(ui::Color::clear());
+    list->setPreferredContentSize({audioListWidth, AudioOutputTableViewController::rowHeight * static_cast<double>(list->items.size())});
+    present(list, true);
+    if (!speaker->isButtonSelected && speaker->canSelect) speaker->setButtonSelected(true, true);
+}
+
+void CallInProgressSceneViewController::didAddTap(ui::Control&) { callDidEndAction(); }
+
+void CallInProgressSceneViewController::didTapGridButton(ui::Control& sender, bool inside) {
+    const auto isRole = [&sender](const std::shared_ptr<CallSceneButton>& button) { return button.get() == &sender; };
+    if (isRole(speakerButton())) {
+        if (inside) didTapVolume(sender);
+    } else if (isRole(addCallButton())) {
+        if (inside) didAddTap(sender);
+    } else if (isRole(keypadButton())) {
+        if (inside) showKeypad();
+    } else {
+        static_cast<CallSceneButton&>(sender).toggleSelection();
+    }
+}
+
+void CallInProgressSceneViewController::didTapKey(ui::Control& key) {
+    keyNumberValues += keyText(key.tag());
+    if (const auto name = callerNameLabel()) name->setText(keyNumberValues);
+}
+
+void CallInProgressSceneViewController::setCallButtonsVisibility(double gridAlpha, double keypadAlpha, double bottomSpace) {
+    for (const auto& button : defaultButtons) {
+        button->setAlpha(gridAlpha);
+        button->blurView->setAlpha(gridAlpha);
+    }
+    for (const auto& caption : defaultButtonLabels) caption->setAlpha(gridAlpha);
+    backButtonForKeypad->setAlpha(keypadAlpha);
+    keypadView->setAlpha(keypadAlpha);
+    if (DeviceFamily().isIphoneLegacy()) callButtonBottomSpace->setConstant(-bottomSpace);
+    view()->layoutIfNeeded();
+}
+
+void CallInProgressSceneViewController::showKeypad() {
+    if (player()->looks().isMouseOS()) return;
+    keyNumberValues.clear();
+    view()->bringSubviewToFront(backButtonForKeypad);
+    ui::View::animate(keypadFadeDuration, [weak = weakSelf<CallInProgressSceneViewController>()] {
+        if (const auto screen = weak.lock()) screen->setCallButtonsVisibility(0, 1, shownKeypadBottomSpace);
+    });
+}
+
+void CallInProgressSceneViewController::hideKeypad(bool animated) {
+    keypadButton()->setUpBackground();
+    if (!animated) {
+        setCallButtonsVisibility(1, 0, hiddenKeypadBottomSpace);
+        return;
+    }
+    ui::View::animate(keypadFadeDuration, [weak = weakSelf<CallInProgressSceneViewController>()] {
+        if (const auto screen = weak.lock()) screen->setCallButtonsVisibility(1, 0, hiddenKeypadBottomSpace);
+    });
+}
+
+void CallInProgressSceneViewController::viewWillAppear(bool animated) {
+    CallSceneViewController::viewWillAppear(animated);
+    backButtonForKeypad->setHidden(true);
+    if (!useGlobalTimer) updateTimeLabel();
+    keypadButton()->setUpBackground();
+    setCallButtonsVisibility(1, 0, hiddenKeypadBottomSpace);
+    keypadView->setAlpha(0);
+    keypadView->setHidden(false);
+    for (const auto& button : {keypadButton(), contactsButton(), addCallButton()}) button->canSelect = false;
+    backButtonForKeypad->setAlpha(0);
+    backButtonForKeypad->setHidden(false);
+    if (player()->looks().os17AndLater()) {
+        const auto left = buttonAt(GridPosition::topLeft), centre = buttonAt(GridPosition::topCenter);
+        view()->layoutIfNeeded();
+        const double gap = centre->convertPoint({0, 0}, view().get()).x -
+                           left->convertPoint({left->bounds().maxX(), 0}, view().get()).x;
+        for (const auto& row : keypadStackView->arrangedSubviews()) {
+            if (const auto line = std::dynamic_pointer_cast<ui::StackView>(row)) line->setSpacing(gap);
+        }
+    }
+    if (player()->looks().os17AndLater() && usePoster) {
+        readyForPosterAnimation = true;
+        view()->setNeedsLayout();
+        return;
+    }
+    startRun();
+}
+
+void CallInProgressSceneViewController::startRun() { isIncomingCall ? startCall() : startPreCall(); }
+
+void CallInProgressSceneViewController::viewDidLayoutSubviews() {
+    CallSceneViewController::viewDidLayoutSubviews();
+    for (const auto& button : defaultButtons) fitPictureToButton(*button);
+    updateButtonSetSideConstraint();
+    if (readyForPosterAnimation) runPosterAnimation();
+}
+
+void CallInProgressSceneViewController::runPosterAnimation() {
+    readyForPosterAnimation = false;
+    posterSourceType->setTransform(ui::AffineTransform::identity());
+    posterSourceType->setAlpha(1);
+    posterSourceName->setTransform(ui::AffineTransform::identity());
+    posterSourceName->setText(sourceText);
+    posterSourceName->setFont(sourceName->label()->font());
+    posterSourceName->setTextAlignment(sourceName->label()->textAlignment());
+    posterSourceName->setTextColor(sourceName->label()->textColor());
+    posterSourceType->setText(sourceNameText);
+    posterSourceType->setFont(sourceType->label()->font());
+    posterSourceType->setTextAlignment(sourceType->label()->textAlignment());
+    posterSourceType->setTextColor(sourceType->label()->textColor());
+    sourceName->setAlpha(0);
+    sourceType->setHidden(true);
+    const auto& root = view();
+    root->addSubview(posterSourceName);
+    root->addSubview(posterSourceType);
+    posterSourceName->setFrame(sourceName->superview()->convertRect(sourceName->frame(), root.get()));
+    posterSourceType->setFrame(sourceType->superview()->convertRect(sourceType->frame(), root.get()));
+    const ui::Size small = posterSourceName->sizeThatFits({1e6, 1e6});
+    const auto sizing = ui::make<ui::Label>();
+    sizing->setText(posterSourceName->text());
+    sizing->setFont(posterSourceType->font());
+    const ui::Size large = sizing->sizeThatFits({1e6, 1e6});
+    const double ratioX = small.width > 0 ? large.width / small.width : 1, ratioY = small.height > 0 ? large.height / small.height : 1;
+    sourceName->setFont(sourceName->label()->font().withSize(sourceFontSize));
+    sourceName->setTransform(ui::AffineTransform::scale(0.75, 0.75).translatedBy(0, 10));
+    after<CallInProgressSceneViewController>(0, [ratioX, ratioY](CallInProgressSceneViewController& screen) {
+        ui::View::animate(posterAnimationDuration, [weak = screen.weakSelf<CallInProgressSceneViewController>(), ratioX, ratioY] {
+            const auto live = weak.lock();
+            if (!live) return;
+            live->sourceName->setTransform(ui::AffineTransform::identity());
+            live->sourceName->setAlpha(0.5);
+            live->posterSourceName->setCenter(live->posterSourceType->center());
+            live->posterSourceName->setTransform(ui::AffineTransform::scale(ratioX, ratioY));
+            live->posterSourceType->setTransform(ui::AffineTransform::scale(0.75, 0.75).translatedBy(0, -20));
+            live->posterSourceType->setAlpha(0);
+        });
+        screen.after<CallInProgressSceneViewController>(posterAnimationDuration, [](CallInProgressSceneViewController& live) { live.startRun(); });
+    });
+}
+
+void CallInProgressSceneViewController::startPreCall() {
+    if (preCallTimer) preCallTimer->invalidate();
+    if (preCallAudioURL) playSound(preCallAudioURL, false);
+    if (preCallDuration <= 0) {
+        startCall();
+        return;
+    }
+    addCallButton()->setEnabled(false);
+    faceTimeButton()->setEnabled(false);
+    for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{addCallLabel(), faceTimeLabel(), callerTypeLabel()}) {
+        view->setAlpha(0.5);
+    }
+    callerTypeLabel()->setText(callingText);
+    preCallTimer = foundation::Clock::shared().schedule(preCallDuration, foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+        [](CallInProgressSceneViewController& screen) {
+            if (screen.preCallAudioURL) screen.stopSound();
+            screen.addCallLabel()->setAlpha(1);
+            screen.faceTimeLabel()->setAlpha(1);
+            screen.addCallButton()->setEnabled(true);
+            if (!screen.useUnknownFaceTime) screen.faceTimeButton()->setEnabled(true);
+            screen.preCallTimer = nullptr;
+            screen.startCall();
+        }), stepLifetime());
+}
+
+void CallInProgressSceneViewController::startCall() {
+    if (timeTimer) timeTimer->invalidate();
+    if (willResetGlobalTimer) ScenePlayer::sharedPlayer()->globalCallStartTimer = foundation::Clock::shared().currentDateTime();
+    useGlobalTimer ? updateTime() : updateTimeLabel();
+    timeTimer = foundation::Clock::shared().schedule(1, foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+        [](CallInProgressSceneViewController& screen) { screen.updateTime(); }), stepLifetime(), 1);
+    if (useAudioFile) playSound(mainCallAudioURL, false);
+    if (holdsMicDot) {
+        holdsMicDot = false;
+        host()->changeStatusBar([](StatusBarState& bar) { bar.statusDotMode = StatusBarState::Dot::microphone; });
+    }
+}
+
+void CallInProgressSceneViewController::updateTime() {
+    const auto& start = ScenePlayer::sharedPlayer()->globalCallStartTimer;
+    if (useGlobalTimer && start) {
+        currentTime = start->secsTo(foundation::Clock::shared().currentDateTime());
+    } else {
+        ++currentTime;
+    }
+    updateTimeLabel();
+}
+
+void CallInProgressSceneViewController::updateTimeLabel() {
+    const auto label = callerTypeLabel();
+    if (!label) return;
+    const QString time = callTimeText(currentTime);
+    label->setText(emergencyCall ? player()->language->emergencyCall() + QStringLiteral(" - ") + time : time);
+}
+
+void CallInProgressSceneViewController::endCall() {
+    if (isEndCalled) return;
+    isEndCalled = true;
+    if (preCallTimer) preCallTimer->invalidate();
+    preCallTimer = nullptr;
+    if (postCallDuration <= 0) {
+        callDidEndAction();
+        return;
+    }
+    if (timeTimer) timeTimer->invalidate();
+    timeTimer = nullptr;
+    const auto owner = player();
+    const LookTests looks = owner->looks();
+    if (looks.os26AndLater()) {
+        callerTypeLabel()->setText(owner->language->callEnding());
+        after<CallInProgressSceneViewController>(callEndedTextDelay, [](CallInProgressSceneViewController& screen) {
+            if (const auto label = screen.callerTypeLabel()) label->setText(screen.player()->language->callEnded());
+        });
+    } else {
+        callerTypeLabel()->setText(owner->language->callEndedLower());
+    }
+    if (looks.os16AndLater()) callButton->setEnabled(false);
+    if (owner->appearance() == velkaro::Appearance::os14 || owner->appearance() == velkaro::Appearance::os15) {
+        endCallButton->setHidden(false);
+        callButton->setHidden(true);
+    }
+    if (useAudioFile) {
+        stopSound();
+        useAudioFile = false;
+    }
+    if (postCallTimer) postCallTimer->invalidate();
+    postCallTimer = foundation::Clock::shared().schedule(postCallDuration, foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+        [](CallInProgressSceneViewController& screen) {
+            screen.postCallTimer = nullptr;
+            screen.callDidEndAction();
+        }), stepLifetime());
+    if (keypadView->alpha() == 0) playEndingAnimation();
+}
+
+void CallInProgressSceneViewController::playEndingAnimation() {
+    const auto owner = player();
+    const LookTests looks = owner->looks();
+    const auto weak = weakSelf<CallInProgressSceneViewController>();
+    const auto fadeTexts = [weak](bool withButtons) {
+        const auto screen = weak.lock();
+        if (!screen) return;
+        if (withButtons) {
+            for (const auto& button : screen->defaultButtons) button->setAlpha(0.5);
+        }
+        for (const auto& caption : screen->defaultButtonLabels) caption->setAlpha(0.5);
+        screen->callerNameLabel()->setAlpha(0.5);
+        screen->callerTypeLabel()->setAlpha(0.5);
+    };
+    if (!looks.os26AndLater()) {
+        ui::View::animate(endingFadeDuration, [fadeTexts] { fadeTexts(true); });
+        return;
+    }
+    if (!looks.os27AndLater()) {
+        for (const auto& button : defaultButtons) {
+            ui::View::transition(button, 0.1, ui::AnimationOptionTransitionCrossDissolve, [button] {
+                button->setTintColor(ui::Color::white(1, 0.5));
+            });
+        }
+        callButton->setAlpha(0.9);
+        ui::View::animate(endingFadeDuration, [fadeTexts] { fadeTexts(false); });
+        return;
+    }
+    isOS27CallEnding = true;
+    ui::View::animate(pressDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState, [weak] {
+        if (const auto screen = weak.lock()) {
+            screen->callButton->setTransform(ui::AffineTransform::scale(endButtonPressScale, endButtonPressScale));
+            screen->endButtonPressView->setAlpha(1);
+        }
+    });
+    for (const auto& button : defaultButtons) {
+        ui::View::transition(button, endingFadeDuration, ui::AnimationOptionTransitionCrossDissolve | ui::AnimationOptionAllowUserInteraction,
+                             [button] {
+                                 button->os27Dimmed = true;
+                                 button->applyOS26SelectionColors(button->isButtonSelected);
+                             });
+    }
+    ui::View::animate(endingFadeDuration, [weak] {
+        if (const auto screen = weak.lock()) screen->callerNameLabel()->setAlpha(0.5);
+    });
+}
+
+bool CallInProgressSceneViewController::shouldAdvanceOnNextCommand() const {
+    if (!enableOrderProceeByRemote) return true;
+    const_cast<CallInProgressSceneViewController*>(this)->endCall();
+    return false;
+}
+
+void CallInProgressSceneViewController::handleEnterKey() {
+    const auto speaker = speakerButton();
+    speaker->renderIconImages(picture(speakerOffImage));
+    enableBluetooth = false;
+    enableAirPods = false;
+    speaker->setUpBackground();
+}
+
+void CallInProgressSceneViewController::handleDownKey() { outputDeviceListViewController->selectItem(selectedOutputIndex() + 1); }
+
+void CallInProgressSceneViewController::handleUpKey() {
+    const int selected = selectedOutputIndex();
+    outputDeviceListViewController->selectItem(selected < 0 ? -2 : selected - 1);
+}
+
+void CallInProgressSceneViewController::playSound(const std::optional<QUrl>& file, bool repeat) {
+    const auto& sounds = AudioPlayer::shared();
+    sounds->claim(weakSelf<CallInProgressSceneViewController>());
+    sounds->enableRepeat = repeat;
+    if (file) sounds->loadURL(*file);
+    sounds->setIsPlaying(true);
+    if (sounds->playStatusChangeCallback) sounds->playStatusChangeCallback(true);
+    sounds->play();
+}
+
+void CallInProgressSceneViewController::stopSound() {
+    // Only a sound this screen started: the next screen's may have taken the player over.
+    const auto& sounds = AudioPlayer::shared();
+    const QUrl current = sounds->playerItem();
+    if (current.isEmpty() || (current != preCallAudioURL.value_or(QUrl()) && current != mainCallAudioURL.value_or(QUrl()))) return;
+    sounds->stop();
+}
+
+void CallInProgressSceneViewController::invalidateTimers() {
+    for (auto* timer : {&timeTimer, &preCallTimer, &postCallTimer}) {
+        if (*timer) (*timer)->invalidate();
+    }
+    timeTimer = nullptr;
+}
+
+void CallInProgressSceneViewController::endScene(bool sameScreenFollows) {
+    ScenePlayer::sharedPlayer()->lastAudioInputIndex = selectedOutputIndex();
+    holdsMicDot = false;
+    invalidateTimers();
+    if (useAudioFile) {
+        stopSound();
+        useAudioFile = false;
+    }
+    CallSceneViewController::endScene(sameScreenFollows);
+}
+
+void CallInProgressSceneViewController::viewWillDisappear(bool animated) {
+    CallSceneViewController::viewWillDisappear(animated);
+    if (timeTimer) timeTimer->invalidate();
+    timeTimer = nullptr;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,430 @@
+#include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
+
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/calls/common/call_test_cues.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+
+#include "testsupport/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = CallInProgressSceneViewController;
+
+class CallInProgressTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Screen::registerScreen(); }
+    // The call clock and the last audio route live in the shared player across tests.
+    void SetUp() override { resetSharedCallState(); }
+    void TearDown() override { resetSharedCallState(); }
+    static void resetSharedCallState() {
+        const auto& shared = ScenePlayer::sharedPlayer();
+        shared->globalCallStartTimer.reset();
+        shared->currentCallTime = 0;
+        shared->lastAudioInputIndex.reset();
+    }
+
+    std::shared_ptr<Cue> progress(const QString& label, QStringList group, const QStringList& own = {}) {
+        return calls.make("Progress", label, group, own);
+    }
+    static QString typeText(const Screen& screen) { return screen.callerTypeLabel()->text(); }
+    QString writeRoutes(const QString& text) {
+        QFile file(folder.filePath("routes.txt"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return "routes.txt";
+    }
+
+    testsupport::TempFolder folder;
+    CallTestCues calls{folder.path()};
+};
+
+TEST_F(CallInProgressTest, OutgoingCallShowsTheCallingTextThenCountsEverySecond) {
+    ScreenStage stage({progress("a", {setting("Pre-Calling Duration", number(3)), setting("Call Source", text("mobile")),
+                                      setting("Is incoming call", toggle(false))})});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(typeText(*screen), QStringLiteral("calling mobile\u2026"));
+    EXPECT_FALSE(screen->addCallButton()->isEnabled());
+    EXPECT_FALSE(screen->faceTimeButton()->isEnabled());
+    stage.pump(1.5);
+    EXPECT_EQ(typeText(*screen), QStringLiteral("calling mobile\u2026"));
+    stage.pump(1);
+    EXPECT_EQ(typeText(*screen), "00:00");
+    EXPECT_TRUE(screen->addCallButton()->isEnabled());
+    stage.pump(1);
+    EXPECT_EQ(typeText(*screen), "00:01");
+}
+
+TEST_F(CallInProgressTest, TimeStartsFromTheSettingOrTheSharedCallTime) {
+    struct Case {
+        qint64 shared;
+        QString first, second;
+        bool emergency;
+    };
+    const Case cases[] = {{0, "02:05", "02:06", false}, {40, "00:40", "00:41", false}, {0, "Emergency Call - 02:05", "Emergency Call - 02:06", true}};
+    for (const Case& c : cases) {
+        ScenePlayer::sharedPlayer()->currentCallTime = c.shared;
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Starting Time for Timer in Second", number(125, 9999)),
+                                          setting("Emergency Call", toggle(c.emergency))})});
+        stage.scene().start();
+        stage.pump(0.5);
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const QString shown = typeText(*screen);
+        stage.pump(1);
+        EXPECT_EQ(QStringList({shown, typeText(*screen)}), QStringList({c.first, c.second}));
+    }
+}
+
+TEST_F(CallInProgressTest, SharedClockRunsOnAcrossCallScreensUntilReset) {
+    const QStringList global{setting("Is incoming call", toggle(true)), setting("Use Global Timer", toggle(true))};
+    ScreenStage stage({progress("a", global), progress("b", global),
+                       progress("c", global, {setting("Reset Global Timer", toggle(true))})});
+    stage.start();
+    stage.pump(5);
+    stage.next();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(stage.current(), "b");
+    EXPECT_EQ(typeText(*screen), "00:07") << "the seconds since the first call connected";
+    stage.scene().root->goToNextStep();
+    stage.pump(0.5);
+    EXPECT_EQ(stage.current(), "c");
+    EXPECT_EQ(typeText(*screen), "00:00");
+    stage.pump(2);
+    EXPECT_EQ(typeText(*screen), "00:02");
+}
+
+TEST_F(CallInProgressTest, HangingUpShowsTheLooksEndingTextThenEndsTheStep) {
+    struct Case {
+        Appearance look;
+        QString ending, later;
+    };
+    const Case cases[] = {{Appearance::os16, "call ended", "call ended"}, {Appearance::os26, "Call ending...", "Call ended"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.look));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Call Ended Duration", number(2))}),
+                           makeCue("Instructions", "after")},
+                          c.look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        stage.tap(*screen->callButton);
+        EXPECT_EQ(typeText(*screen), c.ending);
+        EXPECT_EQ(screen->callButton->isEnabled(), false);
+        stage.pump(0.5);
+        EXPECT_EQ(typeText(*screen), c.later);
+        stage.tap(*screen->callButton);
+        stage.pump(1);
+        EXPECT_EQ(stage.current(), "a") << "waits for the ending";
+        stage.pump(0.5);
+        EXPECT_EQ(stage.current(), "after");
+    }
+}
+
+TEST_F(CallInProgressTest, NoEndingDurationEndsTheStepAtOnce) {
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Call Ended Duration", number(0))}),
+                       makeCue("Instructions", "after")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const QString before = typeText(*screen);
+    stage.tap(*screen->callButton);
+    stage.pump(1);
+    EXPECT_EQ(stage.current(), "after");
+    EXPECT_EQ(typeText(*screen), before) << "no call-ended text";
+}
+
+TEST_F(CallInProgressTest, RemoteHangsUpOnceAndTheStepWaitsForTheEnding) {
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Call Ended Duration", number(3)),
+                                      setting("Hang up with Remote", toggle(true))}),
+                       makeCue("Instructions", "after")},
+                      Appearance::os16);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    stage.next();
+    EXPECT_EQ(stage.current(), "a");
+    EXPECT_EQ(typeText(*screen), "call ended");
+    stage.next();
+    EXPECT_EQ(stage.current(), "a") << "a second command does not end it sooner";
+    stage.pump(1.5);
+    EXPECT_EQ(stage.current(), "after");
+}
+
+// Work a step scheduled goes with it: an ended screen neither changes its text nor starts a call.
+TEST_F(CallInProgressTest, DelayedWorkDiesWithTheStep) {
+    ScreenStage ending({progress("a", {setting("Is incoming call", toggle(true)), setting("Call Ended Duration", number(3))}),
+                        makeCue("Instructions", "after")},
+                       Appearance::os26);
+    ending.start();
+    const auto screen = ending.shown<Screen>();
+    ASSERT_TRUE(screen);
+    ending.tap(*screen->callButton);
+    ASSERT_EQ(typeText(*screen), "Call ending...");
+    ending.scene().root->goToNextStep();
+    ending.pump(1);
+    EXPECT_EQ(ending.current(), "after");
+    EXPECT_EQ(typeText(*screen), "Call ending...");
+
+    ScreenStage poster({progress("a", {setting("Is incoming call", toggle(true)), setting("Contact Poster", toggle(true))}),
+                        makeCue("Instructions", "after")},
+                       Appearance::os17);
+    poster.scene().start();
+    poster.pump(0.3);
+    const auto posterScreen = poster.shown<Screen>();
+    ASSERT_TRUE(posterScreen);
+    poster.scene().root->goToNextStep();
+    poster.pump(2);
+    EXPECT_EQ(poster.current(), "after");
+    EXPECT_FALSE(posterScreen->timeTimer) << "no call started on the ended screen";
+}
+
+// Hung up while calling, the call never connects; the next call starts with its buttons enabled.
+TEST_F(CallInProgressTest, HangingUpWhileCallingNeverConnectsAndTheNextCallStartsAfresh) {
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(false)), setting("Pre-Calling Duration", number(3)),
+                                      setting("Call Ended Duration", number(1))}),
+                       progress("b", {setting("Is incoming call", toggle(true))})},
+                      Appearance::os16);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    stage.tap(*screen->callButton);
+    stage.pump(0.5);
+    EXPECT_FALSE(screen->timeTimer);
+    EXPECT_FALSE(screen->addCallButton()->isEnabled());
+    stage.pump(1);
+    ASSERT_EQ(stage.current(), "b");
+    EXPECT_TRUE(screen->addCallButton()->isEnabled());
+    EXPECT_TRUE(screen->faceTimeButton()->isEnabled());
+    EXPECT_TRUE(screen->timeTimer);
+}
+
+TEST_F(CallInProgressTest, MicrophoneDotWaitsForTheConnectionOfAnOutgoingCall) {
+    for (const bool incoming : {false, true}) {
+        SCOPED_TRACE(incoming);
+        ScreenStage stage({progress("a", {setting("Pre-Calling Duration", number(2)), setting("Is incoming call", toggle(incoming))},
+                                    {setting("Camera Mic Indicator", choice("Microphone"))})},
+                          Appearance::os26);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto dot = [&] { return stage.scene().root->statusBarState().statusDotMode; };
+        EXPECT_EQ(dot(), incoming ? StatusBarState::Dot::microphone : StatusBarState::Dot::none);
+        stage.pump(2);
+        EXPECT_EQ(dot(), StatusBarState::Dot::microphone);
+    }
+}
+
+TEST_F(CallInProgressTest, GridFollowsTheLook) {
+    struct Case {
+        Appearance look;
+        GridPosition mutePlace;
+        double side;
+        QString muteCaption;
+        bool bottomCentreHidden;
+    };
+    const Case cases[] = {{Appearance::os16, GridPosition::topLeft, 86, "mute", false},
+                          {Appearance::os17, GridPosition::topRight, 80, "Mute", true},
+                          {Appearance::os26, GridPosition::topRight, 80, "Mute", true},
+                          {Appearance::os27, GridPosition::topRight, 84, "Mute", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.look));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Button Font Size", number(12)),
+                                          setting("Mute State", toggle(true))}),
+                           makeCue("Instructions", "after")},
+                          c.look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->muteButton(), screen->defaultButtons[static_cast<std::size_t>(c.mutePlace)]);
+        EXPECT_EQ(screen->muteLabel()->text(), c.muteCaption);
+        EXPECT_EQ(screen->muteLabel()->font().pointSize(), 14);
+        EXPECT_EQ(screen->buttonWidthConstraint->constant(), c.side);
+        EXPECT_EQ(screen->defaultButtons[static_cast<std::size_t>(GridPosition::bottomCenter)]->isHidden(), c.bottomCentreHidden);
+        EXPECT_EQ(screen->endLabel() != nullptr, c.bottomCentreHidden);
+        EXPECT_TRUE(screen->muteButton()->isButtonSelected);
+        if (c.look < Appearance::os26) EXPECT_TRUE(screen->muteButton()->image(ui::ControlStateNormal) == screen->muteButton()->selectedImage);
+        if (c.look == Appearance::os26) {
+            stage.tap(*screen->addCallButton());
+            EXPECT_EQ(stage.current(), "after") << "\"More\" ends the step up to os26";
+        }
+    }
+}
+
+// The places change roles with the look: a scene that turns from os16 to os17 mutes at the top right.
+TEST_F(CallInProgressTest, GridTapsFollowTheRolesOfTheCurrentLook) {
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true))}), progress("b", {setting("Is incoming call", toggle(true))})},
+                      Appearance::os16);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    stage.tap(*screen->defaultButtons[static_cast<std::size_t>(GridPosition::topLeft)]);
+    EXPECT_TRUE(screen->muteButton()->isButtonSelected);
+    stage.scene().player->setAppearance(Appearance::os17);
+    stage.next();
+    ASSERT_EQ(stage.current(), "b");
+    const auto topRight = screen->defaultButtons[static_cast<std::size_t>(GridPosition::topRight)];
+    ASSERT_EQ(screen->muteButton(), topRight);
+    const bool muted = topRight->isButtonSelected;
+    stage.tap(*topRight);
+    EXPECT_NE(topRight->isButtonSelected, muted) << "the top right mutes now";
+    const bool speaking = screen->speakerButton()->isButtonSelected;
+    stage.tap(*screen->speakerButton());
+    EXPECT_NE(screen->speakerButton()->isButtonSelected, speaking);
+    stage.tap(*screen->keypadButton());
+    stage.pump(0.3);
+    EXPECT_EQ(screen->keypadView->alpha(), 1) << "the bottom right opens the keypad";
+}
+
+// The red glass capsule needs a running system of 26 or later as well as the look.
+TEST_F(CallInProgressTest, EndButtonIsGlassOnlyOnSystem26AndLater) {
+    for (const int system : {25, 26}) {
+        SCOPED_TRACE(system);
+        ui::Device::current().setSystemVersion(QVersionNumber(system));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true))})}, Appearance::os26);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto& glass = screen->callButton->configuration();
+        EXPECT_EQ(glass.has_value(), system >= 26);
+        if (glass) EXPECT_EQ(glass->cornerStyle, ui::ButtonConfiguration::CornerStyle::Capsule);
+    }
+    ui::Device::current().setSystemVersion(QVersionNumber(26));
+}
+
+// From os27 the audio button shows the chosen route's picture at half its size, selected; the phone itself
+// shows the speaker icon, unselected.
+TEST_F(CallInProgressTest, Os27AudioButtonShowsTheChosenRouteAtHalfSize) {
+    QDir(folder.path()).mkdir("assets");
+    QImage icon(60, 60, QImage::Format_ARGB32);
+    icon.fill(Qt::white);
+    ASSERT_TRUE(icon.save(folder.filePath("assets/car.png")));
+    const QString routes = writeRoutes("iPhone\nCar\tcar\n");
+    const auto cue = [&](const QString& label, int index) {
+        return progress(label, {setting("Is incoming call", toggle(true)),
+                                setting("Audio Output List", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "%1"})").arg(routes)),
+                                setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
+                                setting("Default Audio Output Index", number(index))});
+    };
+    ScreenStage stage({cue("car", 1), cue("phone", 0)}, Appearance::os27);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto speaker = screen->speakerButton();
+    EXPECT_TRUE(speaker->isButtonSelected);
+    EXPECT_EQ(speaker->normalImage.size(), (ui::Size{30, 30}));
+    const auto corner = [&] { return qAlpha(speaker->normalImage.pixels().pixel(0, 0)); };
+    EXPECT_EQ(corner(), 255) << "the route's own picture";
+    stage.next();
+    EXPECT_FALSE(speaker->isButtonSelected);
+    EXPECT_EQ(corner(), 0) << "the os27 speaker icon";
+}
+
+TEST_F(CallInProgressTest, KeypadTypesIntoTheNameLineUntilHidden) {
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Caller name", text("Mum"))})}, Appearance::os17);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->keypadView->alpha(), 0);
+    stage.tap(*screen->keypadButton());
+    stage.pump(0.3);
+    EXPECT_EQ(screen->keypadView->alpha(), 1);
+    for (const int tag : {1, 2, 11}) stage.tap(*screen->keypadButtons[static_cast<std::size_t>(tag)]);
+    EXPECT_EQ(screen->callerNameLabel()->text(), "12#");
+    stage.tap(*screen->backButtonForKeypad);
+    stage.pump(0.3);
+    EXPECT_EQ(screen->callerNameLabel()->text(), "Mum");
+    EXPECT_EQ(screen->keypadView->alpha(), 0);
+}
+
+TEST_F(CallInProgressTest, AudioRoutesStartAtTheDefaultStepWithKeysAndAreRemembered) {
+    QDir(folder.path()).mkdir("assets");
+    QImage icon(6, 6, QImage::Format_ARGB32);
+    icon.fill(Qt::white);
+    ASSERT_TRUE(icon.save(folder.filePath("assets/car.png")));
+    const QString routes = writeRoutes("iPhone\n\tnot a route\nCar\tcar\tcar\tcar\tCar Kit\nSpeaker\n");
+    const QStringList list{setting("Is incoming call", toggle(true)), setting("Audio Output List", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "%1"})").arg(routes)),
+                           setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
+                           setting("Default Audio Output Index", number(1))};
+    ScreenStage stage({progress("a", list), makeCue("Instructions", "other"),
+                       progress("b", list, {setting("Default Last Audio If available", toggle(true))})},
+                      Appearance::os17);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto chosen = [&] {
+        QList<bool> marks;
+        for (const auto& item : screen->outputDeviceListViewController->items) marks << item.selected.value_or(false);
+        return marks;
+    };
+    ASSERT_EQ(screen->outputDeviceListViewController->items.size(), 3u) << "the untitled line is skipped";
+    EXPECT_EQ(chosen(), QList<bool>({false, true, false}));
+    EXPECT_EQ(screen->speakerLabel()->text(), "Car Kit");
+    stage.key(Qt::Key_Down);
+    EXPECT_EQ(chosen(), QList<bool>({false, false, true}));
+    EXPECT_EQ(screen->speakerLabel()->text(), "Audio");
+    stage.key(Qt::Key_Down);
+    EXPECT_EQ(chosen(), QList<bool>({true, false, false})) << "wraps to the first";
+    stage.key(Qt::Key_Up);
+    EXPECT_EQ(chosen(), QList<bool>({false, false, true})) << "wraps to the last";
+    stage.next();
+    EXPECT_EQ(ScenePlayer::sharedPlayer()->lastAudioInputIndex, 2);
+    stage.next();
+    ASSERT_EQ(stage.current(), "b");
+    EXPECT_EQ(chosen(), QList<bool>({false, false, true})) << "the last route of the call before";
+
+    resetSharedCallState();
+    ScenePlayer::sharedPlayer()->lastAudioInputIndex = -1;
+    ScreenStage remembered({progress("c", list, {setting("Default Last Audio If available", toggle(true))})}, Appearance::os17);
+    remembered.start();
+    const auto again = remembered.shown<Screen>();
+    ASSERT_TRUE(again);
+    for (const auto& item : again->outputDeviceListViewController->items) EXPECT_FALSE(item.selected.value_or(false)) << "a stored -1 selects nothing";
+}
+
+// A file whose lines all lack a title is no list: the keys find nothing to step through.
+TEST_F(CallInProgressTest, UntitledRouteFileGivesNoListAndKeysDoNothing) {
+    const QString routes = writeRoutes("\tone\n\ttwo\n");
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)),
+                                      setting("Audio Output List", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "%1"})").arg(routes)),
+                                      setting("Default Audio Output Index", number(0))})});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->useOutputList);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Up);
+    EXPECT_TRUE(screen->outputDeviceListViewController->items.empty());
+}
+
+TEST_F(CallInProgressTest, EachArrivalStartsItsOwnCall) {
+    forEachArrival(
+        [this](const QString& label) {
+            return progress(label, {setting("Is incoming call", toggle(true)), setting("Caller name", text(label)),
+                                    setting("Mute State", toggle(true))});
+        },
+        [](ScreenStage& stage, Arrival) {
+            const auto screen = stage.shown<Screen>();
+            ASSERT_TRUE(screen);
+            EXPECT_TRUE(screen->muteButton()->isButtonSelected);
+            EXPECT_EQ(screen->callerNameLabel()->text(), stage.current());
+            EXPECT_FALSE(screen->isEndCalled);
+            const qint64 start = screen->currentTime;
+            stage.pump(2);
+            EXPECT_EQ(screen->currentTime, start + 2);
+            EXPECT_LE(start, 1);
+        });
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,185 @@
+#include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
+
+#include "Velkaro/cues/call_cues.h"
+#include "Velkaro/cues/device_family.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/language.h"
+#include "Velkaro/uikit/audio_player.h"
+#include "Velkaro/uikit/view_constraints.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/images/symbol.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+constexpr double infoSide = 24;
+constexpr double infoTop = 80;
+constexpr double infoRight = 20;
+constexpr double answerSide = 75;
+constexpr double optionSide = 60;
+constexpr double sideInset = 40;
+constexpr double answerBottom = 60;
+constexpr double optionsAboveAnswers = 50;
+constexpr double captionGap = 8;
+constexpr double captionFontSize = 13;
+const ui::Color declineRed{1, 0.23, 0.19, 1};
+const ui::Color acceptGreen{0.2, 0.78, 0.35, 1};
+
+}  // namespace
+
+void CallWaitingSceneViewController::registerScreen() {
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<CallWaitingSceneViewController>(); });
+}
+
+CallWaitingSceneViewController::CallWaitingSceneViewController() : infoImageView(ui::make<ui::ImageView>()) {}
+
+std::shared_ptr<ui::Button> CallWaitingSceneViewController::addRoundButton(const std::shared_ptr<ui::View>& behind,
+                                                                            const QString& caption,
+                                                                            std::shared_ptr<ui::Label>& label) {
+    const auto& root = view();
+    const auto button = ui::make<ui::Button>();
+    button->setTranslatesAutoresizingMaskIntoConstraints(false);
+    behind->addSubview(button);
+    pinEdgesToSuperview(button);
+    label = ui::make<ui::Label>();
+    label->setText(caption);
+    label->setTextColor(ui::Color::whiteColor());
+    label->setFont(ui::Font::systemFont(captionFontSize));
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(label);
+    const auto text = ui::anchors(label), round = ui::anchors(behind);
+    ui::LayoutConstraint::activate({text.top.constraintEqualTo(round.bottom, captionGap), text.centerX.constraintEqualTo(round.centerX)});
+    return button;
+}
+
+void CallWaitingSceneViewController::viewDidLoad() {
+    CallSceneViewController::viewDidLoad();
+    const auto& root = view();
+    const auto& language = *player()->language;
+    infoImageView->setImage(ui::Symbol::image(QStringLiteral("info.circle")));
+    infoImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(infoImageView);
+    const auto edges = ui::anchors(root), info = ui::anchors(infoImageView);
+    ui::LayoutConstraint::activate({info.width.constraintEqualToConstant(infoSide), info.height.constraintEqualToConstant(infoSide),
+                                    info.top.constraintEqualTo(edges.top, infoTop), info.right.constraintEqualTo(edges.right, -infoRight)});
+
+    const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
+    const auto placeRound = [&](const std::shared_ptr<ui::View>& round, double side, double centreShare, double bottomInset) {
+        round->setTranslatesAutoresizingMaskIntoConstraints(false);
+        round->setClipsToBounds(true);
+        root->addSubview(round);
+        const auto own = ui::anchors(round);
+        ui::LayoutConstraint::activate({own.width.constraintEqualToConstant(side), own.height.constraintEqualToConstant(side),
+                                        own.centerX.constraintEqualTo(edges.right, centreShare, 0),
+                                        own.bottom.constraintEqualTo(safe.bottom, -bottomInset)});
+    };
+    // Answers along the bottom; the options above them.
+    const auto declineRound = ui::make<ui::View>(), voicemailRound = ui::make<ui::View>(), acceptRound = ui::make<ui::View>();
+    declineRound->setBackgroundColor(declineRed);
+    acceptRound->setBackgroundColor(acceptGreen);
+    voicemailRound->setBackgroundColor(ui::Color::white(1, 0.25));
+    placeRound(declineRound, answerSide, 0.2, answerBottom);
+    placeRound(voicemailRound, answerSide, 0.5, answerBottom);
+    placeRound(acceptRound, answerSide, 0.8, answerBottom);
+    remindMeBackgroundView = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light));
+    messageBackgroundView = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light));
+    const double optionsBottom = answerBottom + answerSide + optionsAboveAnswers;
+    placeRound(remindMeBackgroundView, optionSide, 0.2, optionsBottom);
+    placeRound(messageBackgroundView, optionSide, 0.8, optionsBottom);
+
+    declineButton = addRoundButton(declineRound, language.decline(), declineLabel);
+    voicemailButton = addRoundButton(voicemailRound, language.voicemail(), voicemailLabel);
+    acceptButton = addRoundButton(acceptRound, language.accept(), acceptLabel);
+    std::shared_ptr<ui::Label> remindMeLabel, messageLabel;
+    remindMeButton = addRoundButton(remindMeBackgroundView, language.remindMe(), remindMeLabel);
+    messageButton = addRoundButton(messageBackgroundView, language.messages(), messageLabel);
+    unlockedParts = {remindMeBackgroundView, messageBackgroundView, remindMeLabel, messageLabel};
+
+    const auto symbol = [](const QString& name) { return ui::Symbol::image(name, ui::SymbolConfiguration{.pointSize = 28}); };
+    for (const auto& button : {declineButton, acceptButton}) button->setImage(symbol(QStringLiteral("phone.fill")), ui::ControlStateNormal);
+    voicemailButton->setImage(symbol(QStringLiteral("ellipsis")), ui::ControlStateNormal);
+    remindMeButton->setImage(symbol(QStringLiteral("clock.fill")), ui::ControlStateNormal);
+    messageButton->setImage(symbol(QStringLiteral("ellipsis")), ui::ControlStateNormal);
+    // The hang-up receiver lies on its side.
+    declineButton->imageView()->setTransform(ui::AffineTransform::rotation(3 * M_PI / 4));
+    for (const auto& button : {declineButton, acceptButton, voicemailButton, remindMeButton, messageButton}) {
+        button->setTintColor(ui::Color::whiteColor());
+    }
+
+    const auto self = this->self<CallWaitingSceneViewController>();
+    acceptButton->addTarget(self, &CallWaitingSceneViewController::accept, ui::ControlEventTouchUpInside, "accept:");
+    declineButton->addTarget(self, &CallWaitingSceneViewController::decline, ui::ControlEventTouchUpInside, "decline:");
+    voicemailButton->addTarget(self, &CallWaitingSceneViewController::voicemail, ui::ControlEventTouchUpInside, "voicemail:");
+    for (const auto& button : {remindMeButton, messageButton}) {
+        button->addTarget(self, &CallWaitingSceneViewController::decline, ui::ControlEventTouchUpInside, "decline:");
+    }
+}
+
+void CallWaitingSceneViewController::viewDidLayoutSubviews() {
+    CallSceneViewController::viewDidLayoutSubviews();
+    for (const auto& round : {messageBackgroundView, remindMeBackgroundView}) {
+        round->setClipsToBounds(true);
+        round->layer()->setCornerRadius(round->frame().width() / 2);
+    }
+    for (const auto& button : {declineButton, voicemailButton, acceptButton}) {
+        const auto round = button->superview();
+        round->layer()->setCornerRadius(round->frame().width() / 2);
+    }
+}
+
+void CallWaitingSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
+    CallSceneViewController::setupScene(settings, setupCue);
+    const auto owner = player();
+    infoImageView->setTintColor(owner->calibratedColor(ui::Color::whiteColor()));
+    infoImageView->setHidden(!owner->looks().os17AndLater());
+    if (settings.empty()) return;
+    const CallGroup::Settings values = CallGroup::groupTable().read(settings);
+    if (const auto vibrate = values.vibrate.textIfSet()) startVibration(*vibrate);
+    if (const auto points = values.buttonFontSize.numberIfSet()) {
+        for (const auto& label : {acceptLabel, declineLabel}) label->setFont(ui::Font::systemFont(*points * buttonFontScale));
+    }
+    ringtone_.reset();
+    if (const auto file = values.customRingtone.as<AudioFileSetting>(); file && QFileInfo(file->path).isFile()) {
+        ringtone_ = QUrl::fromLocalFile(file->path);
+        after<CallWaitingSceneViewController>(0, [](CallWaitingSceneViewController& screen) {
+            const auto& sounds = AudioPlayer::shared();
+            sounds->claim(screen.weakSelf<CallWaitingSceneViewController>());
+            if (screen.ringtone_) sounds->playURL(*screen.ringtone_);
+        });
+    }
+    if (const auto locked = values.wasLocked.onIfSet()) {
+        for (const auto& part : unlockedParts) {
+            part->setHidden(*locked);
+            if (!*locked) part->setAlpha(1);
+        }
+        const DeviceFamily device;
+        if (*locked && !device.isIphoneX() && !device.isNewIPad()) showLockIcon(true);
+    }
+}
+
+void CallWaitingSceneViewController::showLockIcon(bool shown) {
+    host()->changeStatusBar([shown](StatusBarState& bar) { bar.showsLock = shown; });
+}
+
+void CallWaitingSceneViewController::endScene(bool sameScreenFollows) {
+    showLockIcon(false);
+    // Only the ringtone this screen started, and now: a stop left for later would silence the next
+    // screen's sound.
+    const auto& sounds = AudioPlayer::shared();
+    if (ringtone_ && sounds->playerItem() == *ringtone_) sounds->stop();
+    ringtone_.reset();
+    CallSceneViewController::endScene(sameScreenFollows);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,135 @@
+// call-gallery OUTDIR: renders the call screens to PNG for looking at: the call in progress in every
+// look on an island, a notched and a home-button phone, with the keypad open ("12#" typed), with the
+// audio route list open, hung up, and the waiting call on a locked phone.
+#include "Velkaro/engine/engine_test_support.h"
+#include "Velkaro/scenes/calls/common/call_test_cues.h"
+#include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
+#include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
+#include "platform/ui/hosts/offscreen_host.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace velkaro;
+using namespace velkaro::testing;
+
+namespace {
+
+struct Look {
+    Appearance appearance;
+    const char* name;
+};
+
+const Look looks[] = {{Appearance::os12, "os12"}, {Appearance::os15, "os15"}, {Appearance::os16, "os16"}, {Appearance::os17, "os17"},
+                      {Appearance::os18, "os18"}, {Appearance::os26, "os26"}, {Appearance::os27, "os27"}, {Appearance::mouse, "mouse"}};
+const char* const devices[] = {"iPhone16,1", "iPhone14,2", "iPhone12,8"};
+
+enum class State { calling, keypad, routes, ended, waiting };
+
+const char* stateName(State state) {
+    switch (state) {
+    case State::calling: return "call";
+    case State::keypad: return "keypad";
+    case State::routes: return "routes";
+    case State::ended: return "ended";
+    case State::waiting: return "waiting";
+    }
+    return "";
+}
+
+class Gallery {
+public:
+    Gallery(QString out, QString media) : out_(std::move(out)), media_(std::move(media)) {}
+
+    bool shoot(const char* device, const Look& look, State state) {
+        const ui::ScopedDevice phone(*ui::Device::preset(QString::fromLatin1(device)));
+        CallTestCues calls(media_);
+        QStringList group{setting("Caller name", text("Anna Maria")), setting("Call Source", text("mobile")),
+                          setting("Is incoming call", toggle(true)), setting("BubbleProfilePic", imageFile("avatar.png")),
+                          setting("Call Ended Duration", number(5))};
+        if (state == State::routes) {
+            group << setting("Audio Output List", R"({"TypeID": "TextFileSetting", "FileName": "routes.txt"})")
+                  << setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "."})");
+        }
+        if (state == State::waiting) group << setting("Was locked", toggle(true));
+        PreparedScene scene({calls.make(state == State::waiting ? "CallWaiting" : "Progress", "call", group)}, look.appearance);
+        const auto window = scene.showInWindow();
+        scene.start();
+        scene.pump(1);
+        if (const auto screen = std::dynamic_pointer_cast<CallInProgressSceneViewController>(scene.root->currentViewController())) {
+            act(*screen, state);
+            scene.pump(1);
+        }
+        const QString name = QStringLiteral("%1-%2-%3.png").arg(QString::fromLatin1(device), look.name, stateName(state));
+        const QString path = QDir(out_).filePath(name);
+        if (!ui::OffscreenHost(window).render().save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+        ++written_;
+        return true;
+    }
+
+    int written() const { return written_; }
+
+private:
+    static void act(CallInProgressSceneViewController& screen, State state) {
+        switch (state) {
+        case State::keypad:
+            screen.showKeypad();
+            for (const int tag : {1, 2, 11}) screen.didTapKey(*screen.keypadButtons[static_cast<std::size_t>(tag)]);
+            break;
+        case State::routes: screen.didTapVolume(*screen.speakerButton()); break;
+        case State::ended: screen.endCall(); break;
+        case State::calling:
+        case State::waiting: break;
+        }
+    }
+
+    QString out_, media_;
+    int written_ = 0;
+};
+
+bool writeMedia(const QString& folder) {
+    QImage avatar(120, 120, QImage::Format_ARGB32);
+    avatar.fill(QColor(230, 120, 70));
+    QImage car(48, 48, QImage::Format_ARGB32);
+    car.fill(Qt::white);
+    QFile routes(QDir(folder).filePath("routes.txt"));
+    return avatar.save(QDir(folder).filePath("avatar.png")) && car.save(QDir(folder).filePath("car.png")) &&
+           routes.open(QIODevice::WriteOnly) && routes.write("iPhone\nCar Kit\tcar\tcar\tcar\tCar\nSpeaker\n") > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: call-gallery OUTDIR\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir media;
+    if (!QDir().mkpath(out) || !media.isValid() || !writeMedia(media.path())) {
+        std::fprintf(stderr, "cannot make %s or the pictures it shows\n", argv[1]);
+        return 1;
+    }
+    CallInProgressSceneViewController::registerScreen();
+    CallWaitingSceneViewController::registerScreen();
+    Gallery gallery(out, media.path());
+    bool ok = true;
+    for (const char* device : devices) {
+        for (const Look& look : looks) {
+            for (const State state : {State::calling, State::keypad, State::routes, State::ended, State::waiting}) {
+                ok = gallery.shoot(device, look, state) && ok;
+            }
+        }
+    }
+    std::printf("%d pictures written to %s\n", gallery.written(), qPrintable(out));
+    return ok ? 0 : 1;
+}
