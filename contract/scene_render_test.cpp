@@ -364,6 +364,9 @@ TEST(SceneRenderTest, CameraProjectShowsTheCameraAppInEveryLook) {
         }
         EXPECT_EQ(photos, 7);
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
+    }
+}
+
 // The incoming-call project rings in eight looks on an island and a notched phone: each call shows on
 // its own screen, locked (the slide track) and unlocked (the buttons), answered by the next-step command.
 TEST(SceneRenderTest, IncomingProjectRingsInEveryLook) {
