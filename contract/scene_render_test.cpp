@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace contract {
 namespace {
 
@@ -43,6 +45,10 @@ QStringList renderedLines(const QString& project, testsupport::TempFolder& work,
     const auto rendered = velkaro::ScenePlayback::render(file, work.filePath("render"), device, observer);
     const QStringList lines = QString::fromStdString(::testing::internal::GetCapturedStdout()).split(u'\n', Qt::SkipEmptyParts);
     if (!rendered) ADD_FAILURE() << rendered.error().toStdString();
+    if (!lines.isEmpty() && lines.last() != QStringLiteral("unresolved assets: 0")) {
+        QFile unresolved(work.filePath(QStringLiteral("render/unresolved-assets.txt")));
+        if (unresolved.open(QIODevice::ReadOnly)) std::cerr << "unresolved: " << unresolved.readAll().toStdString() << '\n';
+    }
     return lines;
 }
 
