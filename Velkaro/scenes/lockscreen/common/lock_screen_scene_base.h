@@ -72,7 +72,8 @@ public:
     virtual void showUnlocked(bool animated);
     void animateUnlockHint();
 
-    void callDidEndAction() override;
+    // The start both set-ups share: keypad away, the status bar in lock-screen mode, nothing typed.
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     bool shouldAdvanceOnNextCommand() const override;
     TransitionKind transitionAnimationType(const std::shared_ptr<Cue>& cue) const override;
     void handleEnterKey() override;
@@ -98,8 +99,23 @@ protected:
     // The island's unlock frames as a complete code typed on the keys plays them (OS16 only).
     virtual void playKeypadIslandUnlock() {}
 
+    // Pieces both view builds place the same way: the two wallpapers at the back, the Face ID label
+    // hidden in the middle.
+    void placeWallpapers();
+    void placeFaceIDLabel();
+
     // Steps both set-ups run the same way.
     void readEntrySwitches(const LockScreenSettings& read);
+    // The hint: the looping text on Face ID phones and new iPads, the press-home frames elsewhere.
+    void startUnlockHint(const LockScreenSettings& read, bool showsHintLine);
+    // "Use Passcode": true when the cue asks for the passcode; before os15 the keypad is up at once
+    // (unless the unlock fails first) and the clock goes.
+    bool readPasscode(const LockScreenSettings& read);
+    // The texts of a step: clock, date, the keypad's titles; the mouse look hides the lock-screen parts.
+    void showStepTexts();
+    // The space above the clock: a share of the height, 40 more on Face ID phones, fixed on small and
+    // tablet screens, 20 with "Remove space on top" over a blank clock and date.
+    double topSpace(const LockScreenSettings& read, double newIPadTop);
     void readUseTransition(const std::shared_ptr<Cue>& cue);
     void loadHintFrames();
     void startHintFrames(double delay);
