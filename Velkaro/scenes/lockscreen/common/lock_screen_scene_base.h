@@ -59,18 +59,21 @@ public:
     std::shared_ptr<PasscodeEntry> entry;
 
     // The six views of the passcode keypad.
-    std::vector<std::shared_ptr<ui::View>> keypadViews() const;
-    void hidePasscodeKeypad();
-    void showPasscodeKeypad(long long code);
-    void enterPasscodeDigit(int digit) { entry->pressKey(digit); }
-    void shakeFailedPasscode();
-    void handleTap(ui::GestureRecognizer& sender);
-    void keypadTouchBegan(TouchGestureRecognizer& sender);
-    void keypadTouchEnded() { entry->touchEnded(); }
+    // The operations the screens built on a lock screen (notifications, alarms) may take over.
+    virtual std::vector<std::shared_ptr<ui::View>> keypadViews() const;
+    virtual void hidePasscodeKeypad();
+    virtual void showPasscodeKeypad(long long code);
+    virtual void enterPasscodeDigit(int digit) { entry->pressKey(digit); }
+    virtual void shakeFailedPasscode();
+    virtual void handleTap(ui::GestureRecognizer& sender);
+    virtual void keypadTouchBegan(TouchGestureRecognizer& sender);
+    virtual void keypadTouchEnded() { entry->touchEnded(); }
+    virtual void showUnlocked(bool animated);
+    virtual void animateUnlockHint();
+    // A hook at the end of every set-up and layout pass; the lock screen itself does nothing there.
+    virtual void didScrollContent(bool animated) {}
     void playFaceIDAttempt();
     void didSwipe(ui::GestureRecognizer& sender);
-    virtual void showUnlocked(bool animated);
-    void animateUnlockHint();
 
     // The start both set-ups share: keypad away, the status bar in lock-screen mode, nothing typed.
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;

@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
 
+#include "Velkaro/chrome/chrome_player.h"
+#include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
@@ -166,6 +168,7 @@ void LockScreenOS16SceneViewController::buildHomeButtonBranch() {
 void LockScreenOS16SceneViewController::viewWillLayoutSubviews() {
     LockScreenSceneBase::viewWillLayoutSubviews();
     topBar->setFrame({{(view()->frame().width() - 100) / 2, 6}, {100, 16}});
+    didScrollContent(true);
 }
 
 LockScreenSceneBase::KeypadPlacement LockScreenOS16SceneViewController::keypadPlacement() const {
@@ -314,6 +317,10 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
     installSwipe(read.swipeToUnlock.on());
     if (autoUnlock && !passcodeAsked) scheduleUnlock(read.delayBeforeUnlock.number());
     if (!isFaceIDDevice()) pressHomeLabel->setHidden(true);
+    const auto bar = rootViewController() ? statusBarOf(*rootViewController()) : nullptr;
+    topRightSlideView->setHidden(bar ? !bar->visible() || bar->enableAirplane : false);
+    if (isVisible) layoutTopRightIndicator();
+    didScrollContent(true);
     if (useTransition) {
         if (isAppeared) applyTransitionModifiers();
         else ui::SharedElementTransition::clearModifiers(*root);
@@ -357,8 +364,40 @@ void LockScreenOS16SceneViewController::playKeypadIslandUnlock() {
     setStatusBarMiddleSpace(0);
 }
 
+void LockScreenOS16SceneViewController::layoutTopRightIndicator() {
+    const auto root = rootViewController();
+    const auto bar = root ? statusBarOf(*root) : nullptr;
+    if (!bar || !topRightSlideView->superview()) return;
+    topRightSlideView->setHidden(!DeviceFamily().isIphoneX());
+    topRightSlideView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    removePlacementConstraints(*topRightSlideView);
+    const auto line = ui::anchors(topRightSlideView), signal = ui::anchors(bar->signalLevelView()), battery = ui::anchors(bar->batteryView);
+    const bool offline = bar->connectionType == StatusBarNetwork::off;
+    ui::LayoutConstraint::activate({
+        line.height.constraintEqualToConstant(2.5),
+        line.top.constraintEqualTo(signal.bottom, 8),
+        offline ? line.right.constraintEqualTo(battery.right) : line.right.constraintEqualTo(battery.centerX),
+        offline ? line.left.constraintEqualTo(signal.left) : line.left.constraintEqualTo(signal.centerX),
+    });
+}
+
+void LockScreenOS16SceneViewController::viewDidAppear(bool animated) {
+    LockScreenSceneBase::viewDidAppear(animated);
+    layoutTopRightIndicator();
+}
+
+void LockScreenOS16SceneViewController::viewDidDisappear(bool animated) {
+    LockScreenSceneBase::viewDidDisappear(animated);
+    const auto root = rootViewController();
+    const auto bar = root ? statusBarOf(*root) : nullptr;
+    if (bar && topRightSlideView->superview() == bar) topRightSlideView->removeFromSuperview();
+}
+
 void LockScreenOS16SceneViewController::viewWillAppear(bool animated) {
+    const auto root = rootViewController();
+    if (const auto bar = root ? statusBarOf(*root) : nullptr) bar->addSubview(topRightSlideView);
     LockScreenSceneBase::viewWillAppear(animated);
+    layoutTopRightIndicator();
     applyClockFonts();
     timeLabel->setText(player()->shortTime());
     dateLabel->setText(player()->date);

@@ -119,6 +119,7 @@ TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
         ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(kind.device)));
         // The chrome's status bar on the root, whose lock-screen mode the screens switch.
         StatusBarPreview preview(sampleStatusBarDevice(QStringLiteral("island")), ui::Color::black());
+        preview.apply({});
         const auto bar = preview.bar();
         StatusBarHost::setMaker([bar] { return std::make_shared<testing::PreviewBarHost>(bar); });
         ScreenStage stage({lockCue("A", {setting("Swipe to Unlock", toggle(true)), setting("Use FaceID", toggle(true)),
@@ -134,6 +135,16 @@ TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
         const auto statusBar = statusBarOf(*stage.scene().root);
         ASSERT_EQ(statusBar, bar);
         EXPECT_TRUE(statusBar->lockScreenMode());
+        const bool os16 = kind.key == scene_keys::lockScreenOS16;
+        // The OS16 screen's short bar rides in the status bar under its signal while the screen shows.
+        if (os16) {
+            EXPECT_EQ(screen->topRightSlideView->superview(), bar);
+            bar->layoutIfNeeded();
+            EXPECT_DOUBLE_EQ(screen->topRightSlideView->frame().height(), 2.5);
+            const auto& signal = bar->signalLevelView();
+            const double signalBottom = signal->convertPoint({0, signal->bounds().height()}, bar.get()).y;
+            EXPECT_DOUBLE_EQ(screen->topRightSlideView->frame().minY(), signalBottom + 8);
+        }
         const auto keypadConstraints = [&] { return ui::constraintsInvolving(*screen->keypadView->view()).size(); };
         // The keypad's placement is made once per show, not piled up per cue.
         screen->showPasscodeKeypad(screen->passcode);
@@ -167,6 +178,7 @@ TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
         stage.pump(0.5);
         EXPECT_EQ(stage.current(), "other");
         EXPECT_FALSE(statusBar->lockScreenMode());
+        if (os16) EXPECT_NE(screen->topRightSlideView->superview(), bar);
     }
 }
 
