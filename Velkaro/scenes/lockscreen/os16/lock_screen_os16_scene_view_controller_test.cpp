@@ -382,6 +382,35 @@ TEST_F(LockScreenTest, AFailedUnlockPlaysFaceIDIntoTheKeypadOrBouncesStraightToI
     }
 }
 
+TEST_F(LockScreenTest, KeysTypedOnTheIslandPhoneOpenTheIslandAndEndTheStepAFifthLater) {
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+    ScreenStage stage({lockCue("A", {setting("Use Passcode", toggle(true)), setting("Passcode", number(4021, 999999)),
+                                     setting("Use 4 Digits Passcode", toggle(true)), setting("Swipe to Unlock", toggle(false))}),
+                       makeCue("Instructions", "other")},
+                      Appearance::os17);
+    stage.start();
+    const auto screen = stage.shown<LockScreenOS16SceneViewController>();
+    ASSERT_TRUE(screen);
+    // The passcode's island frames 0 to 23 play at set-up, with the gap around the island opened.
+    EXPECT_EQ(screen->dynamicIslandImageView->animationImages().size(), 24u);
+    EXPECT_EQ(screen->host()->statusBarState().middleSpaceWidth, 200);
+    stage.tap(at(stage, 0.3));
+    ASSERT_EQ(screen->keypadView->view()->superview(), screen->view());
+    for (const auto& key : {screen->keypadView->key4Button, screen->keypadView->key0Button, screen->keypadView->key2Button}) stage.tap(*key);
+    EXPECT_EQ(filledDots(*screen), 3);
+    const auto& last = screen->keypadView->key1Button;
+    stage.fingers().tap(last->convertPoint({last->bounds().midX(), last->bounds().midY()}, stage.window().get()));
+    EXPECT_EQ(filledDots(*screen), 4);
+    // The unlock frames 24 to 36 run and the gap closes; the step ends 0.2 s after the last key.
+    EXPECT_EQ(screen->dynamicIslandImageView->animationImages().size(), 13u);
+    EXPECT_TRUE(screen->dynamicIslandImageView->isAnimating());
+    EXPECT_EQ(screen->host()->statusBarState().middleSpaceWidth, 0);
+    stage.pump(0.15);
+    EXPECT_EQ(stage.current(), "A");
+    stage.pump(0.1);
+    EXPECT_EQ(stage.current(), "other");
+}
+
 TEST(LockFrames, RangesAreInclusiveMissingFramesAreSkippedAndHoldsRepeatOnePicture) {
     LockScreenAssets::registerFolder();
     const ScreenLook look = ScreenLook::of(ScenePlayer::sharedPlayer());
