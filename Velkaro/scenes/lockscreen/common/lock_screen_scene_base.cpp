@@ -199,6 +199,7 @@ void LockScreenSceneBase::placeKeypad() {
     if (!isFaceIDDevice() && !DeviceFamily().isIPad()) {
         topLockImageView->setImage(bigUnlockImages.empty() ? ui::Image() : bigUnlockImages.front());
         topBar->setImage(ui::Image());
+        // Goes with the title's placement when the keypad is placed again.
         activate(ui::anchors(topLockImageView).bottom.constraintLessThanOrEqualTo(enter.top, -4));
     }
 }
@@ -411,7 +412,8 @@ void LockScreenSceneBase::setStatusBarLockMode(bool locked) {
     const auto bar = root ? statusBarOf(*root) : nullptr;
     if (!bar) return;
     bar->setLockScreenMode(locked);
-    bar->hidesTimeForScene = locked;
+    // The cue's own flag: the theme's stays the theme's.
+    bar->hidesTimeForCue = locked;
     bar->updateTimeVisibility(false);
 }
 

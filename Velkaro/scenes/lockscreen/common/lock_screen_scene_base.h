@@ -11,6 +11,7 @@
 #include "Velkaro/uikit/rounded_visual_effect_view.h"
 #include "platform/ui/gestures/swipe_gesture_recognizer.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
+#include "platform/ui/layout/layout_constraint.h"
 #include "platform/ui/layout/stack_view.h"
 
 #include <memory>

@@ -114,7 +114,7 @@ TEST_F(LockScreenTest, OnlyATapBelowThreeQuartersEndsTheStepAndEnterBeforeAnyTap
 }
 
 TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
-    for (const ScreenClass& kind : {os18Notch, classicNotch}) {
+    for (const ScreenClass& kind : {os18Notch, classicNotch, classicHomeButton}) {
         SCOPED_TRACE(kind.name);
         ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(kind.device)));
         // The chrome's status bar on the root, whose lock-screen mode the screens switch.
@@ -145,7 +145,9 @@ TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
             const double signalBottom = signal->convertPoint({0, signal->bounds().height()}, bar.get()).y;
             EXPECT_DOUBLE_EQ(screen->topRightSlideView->frame().minY(), signalBottom + 8);
         }
-        const auto keypadConstraints = [&] { return ui::constraintsInvolving(*screen->keypadView->view()).size(); };
+        const auto keypadConstraints = [&] {
+            return ui::constraintsInvolving(*screen->keypadView->view()).size() + ui::constraintsInvolving(*screen->topLockImageView).size();
+        };
         // The keypad's placement is made once per show, not piled up per cue.
         screen->showPasscodeKeypad(screen->passcode);
         const std::size_t placed = keypadConstraints();
