@@ -266,6 +266,11 @@ TEST(InlineChildTest, FirstFrameAfterTheSceneLineIsTheFirstScreenAtRest) {
         EXPECT_EQ(first->first, settled->first) << "the first frame is not the screen at rest";
     }
     EXPECT_NE(first->first, idle->first) << "the first frame is still black";
+    // Input ends while the scene plays: the child ends cleanly.
+    child.process.closeWriteChannel();
+    ASSERT_TRUE(child.process.waitForFinished(patienceMs));
+    EXPECT_EQ(child.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.process.exitCode(), 0);
 }
 
 }  // namespace

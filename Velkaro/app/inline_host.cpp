@@ -397,7 +397,10 @@ int InlineHost::run() {
                        formatNumber(size.width * cornerRadiusPer440 / screen.width)));
     session->startFrames();
     std::thread(readCommands, std::weak_ptr<Session>(session)).detach();
-    return QCoreApplication::exec();
+    const int code = QCoreApplication::exec();
+    // Ended while the program's services live: at exit the shared player would outlive them.
+    ScenePlayer::sharedPlayer()->endScene();
+    return code;
 }
 
 }  // namespace velkaro
