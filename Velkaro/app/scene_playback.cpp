@@ -274,7 +274,10 @@ std::expected<int, QString> ScenePlayback::showWindow(const QString& sceneFile, 
     dispatcher->attachTo(host);
     host.show();
     player->playNextCue(true);
-    return QGuiApplication::exec();
+    const int code = QGuiApplication::exec();
+    // Ended while the program's services live: at exit the shared player would outlive them.
+    player->endScene();
+    return code;
 }
 
 }  // namespace velkaro

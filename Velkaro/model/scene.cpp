@@ -250,7 +250,7 @@ void Scene::removeCue(qsizetype position) {
 }
 
 void Scene::clearCueScreenshots() {
-    for (const auto& cue : cues) cue->screenshot = QImage();
+    for (const auto& cue : cues) cue->screenshot = {};
 }
 
 JsonObject Scene::toDictionary() const {
