@@ -6,6 +6,7 @@
 #include "Velkaro/engine/remote_key.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/remote/remote_control_server.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
@@ -28,6 +29,7 @@ void installPlayerScreens() {
         sounds->play();
     };
     TypeOnSceneViewController::registerScreen();
+    registerMessagesKit();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
     });
