@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_data_source.h"
 #include "platform/ui/scrolling/collection_view.h"
 
@@ -9,8 +10,9 @@ namespace velkaro {
 
 class KvtMessagesCollectionViewFlowLayout;
 
-// The message list: a collection view whose data source and delegate speak the kit's contracts.
-class KvtMessagesCollectionView : public ui::CollectionView {
+// The message list: registers every cell kind under its reuse identifier and turns the cells' taps
+// into its delegate's calls by index path (a cell the list no longer shows is ignored).
+class KvtMessagesCollectionView : public ui::CollectionView, public KvtMessagesCollectionViewCellDelegate {
 public:
     KvtMessagesCollectionView(const ui::Rect& frame, std::shared_ptr<KvtMessagesCollectionViewFlowLayout> layout);
 
@@ -21,6 +23,22 @@ public:
         return std::dynamic_pointer_cast<KvtMessagesCollectionViewDelegateFlowLayout>(collectionDelegate());
     }
     std::shared_ptr<KvtMessagesCollectionViewFlowLayout> messagesLayout() const;
+
+    // A cell of a kit kind; its delegate is this list.
+    std::shared_ptr<KvtMessagesCollectionViewCell> dequeueMessageCell(const QString& identifier, const ui::IndexPath& path);
+
+    bool typingIndicatorDisplaysOnLeft = true;
+    ui::Color typingIndicatorMessageBubbleColor;
+    ui::Color typingIndicatorEllipsisColor;
+    ui::Color loadEarlierMessagesHeaderTextColor;
+
+    void messagesCollectionViewCellDidTapAvatar(KvtMessagesCollectionViewCell& cell) override;
+    void messagesCollectionViewCellDidTapMessageBubble(KvtMessagesCollectionViewCell& cell) override;
+    void messagesCollectionViewCellDidTapCell(KvtMessagesCollectionViewCell& cell, ui::Point position) override;
+    void messagesCollectionViewCellDidPerformAction(KvtMessagesCollectionViewCell& cell, const QString& action) override;
+
+protected:
+    void setUp() override;
 };
 
 }  // namespace velkaro

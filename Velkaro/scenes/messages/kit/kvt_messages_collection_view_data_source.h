@@ -53,6 +53,7 @@ public:
     virtual void didTapAvatarImageView(KvtMessagesCollectionView&, ui::ImageView&, const ui::IndexPath&) {}
     virtual void didTapMessageBubble(KvtMessagesCollectionView&, const ui::IndexPath&) {}
     virtual void didTapCell(KvtMessagesCollectionView&, const ui::IndexPath&, ui::Point touchLocation) {}
+    virtual void performAction(KvtMessagesCollectionView&, const QString& action, const ui::IndexPath&) {}
     virtual void didTapLoadEarlierMessagesButton(KvtMessagesCollectionView&, KvtMessagesLoadEarlierHeaderView&) {}
 };
 
