@@ -21,6 +21,7 @@ void KvtMessagesCellTextView::setTextColor(const ui::Color& color) {
 }
 
 void KvtMessagesCellTextView::setFont(const ui::Font& font) {
+    if (font == font_) return;
     font_ = font;
     setNeedsDisplay();
 }

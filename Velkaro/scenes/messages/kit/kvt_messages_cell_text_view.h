@@ -18,6 +18,7 @@ public:
     void setTextContainerInset(const ui::EdgeInsets& inset);
     // Default colour and font of runs that carry none.
     void setTextColor(const ui::Color& color);
+    const ui::Font& font() const { return font_; }
     void setFont(const ui::Font& font);
 
     // The tight size of the text wrapped at the width (unbounded for 0), insets and padding included.

@@ -1,11 +1,9 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 
 #include "Velkaro/engine/scene_player.h"
-#include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/make.h"
-#include "platform/ui/layout/layout_anchor.h"
 
 namespace velkaro {
 
@@ -16,6 +14,7 @@ constexpr double reactionSide = 32;
 constexpr double reactionOverlap = 18;
 constexpr double reactionOffset = -18;
 constexpr double labelFontSize = 12;
+constexpr double availableDotSide = 12;
 const ui::Color labelGray(0.56, 0.56, 0.58, 1);
 
 QSet<QString>& menuActions() {
@@ -24,7 +23,6 @@ QSet<QString>& menuActions() {
 }
 
 std::shared_ptr<ui::View> placed(const std::shared_ptr<ui::View>& parent, std::shared_ptr<ui::View> view) {
-    view->setTranslatesAutoresizingMaskIntoConstraints(false);
     parent->addSubview(view);
     return view;
 }
@@ -81,70 +79,80 @@ void KvtMessagesCollectionViewCell::buildViews() {
     reactionImageView->setHidden(true);
     if (family_ == KvtCellFamily::onlyFan && direction_ == KvtCellDirection::incoming) {
         availableImageView = std::static_pointer_cast<ui::ImageView>(placed(content, ui::make<ui::ImageView>()));
-        availableImageView->setFrame(ui::Rect(0, 0, 12, 12));
+        availableImageView->setFrame(ui::Rect(0, 0, availableDotSide, availableDotSide));
     }
 }
 
 void KvtMessagesCollectionViewCell::buildConstraints() {
-    const auto& content = contentView();
-    // Pinned, so the rows inside are solved against the cell's size in the same pass.
-    pinEdgesToSuperview(content);
-    const auto c = ui::anchors(content);
     const auto top = ui::anchors(cellTopLabel), bubbleTop = ui::anchors(messageBubbleTopLabel);
     const auto bottom = ui::anchors(cellBottomLabel), avatar = ui::anchors(avatarContainerView);
     const auto bubble = ui::anchors(messageBubbleContainerView), text = ui::anchors(textView);
     const auto reaction = ui::anchors(reactionImageView);
     const bool incoming = direction_ == KvtCellDirection::incoming;
-
-    if (topLabelContainer) {
-        const auto container = ui::anchors(topLabelContainer);
-        ui::LayoutConstraint::activate({container.top.constraintEqualTo(c.top), container.leading.constraintEqualTo(c.leading),
-                                        container.trailing.constraintEqualTo(c.trailing)});
-        pinEdgesToSuperview(cellTopLabel);
-    } else {
-        ui::LayoutConstraint::activate({top.top.constraintEqualTo(c.top), top.leading.constraintEqualTo(c.leading),
-                                        top.trailing.constraintEqualTo(c.trailing)});
-    }
-    cellTopLabelHeightConstraint = activate(top.height.constraintEqualToConstant(0));
-    messageBubbleTopLabelHeightConstraint = activate(bubbleTop.height.constraintEqualToConstant(0));
-    cellBottomLabelHeightConstraint = activate(bottom.height.constraintEqualToConstant(0));
-    const auto aboveBubble = topLabelContainer ? ui::anchors(topLabelContainer).bottom : top.bottom;
-    ui::LayoutConstraint::activate({
-        bubbleTop.top.constraintEqualTo(aboveBubble), bubbleTop.leading.constraintEqualTo(c.leading),
-        bubbleTop.trailing.constraintEqualTo(c.trailing), bubble.top.constraintEqualTo(bubbleTop.bottom),
-        bottom.top.constraintEqualTo(bubble.bottom), bottom.leading.constraintEqualTo(c.leading),
-        bottom.trailing.constraintEqualTo(c.trailing), bottom.bottom.constraintEqualTo(c.bottom),
-        avatar.bottom.constraintEqualTo(bubble.bottom),
-    });
-    avatarContainerViewWidthConstraint = activate(avatar.width.constraintEqualToConstant(0));
-    avatarContainerViewHeightConstraint = activate(avatar.height.constraintEqualToConstant(0));
-    messageBubbleContainerWidthConstraint = activate(bubble.width.constraintEqualToConstant(defaultBubbleWidth));
-    pinEdgesToSuperview(avatarImageView);
-    pinEdgesToSuperview(messageBubbleImageView);
-    textViewTopVerticalSpaceConstraint = activate(text.top.constraintEqualTo(bubble.top));
-    textViewBottomVerticalSpaceConstraint = activate(bubble.bottom.constraintEqualTo(text.bottom));
+    cellTopLabelHeightConstraint = top.height.constraintEqualToConstant(0);
+    messageBubbleTopLabelHeightConstraint = bubbleTop.height.constraintEqualToConstant(0);
+    cellBottomLabelHeightConstraint = bottom.height.constraintEqualToConstant(0);
+    avatarContainerViewWidthConstraint = avatar.width.constraintEqualToConstant(0);
+    avatarContainerViewHeightConstraint = avatar.height.constraintEqualToConstant(0);
+    messageBubbleContainerWidthConstraint = bubble.width.constraintEqualToConstant(defaultBubbleWidth);
+    textViewTopVerticalSpaceConstraint = text.top.constraintEqualTo(bubble.top);
+    textViewBottomVerticalSpaceConstraint = bubble.bottom.constraintEqualTo(text.bottom);
     if (incoming) {
-        activate(avatar.leading.constraintEqualTo(c.leading));
-        userIconSpaceConstraint = activate(bubble.leading.constraintEqualTo(avatar.trailing));
-        textViewAvatarHorizontalSpaceConstraint = activate(text.leading.constraintEqualTo(bubble.leading));
-        textViewMarginHorizontalSpaceConstraint = activate(bubble.trailing.constraintEqualTo(text.trailing));
+        userIconSpaceConstraint = bubble.leading.constraintEqualTo(avatar.trailing);
+        textViewAvatarHorizontalSpaceConstraint = text.leading.constraintEqualTo(bubble.leading);
+        textViewMarginHorizontalSpaceConstraint = bubble.trailing.constraintEqualTo(text.trailing);
     } else {
-        activate(avatar.trailing.constraintEqualTo(c.trailing));
-        userIconSpaceConstraint = activate(avatar.leading.constraintEqualTo(bubble.trailing));
-        textViewMarginHorizontalSpaceConstraint = activate(text.leading.constraintEqualTo(bubble.leading));
-        textViewAvatarHorizontalSpaceConstraint = activate(bubble.trailing.constraintEqualTo(text.trailing));
+        userIconSpaceConstraint = avatar.leading.constraintEqualTo(bubble.trailing);
+        textViewMarginHorizontalSpaceConstraint = text.leading.constraintEqualTo(bubble.leading);
+        textViewAvatarHorizontalSpaceConstraint = bubble.trailing.constraintEqualTo(text.trailing);
     }
-    // The tapback mark sits over the bubble's upper corner away from the tail.
-    reactionImageHeight = activate(reaction.height.constraintEqualToConstant(reactionSide));
-    activate(reaction.width.constraintEqualTo(reaction.height));
-    activate(reaction.top.constraintEqualTo(bubble.top, -reactionOverlap));
+    reactionImageHeight = reaction.height.constraintEqualToConstant(reactionSide);
     reactionImageViewLeftConstraint = reaction.leading.constraintEqualTo(bubble.leading, reactionOffset);
     reactionImageViewRightConstraint = bubble.trailing.constraintEqualTo(reaction.trailing, reactionOffset);
-    activate(incoming ? reactionImageViewRightConstraint : reactionImageViewLeftConstraint);
+}
+
+void KvtMessagesCollectionViewCell::layoutSubviews() {
+    ui::CollectionViewCell::layoutSubviews();
+    const double width = bounds().width(), height = bounds().height();
+    const double topHeight = cellTopLabelHeightConstraint->constant();
+    const double bubbleTopHeight = messageBubbleTopLabelHeightConstraint->constant();
+    const double bottomHeight = cellBottomLabelHeightConstraint->constant();
+    const ui::Size avatar = avatarViewSize();
+    const double bubbleWidth = messageBubbleContainerWidthConstraint->constant();
+    const double bubbleY = topHeight + bubbleTopHeight;
+    const double bubbleHeight = std::max(0.0, height - bubbleY - bottomHeight);
+    const double space = userIconSpaceConstraint->constant();
+    const bool incoming = direction_ == KvtCellDirection::incoming;
+
+    (topLabelContainer ? topLabelContainer : std::static_pointer_cast<ui::View>(cellTopLabel))->setFrame(ui::Rect(0, 0, width, topHeight));
+    if (topLabelContainer) cellTopLabel->setFrame(topLabelContainer->bounds());
+    messageBubbleTopLabel->setFrame(ui::Rect(0, topHeight, width, bubbleTopHeight));
+    const double avatarX = incoming ? 0 : width - avatar.width;
+    avatarContainerView->setFrame(ui::Rect(avatarX, bubbleY + bubbleHeight - avatar.height, avatar.width, avatar.height));
+    avatarImageView->setFrame(avatarContainerView->bounds());
+    const double bubbleX = incoming ? avatar.width + space : avatarX - space - bubbleWidth;
+    messageBubbleContainerView->setFrame(ui::Rect(bubbleX, bubbleY, bubbleWidth, bubbleHeight));
+    cellBottomLabel->setFrame(ui::Rect(0, bubbleY + bubbleHeight, width, bottomHeight));
+
+    const ui::Rect inside = messageBubbleContainerView->bounds();
+    messageBubbleImageView->setFrame(inside);
+    if (mediaView) mediaView->setFrame(inside);
+    const double avatarSide = textViewAvatarHorizontalSpaceConstraint->constant();
+    const double marginSide = textViewMarginHorizontalSpaceConstraint->constant();
+    const double textTop = textViewTopVerticalSpaceConstraint->constant();
+    const double textBottom = textViewBottomVerticalSpaceConstraint->constant();
+    textView->setFrame(ui::Rect(incoming ? avatarSide : marginSide, textTop, std::max(0.0, bubbleWidth - avatarSide - marginSide),
+                                std::max(0.0, bubbleHeight - textTop - textBottom)));
+
+    // The tapback mark sits over the bubble's upper corner away from the tail.
+    const double side = reactionImageHeight->constant();
+    const double reactionX = incoming ? bubbleX + bubbleWidth - reactionImageViewRightConstraint->constant() - side
+                                      : bubbleX + reactionImageViewLeftConstraint->constant();
+    reactionImageView->setFrame(ui::Rect(reactionX, bubbleY - reactionOverlap, side, side));
     if (availableImageView) {
-        const auto dot = ui::anchors(availableImageView);
-        ui::LayoutConstraint::activate({dot.width.constraintEqualToConstant(12), dot.height.constraintEqualToConstant(12),
-                                        dot.trailing.constraintEqualTo(avatar.trailing), dot.bottom.constraintEqualTo(avatar.bottom)});
+        const ui::Rect frame = avatarContainerView->frame();
+        availableImageView->setFrame(ui::Rect(frame.maxX() - availableDotSide, frame.maxY() - availableDotSide, availableDotSide,
+                                              availableDotSide));
     }
 }
 
@@ -159,7 +167,9 @@ bool KvtMessagesCollectionViewCell::performMenuAction(const QString& action) {
 }
 
 void KvtMessagesCollectionViewCell::kvt_updateConstraint(const ui::LayoutConstraintPtr& constraint, double constant) {
-    if (constraint && constraint->constant() != constant) constraint->setConstant(constant);
+    if (!constraint || constraint->constant() == constant) return;
+    constraint->setConstant(constant);
+    setNeedsLayout();
 }
 
 ui::EdgeInsets KvtMessagesCollectionViewCell::textViewFrameInsets() const {
@@ -213,11 +223,10 @@ void KvtMessagesCollectionViewCell::setMediaView(const std::shared_ptr<ui::View>
     messageBubbleImageView->removeFromSuperview();
     textView->removeFromSuperview();
     if (!view) return;
-    view->setTranslatesAutoresizingMaskIntoConstraints(false);
     view->setFrame(messageBubbleContainerView->bounds());
     messageBubbleContainerView->addSubview(view);
-    pinEdgesToSuperview(view);
     mediaView = view;
+    setNeedsLayout();
     std::weak_ptr<KvtMessagesCollectionViewCell> weak = std::static_pointer_cast<KvtMessagesCollectionViewCell>(shared_from_this());
     foundation::DispatchQueue::main().async([weak] {
         const auto cell = weak.lock();

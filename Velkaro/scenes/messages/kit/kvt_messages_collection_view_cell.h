@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
+#include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_constraint.h"
 #include "platform/ui/scrolling/collection_view_cell.h"
 
@@ -36,8 +37,10 @@ enum class KvtCellDirection { incoming, outgoing };
 enum class KvtCellFamily { standard, mouse, onlyFan, audio };
 
 // One row: a centred label above the row, a label over the bubble, the bubble (picture and text, or a
-// media view) beside the avatar column, and a label below. Geometry lives in constraints that the
-// layout attributes adjust; a constant is written only when it changes.
+// media view) beside the avatar column, and a label below. The geometry is the constants of the
+// cell's constraints, which the layout attributes adjust (a constant is written only when it changes)
+// and the cell's own layout pass places from: a list lays out hundreds of rows, and one solver for
+// all of them would cost more than the rows themselves.
 class KvtMessagesCollectionViewCell : public ui::CollectionViewCell {
 public:
     static inline const QString mediaSuffix = QStringLiteral("_KvtMedia");
@@ -104,8 +107,9 @@ public:
     void setCellBackgroundColor(const ui::Color& color);
     void prepareForReuse() override;
     void applyLayoutAttributes(const ui::CollectionViewLayoutAttributes& attributes) override;
+    void layoutSubviews() override;
 
-    static void kvt_updateConstraint(const ui::LayoutConstraintPtr& constraint, double constant);
+    void kvt_updateConstraint(const ui::LayoutConstraintPtr& constraint, double constant);
 
 protected:
     void setUp() override;

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
+#include "platform/ui/controllers/view_controller.h"
+
+#include <memory>
+
+namespace velkaro {
+
+// The base of every message list. It owns no messages: it builds each row's cell from what its
+// data-source answers give (a subclass overrides them), keeps the newest row in sight and keeps the
+// list clear of the keyboard and the typing footer.
+class KvtMessagesViewController : public ui::ViewController,
+                                  public KvtMessagesCollectionViewDataSource,
+                                  public KvtMessagesCollectionViewDelegateFlowLayout {
+public:
+    static constexpr double failureMarkSide = 30;
+    static constexpr double loadEarlierHeaderHeight = 32;
+    static constexpr double bubbleTopLabelInsetWithAvatar = 60;
+    static constexpr double bubbleTopLabelInset = 15;
+
+    // The look decides the mouse cells, the keyboard gap and the layout's newest-look values.
+    explicit KvtMessagesViewController(velkaro::Appearance look);
+
+    velkaro::Appearance look() const { return look_; }
+    const std::shared_ptr<KvtMessagesCollectionView>& collectionView() const { return collectionView_; }
+    const std::shared_ptr<KvtMessagesCollectionViewFlowLayout>& collectionViewLayout() const { return layout_; }
+
+    bool automaticallyScrollsToMostRecentMessage = true;
+    QString outgoingCellIdentifier;
+    QString outgoingMediaCellIdentifier;
+    QString incomingCellIdentifier;
+    QString incomingMediaCellIdentifier;
+    QString localSenderId;
+    QString localSenderDisplayName;
+
+    bool showTypingIndicator() const { return showTypingIndicator_; }
+    void setShowTypingIndicator(bool show, bool animated = false);
+    bool showLoadEarlierMessagesHeader() const { return showLoadEarlierMessagesHeader_; }
+    void setShowLoadEarlierMessagesHeader(bool show);
+    double topContentAdditionalInset() const { return topContentAdditionalInset_; }
+    void setTopContentAdditionalInset(double inset);
+    double extraBubbleHeight = 0;
+
+    bool isOutgoingMessage(const KvtMessageData& message) const;
+    // The reuse identifier of a row: media rows by direction, inline flag and sender; text rows by look.
+    QString cellIdentifierForMessage(const KvtMessageData& message) const;
+
+    void finishSendingMessage(bool animated = true);
+    void finishReceivingMessage(bool animated = true);
+    void scrollToBottom(bool animated);
+    void scrollToIndexPath(const ui::IndexPath& path, bool animated);
+
+    // Room between the toolbar and the keyboard: 8 points from os16 on, 4 before.
+    static double keyboardGap(velkaro::Appearance look);
+    // The toolbar's distance from the bottom for a keyboard frame in this view's coordinates.
+    double toolbarBottomConstantForKeyboardFrame(const ui::Rect& keyboardFrame) const;
+    // Whether the content ends more than 2 points away from the visible bottom.
+    bool contentEndIsOutOfSight() const;
+
+    // The list's bottom inset; subclasses with their own input bar replace it.
+    virtual double bottomValue() const { return 0; }
+    void kvt_updateCollectionViewInsets();
+    virtual void kvt_setCollectionViewInsets(double top, double bottom);
+
+    // Hooks for the subclass.
+    virtual void didPressSendButton(const QString& text, const QString& senderId, const QString& senderDisplayName,
+                                    const QDateTime& date) {}
+    virtual void didPressAccessoryButton() {}
+
+    // The answers of a list without messages; subclasses override them.
+    QString senderDisplayName() const override { return localSenderDisplayName; }
+    QString senderId() const override { return localSenderId; }
+    int numberOfItemsInSection(ui::CollectionView&, int) override { return 0; }
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, const ui::IndexPath& path) override;
+    std::shared_ptr<KvtMessageData> messageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath&) override { return nullptr; }
+    void didDeleteMessage(KvtMessagesCollectionView&, const ui::IndexPath&) override {}
+    std::shared_ptr<KvtMessageBubbleImageDataSource> messageBubbleImageDataForItem(KvtMessagesCollectionView&,
+                                                                                 const ui::IndexPath&) override {
+        return nullptr;
+    }
+    std::shared_ptr<KvtMessageAvatarImageDataSource> avatarImageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath&) override {
+        return nullptr;
+    }
+    std::optional<ui::Size> sizeForItem(ui::CollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override;
+    std::optional<ui::Size> referenceSizeForHeaderInSection(ui::CollectionView&, ui::CollectionViewFlowLayout&, int) override;
+    std::optional<ui::Size> referenceSizeForFooterInSection(ui::CollectionView&, ui::CollectionViewFlowLayout&, int) override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    void fillTextRow(KvtMessagesCollectionViewCell& cell, const KvtMessageData& message, const ui::IndexPath& path, bool outgoing);
+    void showFailureMark(KvtMessagesCollectionViewCell& cell) const;
+    void scrollToContentEnd(bool animated);
+    void invalidateWithFreshContext();
+
+    velkaro::Appearance look_;
+    std::shared_ptr<KvtMessagesCollectionViewFlowLayout> layout_;
+    std::shared_ptr<KvtMessagesCollectionView> collectionView_;
+    bool showTypingIndicator_ = false;
+    bool showLoadEarlierMessagesHeader_ = false;
+    double topContentAdditionalInset_ = 0;
+};
+
+}  // namespace velkaro

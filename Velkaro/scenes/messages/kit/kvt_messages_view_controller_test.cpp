@@ -1,0 +1,195 @@
+#include "Velkaro/scenes/messages/kit/kvt_messages_view_controller.h"
+
+#include "Velkaro/scenes/messages/kit/kvt_messages_avatar_image.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_bubble_image.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using kvt_testing::me;
+using kvt_testing::them;
+
+class NoMedia : public KvtMessageMediaData {
+public:
+    std::shared_ptr<ui::View> mediaView() override { return nullptr; }
+    std::shared_ptr<ui::View> mediaView2() override { return nullptr; }
+    ui::Size mediaViewDisplaySize() const override { return {200, 120}; }
+    std::shared_ptr<ui::View> mediaPlaceholderView() override { return placeholder; }
+    std::size_t mediaHash() const override { return 5; }
+    std::shared_ptr<ui::View> placeholder = ui::make<ui::View>();
+};
+
+// A list over a vector of messages, with a bubble for every row and optional avatars.
+class TestList : public KvtMessagesViewController {
+public:
+    using KvtMessagesViewController::KvtMessagesViewController;
+    std::vector<std::shared_ptr<KvtMessage>> messages;
+    std::shared_ptr<KvtMessagesAvatarImage> avatar;
+    int numberOfItemsInSection(ui::CollectionView&, int) override { return int(messages.size()); }
+    std::shared_ptr<KvtMessageData> messageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath& path) override {
+        return messages.at(path.item);
+    }
+    std::shared_ptr<KvtMessageBubbleImageDataSource> messageBubbleImageDataForItem(KvtMessagesCollectionView&,
+                                                                                 const ui::IndexPath& path) override {
+        const KvtMessagesBubbleImageFactory factory;
+        return isOutgoingMessage(*messages.at(path.item)) ? factory.outgoingMessagesBubbleImageWithColor(ui::Color(0, 0.5, 1, 1))
+                                                          : factory.incomingMessagesBubbleImageWithColor(ui::Color(0.9, 0.9, 0.9, 1));
+    }
+    std::shared_ptr<KvtMessageAvatarImageDataSource> avatarImageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath&) override {
+        return avatar;
+    }
+};
+
+std::shared_ptr<TestList> list(Appearance look, std::vector<std::shared_ptr<KvtMessage>> messages) {
+    auto made = ui::make<TestList>(look);
+    made->localSenderId = me;
+    made->messages = std::move(messages);
+    made->view()->setFrame(ui::Rect(0, 0, 375, 667));
+    made->collectionViewLayout()->setSenderId(me);
+    made->view()->layoutIfNeeded();
+    return made;
+}
+
+std::shared_ptr<KvtMessagesCollectionViewCell> builtCell(TestList& made, int item) {
+    return std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made.cellForItem(*made.collectionView(), {0, item}));
+}
+
+std::shared_ptr<KvtMessage> media(const QString& sender, bool inlineImage = false) {
+    auto message = std::make_shared<KvtMessage>(sender, sender, QDateTime::currentDateTimeUtc(), std::make_shared<NoMedia>());
+    message->setIsInlineImage(inlineImage);
+    return message;
+}
+
+TEST(KvtMessagesViewControllerTest, CellKindByMessageAndLookTable) {
+    struct Case {
+        const char* name;
+        Appearance look;
+        std::shared_ptr<KvtMessage> message;
+        QString identifier;
+    };
+    const Case cases[] = {
+        {"outgoing text", Appearance::os18, kvt_testing::text(me, "hi"), kvt_nibs::outgoing},
+        {"incoming text", Appearance::os18, kvt_testing::text(them, "hi"), kvt_nibs::incoming},
+        {"mouse outgoing text", Appearance::mouse, kvt_testing::text(me, "hi"), kvt_nibs::mouseOutgoing},
+        {"mouse incoming text", Appearance::mouse, kvt_testing::text(them, "hi"), kvt_nibs::mouseIncoming},
+        {"outgoing photo", Appearance::os18, media(me), kvt_nibs::mediaCellReuseIdentifier(kvt_nibs::outgoing)},
+        {"mouse outgoing photo", Appearance::mouse, media(me), kvt_nibs::mediaCellReuseIdentifier(kvt_nibs::outgoing)},
+        {"incoming photo, not inline", Appearance::os18, media(them), kvt_nibs::incomingInline},
+        {"outgoing inline photo", Appearance::os18, media(me, true), kvt_nibs::incomingInline},
+        {"photo without sender", Appearance::os18, media(QString()), kvt_nibs::incomingInline},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto made = list(c.look, {c.message});
+        const auto cell = builtCell(*made, 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->reuseIdentifier(), c.identifier);
+        EXPECT_EQ(cell->avatarContainerView->isHidden(), made->isOutgoingMessage(*c.message));
+    }
+}
+
+TEST(KvtMessagesViewControllerTest, FailedOutgoingRowsShowTheMarkArea) {
+    auto failed = kvt_testing::text(me, "lost");
+    failed->setIsFailed(true);
+    const auto made = list(Appearance::os18, {failed, kvt_testing::text(me, "sent")});
+    made->collectionViewLayout()->setOutgoingAvatarViewSize({30, 30});
+    const auto failedCell = builtCell(*made, 0);
+    EXPECT_EQ(failedCell->avatarViewSize(), (ui::Size{30, 30}));
+    EXPECT_FALSE(failedCell->avatarContainerView->isHidden());
+    EXPECT_EQ(builtCell(*made, 1)->avatarViewSize(), (ui::Size{0, 0})) << "even with an outgoing avatar size in the layout";
+}
+
+TEST(KvtMessagesViewControllerTest, BubbleTopLabelInsetTable) {
+    struct Case {
+        const char* name;
+        QString sender;
+        bool avatar;
+        ui::EdgeInsets insets;
+    };
+    const Case cases[] = {
+        {"incoming without avatar", them, false, {0, 15, 0, 0}},
+        {"incoming with avatar", them, true, {0, 60, 0, 0}},
+        {"outgoing with avatar", me, true, {0, 0, 0, 60}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto made = list(Appearance::os18, {kvt_testing::text(c.sender, "hi")});
+        made->collectionViewLayout()->setOutgoingAvatarViewSize({30, 30});
+        if (c.avatar) made->avatar = KvtMessagesAvatarImage::avatarImageWithPlaceholder(ui::Image());
+        EXPECT_EQ(builtCell(*made, 0)->messageBubbleTopLabel->textInsets(), c.insets);
+    }
+}
+
+TEST(KvtMessagesViewControllerTest, TextTakesTheCellFontAndKeepsItsColour) {
+    ui::AttributedString styled(QStringLiteral("hello"), {.font = ui::Font::systemFont(40), .foregroundColor = ui::Color(1, 0, 0, 1)});
+    const auto made = list(Appearance::os18, {std::make_shared<KvtMessage>(them, them, QDateTime::currentDateTimeUtc(), styled)});
+    const auto cell = builtCell(*made, 0);
+    const auto attributes = cell->textView->attributedText().attributesAt(0);
+    EXPECT_EQ(attributes.font, cell->textView->font());
+    EXPECT_EQ(attributes.foregroundColor, ui::Color(1, 0, 0, 1));
+}
+
+TEST(KvtMessagesViewControllerTest, MediaRowsShowThePlaceholderUntilTheViewIsReady) {
+    const auto message = media(them);
+    const auto made = list(Appearance::os18, {message});
+    const auto cell = builtCell(*made, 0);
+    EXPECT_EQ(cell->mediaView, std::static_pointer_cast<NoMedia>(message->media())->placeholder);
+}
+
+TEST(KvtMessagesViewControllerTest, KeyboardGapByLookTable) {
+    struct Case {
+        Appearance look;
+        double gap;
+    };
+    for (const auto& c : {Case{Appearance::os9, 4}, Case{Appearance::os15, 4}, Case{Appearance::os16, 8}, Case{Appearance::os17, 8},
+                          Case{Appearance::os26, 8}, Case{Appearance::mouse, 8}}) {
+        EXPECT_EQ(KvtMessagesViewController::keyboardGap(c.look), c.gap);
+        const auto made = list(c.look, {});
+        EXPECT_EQ(made->toolbarBottomConstantForKeyboardFrame(ui::Rect(0, 667 - 300, 375, 300)), 300 + c.gap);
+        EXPECT_EQ(made->toolbarBottomConstantForKeyboardFrame(ui::Rect(0, 700, 375, 300)), c.gap) << "a keyboard below the list";
+    }
+}
+
+std::vector<std::shared_ptr<KvtMessage>> manyRows(int count) {
+    std::vector<std::shared_ptr<KvtMessage>> rows;
+    for (int i = 0; i < count; ++i) rows.push_back(kvt_testing::text(i % 2 ? me : them, QStringLiteral("row %1").arg(i), i % 60));
+    return rows;
+}
+
+TEST(KvtMessagesViewControllerTest, ScrollToBottomRules) {
+    const auto empty = list(Appearance::os18, {});
+    empty->scrollToBottom(false);
+    EXPECT_EQ(empty->collectionView()->contentOffset().y, 0);
+
+    const auto made = list(Appearance::os18, manyRows(60));
+    made->scrollToBottom(false);
+    made->view()->layoutIfNeeded();
+    const auto& view = *made->collectionView();
+    const auto last = view.layoutAttributesForItem({0, 59});
+    ASSERT_TRUE(last.has_value());
+    EXPECT_NEAR(view.contentOffset().y + view.bounds().height(), last->frame.maxY(), 0.5) << "the last row at the bottom edge";
+    EXPECT_TRUE(made->contentEndIsOutOfSight()) << "the section inset below the last row is more than 2 points";
+
+    made->extraBubbleHeight = 40;
+    made->setShowTypingIndicator(true);
+    made->scrollToBottom(false);
+    EXPECT_NEAR(view.contentOffset().y + view.bounds().height(), view.contentSize().height, 0.5) << "the typing footer in sight";
+    EXPECT_FALSE(made->contentEndIsOutOfSight());
+}
+
+TEST(KvtMessagesViewControllerTest, HidingAHiddenTypingIndicatorLeavesTheLayout) {
+    const auto made = list(Appearance::os18, manyRows(3));
+    made->view()->layoutIfNeeded();
+    ASSERT_TRUE(made->collectionViewLayout()->isPrepared());
+    made->setShowTypingIndicator(false);
+    EXPECT_TRUE(made->collectionViewLayout()->isPrepared());
+    made->setShowTypingIndicator(true);
+    EXPECT_FALSE(made->collectionViewLayout()->isPrepared());
+}
+
+}  // namespace
+}  // namespace velkaro
