@@ -200,8 +200,11 @@ void KvtMessagesCollectionViewCell::applyLayoutAttributes(const ui::CollectionVi
     ui::CollectionViewCell::applyLayoutAttributes(attributes);
     const auto view = std::dynamic_pointer_cast<ui::CollectionView>(superview());
     const auto layout = view ? std::dynamic_pointer_cast<KvtMessagesCollectionViewFlowLayout>(view->collectionViewLayout()) : nullptr;
-    if (layout && attributes.category == ui::CollectionElementCategory::Cell)
-        applyMessagesLayoutAttributes(layout->messageCellLayoutAttributes(attributes));
+    if (!layout || attributes.category != ui::CollectionElementCategory::Cell) return;
+    auto messageAttributes = layout->messageCellLayoutAttributes(attributes);
+    if (appliedAttributes_ == messageAttributes) return;
+    applyMessagesLayoutAttributes(messageAttributes);
+    appliedAttributes_ = std::move(messageAttributes);
 }
 
 void KvtMessagesCollectionViewCell::applyMessagesLayoutAttributes(const KvtMessagesCollectionViewLayoutAttributes& attributes) {
@@ -274,6 +277,7 @@ void KvtMessagesCollectionViewCell::setCellBackgroundColor(const ui::Color& colo
 
 void KvtMessagesCollectionViewCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
+    appliedAttributes_.reset();
     cellTopLabel->setText(QString());
     messageBubbleTopLabel->setText(QString());
     textView->setAttributedText({});

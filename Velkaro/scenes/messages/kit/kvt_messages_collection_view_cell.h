@@ -122,6 +122,9 @@ private:
 
     KvtCellDirection direction_;
     KvtCellFamily family_;
+    // Attributes equal to the last ones are not applied again, as the platform does, so what the list
+    // controller set after them (the failure mark) stays.
+    std::optional<KvtMessagesCollectionViewLayoutAttributes> appliedAttributes_;
 };
 
 }  // namespace velkaro

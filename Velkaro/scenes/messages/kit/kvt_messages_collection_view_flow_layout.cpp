@@ -24,6 +24,17 @@ double KvtMessagesCollectionViewLayoutAttributes::whole(double value) {
     return std::ceil(static_cast<float>(value));
 }
 
+bool operator==(const KvtMessagesCollectionViewLayoutAttributes& a, const KvtMessagesCollectionViewLayoutAttributes& b) {
+    if (a.base.category != ui::CollectionElementCategory::Cell) return a.base == b.base;
+    const auto same = [](double x, double y) { return std::trunc(x) == std::trunc(y); };
+    return a.messageBubbleFont == b.messageBubbleFont && a.textViewFrameInsets == b.textViewFrameInsets &&
+           a.textViewTextContainerInsets == b.textViewTextContainerInsets && a.incomingAvatarViewSize_ == b.incomingAvatarViewSize_ &&
+           a.outgoingAvatarViewSize_ == b.outgoingAvatarViewSize_ &&
+           same(a.messageBubbleContainerViewWidth_, b.messageBubbleContainerViewWidth_) &&
+           same(a.cellTopLabelHeight_, b.cellTopLabelHeight_) && same(a.messageBubbleTopLabelHeight_, b.messageBubbleTopLabelHeight_) &&
+           same(a.cellBottomLabelHeight_, b.cellBottomLabelHeight_) && a.base == b.base;
+}
+
 QString KvtMessagesCollectionViewFlowLayoutInvalidationContext::description() const {
     return QStringLiteral("<KvtMessagesCollectionViewFlowLayoutInvalidationContext: invalidateFlowLayoutDelegateMetrics=%1, "
                           "invalidateFlowLayoutAttributes=%2, invalidateDataSourceCounts=%3, invalidateFlowLayoutMessagesCache=%4>")

@@ -34,6 +34,10 @@ public:
     double cellBottomLabelHeight() const { return cellBottomLabelHeight_; }
     void setCellBottomLabelHeight(double height) { cellBottomLabelHeight_ = whole(height); }
 
+    // For cells: fonts, insets and avatar sizes equal, widths and heights equal as whole numbers, then
+    // the base; other elements by the base alone.
+    friend bool operator==(const KvtMessagesCollectionViewLayoutAttributes& a, const KvtMessagesCollectionViewLayoutAttributes& b);
+
 private:
     // Up to a whole point; nonsense (NaN, infinite, negative) counts as 0.
     static double whole(double value);

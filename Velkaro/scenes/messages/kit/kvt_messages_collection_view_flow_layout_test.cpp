@@ -114,6 +114,20 @@ TEST(KvtMessagesCollectionViewFlowLayoutTest, AttributesRoundLabelHeightsUp) {
     EXPECT_EQ(attributes.incomingAvatarViewSize(), (ui::Size{30, 30}));
 }
 
+TEST(KvtMessagesCollectionViewFlowLayoutTest, AttributesCompareAsStoredWholeNumbers) {
+    KvtMessagesCollectionViewLayoutAttributes a, b;
+    a.setMessageBubbleContainerViewWidth(320.2);
+    b.setMessageBubbleContainerViewWidth(320.9);
+    EXPECT_EQ(a.messageBubbleContainerViewWidth(), 321);
+    EXPECT_TRUE(a == b);
+    b.setCellBottomLabelHeight(1);
+    EXPECT_FALSE(a == b);
+    a.setCellBottomLabelHeight(0.5);
+    EXPECT_TRUE(a == b);
+    a.messageBubbleFont = ui::Font::systemFont(30);
+    EXPECT_FALSE(a == b);
+}
+
 TEST(KvtMessagesCollectionViewFlowLayoutTest, SettersInvalidateOnlyOnChangeTable) {
     struct Case {
         const char* name;

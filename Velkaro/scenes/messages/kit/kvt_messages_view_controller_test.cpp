@@ -5,6 +5,8 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -101,6 +103,20 @@ TEST(KvtMessagesViewControllerTest, FailedOutgoingRowsShowTheMarkArea) {
     EXPECT_EQ(failedCell->avatarViewSize(), (ui::Size{30, 30}));
     EXPECT_FALSE(failedCell->avatarContainerView->isHidden());
     EXPECT_EQ(builtCell(*made, 1)->avatarViewSize(), (ui::Size{0, 0})) << "even with an outgoing avatar size in the layout";
+}
+
+TEST(KvtMessagesViewControllerTest, FailureMarkOutlastsLaterLayoutPasses) {
+    auto failed = kvt_testing::text(me, "lost");
+    failed->setIsFailed(true);
+    const auto made = list(Appearance::os18, {failed});
+    made->collectionView()->reloadData();
+    made->view()->layoutIfNeeded();
+    QCoreApplication::processEvents();
+    made->collectionView()->setContentOffset({0, 1});
+    made->view()->layoutIfNeeded();
+    const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made->collectionView()->cellForItem({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->avatarViewSize(), (ui::Size{30, 30}));
 }
 
 TEST(KvtMessagesViewControllerTest, BubbleTopLabelInsetTable) {
