@@ -3,7 +3,9 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_avatar_image.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubble_image.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
+#include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
+#include "platform/ui/hosts/offscreen_host.h"
 
 #include <QCoreApplication>
 
@@ -205,6 +207,38 @@ TEST(KvtMessagesViewControllerTest, HidingAHiddenTypingIndicatorLeavesTheLayout)
     EXPECT_TRUE(made->collectionViewLayout()->isPrepared());
     made->setShowTypingIndicator(true);
     EXPECT_FALSE(made->collectionViewLayout()->isPrepared());
+}
+
+TEST(KvtMessagesViewControllerTest, RenderedListProbes) {
+    QImage green(210, 150, QImage::Format_ARGB32_Premultiplied);
+    green.fill(QColor(0, 200, 0));
+    auto photo = std::make_shared<KvtPhotoMediaItem>(ui::Image(green, 1));
+    photo->setAppliesMediaViewMaskAsOutgoing(false);
+    const auto made = list(Appearance::os18, {kvt_testing::text(them, "incoming words"), kvt_testing::text(me, "outgoing words"),
+                                              std::make_shared<KvtMessage>(them, them, QDateTime::currentDateTimeUtc(), photo)});
+    made->collectionView()->reloadData();
+    made->view()->layoutIfNeeded();
+    QCoreApplication::processEvents();
+    const QImage image = ui::OffscreenHost(made->view(), {375, 667}, 1).render();
+    const auto frameOf = [&](int item) {
+        const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made->collectionView()->cellForItem({0, item}));
+        return cell->messageBubbleContainerView->convertRect(cell->messageBubbleContainerView->bounds(), made->view().get());
+    };
+    const auto at = [&](double x, double y) { return image.pixelColor(int(x), int(y)); };
+    const ui::Rect incoming = frameOf(0), outgoing = frameOf(1), picture = frameOf(2);
+    EXPECT_NEAR(at(incoming.center().x, incoming.minY() + 3).red(), 230, 3) << "the incoming bubble's grey";
+    const QColor blue = at(outgoing.minX() + 5, outgoing.center().y);
+    EXPECT_LT(blue.red(), 10);
+    EXPECT_GT(blue.blue(), 240);
+    // Tails: bottom right for outgoing, bottom left for incoming; the other bottom corner is round.
+    EXPECT_GT(at(outgoing.maxX() - 2, outgoing.maxY() - 1).blue(), 200);
+    EXPECT_EQ(at(outgoing.minX() + 1, outgoing.maxY() - 1), QColor(Qt::white));
+    EXPECT_LT(at(incoming.minX() + 2, incoming.maxY() - 1).red(), 240);
+    EXPECT_EQ(at(incoming.maxX() - 1, incoming.maxY() - 1), QColor(Qt::white));
+    // The photo in the incoming bubble's shape: green inside, white beyond its round top corners.
+    EXPECT_EQ(at(picture.center().x, picture.center().y), QColor(0, 200, 0));
+    EXPECT_EQ(at(picture.minX() + 1, picture.minY() + 1), QColor(Qt::white));
+    EXPECT_EQ(at(picture.maxX() - 1, picture.minY() + 1), QColor(Qt::white));
 }
 
 }  // namespace
