@@ -55,15 +55,16 @@ void bubble(const QString& name, double width, double height, double body, bool 
     });
 }
 
-// The typing bubble: a wider pill with two small circles trailing from its lower left.
+// The typing bubble: a wider pill with two small circles trailing from its lower right, the sent side
+// like the other templates (received bubbles are their mirror).
 void typingBubble() {
     constexpr double width = 60, height = 40;
     draw(QStringLiteral("bubble_min_typing"), width, height, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
-        p.drawRoundedRect(QRectF(6, 0, width - 6, height - 6), (height - 6) / 2, (height - 6) / 2);
-        p.drawEllipse(QPointF(8, height - 8), 5, 5);
-        p.drawEllipse(QPointF(2.5, height - 2.5), 2.5, 2.5);
+        p.drawRoundedRect(QRectF(0, 0, width - 6, height - 6), (height - 6) / 2, (height - 6) / 2);
+        p.drawEllipse(QPointF(width - 8, height - 8), 5, 5);
+        p.drawEllipse(QPointF(width - 2.5, height - 2.5), 2.5, 2.5);
     });
 }
 

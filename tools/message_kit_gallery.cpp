@@ -1,6 +1,7 @@
 // message-kit-gallery OUTDIR [--device MODEL]: one PNG per look (os15, os16, os18, os26, os27, mouse) of a
 // conversation drawn by the message list kit: text rows both ways (grouped tailless, tailed), a
-// one-emoji and a failed row, photos both ways, avatars with initials and the three label kinds.
+// one-emoji and a failed row, photos both ways, avatars with initials, the three label kinds and the
+// typing footer.
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_message.h"
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
         list->collectionViewLayout()->setSenderId(me);
         list->collectionViewLayout()->setOutgoingAvatarViewSize({0, 0});
         list->setTopContentAdditionalInset(ui::Device::current().safeAreaInsets().top);
+        list->extraBubbleHeight = 46;
+        list->setShowTypingIndicator(true);
         list->collectionView()->reloadData();
         root->layoutIfNeeded();
         QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 #include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
+#include "platform/ui/controllers/storyboard_registry.h"
 
 namespace velkaro {
 
@@ -26,6 +27,20 @@ void KvtMessagesCollectionView::setUp() {
     for (const QString& own : {kvt_nibs::outgoing26, kvt_nibs::incoming26, kvt_nibs::incomingInline, kvt_nibs::mouseIncoming,
                                kvt_nibs::mouseOutgoing})
         registerNib(own, own);
+    for (const QString& footer : {KvtMessagesTypingIndicatorFooterView::footerReuseIdentifier, KvtMessagesTypingIndicatorFooterView::secondNibName}) {
+        registerSupplementaryView(ui::CollectionViewFlowLayout::elementKindSectionFooter, footer,
+                                  [](const QString& identifier) -> std::shared_ptr<ui::CollectionReusableView> {
+                                      return std::dynamic_pointer_cast<ui::CollectionReusableView>(
+                                          ui::StoryboardRegistry::shared().loadNib(identifier));
+                                  });
+    }
+}
+
+std::shared_ptr<KvtMessagesTypingIndicatorFooterView> KvtMessagesCollectionView::dequeueTypingIndicatorFooterView(const ui::IndexPath& path) {
+    auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(dequeueReusableSupplementaryView(
+        ui::CollectionViewFlowLayout::elementKindSectionFooter, KvtMessagesTypingIndicatorFooterView::footerReuseIdentifier, path));
+    if (footer) footer->configure(typingIndicatorEllipsisColor, typingIndicatorMessageBubbleColor, true, typingIndicatorDisplaysOnLeft, *this);
+    return footer;
 }
 
 std::shared_ptr<KvtMessagesCollectionViewFlowLayout> KvtMessagesCollectionView::messagesLayout() const {

@@ -2,6 +2,7 @@
 
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_data_source.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
 #include "platform/ui/scrolling/collection_view.h"
 
 #include <memory>
@@ -23,6 +24,9 @@ public:
         return std::dynamic_pointer_cast<KvtMessagesCollectionViewDelegateFlowLayout>(collectionDelegate());
     }
     std::shared_ptr<KvtMessagesCollectionViewFlowLayout> messagesLayout() const;
+
+    // The typing footer configured with this list's colours and side, animated.
+    std::shared_ptr<KvtMessagesTypingIndicatorFooterView> dequeueTypingIndicatorFooterView(const ui::IndexPath& path);
 
     // A cell of a kit kind; its delegate is this list.
     std::shared_ptr<KvtMessagesCollectionViewCell> dequeueMessageCell(const QString& identifier, const ui::IndexPath& path);

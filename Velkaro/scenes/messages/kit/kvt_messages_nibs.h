@@ -32,7 +32,7 @@ const std::vector<CellNib>& cellNibs();
 inline QString mediaCellReuseIdentifier(const QString& cellName) { return cellName + KvtMessagesCollectionViewCell::mediaSuffix; }
 }  // namespace kvt_nibs
 
-// Registers every cell nib's builder with the storyboard registry.
+// Registers every cell's and typing footer's builder with the storyboard registry.
 void registerMessageCellNibs();
 // A cell from its nib, reuse identifier set; none for a name no builder knows.
 std::shared_ptr<KvtMessagesCollectionViewCell> loadMessageCell(const QString& nibName, const QString& reuseIdentifier);

@@ -157,6 +157,13 @@ void KvtMessagesViewController::showFailureMark(KvtMessagesCollectionViewCell& c
     cell.avatarContainerView->setHidden(false);
 }
 
+std::shared_ptr<ui::CollectionReusableView> KvtMessagesViewController::viewForSupplementaryElement(ui::CollectionView& view,
+                                                                                                 const QString& kind,
+                                                                                                 const ui::IndexPath& path) {
+    if (!showTypingIndicator_ || kind != ui::CollectionViewFlowLayout::elementKindSectionFooter) return nullptr;
+    return static_cast<KvtMessagesCollectionView&>(view).dequeueTypingIndicatorFooterView(path);
+}
+
 std::optional<ui::Size> KvtMessagesViewController::sizeForItem(ui::CollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {
     return layout_->sizeForItemAtIndexPath(path);
 }

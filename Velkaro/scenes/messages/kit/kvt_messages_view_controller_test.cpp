@@ -6,6 +6,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
 #include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/layers/layer.h"
 
 #include <QCoreApplication>
 
@@ -207,6 +208,13 @@ TEST(KvtMessagesViewControllerTest, HidingAHiddenTypingIndicatorLeavesTheLayout)
     EXPECT_TRUE(made->collectionViewLayout()->isPrepared());
     made->setShowTypingIndicator(true);
     EXPECT_FALSE(made->collectionViewLayout()->isPrepared());
+    made->extraBubbleHeight = 44;
+    made->view()->layoutIfNeeded();
+    const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(
+        made->collectionView()->supplementaryView(ui::CollectionViewFlowLayout::elementKindSectionFooter, {0, 0}));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->frame().height(), 44);
+    EXPECT_NE(footer->bubbleImageView->layer()->animation(KvtMessagesTypingIndicatorFooterView::pulsingKey), nullptr);
 }
 
 TEST(KvtMessagesViewControllerTest, RenderedListProbes) {
