@@ -156,9 +156,21 @@ private:
     };
 };
 
+// Whether the upper right of a picture shows the pop-up's green answer button.
+bool showsAnswerButton(const QString& picture) {
+    const QImage image(picture);
+    for (int y = 0; y < image.height() / 8; y += 3)
+        for (int x = image.width() * 3 / 4; x < image.width(); x += 3) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qGreen(pixel) > 150 && qRed(pixel) < 120 && qBlue(pixel) < 150) return true;
+        }
+    return false;
+}
+
 // The chrome project on an island phone and a notched one: in each of four looks the banner, the call
-// pop-up and both overlay pictures run and are pictured, with every picture they ask for drawn; the
-// lock screens of the two newest looks picture the island's charging banner on the island phone only.
+// pop-up (with its answer button) and both overlay pictures run and are pictured, with every picture
+// they ask for drawn; the lock screens of the two newest looks picture the island's charging banner on
+// the island phone only.
 TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
     for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
         SCOPED_TRACE(device.toStdString());
@@ -174,6 +186,8 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
         EXPECT_EQ(tags.count("OverlayImage"), 8);
         const QStringList pictures = QDir(work.filePath("render")).entryList({"*-NotificationOverlay.png", "*-IncomingCallPopup.png"});
         EXPECT_EQ(pictures.size(), 8);
+        for (const QString& popup : QDir(work.filePath("render")).entryList({"*-IncomingCallPopup.png"}))
+            EXPECT_TRUE(showsAnswerButton(work.filePath("render/" + popup))) << popup.toStdString();
         EXPECT_EQ(tags.count("LockScreen"), 4);
         const bool island = device == "iPhone16,1";
         EXPECT_EQ(*charging.shown, std::vector<bool>(2, island));

@@ -16,6 +16,9 @@ struct CallGroup {
     struct Settings {
         SettingRead unknownFaceTimeStatus, hideFaceTimeButton;
         SettingRead callerName, nameFontSize, callSource, sourceFontSize, vibrate, bubbleProfilePic, faceTime, useGlobalTimer;
+        // What every call screen sets up from.
+        SettingRead emergencyCall, contactPoster, nameFontStyle, hangUpWithRemote, isIncomingCall, audioSource,
+            disableWallpaperBlur, largeProfilePic, wasLocked, bubbleProfilePicSize;
     };
     static const SettingsTable<Settings>& groupTable();
     static const QString callDataName;

@@ -209,6 +209,9 @@ void Image::draw(QPainter& painter, const Rect& rect, const std::optional<Color>
     source.setDevicePixelRatio(1);  // cells below are addressed in pixels
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Antialiased edges would let neighbouring cells each half-cover the pixel they share, and a
+    // see-through picture would show a seam there; a picture in one piece keeps its smooth edges.
+    if (data_->resizable) painter.setRenderHint(QPainter::Antialiasing, false);
     const EdgeInsets& caps = data_->capInsets;
     const bool tile = data_->resizable && data_->resizingMode == ImageResizingMode::Tile;
     const auto columns = axisSpans(source.width(), data_->scale, caps.left, caps.right, rect.x(), rect.width());

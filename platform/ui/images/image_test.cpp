@@ -67,6 +67,29 @@ TEST(Image, CapsThatMeetStretchThePixelWhereTheyMeet) {
     }
 }
 
+// A see-through plate drawn in nine cells under a fractional scale (a banner mid-spring): neighbouring
+// cells meet on the same device pixel, so no column or row is covered twice and shows as a seam.
+TEST(Image, CellsOfASeeThroughPictureMeetWithoutSeamsUnderAnyScale) {
+    QImage pixels(12, 12, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(qRgba(60, 60, 60, 60));
+    for (const auto mode : {ImageResizingMode::Tile, ImageResizingMode::Stretch}) {
+        const Image plate = Image(pixels, 3).resizable({1.5, 1.5, 1.5, 1.5}, mode);
+        for (const double zoom : {3.0, 3.07, 2.93}) {
+            QImage target = canvas(140, 60);
+            {
+                QPainter painter(&target);
+                painter.setRenderHint(QPainter::Antialiasing);  // as the views draw
+                painter.translate(0.37, 0.61);
+                painter.scale(zoom, zoom);
+                plate.draw(painter, Rect(1.1, 1.3, 40.3, 15.7));
+            }
+            const QRgb inside = target.pixel(60, 25);
+            for (int x = 8; x < 118; ++x) EXPECT_EQ(target.pixel(x, 25), inside) << "column " << x << " at " << zoom;
+            for (int y = 8; y < 46; ++y) EXPECT_EQ(target.pixel(60, y), inside) << "row " << y << " at " << zoom;
+        }
+    }
+}
+
 TEST(Image, APlainImageScalesToTheRect) {
     // The same two columns, never made resizable: drawn at three times its width it scales.
     QImage pixels(2, 1, QImage::Format_ARGB32_Premultiplied);
