@@ -1,8 +1,10 @@
 // message-kit-gallery OUTDIR [--device MODEL]: one PNG per look (os15, os16, os18, os26, os27, mouse) of a
 // conversation drawn by the message list kit: text rows both ways (grouped tailless, tailed), a
-// one-emoji and a failed row, photos both ways, avatars with initials, the three label kinds and the
+// one-emoji and a failed row, photos both ways, a place and a sound, avatars with initials, the three label kinds and the
 // typing footer.
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/messages/kit/kvt_audio_media_item.h"
+#include "Velkaro/scenes/messages/kit/kvt_location_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_message.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_avatar_image.h"
@@ -21,6 +23,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTextStream>
+
+#include <cmath>
 
 using namespace velkaro;
 
@@ -114,6 +118,37 @@ std::shared_ptr<KvtMessage> photo(const QString& sender, bool outgoing) {
     return std::make_shared<KvtMessage>(sender, sender, QDateTime(QDate(2026, 6, 1), QTime(9, outgoing ? 50 : 51), Qt::UTC), item);
 }
 
+// A short tone as 16-bit mono PCM in a WAV container.
+QByteArray tone() {
+    constexpr int rate = 8000, count = rate * 3;
+    QByteArray samples(count * 2, '\0');
+    for (int i = 0; i < count; ++i) {
+        const auto value = static_cast<qint16>(8000 * std::sin(i * 0.2));
+        samples[2 * i] = char(value & 0xff);
+        samples[2 * i + 1] = char((value >> 8) & 0xff);
+    }
+    QByteArray wav("RIFF");
+    const auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    const auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    wav += le32(36 + samples.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(rate) + le32(rate * 2) + le16(2) + le16(16);
+    return wav + "data" + le32(samples.size()) + samples;
+}
+
+std::shared_ptr<KvtMessage> place(const QString& sender) {
+    auto item = std::make_shared<KvtLocationMediaItem>();
+    item->setAppliesMediaViewMaskAsOutgoing(sender == me);
+    bool kept = false;
+    item->setLocation(KvtLocation{38.7223, -9.1393}, [&kept] { kept = true; });
+    while (!kept) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return std::make_shared<KvtMessage>(sender, sender, QDateTime(QDate(2026, 6, 1), QTime(9, 53), Qt::UTC), item);
+}
+
+std::shared_ptr<KvtMessage> sound(const QString& sender) {
+    auto item = std::make_shared<KvtAudioMediaItem>(tone());
+    item->setAppliesMediaViewMaskAsOutgoing(sender == me);
+    return std::make_shared<KvtMessage>(sender, sender, QDateTime(QDate(2026, 6, 1), QTime(9, 54), Qt::UTC), item);
+}
+
 std::vector<Row> conversation() {
     auto failed = text(me, QStringLiteral("Call me when you land?"), 40);
     failed->setIsFailed(true);
@@ -125,6 +160,8 @@ std::vector<Row> conversation() {
         {text(me, QString::fromUcs4(U"\U0001F44D"), 5), false, {}, {}, QStringLiteral("Delivered")},
         {photo(anna, false)},
         {photo(me, true), false, {}, {}, QStringLiteral("Read 9:52 AM")},
+        {place(anna)},
+        {sound(me)},
         {failed, false, {}, {}, QStringLiteral("Not Delivered")},
     };
 }
