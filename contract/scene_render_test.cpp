@@ -8,6 +8,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controls/image_view.h"
@@ -191,6 +192,36 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
         EXPECT_EQ(tags.count("LockScreen"), 4);
         const bool island = device == "iPhone16,1";
         EXPECT_EQ(*charging.shown, std::vector<bool>(2, island));
+    }
+}
+
+// The lock-screen project of each look on an island, a notched and a home-button phone: every
+// "LockScreen" cue is played by the look's own lock screen, not a stand-in, and every picture the
+// screens ask for is drawn.
+TEST(SceneRenderTest, LockScreenProjectsPlayEveryLooksOwnScreen) {
+    for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        for (const QString look : {"os9", "os13", "os15", "os16", "os17", "os18"}) {
+            SCOPED_TRACE((device + ' ' + look).toStdString());
+            testsupport::TempFolder work;
+            int lockPictures = 0;
+            const QStringList lines = renderedLines(
+                QStringLiteral("lock-screens/lock_screens_%1.vkosceneproj").arg(look), work, device,
+                [&lockPictures](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                    if (picture.contains(QStringLiteral("LockScreen")) &&
+                        std::dynamic_pointer_cast<velkaro::LockScreenSceneBase>(root.currentViewController())) {
+                        ++lockPictures;
+                    }
+                });
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.last(), "unresolved assets: 0");
+            QStringList lockLines;
+            for (const auto& line : lines) {
+                if (line.section(u' ', 1, 1) == "LockScreen") lockLines << line;
+            }
+            EXPECT_EQ(lockLines.size(), 5);
+            for (const auto& line : lockLines) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            EXPECT_EQ(lockPictures, 5);
+        }
     }
 }
 

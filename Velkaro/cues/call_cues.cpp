@@ -43,7 +43,7 @@ ui::Image paddedButtonImage(const QImage& icon, double margin) {
     return ui::Image(padded);
 }
 
-CallSceneButtonCache makeButtonCache(const CuePlayer& player, const QString& asset, double margin,
+CallButtonPicture makeButtonCache(const CuePlayer& player, const QString& asset, double margin,
                                      std::optional<ui::Color> selectedColor = std::nullopt) {
     const QImage icon = player.calibratedImage(player.namedPicture(asset));
     return {asset, paddedButtonImage(icon, margin), selectedColor};

@@ -42,7 +42,8 @@ public:
 };
 
 // One pre-rendered call button: its icon padded for the round button, as the in-call screen draws it.
-struct CallSceneButtonCache {
+// Named apart from the kit's CallSceneButtonCache: two types of one name in one program break both.
+struct CallButtonPicture {
     QString assetName;
     ui::Image image;
     std::optional<ui::Color> selectedColor;
@@ -54,7 +55,7 @@ public:
     using CallCue::CallCue;
     void calibrateSettings(CuePlayer& player) override;
 
-    std::optional<CallSceneButtonCache> muteButtonCache, keyPadButtonCache, speakerButtonCache, callButtonCache,
+    std::optional<CallButtonPicture> muteButtonCache, keyPadButtonCache, speakerButtonCache, callButtonCache,
         facetimeButtonCache, contactButtonCache;
 };
 
