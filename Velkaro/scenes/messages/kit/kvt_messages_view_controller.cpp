@@ -3,6 +3,9 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/notification_center.h"
+#include "platform/ui/controls/menu_controller.h"
+#include "platform/ui/controls/pasteboard.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/views/accessibility.h"
 
@@ -47,6 +50,50 @@ void KvtMessagesViewController::viewDidLoad() {
     collectionView_->setDataSource(std::static_pointer_cast<KvtMessagesCollectionViewDataSource>(self));
     collectionView_->setCollectionDelegate(std::static_pointer_cast<KvtMessagesCollectionViewDelegateFlowLayout>(self));
     setTopContentAdditionalInset(0);
+    std::weak_ptr<KvtMessagesViewController> weak = self;
+    foundation::NotificationCenter::defaultCenter().addObserver(ui::MenuController::willShowMenuNotification, lifetime(),
+                                                               [weak](const foundation::Notification&) {
+                                                                   if (const auto list = weak.lock()) list->placeMenuOverSelectedBubble();
+                                                               });
+    foundation::NotificationCenter::defaultCenter().addObserver(ui::MenuController::willHideMenuNotification, lifetime(),
+                                                               [weak](const foundation::Notification&) {
+                                                                   if (const auto list = weak.lock()) list->selectedIndexPathForMenu_.reset();
+                                                               });
+}
+
+void KvtMessagesViewController::placeMenuOverSelectedBubble() {
+    if (!selectedIndexPathForMenu_) return;
+    const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(collectionView_->cellForItem(*selectedIndexPathForMenu_));
+    if (!cell) return;
+    const auto& bubble = cell->messageBubbleContainerView;
+    ui::MenuController::shared().setTargetRect(bubble->convertRect(bubble->bounds(), view().get()), view());
+}
+
+bool KvtMessagesViewController::shouldShowMenuForItem(const ui::IndexPath& path) {
+    const auto message = messageDataForItem(*collectionView_, path);
+    if (!message || message->isMediaMessage()) return false;
+    selectedIndexPathForMenu_ = path;
+    ui::MenuController::shared().setActions({ui::MenuController::copyAction, ui::MenuController::deleteAction});
+    return true;
+}
+
+bool KvtMessagesViewController::canPerformAction(const QString& action, const ui::IndexPath&) const {
+    return action == ui::MenuController::copyAction || action == ui::MenuController::deleteAction;
+}
+
+void KvtMessagesViewController::performAction(KvtMessagesCollectionView& list, const QString& action, const ui::IndexPath& path) {
+    if (action == ui::MenuController::copyAction) {
+        const auto message = messageDataForItem(list, path);
+        if (message && !message->isMediaMessage()) ui::Pasteboard::general().setString(message->text().value_or(ui::AttributedString()).string());
+    } else if (action == ui::MenuController::deleteAction) {
+        didDeleteMessage(list, path);
+        list.deleteItems({path});
+        layout_->invalidateLayout();
+    }
+}
+
+bool KvtMessagesViewController::kvt_isMenuVisible() const {
+    return selectedIndexPathForMenu_.has_value() && ui::MenuController::shared().isMenuVisible();
 }
 
 void KvtMessagesViewController::viewWillAppear(bool animated) {
@@ -226,7 +273,7 @@ void KvtMessagesViewController::finishReceivingMessage(bool animated) {
     setShowTypingIndicator(false);
     invalidateWithFreshContext();
     collectionView_->reloadData();
-    if (automaticallyScrollsToMostRecentMessage) scrollToBottom(animated);
+    if (automaticallyScrollsToMostRecentMessage && !kvt_isMenuVisible()) scrollToBottom(animated);
     ui::accessibility(*collectionView_).value = kvt_localizedStringForKey(kvt_assets::newMessageReceivedAnnouncementKey);
 }
 

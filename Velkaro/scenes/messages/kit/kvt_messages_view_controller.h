@@ -53,6 +53,14 @@ public:
     void scrollToBottom(bool animated);
     void scrollToIndexPath(const ui::IndexPath& path, bool animated);
 
+    // Edit menu on a row: text rows only, copy and delete.
+    bool shouldShowMenuForItem(const ui::IndexPath& path);
+    bool canPerformAction(const QString& action, const ui::IndexPath& path) const;
+    void performAction(KvtMessagesCollectionView& view, const QString& action, const ui::IndexPath& path) override;
+    const std::optional<ui::IndexPath>& selectedIndexPathForMenu() const { return selectedIndexPathForMenu_; }
+    // A row holds the menu and the menu shows.
+    bool kvt_isMenuVisible() const;
+
     // Room between the toolbar and the keyboard: 8 points from os16 on, 4 before.
     static double keyboardGap(velkaro::Appearance look);
     // The toolbar's distance from the bottom for a keyboard frame in this view's coordinates.
@@ -98,6 +106,7 @@ public:
 private:
     void fillTextRow(KvtMessagesCollectionViewCell& cell, const KvtMessageData& message, const ui::IndexPath& path, bool outgoing);
     void showFailureMark(KvtMessagesCollectionViewCell& cell) const;
+    void placeMenuOverSelectedBubble();
     void scrollToContentEnd(bool animated);
     void invalidateWithFreshContext();
 
@@ -107,6 +116,7 @@ private:
     bool showTypingIndicator_ = false;
     bool showLoadEarlierMessagesHeader_ = false;
     double topContentAdditionalInset_ = 0;
+    std::optional<ui::IndexPath> selectedIndexPathForMenu_;
 };
 
 }  // namespace velkaro

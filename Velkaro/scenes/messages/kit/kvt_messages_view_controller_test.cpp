@@ -5,6 +5,8 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
+#include "platform/ui/controls/menu_controller.h"
+#include "platform/ui/controls/pasteboard.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/layers/layer.h"
 
@@ -32,6 +34,7 @@ public:
 class TestList : public KvtMessagesViewController {
 public:
     using KvtMessagesViewController::KvtMessagesViewController;
+    void didDeleteMessage(KvtMessagesCollectionView&, const ui::IndexPath& path) override { messages.erase(messages.begin() + path.item); }
     std::vector<std::shared_ptr<KvtMessage>> messages;
     std::shared_ptr<KvtMessagesAvatarImage> avatar;
     int numberOfItemsInSection(ui::CollectionView&, int) override { return int(messages.size()); }
@@ -215,6 +218,29 @@ TEST(KvtMessagesViewControllerTest, HidingAHiddenTypingIndicatorLeavesTheLayout)
     ASSERT_NE(footer, nullptr);
     EXPECT_EQ(footer->frame().height(), 44);
     EXPECT_NE(footer->bubbleImageView->layer()->animation(KvtMessagesTypingIndicatorFooterView::pulsingKey), nullptr);
+}
+
+TEST(KvtMessagesViewControllerTest, EditMenuCopiesAndDeletesTextRowsOnly) {
+    ui::AttributedString styled(QStringLiteral("meet at the bridge"), {.font = ui::Font::boldSystemFont(17)});
+    const auto made = list(Appearance::os18, {std::make_shared<KvtMessage>(them, them, QDateTime::currentDateTimeUtc(), styled),
+                                              media(them), kvt_testing::text(me, "bye")});
+    made->view()->layoutIfNeeded();
+    EXPECT_FALSE(made->shouldShowMenuForItem({0, 1})) << "no menu for media rows";
+    ASSERT_TRUE(made->shouldShowMenuForItem({0, 0}));
+    EXPECT_EQ(made->selectedIndexPathForMenu(), ui::IndexPath(0, 0));
+    EXPECT_TRUE(made->canPerformAction(ui::MenuController::copyAction, {0, 0}));
+    EXPECT_FALSE(made->canPerformAction(QStringLiteral("paste:"), {0, 0}));
+    made->performAction(*made->collectionView(), ui::MenuController::copyAction, {0, 0});
+    EXPECT_EQ(ui::Pasteboard::general().string(), QStringLiteral("meet at the bridge"));
+    ui::MenuController::shared().setMenuVisible(true);
+    EXPECT_TRUE(made->kvt_isMenuVisible());
+    EXPECT_FALSE(ui::MenuController::shared().targetRect().isEmpty()) << "the menu points at the bubble";
+    ui::MenuController::shared().setMenuVisible(false);
+    EXPECT_FALSE(made->selectedIndexPathForMenu().has_value());
+    made->performAction(*made->collectionView(), ui::MenuController::deleteAction, {0, 0});
+    made->view()->layoutIfNeeded();
+    ASSERT_EQ(made->messages.size(), 2u);
+    EXPECT_EQ(made->collectionView()->numberOfItemsInSection(0), 2);
 }
 
 TEST(KvtMessagesViewControllerTest, RenderedListProbes) {
