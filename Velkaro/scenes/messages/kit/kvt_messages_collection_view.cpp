@@ -34,6 +34,24 @@ void KvtMessagesCollectionView::setUp() {
                                           ui::StoryboardRegistry::shared().loadNib(identifier));
                                   });
     }
+    registerSupplementaryView(ui::CollectionViewFlowLayout::elementKindSectionHeader, KvtMessagesLoadEarlierHeaderView::headerReuseIdentifier,
+                              [](const QString& identifier) -> std::shared_ptr<ui::CollectionReusableView> {
+                                  return std::dynamic_pointer_cast<ui::CollectionReusableView>(ui::StoryboardRegistry::shared().loadNib(identifier));
+                              });
+}
+
+std::shared_ptr<KvtMessagesLoadEarlierHeaderView> KvtMessagesCollectionView::dequeueLoadEarlierMessagesViewHeader(const ui::IndexPath& path) {
+    auto header = std::dynamic_pointer_cast<KvtMessagesLoadEarlierHeaderView>(dequeueReusableSupplementaryView(
+        ui::CollectionViewFlowLayout::elementKindSectionHeader, KvtMessagesLoadEarlierHeaderView::headerReuseIdentifier, path));
+    if (!header) return nullptr;
+    header->loadButton->setTintColor(loadEarlierMessagesHeaderTextColor);
+    header->loadButton->setTitleColor(loadEarlierMessagesHeaderTextColor, ui::ControlStateNormal);
+    header->delegate = std::static_pointer_cast<KvtMessagesCollectionView>(shared_from_this());
+    return header;
+}
+
+void KvtMessagesCollectionView::headerViewDidPressLoadButton(KvtMessagesLoadEarlierHeaderView& header, ui::Button&) {
+    if (const auto target = messagesDelegate()) target->didTapLoadEarlierMessagesButton(*this, header);
 }
 
 std::shared_ptr<KvtMessagesTypingIndicatorFooterView> KvtMessagesCollectionView::dequeueTypingIndicatorFooterView(const ui::IndexPath& path) {

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 
+#include "Velkaro/scenes/messages/kit/kvt_messages_load_earlier_header_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/layers/make.h"
@@ -28,6 +29,8 @@ const std::vector<kvt_nibs::CellNib>& kvt_nibs::cellNibs() {
 void registerMessageCellNibs() {
     for (const QString& footer : {KvtMessagesTypingIndicatorFooterView::footerReuseIdentifier, KvtMessagesTypingIndicatorFooterView::secondNibName})
         ui::StoryboardRegistry::shared().registerNib(footer, [] { return ui::make<KvtMessagesTypingIndicatorFooterView>(); });
+    ui::StoryboardRegistry::shared().registerNib(KvtMessagesLoadEarlierHeaderView::headerReuseIdentifier,
+                                                 [] { return ui::make<KvtMessagesLoadEarlierHeaderView>(); });
     for (const auto& nib : kvt_nibs::cellNibs()) {
         ui::StoryboardRegistry::shared().registerNib(nib.name, [direction = nib.direction, family = nib.family] {
             return ui::make<KvtMessagesCollectionViewCell>(direction, family);

@@ -207,8 +207,11 @@ void KvtMessagesViewController::showFailureMark(KvtMessagesCollectionViewCell& c
 std::shared_ptr<ui::CollectionReusableView> KvtMessagesViewController::viewForSupplementaryElement(ui::CollectionView& view,
                                                                                                  const QString& kind,
                                                                                                  const ui::IndexPath& path) {
-    if (!showTypingIndicator_ || kind != ui::CollectionViewFlowLayout::elementKindSectionFooter) return nullptr;
-    return static_cast<KvtMessagesCollectionView&>(view).dequeueTypingIndicatorFooterView(path);
+    auto& list = static_cast<KvtMessagesCollectionView&>(view);
+    if (showTypingIndicator_ && kind == ui::CollectionViewFlowLayout::elementKindSectionFooter) return list.dequeueTypingIndicatorFooterView(path);
+    if (showLoadEarlierMessagesHeader_ && kind == ui::CollectionViewFlowLayout::elementKindSectionHeader)
+        return list.dequeueLoadEarlierMessagesViewHeader(path);
+    return nullptr;
 }
 
 std::optional<ui::Size> KvtMessagesViewController::sizeForItem(ui::CollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {

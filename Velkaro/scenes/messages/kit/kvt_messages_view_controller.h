@@ -92,7 +92,7 @@ public:
     std::shared_ptr<KvtMessageAvatarImageDataSource> avatarImageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath&) override {
         return nullptr;
     }
-    // The typing footer while it is shown.
+    // The typing footer and the load-earlier header while they are shown.
     std::shared_ptr<ui::CollectionReusableView> viewForSupplementaryElement(ui::CollectionView& view, const QString& kind,
                                                                             const ui::IndexPath& path) override;
     std::optional<ui::Size> sizeForItem(ui::CollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override;

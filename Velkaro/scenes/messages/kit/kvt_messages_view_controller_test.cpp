@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
+#include "platform/ui/controls/label.h"
 #include "platform/ui/controls/menu_controller.h"
 #include "platform/ui/controls/pasteboard.h"
 #include "platform/ui/hosts/offscreen_host.h"
@@ -218,6 +219,28 @@ TEST(KvtMessagesViewControllerTest, HidingAHiddenTypingIndicatorLeavesTheLayout)
     ASSERT_NE(footer, nullptr);
     EXPECT_EQ(footer->frame().height(), 44);
     EXPECT_NE(footer->bubbleImageView->layer()->animation(KvtMessagesTypingIndicatorFooterView::pulsingKey), nullptr);
+}
+
+TEST(KvtMessagesViewControllerTest, LoadEarlierHeaderReportsItsButton) {
+    class Listening : public TestList {
+    public:
+        using TestList::TestList;
+        void didTapLoadEarlierMessagesButton(KvtMessagesCollectionView&, KvtMessagesLoadEarlierHeaderView&) override { ++presses; }
+        int presses = 0;
+    };
+    auto made = ui::make<Listening>(Appearance::os18);
+    made->localSenderId = me;
+    made->messages = manyRows(3);
+    made->view()->setFrame(ui::Rect(0, 0, 375, 667));
+    made->setShowLoadEarlierMessagesHeader(true);
+    made->view()->layoutIfNeeded();
+    const auto header = std::dynamic_pointer_cast<KvtMessagesLoadEarlierHeaderView>(
+        made->collectionView()->supplementaryView(ui::CollectionViewFlowLayout::elementKindSectionHeader, {0, 0}));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->frame().height(), 32);
+    EXPECT_EQ(header->loadButton->titleLabel()->text(), QStringLiteral("Load Earlier Messages"));
+    header->loadButton->sendActions(ui::ControlEventTouchUpInside);
+    EXPECT_EQ(made->presses, 1);
 }
 
 TEST(KvtMessagesViewControllerTest, EditMenuCopiesAndDeletesTextRowsOnly) {
