@@ -1,4 +1,5 @@
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
+#include "Velkaro/scenes/messages/kit/kvt_video_media_item.h"
 
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
 #include "platform/foundation/notification_center.h"
@@ -56,6 +57,21 @@ TEST(KvtMediaItemTest, EqualityFollowsKindAndSide) {
     EXPECT_TRUE(outgoing.isEqualToMedia(alsoOutgoing));
     EXPECT_FALSE(outgoing.isEqualToMedia(incoming));
     EXPECT_FALSE(outgoing.isEqualToMedia(plain));
+}
+
+TEST(KvtMediaItemTest, VideoShowsOnceReadyAndComparesByFileAndReadiness) {
+    KvtVideoMediaItem video(QUrl::fromLocalFile(QStringLiteral("/tmp/clip.mov")), false);
+    EXPECT_EQ(video.mediaView(), nullptr);
+    video.setIsReadyToPlay(true);
+    const auto view = video.mediaView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->backgroundColor(), ui::Color::black());
+    EXPECT_NE(view->layer()->mask(), nullptr);
+    KvtVideoMediaItem same(QUrl::fromLocalFile(QStringLiteral("/tmp/clip.mov")), true);
+    KvtVideoMediaItem other(QUrl::fromLocalFile(QStringLiteral("/tmp/other.mov")), true);
+    EXPECT_TRUE(video.isEqualToMedia(same));
+    EXPECT_FALSE(video.isEqualToMedia(other));
+    EXPECT_EQ(KvtVideoMediaItem(QUrl(), true).mediaView(), nullptr) << "no file, no view";
 }
 
 }  // namespace
