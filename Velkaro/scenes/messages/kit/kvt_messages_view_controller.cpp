@@ -2,6 +2,7 @@
 
 #include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
+#include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/controls/menu_controller.h"
@@ -49,6 +50,14 @@ void KvtMessagesViewController::viewDidLoad() {
     const auto self = std::dynamic_pointer_cast<KvtMessagesViewController>(shared_from_this());
     collectionView_->setDataSource(std::static_pointer_cast<KvtMessagesCollectionViewDataSource>(self));
     collectionView_->setCollectionDelegate(std::static_pointer_cast<KvtMessagesCollectionViewDelegateFlowLayout>(self));
+    inputToolbar_ = ui::make<KvtMessagesInputToolbar>();
+    inputToolbar_->delegate = std::static_pointer_cast<KvtMessagesInputToolbarDelegate>(self);
+    root->addSubview(inputToolbar_);
+    if (const auto& composer = inputToolbar_->contentView()->textView) {
+        ui::accessibility(*composer).label = kvt_localizedStringForKey(kvt_assets::newMessageKey);
+        keyboardController_ = std::make_shared<KvtMessagesKeyboardController>(
+            composer, root, collectionView_->panGestureRecognizer(), std::static_pointer_cast<KvtMessagesKeyboardControllerDelegate>(self));
+    }
     setTopContentAdditionalInset(0);
     std::weak_ptr<KvtMessagesViewController> weak = self;
     foundation::NotificationCenter::defaultCenter().addObserver(ui::MenuController::willShowMenuNotification, lifetime(),
@@ -98,6 +107,8 @@ bool KvtMessagesViewController::kvt_isMenuVisible() const {
 
 void KvtMessagesViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
+    toolbarHeight_ = 0;
+    view()->setNeedsLayout();
     view()->layoutIfNeeded();
     layout_->invalidateLayout();
     if (!automaticallyScrollsToMostRecentMessage) return;
@@ -108,6 +119,58 @@ void KvtMessagesViewController::viewWillAppear(bool animated) {
             self->invalidateWithFreshContext();
         }
     });
+}
+
+void KvtMessagesViewController::viewDidAppear(bool animated) {
+    ui::ViewController::viewDidAppear(animated);
+    if (keyboardController_) keyboardController_->beginListeningForKeyboard();
+}
+
+void KvtMessagesViewController::viewDidDisappear(bool animated) {
+    ui::ViewController::viewDidDisappear(animated);
+    if (keyboardController_) keyboardController_->endListeningForKeyboard();
+}
+
+void KvtMessagesViewController::viewDidLayoutSubviews() {
+    ui::ViewController::viewDidLayoutSubviews();
+    const ui::Rect bounds = view()->bounds();
+    collectionView_->setFrame(bounds);
+    inputToolbar_->setFrame(ui::Rect(0, bounds.height() - toolbarBottom_ - toolbarHeight_, bounds.width(), toolbarHeight_));
+    kvt_updateCollectionViewInsets();
+}
+
+double KvtMessagesViewController::bottomValue() const {
+    return collectionView_->frame().maxY() - inputToolbar_->frame().minY();
+}
+
+void KvtMessagesViewController::kvt_setToolbarBottomLayoutGuideConstant(double constant) {
+    toolbarBottom_ = constant;
+    view()->setNeedsLayout();
+    view()->layoutIfNeeded();
+    kvt_updateCollectionViewInsets();
+}
+
+void KvtMessagesViewController::keyboardDidChangeFrame(KvtMessagesKeyboardController& controller, const ui::Rect& frame) {
+    const auto& composer = inputToolbar_->contentView()->textView;
+    if (!composer->isFirstResponder() && toolbarBottom_ == 0) return;
+    const bool scrollAfterwards = !controller.isDragging() && contentEndIsOutOfSight();
+    kvt_setToolbarBottomLayoutGuideConstant(toolbarBottomConstantForKeyboardFrame(frame));
+    if (scrollAfterwards) scrollToBottom(true);
+}
+
+void KvtMessagesViewController::messagesInputToolbarDidPressLeftBarButton(KvtMessagesInputToolbar& toolbar, ui::Button&) {
+    if (toolbar.sendButtonOnRight) didPressAccessoryButton();
+    else pressSend();
+}
+
+void KvtMessagesViewController::messagesInputToolbarDidPressRightBarButton(KvtMessagesInputToolbar& toolbar, ui::Button&) {
+    if (toolbar.sendButtonOnRight) pressSend();
+    else didPressAccessoryButton();
+}
+
+void KvtMessagesViewController::pressSend() {
+    const QString text = kvt_stringByTrimingWhitespace(inputToolbar_->contentView()->textView->text());
+    didPressSendButton(text, senderId(), senderDisplayName(), QDateTime::currentDateTimeUtc());
 }
 
 void KvtMessagesViewController::viewWillDisappear(bool animated) {
@@ -267,6 +330,9 @@ void KvtMessagesViewController::kvt_setCollectionViewInsets(double top, double b
 }
 
 void KvtMessagesViewController::finishSendingMessage(bool animated) {
+    inputToolbar_->contentView()->textView->setText(QString());
+    inputToolbar_->toggleSendButtonEnabled();
+    foundation::NotificationCenter::defaultCenter().post(ui::TextView::textDidChangeNotification, inputToolbar_->contentView()->textView.get());
     invalidateWithFreshContext();
     collectionView_->reloadData();
     if (automaticallyScrollsToMostRecentMessage) scrollToBottom(animated);

@@ -3,6 +3,8 @@
 #include "Velkaro/cues/player_look.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_input_toolbar.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_keyboard_controller.h"
 #include "platform/ui/controllers/view_controller.h"
 
 #include <memory>
@@ -14,7 +16,9 @@ namespace velkaro {
 // list clear of the keyboard and the typing footer.
 class KvtMessagesViewController : public ui::ViewController,
                                   public KvtMessagesCollectionViewDataSource,
-                                  public KvtMessagesCollectionViewDelegateFlowLayout {
+                                  public KvtMessagesCollectionViewDelegateFlowLayout,
+                                  public KvtMessagesInputToolbarDelegate,
+                                  public KvtMessagesKeyboardControllerDelegate {
 public:
     static constexpr double failureMarkSide = 30;
     static constexpr double loadEarlierHeaderHeight = 32;
@@ -27,6 +31,13 @@ public:
     velkaro::Appearance look() const { return look_; }
     const std::shared_ptr<KvtMessagesCollectionView>& collectionView() const { return collectionView_; }
     const std::shared_ptr<KvtMessagesCollectionViewFlowLayout>& collectionViewLayout() const { return layout_; }
+    const std::shared_ptr<KvtMessagesInputToolbar>& inputToolbar() const { return inputToolbar_; }
+    const std::shared_ptr<KvtMessagesKeyboardController>& keyboardController() const { return keyboardController_; }
+    // The toolbar's height (collapsed while the list shows: the screens draw their own input bar) and
+    // its distance from the bottom (the keyboard and the look's gap).
+    double toolbarHeightConstant() const { return toolbarHeight_; }
+    double toolbarBottomLayoutGuideConstant() const { return toolbarBottom_; }
+    void kvt_setToolbarBottomLayoutGuideConstant(double constant);
 
     bool automaticallyScrollsToMostRecentMessage = true;
     QString outgoingCellIdentifier;
@@ -68,8 +79,15 @@ public:
     // Whether the content ends more than 2 points away from the visible bottom.
     bool contentEndIsOutOfSight() const;
 
-    // The list's bottom inset; subclasses with their own input bar replace it.
-    virtual double bottomValue() const { return 0; }
+    // The list's bottom inset: from the toolbar's top to the list's bottom; subclasses with their own
+    // input bar replace it.
+    virtual double bottomValue() const;
+    void keyboardDidChangeFrame(KvtMessagesKeyboardController& controller, const ui::Rect& frame) override;
+    void messagesInputToolbarDidPressLeftBarButton(KvtMessagesInputToolbar& toolbar, ui::Button& sender) override;
+    void messagesInputToolbarDidPressRightBarButton(KvtMessagesInputToolbar& toolbar, ui::Button& sender) override;
+    void viewDidLayoutSubviews() override;
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     void kvt_updateCollectionViewInsets();
     virtual void kvt_setCollectionViewInsets(double top, double bottom);
 
@@ -107,6 +125,7 @@ private:
     void fillTextRow(KvtMessagesCollectionViewCell& cell, const KvtMessageData& message, const ui::IndexPath& path, bool outgoing);
     void showFailureMark(KvtMessagesCollectionViewCell& cell) const;
     void placeMenuOverSelectedBubble();
+    void pressSend();
     void scrollToContentEnd(bool animated);
     void invalidateWithFreshContext();
 
@@ -117,6 +136,10 @@ private:
     bool showLoadEarlierMessagesHeader_ = false;
     double topContentAdditionalInset_ = 0;
     std::optional<ui::IndexPath> selectedIndexPathForMenu_;
+    std::shared_ptr<KvtMessagesInputToolbar> inputToolbar_;
+    std::shared_ptr<KvtMessagesKeyboardController> keyboardController_;
+    double toolbarHeight_ = KvtMessagesInputToolbar::defaultHeight;
+    double toolbarBottom_ = 0;
 };
 
 }  // namespace velkaro

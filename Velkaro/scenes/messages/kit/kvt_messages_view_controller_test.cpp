@@ -177,6 +177,25 @@ TEST(KvtMessagesViewControllerTest, KeyboardGapByLookTable) {
     }
 }
 
+TEST(KvtMessagesViewControllerTest, KeyboardFramesMoveTheToolbarByLookTable) {
+    struct Case {
+        Appearance look;
+        double constant;
+    };
+    for (const auto& c : {Case{Appearance::os15, 304}, Case{Appearance::os18, 308}}) {
+        const auto made = list(c.look, {});
+        made->viewWillAppear(false);
+        EXPECT_EQ(made->toolbarHeightConstant(), 0) << "the kit's own toolbar is collapsed";
+        made->keyboardDidChangeFrame(*made->keyboardController(), ui::Rect(0, 667 - 300, 375, 300));
+        EXPECT_EQ(made->toolbarBottomLayoutGuideConstant(), 0) << "no keyboard in use and the toolbar at the bottom: nothing moves";
+        made->kvt_setToolbarBottomLayoutGuideConstant(10);
+        made->keyboardDidChangeFrame(*made->keyboardController(), ui::Rect(0, 667 - 300, 375, 300));
+        EXPECT_EQ(made->toolbarBottomLayoutGuideConstant(), c.constant);
+        EXPECT_EQ(made->inputToolbar()->frame().maxY(), 667 - c.constant);
+        EXPECT_EQ(made->collectionView()->contentInset().bottom, c.constant) << "the list stays clear of the keyboard";
+    }
+}
+
 std::vector<std::shared_ptr<KvtMessage>> manyRows(int count) {
     std::vector<std::shared_ptr<KvtMessage>> rows;
     for (int i = 0; i < count; ++i) rows.push_back(kvt_testing::text(i % 2 ? me : them, QStringLiteral("row %1").arg(i), i % 60));
@@ -194,13 +213,15 @@ TEST(KvtMessagesViewControllerTest, ScrollToBottomRules) {
     const auto& view = *made->collectionView();
     const auto last = view.layoutAttributesForItem({0, 59});
     ASSERT_TRUE(last.has_value());
-    EXPECT_NEAR(view.contentOffset().y + view.bounds().height(), last->frame.maxY(), 0.5) << "the last row at the bottom edge";
+    const double visibleBottom = view.bounds().height() - view.contentInset().bottom;
+    EXPECT_EQ(view.contentInset().bottom, 44) << "above the toolbar";
+    EXPECT_NEAR(view.contentOffset().y + visibleBottom, last->frame.maxY(), 0.5) << "the last row at the bottom edge";
     EXPECT_TRUE(made->contentEndIsOutOfSight()) << "the section inset below the last row is more than 2 points";
 
     made->extraBubbleHeight = 40;
     made->setShowTypingIndicator(true);
     made->scrollToBottom(false);
-    EXPECT_NEAR(view.contentOffset().y + view.bounds().height(), view.contentSize().height, 0.5) << "the typing footer in sight";
+    EXPECT_NEAR(view.contentOffset().y + visibleBottom, view.contentSize().height, 0.5) << "the typing footer in sight";
     EXPECT_FALSE(made->contentEndIsOutOfSight());
 }
 
