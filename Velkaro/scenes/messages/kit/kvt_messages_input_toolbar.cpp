@@ -112,6 +112,8 @@ std::shared_ptr<ui::Button> KvtMessagesToolbarButtonFactory::defaultSendButtonIt
 
 void KvtMessagesInputToolbar::setUp() {
     ui::View::setUp();
+    // The phone's bar tint under the list.
+    setBackgroundColor(ui::Color::white(0.97));
     contentView_ = ui::make<KvtMessagesToolbarContentView>();
     contentView_->setFrame(bounds());
     addSubview(contentView_);
