@@ -8,6 +8,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "platform/ui/controllers/alert_controller.h"
@@ -303,6 +304,23 @@ TEST(SceneRenderTest, TypeOnProjectFindsEveryKeyboardPicture) {
     }
 }
 
+// The lock-screen projects, a look each, on an island and a notched phone: the now-playing cues show their own
+// screens in every look, and every picture the screens ask for is there.
+TEST(SceneRenderTest, LockScreenProjectsShowTheirNowPlayingScreens) {
+    for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
+        for (const char* file : {"lock_os9", "lock_os16", "lock_os26", "lock_os27"}) {
+            SCOPED_TRACE((device + u' ' + QLatin1String(file)).toStdString());
+            testsupport::TempFolder work;
+            const QStringList lines = renderedLines(QStringLiteral("lock-os26/%1.vkosceneproj").arg(QLatin1String(file)), work, device);
+            const QStringList nowPlaying = lines.filter(QStringLiteral(" AudioPlayerLockScreen"));
+            ASSERT_EQ(nowPlaying.size(), 2);
+            for (const QString& line : nowPlaying) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.last(), "unresolved assets: 0");
+        }
+    }
+}
+
 // The cue-types project plays through: every screen, call, overlay and device cue prepares with its data
 // files and runs once, the waiting overlays and the call pop-up included.
 TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {
@@ -334,6 +352,41 @@ TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines.last().startsWith("unresolved assets: "));
     EXPECT_EQ(tags[tags.size() - 2], "AppleNews") << "the scene plays to its last cue";
+}
+
+// The incoming-call project rings in eight looks on an island and a notched phone: each call shows on
+// its own screen, locked (the slide track) and unlocked (the buttons), answered by the next-step command.
+TEST(SceneRenderTest, IncomingProjectRingsInEveryLook) {
+    using velkaro::Appearance;
+    for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
+        SCOPED_TRACE(device.toStdString());
+        testsupport::TempFolder work;
+        struct Shown {
+            Appearance look;
+            bool locked;
+        };
+        std::vector<Shown> shown;
+        const QStringList lines = renderedLines(
+            QStringLiteral("incoming/incoming.vkosceneproj"), work, device,
+            [&shown](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                if (!picture.contains(QStringLiteral("Incoming"))) return;
+                const auto screen = std::dynamic_pointer_cast<velkaro::IncomingCallSceneViewController>(root.currentViewController());
+                if (screen) shown.push_back({screen->look().look, !screen->slideToAnswerView->isHidden()});
+            });
+        const QStringList incoming = lines.filter(QStringLiteral(" Incoming"));
+        EXPECT_EQ(incoming.size(), 16);
+        for (const QString& line : incoming) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
+
+        const Appearance looks[] = {Appearance::os12, Appearance::os15, Appearance::os16, Appearance::os17,
+                                    Appearance::os18, Appearance::os26, Appearance::os27, Appearance::mouse};
+        ASSERT_EQ(shown.size(), 16u);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].look, looks[i / 2]) << i;
+            EXPECT_EQ(shown[i].locked, i % 2 == 0) << i;
+        }
+    }
 }
 
 }  // namespace

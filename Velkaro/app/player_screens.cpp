@@ -6,7 +6,9 @@
 #include "Velkaro/engine/remote_key.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/remote/remote_control_server.h"
+#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
+#include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
@@ -31,6 +33,8 @@ void installPlayerScreens() {
         sounds->play();
     };
     TypeOnSceneViewController::registerScreen();
+    IncomingCallSceneViewController::registerScreen();
+    registerNowPlayingScreens();
     registerMessagesKit();
     LockScreenSceneViewController::registerScreen();
     LockScreenOS16SceneViewController::registerScreen();

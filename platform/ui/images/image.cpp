@@ -2,6 +2,7 @@
 
 #include "platform/imaging/image_ops.h"
 
+#include <QBrush>
 #include <QPainter>
 #include <QTransform>
 
@@ -76,15 +77,10 @@ void drawCell(QPainter& painter, const QImage& source, const Span& h, const Span
         painter.drawImage(to, source, from);
         return;
     }
-    // A single pixel tiles as it stretches, in one draw.
-    const double tileWidth = h.sourceLength <= 1 ? to.width() : h.sourceLength / scale;
-    const double tileHeight = v.sourceLength <= 1 ? to.height() : v.sourceLength / scale;
-    painter.save();
-    painter.setClipRect(to, Qt::IntersectClip);
-    for (double y = to.top(); y < to.bottom(); y += tileHeight)
-        for (double x = to.left(); x < to.right(); x += tileWidth)
-            painter.drawImage(QRectF(x, y, tileWidth, tileHeight), source, from);
-    painter.restore();
+    // One textured fill: a narrow middle repeated tile by tile costs a draw call per tile.
+    QBrush texture(source.copy(from.toAlignedRect()));
+    texture.setTransform(QTransform::fromTranslate(to.left(), to.top()).scale(1 / scale, 1 / scale));
+    painter.fillRect(to, texture);
 }
 
 }  // namespace
