@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,33 @@ TEST(SceneRenderTest, DataCueProjectPlaysToItsEnd) {
     for (const auto& line : lines) tags << line.section(u' ', 1, 1);
     for (const QString tag : {"Messages", "Instagram", "Voicemail", "Recents", "MessageThreads"}) {
         EXPECT_EQ(tags.count(tag), 1) << tag.toStdString();
+    }
+}
+
+// The messages project on an island phone and a notched one: every cue runs, the messaging cues on
+// their placeholder screens until the conversation screens land. The only pictures still missing are
+// the tapback frames the Messages cue prepares, which the reactions part draws.
+TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
+    const QRegularExpression tapbackFrame(QStringLiteral(
+        "^icon_messages_(menu_reaction_incoming_)?(begin|heart|haha|thumbsup|thumbsdown|exclamation|question)(_anim|_bubble)?(_dark)?(_os\\d+)?_?\\d*$"));
+    for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
+        SCOPED_TRACE(device.toStdString());
+        testsupport::TempFolder work;
+        const QStringList lines = renderedLines(QStringLiteral("messages/messages.vkosceneproj"), work, device);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.last().startsWith("unresolved assets: ")) << lines.last().toStdString();
+        QFile unresolved(work.filePath("render/unresolved-assets.txt"));
+        ASSERT_TRUE(unresolved.open(QIODevice::ReadOnly));
+        for (const QString& name : QString::fromUtf8(unresolved.readAll()).split(u'\n', Qt::SkipEmptyParts))
+            EXPECT_TRUE(tapbackFrame.match(name.trimmed()).hasMatch()) << name.toStdString();
+        QStringList tags;
+        for (const auto& line : lines.mid(0, lines.size() - 1)) {
+            const QString tag = line.section(u' ', 1, 1);
+            tags << tag;
+            if (tag.contains("Message")) EXPECT_TRUE(line.endsWith(" placeholder")) << line.toStdString();
+        }
+        EXPECT_EQ(tags, (QStringList{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
+                                     "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages"}));
     }
 }
 
