@@ -167,6 +167,8 @@ TEST(InlineChildTest, ReportsItselfPlaysASceneAndEndsWithItsInput) {
     child.send("mouse down 10");
     child.send("key down 70000 0 0 - -");
     child.send(sceneLine);
+    // Touches sent while the scene prepares are dropped, so the taps below wait until it plays.
+    ASSERT_TRUE(child.waitForDiagnostic(": playing")) << child.diagnostics.toStdString();
     const auto picture = waitForPicture(**buffer, child.process, 0);
     ASSERT_TRUE(picture) << "no frame showing the scene";
     EXPECT_EQ(picture->second.sequence % 2, 0u);

@@ -10,6 +10,8 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controls/image_view.h"
@@ -158,9 +160,21 @@ private:
     };
 };
 
+// Whether the upper right of a picture shows the pop-up's green answer button.
+bool showsAnswerButton(const QString& picture) {
+    const QImage image(picture);
+    for (int y = 0; y < image.height() / 8; y += 3)
+        for (int x = image.width() * 3 / 4; x < image.width(); x += 3) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qGreen(pixel) > 150 && qRed(pixel) < 120 && qBlue(pixel) < 150) return true;
+        }
+    return false;
+}
+
 // The chrome project on an island phone and a notched one: in each of four looks the banner, the call
-// pop-up and both overlay pictures run and are pictured, with every picture they ask for drawn; the
-// lock screens of the two newest looks picture the island's charging banner on the island phone only.
+// pop-up (with its answer button) and both overlay pictures run and are pictured, with every picture
+// they ask for drawn; the lock screens of the two newest looks picture the island's charging banner on
+// the island phone only.
 TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
     for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
         SCOPED_TRACE(device.toStdString());
@@ -176,9 +190,41 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
         EXPECT_EQ(tags.count("OverlayImage"), 8);
         const QStringList pictures = QDir(work.filePath("render")).entryList({"*-NotificationOverlay.png", "*-IncomingCallPopup.png"});
         EXPECT_EQ(pictures.size(), 8);
+        for (const QString& popup : QDir(work.filePath("render")).entryList({"*-IncomingCallPopup.png"}))
+            EXPECT_TRUE(showsAnswerButton(work.filePath("render/" + popup))) << popup.toStdString();
         EXPECT_EQ(tags.count("LockScreen"), 4);
         const bool island = device == "iPhone16,1";
         EXPECT_EQ(*charging.shown, std::vector<bool>(2, island));
+    }
+}
+
+// The lock-screen project of each look on an island, a notched and a home-button phone: every
+// "LockScreen" cue is played by the look's own lock screen, not a stand-in, and every picture the
+// screens ask for is drawn.
+TEST(SceneRenderTest, LockScreenProjectsPlayEveryLooksOwnScreen) {
+    for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        for (const QString look : {"os9", "os13", "os15", "os16", "os17", "os18"}) {
+            SCOPED_TRACE((device + ' ' + look).toStdString());
+            testsupport::TempFolder work;
+            int lockPictures = 0;
+            const QStringList lines = renderedLines(
+                QStringLiteral("lock-screens/lock_screens_%1.vkosceneproj").arg(look), work, device,
+                [&lockPictures](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                    if (picture.contains(QStringLiteral("LockScreen")) &&
+                        std::dynamic_pointer_cast<velkaro::LockScreenSceneBase>(root.currentViewController())) {
+                        ++lockPictures;
+                    }
+                });
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.last(), "unresolved assets: 0");
+            QStringList lockLines;
+            for (const auto& line : lines) {
+                if (line.section(u' ', 1, 1) == "LockScreen") lockLines << line;
+            }
+            EXPECT_EQ(lockLines.size(), 5);
+            for (const auto& line : lockLines) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            EXPECT_EQ(lockPictures, 5);
+        }
     }
 }
 
@@ -291,6 +337,41 @@ TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines.last().startsWith("unresolved assets: "));
     EXPECT_EQ(tags[tags.size() - 2], "AppleNews") << "the scene plays to its last cue";
+}
+
+// The incoming-call project rings in eight looks on an island and a notched phone: each call shows on
+// its own screen, locked (the slide track) and unlocked (the buttons), answered by the next-step command.
+TEST(SceneRenderTest, IncomingProjectRingsInEveryLook) {
+    using velkaro::Appearance;
+    for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
+        SCOPED_TRACE(device.toStdString());
+        testsupport::TempFolder work;
+        struct Shown {
+            Appearance look;
+            bool locked;
+        };
+        std::vector<Shown> shown;
+        const QStringList lines = renderedLines(
+            QStringLiteral("incoming/incoming.vkosceneproj"), work, device,
+            [&shown](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                if (!picture.contains(QStringLiteral("Incoming"))) return;
+                const auto screen = std::dynamic_pointer_cast<velkaro::IncomingCallSceneViewController>(root.currentViewController());
+                if (screen) shown.push_back({screen->look().look, !screen->slideToAnswerView->isHidden()});
+            });
+        const QStringList incoming = lines.filter(QStringLiteral(" Incoming"));
+        EXPECT_EQ(incoming.size(), 16);
+        for (const QString& line : incoming) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
+
+        const Appearance looks[] = {Appearance::os12, Appearance::os15, Appearance::os16, Appearance::os17,
+                                    Appearance::os18, Appearance::os26, Appearance::os27, Appearance::mouse};
+        ASSERT_EQ(shown.size(), 16u);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].look, looks[i / 2]) << i;
+            EXPECT_EQ(shown[i].locked, i % 2 == 0) << i;
+        }
+    }
 }
 
 }  // namespace

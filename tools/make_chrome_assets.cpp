@@ -1,8 +1,9 @@
 // Draws the pictures of the player's overlays (banners, call pop-ups, island charging, the chroma panel)
 // as PNGs at the phone's 3× scale:
 //   make_chrome_assets <repo>/Velkaro/resources/overlays
-// Frame sequences are generated here too: the 32 collapse frames of the island's charging banner and
-// the 49 opening and closing frames of the island's call banner for both island sizes.
+// Frame sequences are generated here too: the 32 collapse frames of the island's charging banner,
+// the 49 opening and closing frames of the island's call banner for both island sizes, and the 37 frames
+// of the island's padlock that appears, holds and opens as the phone unlocks.
 #include "picture_drawing.h"
 #include "platform/foundation/display.h"
 
@@ -145,14 +146,17 @@ void appIcons() {
 void bannerPictures() {
     // The light plate of the newest look: a soft white card with a faint edge and a shadow below; its cap
     // insets (24, 28, 34, 28) keep the corners whole when it stretches.
+    // The banner tiles this plate's middle (caps 24 top, 28 sides, 34 bottom): every corner, the
+    // shadow's included, ends inside the caps, or each tile would repeat a sliver of it as a seam.
     draw(QStringLiteral("notification_overlay_plate_os27"), 80, 80, [](QPainter& painter) {
         for (int i = 0; i < 8; ++i) {
             QPainterPath shadow;
-            shadow.addRoundedRect(QRectF(4 - i * 0.4, 2 + i * 0.6, 72 + i * 0.8, 66 + i * 0.6), 24, 24);
+            const double radius = 22 - i * 0.4;
+            shadow.addRoundedRect(QRectF(4 - i * 0.4, 1 + i * 0.4, 72 + i * 0.8, 68 + i * 0.8), radius, radius);
             painter.fillPath(shadow, QColor(0, 0, 0, 6));
         }
         QPainterPath plate;
-        plate.addRoundedRect(QRectF(4, 1, 72, 68), 24, 24);
+        plate.addRoundedRect(QRectF(4, 1, 72, 68), 22, 22);
         painter.fillPath(plate, QColor(255, 255, 255, 90));
         painter.setPen(QPen(QColor(255, 255, 255, 150), 0.6));
         painter.drawPath(plate);
@@ -259,6 +263,61 @@ void islandCallFrames() {
     }
 }
 
+// A padlock centred on (cx, cy), its body `size` wide; `open` from 0 (shut) to 1 lifts the shackle, its
+// left leg still in the body and its right leg out of it.
+void padlock(QPainter& painter, double cx, double cy, double size, double open, const QColor& colour) {
+    const double bodyWidth = size, bodyHeight = size * 0.78;
+    const QRectF body(cx - bodyWidth / 2, cy - bodyHeight * 0.2, bodyWidth, bodyHeight);
+    QPainterPath bodyPath;
+    bodyPath.addRoundedRect(body, size * 0.16, size * 0.16);
+    painter.fillPath(bodyPath, colour);
+    const double shackleWidth = size * 0.64, lift = open * size * 0.3;
+    const double left = cx - shackleWidth / 2, top = body.top() - size * 0.58 - lift;
+    const double inBody = body.top() + size * 0.05;
+    QPainterPath shackle;
+    shackle.moveTo(left, inBody);
+    shackle.lineTo(left, top + shackleWidth / 2);
+    shackle.arcTo(QRectF(left, top, shackleWidth, shackleWidth), 180, -180);
+    shackle.lineTo(left + shackleWidth, open > 0 ? std::min(inBody, top + shackleWidth / 2 + size * 0.1) : inBody);
+    painter.setPen(QPen(colour, size * 0.17, Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shackle);
+    painter.setPen(Qt::NoPen);
+}
+
+// The island's unlock: 37 frames at 30 a second in the island's 126 x 37 box. 0-17 the padlock grows in,
+// 18-23 it holds shut (18 is the "Lock" island, 22 the lock screen's still), 24-30 the shackle opens,
+// 31-36 the padlock fades and shrinks away, leaving the bare island.
+void islandUnlockFrames() {
+    const double width = 126, height = 37;
+    for (int index = 0; index <= 36; ++index) {
+        double size = 14, open = 0, alpha = 1;
+        if (index < 18) {
+            const double p = index / 17.0;
+            const double eased = 1 - std::pow(1 - p, 3);
+            size = 14 * (0.4 + 0.6 * eased);
+            alpha = eased;
+        } else if (index >= 24 && index <= 30) {
+            open = (index - 23) / 7.0;
+        } else if (index > 30) {
+            open = 1;
+            const double p = (index - 30) / 6.0;
+            size = 14 * (1 - 0.5 * p);
+            alpha = 1 - p;
+        }
+        draw(
+            QStringLiteral("dynamic_island_unlock_%1").arg(index, 3, 10, QLatin1Char('0')), width, height,
+            [&](QPainter& painter) {
+                capsule(painter, QRectF(0, 0, width, height), Qt::black);
+                if (alpha <= 0) return;
+                QColor ink(Qt::white);
+                ink.setAlphaF(alpha);
+                padlock(painter, width / 2, height / 2 + 1, size, open, ink);
+            },
+            picture_drawing::Storage::palette);
+    }
+}
+
 // The grey disc behind a contact's initials (the banner's and the island pop-up's caller picture),
 // until the kit draws its own.
 void initialsBackgrounds() {
@@ -320,6 +379,7 @@ int main(int argc, char** argv) {
     bannerPictures();
     chargingPictures();
     islandCallFrames();
+    islandUnlockFrames();
     chromaIcons();
     initialsBackgrounds();
     return picture_drawing::finish();

@@ -287,7 +287,7 @@ bool labels(const QString& folder) {
     text.setCustomAttribute({15, 6}, velkaro::nantes_attribute::backgroundFillColor, QVariant::fromValue(Color(1, 0.85, 0.2)));
     text.setCustomAttribute({15, 6}, velkaro::nantes_attribute::backgroundCornerRadius, 4.0);
     text.setCustomAttribute({15, 6}, velkaro::nantes_attribute::backgroundFillPadding, QVariant::fromValue(EdgeInsets{1, 3, 1, 3}));
-    text.setCustomAttribute({33, 3}, velkaro::nantes_attribute::strikeOut, true);
+    text.setCustomAttribute({32, 3}, velkaro::nantes_attribute::strikeOut, true);
     styled->setAttributedText(text);
     root->addSubview(caption("Background box and strike-out", Rect(20, 186, 350, 20)));
     root->addSubview(styled);

@@ -34,6 +34,36 @@ void settle(int milliseconds = 150) {
     }
 }
 
+bool showsMoreThanBlack(const QImage& frame) {
+    for (int y = 0; y < frame.height(); y += 11)
+        for (int x = 0; x < frame.width(); x += 11)
+            if (qRed(frame.pixel(x, y)) | qGreen(frame.pixel(x, y)) | qBlue(frame.pixel(x, y))) return true;
+    return false;
+}
+
+// Waits until the preview shows the scene (the child draws black while it prepares) and its first
+// screen has come to rest: no new frame for a second.
+bool waitForRestingPreview(const editor::PreviewViewController& preview) {
+    const QDeadlineTimer deadline(30000);
+    QImage last;
+    QDeadlineTimer quiet(1000);
+    while (!deadline.hasExpired()) {
+        settle(50);
+        const editor::InlinePlayerView* player = preview.player();
+        if (!player || !player->hasFrame() || !showsMoreThanBlack(player->frame())) {
+            quiet.setRemainingTime(1000);
+            continue;
+        }
+        if (player->frame() != last) {
+            last = player->frame();
+            quiet.setRemainingTime(1000);
+        } else if (quiet.hasExpired()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::expected<QStringList, QString> writeShots(const std::shared_ptr<ApplicationShell>& shell, const QString& project,
@@ -84,6 +114,7 @@ std::expected<QStringList, QString> writeShots(const std::shared_ptr<Application
             auto ordered = std::dynamic_pointer_cast<OrderedAssetFolderSetting>(setting->settingType());
             if (!ordered) continue;
             ordered->reconcileOrder();
+            if (ordered->order().isEmpty()) continue;  // an unset folder would picture an empty list
             editor::OrderedAssetFolderViewController orderEditor;
             orderEditor.setFilenames(ordered->order());
             orderEditor.resize(260, 320);
@@ -106,14 +137,10 @@ std::expected<QStringList, QString> writeShots(const std::shared_ptr<Application
     window->library()->toggleRecipes();
 
     window->preview()->playButton()->click();
-    QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired() && !(window->preview()->player() && window->preview()->player()->hasFrame()))
-        settle(50);
-    settle(300);
+    const bool rested = waitForRestingPreview(*window->preview());
     shoot(window->preview(), QStringLiteral("preview.png"));
     shoot(window.get(), QStringLiteral("main-window-preview.png"));
-    if (!window->preview()->player() || !window->preview()->player()->hasFrame())
-        written << QStringLiteral("(the preview showed no frame: no player child answered)");
+    if (!rested) written << QStringLiteral("(the preview showed no scene: no player child drew one within 30 s)");
     window->mainUndoManager().removeAllActions();
     return written;
 }

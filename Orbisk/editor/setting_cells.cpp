@@ -276,11 +276,13 @@ void ColorCellView::chooseColor(const QColor& color) {
 
 NumberSettingCellView::NumberSettingCellView(QWidget* parent) : BaseCellView(parent) {
     auto* layout = rowLayout(this);
+    layout->setSpacing(4);
     const char* labels[3] = {"min", "max", "default"};
     for (int i = 0; i < 3; ++i) {
         layout->addWidget(new QLabel(QLatin1String(labels[i]), this));
         fields_[std::size_t(i)] = new QLineEdit(this);
-        fields_[std::size_t(i)]->setMinimumWidth(72);
+        // Narrow enough that the three labels and fields fit the values column of a laptop-sized window.
+        fields_[std::size_t(i)]->setMinimumWidth(44);
         fields_[std::size_t(i)]->setMaximumWidth(120);
         layout->addWidget(fields_[std::size_t(i)]);
         watchTabKeys(fields_[std::size_t(i)]);

@@ -28,7 +28,7 @@ SettingsTableController::SettingsTableController(const QString& autosaveName, QW
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    table_->setColumnWidth(0, 220);
+    table_->setColumnWidth(0, 190);
     table_->setColumnWidth(2, 70);
     table_->horizontalHeader()->restoreState(QSettings().value(QStringLiteral("NSTableView Columns ") + autosaveName_).toByteArray());
     layout->addWidget(table_);

@@ -6,6 +6,9 @@
 #include "Velkaro/engine/remote_key.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/remote/remote_control_server.h"
+#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
+#include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
+#include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
@@ -28,6 +31,9 @@ void installPlayerScreens() {
         sounds->play();
     };
     TypeOnSceneViewController::registerScreen();
+    IncomingCallSceneViewController::registerScreen();
+    LockScreenSceneViewController::registerScreen();
+    LockScreenOS16SceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
     });

@@ -1,9 +1,11 @@
 #include "Velkaro/app/player_screens.h"
 
 #include "Velkaro/chrome/chroma_view_controller.h"
+#include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/scenes/calls/common/call_test_cues.h"
 #include "Velkaro/uikit/contact_initials_image.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/preferences.h"
@@ -60,6 +62,17 @@ std::optional<std::pair<QString, Appearance>> cueAsking(const QString& key) {
     return std::nullopt;
 }
 
+// A cue of the type; a call cue gets its call group, without which it presents nothing.
+std::shared_ptr<Cue> screenCue(CallTestCues& calls, const QString& tag, const QString& label) {
+    for (const auto& row : CueRegistry::rows()) {
+        if (row.typeTag != tag) continue;
+        for (const auto& field : row.settings) {
+            if (field.name == CallGroup::callDataName) return calls.make(tag, label, {});
+        }
+    }
+    return makeCue(tag, label);
+}
+
 // A screen cue whose screen is another one than the key's.
 QString otherScreenTag(const QString& key, Appearance look) {
     for (const auto& row : CueRegistry::rows()) {
@@ -83,7 +96,10 @@ TEST(PlayerScreens, EveryRegisteredScreenComesBackAfterAnotherScreenAsItWasBuilt
         const QString other = otherScreenTag(key, look);
         ASSERT_FALSE(other.isEmpty());
         {
-            PreparedScene scene({makeCue(tag, "A"), makeCue(other, "B"), makeCue(tag, "A2"), makeCue(other, "C")}, look);
+            CallTestCues calls;
+            PreparedScene scene({screenCue(calls, tag, "A"), screenCue(calls, other, "B"), screenCue(calls, tag, "A2"),
+                                 screenCue(calls, other, "C")},
+                                look);
             const auto window = scene.showInWindow();
             scene.start();
             scene.pump(1);

@@ -136,6 +136,8 @@ void ChromeStatusBarHost::update(const StatusBarState& state, const ScenePlayer&
     bar.hidesTimeForScene = values.hidesTimeForScene;
 
     bar.layoutForDevice();
+    if (state.showsLock && !bar.lockImageView->superview()) bar.addSubview(bar.lockImageView);
+    bar.lockImageView->setHidden(!state.showsLock);
     bar.updateLockIcon();
     bar.updateTimeVisibility(false);
     bar.setLocationMode(locationOf(state.locationMode));

@@ -32,6 +32,32 @@ TEST(ChromeStatusBarHost, DeviceFamiliesComeFromTheDeviceTests) {
     }
 }
 
+TEST(ChromeStatusBarHost, ShowsThePadlockLeftOfTheTimeOnlyWhileTheStateAsks) {
+    foundation::ScopedVirtualClock clock;
+    const ui::ScopedDevice device(*ui::Device::preset("iPhone12,8"));
+    auto player = std::make_shared<ScenePlayer>();
+    player->setAppearance(Appearance::os16);
+    ChromeStatusBarHost host;
+    auto root = ui::make<ui::View>(ui::Rect(0, 0, 375, 667));
+    root->addSubview(host.view());
+    const auto& bar = *host.bar();
+    StatusBarState state;
+    state.disableAnimation = true;
+    host.update(state, *player);
+    EXPECT_TRUE(!bar.lockImageView->superview() || bar.lockImageView->isHidden());
+
+    state.showsLock = true;
+    host.update(state, *player);
+    root->layoutIfNeeded();
+    ASSERT_EQ(bar.lockImageView->superview().get(), &bar);
+    EXPECT_FALSE(bar.lockImageView->isHidden());
+    EXPECT_NEAR(bar.lockImageView->frame().maxX(), bar.timeLabel->frame().x() - 6, 1e-6);
+
+    state.showsLock = false;
+    host.update(state, *player);
+    EXPECT_TRUE(bar.lockImageView->isHidden());
+}
+
 TEST(ChromeStatusBarHost, WritesTheRootStateAndThePlayersValuesIntoTheBar) {
     foundation::ScopedVirtualClock clock;
     const ui::ScopedDevice device(*ui::Device::preset("iPhone15,2"));

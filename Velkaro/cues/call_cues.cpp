@@ -43,7 +43,7 @@ ui::Image paddedButtonImage(const QImage& icon, double margin) {
     return ui::Image(padded);
 }
 
-CallSceneButtonCache makeButtonCache(const CuePlayer& player, const QString& asset, double margin,
+CallButtonPicture makeButtonCache(const CuePlayer& player, const QString& asset, double margin,
                                      std::optional<ui::Color> selectedColor = std::nullopt) {
     const QImage icon = player.calibratedImage(player.namedPicture(asset));
     return {asset, paddedButtonImage(icon, margin), selectedColor};
@@ -65,6 +65,17 @@ const SettingsTable<CallGroup::Settings>& CallGroup::groupTable() {
         {&Settings::bubbleProfilePic, {"BubbleProfilePic", settingKind<ImageFileSetting>(), {}}},
         {&Settings::faceTime, {"FaceTime", settingKind<SwitchSetting>(), false}},
         {&Settings::useGlobalTimer, {"Use Global Timer", settingKind<SwitchSetting>(), false}},
+        {&Settings::emergencyCall, {"Emergency Call", settingKind<SwitchSetting>(), false}},
+        {&Settings::contactPoster, {"Contact Poster", settingKind<SwitchSetting>(), false}},
+        {&Settings::nameFontStyle,
+         {"Name Font Style", settingKind<EnumSetting>(), {}, true, {"Bold", "Semibold", "Regular", "Light", "Auto"}}},
+        {&Settings::hangUpWithRemote, {"Hang up with Remote", settingKind<SwitchSetting>(), false}},
+        {&Settings::isIncomingCall, {"Is incoming call", settingKind<SwitchSetting>(), false}},
+        {&Settings::audioSource, {"Audio source", settingKind<EnumSetting>(), {}, true, {"Bluetooth", "AirPods", "AirPods Pro"}}},
+        {&Settings::disableWallpaperBlur, {"Disable Wallpaper Blur", settingKind<SwitchSetting>(), false}},
+        {&Settings::largeProfilePic, {"LargeProfilePic", settingKind<ImageFileSetting>(), {}}},
+        {&Settings::wasLocked, {"Was locked", settingKind<SwitchSetting>(), false}},
+        {&Settings::bubbleProfilePicSize, {"BubbleProfilePic Size (%)", settingKind<NumberSetting>(), 100}},
     };
     return table;
 }

@@ -16,6 +16,9 @@ struct CallGroup {
     struct Settings {
         SettingRead unknownFaceTimeStatus, hideFaceTimeButton;
         SettingRead callerName, nameFontSize, callSource, sourceFontSize, vibrate, bubbleProfilePic, faceTime, useGlobalTimer;
+        // What every call screen sets up from.
+        SettingRead emergencyCall, contactPoster, nameFontStyle, hangUpWithRemote, isIncomingCall, audioSource,
+            disableWallpaperBlur, largeProfilePic, wasLocked, bubbleProfilePicSize;
     };
     static const SettingsTable<Settings>& groupTable();
     static const QString callDataName;
@@ -39,7 +42,8 @@ public:
 };
 
 // One pre-rendered call button: its icon padded for the round button, as the in-call screen draws it.
-struct CallSceneButtonCache {
+// Named apart from the kit's CallSceneButtonCache: two types of one name in one program break both.
+struct CallButtonPicture {
     QString assetName;
     ui::Image image;
     std::optional<ui::Color> selectedColor;
@@ -51,7 +55,7 @@ public:
     using CallCue::CallCue;
     void calibrateSettings(CuePlayer& player) override;
 
-    std::optional<CallSceneButtonCache> muteButtonCache, keyPadButtonCache, speakerButtonCache, callButtonCache,
+    std::optional<CallButtonPicture> muteButtonCache, keyPadButtonCache, speakerButtonCache, callButtonCache,
         facetimeButtonCache, contactButtonCache;
 };
 

@@ -12,9 +12,9 @@ namespace {
 const QString startPrefix = QStringLiteral("incoming_popup_island_start_os17_");
 const QString stopPrefix = QStringLiteral("incoming_popup_island_stop_os17_");
 
-std::vector<ui::Image> islandFrames(const CuePlayer& player, const QString& prefix, bool maxPhone) {
+std::vector<ui::Image> islandFrames(const CuePlayer& player, const QString& prefix, bool maxPhone, int first = 0) {
     std::vector<ui::Image> frames;
-    for (int i = 0; i < IncomingCallPopupCue::islandFrameCount; ++i) {
+    for (int i = first; i < IncomingCallPopupCue::islandFrameCount; ++i) {
         const QImage frame = player.namedPicture(IncomingCallPopupCue::islandFrameName(prefix, maxPhone, i));
         if (frame.isNull()) continue;
         frames.emplace_back(player.calibratedImage(frame));
@@ -57,6 +57,11 @@ void IncomingCallPopupCue::prepare(CuePlayer& player, const std::shared_ptr<Cue>
         const bool maxPhone = device.isIphone14ProMaxAndLater();
         dynamicIslandStartImages = islandFrames(player, startPrefix, maxPhone);
         dynamicIslandStopImages = islandFrames(player, stopPrefix, maxPhone);
+    } else {
+        // The banner's contents are laid over its background picture, so without one nothing would
+        // show: a phone with no island gets the opened banner as a still.
+        dynamicIslandStartImages = islandFrames(player, startPrefix, false, islandFrameCount - 1);
+        dynamicIslandStopImages.clear();
     }
     moveNextCue = std::dynamic_pointer_cast<CallInProgressCue>(next) != nullptr;
 }

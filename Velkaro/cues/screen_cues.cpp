@@ -3,6 +3,7 @@
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/device_services.h"
+#include "Velkaro/cues/lock_screen_settings.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/model/calibration_context.h"
@@ -62,7 +63,9 @@ void HomeScreenCue::calibrateSettings(CuePlayer& player) {
 }
 
 CueTypeRow LockScreenCue::typeRow() {
-    CueTypeRow row = rowOf("LockScreen", "LockScreenCue", "Lock Screen", makerOf<LockScreenCue>(), chargingSettingsTable().fields(),
+    std::vector<SettingField> fields = lockScreenSettingsTable().fields();
+    for (const SettingField& field : chargingSettingsTable().fields()) fields.push_back(field);
+    CueTypeRow row = rowOf("LockScreen", "LockScreenCue", "Lock Screen", makerOf<LockScreenCue>(), std::move(fields),
                            {.fakeHomeBarAutoHides = false});
     row.sceneKey = [](Appearance look) {
         const LookTests looks{look};

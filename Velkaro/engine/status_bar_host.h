@@ -29,6 +29,8 @@ struct StatusBarState {
     LocationMode locationMode = LocationMode::none;
     bool enableDynamicIslandMode = false;
     bool enableDynamicIslandMode2 = false;
+    // The padlock beside the time, as a call rings on a locked phone with a home button.
+    bool showsLock = false;
     // Island call layout: the middle gap the bar leaves for the island.
     double middleSpaceWidth = 0;
     double middleSpaceX = 0;

@@ -26,6 +26,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace velkaro {
 
 const QString SceneViewController::SCENE_NAME_IDENTIFIER = QStringLiteral("CueListTableViewCell");
@@ -172,16 +174,22 @@ void SceneViewController::showTitles() {
     const auto description = sceneDescription(*scene);
     if (isNewSystem()) {
         // The newest look titles the bar in its middle: the name over the description.
-        auto title = ui::make<ui::View>(ui::Rect{0, 0, 220, 44});
-        auto nameLabel = ui::make<ui::Label>(ui::Rect{0, 0, 220, 17});
+        constexpr double titleWidth = 220, titleHeight = 44, nameHeight = 17;
+        auto title = ui::make<ui::View>(ui::Rect{0, 0, titleWidth, titleHeight});
+        auto nameLabel = ui::make<ui::Label>(ui::Rect{0, 0, titleWidth, nameHeight});
         nameLabel->setNumberOfLines(2);
         nameLabel->setFont(ui::Font::systemFont(14, ui::FontWeight::Semibold));
         nameLabel->setTextColor(ui::Color::whiteColor());
         nameLabel->setTextAlignment(ui::TextAlignment::Center);
         nameLabel->setText(name);
-        auto descriptionLabel = ui::make<ui::Label>(ui::Rect{0, 17, 220, 27});
-        descriptionLabel->setNumberOfLines(10);
-        descriptionLabel->setFont(ui::Font::systemFont(12));
+        // Up to ten lines, but only those the bar has room for: more would run over the list below.
+        const ui::Font descriptionFont = ui::Font::systemFont(12);
+        const int descriptionLines =
+            std::clamp(static_cast<int>((titleHeight - nameHeight) / descriptionFont.lineHeight()), 1, 10);
+        auto descriptionLabel = ui::make<ui::Label>(
+            ui::Rect{0, nameHeight, titleWidth, descriptionLines * descriptionFont.lineHeight()});
+        descriptionLabel->setNumberOfLines(descriptionLines);
+        descriptionLabel->setFont(descriptionFont);
         descriptionLabel->setTextColor(ui::Color::white(0.7));
         descriptionLabel->setTextAlignment(ui::TextAlignment::Center);
         if (description) descriptionLabel->setText(*description);

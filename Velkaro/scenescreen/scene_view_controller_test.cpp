@@ -14,6 +14,7 @@
 #include "Velkaro/remote/remote_control_server.h"
 #include "platform/devices/device_services.h"
 #include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/controls/button.h"
@@ -40,9 +41,9 @@ QString indicator(const char* choice) {
 // device's permissions scripted.
 class SceneScreenTest : public ::testing::Test {
 protected:
-    void open(const QStringList& cues, bool expired = false) {
+    void open(const QStringList& cues, bool expired = false, const QStringList& groups = {}) {
         registerSceneScreenSegues();
-        QByteArray description = testing::sceneDescription(cues);
+        QByteArray description = testing::sceneDescription(cues, groups);
         if (expired) description.replace("\"ExportAppVersion\": \"1016\"", "\"ExportAppVersion\": \"1000\"");
         scene = testing::openScene(folder, "Show", description);
         auto navigation = makeSceneNavigation(scene);
@@ -376,6 +377,24 @@ TEST_F(SceneScreenTest, TheThemeAlertNamesBothSystemsAndItsCancelLeavesTheSceneS
     EXPECT_FALSE(screen->isPreparingScene);
     EXPECT_EQ(stack->navigation->topViewController(), screen);
     ui::Device::current().setSystemVersion(QVersionNumber(26, 0));
+}
+
+TEST_F(SceneScreenTest, ALongDescriptionKeepsInsideTheBarOnTheNewestSystem) {
+    ui::Device::current().setSystemVersion(QVersionNumber(26, 0));
+    const QString text = QStringLiteral("Opening act: the call from Mum, then the chat, then the long walk home in the rain");
+    open({cueRecord("Sleep", "a")}, false,
+         {QStringLiteral(R"({"TypeID": "GroupSetting", "GroupTypeID": "SceneData", "GroupName": "Scene", "Settings": [%1]})")
+              .arg(settingRecord("Description", QStringLiteral(R"({"TypeID": "TextSetting", "Text": "%1"})").arg(text)))});
+    stack->settle();
+    const auto title = ui::navigationItem(*screen)->titleView();
+    ASSERT_TRUE(title);
+    std::shared_ptr<ui::Label> description;
+    for (const auto& subview : title->subviews())
+        if (auto label = std::dynamic_pointer_cast<ui::Label>(subview); label && label->text() == text) description = label;
+    ASSERT_TRUE(description);
+    EXPECT_GE(description->numberOfLines(), 1);
+    EXPECT_LE(description->frame().y() + description->frame().height(), title->bounds().height());
+    EXPECT_LE(description->numberOfLines() * description->font().lineHeight(), description->frame().height() + 0.01);
 }
 
 TEST_F(SceneScreenTest, RemoteKeysMatchTheEnterCommandExactly) {

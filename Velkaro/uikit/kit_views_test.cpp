@@ -210,6 +210,16 @@ TEST(ContactInitialsImageTest, LettersFontsAndAssetsFollowTheLook) {
     EXPECT_EQ(initialsBackgroundName(newestDark), "icon_background_initial_messages_dark_os26");
     EXPECT_EQ(initialsBackgroundName({Appearance::quillon1, false, false}), "icon_background_initial_messages_os26");
 
+    // The unknown contact's shoulders end at the round edge: nothing is drawn in the corners below it.
+    for (const QString name : {"icon_user_unknown", "icon_user_unknown_os15", "icon_user_unknown_os26", "icon_user_unknown_dark_os26"}) {
+        const QImage unknown = KitAssets::image(name);
+        ASSERT_FALSE(unknown.isNull()) << name.toStdString();
+        const int w = unknown.width(), h = unknown.height();
+        EXPECT_EQ(unknown.pixelColor(w * 9 / 40, h * 19 / 20).alpha(), 0) << name.toStdString();
+        EXPECT_EQ(unknown.pixelColor(w * 31 / 40, h * 19 / 20).alpha(), 0) << name.toStdString();
+        EXPECT_GT(unknown.pixelColor(w / 2, h * 19 / 20).alpha(), 200) << name.toStdString();
+    }
+
     // Letters give a round 40-point picture with white text; a scale that is no number still gives one.
     for (double scale : {1.0, std::nan(""), -2.0}) {
         const ui::Image picture = makeContactInitialsImage(std::nullopt, std::nullopt, "AB", scale, classic);

@@ -6,6 +6,7 @@
 #include "Velkaro/keyboard/emoji/keyboard_emoji_cell.h"
 #include "Velkaro/keyboard/emoji/keyboard_emoji_key.h"
 #include "Velkaro/keyboard/emoji/keyboard_pictures.h"
+#include "Velkaro/uikit/emoji_flow_layout.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
 
@@ -90,9 +91,8 @@ void KeyboardEmojiView::setUp() {
 }
 
 std::shared_ptr<ui::CollectionViewFlowLayout> KeyboardEmojiView::makeGridLayout(const EmojiPageMetrics& metrics) const {
-    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    auto layout = std::make_shared<EmojiFlowLayout>();
     layout->setScrollDirection(ui::CollectionViewScrollDirection::Horizontal);
-    layout->setSectionHeadersPinToVisibleBounds(true);
     layout->setHeaderReferenceSize(metrics.headerSize);
     layout->setSectionInset(metrics.sectionInset);
     layout->setMinimumLineSpacing(metrics.lineSpacing);

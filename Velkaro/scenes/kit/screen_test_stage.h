@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velkaro::testing {
@@ -50,8 +51,9 @@ private:
 // with touches, keys and the next-step command as a performer gives them, and pictures of the screen.
 class ScreenStage {
 public:
-    explicit ScreenStage(CueList cues)
-        : scene_(std::move(cues)),
+    // The scene prepared in a look when one is given, so each cue gets that look's screen.
+    explicit ScreenStage(CueList cues, std::optional<Appearance> look = std::nullopt)
+        : scene_(std::move(cues), look),
           window_(scene_.showInWindow()),
           events_(ui::EventDispatcher::create(window_)),
           fingers_(events_, scene_.clock.clock()) {
@@ -92,6 +94,8 @@ public:
         pump(1);
     }
     QImage render() const { return ui::OffscreenHost(window_).render(); }
+    // Fingers for gestures beyond a tap (swipes, holds, several fingers).
+    ui::TouchInjector& fingers() { return fingers_; }
 
     PreparedScene& scene() { return scene_; }
     const std::shared_ptr<ui::Window>& window() const { return window_; }

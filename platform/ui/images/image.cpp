@@ -2,6 +2,7 @@
 
 #include "platform/imaging/image_ops.h"
 
+#include <QBrush>
 #include <QPainter>
 #include <QTransform>
 
@@ -71,13 +72,10 @@ void drawCell(QPainter& painter, const QImage& source, const Span& h, const Span
         painter.drawImage(to, source, from);
         return;
     }
-    const double tileWidth = h.sourceLength / scale, tileHeight = v.sourceLength / scale;
-    painter.save();
-    painter.setClipRect(to, Qt::IntersectClip);
-    for (double y = to.top(); y < to.bottom(); y += tileHeight)
-        for (double x = to.left(); x < to.right(); x += tileWidth)
-            painter.drawImage(QRectF(x, y, tileWidth, tileHeight), source, from);
-    painter.restore();
+    // One textured fill: a narrow middle repeated tile by tile costs a draw call per tile.
+    QBrush texture(source.copy(from.toAlignedRect()));
+    texture.setTransform(QTransform::fromTranslate(to.left(), to.top()).scale(1 / scale, 1 / scale));
+    painter.fillRect(to, texture);
 }
 
 }  // namespace
@@ -202,6 +200,9 @@ void Image::draw(QPainter& painter, const Rect& rect, const std::optional<Color>
     source.setDevicePixelRatio(1);  // cells below are addressed in pixels
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Antialiased edges would let neighbouring cells each half-cover the pixel they share, and a
+    // see-through picture would show a seam there; a picture in one piece keeps its smooth edges.
+    if (data_->resizable) painter.setRenderHint(QPainter::Antialiasing, false);
     const EdgeInsets& caps = data_->capInsets;
     const bool tile = data_->resizable && data_->resizingMode == ImageResizingMode::Tile;
     const auto columns = axisSpans(source.width(), data_->scale, caps.left, caps.right, rect.x(), rect.width());

@@ -52,6 +52,49 @@ TEST(Image, TiledMiddleRepeatsAtItsNaturalSize) {
     for (int x = 0; x < 6; ++x) EXPECT_EQ(target.pixel(x, 0), x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0)) << x;
 }
 
+TEST(Image, ANarrowTiledMiddleBetweenCapsRepeatsPixelForPixelAtThreeTimes) {
+    // At scale 3: a red 1-point cap, a middle of 2/3 point (a black and a white pixel), a blue 1-point cap.
+    QImage pixels(8, 1, QImage::Format_ARGB32_Premultiplied);
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    const QRgb row[] = {red, red, red, black, white, blue, blue, blue};
+    for (int x = 0; x < 8; ++x) pixels.setPixel(x, 0, row[x]);
+    const double cap = 1;
+    const Image plate = Image(pixels, 3).resizable({0, cap, 0, cap}, ImageResizingMode::Tile);
+    QImage target = canvas(15, 1);
+    {
+        QPainter painter(&target);
+        painter.scale(3, 3);
+        plate.draw(painter, Rect(0, 0, 5, 1.0 / 3));
+    }
+    for (int x = 0; x < 15; ++x) {
+        const QRgb expected = x < 3 ? red : x >= 12 ? blue : (x - 3) % 2 ? white : black;
+        EXPECT_EQ(target.pixel(x, 0), expected) << x;
+    }
+}
+
+// A see-through plate drawn in nine cells under a fractional scale (a banner mid-spring): neighbouring
+// cells meet on the same device pixel, so no column or row is covered twice and shows as a seam.
+TEST(Image, CellsOfASeeThroughPictureMeetWithoutSeamsUnderAnyScale) {
+    QImage pixels(12, 12, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(qRgba(60, 60, 60, 60));
+    for (const auto mode : {ImageResizingMode::Tile, ImageResizingMode::Stretch}) {
+        const Image plate = Image(pixels, 3).resizable({1.5, 1.5, 1.5, 1.5}, mode);
+        for (const double zoom : {3.0, 3.07, 2.93}) {
+            QImage target = canvas(140, 60);
+            {
+                QPainter painter(&target);
+                painter.setRenderHint(QPainter::Antialiasing);  // as the views draw
+                painter.translate(0.37, 0.61);
+                painter.scale(zoom, zoom);
+                plate.draw(painter, Rect(1.1, 1.3, 40.3, 15.7));
+            }
+            const QRgb inside = target.pixel(60, 25);
+            for (int x = 8; x < 118; ++x) EXPECT_EQ(target.pixel(x, 25), inside) << "column " << x << " at " << zoom;
+            for (int y = 8; y < 46; ++y) EXPECT_EQ(target.pixel(60, y), inside) << "row " << y << " at " << zoom;
+        }
+    }
+}
+
 TEST(Image, APlainImageScalesToTheRect) {
     // The same two columns, never made resizable: drawn at three times its width it scales.
     QImage pixels(2, 1, QImage::Format_ARGB32_Premultiplied);

@@ -73,7 +73,10 @@ void CollectionViewFlowLayout::prepare() {
             for (int i = first; i < end; ++i) thickness = std::max(thickness, axes.along(sizes[i]));
             bool lastLine = end == count;
             int inLine = end - first;
-            double spacing = !lastLine && inLine > 1 ? itemSpacing + (available - used) / (inLine - 1) : itemSpacing;
+            // A short last line keeps the minimum spacing; one that could take no further item is spread
+            // like the lines before it.
+            const bool full = !lastLine || used + itemSpacing + axes.across(sizes[end - 1]) > available + 1e-9;
+            double spacing = full && inLine > 1 ? itemSpacing + (available - used) / (inLine - 1) : itemSpacing;
             double across = axes.acrossStart(inset);
             for (int i = first; i < end; ++i) {
                 auto attributes = CollectionViewLayoutAttributes::forCell({section, i});

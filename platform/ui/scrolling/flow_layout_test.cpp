@@ -52,6 +52,13 @@ TEST(FlowLayoutTest, SmallGridWrapsAndSpreadsFullLines) {
     for (const auto& [item, frame] : expected) EXPECT_EQ(f.frameOf({0, item}), frame) << item;
     EXPECT_EQ(f.layout->collectionViewContentSize(), ui::Size(320, 10 + 60 + 8 + 60 + 12));
     EXPECT_EQ(f.view->contentSize(), f.layout->collectionViewContentSize());
+
+    // A last line as full as the others is spread like them, so a grid of whole lines stays even.
+    f.counts->items = {6};
+    f.view->reloadData();
+    f.layout->invalidateLayout();
+    EXPECT_EQ(f.frameOf({0, 4}), Rect(115, 78, 90, 60));
+    EXPECT_EQ(f.frameOf({0, 5}), Rect(220, 78, 90, 60));
 }
 
 TEST(FlowLayoutTest, PerItemSizesCentreOnTheirLine) {

@@ -1,0 +1,244 @@
+#include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
+
+#include "Velkaro/cues/call_cues.h"
+#include "Velkaro/cues/data_file_text.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/model/file_settings.h"
+#include "platform/imaging/gaussian_blur.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
+#include "platform/ui/layout/stack_view.h"
+#include "platform/ui/values/device.h"
+
+#include <QFile>
+
+namespace velkaro {
+
+namespace {
+
+constexpr double profilePictureSide = 61;
+constexpr double leftPictureInset = 14;
+constexpr double rightPictureInset = 10;
+constexpr double nameStackGap = 12;
+constexpr double nameStackTop = 65;
+constexpr double nameStackMinimumTop = 20;
+constexpr double posterNameStackTop = 40;
+constexpr float nameStackTopPriority = 100;
+constexpr double nameFontSize = 24;
+constexpr double typeFontSize = 18;
+constexpr double posterNameSize = 75;
+constexpr double posterTypeSize = 50;
+
+bool isPad() { return ui::Device::current().idiom() == ui::UserInterfaceIdiom::Pad; }
+
+// The weight a "Name Font Style" choice asks for; none for a value that leaves the default.
+std::optional<ui::FontWeight> nameWeightFor(const QString& style, const LookTests& looks) {
+    if (style == QStringLiteral("Bold")) return ui::FontWeight::Bold;
+    if (style == QStringLiteral("Semibold")) return ui::FontWeight::Semibold;
+    if (style == QStringLiteral("Regular")) return looks.os17AndLater() ? ui::FontWeight::Semibold : ui::FontWeight::Regular;
+    if (style == QStringLiteral("Light")) return ui::FontWeight::Light;
+    return std::nullopt;
+}
+
+// The picture file read whole, as large as a data file may be; null when it cannot be read or decoded.
+QImage readBubblePicture(const ImageFileSetting& setting) {
+    QFile file(setting.path);
+    if (setting.path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > maximumDataFileBytes) return {};
+    return QImage::fromData(file.read(maximumDataFileBytes));
+}
+
+}  // namespace
+
+std::shared_ptr<MarqueeLabel> CallSceneViewController::callerNameLabel() const {
+    return player()->looks().os17AndLater() ? sourceType : sourceName;
+}
+
+std::shared_ptr<MarqueeLabel> CallSceneViewController::callerTypeLabel() const {
+    return player()->looks().os17AndLater() ? sourceName : sourceType;
+}
+
+void CallSceneViewController::viewDidLoad() {
+    ScenePlayerViewController::viewDidLoad();
+    if (buildsNameArea()) buildNameArea();
+    for (const auto& label : {sourceName, sourceType}) {
+        if (label) label->setText(QString());
+    }
+    for (const auto& picture : {leftProfileImageView, profileImageView}) {
+        if (!picture) continue;
+        picture->setClipsToBounds(true);
+        picture->setContentMode(ui::ContentMode::ScaleAspectFill);
+    }
+}
+
+void CallSceneViewController::buildNameArea() {
+    const auto& root = view();
+    const auto edges = ui::anchors(root);
+    const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
+    std::vector<ui::LayoutConstraintPtr> constraints;
+
+    leftProfileImageView = ui::make<CircleImageView>();
+    profileImageView = ui::make<CircleImageView>();
+    for (const auto& picture : {leftProfileImageView, profileImageView}) {
+        picture->setTranslatesAutoresizingMaskIntoConstraints(false);
+        root->addSubview(picture);
+    }
+    const auto left = ui::anchors(leftProfileImageView), right = ui::anchors(profileImageView);
+    leftProfileImageWidth = left.width.constraintEqualToConstant(profilePictureSide);
+    leftConstraint = left.left.constraintEqualTo(edges.left, leftPictureInset);
+    profilePictureWidth = right.width.constraintEqualToConstant(profilePictureSide);
+    rightConstraint = right.right.constraintEqualTo(edges.right, -rightPictureInset);
+    constraints.insert(constraints.end(), {leftProfileImageWidth, left.width.constraintEqualTo(left.height), leftConstraint,
+                                           profilePictureWidth, right.width.constraintEqualTo(right.height), rightConstraint});
+
+    sourceName = ui::make<MarqueeLabel>();
+    sourceType = ui::make<MarqueeLabel>();
+    sourceName->setFont(ui::Font::systemFont(nameFontSize));
+    sourceType->setFont(ui::Font::systemFont(typeFontSize));
+    const auto stack = ui::make<ui::StackView>();
+    stack->setAxis(ui::LayoutAxis::Vertical);
+    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    for (const auto& label : {sourceName, sourceType}) {
+        label->setTextColor(ui::Color::whiteColor());
+        stack->addArrangedSubview(label);
+    }
+    root->addSubview(stack);
+    const auto names = ui::anchors(stack);
+    sourceTopSpaceConstraint = names.top.constraintEqualTo(safe.top, nameStackTop);
+    sourceTopSpaceConstraint->setPriority(nameStackTopPriority);
+    constraints.insert(constraints.end(),
+                       {names.left.constraintEqualTo(left.right, nameStackGap), names.right.constraintEqualTo(right.left, -nameStackGap),
+                        sourceTopSpaceConstraint, names.top.constraintGreaterThanOrEqualTo(safe.top, nameStackMinimumTop),
+                        left.centerY.constraintEqualTo(names.centerY), right.centerY.constraintEqualTo(names.centerY)});
+    ui::LayoutConstraint::activate(constraints);
+}
+
+void CallSceneViewController::viewWillAppear(bool animated) {
+    ScenePlayerViewController::viewWillAppear(animated);
+    if (isPad()) return;
+    enableRotation = false;
+    host()->setRotation(false, forceOrientation);
+}
+
+void CallSceneViewController::endScene(bool sameScreenFollows) {
+    ScenePlayerViewController::endScene(sameScreenFollows);
+    if (!isPad()) host()->setRotation(true, ForceOrientation::none);
+}
+
+void CallSceneViewController::applyNameFontStyle(const SettingsByName& settings) {
+    if (!player()->looks().os27AndLater()) return;
+    const auto style = CallGroup::groupTable().read(settings).nameFontStyle.textIfSet();
+    if (style && *style != QStringLiteral("Regular") && *style != QStringLiteral("Auto")) return;
+    const auto label = callerNameLabel();
+    if (!label) return;
+    label->setFont(ui::Font::systemFont(label->label()->font().pointSize(), ui::FontWeight::Bold));
+}
+
+void CallSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
+    const LookTests looks = player()->looks();
+    const CallGroup::Settings values = CallGroup::groupTable().read(settings);
+    if (const auto slider = sliderLeftConstraint.lock(); slider && looks.os17AndLater()) slider->setConstant(20);
+    if (looks.os16AndLater() && leftConstraint && rightConstraint) {
+        leftConstraint->setConstant(38);
+        rightConstraint->setConstant(-38);
+    }
+    emergencyCall = values.emergencyCall.onIfSet().value_or(false);
+    usePoster = values.contactPoster.onIfSet().value_or(usePoster);
+    const bool posterLook = looks.os17AndLater() && usePoster;
+    const auto nameLabel = callerNameLabel(), typeLabel = callerTypeLabel();
+    if (const auto name = values.callerName.textIfSet()) {
+        if (nameLabel) nameLabel->setText(*name);
+        sourceNameText = *name;
+    }
+    if (const auto source = values.callSource.textIfSet()) {
+        if (typeLabel) typeLabel->setText(*source);
+        sourceText = *source;
+    }
+
+    const ui::FontWeight defaultWeight =
+        looks.os14AndLater() && !keepsRegularNameWeight() ? ui::FontWeight::Semibold : ui::FontWeight::Regular;
+    const ui::FontWeight nameWeight = nameWeightFor(values.nameFontStyle.text(), looks).value_or(defaultWeight);
+    if (const auto size = values.nameFontSize.numberIfSet(); size && nameLabel) {
+        const double points = posterLook ? posterNameSize : static_cast<qint64>(*size) + (looks.os16AndLater() ? 1 : 0);
+        nameLabel->setFont(ui::Font::systemFont(points, nameWeight));
+    }
+    enableOrderProceeByRemote = values.hangUpWithRemote.onIfSet().value_or(enableOrderProceeByRemote);
+    if (const auto size = values.sourceFontSize.numberIfSet()) {
+        const double points = *size + (looks.os16AndLater() ? 4 : 0);
+        sourceFontSize = posterLook ? points + 8 : points;
+        if (typeLabel) {
+            typeLabel->setFont(ui::Font::systemFont(posterLook ? posterTypeSize : points,
+                                                    looks.os17AndLater() ? ui::FontWeight::Semibold : ui::FontWeight::Regular));
+        }
+    }
+    if (isIncomingCallScreen()) {
+        if (const auto vibrate = values.vibrate.textIfSet()) startVibration(*vibrate);
+    }
+    isIncomingCall = values.isIncomingCall.onIfSet().value_or(isIncomingCall);
+    if (const auto source = values.audioSource.textIfSet()) {
+        enableBluetooth = *source == QStringLiteral("Bluetooth");
+        enableAirPods = *source == QStringLiteral("AirPods") || *source == QStringLiteral("AirPods Pro");
+    }
+
+    const bool blurWanted = !values.disableWallpaperBlur.onIfSet().value_or(false);
+    const auto largePicture = values.largeProfilePic.as<ImageFileSetting>();
+    const QImage large = largePicture ? largePicture->loadImage() : QImage();
+    if (!large.isNull()) {
+        backgroundImageView()->setHidden(false);
+        setBackgroundImage(large);
+    }
+    if (!large.isNull() && isIncomingCallScreen()) {
+        ScenePlayerViewController::setBackgroundBlurred(false);
+    } else if (!posterLook) {
+        setBackgroundBlurred(blurWanted);
+    }
+    if (large.isNull()) {
+        if (const auto locked = values.wasLocked.onIfSet()) *locked ? applyLockWallpaper() : applyHomeWallpaper();
+    }
+
+    const auto bubble = values.bubbleProfilePic.as<ImageFileSetting>();
+    showBubblePicture(bubble ? readBubblePicture(*bubble) : QImage(), values.bubbleProfilePicSize.number());
+
+    view()->layer()->removeAllAnimations();
+    if (typeLabel) {
+        if (looks.os26AndLater()) {
+            typeLabel->setAlpha(1);
+        } else if (looks.os15AndLater() && !usePoster) {
+            typeLabel->setAlpha(0.5);
+        }
+    }
+    if (posterLook && sourceTopSpaceConstraint) sourceTopSpaceConstraint->setConstant(posterNameStackTop);
+    ScenePlayerViewController::setupScene(settings, setupCue);
+}
+
+void CallSceneViewController::showBubblePicture(const QImage& picture, double percentage) {
+    const bool shown = !picture.isNull();
+    const double side = percentage / 100 * profilePictureSide;
+    const bool onTheLeft = player()->looks().os14AndLater();
+    if (shown) {
+        const auto& target = onTheLeft ? leftProfileImageView : profileImageView;
+        if (target) target->setImage(ui::Image(picture));
+    }
+    if (leftProfileImageWidth) leftProfileImageWidth->setConstant(shown && onTheLeft ? side : 0);
+    if (profilePictureWidth) profilePictureWidth->setConstant(shown && !onTheLeft ? side : 0);
+    for (const auto& label : {sourceName, sourceType}) {
+        if (label) label->setTextAlignment(shown ? ui::TextAlignment::Left : ui::TextAlignment::Center);
+    }
+}
+
+void CallSceneViewController::setBackgroundBlurred(bool blurred) {
+    ScenePlayerViewController::setBackgroundBlurred(blurred);
+    if (!blurred || !player()->looks().os27AndLater()) return;
+    const auto& background = backgroundImageView();
+    const QImage shown = background->image().pixels();
+    if (shown.isNull() || shown.cacheKey() == os27BlurredImage.cacheKey()) return;
+    if (shown.cacheKey() != os27BlurSourceImage.cacheKey()) {
+        os27BlurSourceImage = shown;
+        os27BlurredImage = imaging::gaussianBlur(shown, os27WallpaperBlurSigma);
+    }
+    background->setImage(ui::Image(os27BlurredImage));
+}
+
+}  // namespace velkaro

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/uikit/circle_image_view.h"
+#include "Velkaro/uikit/marquee_label.h"
+#include "platform/ui/layout/layout_constraint.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+namespace velkaro {
+
+// Base of every call screen: the caller's name and call-type labels (which shows what depends on the
+// look), the pictures beside them, the call settings every call screen reads, the wallpaper and its
+// blur. Call screens stay in portrait while shown. A subclass calls the base set-up first and then
+// reads the stored results below.
+class CallSceneViewController : public ScenePlayerViewController {
+public:
+    // Top of the name stack below the safe area.
+    ui::LayoutConstraintPtr sourceTopSpaceConstraint;
+    // The incoming-call slider's leading space, when a subclass has one.
+    std::weak_ptr<ui::LayoutConstraint> sliderLeftConstraint;
+    std::shared_ptr<CircleImageView> leftProfileImageView;
+    ui::LayoutConstraintPtr leftProfileImageWidth;
+    std::shared_ptr<CircleImageView> profileImageView;
+    ui::LayoutConstraintPtr profilePictureWidth;
+    bool enableBluetooth = false;
+    bool enableAirPods = false;
+    bool usePoster = false;
+    std::shared_ptr<MarqueeLabel> sourceName;
+    std::shared_ptr<MarqueeLabel> sourceType;
+    QString sourceNameText;
+    QString sourceText;
+    bool isIncomingCall = false;
+    bool enableOrderProceeByRemote = false;
+    bool emergencyCall = false;
+    double sourceFontSize = 15;
+    ui::LayoutConstraintPtr leftConstraint;
+    ui::LayoutConstraintPtr rightConstraint;
+    // The two-calls screen's own labels.
+    std::weak_ptr<MarqueeLabel> sourceType2;
+    std::weak_ptr<MarqueeLabel> sourceName2;
+    // The background last blurred for the os27 look, and that blur.
+    QImage os27BlurSourceImage;
+    QImage os27BlurredImage;
+
+    static constexpr double os27WallpaperBlurSigma = 247.8709341572747;
+
+    // From os17 on the call type sits in the upper label and the name in the lower one.
+    virtual std::shared_ptr<MarqueeLabel> callerNameLabel() const;
+    virtual std::shared_ptr<MarqueeLabel> callerTypeLabel() const;
+    // From os27 on: a bold name unless "Name Font Style" asks for another weight than "Regular" or "Auto".
+    void applyNameFontStyle(const SettingsByName& settings);
+
+    void setBackgroundBlurred(bool blurred) override;
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void endScene(bool sameScreenFollows) override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+protected:
+    // The incoming-call screens vibrate on set-up and show a caller's large picture unblurred.
+    virtual bool isIncomingCallScreen() const { return false; }
+    // The name weight when the cue asks for none: FaceTime and Signal screens keep it regular.
+    virtual bool keepsRegularNameWeight() const { return false; }
+    // False for a screen that lays out its own labels (the two-calls screen).
+    virtual bool buildsNameArea() const { return true; }
+
+private:
+    void buildNameArea();
+    void showBubblePicture(const QImage& picture, double percentage);
+};
+
+}  // namespace velkaro

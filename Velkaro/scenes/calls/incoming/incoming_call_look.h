@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Velkaro/cues/player_look.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velkaro {
+
+// What the incoming call draws differently by look: pictures, captions, constraint constants and how
+// an answer plays. The running system and the phone take part where the look alone does not decide.
+struct IncomingCallLook {
+    struct Device {
+        // The running system has glass (26 or later).
+        bool glassSystem = false;
+        // A large phone (Max or Plus class).
+        bool largePhone = false;
+        bool french = false;
+    };
+    enum class ShortcutBackdrop { none, regularBlur, playerBlur };
+    // How the accept button answers.
+    enum class ButtonAnswer { atOnce, nextTurn, turnIntoPlace };
+    // What follows the dial's run to the end of the track.
+    enum class SlideAnswer { turnDial, fadeIntoHangUpAndTurn, fadeOut, endAfterRun };
+
+    static IncomingCallLook forLook(Appearance look, Device device);
+
+    Appearance look = Appearance::os9;
+    QString acceptImage, declineImage;
+    bool glassButtons = false;
+    std::optional<double> callTypeFontSize;
+    bool showsInfoMark = false;
+    // From the os17 look on the remind button offers Message and the message button Voicemail.
+    bool voicemailShortcuts = false;
+    ShortcutBackdrop backdrop = ShortcutBackdrop::none;
+    QString remindImage, messageImage;
+    bool plainTrackText = false;  // os26 on: white track text, no highlight over it, no vibrancy
+
+    // Spacing of the lower part; none leaves the layout's own.
+    std::optional<double> remindMeTopSpace, remindMeBottomSpace, slideCallHeight, slideBottom;
+
+    double shortcutButtonSize = 48;
+    double slideDialInset = 4;
+    double slideDialDraggingInset = -6;
+    double callButtonSideInset = 0;
+    bool glassDial = false;  // os27 on
+
+    // The per-look layout pass.
+    double sourceTopSpace = 65;
+    std::optional<double> sliderLeft;
+    std::optional<double> callTypeAlpha;
+    double slideLabelCenterX = 20;
+    std::optional<double> slideLabelFontSize;  // none keeps the layout's font
+    double shortcutRowBottomBase = 32;
+    bool shortcutPlates = false;   // os27 on: plate images inside the backdrops
+    bool platesWithoutEffect = false;  // os27 on a glass system: the plates replace the blur
+
+    ButtonAnswer buttonAnswer = ButtonAnswer::turnIntoPlace;
+    SlideAnswer slideAnswer = SlideAnswer::turnDial;
+    double slideFadeDuration = 0;
+    // The side of the dial copy turned after a slide; none takes the decline button's height.
+    std::optional<double> slideTurnedSide;
+
+    // The shortcut buttons' horizontal offset: on the glass-dial looks with the track shown they line
+    // up with the dial and the track's end.
+    double shortcutButtonOffset(bool callButtonsShown) const;
+    double callButtonCenterY(bool callButtonsShown) const;
+    double captionTopSpace(bool callButtonsShown) const;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,1066 @@
+#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
+
+#include "Velkaro/chrome/chrome_assets.h"
+#include "Velkaro/cues/call_cues.h"
+#include "Velkaro/cues/device_family.h"
+#include "Velkaro/cues/device_services.h"
+#include "Velkaro/engine/player_assets.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/calls/incoming/incoming_call_settings.h"
+#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/uikit/audio_player.h"
+#include "Velkaro/uikit/player_blur_style.h"
+#include "Velkaro/uikit/view_constraints.h"
+#include "platform/ui/controllers/storyboard_registry.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/effects/vibrancy_effect.h"
+#include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/images/symbol.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_engine.h"
+#include "platform/ui/layout/layout_guide.h"
+
+#include <QDebug>
+
+#include <numbers>
+
+namespace velkaro {
+
+namespace {
+
+const QString pictureFolder = QStringLiteral(":/velkaro/scenes/calls/incoming");
+const QString storyboardScene = QStringLiteral("IncomingCall");
+const QString classicDialPicture = QStringLiteral("slidetoanswer_dial");
+const QString hangUpFadePicture = QStringLiteral("button_call_hang_os15_animation");
+const QString imageFadeKey = QStringLiteral("ImageFade");
+
+// The storyboard's sizes; the set-up changes only the constants it names.
+constexpr double callButtonSide = 76;
+constexpr double shortcutIconSide = 30;
+constexpr double trackHeight = 76;
+constexpr double trackSideSpace = 28;
+constexpr double classicCaptionSize = 14;
+constexpr double captionFontFactor = 15.0 / 14.0;
+constexpr double slideFadeDuration = 0.2;
+constexpr double answerTurn = 3 * std::numbers::pi / 4;
+constexpr double buttonAnswerDuration = 0.3;
+constexpr double pressDuration = 0.09;
+constexpr double dialSpringDuration = 0.6;
+constexpr double dialSpringDamping = 0.38;
+constexpr double dialImageDissolve = 0.15;
+constexpr double shimmerStartDelay = 0.1;
+constexpr double islandGapDelay = 0.2;
+constexpr double voicemailFade = 0.3;
+
+const ui::Color glassAcceptTint{0.22, 0.68, 0.3, 1};
+const ui::Color glassDeclineTint{0.87, 0.27, 0.26, 1};
+const ui::Color pressOverlayColor = ui::Color(0, 0, 0, 0.35);
+
+std::shared_ptr<ui::Label> makeLabel(double size) {
+    auto label = ui::make<ui::Label>();
+    label->setFont(ui::Font::systemFont(size));
+    label->setTextColor(ui::Color::whiteColor());
+    label->setTextAlignment(ui::TextAlignment::Center);
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    return label;
+}
+
+template <class View>
+std::shared_ptr<View> addLaidOut(const std::shared_ptr<ui::View>& parent, std::shared_ptr<View> view) {
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    parent->addSubview(view);
+    return view;
+}
+
+ui::LayoutConstraintPtr required(ui::LayoutConstraintPtr constraint) { return activate(std::move(constraint)); }
+
+void setConstant(const ui::LayoutConstraintPtr& constraint, double constant) {
+    if (constraint) constraint->setConstant(constant);
+}
+
+void setAlpha(const std::shared_ptr<ui::View>& view, double alpha) {
+    if (view) view->setAlpha(alpha);
+}
+
+// A plate that lies 1 point beyond each edge of the content view it sits in.
+void placePlate(const std::shared_ptr<ui::ImageView>& plate, const std::shared_ptr<ui::View>& contentView, std::size_t index) {
+    if (plate->superview() == contentView) return;
+    plate->removeFromSuperview();
+    plate->setUserInteractionEnabled(false);
+    contentView->insertSubview(plate, index);
+    pinEdgesToSuperview(plate, -1);
+}
+
+}  // namespace
+
+bool IncomingCallSlideGestures::shouldRecognizeSimultaneously(ui::GestureRecognizer& a, ui::GestureRecognizer& b) {
+    const auto screen = screen_.lock();
+    return screen && screen->slideGesturesRecognizeTogether(a, b);
+}
+
+void IncomingCallSceneViewController::registerScreen() {
+    ui::AssetCatalog::shared().addFolder(pictureFolder);
+    ui::StoryboardRegistry::shared().registerController(storyboardName, storyboardScene,
+                                                        [] { return ui::make<IncomingCallSceneViewController>(); });
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) {
+        return std::dynamic_pointer_cast<IncomingCallSceneViewController>(
+            ui::StoryboardRegistry::shared().instantiate(storyboardName, storyboardScene));
+    });
+}
+
+void IncomingCallSceneViewController::setUp() {
+    CallSceneViewController::setUp();
+    acceptAnimationView = ui::make<ui::ImageView>();
+    slideLabel = ui::make<ui::Label>();
+    voicemailCenterlabelStackView = ui::make<ui::StackView>();
+    messageButtonBlurView = ui::make<ui::VisualEffectView>();
+    remindMeButtonBlurView = ui::make<ui::VisualEffectView>();
+    slideGleamLabel = ui::make<ShimmerLabel>();
+    slideDialGlassView = ui::make<ui::VisualEffectView>();
+    slidePlateView = ui::make<ui::ImageView>();
+    messageButtonPlateView = ui::make<ui::ImageView>();
+    remindMeButtonPlateView = ui::make<ui::ImageView>();
+    declinePressView = ui::make<ui::ImageView>();
+    acceptPressView = ui::make<ui::ImageView>();
+}
+
+// The storyboard scene "IncomingCall", built in code: track, call buttons, shortcuts, info mark.
+void IncomingCallSceneViewController::buildStoryboardScene() {
+    const auto& root = view();
+    buildSlideTrack(root);
+    buildCallButtons(root);
+    buildShortcuts(root);
+    infoImageView = addLaidOut(root, ui::make<ui::ImageView>());
+    const auto info = ui::anchors(infoImageView), safe = ui::anchors(ui::safeAreaLayoutGuide(root));
+    required(info.top.constraintEqualTo(safe.top, 12));
+    required(info.trailing.constraintEqualTo(safe.trailing, -20));
+    required(info.width.constraintEqualToConstant(24));
+    required(info.height.constraintEqualToConstant(24));
+}
+
+void IncomingCallSceneViewController::buildSlideTrack(const std::shared_ptr<ui::View>& root) {
+    slideToAnswerView = addLaidOut(root, ui::make<ui::View>());
+    const auto trackAnchors = ui::anchors(slideToAnswerView), rootAnchors = ui::anchors(root);
+    const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
+    // Centred, so the leading space a look sets holds on both sides.
+    const auto leading = required(trackAnchors.leading.constraintEqualTo(rootAnchors.leading, trackSideSpace));
+    sliderLeftConstraint = leading;
+    required(trackAnchors.centerX.constraintEqualTo(rootAnchors.centerX));
+    slideBottomConstraint = required(safe.bottom.constraintEqualTo(trackAnchors.bottom, 80));
+    slideCallHeightConstraint = required(trackAnchors.height.constraintEqualToConstant(trackHeight));
+
+    slideVisualEffectView = addLaidOut(slideToAnswerView, ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark)));
+    pinEdgesToSuperview(slideVisualEffectView);
+    slideVibrancyEffectView = addLaidOut(slideVisualEffectView->contentView(), ui::make<ui::VisualEffectView>());
+    pinEdgesToSuperview(slideVibrancyEffectView);
+    slideToAnswerWhiteView = addLaidOut(slideVibrancyEffectView->contentView(), ui::make<ui::View>());
+    pinEdgesToSuperview(slideToAnswerWhiteView);
+
+    slideToAnswerShimmeringView = addLaidOut(slideToAnswerView, ui::make<ShimmeringView>());
+    const auto shimmer = ui::anchors(slideToAnswerShimmeringView);
+    required(shimmer.centerY.constraintEqualTo(trackAnchors.centerY));
+    required(shimmer.height.constraintEqualTo(trackAnchors.height));
+
+    slideToAnswerLabel = addLaidOut(slideToAnswerView, makeLabel(20));
+    const auto text = ui::anchors(slideToAnswerLabel);
+    slideToAnswerLabelCenterXConstraint = required(text.centerX.constraintEqualTo(trackAnchors.centerX, 20));
+    required(text.centerY.constraintEqualTo(trackAnchors.centerY));
+    required(shimmer.centerX.constraintEqualTo(text.centerX));
+    required(shimmer.width.constraintEqualTo(text.width));
+
+    // The dial sits in a lane that the classic looks slide; the glass looks slide the dial in it.
+    slideLaneView_ = addLaidOut(slideToAnswerView, ui::make<ui::View>());
+    slideLaneView_->setUserInteractionEnabled(false);
+    const auto lane = ui::anchors(slideLaneView_);
+    leftSpaceForSlidingView = required(lane.leading.constraintEqualTo(trackAnchors.leading, 0));
+    required(lane.top.constraintEqualTo(trackAnchors.top));
+    required(lane.bottom.constraintEqualTo(trackAnchors.bottom));
+    required(lane.width.constraintEqualToConstant(0));
+
+    slideToAnswerImageView = addLaidOut(slideToAnswerView, ui::make<ui::ImageView>());
+    const auto dial = ui::anchors(slideToAnswerImageView);
+    slideDialLeadingConstraint = required(dial.leading.constraintEqualTo(lane.leading, 4));
+    slideDialTopConstraint = required(dial.top.constraintEqualTo(trackAnchors.top, 4));
+    required(dial.centerY.constraintEqualTo(trackAnchors.centerY));
+    required(dial.width.constraintEqualTo(dial.height));
+    slideToAnswerImageView->setImage(picture(classicDialPicture));
+}
+
+void IncomingCallSceneViewController::buildCallButtons(const std::shared_ptr<ui::View>& root) {
+    const auto trackAnchors = ui::anchors(slideToAnswerView);
+    declineButton = addLaidOut(root, ui::make<ui::Button>(ui::ButtonType::Custom));
+    acceptButton = addLaidOut(root, ui::make<ui::Button>(ui::ButtonType::Custom));
+    for (const auto& button : {declineButton, acceptButton}) {
+        const auto own = ui::anchors(button);
+        required(own.width.constraintEqualToConstant(callButtonSide));
+        required(own.height.constraintEqualToConstant(callButtonSide));
+        button->setAdjustsImageWhenHighlighted(false);
+    }
+    const auto decline = ui::anchors(declineButton), accept = ui::anchors(acceptButton);
+    declineLeftSpaceConstraint = required(decline.leading.constraintEqualTo(trackAnchors.leading, 0));
+    answerRightSpaceConstraint = required(accept.trailing.constraintEqualTo(trackAnchors.trailing, 0));
+    callButtonCenterYConstraint = required(decline.centerY.constraintEqualTo(trackAnchors.centerY, 0));
+    required(accept.centerY.constraintEqualTo(decline.centerY));
+
+    declineLabel = addLaidOut(root, makeLabel(classicCaptionSize));
+    acceptLabel = addLaidOut(root, makeLabel(classicCaptionSize));
+    declineLabelTopConstraint = required(ui::anchors(declineLabel).top.constraintEqualTo(decline.bottom, 8));
+    acceptLabelTopConstraint = required(ui::anchors(acceptLabel).top.constraintEqualTo(accept.bottom, 8));
+    required(ui::anchors(declineLabel).centerX.constraintEqualTo(decline.centerX));
+    required(ui::anchors(acceptLabel).centerX.constraintEqualTo(accept.centerX));
+
+    declineButton->addTarget(self<IncomingCallSceneViewController>(), &IncomingCallSceneViewController::decline,
+                             ui::ControlEventTouchUpInside, QStringLiteral("decline:"));
+    acceptButton->addTarget(self<IncomingCallSceneViewController>(), &IncomingCallSceneViewController::accept,
+                            ui::ControlEventTouchUpInside, QStringLiteral("accept:"));
+    unlockedParts = {acceptButton, declineButton, acceptLabel, declineLabel};
+}
+
+void IncomingCallSceneViewController::buildShortcuts(const std::shared_ptr<ui::View>& root) {
+    const auto trackAnchors = ui::anchors(slideToAnswerView);
+    remindButton = addLaidOut(root, ui::make<ui::Button>(ui::ButtonType::Custom));
+    messageButton = addLaidOut(root, ui::make<ui::Button>(ui::ButtonType::Custom));
+    remindMeLabel = addLaidOut(root, makeLabel(classicCaptionSize));
+    messageLabel = addLaidOut(root, makeLabel(classicCaptionSize));
+    for (const auto& button : {remindButton, messageButton}) {
+        required(ui::anchors(button).width.constraintEqualToConstant(shortcutIconSide));
+        required(ui::anchors(button).height.constraintEqualToConstant(shortcutIconSide));
+    }
+    const auto remind = ui::anchors(remindButton), message = ui::anchors(messageButton);
+    const auto remindCaption = ui::anchors(remindMeLabel), messageCaption = ui::anchors(messageLabel);
+    // Each shortcut stands over its call button, shifted by the look's offset.
+    remindButtonCenterXConstraint = required(ui::anchors(declineButton).centerX.constraintEqualTo(remind.centerX, 0));
+    messageButtonCenterXConstraint = required(ui::anchors(acceptButton).centerX.constraintEqualTo(message.centerX, 0));
+    remindMeTopSpaceConstraint = required(remindCaption.top.constraintEqualTo(remind.bottom, 8));
+    required(message.centerY.constraintEqualTo(remind.centerY));
+    required(messageCaption.top.constraintEqualTo(remindCaption.top));
+    remindMeBottomSpaceConstraint = required(trackAnchors.top.constraintEqualTo(remindCaption.bottom, 56));
+    required(remindCaption.centerX.constraintEqualTo(remind.centerX));
+    required(messageCaption.centerX.constraintEqualTo(message.centerX));
+}
+
+void IncomingCallSceneViewController::viewDidLoad() {
+    CallSceneViewController::viewDidLoad();
+    buildStoryboardScene();
+    buildViewsOfTheScreen();
+}
+
+void IncomingCallSceneViewController::buildViewsOfTheScreen() {
+    const auto& root = view();
+    const auto screen = self<IncomingCallSceneViewController>();
+    root->addSubview(acceptAnimationView);
+    acceptAnimationView->setHidden(true);
+
+    gestureDelegate_ = std::make_shared<IncomingCallSlideGestures>(weakSelf<IncomingCallSceneViewController>());
+    slideGesture = std::make_shared<ui::PanGestureRecognizer>();
+    slideGesture->addTarget(screen, &IncomingCallSceneViewController::didSlideUnlockView);
+    slideGesture->setDelegate(gestureDelegate_);
+    ui::GestureRecognizer::add(slideToAnswerView, slideGesture);
+    slideTouchGesture = std::make_shared<ui::LongPressGestureRecognizer>();
+    slideTouchGesture->addTarget(screen, &IncomingCallSceneViewController::didTouchSlideDial);
+    slideTouchGesture->setMinimumPressDuration(0);
+    slideTouchGesture->setCancelsTouchesInView(false);
+    slideTouchGesture->setDelegate(gestureDelegate_);
+    ui::GestureRecognizer::add(slideToAnswerView, slideTouchGesture);
+
+    const double width = root->bounds().size.width;
+    slideLabel->setFrame({0, 0, width, 100});
+    slideLabel->setTextAlignment(ui::TextAlignment::Center);
+    slideLabel->setFont(ui::Font::systemFont(width > 320 ? 20 : 17));
+    slideLabel->setText(QStringLiteral("slide to answer"));
+    slideLabel->setTextColor(ui::Color::whiteColor());
+    slideLabel->sizeToFit();
+    slideToAnswerLabel->setFont(slideLabel->font());
+    slideToAnswerShimmeringView->setContentView(slideLabel);
+
+    slideToAnswerView->setClipsToBounds(true);
+    slideToAnswerView->layer()->setCornerRadius(slideToAnswerView->frame().size.height / 2);
+    track.setStart(leftSpaceForSlidingView->constant());
+
+    remindButton->addTarget(screen, &IncomingCallSceneViewController::didTapRemind, ui::ControlEventTouchUpInside,
+                            QStringLiteral("didTapRemind:"));
+    messageButton->addTarget(screen, &IncomingCallSceneViewController::didTapMessage, ui::ControlEventTouchUpInside,
+                             QStringLiteral("didTapMessage:"));
+
+    const Language& language = *player()->language;
+    auto tapToView = makeLabel(20);
+    tapToView->setText(language.tapToView());
+    auto voicemail = makeLabel(20);
+    voicemail->setText(language.voicemail());
+    voicemail->setAlpha(0.5);
+    voicemailCenterlabelStackView->setAxis(ui::LayoutAxis::Vertical);
+    voicemailCenterlabelStackView->setAlignment(ui::StackViewAlignment::Center);
+    voicemailCenterlabelStackView->setSpacing(4);
+    voicemailCenterlabelStackView->addArrangedSubview(tapToView);
+    voicemailCenterlabelStackView->addArrangedSubview(voicemail);
+    addLaidOut(root, voicemailCenterlabelStackView);
+    const auto centre = ui::anchors(voicemailCenterlabelStackView);
+    required(centre.centerX.constraintEqualTo(ui::anchors(root).centerX));
+    required(centre.centerY.constraintEqualTo(ui::anchors(messageButton).centerY, 8));
+    voicemailCenterlabelStackView->setAlpha(0);
+}
+
+ui::Image IncomingCallSceneViewController::picture(const QString& name) const {
+    return ScreenLook::of(player()).namedPicture(name);
+}
+
+ui::Image IncomingCallSceneViewController::rawPicture(const QString& name) const {
+    const auto& catalog = ui::AssetCatalog::shared();
+    if (!catalog.contains(name)) PlayerAssets::recordUnresolved(name);
+    return catalog.image(name);
+}
+
+std::vector<std::shared_ptr<ui::View>> IncomingCallSceneViewController::shortcutViews() const {
+    return {messageButton, remindButton, messageLabel, remindMeLabel, messageButtonBlurView, remindMeButtonBlurView};
+}
+
+bool IncomingCallSceneViewController::showsOS27CallButtons() const { return look_.glassDial && slideToAnswerView->isHidden(); }
+
+ui::LayoutConstraintPtr IncomingCallSceneViewController::slideDialConstraint() const {
+    if (look_.glassDial && slideDialLeadingConstraint) return slideDialLeadingConstraint;
+    return leftSpaceForSlidingView;
+}
+
+double IncomingCallSceneViewController::slideDialRestPosition() const {
+    return look_.glassDial ? slideDialInset() : track.start();
+}
+
+ui::Image IncomingCallSceneViewController::defaultSlideDialImage() const {
+    return look_.glassDial ? picture(QStringLiteral("slidetoanswer_dial_os27")) : slideDialDefaultImage;
+}
+
+void IncomingCallSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    CallSceneViewController::setupScene(settings, cue);
+    const auto owner = player();
+    const ScreenLook screenLook = ScreenLook::of(owner);
+    const DeviceFamily device;
+    const bool french = dynamic_cast<const FrenchLanguage*>(&screenLook.language()) != nullptr;
+    look_ = IncomingCallLook::forLook(screenLook.look(),
+                                      {.glassSystem = ui::GlassEffect::isSupported(), .largePhone = device.isIphoneXMax(), .french = french});
+    const IncomingCallSettings values = IncomingCallSettings::table().read(settings);
+    const Language& language = screenLook.language();
+
+    for (const auto& shortcut : shortcutViews()) setAlpha(shortcut, 1);
+    const auto typeLabel = callerTypeLabel();
+    setAlpha(typeLabel, 1);
+    voicemailCenterlabelStackView->setAlpha(0);
+
+    acceptAnimationView->setHidden(true);
+    acceptAnimationView->setImage({});
+    acceptAnimationView->layer()->removeAllAnimations();
+    acceptAnimationView->setTransform({});
+
+    slideToAnswerView->setHidden(false);
+    slideToAnswerLabel->setAlpha(1);
+    slideToAnswerShimmeringView->setAlpha(1);
+    slideToAnswerShimmeringView->setHidden(false);
+
+    infoImageView->setImage(ui::Symbol::image(QStringLiteral("info.circle")));
+    infoImageView->setTintColor(owner->calibrateColor());
+    slideToAnswerLabel->setText(language.slideToAnswer());
+    slideLabel->setText(language.slideToAnswer());
+    infoImageView->setHidden(!look_.voicemailShortcuts);
+
+    applyShortcutBackdrops();
+    remindMeLabel->setText(look_.voicemailShortcuts ? language.message() : language.remindMe());
+    messageLabel->setText(look_.voicemailShortcuts ? language.voicemail() : language.message());
+    declineLabel->setText(language.decline());
+    acceptLabel->setText(language.accept());
+
+    acceptButton->setImage(picture(look_.acceptImage), ui::ControlStateNormal);
+    declineButton->setImage(picture(look_.declineImage), ui::ControlStateNormal);
+    if (look_.glassButtons) {
+        applyGlassCallButtons();
+    } else {
+        removeGlass(*acceptButton);
+        removeGlass(*declineButton);
+        if (look_.callTypeFontSize && typeLabel) typeLabel->setFont(ui::Font::systemFont(*look_.callTypeFontSize));
+    }
+    for (const std::shared_ptr<ui::View>& shortcut : std::initializer_list<std::shared_ptr<ui::View>>{messageButtonBlurView, remindMeButtonBlurView, messageButton, remindButton}) {
+        shortcut->setHidden(false);
+        shortcut->setAlpha(1);
+    }
+
+    if (const auto size = values.buttonFontSize.numberIfSet()) {
+        const ui::Font font = ui::Font::systemFont(*size * captionFontFactor);
+        for (const auto& caption : {acceptLabel, declineLabel, messageLabel, remindMeLabel}) caption->setFont(font);
+    }
+    if (const auto ringtone = values.customRingtone.as<AudioFileSetting>(); ringtone && ringtone->isResolved()) {
+        const QUrl file = QUrl::fromLocalFile(ringtone->path);
+        after<IncomingCallSceneViewController>(0, [file](IncomingCallSceneViewController& screen) { screen.startRingtone(file); });
+    }
+    for (const auto& shortcut : shortcutViews()) setAlpha(shortcut, 1);
+    if (values.blinkFlashlight.on()) startFlashlightBlink();
+    if (values.showMessageIcon && !values.showMessageIcon.on()) {
+        const bool swapped = look_.voicemailShortcuts;
+        for (const auto& hidden : swapped ? std::vector<std::shared_ptr<ui::View>>{remindButton, remindMeLabel, remindMeButtonBlurView}
+                                          : std::vector<std::shared_ptr<ui::View>>{messageButton, messageLabel, messageButtonBlurView}) {
+            hidden->setAlpha(0);
+        }
+    }
+    if (const auto wasLocked = CallGroup::groupTable().read(settings).wasLocked.onIfSet()) applyWasLocked(*wasLocked);
+
+    setConstant(remindMeTopSpaceConstraint, look_.remindMeTopSpace.value_or(remindMeTopSpaceConstraint->constant()));
+    setConstant(remindMeBottomSpaceConstraint, look_.remindMeBottomSpace.value_or(remindMeBottomSpaceConstraint->constant()));
+    setConstant(slideCallHeightConstraint, look_.slideCallHeight.value_or(slideCallHeightConstraint->constant()));
+    setConstant(slideBottomConstraint, look_.slideBottom.value_or(slideBottomConstraint->constant()));
+    slideToAnswerView->layoutIfNeeded();
+
+    slideVibrancyEffectView->setEffect(std::make_shared<ui::VibrancyEffect>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light)));
+    remindButton->setImage(picture(look_.remindImage), ui::ControlStateNormal);
+    messageButton->setImage(picture(look_.messageImage), ui::ControlStateNormal);
+
+    const ui::Color textColor = owner->calibratedColor(owner->lockScreenTextColor, 1);
+    for (const auto& label : {slideToAnswerLabel, declineLabel, acceptLabel, remindMeLabel, messageLabel}) label->setTextColor(textColor);
+    for (const auto& caller : {callerNameLabel(), typeLabel}) {
+        if (caller) caller->setTextColor(textColor);
+    }
+
+    view()->layoutIfNeeded();
+    slideToAnswerView->layer()->setCornerRadius(slideToAnswerView->frame().size.height / 2);
+    if (look_.plainTrackText) {
+        infoImageView->setHidden(true);
+        slideVibrancyEffectView->setEffect(nullptr);
+        slideToAnswerLabel->setTextColor(ui::Color::white(1, 0.5));
+    }
+    applyLookLayout(settings);
+    // The highlight starts a moment after the screen comes up; a step that ends first drops it.
+    after<IncomingCallSceneViewController>(shimmerStartDelay, [](IncomingCallSceneViewController& screen) {
+        screen.slideToAnswerShimmeringView->setShimmering(true);
+    });
+}
+
+void IncomingCallSceneViewController::applyShortcutBackdrops() {
+    if (!look_.voicemailShortcuts) return;
+    ui::LayoutConstraint::deactivate(backdropConstraints_);
+    backdropConstraints_.clear();
+    for (const auto& backdrop : {messageButtonBlurView, remindMeButtonBlurView}) {
+        ui::removeAllConstraints(*backdrop);
+        backdrop->removeFromSuperview();
+        if (look_.backdrop == IncomingCallLook::ShortcutBackdrop::playerBlur) {
+            applyPlayerBlurStyle(*backdrop, look_.look, player()->isDarkMode());
+            backdrop->setBackgroundColor(ui::Color::clear());
+        } else {
+            backdrop->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Regular));
+            backdrop->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
+        }
+    }
+    if (look_.backdrop == IncomingCallLook::ShortcutBackdrop::playerBlur) {
+        applyPlayerBlurStyle(*slideVisualEffectView, look_.look, player()->isDarkMode());
+        slideVisualEffectView->setBackgroundColor(ui::Color::clear());
+        slideToAnswerLabel->setTextColor(ui::Color::whiteColor());
+        slideToAnswerShimmeringView->setHidden(true);
+    }
+    const double side = shortcutButtonSize();
+    const auto& root = view();
+    for (const auto& [backdrop, button] : {std::pair{messageButtonBlurView, messageButton}, std::pair{remindMeButtonBlurView, remindButton}}) {
+        root->insertSubviewBelow(backdrop, button);
+        backdrop->setTranslatesAutoresizingMaskIntoConstraints(false);
+        const auto own = ui::anchors(backdrop), over = ui::anchors(button);
+        for (auto constraint : {own.width.constraintEqualToConstant(side), own.height.constraintEqualToConstant(side),
+                                own.centerX.constraintEqualTo(over.centerX), own.centerY.constraintEqualTo(over.centerY)}) {
+            backdropConstraints_.push_back(required(std::move(constraint)));
+        }
+        backdrop->setCornerConfiguration(ui::CornerConfiguration::fixed(side / 2));
+        backdrop->setClipsToBounds(true);
+    }
+}
+
+void IncomingCallSceneViewController::applyGlassCallButtons() {
+    const auto& root = view();
+    for (const auto& [button, image, tint] :
+         {std::tuple{acceptButton, QStringLiteral("button_call_accept_os26"), glassAcceptTint},
+          std::tuple{declineButton, QStringLiteral("button_call_hang2_os26"), glassDeclineTint}}) {
+        auto configuration = ui::ButtonConfiguration::plain();
+        configuration.image = rawPicture(image);
+        button->setConfiguration(configuration);
+        if (button == acceptButton) button->setTintColor(ui::Color::whiteColor());
+        auto& glass = glass_[button.get()];
+        if (!glass.backdrop) {
+            auto effect = ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular);
+            effect->setTintColor(tint);
+            glass.backdrop = ui::make<ui::VisualEffectView>(effect);
+            glass.backdrop->setUserInteractionEnabled(false);
+            glass.backdrop->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
+            root->insertSubviewBelow(glass.backdrop, button);
+            glass.backdrop->setTranslatesAutoresizingMaskIntoConstraints(false);
+            const auto own = ui::anchors(glass.backdrop), over = ui::anchors(button);
+            ui::LayoutConstraint::activate({own.left.constraintEqualTo(over.left), own.right.constraintEqualTo(over.right),
+                                            own.top.constraintEqualTo(over.top), own.bottom.constraintEqualTo(over.bottom)});
+            glass.overlay = ui::make<ui::View>();
+            glass.overlay->setBackgroundColor(pressOverlayColor);
+            glass.overlay->setUserInteractionEnabled(false);
+            button->addSubview(glass.overlay);
+            pinEdgesToSuperview(glass.overlay);
+            glass.overlay->layer()->setCornerRadius(callButtonSide / 2);
+            // The overlay follows the highlight; the image stays the configuration's.
+            const auto weakOverlay = std::weak_ptr<ui::View>(glass.overlay);
+            const auto show = [weakOverlay](bool shown) {
+                if (const auto overlay = weakOverlay.lock()) overlay->setHidden(!shown);
+            };
+            button->addTarget(glass.overlay, QStringLiteral("highlight"),
+                              ui::ControlEventTouchDown | ui::ControlEventTouchDownRepeat | ui::ControlEventTouchDragEnter,
+                              [show](ui::Control&) { show(true); });
+            button->addTarget(glass.overlay, QStringLiteral("unhighlight"),
+                              ui::ControlEventTouchDragExit | ui::ControlEventTouchUpInside | ui::ControlEventTouchUpOutside |
+                                  ui::ControlEventTouchCancel,
+                              [show](ui::Control&) { show(false); });
+        }
+        glass.backdrop->setHidden(false);
+        glass.overlay->setHidden(true);
+    }
+}
+
+void IncomingCallSceneViewController::removeGlass(ui::Button& button) {
+    button.setConfiguration(std::nullopt);
+    const auto found = glass_.find(&button);
+    if (found == glass_.end()) return;
+    found->second.backdrop->setHidden(true);
+    found->second.overlay->setHidden(true);
+}
+
+std::shared_ptr<ui::VisualEffectView> IncomingCallSceneViewController::glassBackdrop(const ui::Button& button) const {
+    const auto found = glass_.find(&button);
+    return found == glass_.end() || found->second.backdrop->isHidden() ? nullptr : found->second.backdrop;
+}
+
+std::shared_ptr<ui::View> IncomingCallSceneViewController::pressOverlay(const ui::Button& button) const {
+    const auto found = glass_.find(&button);
+    return found == glass_.end() ? nullptr : found->second.overlay;
+}
+
+void IncomingCallSceneViewController::applyWasLocked(bool wasLocked) {
+    const auto& host = this->host();
+    if (wasLocked) {
+        if (ui::Device::current().hasDynamicIsland()) {
+            host->updateDynamicIslandPosition();
+            loadIslandFrames();
+            host->changeStatusBar([](StatusBarState& state) { state.middleSpaceWidth = islandGapWidth; });
+        }
+        // Both phones slide: a cue shown unlocked before left the pan off.
+        slideToAnswerView->setHidden(false);
+        slideToAnswerView->setUserInteractionEnabled(true);
+        slideGesture->setEnabled(true);
+        slideTouchGesture->setEnabled(true);
+        for (const auto& part : unlockedParts) part->setHidden(true);
+        const DeviceFamily device;
+        if (!device.isIphoneX() && !device.isNewIPad()) host->changeStatusBar([](StatusBarState& state) { state.showsLock = true; });
+    } else {
+        for (const auto& part : unlockedParts) {
+            part->setHidden(false);
+            part->setAlpha(1);
+        }
+        slideToAnswerView->setHidden(true);
+        slideToAnswerView->setUserInteractionEnabled(false);
+        slideGesture->setEnabled(false);
+        slideTouchGesture->setEnabled(false);
+    }
+}
+
+void IncomingCallSceneViewController::loadIslandFrames() {
+    const auto island = host()->dynamicIslandImageView();
+    if (!island) return;
+    const ScreenLook screenLook = ScreenLook::of(player());
+    std::vector<ui::Image> frames;
+    for (int number = firstIslandFrame; number <= lastIslandFrame; ++number) {
+        const QString name = islandFrameFormat.arg(number, 3, 10, QLatin1Char('0'));
+        if (ChromeAssets::contains(name)) frames.push_back(screenLook.picture(ChromeAssets::image(name)));
+    }
+    island->setImage(frames.empty() ? ui::Image() : frames.front());
+    island->setAnimationImages(frames);
+    island->setAnimationRepeatCount(1);
+    island->setAnimationDuration(islandUnlockDuration);
+    island->setHidden(false);
+}
+
+void IncomingCallSceneViewController::startRingtone(const QUrl& file) {
+    const auto& sound = AudioPlayer::shared();
+    sound->claim(weak_from_this());
+    sound->playURL(file);
+    if (sound->playerItem() == file) ringtone_ = file;
+}
+
+void IncomingCallSceneViewController::startFlashlightBlink() {
+    if (blinkTimer) blinkTimer->invalidate();
+    blinkTimer = foundation::Clock::shared().schedule(
+        blinkInterval, foundation::guard(weakSelf<IncomingCallSceneViewController>(), [](IncomingCallSceneViewController& screen) {
+            screen.blinkFlashlightOnce();
+        }),
+        stepLifetime(), blinkInterval);
+}
+
+void IncomingCallSceneViewController::blinkFlashlightOnce() {
+    Torch::shared().setOn(true);
+    torchLit_ = true;
+    after<IncomingCallSceneViewController>(flashDuration, [](IncomingCallSceneViewController& screen) {
+        Torch::shared().setOn(false);
+        screen.torchLit_ = false;
+    });
+}
+
+void IncomingCallSceneViewController::stopRinging() {
+    if (blinkTimer) blinkTimer->invalidate();
+    blinkTimer.reset();
+    // The step's torch-off goes with the step; a flash still lit goes off now.
+    if (std::exchange(torchLit_, false)) Torch::shared().setOn(false);
+    const auto& sound = AudioPlayer::shared();
+    if (!ringtone_.isEmpty() && sound->playerItem() == ringtone_) sound->stop();
+    ringtone_.clear();
+}
+
+void IncomingCallSceneViewController::endScene(bool sameScreenFollows) {
+    if (rootViewController()) {
+        const auto& host = this->host();
+        if (const auto island = host->dynamicIslandImageView()) {
+            island->stopAnimating();
+            island->setHidden(true);
+        }
+        host->changeStatusBar([](StatusBarState& state) {
+            state.showsLock = false;
+            state.middleSpaceWidth = 0;
+        });
+    }
+    stopRinging();
+    CallSceneViewController::endScene(sameScreenFollows);
+}
+
+bool IncomingCallSceneViewController::shouldAdvanceOnNextCommand() const {
+    if (!enableOrderProceeByRemote) return true;
+    // The root asks and the screen answers by acting: the call is taken, the step ends on its own.
+    auto& screen = const_cast<IncomingCallSceneViewController&>(*this);
+    if (!acceptButton->isHidden()) {
+        screen.playAcceptAnimation(*acceptButton);
+        return false;
+    }
+    if (slideToAnswerImageView->isHidden()) return true;
+    screen.finishSlideToAnswer();
+    return false;
+}
+
+void IncomingCallSceneViewController::viewDidLayoutSubviews() {
+    CallSceneViewController::viewDidLayoutSubviews();
+    if (track.isDragging()) clearSlideDialGlassBlur();
+}
+
+void IncomingCallSceneViewController::viewDidDisappear(bool animated) {
+    CallSceneViewController::viewDidDisappear(animated);
+    setSlideDialDragging(false, false);
+    setConstant(slideDialConstraint(), slideDialRestPosition());
+    slideToAnswerLabel->setAlpha(1);
+    slideToAnswerShimmeringView->setAlpha(1);
+}
+
+// Answering, declining and the shortcuts.
+
+void IncomingCallSceneViewController::accept(ui::Control& sender) {
+    if (auto* button = dynamic_cast<ui::Button*>(&sender)) playAcceptAnimation(*button);
+}
+
+void IncomingCallSceneViewController::decline(ui::Control&) { callDidEndAction(); }
+
+void IncomingCallSceneViewController::playAcceptAnimation(ui::Button& button) {
+    switch (look_.buttonAnswer) {
+    case IncomingCallLook::ButtonAnswer::atOnce: callDidEndAction(); return;
+    case IncomingCallLook::ButtonAnswer::nextTurn:
+        after<IncomingCallSceneViewController>(0, [](IncomingCallSceneViewController& screen) { screen.callDidEndAction(); });
+        return;
+    case IncomingCallLook::ButtonAnswer::turnIntoPlace: break;
+    }
+    const auto& root = view();
+    acceptAnimationView->setTransform({});
+    acceptAnimationView->setImage(button.image(ui::ControlStateNormal));
+    acceptAnimationView->setFrame(button.superview()->convertRect(button.frame(), root.get()));
+    acceptAnimationView->layer()->setContentsGravity(ui::ContentsGravity::Center);
+    acceptAnimationView->setHidden(false);
+    button.setHidden(true);
+    const double side = declineButton->frame().size.height;
+    const double width = root->bounds().size.width;
+    ui::View::animate(buttonAnswerDuration, [this, side, width] {
+        for (const auto& part : unlockedParts) part->setAlpha(0);
+        for (const auto& shortcut : shortcutViews()) setAlpha(shortcut, 0);
+        const ui::Rect frame = acceptAnimationView->frame();
+        acceptAnimationView->setFrame({width / 2 - side / 2, frame.origin.y - 4, side, side});
+        acceptAnimationView->setTransform(acceptAnimationView->transform().rotatedBy(answerTurn));
+    }, foundation::bound(stepLifetime(), foundation::guard(weakSelf<IncomingCallSceneViewController>(),
+                                                           [](IncomingCallSceneViewController& screen, bool) { screen.callDidEndAction(); })));
+}
+
+void IncomingCallSceneViewController::remindMe() {
+    if (lookAtLeast(look_.look, velkaro::Appearance::os18)) callDidEndAction();
+}
+
+void IncomingCallSceneViewController::sendToVoicemail() {
+    if (!lookAtLeast(look_.look, velkaro::Appearance::os18)) return;
+    const auto typeLabel = callerTypeLabel();
+    if (typeLabel) typeLabel->setText(player()->language->voicemail());
+    ui::View::animate(voicemailFade, [this, typeLabel] {
+        for (const auto& shortcut : shortcutViews()) setAlpha(shortcut, 0);
+        setAlpha(typeLabel, 0.5);
+        voicemailCenterlabelStackView->setAlpha(1);
+    });
+}
+
+// Press feedback of the os27 call buttons.
+
+void IncomingCallSceneViewController::callButtonDidPress(ui::Control& sender) {
+    if (auto* button = dynamic_cast<ui::Button*>(&sender)) pressCallButton(*button);
+}
+
+void IncomingCallSceneViewController::callButtonDidRelease(ui::Control& sender) {
+    if (auto* button = dynamic_cast<ui::Button*>(&sender)) releaseCallButton(*button);
+}
+
+void IncomingCallSceneViewController::pressCallButton(ui::Button& button) { animatePress(button, true); }
+
+void IncomingCallSceneViewController::releaseCallButton(ui::Button& button) { animatePress(button, false); }
+
+void IncomingCallSceneViewController::animatePress(ui::Button& button, bool pressed) {
+    if (!look_.glassDial || !showsButtonPressEffect()) return;
+    const auto& pressView = &button == declineButton.get() ? declinePressView : acceptPressView;
+    const double scale = pressed ? pressScale : 1;
+    ui::View::animate(pressDuration, 0,
+                      ui::AnimationOptionCurveEaseOut | ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionAllowUserInteraction,
+                      [&button, pressView, scale, pressed] {
+                          button.setTransform(ui::AffineTransform::scale(scale, scale));
+                          pressView->setAlpha(pressed ? 1 : 0);
+                      });
+}
+
+// The per-look layout pass.
+
+void IncomingCallSceneViewController::applyLookLayout(const SettingsByName& settings) {
+    if (!usePoster) setConstant(sourceTopSpaceConstraint, look_.sourceTopSpace);
+    const auto typeLabel = callerTypeLabel();
+    if (typeLabel && look_.callTypeAlpha) typeLabel->setAlpha(*look_.callTypeAlpha);
+    applyNameFontStyle(settings);
+    if (look_.sliderLeft) setConstant(sliderLeftConstraint.lock(), *look_.sliderLeft);
+    setConstant(declineLeftSpaceConstraint, callButtonSideInset());
+    setConstant(answerRightSpaceConstraint, -callButtonSideInset());
+    setConstant(remindButtonCenterXConstraint, -shortcutButtonOffset());
+    setConstant(messageButtonCenterXConstraint, shortcutButtonOffset());
+    const double centerY = look_.callButtonCenterY(showsOS27CallButtons());
+    setConstant(callButtonCenterYConstraint, centerY);
+    setConstant(declineLabelTopConstraint, look_.captionTopSpace(showsOS27CallButtons()));
+    setConstant(acceptLabelTopConstraint, look_.captionTopSpace(showsOS27CallButtons()));
+    if (look_.voicemailShortcuts) setConstant(remindMeBottomSpaceConstraint, look_.shortcutRowBottomBase + centerY);
+
+    if (slideDialDefaultImage.isNull()) slideDialDefaultImage = slideToAnswerImageView->image();
+    setConstant(slideDialLeadingConstraint, slideDialInset());
+    setConstant(slideDialTopConstraint, slideDialInset());
+    if (look_.glassDial) setConstant(leftSpaceForSlidingView, 0);
+    track.reset();
+
+    slideVisualEffectView->setTransform({});
+    slideDialGlassView->setHidden(true);
+    slideToAnswerImageView->setContentMode(ui::ContentMode::ScaleToFill);
+    slideToAnswerImageView->setImage(defaultSlideDialImage());
+    slideToAnswerView->setClipsToBounds(!look_.glassDial);
+
+    if (!slideLabelDefaultFont) slideLabelDefaultFont = slideToAnswerLabel->font();
+    const ui::Font font = look_.slideLabelFontSize ? ui::Font::systemFont(*look_.slideLabelFontSize)
+                                                   : slideLabelDefaultFont.value_or(ui::Font::systemFont(20));
+    slideToAnswerLabel->setFont(font);
+    setConstant(slideToAnswerLabelCenterXConstraint, look_.slideLabelCenterX);
+    installSlideGleam(font, look_.glassDial);
+    applyButtonPlates();
+    if (showsButtonPressEffect()) {
+        configurePressView(declineButton, declinePressView, QStringLiteral("button_call_hang_os27"), QStringLiteral("button_call_hang_tap_os27"));
+        configurePressView(acceptButton, acceptPressView, QStringLiteral("button_call_accept_os27"),
+                           QStringLiteral("button_call_accept_tap_os27"));
+    }
+    view()->layoutIfNeeded();
+}
+
+void IncomingCallSceneViewController::applyButtonPlates() {
+    if (!lookAtLeast(look_.look, velkaro::Appearance::os26)) return;
+    if (look_.platesWithoutEffect) {
+        for (const auto& backdrop : {slideVisualEffectView, messageButtonBlurView, remindMeButtonBlurView}) {
+            backdrop->setEffect(nullptr);
+            backdrop->setBackgroundColor(ui::Color::clear());
+            backdrop->setClipsToBounds(false);
+        }
+    }
+    const ui::Image shortcutPlate = look_.shortcutPlates ? picture(QStringLiteral("incoming_shortcut_bg_os27")) : ui::Image();
+    for (const auto& [backdrop, plate] :
+         {std::pair{messageButtonBlurView, messageButtonPlateView}, std::pair{remindMeButtonBlurView, remindMeButtonPlateView}}) {
+        placePlate(plate, backdrop->contentView(), backdrop->contentView()->subviews().size());
+        plate->setImage(shortcutPlate);
+        plate->setHidden(shortcutPlate.isNull());
+    }
+    ui::Image trackPlate;
+    if (look_.shortcutPlates) {
+        const ui::Image plate = picture(QStringLiteral("slidetoanswer_bg_os27"));
+        const double cap = (plate.size().width - 2.0 / 3.0) / 2;
+        trackPlate = plate.resizable({0, cap, 0, cap}, ui::ImageResizingMode::Tile);
+    }
+    placePlate(slidePlateView, slideVisualEffectView->contentView(), 0);
+    slidePlateView->setImage(trackPlate);
+    slidePlateView->setHidden(trackPlate.isNull());
+}
+
+void IncomingCallSceneViewController::configurePressView(const std::shared_ptr<ui::Button>& button,
+                                                         const std::shared_ptr<ui::ImageView>& pressView, const QString& normalImage,
+                                                         const QString& pressedImage) {
+    if (!button) return;
+    button->setTransform({});
+    pressView->setAlpha(0);
+    pressView->setHidden(!look_.glassDial);
+    if (look_.look == velkaro::Appearance::os26) return;
+    if (ui::GlassEffect::isSupported()) removeGlass(*button);
+    if (!look_.glassDial) return;
+    button->setImage(picture(normalImage), ui::ControlStateNormal);
+    if (pressView->superview() != button) {
+        pressView->removeFromSuperview();
+        pressView->setUserInteractionEnabled(false);
+        pressView->setContentMode(ui::ContentMode::ScaleAspectFit);
+        button->addSubview(pressView);
+        pinEdgesToSuperview(pressView);
+    }
+    pressView->setImage(picture(pressedImage));
+    addPressTargets(button);
+}
+
+void IncomingCallSceneViewController::addPressTargets(const std::shared_ptr<ui::Button>& button) {
+    const auto screen = self<IncomingCallSceneViewController>();
+    if (button->actionsForTarget(screen, ui::ControlEventTouchDown).contains(QStringLiteral("callButtonDidPress:"))) return;
+    button->addTarget(screen, &IncomingCallSceneViewController::callButtonDidPress,
+                      ui::ControlEventTouchDown | ui::ControlEventTouchDownRepeat | ui::ControlEventTouchDragEnter,
+                      QStringLiteral("callButtonDidPress:"));
+    button->addTarget(screen, &IncomingCallSceneViewController::callButtonDidRelease,
+                      ui::ControlEventTouchDragExit | ui::ControlEventTouchUpInside | ui::ControlEventTouchUpOutside |
+                          ui::ControlEventTouchCancel,
+                      QStringLiteral("callButtonDidRelease:"));
+}
+
+void IncomingCallSceneViewController::installSlideGleam(const ui::Font& font, bool show) {
+    if (!show) {
+        slideGleamLabel->setHidden(true);
+        slideGleamLabel->shimmerMaskLayer()->removeAnimation(ShimmerLabel::shimmerKey);
+        return;
+    }
+    if (slideGleamLabel->superview() != slideToAnswerLabel) {
+        slideGleamLabel->removeFromSuperview();
+        slideGleamLabel->setUserInteractionEnabled(false);
+        slideGleamLabel->baseTextColor = ui::Color::clear();
+        slideGleamLabel->setTextColor(ui::Color::clear());
+        slideGleamLabel->shimmerTextColor = ui::Color::whiteColor();
+        slideGleamLabel->whiteLabel()->setTextColor(ui::Color::whiteColor());
+        slideGleamLabel->setTextAlignment(ui::TextAlignment::Center);
+        slideGleamLabel->shimmerDuration = 2.0;
+        slideGleamLabel->startShimmer();
+        slideToAnswerLabel->addSubview(slideGleamLabel);
+        pinEdgesToSuperview(slideGleamLabel);
+    }
+    slideGleamLabel->setHidden(false);
+    slideGleamLabel->setFont(font);
+    slideGleamLabel->setText(slideToAnswerLabel->text());
+    slideGleamLabel->startShimmer();
+}
+
+// The slide.
+
+void IncomingCallSceneViewController::handleSlidePan(ui::GestureRecognizer& recognizer) {
+    auto& pan = static_cast<ui::PanGestureRecognizer&>(recognizer);
+    const auto state = pan.state();
+    const auto dial = slideDialConstraint();
+    if (state == ui::GestureRecognizerState::Began) {
+        acceptAnimationView->layer()->setContentsGravity(ui::ContentsGravity::Center);
+        setSlideDialDragging(true, true);
+        track.beginPan(dial->constant(), slideToAnswerView->frame().size);
+        const double labelAlpha = look_.glassDial ? 1 : 0;
+        ui::View::animate(slideFadeDuration, [this, labelAlpha] {
+            slideToAnswerLabel->setAlpha(labelAlpha);
+            slideToAnswerShimmeringView->setAlpha(0);
+        });
+    } else if (SlideToAnswerTrack::endsPan(state)) {
+        const double velocity = pan.velocity(slideToAnswerView.get()).x;
+        if (SlideToAnswerTrack::releaseFor(state, velocity) == SlideToAnswerTrack::Release::answer) {
+            finishSlideToAnswer();
+        } else {
+            snapDialBack();
+        }
+        return;
+    }
+    if (state == ui::GestureRecognizerState::Began || state == ui::GestureRecognizerState::Changed) {
+        dial->setConstant(track.positionFor(pan.translation(slideToAnswerView.get()).x));
+    }
+}
+
+void IncomingCallSceneViewController::snapDialBack() {
+    setSlideDialDragging(false, true);
+    const auto dial = slideDialConstraint();
+    const double rest = slideDialRestPosition();
+    ui::View::animate(slideFadeDuration, [this, dial, rest] {
+        dial->setConstant(rest);
+        slideToAnswerLabel->setAlpha(1);
+        slideToAnswerShimmeringView->setAlpha(1);
+        view()->layoutIfNeeded();
+    });
+}
+
+void IncomingCallSceneViewController::finishSlideToAnswer() {
+    const auto dial = slideDialConstraint();
+    if (look_.glassDial && slideDialRestPosition() >= track.limit()) {
+        setSlideDialDragging(true, false);
+        track.measureLimit(dial->constant(), slideToAnswerView->frame().size);
+    }
+    const double limit = track.limit();
+    const bool islandUnlock = !ignoreDynamicIslandUnlock && ui::Device::current().hasDynamicIsland();
+    ui::View::animate(slideFadeDuration, [this, dial, limit, islandUnlock] {
+        dial->setConstant(limit);
+        if (islandUnlock) playIslandUnlock();
+        view()->layoutIfNeeded();
+    }, foundation::bound(stepLifetime(), foundation::guard(weakSelf<IncomingCallSceneViewController>(),
+                                                           [](IncomingCallSceneViewController& screen, bool) {
+        if (screen.look_.slideAnswer == IncomingCallLook::SlideAnswer::endAfterRun) {
+            screen.after<IncomingCallSceneViewController>(0.1, [](IncomingCallSceneViewController& same) { same.callDidEndAction(); });
+        } else {
+            screen.answerAfterSlide();
+        }
+    })));
+}
+
+void IncomingCallSceneViewController::playIslandUnlock() {
+    const auto& host = this->host();
+    if (const auto island = host->dynamicIslandImageView()) {
+        island->startAnimating();
+        const QString first = islandFrameFormat.arg(0, 3, 10, QLatin1Char('0'));
+        island->setImage(ScreenLook::of(player()).picture(ChromeAssets::image(first)));
+    }
+    after<IncomingCallSceneViewController>(islandGapDelay, [](IncomingCallSceneViewController& screen) {
+        ui::View::animate(islandGapDelay, [&screen] {
+            screen.host()->changeStatusBar([](StatusBarState& state) { state.middleSpaceWidth = 0; });
+        });
+    });
+}
+
+void IncomingCallSceneViewController::answerAfterSlide() {
+    const auto& root = view();
+    acceptAnimationView->setAlpha(1);
+    acceptAnimationView->setHidden(false);
+    acceptAnimationView->setTransform({});
+    slideToAnswerView->setHidden(true);
+    acceptAnimationView->setImage(slideToAnswerImageView->image());
+    acceptAnimationView->layer()->setContentsGravity(ui::ContentsGravity::Resize);
+    acceptAnimationView->setFrame(slideToAnswerImageView->superview()->convertRect(slideToAnswerImageView->frame(), root.get()));
+    after<IncomingCallSceneViewController>(0.05, [](IncomingCallSceneViewController& screen) {
+        const IncomingCallLook& look = screen.look_;
+        const double side = look.slideTurnedSide.value_or(screen.declineButton->frame().size.height);
+        const auto& copy = screen.acceptAnimationView;
+        if (look.slideAnswer != IncomingCallLook::SlideAnswer::turnDial) {
+            const ui::Image fadeTo = look.slideAnswer == IncomingCallLook::SlideAnswer::fadeOut ? ui::Image() : screen.picture(hangUpFadePicture);
+            auto fade = std::make_shared<ui::Transition>();
+            fade->type = ui::TransitionType::Fade;
+            fade->duration = look.slideFadeDuration;
+            copy->setImage(screen.slideToAnswerImageView->image());
+            copy->layer()->addAnimation(fade, imageFadeKey);
+            copy->setImage(fadeTo);
+        }
+        if (look.slideAnswer == IncomingCallLook::SlideAnswer::fadeOut) {
+            screen.after<IncomingCallSceneViewController>(0.05, [](IncomingCallSceneViewController& same) { same.callDidEndAction(); });
+            return;
+        }
+        const double width = screen.view()->bounds().size.width;
+        ui::View::animate(buttonAnswerDuration, [copy, side, width] {
+            const ui::Rect frame = copy->frame();
+            copy->setFrame({width / 2 - side / 2, frame.origin.y, side, side});
+            copy->setTransform(copy->transform().rotatedBy(answerTurn));
+        }, foundation::bound(screen.stepLifetime(), foundation::guard(screen.weakSelf<IncomingCallSceneViewController>(),
+                                                                      [](IncomingCallSceneViewController& same, bool) { same.callDidEndAction(); })));
+    });
+}
+
+// The glass dial.
+
+bool IncomingCallSceneViewController::slideGesturesRecognizeTogether(ui::GestureRecognizer& a, ui::GestureRecognizer& b) const {
+    return slideTouchGesture && (slideTouchGesture.get() == &a || slideTouchGesture.get() == &b);
+}
+
+void IncomingCallSceneViewController::handleSlideDialTouch(ui::GestureRecognizer& recognizer) {
+    if (!look_.glassDial) return;
+    const auto state = recognizer.state();
+    if (state == ui::GestureRecognizerState::Began) {
+        track.touchDown();
+        setSlideDialDragging(true, true);
+    } else if (SlideToAnswerTrack::endsPan(state) && track.touchUpShrinks()) {
+        setSlideDialDragging(false, true);
+    }
+}
+
+void IncomingCallSceneViewController::setSlideDialDragging(bool dragging, bool animated) {
+    if (!look_.glassDial || !track.setDragging(dragging)) return;
+    ui::Image image;
+    double inset = slideDialInset(), trackScale = 1;
+    if (dragging) {
+        const bool glass = installSlideDialGlass();
+        image = picture(glass ? QStringLiteral("phone_glyph_glass_os27") : QStringLiteral("slidetoanswer_glass_dial_os27"));
+        slideToAnswerImageView->setContentMode(glass ? ui::ContentMode::Center : ui::ContentMode::ScaleToFill);
+        inset = slideDialDraggingInset();
+        trackScale = trackScaleWhileDragging;
+    } else {
+        image = defaultSlideDialImage();
+        slideToAnswerImageView->setContentMode(ui::ContentMode::ScaleToFill);
+        slideDialGlassView->setHidden(true);
+    }
+    if (animated) {
+        ui::View::transition(slideToAnswerImageView, dialImageDissolve, ui::AnimationOptionTransitionCrossDissolve,
+                             [this, image] { slideToAnswerImageView->setImage(image); });
+        ui::View::animateWithSpring(dialSpringDuration, 0, dialSpringDamping, 0,
+                                    ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionAllowUserInteraction,
+                                    [this, inset, trackScale, dragging] { runSlideDialInsetStep(inset, trackScale, dragging); });
+    } else {
+        slideToAnswerImageView->setImage(image);
+        runSlideDialInsetStep(inset, trackScale, dragging);
+    }
+    if (dragging) {
+        slideGleamLabel->shimmerMaskLayer()->removeAnimation(ShimmerLabel::shimmerKey);
+    } else {
+        slideGleamLabel->startShimmer();
+    }
+}
+
+void IncomingCallSceneViewController::runSlideDialInsetStep(double inset, double trackScale, bool dragging) {
+    setConstant(slideDialLeadingConstraint, inset);
+    setConstant(slideDialTopConstraint, inset);
+    slideGleamLabel->setAlpha(dragging ? 0 : 1);
+    slideVisualEffectView->setTransform(ui::AffineTransform::scale(trackScale, trackScale));
+    slideToAnswerView->layoutIfNeeded();
+}
+
+bool IncomingCallSceneViewController::installSlideDialGlass() {
+    if (!ui::GlassEffect::isSupported()) return false;
+    if (slideDialGlassView->superview() != slideToAnswerView) {
+        slideDialGlassView->removeFromSuperview();
+        slideDialGlassView->setUserInteractionEnabled(false);
+        slideToAnswerView->insertSubviewBelow(slideDialGlassView, slideToAnswerImageView);
+        slideDialGlassView->setTranslatesAutoresizingMaskIntoConstraints(false);
+        const auto own = ui::anchors(slideDialGlassView), dial = ui::anchors(slideToAnswerImageView);
+        ui::LayoutConstraint::activate({own.top.constraintEqualTo(dial.top), own.bottom.constraintEqualTo(dial.bottom),
+                                        own.left.constraintEqualTo(dial.left), own.right.constraintEqualTo(dial.right)});
+    }
+    auto glass = ui::GlassEffect::withStyle(ui::GlassEffectStyle::Clear);
+    glass->setInteractive(false);
+    slideDialGlassView->setEffect(glass);
+    slideDialGlassView->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
+    slideDialGlassView->setHidden(false);
+    slideToAnswerView->layoutIfNeeded();
+    clearSlideDialGlassBlur();
+    return true;
+}
+
+bool IncomingCallSceneViewController::clearSlideDialGlassBlur() {
+    if (slideDialGlassView->isHidden()) return false;
+    const auto glass = std::dynamic_pointer_cast<ui::GlassEffect>(slideDialGlassView->effect());
+    if (!glass) return false;
+    if (glass->blurRadius() != 0) {
+        glass->setBlurRadius(0);
+        slideDialGlassView->setEffect(glass);
+    }
+    return true;
+}
+
+}  // namespace velkaro

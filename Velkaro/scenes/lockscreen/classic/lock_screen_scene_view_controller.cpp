@@ -1,0 +1,323 @@
+#include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
+
+#include "Velkaro/cues/device_family.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/engine/view_calibration.h"
+#include "Velkaro/scenes/lockscreen/common/lock_frames.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/uikit/image_recoloring.h"
+#include "Velkaro/uikit/view_constraints.h"
+#include "platform/ui/controllers/shared_element_transition.h"
+#include "platform/ui/controllers/storyboard_registry.h"
+#include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/values/font.h"
+
+namespace velkaro {
+
+namespace {
+
+ui::Font displayFont(double size, ui::FontWeight weight) {
+    const auto font = ui::Font::named(QStringLiteral("SF Pro Display"), size);
+    return font ? font->withWeight(weight) : ui::Font::systemFont(size, weight);
+}
+
+}  // namespace
+
+void LockScreenSceneViewController::registerScreen() {
+    LockScreenAssets::registerFolder();
+    ui::StoryboardRegistry::shared().registerController(storyboard, {}, [] { return ui::make<LockScreenSceneViewController>(); });
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) {
+        return std::static_pointer_cast<ScenePlayerViewController>(ui::StoryboardRegistry::shared().instantiateInitial(storyboard));
+    });
+}
+
+// The storyboard's content: the sliding container with the clock, the date and the hint line.
+void LockScreenSceneViewController::loadView() {
+    ScenePlayerViewController::loadView();
+    const auto& root = view();
+    slidingView = ui::make<ui::View>();
+    root->addSubview(slidingView);
+    pinEdgesToSuperview(slidingView);
+    for (const auto& label : {timeLabel, dateLabel, pressHomeLabel}) {
+        slidingView->addSubview(label);
+        label->setTranslatesAutoresizingMaskIntoConstraints(false);
+        label->setTextAlignment(ui::TextAlignment::Center);
+        label->setTextColor(ui::Color::whiteColor());
+        ui::anchors(label).centerX.constraintEqualTo(ui::anchors(slidingView).centerX)->setActive(true);
+    }
+    const auto sliding = ui::anchors(slidingView), time = ui::anchors(timeLabel);
+    topViewHeight = activate(time.top.constraintEqualTo(sliding.top, 160));
+    dateLabelTopConstraint = activate(ui::anchors(dateLabel).top.constraintEqualTo(time.bottom, 0));
+    pressHomeBottomConstraint = activate(sliding.bottom.constraintEqualTo(ui::anchors(pressHomeLabel).bottom, 30));
+    pressHomeLabel->setFont(ui::Font::systemFont(17));
+}
+
+void LockScreenSceneViewController::viewDidLoad() {
+    LockScreenSceneBase::viewDidLoad();
+    const auto& root = view();
+    root->setBackgroundColor(ui::Color::black());
+    root->insertSubview(unlockBackgroundImageView, 0);
+    pinEdgesToSuperview(unlockBackgroundImageView);
+    unlockBackgroundImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
+    root->insertSubview(bgImageView, 1);
+    bgImageView->setFrame(root->bounds());
+    bgImageView->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+
+    currentHomeText = player()->unlockHintText();
+    pressHomeLabel->setNumberOfLines(0);
+    pressHomeLabel->setText(currentHomeText);
+    slidingView->addSubview(pressHomeAnimationImageView);
+    pressHomeAnimationImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto hint = ui::anchors(pressHomeLabel);
+    ui::LayoutConstraint::activate({ui::anchors(pressHomeAnimationImageView).centerX.constraintEqualTo(hint.centerX),
+                                    ui::anchors(pressHomeAnimationImageView).centerY.constraintEqualTo(hint.centerY)});
+
+    const double height = root->frame().height();
+    if (isFaceIDDevice()) {
+        buildFaceIDBranch();
+    } else {
+        root->addSubview(topLockImageView);
+        topLockImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+        const auto padlock = ui::anchors(topLockImageView), screen = ui::anchors(root);
+        ui::LayoutConstraint::activate({
+            padlock.centerX.constraintEqualTo(screen.centerX), padlock.top.constraintGreaterThanOrEqualTo(screen.top, 32),
+            padlock.bottom.constraintEqualTo(ui::anchors(timeLabel).top, (810 - height) / 12),
+            padlock.width.constraintEqualToConstant(38), padlock.height.constraintEqualToConstant(38),
+        });
+        topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    }
+    slidingView->addSubview(topBar);
+    slidingView->insertSubview(bottomBarImageView, 0);
+    bottomBarImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({ui::anchors(bottomBarImageView).centerX.constraintEqualTo(ui::anchors(slidingView).centerX),
+                                    ui::anchors(bottomBarImageView).bottom.constraintEqualTo(ui::anchors(slidingView).bottom, -10)});
+    os9BarSize_ = {ui::anchors(bottomBarImageView).width.constraintEqualToConstant(134),
+                   ui::anchors(bottomBarImageView).height.constraintEqualToConstant(7)};
+    timeLabel->setText(player()->shortTime());
+
+    root->addSubview(faceIDLabel);
+    faceIDLabel->setHidden(true);
+    faceIDLabel->setText(player()->language->faceID());
+    faceIDLabel->setFont(ui::Font::boldSystemFont(20));
+    faceIDLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({ui::anchors(faceIDLabel).centerX.constraintEqualTo(ui::anchors(root).centerX),
+                                    ui::anchors(faceIDLabel).centerY.constraintEqualTo(ui::anchors(root).centerY)});
+}
+
+void LockScreenSceneViewController::buildFaceIDBranch() {
+    const double height = view()->frame().height(), width = view()->frame().width();
+    pressHomeBottomConstraint->setConstant(35);
+    pressHomeLabel->setFont(ui::Font::boldSystemFont(18));
+    bottomBarImageView->setHidden(true);
+    const bool iPad = DeviceFamily().isNewIPad();
+    for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
+             leftBlurSlideView, rightBlurSlideView, topLockImageView, lightSlideImageView, cameraSlideImageView}) {
+        slidingView->addSubview(part);
+        part->setTranslatesAutoresizingMaskIntoConstraints(false);
+        if (part != topLockImageView) part->setHidden(iPad);
+    }
+    const auto sliding = ui::anchors(slidingView), padlock = ui::anchors(topLockImageView);
+    ui::LayoutConstraint::activate({padlock.centerX.constraintEqualTo(sliding.centerX),
+                                    padlock.bottom.constraintEqualTo(ui::anchors(timeLabel).top, (810 - height) / 12),
+                                    padlock.height.constraintEqualToConstant(38)});
+    topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    const auto left = ui::anchors(leftBlurSlideView), right = ui::anchors(rightBlurSlideView);
+    const auto hint = ui::anchors(pressHomeLabel);
+    ui::LayoutConstraint::activate({
+        left.width.constraintEqualToConstant(50), left.height.constraintEqualToConstant(50),
+        right.width.constraintEqualToConstant(50), right.height.constraintEqualToConstant(50),
+        left.bottom.constraintEqualTo(hint.bottom, -4), right.bottom.constraintEqualTo(hint.bottom, -4),
+        left.left.constraintEqualTo(sliding.left, 40), right.right.constraintEqualTo(sliding.right, -40),
+    });
+    for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) {
+        circle->setBackgroundColor(ui::Color::white(0, 0.5));
+        circle->setClipsToBounds(true);
+        circle->layer()->setCornerRadius(25);
+    }
+    const auto light = ui::anchors(lightSlideImageView), camera = ui::anchors(cameraSlideImageView);
+    ui::LayoutConstraint::activate({light.centerX.constraintEqualTo(left.centerX), light.centerY.constraintEqualTo(left.centerY),
+                                    camera.centerX.constraintEqualTo(right.centerX), camera.centerY.constraintEqualTo(right.centerY)});
+    slidingView->addSubview(topRightSlideView);
+    topRightSlideView->setFrame(iPad ? ui::Rect{{width - 80, 28}, {60, 2}} : ui::Rect{{width - 80, 40}, {44, 2}});
+    topRightSlideView->setBackgroundColor(ui::Color::white(1, 0.5));
+    topRightSlideView->layer()->setCornerRadius(1);
+    topRightSlideView->setClipsToBounds(true);
+}
+
+LockScreenSceneBase::KeypadPlacement LockScreenSceneViewController::keypadPlacement() const { return {topLockImageView, 120, 20}; }
+
+void LockScreenSceneViewController::viewWillLayoutSubviews() {
+    LockScreenSceneBase::viewWillLayoutSubviews();
+    if (!isOS9()) topBar->setFrame({{(view()->frame().width() - 100) / 2, 6}, {100, 16}});
+}
+
+void LockScreenSceneViewController::viewDidLayoutSubviews() {
+    LockScreenSceneBase::viewDidLayoutSubviews();
+    panOrigin = slidingView->frame().origin;
+}
+
+void LockScreenSceneViewController::loadUnlockFrames() {
+    const ScreenLook shown = look();
+    const std::optional<ui::Color> tint = isBlackText() ? std::optional(ui::Color::black()) : std::nullopt;
+    unlockImages.clear();
+    const auto animated = LockScreenAssets::bigUnlockFrames(shown, tint);
+    if (isFaceIDDevice()) {
+        unlockImages = animated;
+        topLockImageView->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
+    } else {
+        bigUnlockImages = animated;
+        unlockImages = LockFrames::sequence(shown, "Velkaro - Unlock Anim-%03d.png", 0, 41, tint);
+        topBar->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
+    }
+    for (const auto& [icon, name] : {std::pair{lightSlideImageView, QStringLiteral("lock_light_iphonex")},
+                                     std::pair{cameraSlideImageView, QStringLiteral("lock_camera_iphonex")}}) {
+        const ui::Image raw = shown.namedPicture(name);
+        const ui::Image plain = ui::AssetCatalog::shared().image(name);
+        icon->setImage(tint && !plain.isNull() ? shown.picture(tintedImage(plain, *tint)) : raw);
+        icon->sizeToFit();
+    }
+}
+
+void LockScreenSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    hidePasscodeKeypad();
+    isVisible = true;
+    setStatusBarLockMode(true);
+    entry->clear();
+    LockScreenSceneBase::setupScene(settings, cue);
+    const LockScreenSettings read = lockScreenSettingsTable().read(settings);
+    const ScreenLook shown = look();
+    const LookTests looks = shown.tests();
+    const DeviceFamily device;
+    const auto& root = view();
+    const double width = root->frame().width(), height = root->frame().height();
+
+    keypadEmergencyLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    keypadCancelLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    bgImageView->setFrame(root->bounds());
+    applyLockWallpaper();
+    setBackgroundBlurred(isOS9());
+    keypadImage = shown.namedPicture(QStringLiteral("keypad_dot"));
+    keypadOnImage = shown.namedPicture(QStringLiteral("keypad_dot_on"));
+
+    for (const auto& size : os9BarSize_) size->setActive(isOS9());
+    if (isOS9()) {
+        // Translucent bars stand for the icons, and there is no hint line.
+        pressHomeLabel->setHidden(true);
+        bottomBarImageView->setImage(ui::Image());
+        bottomBarImageView->setBackgroundColor(ui::Color::white(0.7, 0.5));
+        bottomBarImageView->layer()->setCornerRadius(3.5);
+        topBar->setBackgroundColor(ui::Color::white(0.5, 0.5));
+        topBar->setFrame({{(width - 100) / 2, 10}, {100, 16}});
+        topBar->setHidden(true);
+    } else {
+        pressHomeLabel->setHidden(false);
+        topBar->setFrame({{(width - 100) / 2, 6}, {100, 16}});
+        topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
+        topBar->setHidden(isFaceIDDevice());
+        bottomBarImageView->setImage(
+            shown.namedPicture(looks.os15AndLater() ? QStringLiteral("LockBottomIcon_os16") : QStringLiteral("LockBottomIcon")));
+        bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    }
+    for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
+             leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView}) {
+        part->setAlpha(1);
+        part->setHidden(device.isNewIPad() && looks.os15AndLater());
+    }
+
+    readUseTransition(cue);
+    const bool autoUnlock = !read.disableUnlock.on();
+    readEntrySwitches(read);
+    enableTapToContinue = true;
+
+    currentHomeText = player()->unlockHintText();
+    pressHomeLabel->setText(currentHomeText);
+    if (isFaceIDDevice()) {
+        pressHomeLabel->setFont(ui::Font::boldSystemFont(device.isIPad() ? 20 : 13));
+        if (device.isIPad()) pressHomeLabel->setNumberOfLines(0);
+        pressHomeLabel->layer()->removeAllAnimations();
+        animateUnlockHint();
+        pressHomeAnimationImageView->setHidden(true);
+        if (!isOS9()) pressHomeLabel->setHidden(false);
+    } else {
+        loadHintFrames();
+        startHintFrames(read.delayForBottomText.number());
+    }
+    loadUnlockFrames();
+
+    usePasscode = false;
+    passcodeMode = false;
+    bool unlocksByItself = autoUnlock;
+    if (read.usePasscode.on()) {
+        usePasscode = true;
+        passcode = static_cast<long long>(read.passcode.number());
+        if (!looks.os15AndLater()) {
+            timeLabel->setHidden(true);
+            dateLabel->setHidden(true);
+            if (!failedFaceID) showPasscodeKeypad(passcode);
+        }
+        unlocksByItself = false;
+    } else {
+        timeLabel->setHidden(false);
+        dateLabel->setHidden(false);
+    }
+    if (looks.isMouseOS()) {
+        for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{pressHomeLabel, topLockImageView, lightSlideImageView,
+                                                                                 cameraSlideImageView, leftBlurSlideView, rightBlurSlideView}) {
+            part->setAlpha(0);
+        }
+    }
+    timeLabel->setText(player()->shortTime());
+    dateLabel->setText(player()->date);
+    keypadEnterLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    keypadRequiredLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    double top = 0.2 * height;
+    if (device.isNewIPad()) top = 270;
+    else if (device.isIphoneSE1()) top = 180;
+    else if (device.isIphoneX()) top += 40;
+    else if (read.removeSpaceOnTop.on() && timeLabel->text() == QStringLiteral(" ") && dateLabel->text() == QStringLiteral(" ")) top = 20;
+    if (topViewHeight) topViewHeight->setConstant(top);
+    const ui::Color text = shown.color(player()->lockScreenTextColor);
+    for (const auto& label : {pressHomeLabel, timeLabel, dateLabel}) label->setTextColor(text);
+    topLockImageView->stopAnimating();
+    applyWallpapers(read);
+    installSwipe(read.swipeToUnlock.on());
+    if (unlocksByItself) scheduleUnlock(read.delayBeforeUnlock.number());
+    if (!isFaceIDDevice()) pressHomeLabel->setHidden(true);
+    if (useTransition) ui::SharedElementTransition::clearModifiers(*root);
+}
+
+void LockScreenSceneViewController::endScene(bool sameScreenFollows) {
+    LockScreenSceneBase::endScene(sameScreenFollows);
+    if (!sameScreenFollows || !slidingView) return;
+    const ui::Rect frame = slidingView->frame();
+    if (frame.origin == panOrigin) return;
+    slidingView->setFrame({panOrigin, frame.size});
+    bgImageView->setFrame({panOrigin, frame.size});
+}
+
+void LockScreenSceneViewController::viewWillAppear(bool animated) {
+    LockScreenSceneBase::viewWillAppear(animated);
+    panOrigin = slidingView->frame().origin;
+    if (dateLabelTopConstraint) dateLabelTopConstraint->setConstant(-12);
+    const LookTests looks = look().tests();
+    timeLabel->setFont(displayFont(DeviceFamily().isIphoneSE1() ? 72 : 87, ui::FontWeight::Thin));
+    dateLabel->setFont(displayFont(24, looks.os15AndLater() ? ui::FontWeight::Regular : ui::FontWeight::Light));
+    if (looks.isMouseOS()) {
+        timeLabel->setFont(ui::Font::systemFont(100, ui::FontWeight::Light));
+        dateLabel->setFont(ui::Font::systemFont(24));
+    }
+    adaptFontForMouseLook(*timeLabel, looks.look);
+    adaptFontForMouseLook(*dateLabel, looks.look);
+    timeLabel->setText(player()->shortTime());
+    dateLabel->setText(player()->date);
+}
+
+void LockScreenSceneViewController::viewDidAppear(bool animated) {
+    LockScreenSceneBase::viewDidAppear(animated);
+    panOrigin = slidingView->frame().origin;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
+#include "platform/ui/layout/layout_constraint.h"
+
+#include <memory>
+#include <vector>
+
+namespace velkaro {
+
+// The lock screen of the os9 to os15 looks, from the storyboard "LockScreen": a thin clock over the
+// date in a sliding container, the padlock above it (Face ID phones) or in the top bar (home-button
+// phones), and the passcode keypad. The os9 look draws translucent bars instead of the top and bottom
+// icons and no hint line.
+class LockScreenSceneViewController : public LockScreenSceneBase {
+public:
+    static inline const QString& sceneKey = scene_keys::lockScreen;
+    static inline const QString storyboard = QStringLiteral("LockScreen");
+    static void registerScreen();
+
+    LockScreenSceneViewController() : LockScreenSceneBase(PasscodeEntryRules::classic()) {}
+
+    // The storyboard's outlets.
+    std::shared_ptr<ui::View> slidingView;
+    ui::LayoutConstraintPtr topViewHeight, dateLabelTopConstraint, pressHomeBottomConstraint;
+    ui::Point panOrigin;
+
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void endScene(bool sameScreenFollows) override;
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void viewWillLayoutSubviews() override;
+
+protected:
+    KeypadPlacement keypadPlacement() const override;
+
+private:
+    void buildFaceIDBranch();
+    void loadUnlockFrames();
+
+    // The os9 look's bottom bar has no picture to size it.
+    std::vector<ui::LayoutConstraintPtr> os9BarSize_;
+};
+
+}  // namespace velkaro

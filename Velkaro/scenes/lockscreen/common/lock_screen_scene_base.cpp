@@ -1,0 +1,495 @@
+#include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
+
+#include "Velkaro/chrome/chrome_player.h"
+#include "Velkaro/chrome/scene_player_status_bar_view.h"
+#include "Velkaro/cues/device_family.h"
+#include "Velkaro/cues/screen_cues.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/lockscreen/common/lock_frames.h"
+#include "Velkaro/scenes/lockscreen/common/passcode_keypad_motion.h"
+#include "Velkaro/uikit/view_constraints.h"
+#include "platform/foundation/lifetime.h"
+#include "platform/ui/controllers/shared_element_transition.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
+#include "platform/ui/values/font.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr unsigned interactiveAnimation = ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionAllowAnimatedContent;
+
+std::shared_ptr<ui::KeyframeAnimation> keyframes(const QString& keyPath, std::vector<double> values, std::vector<double> times,
+                                                 double duration, std::vector<ui::MediaTimingFunction> timing = {}) {
+    auto animation = PasscodeKeypadMotion::keyframes(keyPath, std::move(values), std::move(times), duration);
+    animation->timingFunctions = std::move(timing);
+    return animation;
+}
+
+}  // namespace
+
+LockScreenSceneBase::LockScreenSceneBase(PasscodeEntryRules rules)
+    : topBar(ui::make<ui::ImageView>()),
+      bottomBarImageView(ui::make<ui::ImageView>()),
+      bgImageView(ui::make<ui::ImageView>()),
+      unlockBackgroundImageView(ui::make<ui::ImageView>()),
+      topLockImageView(ui::make<ui::ImageView>()),
+      lightSlideImageView(ui::make<ui::ImageView>()),
+      cameraSlideImageView(ui::make<ui::ImageView>()),
+      pressHomeAnimationImageView(ui::make<ui::ImageView>()),
+      pageImageView(ui::make<ui::ImageView>()),
+      leftBlurSlideView(ui::make<RoundedVisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light))),
+      rightBlurSlideView(ui::make<RoundedVisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light))),
+      pressHomeLabel(ui::make<ui::Label>()),
+      timeLabel(ui::make<ui::Label>()),
+      dateLabel(ui::make<ui::Label>()),
+      faceIDLabel(ui::make<ui::Label>()),
+      topRightSlideView(ui::make<ui::View>()),
+      passcodeTopView(ui::make<ui::View>()),
+      passcodeTopCenterView(ui::make<ui::View>()),
+      keypadView(ui::make<KeypadViewController>()),
+      keypadEmergencyLabel(ui::make<ui::Label>()),
+      keypadCancelLabel(ui::make<ui::Label>()),
+      keypadEnterLabel(ui::make<ui::Label>()),
+      keypadRequiredLabel(ui::make<ui::Label>()),
+      keypadDotsStackView(ui::make<ui::StackView>()),
+      entry(PasscodeEntry::make(rules, {})),
+      rules_(rules) {}
+
+PasscodeEntry::Host LockScreenSceneBase::entryHost() {
+    const auto weak = weakSelf<LockScreenSceneBase>();
+    PasscodeEntry::Host host;
+    host.lightKey = foundation::guard(weak, [](LockScreenSceneBase& screen, int digit) { screen.keypadView->lightKey(digit); });
+    host.releaseKey = foundation::guard(weak, [](LockScreenSceneBase& screen, int digit) { screen.keypadView->releaseKey(digit); });
+    host.showFilledDots = foundation::guard(weak, [](LockScreenSceneBase& screen, int filled) { screen.showFilledDots(filled); });
+    host.shake = foundation::guard(weak, [](LockScreenSceneBase& screen) { screen.shakeFailedPasscode(); });
+    host.endStep = foundation::guard(weak, [](LockScreenSceneBase& screen) { screen.callDidEndAction(); });
+    host.playIslandUnlock = foundation::guard(weak, [](LockScreenSceneBase& screen) { screen.playKeypadIslandUnlock(); });
+    host.afterDelay = foundation::guard(weak, [](LockScreenSceneBase& screen, double seconds, std::function<void()> work) {
+        screen.afterDelay(seconds, std::move(work));
+    });
+    return host;
+}
+
+void LockScreenSceneBase::viewDidLoad() {
+    ScenePlayerViewController::viewDidLoad();
+    hasNextTransition = true;
+    entry = PasscodeEntry::make(rules_, entryHost());
+    const auto& language = *player()->language;
+    keypadEnterLabel->setText(language.enterPasscode());
+    keypadEnterLabel->setTextAlignment(ui::TextAlignment::Center);
+    keypadEnterLabel->setFont(ui::Font::systemFont(20));
+    keypadEnterLabel->setAdjustsFontSizeToFitWidth(true);
+    keypadEnterLabel->setMinimumScaleFactor(0.6);
+    keypadRequiredLabel->setText(language.passcodeRequiredAfterRestart());
+    keypadRequiredLabel->setTextAlignment(ui::TextAlignment::Center);
+    keypadRequiredLabel->setNumberOfLines(0);
+    keypadRequiredLabel->setFont(ui::Font::systemFont(14));
+    keypadEmergencyLabel->setText(language.emergency());
+    keypadCancelLabel->setText(language.cancel());
+    for (const auto& label : {keypadEnterLabel, keypadRequiredLabel, keypadEmergencyLabel, keypadCancelLabel}) {
+        label->setTextColor(ui::Color::whiteColor());
+    }
+    for (const auto& keypadPart : keypadViews()) keypadPart->setTranslatesAutoresizingMaskIntoConstraints(false);
+
+    const auto weak = weakSelf<LockScreenSceneBase>();
+    touchGesture = std::make_shared<TouchGestureRecognizer>();
+    const auto taking = [](const LockScreenSceneBase& screen) {
+        return screen.passcodeMode && !screen.faceIDMode && !screen.entry->isSuspended();
+    };
+    touchGesture->began = [weak, taking](TouchGestureRecognizer& sender) {
+        if (const auto screen = weak.lock(); screen && taking(*screen)) screen->keypadTouchBegan(sender);
+    };
+    touchGesture->ended = [weak, taking](TouchGestureRecognizer&) {
+        if (const auto screen = weak.lock(); screen && taking(*screen)) screen->keypadTouchEnded();
+    };
+    ui::GestureRecognizer::add(view(), touchGesture);
+    tapGesture = std::make_shared<ui::TapGestureRecognizer>();
+    tapGesture->addTarget(self<LockScreenSceneBase>(), &LockScreenSceneBase::handleTap);
+    tapGesture->setDelegate(std::static_pointer_cast<ui::GestureRecognizerDelegate>(self<LockScreenSceneBase>()));
+    ui::GestureRecognizer::add(view(), tapGesture);
+}
+
+std::vector<std::shared_ptr<ui::View>> LockScreenSceneBase::keypadViews() const {
+    return {keypadView->view(), keypadEmergencyLabel, keypadCancelLabel, keypadDotsStackView, keypadEnterLabel, keypadRequiredLabel};
+}
+
+void LockScreenSceneBase::hidePasscodeKeypad() {
+    for (const auto& keypadPart : keypadViews()) keypadPart->setHidden(true);
+}
+
+bool LockScreenSceneBase::isFaceIDDevice() const {
+    const DeviceFamily device;
+    return device.isIphoneX() || device.isNewIPad();
+}
+
+bool LockScreenSceneBase::isBlackText() const { return player()->lockScreenTextColor == ui::Color::black(); }
+
+void LockScreenSceneBase::showFilledDots(int filled) {
+    PasscodeKeypadMotion::showFilledDots(*keypadDotsStackView, filled, keypadOnImage, keypadImage);
+}
+
+void LockScreenSceneBase::placeKeypad() {
+    const auto& root = view();
+    const auto& keypad = keypadView->view();
+    // Each show places the keypad afresh, so nothing piles up across cues.
+    for (const auto& placed : {keypad, std::shared_ptr<ui::View>(keypadEmergencyLabel), std::shared_ptr<ui::View>(keypadCancelLabel),
+                               std::shared_ptr<ui::View>(keypadDotsStackView), std::shared_ptr<ui::View>(keypadEnterLabel),
+                               std::shared_ptr<ui::View>(keypadRequiredLabel), passcodeTopView, passcodeTopCenterView}) {
+        removePlacementConstraints(*placed);
+        placed->setTranslatesAutoresizingMaskIntoConstraints(false);
+    }
+    root->addSubview(keypad);
+    root->addSubview(keypadEmergencyLabel);
+    root->addSubview(keypadCancelLabel);
+    passcodeTopCenterView->addSubview(keypadDotsStackView);
+    passcodeTopCenterView->addSubview(keypadEnterLabel);
+    passcodeTopCenterView->addSubview(keypadRequiredLabel);
+    passcodeTopView->addSubview(passcodeTopCenterView);
+    root->addSubview(passcodeTopView);
+
+    const KeypadPlacement placement = keypadPlacement();
+    const auto screen = ui::anchors(root), safe = ui::anchors(ui::safeAreaLayoutGuide(root));
+    const auto top = ui::anchors(passcodeTopView), centre = ui::anchors(passcodeTopCenterView);
+    const auto enter = ui::anchors(keypadEnterLabel), required = ui::anchors(keypadRequiredLabel);
+    const auto dots = ui::anchors(keypadDotsStackView), pad = ui::anchors(keypad);
+    const auto emergency = ui::anchors(keypadEmergencyLabel), cancel = ui::anchors(keypadCancelLabel);
+    const auto titleTop = placement.titleBelow ? ui::anchors(placement.titleBelow).bottom : screen.top;
+    ui::LayoutConstraint::activate({
+        centre.centerX.constraintEqualTo(top.centerX), centre.centerY.constraintEqualTo(top.centerY),
+        top.centerX.constraintEqualTo(screen.centerX), top.top.constraintEqualTo(titleTop), top.bottom.constraintEqualTo(pad.top),
+        enter.top.constraintEqualTo(centre.top), enter.bottom.constraintEqualTo(required.top, -8),
+        required.bottom.constraintEqualTo(dots.top, -20), dots.bottom.constraintEqualTo(centre.bottom),
+        enter.left.constraintEqualTo(centre.left), enter.right.constraintEqualTo(centre.right),
+        required.left.constraintEqualTo(centre.left), required.right.constraintEqualTo(centre.right),
+        dots.left.constraintEqualTo(centre.left), dots.right.constraintEqualTo(centre.right),
+        emergency.left.constraintEqualTo(safe.left, 20), emergency.bottom.constraintEqualTo(safe.bottom, -placement.cornerBottom),
+        cancel.right.constraintEqualTo(safe.right, -20), cancel.bottom.constraintEqualTo(safe.bottom, -placement.cornerBottom),
+        pad.left.constraintEqualTo(screen.left, 20), pad.right.constraintEqualTo(screen.right, -20),
+        pad.bottom.constraintLessThanOrEqualTo(safe.bottom),
+    });
+    activate(pad.bottom.constraintEqualTo(safe.bottom, -placement.keypadBottom), 250);
+    if (!isFaceIDDevice() && !DeviceFamily().isIPad()) {
+        topLockImageView->setImage(bigUnlockImages.empty() ? ui::Image() : bigUnlockImages.front());
+        topBar->setImage(ui::Image());
+        activate(ui::anchors(topLockImageView).bottom.constraintLessThanOrEqualTo(enter.top, -4));
+    }
+}
+
+void LockScreenSceneBase::showPasscodeKeypad(long long code) {
+    PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, view()->frame().width(), look().namedPicture(QStringLiteral("keypad_dot")),
+                                      keypadImage);
+    entry->begin({code, keyDigits, enableAnyTap, alwaysFailPasscode, forceAdvance});
+    keypadView->loadViewIfNeeded();
+    keypadView->starKeyButton->setHidden(true);
+    keypadView->poundKeyButton->setHidden(true);
+    placeKeypad();
+    if (const auto island = host()->dynamicIslandImageView()) view()->bringSubviewToFront(island);
+    view()->layoutIfNeeded();
+
+    const double duration = PasscodeKeypadMotion::entranceDuration(faceIDMode);
+    const auto parts = keypadViews();
+    for (const auto& keypadPart : parts) {
+        keypadPart->setHidden(false);
+        keypadPart->setAlpha(0);
+    }
+    const auto weak = weakSelf<LockScreenSceneBase>();
+    const std::vector<std::shared_ptr<ui::View>> lockScreenParts = {leftBlurSlideView, rightBlurSlideView, cameraSlideImageView,
+                                                                    lightSlideImageView, pressHomeLabel};
+    const bool fromFar = faceIDMode;
+    ui::View::animate(
+        duration, 0, interactiveAnimation,
+        [weak, parts, lockScreenParts, fromFar] {
+            const auto screen = weak.lock();
+            if (!screen) return;
+            screen->setBackgroundBlurred(true);
+            for (const auto& part : lockScreenParts) part->setAlpha(0);
+            for (const auto& part : parts) {
+                part->setAlpha(1);
+                part->layer()->addAnimation(PasscodeKeypadMotion::dropIn(fromFar), PasscodeKeypadMotion::dropKey);
+            }
+        },
+        [lockScreenParts](bool) {
+            for (const auto& part : lockScreenParts) part->setHidden(true);
+        });
+    PasscodeKeypadMotion::zoomKeys(*keypadView, duration);
+
+    touchGesture->setEnabled(!enableAnyTap);
+    keypadView->view()->setUserInteractionEnabled(enableAnyTap);
+    keypadView->useForNormalButton = enableAnyTap;
+    for (const auto& key : keypadView->allVibrancyButtons) key->canSelect = !enableAnyTap;
+    keypadView->didPressCallback = enableAnyTap ? foundation::guard(weak, [](LockScreenSceneBase& screen, int digit) {
+        screen.enterPasscodeDigit(digit);
+    })
+                                                : std::function<void(int)>();
+}
+
+void LockScreenSceneBase::shakeFailedPasscode() {
+    topLockImageView->layer()->addAnimation(PasscodeKeypadMotion::padlockShake(), PasscodeKeypadMotion::shakeKey);
+    keypadDotsStackView->layer()->addAnimation(PasscodeKeypadMotion::dotsShake(), PasscodeKeypadMotion::shakeKey);
+}
+
+void LockScreenSceneBase::handleTap(ui::GestureRecognizer& sender) {
+    if (!enableTapToContinue || entry->isSuspended() || faceIDMode) return;
+    if (failedFaceID && !passcodeMode) {
+        if (useFaceID) {
+            playFaceIDAttempt();
+        } else {
+            auto bounce = keyframes(QStringLiteral("position.y"), {0, -20, 0}, {0, 0.4, 1}, 0.3);
+            bounce->additive = true;
+            view()->layer()->addAnimation(bounce, bounceKey);
+            showPasscodeKeypad(passcode);
+        }
+        passcodeMode = true;
+        return;
+    }
+    if (usePasscode && !passcodeMode) {
+        timeLabel->setHidden(true);
+        dateLabel->setHidden(true);
+        showPasscodeKeypad(passcode);
+        passcodeMode = true;
+    }
+    if (passcodeMode) return;
+    if (sender.location(view().get()).y > tapRegion * view()->frame().height()) callDidEndAction();
+}
+
+void LockScreenSceneBase::keypadTouchBegan(TouchGestureRecognizer& sender) {
+    if (keypadView->view()->superview()) {
+        entry->touchBegan();
+        return;
+    }
+    if (sender.location(view().get()).y > tapRegion * view()->frame().height()) callDidEndAction();
+}
+
+void LockScreenSceneBase::playFaceIDAttempt() {
+    faceIDLabel->setTextColor(keypadRequiredLabel->textColor().withAlpha(0.66));
+    faceIDLabel->setHidden(false);
+    const auto weak = weakSelf<LockScreenSceneBase>();
+    ui::View::animate(0.2, 0, interactiveAnimation, [weak] {
+        if (const auto screen = weak.lock()) screen->setBackgroundBlurred(true);
+    });
+    faceIDMode = true;
+    faceIDLabel->setAlpha(0);
+    const std::vector<ui::MediaTimingFunction> easing(4, ui::MediaTimingFunction::easeOut());
+    auto fade = keyframes(QStringLiteral("opacity"), {0, 1, 1, 0}, {0, 0.2, 0.9, 1}, 1.5, easing);
+    auto rise = keyframes(QStringLiteral("position.y"), {500, 0, 0, 500}, {0, 0.2, 0.9, 1}, 1.5, easing);
+    fade->additive = rise->additive = true;
+    faceIDLabel->layer()->addAnimation(fade, QStringLiteral("facea"));
+    faceIDLabel->layer()->addAnimation(rise, QStringLiteral("face"));
+    after<LockScreenSceneBase>(faceIDContinuation, [](LockScreenSceneBase& screen) {
+        screen.faceIDLabel->setHidden(true);
+        screen.showPasscodeKeypad(screen.passcode);
+        screen.faceIDMode = false;
+    });
+}
+
+void LockScreenSceneBase::showUnlocked(bool animated) {
+    useSwipe = true;
+    const auto& language = *player()->language;
+    currentHomeText = isFaceIDDevice() ? language.swipeUpToOpen() : language.pressHomeToOpen();
+    const auto& target = isFaceIDDevice() ? topLockImageView : topBar;
+    target->setAnimationImages(unlockImages);
+    target->setImage(unlockImages.empty() ? ui::Image() : unlockImages.back());
+    if (!animated) return;
+    target->setAnimationDuration(isFaceIDDevice() ? 0.5 : 2.0);
+    target->setAnimationRepeatCount(1);
+    target->startAnimating();
+    if (isFaceIDDevice()) return;
+    pressHomeAnimationImageView->stopAnimating();
+    pressHomeAnimationImageView->setAnimationImages(pressHomeToOpenImages);
+    pressHomeAnimationImageView->startAnimating();
+}
+
+void LockScreenSceneBase::animateUnlockHint() {
+    if (player()->isPreparing || !isVisible || pressHomeLabel->layer()->animation(hintKey)) return;
+    pressHomeLabel->setAlpha(0);
+    pressHomeLabel->layer()->removeAllAnimations();
+    pressHomeLabel->setText(currentHomeText);
+    const double height = view()->frame().height();
+    const ui::MediaTimingFunction slowing = ui::MediaTimingFunction::easeOut();
+    const std::vector<ui::MediaTimingFunction> timing = {ui::MediaTimingFunction::linear(), slowing, slowing, slowing};
+    auto rise = keyframes(QStringLiteral("position.y"), {height - 30, height - 30, height - 50, height - 50, height - 50},
+                          {0, 0.5, 0.7, 0.8, 0.9}, 8, timing);
+    auto fade = keyframes(QStringLiteral("opacity"), {0, 0, 1, 1, 0}, {0, 0.5, 0.75, 0.8, 0.9}, 8, timing);
+    auto group = std::make_shared<ui::AnimationGroup>();
+    group->animations = {rise, fade};
+    group->duration = 8;
+    group->delegate = std::static_pointer_cast<ui::AnimationDelegate>(self<LockScreenSceneBase>());
+    pressHomeLabel->layer()->addAnimation(group, hintKey);
+}
+
+void LockScreenSceneBase::animationDidStop(const ui::Animation&, bool) {
+    const auto weak = weakSelf<LockScreenSceneBase>();
+    // Started again from the main queue: the layer is still busy taking the old group off.
+    afterDelay(0, foundation::guard(weak, [](LockScreenSceneBase& screen) { screen.animateUnlockHint(); }));
+}
+
+void LockScreenSceneBase::callDidEndAction() { ScenePlayerViewController::callDidEndAction(); }
+
+void LockScreenSceneBase::didSwipe(ui::GestureRecognizer&) { callDidEndAction(); }
+
+bool LockScreenSceneBase::shouldAdvanceOnNextCommand() const {
+    if (!useTransition) return true;
+    const_cast<LockScreenSceneBase*>(this)->callDidEndAction();
+    return false;
+}
+
+LockScreenSceneBase::TransitionKind LockScreenSceneBase::transitionAnimationType(const std::shared_ptr<Cue>& cue) const {
+    // The screen's own slide-and-fade modifiers carry the move; the library's automatic type cross-fades.
+    if (useTransition) return TransitionKind::Fade;
+    return ScenePlayerViewController::transitionAnimationType(cue);
+}
+
+void LockScreenSceneBase::handleEnterKey() { handleTap(*tapGesture); }
+
+void LockScreenSceneBase::endScene(bool sameScreenFollows) {
+    ScenePlayerViewController::endScene(sameScreenFollows);
+    for (auto* timer : {&unlockTimer_, &textAnimationDelay_}) {
+        if (*timer) (*timer)->invalidate();
+        timer->reset();
+    }
+    if (sameScreenFollows) return;
+    setStatusBarLockMode(false);
+    for (const auto& keypadPart : keypadViews()) {
+        removePlacementConstraints(*keypadPart);
+        keypadPart->removeFromSuperview();
+    }
+}
+
+void LockScreenSceneBase::viewWillAppear(bool animated) {
+    ScenePlayerViewController::viewWillAppear(animated);
+    isVisible = true;
+    animateUnlockHint();
+    setStatusBarLockMode(true);
+}
+
+void LockScreenSceneBase::viewDidAppear(bool animated) {
+    ScenePlayerViewController::viewDidAppear(animated);
+    if (useTransition) applyTransitionModifiers();
+}
+
+void LockScreenSceneBase::viewWillDisappear(bool animated) {
+    ScenePlayerViewController::viewWillDisappear(animated);
+    isVisible = false;
+}
+
+void LockScreenSceneBase::setStatusBarLockMode(bool locked) {
+    const auto root = rootViewController();
+    const auto bar = root ? statusBarOf(*root) : nullptr;
+    if (!bar) return;
+    bar->setLockScreenMode(locked);
+    bar->hidesTimeForScene = locked;
+    bar->updateTimeVisibility(false);
+}
+
+void LockScreenSceneBase::setStatusBarMiddleSpace(double width) {
+    host()->changeStatusBar([width](StatusBarState& state) { state.middleSpaceWidth = width; });
+}
+
+void LockScreenSceneBase::applyTransitionModifiers() {
+    ui::SharedElementModifiers modifiers;
+    modifiers.translation = ui::SharedElementModifiers::Translation{0, -view()->frame().height(), 0};
+    modifiers.opacity = 0;
+    ui::SharedElementTransition::setModifiers(*view(), modifiers);
+}
+
+void LockScreenSceneBase::readEntrySwitches(const LockScreenSettings& read) {
+    if (const auto four = read.useFourDigits.onIfSet()) keyDigits = *four ? 4 : 6;
+    if (const auto on = read.useFaceID.onIfSet()) useFaceID = *on;
+    if (const auto on = read.failedUnlock.onIfSet()) failedFaceID = *on;
+    if (const auto on = read.advanceAfterPasscode.onIfSet()) forceAdvance = *on;
+    if (const auto on = read.failedPasscode.onIfSet()) alwaysFailPasscode = *on;
+    if (const auto on = read.anyPasscode.onIfSet()) enableAnyTap = *on;
+    if (const auto text = read.statusLabel.textIfSet()) keypadRequiredLabel->setText(*text);
+}
+
+void LockScreenSceneBase::readUseTransition(const std::shared_ptr<Cue>& cue) {
+    if (!std::dynamic_pointer_cast<LockScreenCue>(cue)) return;
+    // The cue's own switch, not the merged settings.
+    const auto own = lockScreenSettingsTable().read(cue->settingsByName()).useTransition;
+    useTransition = own && own.on();
+    hasNextTransition = own ? own.on() : true;
+    if (!useTransition) ui::SharedElementTransition::clearModifiers(*view());
+}
+
+void LockScreenSceneBase::loadHintFrames() {
+    const ScreenLook shown = look();
+    pressHomeToUnlockImages = LockFrames::sequence(shown, "press_to_unlock_anim%02d", 0, 30);
+    LockFrames::hold(pressHomeToUnlockImages, 200);
+    const auto unlockEnd = LockFrames::sequence(shown, "press_to_unlock_anim_end%02d", 0, 11);
+    pressHomeToUnlockImages.insert(pressHomeToUnlockImages.end(), unlockEnd.begin(), unlockEnd.end());
+    LockFrames::hold(pressHomeToUnlockImages, 60);
+    pressHomeToOpenImages = LockFrames::sequence(shown, "press_to_open_anim%02d", 0, 27);
+    LockFrames::hold(pressHomeToOpenImages, 200);
+    const auto openEnd = LockFrames::sequence(shown, "press_to_open_anim_end%02d", 0, 11);
+    pressHomeToOpenImages.insert(pressHomeToOpenImages.end(), openEnd.begin(), openEnd.end());
+    LockFrames::hold(pressHomeToOpenImages, 60);
+}
+
+void LockScreenSceneBase::startHintFrames(double delay) {
+    pressHomeAnimationImageView->setAnimationImages(pressHomeToUnlockImages);
+    pressHomeAnimationImageView->setAnimationRepeatCount(0);
+    if (textAnimationDelay_) textAnimationDelay_->invalidate();
+    const std::weak_ptr<ui::ImageView> hint = pressHomeAnimationImageView;
+    textAnimationDelay_ = foundation::Clock::shared().schedule(delay, [hint] {
+        if (const auto view = hint.lock()) view->startAnimating();
+    }, stepLifetime());
+    pressHomeAnimationImageView->setHidden(false);
+    pressHomeLabel->setHidden(true);
+}
+
+void LockScreenSceneBase::applyWallpapers(const LockScreenSettings& read) {
+    // Without a root the wallpapers stay empty and the set-up goes on.
+    const auto root = rootViewController();
+    unlockBackgroundImageView->setImage(root ? ui::Image(root->homeImage()) : ui::Image());
+    bgImageView->setImage(root ? ui::Image(root->lockImage()) : ui::Image());
+    for (const auto& wallpaper : {unlockBackgroundImageView, bgImageView}) wallpaper->setContentMode(ui::ContentMode::ScaleAspectFill);
+    if (const auto picture = read.backgroundAfterSwipe.as<ImageFileSetting>()) {
+        const QImage image = picture->loadImage();
+        if (!image.isNull()) unlockBackgroundImageView->setImage(ui::Image(image));
+    }
+}
+
+void LockScreenSceneBase::installSwipe(bool enabled) {
+    // One recogniser at a time, and the tap back on for a cue without the swipe.
+    if (swipeGesture) {
+        ui::GestureRecognizer::remove(view(), swipeGesture);
+        swipeGesture.reset();
+    }
+    tapGesture->setEnabled(!enabled);
+    if (!enabled) return;
+    unsigned direction = ui::SwipeDirectionUp;
+    if (const auto next = player()->firstRestCue()) {
+        const QString slide = next->transitionType().value_or(QString());
+        if (slide == QStringLiteral("Slide Left")) direction = ui::SwipeDirectionLeft;
+        else if (slide == QStringLiteral("Slide Right")) direction = ui::SwipeDirectionRight;
+        else if (slide == QStringLiteral("Slide Down")) direction = ui::SwipeDirectionDown;
+    }
+    swipeGesture = std::make_shared<ui::SwipeGestureRecognizer>();
+    swipeGesture->setDirection(direction);
+    swipeGesture->setNumberOfTouchesRequired(1);
+    swipeGesture->setDelegate(std::static_pointer_cast<ui::GestureRecognizerDelegate>(self<LockScreenSceneBase>()));
+    swipeGesture->addTarget(self<LockScreenSceneBase>(), &LockScreenSceneBase::didSwipe);
+    ui::GestureRecognizer::add(view(), swipeGesture);
+}
+
+void LockScreenSceneBase::scheduleUnlock(double delay) {
+    if (unlockTimer_) unlockTimer_->invalidate();
+    unlockTimer_.reset();
+    if (delay <= 0) {
+        showUnlocked(false);
+        return;
+    }
+    const auto weak = weakSelf<LockScreenSceneBase>();
+    unlockTimer_ = foundation::Clock::shared().schedule(delay, foundation::guard(weak, [](LockScreenSceneBase& screen) {
+        screen.showUnlocked(true);
+    }), stepLifetime());
+}
+
+}  // namespace velkaro

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Velkaro/cues/lock_screen_settings.h"
+#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/keyboard/emoji/touch_gesture_recognizer.h"
+#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/lockscreen/common/keypad_view_controller.h"
+#include "Velkaro/scenes/lockscreen/common/passcode_entry.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/label.h"
+#include "Velkaro/uikit/rounded_visual_effect_view.h"
+#include "platform/ui/gestures/swipe_gesture_recognizer.h"
+#include "platform/ui/gestures/tap_gesture_recognizer.h"
+#include "platform/ui/layout/stack_view.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velkaro {
+
+// What the classic (os9 to os15) and the OS16 (os16 to os18) lock screens share: the views both
+// show, the modes a "LockScreen" cue sets (automatic unlock, Face ID, passcode on the touch or the key
+// path, tap to continue, swipe, transition), the keypad's show and its entry, the unlocked state, the
+// hint loop and the end of the step. Each class builds its own tree and look around it.
+class LockScreenSceneBase : public ScenePlayerViewController,
+                            public ui::GestureRecognizerDelegate,
+                            public ui::AnimationDelegate {
+public:
+    static constexpr double tapRegion = 0.75;  // taps below this share of the height end the step
+    static constexpr double faceIDContinuation = 1.3;
+    static inline const QString hintKey = QStringLiteral("pos");
+    static inline const QString bounceKey = QStringLiteral("swipe");
+
+    explicit LockScreenSceneBase(PasscodeEntryRules rules);
+
+    // Views.
+    std::shared_ptr<ui::ImageView> topBar, bottomBarImageView, bgImageView, unlockBackgroundImageView, topLockImageView;
+    std::shared_ptr<ui::ImageView> lightSlideImageView, cameraSlideImageView, pressHomeAnimationImageView, pageImageView;
+    std::shared_ptr<RoundedVisualEffectView> leftBlurSlideView, rightBlurSlideView;
+    std::shared_ptr<ui::Label> pressHomeLabel, timeLabel, dateLabel, faceIDLabel;
+    std::shared_ptr<ui::View> topRightSlideView, passcodeTopView, passcodeTopCenterView;
+    std::shared_ptr<KeypadViewController> keypadView;
+    std::shared_ptr<ui::Label> keypadEmergencyLabel, keypadCancelLabel, keypadEnterLabel, keypadRequiredLabel;
+    std::shared_ptr<ui::StackView> keypadDotsStackView;
+    std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
+    std::shared_ptr<TouchGestureRecognizer> touchGesture;
+    std::shared_ptr<ui::SwipeGestureRecognizer> swipeGesture;
+
+    // State a cue sets; what a missing setting keeps is the class's own rule.
+    bool failedFaceID = false, alwaysFailPasscode = false, useFaceID = false, faceIDMode = false, enableAnyTap = true;
+    bool usePasscode = false, passcodeMode = false, enableTapToContinue = false, useTransition = false;
+    bool forceAdvance = false, isVisible = false, useSwipe = false;
+    long long passcode = fallbackPasscode;
+    int keyDigits = 6;
+    QString currentHomeText;
+    ui::Image keypadImage, keypadOnImage;
+    std::vector<ui::Image> pressHomeToUnlockImages, pressHomeToOpenImages, bigUnlockImages, unlockImages;
+    std::shared_ptr<PasscodeEntry> entry;
+
+    // The six views of the passcode keypad.
+    std::vector<std::shared_ptr<ui::View>> keypadViews() const;
+    void hidePasscodeKeypad();
+    void showPasscodeKeypad(long long code);
+    void enterPasscodeDigit(int digit) { entry->pressKey(digit); }
+    void shakeFailedPasscode();
+    void handleTap(ui::GestureRecognizer& sender);
+    void keypadTouchBegan(TouchGestureRecognizer& sender);
+    void keypadTouchEnded() { entry->touchEnded(); }
+    void playFaceIDAttempt();
+    void didSwipe(ui::GestureRecognizer& sender);
+    virtual void showUnlocked(bool animated);
+    void animateUnlockHint();
+
+    void callDidEndAction() override;
+    bool shouldAdvanceOnNextCommand() const override;
+    TransitionKind transitionAnimationType(const std::shared_ptr<Cue>& cue) const override;
+    void handleEnterKey() override;
+    void endScene(bool sameScreenFollows) override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    bool shouldRecognizeSimultaneously(ui::GestureRecognizer&, ui::GestureRecognizer&) override { return true; }
+    void animationDidStop(const ui::Animation&, bool finished) override;
+
+protected:
+    ScreenLook look() const { return ScreenLook::of(player()); }
+    // Where the keypad sits: the view whose bottom the title group starts under (none: the screen's top),
+    // and the keypad's and the corner labels' distances from the safe area's bottom.
+    struct KeypadPlacement {
+        std::shared_ptr<ui::View> titleBelow;
+        double keypadBottom;
+        double cornerBottom;
+    };
+    virtual KeypadPlacement keypadPlacement() const = 0;
+    // The island's unlock frames as a complete code typed on the keys plays them (OS16 only).
+    virtual void playKeypadIslandUnlock() {}
+
+    // Steps both set-ups run the same way.
+    void readEntrySwitches(const LockScreenSettings& read);
+    void readUseTransition(const std::shared_ptr<Cue>& cue);
+    void loadHintFrames();
+    void startHintFrames(double delay);
+    void applyWallpapers(const LockScreenSettings& read);
+    void installSwipe(bool enabled);
+    void scheduleUnlock(double delay);
+    void applyTransitionModifiers();
+    bool isFaceIDDevice() const;
+    bool isBlackText() const;
+    void showFilledDots(int filled);
+    void setStatusBarMiddleSpace(double width);
+    void setStatusBarLockMode(bool locked);
+
+private:
+    void placeKeypad();
+    PasscodeEntry::Host entryHost();
+    PasscodeEntryRules rules_;
+    foundation::TimerPtr unlockTimer_, textAnimationDelay_;
+};
+
+}  // namespace velkaro

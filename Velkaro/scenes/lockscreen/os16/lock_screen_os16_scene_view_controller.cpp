@@ -1,0 +1,452 @@
+#include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
+
+#include "Velkaro/cues/device_family.h"
+#include "Velkaro/engine/player_assets.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/engine/view_calibration.h"
+#include "Velkaro/scenes/lockscreen/common/lock_frames.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/uikit/image_recoloring.h"
+#include "Velkaro/uikit/view_constraints.h"
+#include "platform/ui/controllers/shared_element_transition.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/values/font.h"
+
+namespace velkaro {
+
+namespace {
+
+const ui::Color slate(55 / 255.0, 66 / 255.0, 74 / 255.0, 1);
+
+ui::Font familyFont(const QString& family, double size, ui::FontWeight weight) {
+    const auto font = ui::Font::named(family, size);
+    return font ? font->withWeight(weight) : ui::Font::systemFont(size, weight);
+}
+
+// The island's frames play at 30 a second.
+double runLength(std::size_t frames) { return double(frames) / LockFrames::framesPerSecond; }
+
+}  // namespace
+
+void LockScreenOS16SceneViewController::registerScreen() {
+    LockScreenAssets::registerFolder();
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<LockScreenOS16SceneViewController>(); });
+}
+
+void LockScreenOS16SceneViewController::viewDidLoad() {
+    LockScreenSceneBase::viewDidLoad();
+    const auto& root = view();
+    root->setBackgroundColor(ui::Color::black());
+
+    root->addSubview(pageImageView);
+    pageImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto screen = ui::anchors(root);
+    ui::LayoutConstraint::activate({ui::anchors(pageImageView).centerX.constraintEqualTo(screen.centerX),
+                                    ui::anchors(pageImageView).bottom.constraintEqualTo(screen.bottom, -4)});
+
+    root->insertSubview(unlockBackgroundImageView, 0);
+    pinEdgesToSuperview(unlockBackgroundImageView);
+    unlockBackgroundImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
+    root->insertSubview(bgImageView, 1);
+    bgImageView->setFrame(root->bounds());
+    bgImageView->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+
+    currentHomeText = player()->unlockHintText();
+    root->addSubview(pressHomeLabel);
+    pressHomeLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto hint = ui::anchors(pressHomeLabel);
+    hint.centerX.constraintEqualTo(screen.centerX)->setActive(true);
+    pressHomeBottomConstraint = activate(hint.bottom.constraintEqualTo(screen.bottom, -30));
+    pressHomeLabel->setNumberOfLines(0);
+    pressHomeLabel->setTextAlignment(ui::TextAlignment::Center);
+    pressHomeLabel->setText(currentHomeText);
+    pressHomeLabel->setFont(ui::Font::systemFont(14, ui::FontWeight::Semibold));
+    root->addSubview(pressHomeAnimationImageView);
+    pressHomeAnimationImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({ui::anchors(pressHomeAnimationImageView).centerX.constraintEqualTo(hint.centerX),
+                                    ui::anchors(pressHomeAnimationImageView).centerY.constraintEqualTo(hint.centerY)});
+
+    root->addSubview(dateStackView);
+    dateStackView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto stack = ui::anchors(dateStackView);
+    topViewHeight = activate(stack.bottom.constraintEqualTo(screen.top, -196));
+    stack.centerX.constraintEqualTo(screen.centerX)->setActive(true);
+    dateStackView->setAxis(ui::LayoutAxis::Vertical);
+    dateStackView->setDistribution(ui::StackViewDistribution::Fill);
+    dateStackView->setAlignment(ui::StackViewAlignment::Center);
+    timeHeightConstraint = activate(ui::anchors(timeLabel).height.constraintEqualToConstant(80));
+    timeLabel->setFont(ui::Font::systemFont(87, ui::FontWeight::Light));
+    dateLabel->setFont(ui::Font::systemFont(18));
+    for (const auto& label : {timeLabel, dateLabel}) {
+        label->setTextColor(ui::Color::whiteColor());
+        label->setTextAlignment(ui::TextAlignment::Center);
+        dateStackView->addArrangedSubview(label);
+    }
+
+    if (isFaceIDDevice()) buildFaceIDBranch();
+    else buildHomeButtonBranch();
+
+    root->addSubview(topBar);
+    root->insertSubview(bottomBarImageView, 0);
+    bottomBarImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({ui::anchors(bottomBarImageView).centerX.constraintEqualTo(screen.centerX),
+                                    ui::anchors(bottomBarImageView).bottom.constraintEqualTo(screen.bottom, -10)});
+
+    root->addSubview(faceIDLabel);
+    faceIDLabel->setHidden(true);
+    faceIDLabel->setText(player()->language->faceID());
+    faceIDLabel->setFont(ui::Font::boldSystemFont(20));
+    faceIDLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({ui::anchors(faceIDLabel).centerX.constraintEqualTo(screen.centerX),
+                                    ui::anchors(faceIDLabel).centerY.constraintEqualTo(screen.centerY)});
+}
+
+void LockScreenOS16SceneViewController::buildFaceIDBranch() {
+    const auto& root = view();
+    const DeviceFamily device;
+    pressHomeBottomConstraint->setConstant(35);
+    pressHomeLabel->setFont(ui::Font::boldSystemFont(18));
+    bottomBarImageView->setHidden(true);
+    for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
+             dynamicIslandImageView, leftBlurSlideView, rightBlurSlideView, lightSlideImageView, cameraSlideImageView}) {
+        root->addSubview(part);
+        part->setTranslatesAutoresizingMaskIntoConstraints(false);
+    }
+    const auto screen = ui::anchors(root);
+    const auto island = ui::anchors(dynamicIslandImageView);
+    island.centerX.constraintEqualTo(screen.centerX)->setActive(true);
+    dynamicIslandTopSpace = activate(island.top.constraintEqualTo(screen.top, 9));
+    ui::LayoutConstraint::activate({island.width.constraintEqualToConstant(126), island.height.constraintEqualToConstant(37)});
+    const bool iPad = device.isNewIPad();
+    for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{lightSlideImageView, cameraSlideImageView, rightBlurSlideView}) {
+        part->setHidden(iPad);
+    }
+    dateStackView->addArrangedSubview(topLockImageView);
+    activate(ui::anchors(topLockImageView).height.constraintEqualToConstant(27));
+    topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+
+    const bool os26 = player()->looks().os26AndLater();
+    const double circleBottom = os26 ? 86 : 93, circleSide = os26 ? 44 : 54, circle = os26 ? 56 : 50;
+    const auto left = ui::anchors(leftBlurSlideView), right = ui::anchors(rightBlurSlideView);
+    ui::LayoutConstraint::activate({
+        left.bottom.constraintEqualTo(screen.bottom, -circleBottom), left.left.constraintEqualTo(screen.left, circleSide),
+        right.bottom.constraintEqualTo(screen.bottom, -circleBottom), right.right.constraintEqualTo(screen.right, -circleSide),
+        left.width.constraintEqualToConstant(circle), left.height.constraintEqualToConstant(circle),
+        right.width.constraintEqualToConstant(circle), right.height.constraintEqualToConstant(circle),
+    });
+    for (const auto& circleView : {leftBlurSlideView, rightBlurSlideView}) {
+        circleView->setClipsToBounds(true);
+        circleView->layer()->setCornerRadius(circle / 2);
+    }
+    const double lightSide = os26 ? 32 : 26, cameraSide = os26 ? 26 : 22;
+    const auto light = ui::anchors(lightSlideImageView), camera = ui::anchors(cameraSlideImageView);
+    ui::LayoutConstraint::activate({
+        light.width.constraintEqualToConstant(lightSide), light.height.constraintEqualToConstant(lightSide),
+        camera.width.constraintEqualToConstant(cameraSide), camera.height.constraintEqualToConstant(cameraSide),
+        light.centerX.constraintEqualTo(left.centerX), light.centerY.constraintEqualTo(left.centerY),
+        camera.centerX.constraintEqualTo(right.centerX), camera.centerY.constraintEqualTo(right.centerY),
+    });
+    for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) icon->setContentMode(ui::ContentMode::ScaleAspectFit);
+
+    root->addSubview(topRightSlideView);
+    const double width = root->frame().width();
+    topRightSlideView->setFrame(iPad ? ui::Rect{{width - 80, 28}, {60, 2}} : ui::Rect{{width - 80, 40}, {44, 2}});
+    topRightSlideView->layer()->setCornerRadius(1);
+    topRightSlideView->setClipsToBounds(true);
+}
+
+void LockScreenOS16SceneViewController::buildHomeButtonBranch() {
+    const auto& root = view();
+    root->addSubview(topLockImageView);
+    pressHomeBottomConstraint->setConstant(-32);
+    topLockImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto screen = ui::anchors(root), padlock = ui::anchors(topLockImageView);
+    const double height = root->frame().height();
+    ui::LayoutConstraint::activate({
+        padlock.centerX.constraintEqualTo(screen.centerX), padlock.top.constraintGreaterThanOrEqualTo(screen.top, 32),
+        padlock.bottom.constraintEqualTo(ui::anchors(timeLabel).top, (height - 810) / -12),
+        padlock.width.constraintEqualToConstant(38), padlock.height.constraintEqualToConstant(38),
+    });
+    topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    pageImageView->setImage(look().namedPicture(QStringLiteral("icon_lock_page_iphone_legacy")));
+}
+
+void LockScreenOS16SceneViewController::viewWillLayoutSubviews() {
+    LockScreenSceneBase::viewWillLayoutSubviews();
+    topBar->setFrame({{(view()->frame().width() - 100) / 2, 6}, {100, 16}});
+}
+
+LockScreenSceneBase::KeypadPlacement LockScreenOS16SceneViewController::keypadPlacement() const {
+    const bool os18 = player()->looks().os18AndLater();
+    // A hidden padlock (the island shows it) has no place in the stack to start under.
+    const bool underPadlock = !os18 && !topLockImageView->isHidden();
+    return {underPadlock ? std::static_pointer_cast<ui::View>(topLockImageView) : nullptr, os18 ? 160.0 : 120.0, os18 ? 32.0 : 20.0};
+}
+
+void LockScreenOS16SceneViewController::loadIslandFrames(int first) {
+    const auto frames = LockFrames::sequence(look(), "dynamic_island_unlock_%03d", first, 36);
+    dynamicIslandImageView->setImage(frames.empty() ? ui::Image() : frames.front());
+    dynamicIslandImageView->setAnimationImages(frames);
+    dynamicIslandImageView->setAnimationRepeatCount(1);
+    dynamicIslandImageView->setAnimationDuration(runLength(std::size_t(37 - first)));
+}
+
+void LockScreenOS16SceneViewController::loadPadlockFrames(bool hideTopTextAnimation) {
+    const ScreenLook shown = look();
+    const bool black = isBlackText();
+    const DeviceFamily device;
+    unlockImages.clear();
+    if (isFaceIDDevice()) {
+        const bool swipeFrames = shown.tests().os17AndLater() && !device.hasDynamicIsland() && !hideTopTextAnimation;
+        if (swipeFrames) {
+            unlockImages = LockFrames::sequence(shown, "unlock_swipe_os17_%04d", 0, 42, black ? std::optional(ui::Color(0, 0, 1, 1)) : std::nullopt);
+        } else {
+            unlockImages = LockFrames::sequence(shown, "unlock_plain_os16_%03d", 60, 120, black ? std::optional(ui::Color::black()) : std::nullopt);
+        }
+        topLockImageView->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
+        return;
+    }
+    const std::optional<ui::Color> tint = black ? std::optional(ui::Color::black()) : std::nullopt;
+    bigUnlockImages = LockScreenAssets::bigUnlockFrames(shown, tint);
+    unlockImages = LockFrames::sequence(shown, "Velkaro - Unlock Anim-%03d.png", 0, 41, tint);
+    topBar->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
+}
+
+void LockScreenOS16SceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    hidePasscodeKeypad();
+    setStatusBarLockMode(true);
+    entry->clear();
+    LockScreenSceneBase::setupScene(settings, cue);
+    const LockScreenSettings read = lockScreenSettingsTable().read(settings);
+    const ScreenLook shown = look();
+    const LookTests looks = shown.tests();
+    const DeviceFamily device;
+    const auto& root = view();
+
+    timeLabel->setHidden(false);
+    dateLabel->setHidden(false);
+    timeLabel->setAlpha(read.hideTime.on() ? 0 : 1);
+    for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) {
+        if (shown.isDark()) {
+            circle->setBackgroundColor(ui::Color::clear());
+            circle->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark));
+        } else {
+            circle->setBackgroundColor(ui::Color::white(0, 0.6));
+            circle->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light));
+        }
+    }
+    if (dynamicIslandTopSpace) dynamicIslandTopSpace->setConstant(device.isIphoneAir() ? 18 : device.isIphone16Pro() ? 12 : 9);
+    dateStackView->removeArrangedSubview(timeLabel);
+    dateStackView->removeArrangedSubview(dateLabel);
+    topRightSlideView->setBackgroundColor(shown.color(ui::Color::white(1, 0.75)));
+    keypadEmergencyLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    keypadCancelLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    bgImageView->setFrame(root->bounds());
+    applyLockWallpaper();
+    setBackgroundBlurred(false);
+    keypadImage = shown.namedPicture(QStringLiteral("keypad_dot"));
+    keypadOnImage = shown.namedPicture(QStringLiteral("keypad_dot_on"));
+    pressHomeLabel->setHidden(false);
+    topBar->setImage(shown.namedPicture(QStringLiteral("LockTopIcon")));
+    topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
+    topBar->setHidden(isFaceIDDevice());
+    bottomBarImageView->setImage(shown.namedPicture(looks.os15AndLater() ? QStringLiteral("LockBottomIcon_os16") : QStringLiteral("LockBottomIcon")));
+    bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) {
+        circle->setHidden(false);
+        circle->setAlpha(1);
+    }
+    for (const auto& icon : {cameraSlideImageView, lightSlideImageView}) {
+        icon->setHidden(false);
+        icon->setAlpha(looks.os26AndLater() ? 0.75 : 1);
+    }
+    if (device.isNewIPad() && looks.os15AndLater()) {
+        for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView}) {
+            part->setHidden(true);
+        }
+    }
+
+    const bool reduced = read.wasLocked ? read.wasLocked.on() : read.reduceUnlockAnimation.on();
+    if (reduced) setStatusBarMiddleSpace(200);
+    const int firstIslandFrame = reduced ? 22 : 0;
+    if (device.hasDynamicIsland()) {
+        loadIslandFrames(firstIslandFrame);
+        dynamicIslandImageView->setHidden(false);
+        topLockImageView->setHidden(true);
+    } else {
+        dynamicIslandImageView->setHidden(true);
+        topLockImageView->setHidden(false);
+    }
+
+    readUseTransition(cue);
+    const bool autoUnlock = !read.disableUnlock.on();
+    readEntrySwitches(read);
+    if (const auto old = read.alwaysUseSystemFont.onIfSet()) useOldFont = *old;
+    enableTapToContinue = read.tapToContinue.on();
+
+    const bool dateFirst = player()->language->lockScreenDateOrder(looks.os16AndLater());
+    for (const auto& label : dateFirst ? std::vector{dateLabel, timeLabel} : std::vector{timeLabel, dateLabel}) {
+        dateStackView->addArrangedSubview(label);
+    }
+    dateStackView->setSpacing(dateFirst ? (looks.os16AndLater() ? (useOldFont ? 10 : 11) : 4) : 0);
+
+    currentHomeText = player()->unlockHintText();
+    pressHomeLabel->setTextAlignment(ui::TextAlignment::Center);
+    pressHomeLabel->setText(currentHomeText);
+    if (isFaceIDDevice()) {
+        pressHomeLabel->setFont(ui::Font::boldSystemFont(device.isIPad() ? 20 : 13));
+        if (device.isIPad()) pressHomeLabel->setNumberOfLines(0);
+        pressHomeLabel->layer()->removeAllAnimations();
+        animateUnlockHint();
+        pressHomeAnimationImageView->setHidden(true);
+        pressHomeLabel->setHidden(false);
+    } else {
+        loadHintFrames();
+        startHintFrames(read.delayForBottomText.number());
+    }
+    if (const auto hide = read.hideBottomTextAnimation.onIfSet()) pressHomeLabel->setHidden(*hide);
+    if (looks.os26AndLater()) pressHomeLabel->setHidden(true);
+
+    loadPadlockFrames(read.hideTopTextAnimation.on());
+    const bool black = isBlackText();
+    const QString iconSuffix = looks.os26AndLater() ? QStringLiteral("_os26") : looks.os17AndLater() ? QStringLiteral("_os17") : QString();
+    const ui::Color iconTint = looks.os17AndLater() ? slate : ui::Color::black();
+    for (const auto& [icon, name] : {std::pair{lightSlideImageView, QStringLiteral("lock_light_iphonex")},
+                                     std::pair{cameraSlideImageView, QStringLiteral("lock_camera_iphonex")}}) {
+        const ui::Image raw = ui::AssetCatalog::shared().image(name + iconSuffix);
+        icon->setImage(shown.picture(black && !raw.isNull() ? tintedImage(raw, iconTint) : raw));
+        if (raw.isNull()) PlayerAssets::recordUnresolved(name + iconSuffix);
+    }
+
+    usePasscode = false;
+    passcodeMode = false;
+    bool unlocksByItself = autoUnlock;
+    if (read.usePasscode.on()) {
+        usePasscode = true;
+        passcode = static_cast<long long>(read.passcode.number());
+        if (!looks.os15AndLater()) {
+            timeLabel->setHidden(true);
+            dateLabel->setHidden(true);
+            if (!failedFaceID) showPasscodeKeypad(passcode);
+        }
+        if (device.hasDynamicIsland()) {
+            const auto frames = LockFrames::sequence(shown, "dynamic_island_unlock_%03d", 0, 23);
+            setStatusBarMiddleSpace(200);
+            dynamicIslandImageView->setImage(frames.empty() ? ui::Image() : frames.back());
+            dynamicIslandImageView->setAnimationImages(frames);
+            dynamicIslandImageView->setAnimationRepeatCount(1);
+            dynamicIslandImageView->setAnimationDuration(0.8);
+            dynamicIslandImageView->startAnimating();
+        }
+        unlocksByItself = false;
+    }
+    if (looks.isMouseOS()) {
+        for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{pressHomeLabel, topLockImageView, lightSlideImageView,
+                                                                                 cameraSlideImageView, leftBlurSlideView, rightBlurSlideView}) {
+            part->setAlpha(0);
+        }
+    }
+    timeLabel->setText(player()->shortTime());
+    dateLabel->setText(player()->date);
+    keypadEnterLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    keypadRequiredLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+
+    if (topViewHeight) {
+        const double height = root->frame().height();
+        double top = 0.2 * height;
+        if (device.isNewIPad()) top = looks.os17AndLater() ? 240 : 270;
+        else if (device.isIphoneSE1()) top = 180;
+        else if (device.isIphoneX()) top += 40;
+        else if (read.removeSpaceOnTop.on() && timeLabel->text() == QStringLiteral(" ") && dateLabel->text() == QStringLiteral(" ")) top = 20;
+        topViewHeight->setConstant(top);
+    }
+    pressHomeLabel->setTextColor(shown.color(player()->lockScreenTextColor));
+    topLockImageView->stopAnimating();
+    applyWallpapers(read);
+    installSwipe(read.swipeToUnlock.on());
+    if (unlocksByItself) scheduleUnlock(read.delayBeforeUnlock.number());
+    if (!isFaceIDDevice()) pressHomeLabel->setHidden(true);
+    if (useTransition) {
+        if (isAppeared) applyTransitionModifiers();
+        else ui::SharedElementTransition::clearModifiers(*root);
+    }
+}
+
+void LockScreenOS16SceneViewController::showUnlocked(bool animated) {
+    const DeviceFamily device;
+    if (!isFaceIDDevice() || !device.hasDynamicIsland()) {
+        LockScreenSceneBase::showUnlocked(animated);
+        if (isFaceIDDevice() && animated) {
+            const auto& frames = dynamicIslandImageView->animationImages();
+            if (!frames.empty()) dynamicIslandImageView->setImage(frames.back());
+        }
+        return;
+    }
+    useSwipe = true;
+    currentHomeText = player()->language->swipeUpToOpen();
+    const auto& frames = dynamicIslandImageView->animationImages();
+    if (!frames.empty()) dynamicIslandImageView->setImage(frames.back());
+    if (!animated) {
+        setStatusBarMiddleSpace(0);
+        return;
+    }
+    dynamicIslandImageView->startAnimating();
+    if (dynamicIslandImageView->animationDuration() > 1) {
+        after<LockScreenOS16SceneViewController>(0.1, [](LockScreenOS16SceneViewController& screen) { screen.setStatusBarMiddleSpace(200); });
+        after<LockScreenOS16SceneViewController>(0.8, [](LockScreenOS16SceneViewController& screen) { screen.setStatusBarMiddleSpace(0); });
+    } else {
+        after<LockScreenOS16SceneViewController>(0.1, [](LockScreenOS16SceneViewController& screen) { screen.setStatusBarMiddleSpace(0); });
+    }
+}
+
+void LockScreenOS16SceneViewController::playKeypadIslandUnlock() {
+    const auto frames = LockFrames::sequence(look(), "dynamic_island_unlock_%03d", 24, 36);
+    dynamicIslandImageView->setImage(frames.empty() ? ui::Image() : frames.back());
+    dynamicIslandImageView->setAnimationImages(frames);
+    dynamicIslandImageView->setAnimationRepeatCount(1);
+    dynamicIslandImageView->setAnimationDuration(runLength(13));
+    dynamicIslandImageView->startAnimating();
+    setStatusBarMiddleSpace(0);
+}
+
+void LockScreenOS16SceneViewController::viewWillAppear(bool animated) {
+    LockScreenSceneBase::viewWillAppear(animated);
+    applyClockFonts();
+    timeLabel->setText(player()->shortTime());
+    dateLabel->setText(player()->date);
+}
+
+void LockScreenOS16SceneViewController::applyClockFonts() {
+    const DeviceFamily device;
+    const LookTests looks = look().tests();
+    double scale = device.isIPad() ? 1.6 : 1.0;
+    if (device.isIphone16Pro() && looks.os26AndLater()) scale = 1.25;
+    const ui::FontWeight lightOrThin = looks.os16AndLater() ? ui::FontWeight::Light : ui::FontWeight::Thin;
+    const QString display = QStringLiteral("SF Pro Display"), rounded = QStringLiteral("SF Pro Rounded");
+    if (useOldFont) {
+        timeLabel->setFont(familyFont(display, device.isIphoneSE1() ? 72 : 94, lightOrThin));
+        dateLabel->setFont(device.isIphoneSE1() ? familyFont(display, 23, ui::FontWeight::Medium) : ui::Font::systemFont(23, ui::FontWeight::Medium));
+    } else if (device.isIphoneSE1()) {
+        timeLabel->setFont(familyFont(rounded, 72, ui::FontWeight::Regular));
+        dateLabel->setFont(ui::Font::systemFont(24, ui::FontWeight::Medium));
+    } else {
+        timeLabel->setFont(familyFont(rounded, 94 * scale, ui::FontWeight::Medium));
+        if (timeHeightConstraint) timeHeightConstraint->setConstant(80 * scale);
+        dateLabel->setFont(ui::Font::systemFont(23, ui::FontWeight::Medium));
+        if (looks.os26AndLater()) dateStackView->setSpacing(0);
+    }
+    const ui::Color text = look().color(player()->lockScreenTextColor).withAlpha(0.8);
+    timeLabel->setTextColor(text);
+    dateLabel->setTextColor(text);
+    if (looks.isMouseOS()) {
+        timeLabel->setFont(ui::Font::systemFont(100, ui::FontWeight::Light));
+        dateLabel->setFont(ui::Font::systemFont(24));
+    }
+    adaptFontForMouseLook(*timeLabel, looks.look);
+    adaptFontForMouseLook(*dateLabel, looks.look);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_constraint.h"
+
+#include <memory>
+#include <vector>
+
+namespace velkaro {
+
+// The lock screen of the os16 to os18 looks: the padlock (or the island's padlock frames) over the
+// date and a large rounded clock, the flashlight and camera in blurred circles, the hint near the
+// bottom, and the passcode keypad; the notification and alarm screens of those looks build on it.
+class LockScreenOS16SceneViewController : public LockScreenSceneBase {
+public:
+    static inline const QString& sceneKey = scene_keys::lockScreenOS16;
+    static void registerScreen();
+
+    LockScreenOS16SceneViewController() : LockScreenSceneBase(PasscodeEntryRules::os16()) {}
+
+    const std::shared_ptr<ui::StackView> dateStackView = ui::make<ui::StackView>();
+    const std::shared_ptr<ui::ImageView> dynamicIslandImageView = ui::make<ui::ImageView>();
+    ui::LayoutConstraintPtr topViewHeight, pressHomeBottomConstraint, timeHeightConstraint, dynamicIslandTopSpace;
+    bool useOldFont = false;
+
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void showUnlocked(bool animated) override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillLayoutSubviews() override;
+
+protected:
+    KeypadPlacement keypadPlacement() const override;
+    void playKeypadIslandUnlock() override;
+
+private:
+    void buildFaceIDBranch();
+    void buildHomeButtonBranch();
+    void loadPadlockFrames(bool hideTopTextAnimation);
+    void loadIslandFrames(int first);
+    void applyClockFonts();
+};
+
+}  // namespace velkaro

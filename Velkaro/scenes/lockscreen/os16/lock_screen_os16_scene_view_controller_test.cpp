@@ -1,0 +1,387 @@
+#include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
+
+#include "Velkaro/chrome/chrome_player.h"
+#include "Velkaro/chrome/chrome_test_support.h"
+#include "Velkaro/chrome/scene_player_status_bar_view.h"
+#include "Velkaro/chrome/status_bar_preview.h"
+#include "Velkaro/cues/device_family.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
+#include "Velkaro/scenes/lockscreen/common/lock_frames.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "platform/ui/controllers/shared_element_transition.h"
+#include "platform/ui/views/gesture_recognizer.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+// One lock-screen class on a phone it serves: the look that picks it and the device.
+struct ScreenClass {
+    const char* name;
+    Appearance look;
+    const char* device;
+    QString key;
+};
+
+const ScreenClass os16Island{"OS16 on an island phone", Appearance::os16, "iPhone16,1", scene_keys::lockScreenOS16};
+const ScreenClass os18Notch{"OS16 on a notched phone", Appearance::os18, "iPhone14,2", scene_keys::lockScreenOS16};
+const ScreenClass classicNotch{"classic on a notched phone", Appearance::os15, "iPhone14,2", scene_keys::lockScreen};
+const ScreenClass classicHomeButton{"classic on a home-button phone", Appearance::os13, "iPhone12,8", scene_keys::lockScreen};
+
+class LockScreenTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        LockScreenOS16SceneViewController::registerScreen();
+        LockScreenSceneViewController::registerScreen();
+    }
+};
+
+std::shared_ptr<Cue> lockCue(const QString& label, QStringList settings) {
+    return makeCue(QStringLiteral("LockScreen"), label, settings);
+}
+
+QStringList passcodeSettings() {
+    return {setting("Use Passcode", toggle(true)), setting("Passcode", number(4021, 999999)), setting("Use 4 Digits Passcode", toggle(true)),
+            setting("Any Passcode", toggle(false)), setting("Swipe to Unlock", toggle(false))};
+}
+
+ui::Point at(const ScreenStage& stage, double share) {
+    const ui::Size size = stage.window()->bounds().size;
+    return {size.width / 2, size.height * share};
+}
+
+int filledDots(const LockScreenSceneBase& screen) {
+    int filled = 0;
+    for (const auto& dot : screen.keypadDotsStackView->arrangedSubviews()) {
+        const auto image = std::static_pointer_cast<ui::ImageView>(dot)->image();
+        if (!image.isNull() && image.pixels().cacheKey() == screen.keypadOnImage.pixels().cacheKey()) ++filled;
+    }
+    return filled;
+}
+
+TEST_F(LockScreenTest, TouchesTypeThePasscodeOnBothClassesAndTheStepEndsATenthLater) {
+    for (const ScreenClass& kind : {os16Island, classicNotch, classicHomeButton}) {
+        SCOPED_TRACE(kind.name);
+        ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(kind.device)));
+        ScreenStage stage({lockCue("A", passcodeSettings()), makeCue("Instructions", "other")}, kind.look);
+        stage.start();
+        const auto screen = stage.shown<LockScreenSceneBase>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(stage.scene().root->currentViewController()->view(), screen->view());
+        // The first tap, anywhere, brings the keypad and the clock goes.
+        stage.tap(at(stage, 0.3));
+        ASSERT_TRUE(screen->passcodeMode);
+        EXPECT_EQ(screen->keypadView->view()->superview(), screen->view());
+        EXPECT_TRUE(screen->timeLabel->isHidden());
+        ASSERT_EQ(screen->keypadDotsStackView->arrangedSubviews().size(), 4u);
+        for (int touch = 0; touch < 2; ++touch) stage.tap(at(stage, 0.1));
+        EXPECT_EQ(filledDots(*screen), 2);
+        stage.pump(0.5);
+        const QString picture = QDir::temp().filePath(QStringLiteral("lock-passcode-%1.png").arg(QString::fromLatin1(kind.name).replace(' ', '-')));
+        EXPECT_TRUE(stage.render().save(picture)) << picture.toStdString();
+        // Taps arrive 0.1 s apart; the last one's end is due 0.1 s after it.
+        stage.tap(at(stage, 0.9));
+        stage.fingers().tap(at(stage, 0.5));
+        EXPECT_EQ(filledDots(*screen), 4);
+        EXPECT_EQ(stage.current(), "A");
+        stage.pump(0.11);
+        EXPECT_EQ(stage.current(), "other");
+    }
+}
+
+TEST_F(LockScreenTest, OnlyATapBelowThreeQuartersEndsTheStepAndEnterBeforeAnyTapDoesNot) {
+    for (const ScreenClass& kind : {os16Island, classicHomeButton}) {
+        SCOPED_TRACE(kind.name);
+        ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(kind.device)));
+        ScreenStage stage({lockCue("A", {setting("Disable Unlock", toggle(true)), setting("Swipe to Unlock", toggle(false))}),
+                           makeCue("Instructions", "other")},
+                          kind.look);
+        stage.start();
+        stage.key(Qt::Key_Return);
+        EXPECT_EQ(stage.current(), "A");
+        stage.tap(at(stage, LockScreenSceneBase::tapRegion));
+        EXPECT_EQ(stage.current(), "A");
+        stage.tap(at(stage, LockScreenSceneBase::tapRegion + 0.01));
+        EXPECT_EQ(stage.current(), "other");
+    }
+}
+
+TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
+    for (const ScreenClass& kind : {os18Notch, classicNotch}) {
+        SCOPED_TRACE(kind.name);
+        ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(kind.device)));
+        // The chrome's status bar on the root, whose lock-screen mode the screens switch.
+        StatusBarPreview preview(sampleStatusBarDevice(QStringLiteral("island")), ui::Color::black());
+        const auto bar = preview.bar();
+        StatusBarHost::setMaker([bar] { return std::make_shared<testing::PreviewBarHost>(bar); });
+        ScreenStage stage({lockCue("A", {setting("Swipe to Unlock", toggle(true)), setting("Use FaceID", toggle(true)),
+                                         setting("Any Passcode", toggle(false)), setting("Disable Unlock", toggle(true))}),
+                           lockCue("B", {setting("Disable Unlock", toggle(true))}),
+                           lockCue("C", {setting("Swipe to Unlock", toggle(true)), setting("Disable Unlock", toggle(true))}),
+                           makeCue("Instructions", "other")},
+                          kind.look);
+        StatusBarHost::setMaker({});
+        stage.start();
+        const auto screen = stage.shown<LockScreenSceneBase>();
+        ASSERT_TRUE(screen);
+        const auto statusBar = statusBarOf(*stage.scene().root);
+        ASSERT_EQ(statusBar, bar);
+        EXPECT_TRUE(statusBar->lockScreenMode());
+        const auto keypadConstraints = [&] { return ui::constraintsInvolving(*screen->keypadView->view()).size(); };
+        // The keypad's placement is made once per show, not piled up per cue.
+        screen->showPasscodeKeypad(screen->passcode);
+        const std::size_t placed = keypadConstraints();
+        EXPECT_GT(placed, 0u);
+        const auto swipes = [&] {
+            int count = 0;
+            for (const auto& recognizer : ui::GestureRecognizer::recognizers(*screen->view())) {
+                if (std::dynamic_pointer_cast<ui::SwipeGestureRecognizer>(recognizer)) ++count;
+            }
+            return count;
+        };
+        EXPECT_EQ(swipes(), 1);
+        EXPECT_FALSE(screen->tapGesture->isEnabled());
+        stage.next();
+        ASSERT_EQ(stage.current(), "B");
+        EXPECT_EQ(stage.shown<LockScreenSceneBase>(), screen);
+        EXPECT_EQ(swipes(), 0);
+        EXPECT_TRUE(screen->tapGesture->isEnabled());
+        EXPECT_TRUE(screen->useFaceID);
+        EXPECT_FALSE(screen->enableAnyTap);
+        EXPECT_TRUE(statusBar->lockScreenMode());
+        stage.next();
+        ASSERT_EQ(stage.current(), "C");
+        EXPECT_EQ(swipes(), 1);
+        screen->showPasscodeKeypad(screen->passcode);
+        EXPECT_EQ(keypadConstraints(), placed);
+        // The swipe ends the step.
+        const ui::Size size = stage.window()->bounds().size;
+        stage.fingers().pan({size.width / 2, size.height * 0.8}, {size.width / 2, size.height * 0.3}, 0.15);
+        stage.pump(0.5);
+        EXPECT_EQ(stage.current(), "other");
+        EXPECT_FALSE(statusBar->lockScreenMode());
+    }
+}
+
+TEST_F(LockScreenTest, ARemoteNextInsideADelayedWindowAdvancesOnce) {
+    struct Window {
+        const char* name;
+        ScreenClass kind;
+        QStringList settings;
+        int touches;  // after the keypad is up
+    };
+    QStringList failing = passcodeSettings();
+    failing << setting("Failed Passcode", toggle(true)) << setting("Advance After Passcode", toggle(true));
+    const Window windows[] = {
+        {"0.1 s end after the last digit", classicNotch, passcodeSettings(), 4},
+        {"0.5 s reset that advances", os16Island, failing, 4},
+        {"1.3 s Face ID continuation",
+         os18Notch,
+         {setting("Failed Unlock", toggle(true)), setting("Use FaceID", toggle(true)), setting("Use Passcode", toggle(true))},
+         0},
+    };
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.name);
+        ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(window.kind.device)));
+        ScreenStage stage({lockCue("A", window.settings), lockCue("B", {setting("Disable Unlock", toggle(true))}),
+                           makeCue("Instructions", "other")},
+                          window.kind.look);
+        stage.start();
+        const auto screen = stage.shown<LockScreenSceneBase>();
+        stage.tap(at(stage, 0.3));
+        for (int touch = 0; touch < window.touches; ++touch) stage.fingers().tap(at(stage, 0.4));
+        stage.scene().root->goToNextStep();
+        stage.pump(2);
+        EXPECT_EQ(stage.current(), "B");
+        // Nothing of the first step showed up in the second.
+        EXPECT_FALSE(screen->passcodeMode);
+        EXPECT_TRUE(screen->keypadView->view()->isHidden());
+    }
+}
+
+TEST_F(LockScreenTest, UseTransitionEndsTheStepThroughTheScreenItself) {
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+    ScreenStage stage({lockCue("A", {setting("Use Transition", toggle(true)), setting("Disable Unlock", toggle(true))}),
+                       makeCue("Instructions", "other"), makeCue("Instructions", "last")},
+                      Appearance::os17);
+    stage.start();
+    const auto screen = stage.shown<LockScreenSceneBase>();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->useTransition);
+    EXPECT_TRUE(screen->hasNextTransition);
+    stage.next();
+    // One step on: the screen's own end, not that and the root's advance.
+    EXPECT_EQ(stage.current(), "other");
+    const auto* modifiers = ui::SharedElementTransition::modifiers(*screen->view());
+    ASSERT_TRUE(modifiers);
+    ASSERT_TRUE(modifiers->translation);
+    EXPECT_DOUBLE_EQ(modifiers->translation->y, -screen->view()->frame().height());
+    EXPECT_EQ(modifiers->opacity, 0.0);
+}
+
+TEST_F(LockScreenTest, FrameListsPerDeviceLookAndTextColour) {
+    struct Case {
+        ScreenClass kind;
+        QStringList settings;
+        bool blackText;
+        std::size_t unlock, hint, open, island;
+    };
+    const QStringList plain = {setting("Disable Unlock", toggle(true))};
+    QStringList topText = plain;
+    topText << setting("Hide top text animation", toggle(false));
+    QStringList passcode = plain;
+    passcode << setting("Use Passcode", toggle(true));
+    const Case cases[] = {
+        {os16Island, plain, false, 61, 0, 0, 37},
+        {{"OS16 reduced", Appearance::os16, "iPhone16,1", scene_keys::lockScreenOS16},
+         {setting("Reduce unlock animation", toggle(true))}, false, 61, 0, 0, 15},
+        {os16Island, passcode, false, 61, 0, 0, 24},
+        {{"OS17 notched, top text", Appearance::os17, "iPhone14,2", scene_keys::lockScreenOS16}, topText, true, 43, 0, 0, 0},
+        {{"OS16 home button", Appearance::os16, "iPhone12,8", scene_keys::lockScreenOS16}, plain, true, 42, 303, 300, 0},
+        {classicHomeButton, plain, false, 42, 303, 300, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.name);
+        ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(c.kind.device)));
+        ScreenStage stage({lockCue("A", c.settings), makeCue("Instructions", "other")}, c.kind.look);
+        stage.scene().player->lockScreenTextColor = c.blackText ? ui::Color::black() : ui::Color::whiteColor();
+        stage.start();
+        const auto screen = stage.shown<LockScreenSceneBase>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->unlockImages.size(), c.unlock);
+        EXPECT_EQ(screen->pressHomeToUnlockImages.size(), c.hint);
+        EXPECT_EQ(screen->pressHomeToOpenImages.size(), c.open);
+        if (c.hint) {
+            // The holds repeat one picture: 31 + 12 distinct frames of the 303.
+            EXPECT_EQ(LockFrames::distinctImages(screen->pressHomeToUnlockImages), 43);
+            // Forever, at the platform's 30 frames a second.
+            EXPECT_EQ(screen->pressHomeAnimationImageView->animationRepeatCount(), 0);
+            EXPECT_EQ(screen->pressHomeAnimationImageView->animationDuration(), 0);
+        }
+        if (const auto os16 = std::dynamic_pointer_cast<LockScreenOS16SceneViewController>(screen); os16 && c.island) {
+            EXPECT_EQ(os16->dynamicIslandImageView->animationImages().size(), c.island);
+        }
+        if (c.blackText && !screen->unlockImages.empty()) {
+            const QImage frame = screen->unlockImages.back().pixels().convertToFormat(QImage::Format_ARGB32);
+            bool inked = false;
+            for (int y = 0; y < frame.height() && !inked; ++y) {
+                for (int x = 0; x < frame.width() && !inked; ++x) {
+                    const QRgb pixel = frame.pixel(x, y);
+                    if (qAlpha(pixel) > 200) {
+                        inked = true;
+                        EXPECT_LT(qRed(pixel), 40);
+                    }
+                }
+            }
+            EXPECT_TRUE(inked);
+        }
+    }
+}
+
+TEST_F(LockScreenTest, ASetUpWithoutARootLeavesTheWallpapersEmptyAndGoesOn) {
+    for (const auto& screen : std::vector<std::shared_ptr<LockScreenSceneBase>>{ui::make<LockScreenOS16SceneViewController>(),
+                                                                                 ui::make<LockScreenSceneViewController>()}) {
+        screen->loadViewIfNeeded();
+        const auto cue = lockCue("A", {setting("Delay before unlock", decimal(0))});
+        screen->setupScene(cue->settingsByName(), cue);
+        EXPECT_TRUE(screen->bgImageView->image().isNull());
+        EXPECT_TRUE(screen->unlockBackgroundImageView->image().isNull());
+        // The set-up went on to its end: no delay, so the padlock rests open.
+        EXPECT_TRUE(screen->useSwipe);
+    }
+}
+
+TEST_F(LockScreenTest, TheUnlockComesByDelayAtOnceOrNeverAsTheSwitchesSay) {
+    struct Case {
+        const char* name;
+        QStringList settings;
+        std::optional<double> opensAfter;  // seconds after set-up; none: never by itself
+    };
+    const Case cases[] = {
+        {"a delay of 2.5 s", {setting("Delay before unlock", decimal(2.5))}, 2.5},
+        {"no delay setting waits 1 s", {}, 1.0},
+        {"a delay of 0 opens at once", {setting("Delay before unlock", decimal(0))}, 0.0},
+        {"a negative delay opens at once", {setting("Delay before unlock", decimal(-3))}, 0.0},
+        {"Disable Unlock", {setting("Disable Unlock", toggle(true))}, std::nullopt},
+        {"Use Passcode", {setting("Use Passcode", toggle(true))}, std::nullopt},
+    };
+    for (const ScreenClass& kind : {os18Notch, classicHomeButton}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+            ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(kind.device)));
+            QStringList settings = c.settings;
+            settings << setting("Swipe to Unlock", toggle(false));
+            PreparedScene scene({lockCue("A", settings), makeCue("Instructions", "other")}, kind.look);
+            const double start = scene.clock.clock().now();
+            scene.start();
+            const auto screen = std::dynamic_pointer_cast<LockScreenSceneBase>(scene.root->currentViewController());
+            ASSERT_TRUE(screen);
+            const double setUpAt = scene.clock.clock().now() - start;
+            if (!c.opensAfter) {
+                scene.pump(5);
+                EXPECT_FALSE(screen->useSwipe);
+                continue;
+            }
+            if (*c.opensAfter > 0) {
+                scene.pump(*c.opensAfter - setUpAt - 0.05);
+                EXPECT_FALSE(screen->useSwipe);
+                scene.pump(0.1);
+            }
+            EXPECT_TRUE(screen->useSwipe);
+            // The padlock rests on its open frame; only a timed unlock plays the frames.
+            const auto& padlock = DeviceFamily().isIphoneX() ? screen->topLockImageView : screen->topBar;
+            ASSERT_FALSE(screen->unlockImages.empty());
+            EXPECT_EQ(padlock->image().pixels().cacheKey(), screen->unlockImages.back().pixels().cacheKey());
+            EXPECT_EQ(padlock->isAnimating(), *c.opensAfter > 0);
+        }
+    }
+}
+
+TEST_F(LockScreenTest, AFailedUnlockPlaysFaceIDIntoTheKeypadOrBouncesStraightToIt) {
+    for (const bool faceID : {true, false}) {
+        SCOPED_TRACE(faceID ? "Face ID" : "bounce");
+        ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone14,2")));
+        ScreenStage stage({lockCue("A", {setting("Failed Unlock", toggle(true)), setting("Use FaceID", toggle(faceID)),
+                                         setting("Use Passcode", toggle(true)), setting("Swipe to Unlock", toggle(false))}),
+                           makeCue("Instructions", "other")},
+                          Appearance::os17);
+        stage.start();
+        const auto screen = stage.shown<LockScreenSceneBase>();
+        ASSERT_TRUE(screen);
+        stage.tap(at(stage, 0.3));
+        EXPECT_TRUE(screen->passcodeMode);
+        EXPECT_EQ(screen->faceIDMode, faceID);
+        EXPECT_EQ(!screen->keypadView->view()->isHidden(), !faceID);
+        EXPECT_EQ(bool(screen->view()->layer()->animation(LockScreenSceneBase::bounceKey)), !faceID);
+        // A second tap does nothing of its own.
+        stage.tap(at(stage, 0.9));
+        EXPECT_EQ(stage.current(), "A");
+        stage.pump(LockScreenSceneBase::faceIDContinuation);
+        EXPECT_FALSE(screen->faceIDMode);
+        EXPECT_FALSE(screen->keypadView->view()->isHidden());
+        EXPECT_TRUE(screen->faceIDLabel->isHidden());
+    }
+}
+
+TEST(LockFrames, RangesAreInclusiveMissingFramesAreSkippedAndHoldsRepeatOnePicture) {
+    LockScreenAssets::registerFolder();
+    const ScreenLook look = ScreenLook::of(ScenePlayer::sharedPlayer());
+    auto frames = LockFrames::sequence(look, "unlock_plain_os16_%03d", 115, 125);  // 121 to 125 do not exist
+    EXPECT_EQ(frames.size(), 6u);
+    LockFrames::hold(frames, 4);
+    EXPECT_EQ(frames.size(), 10u);
+    EXPECT_EQ(LockFrames::distinctImages(frames), 6);
+    std::vector<ui::Image> none;
+    LockFrames::hold(none, 200);
+    EXPECT_TRUE(none.empty());
+}
+
+}  // namespace
+}  // namespace velkaro
