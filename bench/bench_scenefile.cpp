@@ -3,6 +3,7 @@
 // is also set against `tar | pigz -6 -p 8`, the parallel compressor, on the same files.
 #include "scenefile/scene_file_container.h"
 #include "scenefile/zip.h"
+#include "bench/bench_memory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <random>
 
@@ -119,47 +119,6 @@ void runTool(const QString& program, const QStringList& arguments, const QString
         qFatal("%s failed", qPrintable(program));
 }
 
-// Resident memory now and at its peak since the last reset, from the kernel's own counters.
-struct MemoryUse {
-    qint64 resident = 0;
-    qint64 peak = 0;
-};
-
-MemoryUse memoryUse()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    MemoryUse use;
-    if (!status.open(QIODevice::ReadOnly))
-        return use;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        const auto kilobytes = [&] { return line.simplified().split(' ').value(1).toLongLong() * 1024; };
-        if (line.startsWith("VmRSS:"))
-            use.resident = kilobytes();
-        else if (line.startsWith("VmHWM:"))
-            use.peak = kilobytes();
-    }
-    return use;
-}
-
-// Starts a new peak at the present resident size, with the memory freed before given back first.
-void resetPeakMemory()
-{
-    malloc_trim(0);
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-// Runs the work and says how far resident memory rose above where it started.
-template <typename Work>
-double megabytesAboveBaseline(Work work)
-{
-    resetPeakMemory();
-    const qint64 baseline = memoryUse().resident;
-    work();
-    return double(memoryUse().peak - baseline) / megabyte;
-}
-
 void compareWithInfoZip(benchmark::State& state, const MediaFolder& media)
 {
     QTemporaryDir work;
@@ -179,7 +138,7 @@ void compareWithInfoZip(benchmark::State& state, const MediaFolder& media)
         QDir(work.filePath(QStringLiteral("theirs"))).removeRecursively();
         QFile::remove(work.filePath(QStringLiteral("theirs.zip")));
 
-        exportMemory = megabytesAboveBaseline([&] {
+        exportMemory = bench::megabytesAboveBaseline([&] {
             ourExport = secondsOf([&] {
                 if (!scenefile::Zip::createArchive(media.entries(),
                                                    scenefile::sceneFileTarget(sceneFile, scenefile::SceneFileForm::current),
@@ -198,7 +157,7 @@ void compareWithInfoZip(benchmark::State& state, const MediaFolder& media)
                     media.root());
         });
         QFile::remove(work.filePath(QStringLiteral("theirs.tgz")));
-        extractMemory = megabytesAboveBaseline([&] {
+        extractMemory = bench::megabytesAboveBaseline([&] {
             ourExtract = secondsOf([&] {
                 if (!scenefile::extractSceneFile(sceneFile, work.filePath(QStringLiteral("ours")), true,
                                                  scenefile::archivePassword()))

@@ -306,6 +306,23 @@ TEST(SceneRenderTest, TypeOnProjectFindsEveryKeyboardPicture) {
     }
 }
 
+// The lock-screen projects, a look each, on an island and a notched phone: the now-playing cues show their own
+// screens in every look, and every picture the screens ask for is there.
+TEST(SceneRenderTest, LockScreenProjectsShowTheirNowPlayingScreens) {
+    for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
+        for (const char* file : {"lock_os9", "lock_os16", "lock_os26", "lock_os27"}) {
+            SCOPED_TRACE((device + u' ' + QLatin1String(file)).toStdString());
+            testsupport::TempFolder work;
+            const QStringList lines = renderedLines(QStringLiteral("lock-os26/%1.vkosceneproj").arg(QLatin1String(file)), work, device);
+            const QStringList nowPlaying = lines.filter(QStringLiteral(" AudioPlayerLockScreen"));
+            ASSERT_EQ(nowPlaying.size(), 2);
+            for (const QString& line : nowPlaying) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.last(), "unresolved assets: 0");
+        }
+    }
+}
+
 // The cue-types project plays through: every screen, call, overlay and device cue prepares with its data
 // files and runs once, the waiting overlays and the call pop-up included.
 TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {

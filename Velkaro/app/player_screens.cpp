@@ -8,6 +8,7 @@
 #include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
+#include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
@@ -32,6 +33,7 @@ void installPlayerScreens() {
     };
     TypeOnSceneViewController::registerScreen();
     IncomingCallSceneViewController::registerScreen();
+    registerNowPlayingScreens();
     LockScreenSceneViewController::registerScreen();
     LockScreenOS16SceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {

@@ -53,7 +53,6 @@ std::vector<CueTypeRow> makeRows() {
     using namespace scene_keys;
     const CueTypeFlags camera{.alwaysNeedsCamera = true};
     const CueTypeFlags secondScreen{.needsSecondSceneViewController = true};
-    const CueTypeFlags staysLit{.fakeHomeBarAutoHides = false};
     return {
         ColorCue::typeRow(),
         FullscreenImageCue::typeRow(),
@@ -98,7 +97,7 @@ std::vector<CueTypeRow> makeRows() {
         screenRow("VideoRecord", "VideoRecordCue", "VideoRecord", {.alwaysNeedsCamera = true, .alwaysNeedsMicrophone = true}),
         screenRow("ImageStack", "ImageStackCue", "Image Stack"),
         screenRow("SwipeRight", "SwipeRightCue", "SwipeRight"),
-        screenRow("AudioPlayerLockScreen", "AudioPlayerLockScreenCue", "Audio Player Lock Screen", staysLit),
+        AudioPlayerLockScreenCue::typeRow(),
         FlashlightCue::typeRow(),
         screenRow("WriteOnImage", "WriteOnImageCue", "Write On Image"),
         CallerPictureCue::faceTimeRow(),

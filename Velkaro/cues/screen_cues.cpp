@@ -89,6 +89,23 @@ void LockScreenCue::calibrateSettings(CuePlayer& player) {
 
 // Full-screen image.
 
+const SettingsTable<AudioPlayerLockScreenCue::Settings>& AudioPlayerLockScreenCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::songName, {"Song Name", settingKind<TextSetting>(), {}}},
+        {&Settings::albumName, {"Album Name", settingKind<TextSetting>(), {}}},
+        {&Settings::songImage, {"Song Image", settingKind<ImageFileSetting>(), {}}},
+        {&Settings::playingAudio, {"Playing Audio", settingKind<AudioFileSetting>(), {}}},
+        {&Settings::durationInSeconds, {"Duration in seconds", settingKind<TextSetting>(), {}}},
+        {&Settings::audioOutput, {"Audio Output", settingKind<EnumSetting>(), QStringLiteral("Speaker"), true, {"AirPods", "AirPods Pro", "AirPods Max"}}},
+    };
+    return table;
+}
+
+CueTypeRow AudioPlayerLockScreenCue::typeRow() {
+    return rowOf("AudioPlayerLockScreen", "AudioPlayerLockScreenCue", "Audio Player Lock Screen", makerOf<AudioPlayerLockScreenCue>(),
+                 settingsTable().fields(), {.fakeHomeBarAutoHides = false});
+}
+
 const SettingsTable<FullscreenImageCue::Settings>& FullscreenImageCue::settingsTable() {
     static const SettingsTable<Settings> table{
         {&Settings::imageFile, {"Image file", settingKind<ImageFileSetting>(), {}}},

@@ -34,6 +34,18 @@ public:
     Appearance preparedLook = Appearance::os16;
 };
 
+// "AudioPlayerLockScreen": a lock screen with a now-playing widget that plays the cue's sound.
+class AudioPlayerLockScreenCue : public ScreenCue {
+public:
+    struct Settings {
+        SettingRead songName, albumName, songImage, playingAudio, durationInSeconds, audioOutput;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+
+    using ScreenCue::ScreenCue;
+};
+
 // "FullscreenImage": named after its picture, and only that picture is treated.
 class FullscreenImageCue : public ScreenCue {
 public:

@@ -1,0 +1,106 @@
+#include "Velkaro/scenes/lockscreen/glassclock/glass_clock.h"
+
+#include "Velkaro/scenes/lockscreen/glassclock/glass_clock_layout.h"
+#include "Velkaro/scenes/lockscreen/glassclock/glass_digit_renderer.h"
+
+namespace velkaro {
+
+namespace {
+
+// The digits' bounding box grown by this much on every side leaves room for the halo and the blur.
+constexpr double canvasMargin = 16;
+
+QString rectText(const QRectF& r) { return QStringLiteral("{{%1, %2}, {%3, %4}}").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+}  // namespace
+
+struct GlassClock::Job {
+    QPainterPath outline;
+    QImage wallpaper;
+    QRectF wallpaperRect;
+    QRectF canvas;
+    double scale;
+    const GlassDigitStyle* style;
+    std::weak_ptr<GlassClock> clock;
+    Completion completion;
+    QString key;
+};
+
+GlassClock::GlassClock(std::function<void(const QRectF&)> place, Renderer renderer)
+    : view_(ui::make<ui::ImageView>()), place_(std::move(place)), renderer_(renderer ? std::move(renderer) : Renderer(renderGlassDigits)) {}
+
+foundation::DispatchQueue& GlassClock::renderQueue() {
+    static const std::shared_ptr<foundation::DispatchQueue> queue = foundation::DispatchQueue::makeSerial(QStringLiteral("glass-clock"));
+    return *queue;
+}
+
+void GlassClock::update(const Scene& scene, Completion completion) {
+    const auto done = [&](bool shown) {
+        if (completion) completion(shown);
+    };
+    if (!lookAtLeast(scene.look, Appearance::os26)) {
+        view_->setHidden(true);
+        return done(false);
+    }
+    if (scene.wallpaper.isNull()) return done(false);
+    if (scene.labelRect.width() <= 1 || scene.labelRect.height() <= 1) return done(false);
+
+    // The wallpaper by its pixels' own key: an object's address can come back for a new picture once freed.
+    const QString key = QStringList{scene.shortTime, rectText(scene.labelRect), QString::number(scene.labelFont.pointSize()),
+                                    QString::number(scene.wallpaper.cacheKey()),
+                                    QStringLiteral("{%1, %2}").arg(scene.viewBounds.width()).arg(scene.viewBounds.height())}
+                            .join(u'|');
+    if (key == key_) {
+        if (!view_->image().isNull()) place_(view_->frame().toQt());
+        return done(true);
+    }
+    key_ = key;
+
+    const GlassClockSizes sizes = glassClockSizes(scene.look, scene.labelFont.capHeight());
+    const ui::Font font = glassClockFont(scene.look, sizes.digitHeight);
+    const QPainterPath glyphs = glassClockGlyphs(scene.shortTime, font, scene.look, sizes.digitHeight);
+    const QRectF glyphBox = glyphs.boundingRect();
+    if (glyphBox.width() <= 1 || glyphBox.height() <= 1) {
+        key_.clear();
+        view_->setHidden(true);
+        return done(false);
+    }
+    Job job{
+        .outline = placedGlassClockOutline(glyphs, scene.viewBounds, scene.labelRect, sizes.boxHeight),
+        .wallpaper = scene.wallpaper,
+        .wallpaperRect = glassClockWallpaperRect(scene.wallpaper.size(), scene.viewBounds),
+        .canvas = {},
+        .scale = scene.scale,
+        .style = &GlassDigitStyle::forLook(scene.look),
+        .clock = weak_from_this(),
+        .completion = std::move(completion),
+        .key = key,
+    };
+    job.canvas = job.outline.boundingRect().adjusted(-canvasMargin, -canvasMargin, canvasMargin, canvasMargin);
+    renderQueue().async([job = std::move(job), render = renderer_]() mutable {
+        QImage image = render(job.outline, job.wallpaper, job.wallpaperRect, job.canvas, job.scale, *job.style);
+        job.wallpaper = {};
+        foundation::DispatchQueue::main().async([job = std::move(job), image = std::move(image)] {
+            if (const auto clock = job.clock.lock())
+                clock->finish(job, image);
+            else if (job.completion)
+                job.completion(false);
+        });
+    });
+}
+
+void GlassClock::finish(const Job& job, const QImage& image) {
+    const auto done = [&](bool shown) {
+        if (job.completion) job.completion(shown);
+    };
+    if (key_ != job.key) return done(true);  // a newer render is under way
+    if (image.isNull()) {
+        key_.clear();
+        return done(false);
+    }
+    view_->setImage(ui::Image(image, image.devicePixelRatio()));
+    place_(job.canvas);
+    done(true);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,309 @@
+#include "Velkaro/scenes/lockscreen/nowplaying/audio_player_lock_screen_os26_scene_view_controller.h"
+
+#include "Velkaro/chrome/scene_player_status_bar_view.h"
+#include "Velkaro/cues/screen_cues.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/engine/status_bar_host.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/uikit/audio_player.h"
+#include "Velkaro/uikit/inline_image_text.h"
+#include "Velkaro/uikit/player_blur_style.h"
+#include "Velkaro/uikit/view_constraints.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/layout/layout_guide.h"
+#include "platform/ui/layout/stack_view.h"
+#include "platform/ui/values/device.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+const QString digitPrefix = QStringLiteral("lock_time_digit_");
+constexpr double glassButtonSide = 56;
+constexpr double panelCornerRadius = 24;
+constexpr double transportOffset = 96;
+const ui::Color defaultStyleBar{0.22, 0.25, 0.29, 1};
+
+void constrain(std::initializer_list<ui::LayoutConstraintPtr> constraints) { ui::LayoutConstraint::activate(constraints); }
+
+template <class View>
+const std::shared_ptr<View>& placed(const std::shared_ptr<View>& view, const std::shared_ptr<ui::View>& in) {
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    in->addSubview(view);
+    return view;
+}
+
+// The chrome's bar inside the root's status-bar slot.
+std::shared_ptr<ScenePlayerStatusBarView> statusBarView(const std::shared_ptr<ui::View>& view) {
+    if (!view) return nullptr;
+    if (auto bar = std::dynamic_pointer_cast<ScenePlayerStatusBarView>(view)) return bar;
+    for (const auto& child : view->subviews())
+        if (auto bar = statusBarView(child)) return bar;
+    return nullptr;
+}
+
+std::shared_ptr<ScenePlayerRootViewController> rootOf(const ScenePlayerViewController& screen) {
+    if (auto root = screen.rootViewController()) return root;
+    const auto shared = ScenePlayer::sharedPlayer();
+    return shared ? shared->rootViewController() : nullptr;
+}
+
+}  // namespace
+
+QString AudioPlayerLockScreenOS26SceneViewController::audioOutputPictureName(const QString& output) {
+    if (output == u"AirPods") return QStringLiteral("ios26_lockscreenaudio_airpods");
+    if (output == u"AirPods Pro") return QStringLiteral("ios26_lockscreenaudio_airpodspro");
+    if (output == u"AirPods Max") return QStringLiteral("ios26_lockscreenaudio_airpodsmax");
+    return QStringLiteral("ios26_lockscreenaudio_airplay");
+}
+
+AudioPlayerLockScreenOS26SceneViewController::AudioPlayerLockScreenOS26SceneViewController()
+    : playback({timeSlider, currentTimeLabel, restTimeLabel, playButton, nullptr}, AudioPlayer::shared()) {
+    playback.podcastModeChanged = [this](bool podcast) { showTransportImages(podcast); };
+}
+
+void AudioPlayerLockScreenOS26SceneViewController::showTransportImages(bool podcast) {
+    const ScreenLook look = ScreenLook::of(player());
+    backwardButton->setImage(
+        look.namedPicture(podcast ? QStringLiteral("audio_player_backward_podcast") : QStringLiteral("ios26_lockscreenaudio_previous")),
+        ui::ControlStateNormal);
+    forwardButton->setImage(
+        look.namedPicture(podcast ? QStringLiteral("audio_player_forward_podcast") : QStringLiteral("ios26_lockscreenaudio_next")),
+        ui::ControlStateNormal);
+}
+
+void AudioPlayerLockScreenOS26SceneViewController::viewDidLoad() {
+    ScenePlayerViewController::viewDidLoad();
+    const auto& root = view();
+    const auto screen = ui::anchors(root);
+    const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
+    root->setBackgroundColor(ui::Color::clear());
+
+    const auto clock = placed(ui::make<ui::StackView>(), root);
+    clock->setAxis(ui::LayoutAxis::Vertical);
+    clock->setAlignment(ui::StackViewAlignment::Center);
+    clock->setSpacing(0);
+    dateLabel->setTextColor(ui::Color::whiteColor());
+    dateLabel->setFont(ui::Font::systemFont(23, ui::FontWeight::Medium));
+    timeLabel->setTextColor(ui::Color::whiteColor());
+    timeLabel->setFont(ui::Font::named(QStringLiteral("SF Pro Rounded Medium"), 94).value_or(ui::Font::systemFont(94, ui::FontWeight::Medium)));
+    clock->addArrangedSubview(dateLabel);
+    clock->addArrangedSubview(timeLabel);
+    const auto clockEdges = ui::anchors(std::static_pointer_cast<ui::View>(clock));
+    constrain({clockEdges.centerX.constraintEqualTo(screen.centerX), clockEdges.top.constraintEqualTo(safe.top, 60),
+               ui::anchors(timeLabel).height.constraintEqualToConstant(90)});
+
+    for (const auto& button : {leftGlassView, rightGlassView}) {
+        const auto edges = ui::anchors(std::static_pointer_cast<ui::View>(placed(button, root)));
+        button->setClipsToBounds(true);
+        constrain({edges.width.constraintEqualToConstant(glassButtonSide), edges.height.constraintEqualToConstant(glassButtonSide),
+                   edges.bottom.constraintEqualTo(safe.bottom, -24)});
+    }
+    const auto left = ui::anchors(std::static_pointer_cast<ui::View>(leftGlassView));
+    const auto right = ui::anchors(std::static_pointer_cast<ui::View>(rightGlassView));
+    constrain({left.left.constraintEqualTo(screen.left, 44), right.right.constraintEqualTo(screen.right, -44)});
+    const std::pair<std::shared_ptr<ui::ImageView>, std::pair<std::shared_ptr<ui::VisualEffectView>, double>> icons[] = {
+        {lightImageView, {leftGlassView, 32}}, {cameraImageView, {rightGlassView, 26}}};
+    for (const auto& [icon, holder] : icons) {
+        const auto& [glass, side] = holder;
+        const auto edges = ui::anchors(std::static_pointer_cast<ui::View>(placed(icon, glass->contentView())));
+        const auto around = ui::anchors(std::static_pointer_cast<ui::View>(glass));
+        icon->setContentMode(ui::ContentMode::ScaleAspectFit);
+        icon->setAlpha(0.75);
+        constrain({edges.width.constraintEqualToConstant(side), edges.height.constraintEqualToConstant(side),
+                   edges.centerX.constraintEqualTo(around.centerX), edges.centerY.constraintEqualTo(around.centerY)});
+    }
+
+    const auto panel = ui::anchors(std::static_pointer_cast<ui::View>(placed(panelGlassView, root)));
+    panelGlassView->setClipsToBounds(true);
+    constrain({panel.left.constraintEqualTo(screen.left, 8), panel.right.constraintEqualTo(screen.right, -8),
+               panel.bottom.constraintEqualTo(left.top, -24)});
+    buildPanel();
+
+    topRightSlideView->layer()->setCornerRadius(1.25);
+    topRightSlideView->setClipsToBounds(true);
+}
+
+void AudioPlayerLockScreenOS26SceneViewController::buildPanel() {
+    const auto& content = panelGlassView->contentView();
+    // Edges from the panel itself: its content view takes its frame only when the panel lays out.
+    const auto panel = ui::anchors(std::static_pointer_cast<ui::View>(panelGlassView));
+    const auto self = this->self<AudioPlayerLockScreenOS26SceneViewController>();
+
+    const auto artwork = ui::anchors(std::static_pointer_cast<ui::View>(placed(songImageView, content)));
+    songImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
+    songImageView->setClipsToBounds(true);
+    songImageView->layer()->setCornerRadius(13);
+    songImageView->layer()->setCornerCurve(ui::CornerCurve::Continuous);
+    songImageView->setBackgroundColor(ui::Color::white(1, 0.1));
+    constrain({artwork.top.constraintEqualTo(panel.top, 16), artwork.left.constraintEqualTo(panel.left, 16),
+               artwork.width.constraintEqualToConstant(52), artwork.height.constraintEqualToConstant(52)});
+
+    const auto titles = placed(ui::make<ui::StackView>(), content);
+    titles->setAxis(ui::LayoutAxis::Vertical);
+    titles->setAlignment(ui::StackViewAlignment::Leading);
+    songLabel->setTextColor(ui::Color::whiteColor());
+    songLabel->setFont(ui::Font::boldSystemFont(18));
+    albumLabel->setTextColor(albumColor);
+    albumLabel->setFont(ui::Font::systemFont(16));
+    titles->addArrangedSubview(songLabel);
+    titles->addArrangedSubview(albumLabel);
+    const auto titleEdges = ui::anchors(std::static_pointer_cast<ui::View>(titles));
+    constrain({titleEdges.left.constraintEqualTo(artwork.right, 12), titleEdges.right.constraintEqualTo(panel.right, -16),
+               titleEdges.centerY.constraintEqualTo(artwork.centerY)});
+
+    const ui::Font timeFont = ui::Font::systemFont(12, ui::FontWeight::Medium);
+    // Both time labels as wide as the widest time, so the slider between them keeps its length.
+    const double timeWidth = std::ceil(QFontMetricsF(timeFont.qFont(), ui::textLayoutDevice()).horizontalAdvance(QStringLiteral("00:00")));
+    for (const auto& label : {currentTimeLabel, restTimeLabel}) {
+        label->setTextColor(timeTextColor);
+        label->setFont(timeFont);
+        label->setTranslatesAutoresizingMaskIntoConstraints(false);
+        ui::anchors(std::static_pointer_cast<ui::View>(label)).width.constraintEqualToConstant(timeWidth)->setActive(true);
+    }
+    currentTimeLabel->setText(formatPlaybackTime(0));
+    currentTimeLabel->setTextAlignment(ui::TextAlignment::Right);
+    restTimeLabel->setText(u'-' + formatPlaybackTime(0));
+    restTimeLabel->setTextAlignment(ui::TextAlignment::Left);
+    timeSlider->addTarget(self, &AudioPlayerLockScreenOS26SceneViewController::didChangeSeek, ui::ControlEventValueChanged);
+    const auto times = placed(ui::make<ui::StackView>(), content);
+    times->setAxis(ui::LayoutAxis::Horizontal);
+    times->setAlignment(ui::StackViewAlignment::Center);
+    times->setSpacing(8);
+    for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{currentTimeLabel, timeSlider, restTimeLabel})
+        times->addArrangedSubview(part);
+    const auto timeEdges = ui::anchors(std::static_pointer_cast<ui::View>(times));
+    constrain({timeEdges.top.constraintEqualTo(artwork.bottom, 14), timeEdges.left.constraintEqualTo(panel.left, 16),
+               timeEdges.right.constraintEqualTo(panel.right, -16)});
+
+    const auto play = ui::anchors(std::static_pointer_cast<ui::View>(placed(playButton, content)));
+    playButton->imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
+    constrain({play.width.constraintEqualToConstant(34), play.height.constraintEqualToConstant(34),
+               play.centerX.constraintEqualTo(panel.centerX),
+               play.top.constraintEqualTo(ui::anchors(std::static_pointer_cast<ui::View>(currentTimeLabel)).bottom, 12),
+               play.bottom.constraintEqualTo(panel.bottom, -16)});
+    playButton->addTarget(self, &AudioPlayerLockScreenOS26SceneViewController::didPressPlay, ui::ControlEventTouchUpInside);
+    const auto backward = ui::anchors(std::static_pointer_cast<ui::View>(placed(backwardButton, content)));
+    constrain({backward.centerY.constraintEqualTo(play.centerY), backward.centerX.constraintEqualTo(play.centerX, -transportOffset)});
+    backwardButton->addTarget(self, &AudioPlayerLockScreenOS26SceneViewController::didPressBackward, ui::ControlEventTouchUpInside);
+    const auto forward = ui::anchors(std::static_pointer_cast<ui::View>(placed(forwardButton, content)));
+    constrain({forward.centerY.constraintEqualTo(play.centerY), forward.centerX.constraintEqualTo(play.centerX, transportOffset)});
+    forwardButton->addTarget(self, &AudioPlayerLockScreenOS26SceneViewController::didPressForward, ui::ControlEventTouchUpInside);
+    const auto favorite = ui::anchors(std::static_pointer_cast<ui::View>(placed(favoriteButton, content)));
+    const auto output = ui::anchors(std::static_pointer_cast<ui::View>(placed(audioOutputButton, content)));
+    constrain({favorite.centerY.constraintEqualTo(play.centerY), favorite.left.constraintEqualTo(panel.left, 22),
+               output.centerY.constraintEqualTo(play.centerY), output.right.constraintEqualTo(panel.right, -22)});
+}
+
+void AudioPlayerLockScreenOS26SceneViewController::viewDidLayoutSubviews() {
+    ScenePlayerViewController::viewDidLayoutSubviews();
+    for (const auto& button : {leftGlassView, rightGlassView}) button->layer()->setCornerRadius(button->bounds().width() / 2);
+}
+
+void AudioPlayerLockScreenOS26SceneViewController::viewWillAppear(bool animated) {
+    ScenePlayerViewController::viewWillAppear(animated);
+    layoutTopRightSlideView();
+}
+
+void AudioPlayerLockScreenOS26SceneViewController::viewDidDisappear(bool animated) {
+    ScenePlayerViewController::viewDidDisappear(animated);
+    topRightSlideView->removeFromSuperview();
+}
+
+void AudioPlayerLockScreenOS26SceneViewController::layoutTopRightSlideView() {
+    const auto root = rootOf(*this);
+    const auto host = root ? root->statusBar() : nullptr;
+    const auto bar = statusBarView(host ? host->view() : nullptr);
+    if (!bar) return;
+    if (topRightSlideView->superview() != bar) {
+        topRightSlideView->removeFromSuperview();
+        bar->addSubview(topRightSlideView);
+    }
+    removePlacementConstraints(*topRightSlideView);
+    topRightSlideView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto slide = ui::anchors(topRightSlideView);
+    const auto signal = ui::anchors(std::static_pointer_cast<ui::View>(bar->signalLevelView()));
+    const auto battery = ui::anchors(std::static_pointer_cast<ui::View>(bar->batteryView));
+    const bool noNetwork = root->statusBarState().connectionType == Network::off;
+    constrain({slide.height.constraintEqualToConstant(2.5), slide.top.constraintEqualTo(signal.bottom, 8),
+               noNetwork ? slide.right.constraintEqualTo(battery.right) : slide.right.constraintEqualTo(battery.centerX),
+               noNetwork ? slide.left.constraintEqualTo(signal.left) : slide.left.constraintEqualTo(signal.centerX)});
+}
+
+void AudioPlayerLockScreenOS26SceneViewController::styleGlassViews() {
+    const velkaro::Appearance look = player()->appearance();
+    if (ui::Device::current().isSystemVersionAtLeast(26) && LookTests{look}.os26AndLater()) {
+        for (const auto& glass : {panelGlassView, leftGlassView, rightGlassView}) {
+            applyPlayerBlurStyle(*glass, look, player()->isDarkMode());
+            glass->setBackgroundColor(ui::Color::clear());
+        }
+        panelGlassView->setCornerConfiguration(ui::CornerConfiguration::capsuleShape(panelCornerRadius));
+        return;
+    }
+    for (const auto& glass : {panelGlassView, leftGlassView, rightGlassView})
+        glass->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark));
+    panelGlassView->setCornerConfiguration(ui::CornerConfiguration::fixed(panelCornerRadius));
+}
+
+void AudioPlayerLockScreenOS26SceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    // The base first: it starts the step the playback binds to.
+    ScenePlayerViewController::setupScene(settings, cue);
+    const ScreenLook look = ScreenLook::of(player());
+    const auto named = [&](const QString& name) { return look.namedPicture(name); };
+    styleGlassViews();
+    setBackgroundBlurred(false);
+    applyLockWallpaper();
+
+    const auto root = rootOf(*this);
+    const bool hasBar = root && root->statusBar();
+    const StatusBarState bar = hasBar ? root->statusBarState() : StatusBarState{};
+    const bool defaultStyle = hasBar && bar.statusBarStyle == StatusBarState::Content::dark;
+    topRightSlideView->setBackgroundColor(look.color(defaultStyle ? defaultStyleBar : ui::Color::white(1, 0.75)));
+    topRightSlideView->setHidden(hasBar && (!bar.visible || bar.enableAirplane));
+    layoutTopRightSlideView();
+
+    setTextWithInlineImages(*timeLabel, player()->shortTime(), {.prefix = digitPrefix, .spacing = 2}, named);
+    dateLabel->setText(player()->date);
+    lightImageView->setImage(named(QStringLiteral("lock_light_iphonex_os26")));
+    cameraImageView->setImage(named(QStringLiteral("lock_camera_iphonex_os26")));
+
+    timeSlider->setMinimumTrackTintColor(look.color(ui::Color::whiteColor()));
+    timeSlider->setMaximumTrackTintColor(look.color(ui::Color::white(1, 0.22)));
+    // A clear picture: the slider shows no thumb.
+    const ui::Image noThumb = ui::Image::drawn({1, 1}, 1, false, [](QPainter&) {});
+    timeSlider->setThumbImage(noThumb, ui::ControlStateNormal);
+    timeSlider->setThumbImage(noThumb, ui::ControlStateHighlighted);
+    playButton->setImage(named(QStringLiteral("ios26_lockscreenaudio_play")), ui::ControlStateNormal);
+    playButton->setImage(named(QStringLiteral("ios26_lockscreenaudio_pause")), ui::ControlStateSelected);
+    favoriteButton->setImage(named(QStringLiteral("ios26_lockscreenaudio_favorite")), ui::ControlStateNormal);
+
+    const auto values = AudioPlayerLockScreenCue::settingsTable().read(settings);
+    if (const auto song = values.songName.textIfSet()) songLabel->setText(*song);
+    if (const auto album = values.albumName.textIfSet()) albumLabel->setText(*album);
+    if (const auto artwork = values.songImage.as<ImageFileSetting>()) {
+        const QImage picture = artwork->loadImage();
+        songImageView->setImage(picture.isNull() ? ui::Image() : ui::Image(picture));
+    }
+    audioOutputButton->setImage(named(audioOutputPictureName(values.audioOutput.textIfSet().value_or(QString()))), ui::ControlStateNormal);
+
+    NowPlayingPlayback::Setup setup{.settingsEmpty = settings.empty()};
+    if (const auto sound = values.playingAudio.as<AudioFileSetting>(); sound && !sound->fileName.isEmpty()) setup.soundPath = sound->path;
+    setup.durationText = values.durationInSeconds.textIfSet();
+    playback.setUp(setup, stepLifetime(), weakSelf<AudioPlayerLockScreenOS26SceneViewController>(),
+                   foundation::guard(weakSelf<AudioPlayerLockScreenOS26SceneViewController>(),
+                                     [](AudioPlayerLockScreenOS26SceneViewController& screen) { screen.callDidEndAction(); }));
+    currentTimeLabel->setText(formatPlaybackTime(0));
+}
+
+void AudioPlayerLockScreenOS26SceneViewController::endScene(bool sameScreenFollows) {
+    ScenePlayerViewController::endScene(sameScreenFollows);
+    playback.stopFakeTimer();
+}
+
+}  // namespace velkaro

@@ -1,0 +1,105 @@
+#include "Velkaro/scenes/lockscreen/nowplaying/audio_player_lock_screen_os26_scene_view_controller.h"
+
+#include "Velkaro/engine/engine_test_support.h"
+#include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/values/device.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = AudioPlayerLockScreenOS26SceneViewController;
+
+class AudioPlayerLockScreenOS26Test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { registerNowPlayingScreens(); }
+
+    static std::shared_ptr<Cue> nowPlaying(const QString& label, const QString& duration, const QStringList& more = {}) {
+        return makeCue("AudioPlayerLockScreen", label,
+                       QStringList{setting("Song Name", text("Lullaby")), setting("Duration in seconds", text(duration))} + more);
+    }
+    static std::shared_ptr<Screen> shown(PreparedScene& scene) { return std::dynamic_pointer_cast<Screen>(scene.root->currentViewController()); }
+
+    // Plays the cues in the look and hands the first screen over.
+    std::shared_ptr<Screen> start(CueList cues, Appearance look = Appearance::os26) {
+        scene_ = std::make_unique<PreparedScene>(std::move(cues), look);
+        window_ = scene_->showInWindow();
+        scene_->start();
+        scene_->pump(1);
+        return shown(*scene_);
+    }
+
+    std::unique_ptr<PreparedScene> scene_;
+    std::shared_ptr<ui::Window> window_;
+};
+
+TEST_F(AudioPlayerLockScreenOS26Test, TheAudioOutputPicksItsPicture) {
+    const std::pair<const char*, const char*> cases[] = {{"AirPods", "ios26_lockscreenaudio_airpods"},
+                                                         {"AirPods Pro", "ios26_lockscreenaudio_airpodspro"},
+                                                         {"AirPods Max", "ios26_lockscreenaudio_airpodsmax"},
+                                                         {"Speaker", "ios26_lockscreenaudio_airplay"}};
+    for (const auto& [output, picture] : cases) {
+        const auto screen = start({nowPlaying("A", "10", {setting("Audio Output", choice(output, {"Speaker", "AirPods", "AirPods Pro", "AirPods Max"}))})});
+        ASSERT_TRUE(screen) << output;
+        EXPECT_EQ(screen->audioOutputButton->image(ui::ControlStateNormal).assetName(), picture) << output;
+    }
+    const auto withoutSetting = start({nowPlaying("A", "10")});
+    ASSERT_TRUE(withoutSetting);
+    EXPECT_EQ(withoutSetting->audioOutputButton->image(ui::ControlStateNormal).assetName(), "ios26_lockscreenaudio_airplay");
+}
+
+TEST_F(AudioPlayerLockScreenOS26Test, PodcastsJumpWithTheirOwnButtonsAndTheClockIsDigitPictures) {
+    for (const auto& [duration, backward, forward] :
+         {std::tuple{"300", "ios26_lockscreenaudio_previous", "ios26_lockscreenaudio_next"},
+          std::tuple{"301", "audio_player_backward_podcast", "audio_player_forward_podcast"}}) {
+        const auto screen = start({nowPlaying("A", duration)}, Appearance::os27);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->backwardButton->image(ui::ControlStateNormal).assetName(), backward);
+        EXPECT_EQ(screen->forwardButton->image(ui::ControlStateNormal).assetName(), forward);
+        const QString time = scene_->player->shortTime();
+        const QString clock = screen->timeLabel->attributedText().string();
+        ASSERT_FALSE(time.isEmpty());
+        EXPECT_EQ(clock.count(ui::AttributedString::attachmentCharacter), time.size()) << time.toStdString();  // digits and colon
+        EXPECT_EQ(screen->songLabel->text(), "Lullaby");
+    }
+}
+
+TEST_F(AudioPlayerLockScreenOS26Test, BothTimeLabelsAreAsWideAsTheWidestTime) {
+    const auto screen = start({nowPlaying("A", "4000")});
+    ASSERT_TRUE(screen);
+    screen->view()->layoutIfNeeded();
+    EXPECT_EQ(screen->restTimeLabel->text(), "-1:06:40");
+    EXPECT_GT(screen->currentTimeLabel->bounds().width(), 20);
+    EXPECT_EQ(screen->currentTimeLabel->bounds().width(), screen->restTimeLabel->bounds().width());
+}
+
+TEST_F(AudioPlayerLockScreenOS26Test, GlassOnlyOnASystemOfVersion26OrLater) {
+    for (const auto& [version, glass] : {std::pair{25, false}, std::pair{26, true}}) {
+        ui::Device::current().setSystemVersion(QVersionNumber(version));
+        const auto screen = start({nowPlaying("A", "10")});
+        ui::Device::current().setSystemVersion(QVersionNumber(26));
+        ASSERT_TRUE(screen);
+        for (const auto& view : {screen->panelGlassView, screen->leftGlassView, screen->rightGlassView}) {
+            EXPECT_EQ(std::dynamic_pointer_cast<ui::GlassEffect>(view->effect()) != nullptr, glass) << version;
+            EXPECT_EQ(std::dynamic_pointer_cast<ui::BlurEffect>(view->effect()) != nullptr, !glass) << version;
+        }
+    }
+}
+
+TEST_F(AudioPlayerLockScreenOS26Test, TheImitationStopsWithItsStep) {
+    const auto screen = start({nowPlaying("A", "100"), makeCue("Instructions", "B")});
+    ASSERT_TRUE(screen);
+    screen->playback.didPressPlay();
+    EXPECT_TRUE(screen->playback.isImitating());
+    scene_->root->goToNextStep();
+    scene_->pump(1);
+    EXPECT_EQ(scene_->current(), "B");
+    EXPECT_FALSE(screen->playback.isImitating());
+}
+
+}  // namespace
+}  // namespace velkaro
