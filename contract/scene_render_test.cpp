@@ -3,6 +3,8 @@
 #include "Orbisk/cues/cue_catalog.h"
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
+#include "Orbisk/model/setting.h"
+#include "Orbisk/model/table_data_setting.h"
 #include "Velkaro/app/scene_playback.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace contract {
@@ -126,6 +129,32 @@ TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
         EXPECT_EQ(tags, (QStringList{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
                                      "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages"}));
     }
+}
+
+// Every table of the data-cue project ends with the blank row its export leaves out, so each authored
+// row reaches the player.
+TEST(SceneRenderTest, DataCueProjectTablesEndWithTheBlankRow) {
+    orbisk::registerAllCueClasses();
+    const auto scene = orbisk::readProjectFile(testsupport::testdataPath(QStringLiteral("data-cues/data_cues.vkosceneproj")));
+    ASSERT_TRUE(scene) << scene.error().message.toStdString();
+    const auto isBlank = [](const QStringList& row) {
+        return std::all_of(row.begin(), row.end(), [](const QString& cell) { return cell.isEmpty(); });
+    };
+    int tables = 0;
+    for (const auto& cue : (*scene)->allCues()) {
+        for (const auto& setting : cue->settings()) {
+            const auto table = std::dynamic_pointer_cast<orbisk::TableDataSetting>(setting->settingType());
+            if (!table) continue;
+            ++tables;
+            SCOPED_TRACE(cue->exportTypeTag().toStdString());
+            const auto& rows = table->dataList();
+            ASSERT_GE(rows.size(), 2);
+            EXPECT_TRUE(isBlank(rows.last()));
+            EXPECT_TRUE(std::none_of(rows.begin(), rows.end() - 1, isBlank)) << "authored rows hold cells";
+            EXPECT_EQ(table->exportText().count(u'\n'), rows.size() - 2);
+        }
+    }
+    EXPECT_EQ(tables, 5);
 }
 
 // The newest look's lock-screen stand-in, noting when the renderer steps on from its cue (right after

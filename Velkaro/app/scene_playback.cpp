@@ -37,7 +37,7 @@ namespace velkaro {
 namespace {
 
 struct LoadedScene {
-    std::unique_ptr<QTemporaryDir> library;
+    std::unique_ptr<TemporaryLibrary> library;
     PlayableScene playable;
 };
 
