@@ -1,6 +1,6 @@
-// The player as the editor's inline child: a "scene" line of a 10 MB scene to the first frame of that
-// scene in the frame buffer (target 1 s), and a tap's mouse lines to the changed frame (target 50 ms);
-// counter target_ratio. The scene is the editor's fixture project with a 10 MB picture, exported by the editor.
+// The player as the editor's inline child: a "scene" line of a 10 MB scene, and of the catalogue scene,
+// to the first frame of that scene in the frame buffer (target 1 s), and a tap's mouse lines to the changed frame (target 50 ms);
+// counter target_ratio. The 10 MB scene is the editor's fixture project with a 10 MB picture, exported by the editor.
 #include "Orbisk/editor/inline_protocol.h"
 #include "platform/foundation/inline_frame_buffer.h"
 
@@ -25,6 +25,24 @@ using foundation::InlineFrameBuffer;
 constexpr int patienceMs = 60000;
 constexpr int quietMs = 700;
 
+// The authoring program run as a command, headless; true when it ended well.
+bool runEditor(const QStringList& arguments) {
+    QProcess editor;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    editor.setProcessEnvironment(environment);
+    editor.start(QStringLiteral(ORBISK_PROGRAM), arguments);
+    return editor.waitForFinished(patienceMs) && editor.exitStatus() == QProcess::NormalExit && editor.exitCode() == 0;
+}
+
+// The project exported by the editor, as a "scene" line; empty when that failed.
+QByteArray exportedSceneLine(const QString& project, const QString& scene) {
+    if (!runEditor({QStringLiteral("--export"), project, scene})) return {};
+    QFile file(scene);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QByteArrayLiteral("scene ") + file.readAll().toBase64() + '\n';
+}
+
 // A copy of the fixture project whose poster is a 10 MB picture of noise, exported as a "scene" line.
 QByteArray bigSceneLine(const QTemporaryDir& work) {
     const QString project = work.filePath(QStringLiteral("demo/demo.vkosceneproj"));
@@ -39,16 +57,14 @@ QByteArray bigSceneLine(const QTemporaryDir& work) {
         for (int x = 0; x < noise.width(); ++x) row[x] = generator();
     }
     noise.save(work.filePath(QStringLiteral("demo/media/poster.png")));
-    const QString scene = work.filePath(QStringLiteral("big.vkoscene"));
-    QProcess exporter;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    exporter.setProcessEnvironment(environment);
-    exporter.start(QStringLiteral(ORBISK_PROGRAM), {QStringLiteral("--export"), project, scene});
-    exporter.waitForFinished(patienceMs);
-    QFile file(scene);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QByteArrayLiteral("scene ") + file.readAll().toBase64() + '\n';
+    return exportedSceneLine(project, work.filePath(QStringLiteral("big.vkoscene")));
+}
+
+// One cue of every catalogue entry, as the editor writes and exports it.
+QByteArray catalogueSceneLine(const QTemporaryDir& work) {
+    const QString project = work.filePath(QStringLiteral("catalogue.vkosceneproj"));
+    if (!runEditor({QStringLiteral("--catalogue-scene"), project})) return {};
+    return exportedSceneLine(project, work.filePath(QStringLiteral("catalogue.vkoscene")));
 }
 
 class Child {
@@ -127,6 +143,7 @@ private:
 struct Fixture {
     QTemporaryDir work;
     QByteArray sceneLine = bigSceneLine(work);
+    QByteArray catalogueLine = catalogueSceneLine(work);
     std::unique_ptr<Child> child = std::make_unique<Child>(work);
     int scenes = 0;
 };
@@ -136,24 +153,33 @@ Fixture& fixture() {
     return shared;
 }
 
-void BM_SceneLineToFirstFrame(benchmark::State& state) {
+// The line to the first frame after it; the child shows nothing of a scene before its first screen. The
+// other scene plays in between: a first screen that looks like the one shown makes no frame.
+void measureSceneLineToFirstFrame(benchmark::State& state, const QByteArray& line, const QByteArray& other) {
     auto& f = fixture();
-    if (f.sceneLine.isEmpty() || !f.child->isReady()) return state.SkipWithError("no scene or no child");
-    state.counters["scene_mb"] = f.sceneLine.size() * 3.0 / 4 / 1e6;
+    if (line.isEmpty() || other.isEmpty() || !f.child->isReady()) return state.SkipWithError("no scene or no child");
+    state.counters["scene_mb"] = line.size() * 3.0 / 4 / 1e6;
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        f.child->send(other);
+        f.child->waitForPlaying(++f.scenes);
         f.child->settle();
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
-        f.child->send(f.sceneLine);
+        f.child->send(line);
         if (!f.child->waitForPlaying(++f.scenes) || !f.child->waitForFrame(patienceMs)) return state.SkipWithError("no frame");
         total += clock.nsecsElapsed() / 1e9;
     }
     state.counters["target_ratio"] = total / double(state.iterations()) / 1.0;
 }
+
+void BM_SceneLineToFirstFrame(benchmark::State& state) { measureSceneLineToFirstFrame(state, fixture().sceneLine, fixture().catalogueLine); }
 BENCHMARK(BM_SceneLineToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_CatalogueSceneLineToFirstFrame(benchmark::State& state) { measureSceneLineToFirstFrame(state, fixture().catalogueLine, fixture().sceneLine); }
+BENCHMARK(BM_CatalogueSceneLineToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_MouseLineToChangedFrame(benchmark::State& state) {
     auto& f = fixture();

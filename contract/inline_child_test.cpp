@@ -69,18 +69,23 @@ public:
     QByteArray diagnostics;
 };
 
+// The scene exported, as the "scene" line the editor sends.
+QByteArray sceneLine(const orbisk::Scene& scene, const QString& folder) {
+    AuthoringExport exporter;
+    const QString sceneFile = QDir(folder).filePath("scene.vkoscene");
+    EXPECT_TRUE(exporter.write(sceneFile, scene, false));
+    QFile file(sceneFile);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return "scene " + file.readAll().toBase64();
+}
+
 // A scene file of the authoring project, as the "scene" line the editor sends.
 QByteArray sceneLine(const QString& project, const QString& folder) {
     orbisk::registerAllCueClasses();
     const auto scene = orbisk::readProjectFile(testsupport::testdataPath(project));
     EXPECT_TRUE(scene) << scene.error().message.toStdString();
     if (!scene) return {};
-    AuthoringExport exporter;
-    const QString sceneFile = QDir(folder).filePath("scene.vkoscene");
-    EXPECT_TRUE(exporter.write(sceneFile, **scene, false));
-    QFile file(sceneFile);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return "scene " + file.readAll().toBase64();
+    return sceneLine(**scene, folder);
 }
 
 // The child started and its context and size lines read: the frame buffer they name, opened.
@@ -94,6 +99,17 @@ std::unique_ptr<foundation::InlineFrameBuffer> openChild(InlineChild& child, con
     auto buffer = foundation::InlineFrameBuffer::open(
         QDir(runtime + "/velkaro").filePath(foundation::InlineFrameBuffer::fileName(context)));
     return buffer ? std::move(*buffer) : nullptr;
+}
+
+// Waits for a whole frame newer than `after`.
+std::optional<std::pair<QImage, foundation::InlineFrameBuffer::Header>> waitForFrame(
+    foundation::InlineFrameBuffer& buffer, QProcess& child, std::uint64_t after) {
+    const QDeadlineTimer deadline(patienceMs);
+    while (!deadline.hasExpired() && child.state() == QProcess::Running) {
+        if (auto frame = buffer.readFrame(after)) return frame;
+        child.waitForReadyRead(20);
+    }
+    return std::nullopt;
 }
 
 // Waits for a whole frame newer than `after` that shows more than black.
@@ -215,6 +231,45 @@ TEST(InlineChildTest, QuickSceneLinesPlayOnlyTheLastAndASceneDuringPlayReplacesI
     EXPECT_TRUE(waitForPicture(*buffer, child.process, playing->second.sequence));
     child.process.closeWriteChannel();
     ASSERT_TRUE(child.process.waitForFinished(patienceMs));
+    EXPECT_EQ(child.process.exitCode(), 0);
+}
+
+// The screens the preparation leaves on the root (the last one pictured or preloaded) never show: the
+// first frame after the scene line is already the first cue's screen at rest.
+TEST(InlineChildTest, FirstFrameAfterTheSceneLineIsTheFirstScreenAtRest) {
+    orbisk::registerAllCueClasses();
+    const auto scene = orbisk::Scene::make();
+    // A stand-in screen first, then a screen pictured during preparation and one preloaded.
+    for (const auto& entry : orbisk::CueData::catalog())
+        if (QStringList{"Alarm", "AppleNews", "ScrollingWebPage"}.contains(entry.cue->exportTypeTag())) scene->insertCues(entry.cue);
+    ASSERT_EQ(scene->root()->cues().size(), 3u);
+    testsupport::TempFolder work;
+    const QByteArray line = sceneLine(*scene, work.path());
+    ASSERT_FALSE(line.isEmpty());
+    const QString runtime = work.filePath("runtime");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    InlineChild child(runtime);
+    const auto buffer = openChild(child, runtime);
+    ASSERT_TRUE(buffer);
+    // The black screen the child starts with.
+    const auto idle = waitForFrame(*buffer, child.process, 0);
+    ASSERT_TRUE(idle);
+
+    child.send(line);
+    const auto first = waitForFrame(*buffer, child.process, idle->second.sequence);
+    ASSERT_TRUE(first) << "no frame after the scene line";
+    EXPECT_TRUE(child.waitForDiagnostic("inline scene 1: playing")) << child.diagnostics.toStdString();
+    const std::uint64_t rest = settledSequence(*buffer, child.process, first->second.sequence);
+    if (rest != first->second.sequence) {
+        const auto settled = buffer->readFrame(first->second.sequence);
+        ASSERT_TRUE(settled);
+        EXPECT_EQ(first->first, settled->first) << "the first frame is not the screen at rest";
+    }
+    EXPECT_NE(first->first, idle->first) << "the first frame is still black";
+    // Input ends while the scene plays: the child ends cleanly.
+    child.process.closeWriteChannel();
+    ASSERT_TRUE(child.process.waitForFinished(patienceMs));
+    EXPECT_EQ(child.process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.process.exitCode(), 0);
 }
 

@@ -3,6 +3,8 @@
 #include "Orbisk/cues/cue_catalog.h"
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
+#include "Orbisk/model/setting.h"
+#include "Orbisk/model/table_data_setting.h"
 #include "Velkaro/app/scene_playback.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
@@ -17,8 +19,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
 
 namespace contract {
 namespace {
@@ -43,6 +49,10 @@ QStringList renderedLines(const QString& project, testsupport::TempFolder& work,
     const auto rendered = velkaro::ScenePlayback::render(file, work.filePath("render"), device, observer);
     const QStringList lines = QString::fromStdString(::testing::internal::GetCapturedStdout()).split(u'\n', Qt::SkipEmptyParts);
     if (!rendered) ADD_FAILURE() << rendered.error().toStdString();
+    if (!lines.isEmpty() && lines.last() != QStringLiteral("unresolved assets: 0")) {
+        QFile unresolved(work.filePath(QStringLiteral("render/unresolved-assets.txt")));
+        if (unresolved.open(QIODevice::ReadOnly)) std::cerr << "unresolved: " << unresolved.readAll().toStdString() << '\n';
+    }
     return lines;
 }
 
@@ -92,6 +102,59 @@ TEST(SceneRenderTest, DataCueProjectPlaysToItsEnd) {
     for (const QString tag : {"Messages", "Instagram", "Voicemail", "Recents", "MessageThreads"}) {
         EXPECT_EQ(tags.count(tag), 1) << tag.toStdString();
     }
+}
+
+// The messages project on an island phone and a notched one: every cue runs, the messaging cues on
+// their placeholder screens until the conversation screens land. The only pictures still missing are
+// the tapback frames the Messages cue prepares, which the reactions part draws.
+TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
+    const QRegularExpression tapbackFrame(QStringLiteral(
+        "^icon_messages_(menu_reaction_incoming_)?(begin|heart|haha|thumbsup|thumbsdown|exclamation|question)(_anim|_bubble)?(_dark)?(_os\\d+)?_?\\d*$"));
+    for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
+        SCOPED_TRACE(device.toStdString());
+        testsupport::TempFolder work;
+        const QStringList lines = renderedLines(QStringLiteral("messages/messages.vkosceneproj"), work, device);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.last().startsWith("unresolved assets: ")) << lines.last().toStdString();
+        QFile unresolved(work.filePath("render/unresolved-assets.txt"));
+        ASSERT_TRUE(unresolved.open(QIODevice::ReadOnly));
+        for (const QString& name : QString::fromUtf8(unresolved.readAll()).split(u'\n', Qt::SkipEmptyParts))
+            EXPECT_TRUE(tapbackFrame.match(name.trimmed()).hasMatch()) << name.toStdString();
+        QStringList tags;
+        for (const auto& line : lines.mid(0, lines.size() - 1)) {
+            const QString tag = line.section(u' ', 1, 1);
+            tags << tag;
+            if (tag.contains("Message")) EXPECT_TRUE(line.endsWith(" placeholder")) << line.toStdString();
+        }
+        EXPECT_EQ(tags, (QStringList{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
+                                     "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages"}));
+    }
+}
+
+// Every table of the data-cue project ends with the blank row its export leaves out, so each authored
+// row reaches the player.
+TEST(SceneRenderTest, DataCueProjectTablesEndWithTheBlankRow) {
+    orbisk::registerAllCueClasses();
+    const auto scene = orbisk::readProjectFile(testsupport::testdataPath(QStringLiteral("data-cues/data_cues.vkosceneproj")));
+    ASSERT_TRUE(scene) << scene.error().message.toStdString();
+    const auto isBlank = [](const QStringList& row) {
+        return std::all_of(row.begin(), row.end(), [](const QString& cell) { return cell.isEmpty(); });
+    };
+    int tables = 0;
+    for (const auto& cue : (*scene)->allCues()) {
+        for (const auto& setting : cue->settings()) {
+            const auto table = std::dynamic_pointer_cast<orbisk::TableDataSetting>(setting->settingType());
+            if (!table) continue;
+            ++tables;
+            SCOPED_TRACE(cue->exportTypeTag().toStdString());
+            const auto& rows = table->dataList();
+            ASSERT_GE(rows.size(), 2);
+            EXPECT_TRUE(isBlank(rows.last()));
+            EXPECT_TRUE(std::none_of(rows.begin(), rows.end() - 1, isBlank)) << "authored rows hold cells";
+            EXPECT_EQ(table->exportText().count(u'\n'), rows.size() - 2);
+        }
+    }
+    EXPECT_EQ(tables, 5);
 }
 
 // The newest look's lock-screen stand-in, noting when the renderer steps on from its cue (right after

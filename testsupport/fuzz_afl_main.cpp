@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// A target's one-time set-up, when it has one.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
 
 __AFL_FUZZ_INIT();
 
@@ -21,6 +23,9 @@ constexpr int inputsPerProcess = 10000;
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Before the fork server: set-up that ran in each child's first input made that input's coverage
+    // differ from the same input's later runs.
+    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
     __AFL_INIT();
     const unsigned char* input = __AFL_FUZZ_TESTCASE_BUF;
     while (__AFL_LOOP(inputsPerProcess)) {

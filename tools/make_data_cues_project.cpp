@@ -35,12 +35,14 @@ bool writePicture(const QString& path, QColor colour) {
     return image.save(path);
 }
 
-// A cue of the tag with its asset folder and one data table filled.
+// A cue of the tag with its asset folder and one data table filled with rows (at least one).
 CuePtr dataCue(const QString& tag, const QString& folder, const QString& table, const QList<QStringList>& rows) {
     auto cue = CueData::makeCueForTypeTag(tag);
     if (!cue) return nullptr;
     if (auto assets = valueOf<AssetFolderSetting>(*cue, "Asset Files")) assets->setAuthoringPath(fileUrl(folder));
-    if (auto data = valueOf<TableDataSetting>(*cue, table)) data->setDataList(rows);
+    // The blank row a table ends with, as one read in has: the export leaves the last row out.
+    const QStringList blankRow(rows.last().size(), QString());
+    if (auto data = valueOf<TableDataSetting>(*cue, table)) data->setDataList(rows + QList<QStringList>{blankRow});
     return cue;
 }
 

@@ -78,9 +78,12 @@ public:
         QRect content = background.adjusted(CueListTableView::handleWidth, 8, -8, -8);
         if (folder) {
             painter->setPen(Qt::white);
+            const QString count = QStringLiteral("  (%1)").arg(folder->cues().size());
+            const QString opener = folder->isExpanding() ? QStringLiteral("\u25BE  ") : QStringLiteral("\u25B8  ");
+            const QFontMetrics metrics = painter->fontMetrics();
+            const int titleWidth = content.width() - metrics.horizontalAdvance(opener + count);
             painter->drawText(content, Qt::AlignVCenter | Qt::AlignLeft,
-                              (folder->isExpanding() ? QStringLiteral("\u25BE  ") : QStringLiteral("\u25B8  ")) + folder->title() +
-                                  QStringLiteral("  (%1)").arg(folder->cues().size()));
+                              opener + summaryLine(folder->title(), metrics, titleWidth) + count);
             painter->restore();
             return;
         }
@@ -93,7 +96,8 @@ public:
         titleFont.setBold(true);
         painter->setFont(titleFont);
         painter->setPen(Qt::white);
-        painter->drawText(text.adjusted(0, 4, 0, 0), Qt::AlignTop | Qt::AlignLeft, cue->title());
+        painter->drawText(text.adjusted(0, 4, 0, 0), Qt::AlignTop | Qt::AlignLeft,
+                          summaryLine(cue->title(), painter->fontMetrics(), text.width()));
         painter->setFont(option.font);
         painter->setPen(QColor(190, 190, 200));
         const QRect summary = text.adjusted(0, 28, 0, 0);
@@ -164,7 +168,7 @@ QVariant CueListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const auto cue = cueAtRow(index.row());
     if (role == Qt::DisplayRole || role == Qt::EditRole) return cue ? cue->title() : QString(sceneDataHeader);
-    if (role == Qt::ToolTipRole && cue) return cue->summary();
+    if (role == Qt::ToolTipRole && cue) return summaryExcerpt(cue->summary());
     return {};
 }
 

@@ -1,11 +1,14 @@
 #include "Orbisk/editor/editable_text_field.h"
 
+#include "Orbisk/editor/whole_text.h"
+
 #include <QMouseEvent>
 #include <QPalette>
 
 namespace orbisk::editor {
 
 EditableTextField::EditableTextField(QWidget* parent) : QLineEdit(parent) {
+    holdWholeText(*this);
     connect(this, &QLineEdit::editingFinished, this, &EditableTextField::endEditing);
 }
 

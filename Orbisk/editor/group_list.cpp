@@ -3,6 +3,7 @@
 #include "Orbisk/editor/editor_names.h"
 #include "Orbisk/editor/main_window_controller.h"
 #include "Orbisk/editor/pane_observers.h"
+#include "Orbisk/editor/summary_line.h"
 #include "Orbisk/model/group_setting.h"
 #include "Orbisk/model/scene.h"
 
@@ -40,7 +41,8 @@ void GroupListViewController::reload() {
     int selectedRow = -1;
     const auto all = groups();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        list_->addItem(all[i]->groupName());
+        // The list elides what it paints; a name of a million characters is cut before it is laid out.
+        list_->addItem(summaryLine(all[i]->groupName(), list_->fontMetrics(), QWIDGETSIZE_MAX));
         if (window && all[i] == window->selectedGroup()) selectedRow = int(i);
     }
     list_->setCurrentRow(selectedRow);

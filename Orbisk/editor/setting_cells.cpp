@@ -3,6 +3,7 @@
 #include "Orbisk/editor/editor_names.h"
 #include "Orbisk/editor/main_window_controller.h"
 #include "Orbisk/editor/ordered_asset_editor.h"
+#include "Orbisk/editor/whole_text.h"
 #include "Orbisk/model/asset_folder_setting.h"
 #include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/group_setting_reference.h"
@@ -121,6 +122,7 @@ BaseCellView* BaseCellView::makeCellOfClass(const QString& identifier, QWidget* 
 
 TextSettingCellView::TextSettingCellView(QWidget* parent) : BaseCellView(parent) {
     field_ = new QLineEdit(this);
+    holdWholeText(*field_);
     field_->setPlaceholderText(QStringLiteral("Text"));
     rowLayout(this)->addWidget(field_);
     canFocus_ = true;
@@ -571,6 +573,7 @@ void FileSettingCellView::applyOrder(const QStringList& order) {
 
 GroupReferenceCellView::GroupReferenceCellView(QWidget* parent) : BaseCellView(parent) {
     field_ = new QLineEdit(this);
+    holdWholeText(*field_);
     rowLayout(this)->addWidget(field_);
     canFocus_ = true;
     watchTabKeys(field_);

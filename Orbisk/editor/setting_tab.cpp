@@ -30,9 +30,12 @@ SettingTabViewController::SettingTabViewController(QWidget* parent) : QWidget(pa
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     title_->setFont(bold);
     subtitle_ = new QLabel(this);
-    // One elided line: the label is laid out at every change of the window.
-    subtitle_->setMinimumWidth(1);
-    subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // One elided line each: the labels are laid out at every change of the window, and their text never
+    // widens it.
+    for (QLabel* line : {title_, subtitle_}) {
+        line->setMinimumWidth(1);
+        line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
     texts->addWidget(title_);
     texts->addWidget(subtitle_);
     header->addWidget(icon_);
@@ -105,7 +108,7 @@ void SettingTabViewController::updateHeader() {
     if (cue) {
         const QImage image = CueClasses::catalogueImage(cue->iconName()).value_or(QImage());
         icon_->setPixmap(QPixmap::fromImage(image));
-        title_->setText(cue->title());
+        title_->setText(summaryLine(cue->title(), title_->fontMetrics(), title_->width()));
         subtitle_->setText(summaryLine(cue->summary(), subtitle_->fontMetrics(), subtitle_->width()));
         return;
     }

@@ -37,5 +37,15 @@ TEST(SummaryLineTest, ASummaryShowsAsOneLineThatFits) {
     EXPECT_EQ(summaryLine(QStringLiteral("first\nsecond"), metrics, 1000), QStringLiteral("first\u2026"));
 }
 
+TEST(SummaryLineTest, ATooltipShowsTheSummarysStartWithItsLines) {
+    EXPECT_EQ(summaryExcerpt(QStringLiteral("first\nsecond")), QStringLiteral("first\nsecond"));
+    const QString cut = summaryExcerpt(QStringLiteral("line\n").repeated(200'000));
+    EXPECT_EQ(cut.size(), 1001);
+    EXPECT_TRUE(cut.startsWith(QStringLiteral("line\nline\n")));
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
+    const QString emoji = summaryExcerpt(QString(999, u'x') + QStringLiteral("\U0001F600\U0001F600"));
+    EXPECT_EQ(emoji, QString(999, u'x') + QChar(0x2026)) << "never half a pair";
+}
+
 }  // namespace
 }  // namespace orbisk

@@ -36,6 +36,8 @@ void writeTable(const QString& path, const QByteArray& bytes) {
 TableDataSetting::TableDataSetting(const QStringList& columnNames)
     : columnNameList_(columnNames), name_(QString::number(nextTableNumber++) + QStringLiteral(".txt")) {}
 
+void TableDataSetting::restartNumbering() { nextTableNumber = 0; }
+
 std::shared_ptr<TableDataSetting> TableDataSetting::initWithColumnNames(const QStringList& columnNames) {
     return std::make_shared<TableDataSetting>(columnNames);
 }

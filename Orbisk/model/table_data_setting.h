@@ -15,6 +15,9 @@ public:
     // No rows, no file, a new name from the process-wide counter ("0.txt", "1.txt", ...).
     explicit TableDataSetting(const QStringList& columnNames);
     static std::shared_ptr<TableDataSetting> initWithColumnNames(const QStringList& columnNames);
+    // The next table is "0.txt" again: for a process that reads project after project and keeps none of
+    // their tables (the fuzz target), so each reads as in a fresh process.
+    static void restartNumbering();
 
     const QStringList& columnNameList() const { return columnNameList_; }
     void setColumnNameList(const QStringList& names) { columnNameList_ = names; }

@@ -81,6 +81,13 @@ TEST(TableDataSetting, EveryNewReadOrCopiedTableTakesTheNextName) {
     EXPECT_EQ(read->columnNameList(), QStringList{"A"});
 }
 
+TEST(TableDataSetting, RestartedNumberingNamesTheNextTableAsAFreshProcessWould) {
+    (void)TableDataSetting::initWithColumnNames({"A"});
+    TableDataSetting::restartNumbering();
+    EXPECT_EQ(TableDataSetting::initWithColumnNames({"A"})->name(), "0.txt");
+    EXPECT_EQ(TableDataSetting::initWithColumnNames({"A"})->name(), "1.txt");
+}
+
 TEST(TableDataSetting, AssetFilesWriteTheTableTextIntoTheCaches) {
     auto table = TableDataSetting::initWithColumnNames({"Name", "Text"});
     table->setDataList({{"Ann", "Hi"}, {"Bob", "Yo"}, {"", ""}});

@@ -10,6 +10,8 @@
 #include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/values/device.h"
 
+#include "testsupport/main_loop.h"
+
 #include <QFileInfo>
 
 namespace velkaro {
@@ -29,6 +31,8 @@ struct Launch {
     std::shared_ptr<AppDelegate> start(const QString& resourceFolder, AppDelegate::LaunchOptions options = {}) {
         auto delegate = std::make_shared<AppDelegate>(coordinator, preferences, documents.filePath("Documents"), resourceFolder);
         delegate->startUp(options);
+        // Installs end on later turns of the main loop.
+        EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return delegate->importer()->installsUnderWay() == 0; }));
         return delegate;
     }
     QStringList scenes() const { return directoryEntries(coordinator.scenesDirectory); }

@@ -2,6 +2,7 @@
 
 #include "Velkaro/app/inline_scene_files.h"
 #include "Velkaro/app/player_screens.h"
+#include "Velkaro/app/scene_playback.h"
 
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/cues/device_services.h"
@@ -17,6 +18,7 @@
 #include "platform/foundation/clock.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/inline_frame_buffer.h"
+#include "platform/foundation/main_loop_pump.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event_dispatcher.h"
@@ -71,6 +73,36 @@ void writeLine(const QString& text) {
     if (std::fwrite(line.constData(), 1, line.size(), stdout) == std::size_t(line.size())) std::fflush(stdout);
 }
 
+// While installed, the shared clock runs as fast as the work goes; handed over, a real clock goes on from
+// its time with the timers still pending, so animations and waits begun meanwhile carry on.
+class FastClock {
+public:
+    static constexpr double step = 0.02;
+
+    FastClock() {
+        const auto& real = foundation::Clock::shared();
+        clock_ = std::make_shared<foundation::VirtualClock>(real.currentDateTime(), real.now());
+        foundation::Clock::setShared(clock_);
+    }
+    ~FastClock() { handOver(); }
+    FastClock(const FastClock&) = delete;
+    FastClock& operator=(const FastClock&) = delete;
+
+    void pump() { foundation::pumpMainLoop(*clock_, step); }
+
+    void handOver() {
+        if (handedOver_) return;
+        handedOver_ = true;
+        const auto real = std::make_shared<foundation::RealClock>(clock_->now());
+        foundation::Clock::setShared(real);
+        clock_->handOver(*real);
+    }
+
+private:
+    std::shared_ptr<foundation::VirtualClock> clock_;
+    bool handedOver_ = false;
+};
+
 class Session : public std::enable_shared_from_this<Session> {
 public:
     Session(InlineSceneFiles scene, std::unique_ptr<foundation::InlineFrameBuffer> buffer, QString framePath)
@@ -119,6 +151,8 @@ private:
         }
         const auto player = ScenePlayer::sharedPlayer();
         if (player->isRunning) player->endScene();
+        // The editor keeps showing the last frame until the new scene's first screen is up.
+        dropRoot();
         preparing_ = true;
         foundation::DispatchQueue::global().async([weak = weak_from_this(), scene = scene_, bytes = std::move(bytes), number] {
             auto unpacked = scene.unpack(bytes);
@@ -145,23 +179,33 @@ private:
         const auto player = ScenePlayer::sharedPlayer();
         // The camera's calibration stays neutral while the scene is prepared.
         CameraFrontEnd::shared().setColor(ui::Color::whiteColor());
+        // As --render does: the screens' waits before their screenshots take no real time.
+        FastClock fast;
         // Lines read meanwhile are handled while the cues are prepared; a scene among them waits.
-        prepareScene(*player, playing_.cues, [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
-        if (finishPreparing()) {
+        prepareScene(*player, playing_.cues, [&fast] { fast.pump(); });
+        if (pending_) {
+            finishPreparing();
             report(number, QStringLiteral("prepared, not played"));
             return;
         }
         report(number, QStringLiteral("playing"));
-        dropRoot();
         player->playNextCue(true);
         root_ = player->rootViewControllerWithEndAction([weak = weak_from_this(), shown = ++shownScenes_] {
             foundation::DispatchQueue::main().async([weak, shown] {
                 if (const auto self = weak.lock()) self->showIdle(shown);
             });
         });
-        if (!root_) return;
-        root_->showAsRoot(window_);
-        root_->becomeFirstResponder();
+        if (root_) {
+            root_->showAsRoot(window_);
+            root_->becomeFirstResponder();
+            // The first frame shows the first screen, not the move there from the last screenshot's.
+            fast.pump();
+            for (double passed = 0; passed < ScenePlayback::settleLimit && root_ && root_->navigationInTransition();
+                 passed += FastClock::step)
+                fast.pump();
+        }
+        fast.handOver();
+        if (finishPreparing() || !root_) return;
         frameSoon();
         // The key slot is the shown root's until it goes.
         RemoteControlServer::shared()->setCallback(
@@ -233,6 +277,7 @@ private:
     // Frames go out only when pixels changed: of what the renderer repainted, the rows that differ from
     // the frame last written, which the buffer holds.
     void writeFrameIfChanged() {
+        if (preparing_) return;
         QElapsedTimer started;
         started.start();
         const QImage& image = host_->renderFrame();
@@ -356,7 +401,10 @@ int InlineHost::run() {
                        formatNumber(size.width * cornerRadiusPer440 / screen.width)));
     session->startFrames();
     std::thread(readCommands, std::weak_ptr<Session>(session)).detach();
-    return QCoreApplication::exec();
+    const int code = QCoreApplication::exec();
+    // Ended while the program's services live: at exit the shared player would outlive them.
+    ScenePlayer::sharedPlayer()->endScene();
+    return code;
 }
 
 }  // namespace velkaro

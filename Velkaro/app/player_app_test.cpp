@@ -74,6 +74,8 @@ protected:
         if (!sheet) return nullptr;
         EXPECT_EQ(sheet->message(), RootViewController::addMessage);
         tap(sheet->buttonForAction(sheet->actions()[1]));
+        // The install runs on a worker; the scene opens once its end has come back.
+        EXPECT_TRUE(testsupport::runMainLoopUntil([this] { return delegate->importer()->installsUnderWay() == 0; }));
         pump(2);
         const auto stack = sceneStack();
         return stack ? std::dynamic_pointer_cast<SceneViewController>(stack->topViewController()) : nullptr;

@@ -11,12 +11,13 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/scenes/camera/camera_scene_view_controller.h"
+#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
-#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
@@ -48,6 +49,7 @@ void installPlayerScreens() {
     CallWaitingSceneViewController::registerScreen();
     IncomingCallSceneViewController::registerScreen();
     registerNowPlayingScreens();
+    registerMessagesKit();
     LockScreenSceneViewController::registerScreen();
     LockScreenOS16SceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {

@@ -37,7 +37,7 @@ namespace velkaro {
 namespace {
 
 struct LoadedScene {
-    std::unique_ptr<QTemporaryDir> library;
+    std::unique_ptr<TemporaryLibrary> library;
     PlayableScene playable;
 };
 
@@ -274,7 +274,10 @@ std::expected<int, QString> ScenePlayback::showWindow(const QString& sceneFile, 
     dispatcher->attachTo(host);
     host.show();
     player->playNextCue(true);
-    return QGuiApplication::exec();
+    const int code = QGuiApplication::exec();
+    // Ended while the program's services live: at exit the shared player would outlive them.
+    player->endScene();
+    return code;
 }
 
 }  // namespace velkaro

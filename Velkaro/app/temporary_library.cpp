@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
-#include <cerrno>
-#include <csignal>
-
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,9 +13,46 @@ namespace velkaro {
 
 const QString TemporaryLibrary::prefix = QStringLiteral("velkaro-library-");
 
-std::unique_ptr<QTemporaryDir> TemporaryLibrary::create(const QString& folder) {
+namespace {
+
+// A sweep of another run may remove a folder between its making and its locking: a few more tries.
+constexpr int creationAttempts = 4;
+// The lock is a file of its own: installs lock the library's folder itself while they run.
+const QString lockFileName = QStringLiteral(".running");
+
+// The library's lock file locked for this process (made when make is true), or -1 when another holds
+// it, or it or its folder is gone.
+int lockedLibrary(const QString& path, bool make) {
+    const QByteArray file = QFile::encodeName(QDir(path).filePath(lockFileName));
+    const int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (make ? O_CREAT | O_EXCL : 0);
+    const int descriptor = ::open(file.constData(), flags, 0600);
+    if (descriptor < 0) return -1;
+    struct stat info {};
+    // Removed by a sweep that locked it first: no link is left to it.
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 || ::fstat(descriptor, &info) != 0 || info.st_nlink == 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+}  // namespace
+
+std::unique_ptr<TemporaryLibrary> TemporaryLibrary::create(const QString& folder) {
     sweepAbandoned(folder);
-    return std::make_unique<QTemporaryDir>(QDir(folder).filePath(prefix + QString::number(::getpid()) + QStringLiteral("-XXXXXX")));
+    std::unique_ptr<TemporaryLibrary> library(new TemporaryLibrary);
+    const QString pattern = QDir(folder).filePath(prefix + QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
+    for (int attempt = 0; attempt < creationAttempts && !library->isValid(); ++attempt) {
+        library->folder_ = std::make_unique<QTemporaryDir>(pattern);
+        if (library->folder_->isValid()) library->lock_ = lockedLibrary(library->folder_->path(), true);
+    }
+    return library;
+}
+
+TemporaryLibrary::~TemporaryLibrary() {
+    // Removed while still locked, so no sweep takes a folder half gone.
+    folder_.reset();
+    if (lock_ >= 0) ::close(lock_);
 }
 
 void TemporaryLibrary::sweepAbandoned(const QString& folder) {
@@ -24,13 +61,17 @@ void TemporaryLibrary::sweepAbandoned(const QString& folder) {
         const QString rest = name.mid(prefix.size());
         bool ok = false;
         const qint64 process = rest.left(rest.indexOf(u'-')).toLongLong(&ok);
-        if (!ok || process <= 0 || process == ::getpid()) continue;
-        struct stat info {};
+        if (!ok || process <= 0) continue;
         const QString path = dir.filePath(name);
+        struct stat info {};
         if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || info.st_uid != ::getuid()) continue;
-        // Only a run that is gone: a living one (or another process of that number) keeps its folder.
-        if (::kill(pid_t(process), 0) == 0 || errno != ESRCH) continue;
+        // A living run holds its lock; a lock free is a run gone, and so is a folder without one (a run
+        // that died before it locked, or one of an older version).
+        const bool locked = QFileInfo::exists(QDir(path).filePath(lockFileName));
+        const int lock = locked ? lockedLibrary(path, false) : -1;
+        if (locked && lock < 0) continue;
         QDir(path).removeRecursively();
+        if (lock >= 0) ::close(lock);
     }
 }
 

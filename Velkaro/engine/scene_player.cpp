@@ -110,7 +110,7 @@ QImage ScenePlayer::takeScreenshot(const std::shared_ptr<Cue>& cue, bool forOwnS
     foundation::DispatchQueue::main().sync([&] {
         if (root_) picture = root_->renderForScreenshot(forOwnScreen);
     });
-    if (forOwnScreen && cue->screenshot.isNull()) cue->screenshot = picture;
+    if (forOwnScreen && cue->screenshot.isNull()) cue->screenshot = imaging::PackedPicture(picture);
     return picture;
 }
 

@@ -293,7 +293,9 @@ void ScenePlayerViewController::viewWillAppear(bool animated) {
     devices::ProximitySensor::shared()->setMonitoringEnabled(host()->isProximityEnabled());
     hideTextsForTextlessScene(*view(), *owner);
     if (useCacheImage && !owner->isPreparing && !owner->isPreloading && cue && !cue->screenshot.isNull()) {
-        cacheImageOverlayView_->setImage(ui::Image(cue->screenshot));
+        // At the picture's own scale: any other would copy all of its pixels again.
+        const QImage screenshot = cue->screenshot.unpacked();
+        cacheImageOverlayView_->setImage(ui::Image(screenshot, screenshot.devicePixelRatio()));
         fillSuperview(*cacheImageOverlayView_, *view());
         cacheImageOverlayView_->setUserInteractionEnabled(false);
         view()->addSubview(cacheImageOverlayView_);
@@ -305,7 +307,11 @@ void ScenePlayerViewController::viewDidAppear(bool animated) {
     if (useCacheImage && cacheImageOverlayView_->superview()) {
         std::weak_ptr<ui::ImageView> overlay = cacheImageOverlayView_;
         afterDelay(cacheImageDuration, [overlay] {
-            if (const auto view = overlay.lock()) view->removeFromSuperview();
+            if (const auto view = overlay.lock()) {
+                view->removeFromSuperview();
+                // The cue keeps the picture packed; the screen need not hold it whole until shown again.
+                view->setImage(ui::Image());
+            }
         });
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/devices/device_services.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/main_loop_pump.h"
+#include "testsupport/main_loop.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controllers/document_picker_fake_dialog.h"
 #include "platform/ui/controls/button.h"
@@ -70,8 +71,14 @@ public:
 
     void pump(double seconds = 0.1) {
         constexpr double step = 0.05;
+        settleInstalls();
         foundation::pumpMainLoop(clock.clock(), seconds, step);
+        settleInstalls();
         window->layoutIfNeeded();
+    }
+    // Installs run on a worker: their ends arrive on later turns of the main loop.
+    void settleInstalls() {
+        EXPECT_TRUE(testsupport::runMainLoopUntil([this] { return importer->installsUnderWay() == 0; }));
     }
 
     // The controller presented last, over the root.

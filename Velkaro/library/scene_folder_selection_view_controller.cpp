@@ -249,6 +249,7 @@ void SceneFolderSelectionViewController::didSelectRow(ui::TableView& table, cons
 void SceneFolderSelectionViewController::openScene(const ui::IndexPath& indexPath) {
     const auto scene = sceneAt(indexPath);
     if (!scene) return;
+    scene->ensureLoaded();
     coordinator_.openingScene = scene;
     const auto destination = ui::StoryboardRegistry::shared().instantiate(storyboardName, openSceneSegue);
     if (!destination) return;

@@ -1,8 +1,10 @@
 #include "Velkaro/library/library_test_support.h"
 
 #include "Velkaro/library/scene_list_table_view_cell.h"
+#include "Velkaro/model/library_names.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/controllers/storyboard_registry.h"
+#include "platform/ui/hosts/offscreen_host.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -150,6 +152,31 @@ TEST(SceneLibraryEditingTest, SceneSheetRenamesAndTheRecentListFollows) {
     screens.typeIntoAlert("Other");
     screens.choose(SceneImporter::okTitle);
     EXPECT_TRUE(QFileInfo::exists(screens.library.coordinator.scenesDirectory + "/Encore"));
+}
+
+// A million pasted characters in the rename field and the search field: both show and render, the
+// rename is refused before the disk is asked, and the search finds nothing.
+TEST(SceneLibraryEditingTest, AMillionCharactersInTheRenameAndSearchFieldsRenderAndChangeNothing) {
+    LibraryScreens screens;
+    screens.library.addLooseScene("Show");
+    screens.show();
+    const int imported = screens.section("Imported");
+    const QString huge = QStringLiteral("word ").repeated(200'000);
+    screens.longPressRow(imported, 0);
+    screens.choose(Screen::renameTitle);
+    screens.pump(1);
+    screens.typeIntoAlert(huge);
+    const ui::OffscreenHost host(screens.window);
+    EXPECT_FALSE(host.render().isNull());
+    screens.choose(SceneImporter::okTitle);
+    EXPECT_EQ(directoryEntries(screens.library.coordinator.scenesDirectory), QStringList{"Show"});
+    EXPECT_EQ(screens.rows(imported), QStringList{"Show"});
+
+    screens.list->searchBar()->setText(huge);
+    screens.list->searchBarTextDidChange(*screens.list->searchBar(), huge);
+    screens.pump(1);
+    EXPECT_FALSE(host.render().isNull());
+    EXPECT_TRUE(screens.rows(screens.section("Imported")).isEmpty());
 }
 
 TEST(SceneLibraryEditingTest, DeletingAsksFirstAndTheRecentListForgetsWhatIsGone) {

@@ -1,7 +1,6 @@
 #include "Velkaro/library/scene_importer.h"
 
 #include "Velkaro/model/diagnostics.h"
-#include "Velkaro/model/scene_installer.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/private_folder.h"
@@ -36,7 +35,9 @@ bool hasControlCharacter(const QString& name) {
 }  // namespace
 
 SceneImporter::SceneImporter(SceneFileCoordinator& coordinator, RootScreen rootScreen)
-    : coordinator_(coordinator), rootScreen_(std::move(rootScreen)) {}
+    : coordinator_(coordinator),
+      rootScreen_(std::move(rootScreen)),
+      installs_(foundation::DispatchQueue::makeSerial(QStringLiteral("scene installs"))) {}
 
 SceneImporter::~SceneImporter() = default;
 
@@ -63,14 +64,25 @@ void SceneImporter::importSceneFile(const QString& source, bool replace, Complet
     else request.end(false);
 }
 
-void SceneImporter::install(const Request& request) const {
-    SceneInstaller installer(coordinator_);
-    const auto installed = installer.installScene(request.source, request.destination);
-    if (!installed) {
-        showErrorAlert(installed.error().message);
+void SceneImporter::install(const Request& request) {
+    ++installsUnderWay_;
+    std::weak_ptr<SceneImporter> weak = weak_from_this();
+    installs_->async([weak, request, installer = SceneInstaller(coordinator_)] {
+        auto placed = installer.placeScene(request.source, request.destination);
+        foundation::DispatchQueue::main().async([weak, request, placed = std::move(placed)] {
+            if (const auto self = weak.lock()) self->finishInstall(request, placed);
+        });
+    });
+}
+
+void SceneImporter::finishInstall(const Request& request, const std::expected<QString, InstallAlert>& placed) {
+    --installsUnderWay_;
+    if (!placed) {
+        showErrorAlert(placed.error().message);
         request.end(false);
         return;
     }
+    SceneInstaller(coordinator_).recordInstall(*placed);
     if (request.completion) request.completion();
     request.end(true);
 }

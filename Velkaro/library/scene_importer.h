@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Velkaro/model/scene_file_coordinator.h"
+#include "Velkaro/model/scene_installer.h"
+#include "platform/foundation/dispatch.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,7 +21,9 @@ namespace velkaro {
 
 // Every scene file that enters the library comes through here: opened files and links, scene links
 // downloaded over http, the launch file, presets and the document picker. A name clash with a scene in
-// the library asks first unless the caller replaces; failures are shown as an "Error" alert.
+// the library asks first unless the caller replaces; failures are shown as an "Error" alert. Unpacking and
+// placing a scene run on a worker, one install at a time in the order asked, so a large scene leaves the
+// screens taking input; the library's lists and the completion follow on the main thread.
 class SceneImporter : public std::enable_shared_from_this<SceneImporter> {
 public:
     static const QString openNewSceneFileNotification;  // "OpenNewSceneFile"
@@ -43,7 +47,8 @@ public:
     SceneImporter& operator=(const SceneImporter&) = delete;
 
     // Installs source into the scenes directory under its scene name. The completion runs only after a
-    // successful install, so a failed one never opens or starts a scene.
+    // successful install, so a failed one never opens or starts a scene; both run on a later turn of the
+    // main loop.
     void importSceneFile(const QString& source, bool replace, Completion completion = {}, Ended ended = {});
     // Takes opened links and files: scene links are downloaded, "vkoscene" files imported with replace
     // and then opened, "….vkoscene.zip" files imported asking first. False for anything else.
@@ -62,6 +67,8 @@ public:
     // Where downloads are written: a folder only this user can enter.
     QString downloadFolder() const;
     void setDownloadFolder(const QString& folder) { downloadFolder_ = folder; }
+    // Installs asked for whose end has not run yet (tests wait on it).
+    std::size_t installsUnderWay() const { return installsUnderWay_; }
     // Runs after every download has ended, imported or not (tests wait on it).
     std::function<void(const QUrl& link, bool imported)> onDownloadFinished;
 
@@ -75,7 +82,8 @@ private:
             if (ended) ended(installed);
         }
     };
-    void install(const Request& request) const;
+    void install(const Request& request);
+    void finishInstall(const Request& request, const std::expected<QString, InstallAlert>& placed);
     void askAboutClash(const Request& request, const std::shared_ptr<ui::ViewController>& root);
     void finishSceneDownload(const QUrl& link, const QString& savedFile);
     QNetworkAccessManager& network();
@@ -84,6 +92,8 @@ private:
     RootScreen rootScreen_;
     QString downloadFolder_;
     std::unique_ptr<QNetworkAccessManager> network_;
+    std::shared_ptr<foundation::DispatchQueue> installs_;
+    std::size_t installsUnderWay_ = 0;
 };
 
 }  // namespace velkaro

@@ -2,14 +2,19 @@
 
 #include "Velkaro/model/library_names.h"
 #include "Velkaro/model/scene_installer.h"
+#include "platform/foundation/dispatch.h"
 #include "platform/foundation/notification_center.h"
 
 #include <QEventLoop>
 #include <QFile>
+#include <QSemaphore>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <atomic>
+#include <optional>
 
 namespace velkaro {
 namespace {
@@ -78,6 +83,29 @@ TEST(SceneImporterTest, AFailedInstallIsShownAndNeverOpensAScene) {
     EXPECT_EQ(screens.alert()->message(), SceneInstaller::decodeFailureText);
     EXPECT_EQ(opened.count, 0);
     EXPECT_FALSE(QFileInfo::exists(scenePath(screens, "Broken")));
+}
+
+TEST(SceneImporterTest, TheMainLoopTurnsWhileASceneInstalls) {
+    LibraryScreens screens;
+    screens.show();
+    // Reading the scene's cues waits for a turn of the main loop: an install that held the main thread
+    // would wait in vain.
+    const auto mainTurned = std::make_shared<QSemaphore>();
+    const auto turnSeen = std::make_shared<std::atomic<int>>(0);
+    screens.library.coordinator.setCueMaker([mainTurned, turnSeen](const foundation::JsonObject& record) {
+        if (turnSeen->load() == 0) turnSeen->store(mainTurned->tryAcquire(1, 20000) ? 1 : -1);
+        return CueRecord::fromDictionary(record);
+    });
+    std::optional<bool> installed;
+    screens.importer->importSceneFile(screens.sceneFile("Show.vkoscene"), true, {}, [&](bool ok) { installed = ok; });
+    EXPECT_FALSE(installed);
+    foundation::DispatchQueue::main().async([mainTurned] { mainTurned->release(); });
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return installed.has_value(); }));
+    EXPECT_EQ(turnSeen->load(), 1);
+    EXPECT_TRUE(*installed);
+    // The library's lists follow on the main thread once the scene is in place.
+    EXPECT_EQ(screens.library.coordinator.recents().names(), QStringList{"Show"});
+    EXPECT_TRUE(QFileInfo::exists(QDir(scenePath(screens, "Show")).filePath(Scene::descriptionFileName)));
 }
 
 TEST(SceneImporterTest, OpenedFilesAreTakenByTheirNamesAndAScreenInTheWayGoesFirst) {

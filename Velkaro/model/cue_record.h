@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Velkaro/model/setting.h"
+#include "platform/imaging/packed_picture.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +33,8 @@ public:
     QString labelTag;
     bool selected = true;
     SettingList settings;
-    QImage screenshot;
+    // The cue's own screen as preparation pictured it, packed until shown.
+    imaging::PackedPicture screenshot;
 
 private:
     QString typeTag_;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -102,7 +103,10 @@ bool sameName(const QString& a, const QString& b) {
 }
 
 bool isPlainName(const QString& name) {
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\');
+    // Every UTF-16 unit takes a byte or more on disk: a longer name cannot fit, and is not encoded to be measured.
+    if (name.isEmpty() || name.size() > NAME_MAX) return false;
+    return name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\') &&
+           QFile::encodeName(name).size() <= NAME_MAX;
 }
 
 QStringList directoryEntries(const QString& directory, bool* ok) {

@@ -12,7 +12,8 @@ bool nameLessIgnoringCase(const QString& a, const QString& b);
 // Equal as text: canonically equivalent.
 bool sameName(const QString& a, const QString& b);
 
-// A name for a scene or folder: one path component, not "." or "..".
+// A name for a scene or folder: one path component, not "." or "..", that the file system can hold
+// (at most 255 bytes), so a pasted megabyte is refused before it reaches the disk or a diagnostic.
 bool isPlainName(const QString& name);
 
 // Every entry of a directory (hidden ones included) in the file system's order; empty when it cannot be listed.

@@ -70,6 +70,13 @@ Scene::Scene(QString path, CueMaker cueMaker)
     load();
 }
 
+Scene::Scene(QString path, CueMaker cueMaker, Unread)
+    : exportDate(QDateTime::currentDateTime()), path_(std::move(path)), cueMaker_(std::move(cueMaker)) {}
+
+std::shared_ptr<Scene> Scene::unread(QString path, CueMaker cueMaker) {
+    return std::shared_ptr<Scene>(new Scene(std::move(path), std::move(cueMaker), Unread{}));
+}
+
 QDateTime Scene::cutoffExportDate() { return readExportDate(cutoffDateText).value_or(QDateTime::currentDateTime()); }
 
 QString Scene::name() const { return QFileInfo(path_).fileName(); }
@@ -155,6 +162,7 @@ Scene::ExportStamp Scene::exportStampOf(const QString& folder, const std::option
 }
 
 void Scene::load() {
+    isLoaded_ = true;
     cues.clear();
     groupSettings.clear();
     unreadCueRecords_.clear();
@@ -250,7 +258,7 @@ void Scene::removeCue(qsizetype position) {
 }
 
 void Scene::clearCueScreenshots() {
-    for (const auto& cue : cues) cue->screenshot = QImage();
+    for (const auto& cue : cues) cue->screenshot = {};
 }
 
 JsonObject Scene::toDictionary() const {
@@ -283,6 +291,7 @@ JsonObject Scene::toDictionary() const {
 }
 
 bool Scene::save() const {
+    if (!isLoaded_) return Scene(path_, cueMaker_).save();
     QSaveFile file(QDir(path_).filePath(descriptionFileName));
     const QByteArray text = foundation::writeJson(toDictionary());
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {

@@ -41,6 +41,13 @@ public:
 
     // Loads the folder at once; cues are made by cueMaker (records the player knows, by default).
     explicit Scene(QString path, CueMaker cueMaker = CueRecord::fromDictionary);
+    // A scene as a list holds it: its folder only, the description read when it is opened (ensureLoaded)
+    // or saved, so a library of thousands of scenes is not held parsed.
+    static std::shared_ptr<Scene> unread(QString path, CueMaker cueMaker = CueRecord::fromDictionary);
+    bool isLoaded() const { return isLoaded_; }
+    void ensureLoaded() {
+        if (!isLoaded_) load();
+    }
 
     // The start of 2021/03/01 in the local time zone.
     static QDateTime cutoffExportDate();
@@ -70,7 +77,8 @@ public:
     // Why the last load found no usable description (missing, too large, not JSON, not an object); none
     // when it was read.
     const std::optional<QString>& loadError() const { return loadError_; }
-    // Writes "output.json" atomically; a failure is one "save error:" diagnostic line.
+    // Writes "output.json" atomically; a failure is one "save error:" diagnostic line. An unread scene is
+    // read whole first, so its description is written back as it was.
     bool save() const;
     // Removes the scene folder.
     bool remove() const;
@@ -100,8 +108,12 @@ private:
     void resolveFilePaths(const SettingList& settings) const;
     QStringList filesIn(const QString& subfolder, const QStringList& extensions, bool recursive) const;
 
+    struct Unread {};
+    Scene(QString path, CueMaker cueMaker, Unread);
+
     QString path_;
     CueMaker cueMaker_;
+    bool isLoaded_ = false;
     std::optional<QString> loadError_;
     // The description as read, so that writing back keeps the keys the player does not know.
     foundation::JsonObject readDescription_;

@@ -196,7 +196,8 @@ std::vector<std::shared_ptr<Folder>> SceneFileCoordinator::folders() const {
     std::vector<std::shared_ptr<Folder>> result;
     for (const FolderListing& listing : folderListing()) {
         auto folder = std::make_shared<Folder>(listing.kind, listing.path, listing.name);
-        folder->scenes = loadScenes(listing.scenePaths);
+        // A row shows a scene's name: each is read when it is opened.
+        for (const QString& path : listing.scenePaths) folder->scenes.push_back(Scene::unread(path, cueMaker_));
         folder->isOpening = listing.isOpening;
         folder->canEdit = listing.canEdit;
         folder->canEditContents = listing.canEditContents;

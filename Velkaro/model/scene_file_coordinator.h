@@ -56,7 +56,7 @@ public:
     std::vector<std::shared_ptr<Scene>> matchingScenes() const;
     std::vector<std::shared_ptr<Scene>> recentScenes() const;
     std::vector<std::shared_ptr<Scene>> importedScenes() const;
-    // "Recents", the user folders, "Imported".
+    // "Recents", the user folders, "Imported", their scenes unread (Scene::unread).
     std::vector<std::shared_ptr<Folder>> folders() const;
     // The same sections with their scenes' folders only: chosen by each description's listing summary,
     // no scene's whole description is read.

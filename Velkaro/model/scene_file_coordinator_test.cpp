@@ -2,6 +2,7 @@
 #include "Velkaro/model/test_scene_fixture.h"
 #include "scenefile/scene_file_container.h"
 #include "scenefile/zip.h"
+#include "testsupport/allocated_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,23 @@ std::vector<FolderShape> shapeOf(const std::vector<std::shared_ptr<Folder>>& fol
 bool operator==(const FolderShape& a, const FolderShape& b) {
     return a.name == b.name && a.scenes == b.scenes && a.isOpening == b.isOpening && a.canEdit == b.canEdit &&
            a.canEditContents == b.canEditContents;
+}
+
+// A "Wait" cue, then progress cues; before the cue list, what else the description holds.
+QByteArray longDescription(int progressCues, const QByteArray& otherKeys = {}) {
+    QByteArray description = "{" + otherKeys + R"("Cues": [{"TypeTag": "Wait"})";
+    for (int i = 0; i < progressCues; ++i) description += R"(, {"TypeTag": "Progress"})";
+    return description + "]}";
+}
+
+// "Long", loose and recent, in a library whose cue maker counts the cues it makes.
+void addCountedLongScene(TestLibrary& library, const QByteArray& description, int& madeCues) {
+    library.addLooseScene("Long", description);
+    library.coordinator.recents().recordImport("Long");
+    library.coordinator.setCueMaker([&madeCues](const foundation::JsonObject& record) {
+        ++madeCues;
+        return CueRecord::fromDictionary(record);
+    });
 }
 
 void PrintTo(const FolderShape& shape, std::ostream* out) {
@@ -244,16 +262,8 @@ TEST(SceneFileCoordinatorTest, ListingSummaryAgreesWithAFullLoad) {
 
 TEST(SceneFileCoordinatorTest, ListingReadsOnlyWhatItNeeds) {
     TestLibrary library;
-    QByteArray description = R"({"Cues": [{"TypeTag": "Wait"})";
-    for (int i = 0; i < 1000; ++i) description += R"(, {"TypeTag": "Progress"})";
-    description += "]}";
-    library.addLooseScene("Long", description);
-    library.coordinator.recents().recordImport("Long");
     int madeCues = 0;
-    library.coordinator.setCueMaker([&madeCues](const foundation::JsonObject& record) {
-        ++madeCues;
-        return CueRecord::fromDictionary(record);
-    });
+    addCountedLongScene(library, longDescription(1000), madeCues);
     const auto listing = library.coordinator.folderListing();
     ASSERT_EQ(listing.size(), 2u);
     EXPECT_EQ(listing[0].scenePaths, QStringList{library.coordinator.scenesDirectory + "/Long"});
@@ -263,6 +273,48 @@ TEST(SceneFileCoordinatorTest, ListingReadsOnlyWhatItNeeds) {
     EXPECT_EQ(shapeOf(library.coordinator.folders()),
               (std::vector<FolderShape>{{"Recents", {"Long"}, true, false, false},
                                         {"Imported", {"Long"}, true, false, true}}));
+}
+
+// The library's lists hold scenes unread: a scene's cues are made when it is opened, and saving one
+// never read writes its description back whole.
+TEST(SceneFileCoordinatorTest, ListedScenesAreReadWhenOpenedOrSaved) {
+    TestLibrary library;
+    int madeCues = 0;
+    addCountedLongScene(library, longDescription(1000, R"("Unknown": 7, )"), madeCues);
+    const auto folders = library.coordinator.folders();
+    EXPECT_EQ(madeCues, 2) << "only the listing summaries";
+    for (const auto& folder : folders) {
+        for (const auto& scene : folder->scenes) {
+            EXPECT_FALSE(scene->isLoaded());
+            EXPECT_TRUE(scene->cues.empty());
+        }
+    }
+    const auto& listed = folders.back()->scenes.at(0);
+    ASSERT_TRUE(listed->save());
+    const Scene written(listed->path());
+    EXPECT_EQ(written.cues.size(), 1001u);
+    EXPECT_EQ(written.toDictionary().integer("Unknown"), 7) << "keys the player does not know stay";
+    listed->ensureLoaded();
+    EXPECT_TRUE(listed->isLoaded());
+    EXPECT_EQ(listed->cues.size(), 1001u);
+}
+
+// A hundred scenes of two hundred cues each: listed, the library holds their names, not their cues
+// (about 15 MB when every listed scene was held parsed).
+TEST(SceneFileCoordinatorTest, ALargeLibraryIsListedWithinAFewMegabytes) {
+    TestLibrary library;
+    const QByteArray description = longDescription(200);
+    for (int scene = 0; scene < 100; ++scene) {
+        const QString name = QStringLiteral("Scene %1").arg(scene);
+        library.addLooseScene(name, description);
+        library.coordinator.recents().recordImport(name);
+    }
+    const std::size_t before = testsupport::allocatedBytes();
+
+    const auto folders = library.coordinator.folders();
+    const std::size_t held = testsupport::allocatedBytes() - before;
+    ASSERT_EQ(folders.back()->scenes.size(), 100u);
+    EXPECT_LT(held, std::size_t(2) << 20);
 }
 
 TEST(SceneFileCoordinatorTest, ExportNeverFollowsWhatIsPlantedInTheTemporaryDirectory) {

@@ -176,7 +176,11 @@ std::expected<void, QString> moveIntoPlace(const QString& staged, const QString&
 
 }  // namespace
 
-SceneInstaller::SceneInstaller(SceneFileCoordinator& coordinator) : coordinator_(coordinator) {}
+SceneInstaller::SceneInstaller(SceneFileCoordinator& coordinator)
+    : coordinator_(&coordinator),
+      scenesDirectory_(coordinator.scenesDirectory),
+      foldersDirectory_(coordinator.foldersDirectory),
+      cueMaker_(coordinator.cueMaker()) {}
 
 QString SceneInstaller::sceneNameForFile(const QString& sceneFile) {
     QString name = QFileInfo(sceneFile).fileName();
@@ -198,7 +202,7 @@ QString SceneInstaller::keepBothDestination(const QString& destination) {
     return candidate;
 }
 
-QString SceneInstaller::stagingParent() const { return QFileInfo(coordinator_.scenesDirectory).absolutePath(); }
+QString SceneInstaller::stagingParent() const { return QFileInfo(scenesDirectory_).absolutePath(); }
 
 std::expected<void, scenefile::UnpackFailure> SceneInstaller::unpackSceneFile(const QString& sceneFile,
                                                                             const QString& destination) const {
@@ -223,8 +227,8 @@ void SceneInstaller::clearLeftovers() const {
             QString destination = marker.open(QIODevice::ReadOnly) ? QString::fromUtf8(marker.read(PATH_MAX)) : QString();
             const QFileInfo place(destination);
             if (destination.isEmpty() || place.exists() || place.isSymLink()) {
-                QDir().mkpath(coordinator_.scenesDirectory);
-                destination = QDir(coordinator_.scenesDirectory).filePath(recoveredSceneName);
+                QDir().mkpath(scenesDirectory_);
+                destination = QDir(scenesDirectory_).filePath(recoveredSceneName);
                 if (QFileInfo::exists(destination)) destination = keepBothDestination(destination);
             }
             QDir().rename(replaced, destination);
@@ -233,24 +237,35 @@ void SceneInstaller::clearLeftovers() const {
             writeDiagnosticLine(QStringLiteral("could not remove ") + parent.filePath(leftover));
         }
     }
-    QFile::remove(QDir(coordinator_.scenesDirectory).filePath(SceneFileCoordinator::temporaryArchiveName));
+    QFile::remove(QDir(scenesDirectory_).filePath(SceneFileCoordinator::temporaryArchiveName));
 }
 
 std::expected<QString, InstallAlert> SceneInstaller::installScene(const QString& sceneFile, const QString& destination,
                                                                   Clash clash) {
+    auto placed = placeScene(sceneFile, destination, clash);
+    if (placed) recordInstall(*placed);
+    return placed;
+}
+
+void SceneInstaller::recordInstall(const QString& placedScene) const {
+    coordinator_->recents().recordImport(QFileInfo(placedScene).fileName());
+    coordinator_->reloadFolderList();
+}
+
+std::expected<QString, InstallAlert> SceneInstaller::placeScene(const QString& sceneFile, const QString& destination,
+                                                                Clash clash) const {
     const InstallLock lock(stagingParent());
     if (!lock.isHeld()) {
         return toldFailure(QStringLiteral("could not lock the library at ") + stagingParent());
     }
     // With the lock held no other install is under way: whatever staging is left was interrupted.
     clearLeftovers();
-    return installLocked(sceneFile, destination, clash);
+    return placeLocked(sceneFile, destination, clash);
 }
 
-std::expected<QString, InstallAlert> SceneInstaller::installLocked(const QString& sceneFile, const QString& destination,
-                                                                   Clash clash) {
-    const QStringList libraryDirectories = {coordinator_.scenesDirectory, coordinator_.foldersDirectory,
-                                            stagingParent()};
+std::expected<QString, InstallAlert> SceneInstaller::placeLocked(const QString& sceneFile, const QString& destination,
+                                                                 Clash clash) const {
+    const QStringList libraryDirectories = {scenesDirectory_, foldersDirectory_, stagingParent()};
     if (!isSceneFolderPath(destination, libraryDirectories)) {
         return toldFailure(QStringLiteral("not a scene folder: ") + destination);
     }
@@ -261,7 +276,7 @@ std::expected<QString, InstallAlert> SceneInstaller::installLocked(const QString
 
     std::optional<std::vector<CueSelection>> oldSelection;
     if (QFileInfo::exists(QDir(destination).filePath(Scene::descriptionFileName))) {
-        oldSelection = selectionOf(Scene(destination, coordinator_.cueMaker()));
+        oldSelection = selectionOf(Scene(destination, cueMaker_));
     }
 
     const StagingFolder staging(stagingParent());
@@ -270,7 +285,7 @@ std::expected<QString, InstallAlert> SceneInstaller::installLocked(const QString
     const auto unpacked = unpackSceneFile(sceneFile, staged);
     if (!unpacked) return toldFailure(unpacked.error().message, unpacked.error().zipFailure ? decodeFailureText : QString());
     // An archive without a readable scene description holds no scene.
-    Scene scene(staged, coordinator_.cueMaker());
+    Scene scene(staged, cueMaker_);
     if (scene.loadError()) return toldFailure(*scene.loadError(), decodeFailureText);
     if (scene.isExpired) return std::unexpected(InstallAlert{expiredSceneText});
     if (oldSelection) {
@@ -295,8 +310,6 @@ std::expected<QString, InstallAlert> SceneInstaller::installLocked(const QString
 
     const auto placed = moveIntoPlace(staged, destination);
     if (!placed) return toldFailure(placed.error());
-    coordinator_.recents().recordImport(QFileInfo(destination).fileName());
-    coordinator_.reloadFolderList();
     return destination;
 }
 

@@ -35,7 +35,8 @@ struct NameClashAlert {
 // extracted with the archive password, the scene loaded and gated, then moved into place. Work happens in a
 // hidden staging folder of the documents folder, so a failed install leaves the library as it was; a scene
 // already at the destination is swapped with the new one in one step, so a crash leaves one or the other.
-// Installs into one library take turns (a lock on the documents folder).
+// Installs into one library take turns (a lock on the documents folder). The installer keeps copies of the
+// library's places, so placeScene may run on a worker while recordInstall runs on the main thread.
 class SceneInstaller {
 public:
     static const QString decodeFailureText;
@@ -59,9 +60,14 @@ public:
 
     // Installs into destination (a folder of the scenes directory) and records the scene among the recent
     // ones; a re-import keeps the performer's cue selection when the cues are unchanged and keeps the folder's
-    // other files. The installed folder, or the alert to show.
+    // other files. The installed folder, or the alert to show. placeScene, then recordInstall.
     std::expected<QString, InstallAlert> installScene(const QString& sceneFile, const QString& destination,
                                                       Clash clash = Clash::ReplaceDifferentScene);
+    // The files' part of installScene, on any thread: the scene is unpacked, gated and moved into place.
+    std::expected<QString, InstallAlert> placeScene(const QString& sceneFile, const QString& destination,
+                                                    Clash clash = Clash::ReplaceDifferentScene) const;
+    // The library's part, on the main thread: the placed scene joins the recent ones and the folder list.
+    void recordInstall(const QString& placedScene) const;
 
     // Clears what interrupted installs left in the documents folder: staging folders and the temporary
     // archive go; a scene that an older version had moved aside and not put back returns to the scenes
@@ -72,9 +78,12 @@ private:
     QString stagingParent() const;
     // clearInterruptedInstalls with the install lock already held.
     void clearLeftovers() const;
-    std::expected<QString, InstallAlert> installLocked(const QString& sceneFile, const QString& destination, Clash clash);
+    std::expected<QString, InstallAlert> placeLocked(const QString& sceneFile, const QString& destination, Clash clash) const;
 
-    SceneFileCoordinator& coordinator_;
+    SceneFileCoordinator* coordinator_;
+    QString scenesDirectory_;
+    QString foldersDirectory_;
+    CueMaker cueMaker_;
 };
 
 }  // namespace velkaro

@@ -47,6 +47,21 @@ void MessageBuffer::removeFront(qint64 count) {
     releaseBeyond(size_);
 }
 
+MessageBuffer MessageBuffer::takeFront(qint64 count) {
+    count = std::clamp<qint64>(count, 0, size_);
+    MessageBuffer taken(count);
+    if (count == size_) {
+        taken.mapping_ = std::exchange(mapping_, {});
+        taken.committed_ = std::exchange(committed_, 0);
+        taken.size_ = std::exchange(size_, 0);
+        return taken;
+    }
+    // Out of memory the taken part is empty, as a message that cannot be read.
+    taken.append(QByteArrayView(data(), count));
+    removeFront(count);
+    return taken;
+}
+
 bool MessageBuffer::reserve(qint64 bytes) {
     const qint64 reserved = reservedBytes();
     if (bytes <= reserved) return true;

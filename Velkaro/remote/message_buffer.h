@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 namespace velkaro {
 
@@ -28,6 +29,9 @@ public:
     // Drops the first count bytes; the rest moves to the front.
     void removeFront(qint64 count);
     void clear() { removeFront(size_); }
+    // The first count bytes as a buffer of their own, gone from this one. Taking all of them hands the pages
+    // over, so a large message leaves without a copy.
+    MessageBuffer takeFront(qint64 count);
 
     const char* data() const { return mapping_.get(); }
     qint64 size() const { return size_; }
@@ -36,6 +40,8 @@ public:
     qint64 committedBytes() const { return committed_; }
     qint64 reservedBytes() const { return qint64(mapping_.get_deleter().length); }
 
+    // All bytes without a copy, valid until the buffer next changes.
+    QByteArray view() const { return view(size_); }
     // The first count bytes without a copy, valid until the buffer next changes: what is kept from them
     // must be copied.
     QByteArray view(qint64 count) const { return QByteArray::fromRawData(data(), count); }

@@ -86,5 +86,28 @@ TEST(MessageBufferTest, RemovedBytesLeaveTheRestAtTheFrontAndTheirMemoryGoes) {
     EXPECT_EQ(buffer.view(buffer.size()), second);
 }
 
+TEST(MessageBufferTest, TakenBytesLeaveWithTheirPagesWhenTheyAreAll) {
+    const QByteArray message = pattern(5 * mebibyte, 3);
+    const QByteArray next = pattern(1000, 7);
+    MessageBuffer buffer(64 * mebibyte);
+    ASSERT_TRUE(buffer.append(message + next));
+
+    // A part is copied out and the rest moves to the front.
+    const MessageBuffer part = buffer.takeFront(message.size());
+    EXPECT_EQ(part.view(), message);
+    EXPECT_EQ(buffer.view(), next);
+
+    // All of it takes the range along: the first buffer holds nothing and starts afresh.
+    const char* const pages = buffer.data();
+    const MessageBuffer all = buffer.takeFront(buffer.size() + 5);
+    EXPECT_EQ(all.data(), pages);
+    EXPECT_EQ(all.view(), next);
+    EXPECT_TRUE(buffer.isEmpty());
+    EXPECT_EQ(buffer.committedBytes(), 0);
+    EXPECT_EQ(buffer.reservedBytes(), 0);
+    ASSERT_TRUE(buffer.append(message));
+    EXPECT_EQ(buffer.view(), message);
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -133,7 +133,7 @@ void RemoteFileReceiver::read(QTcpSocket* socket) {
     if (found == connections_.end() || !running_) return;
     watchIdle(socket, found->second);
     auto result = found->second.assembler.append(socket->readAll());
-    for (const SceneMessage& message : result.messages) handleMessage(message);
+    for (MessageBuffer& message : result.messages) handleMessage(std::move(message));
     if (result.overflow) {
         drop(socket, QStringLiteral("a message larger than a scene file or than the memory left; connection closed"));
     } else if (pendingBytes() > options_.maximumPendingBytes) {
@@ -157,27 +157,30 @@ void RemoteFileReceiver::close(QTcpSocket* socket) {
     if (found == connections_.end()) return;
     // What is left is decoded once: a complete message the peer ended with, or a partial one that goes.
     if (socket->bytesAvailable() > 0) found->second.assembler.append(socket->readAll());
-    std::optional<SceneMessage> last = found->second.assembler.finish();
+    std::optional<MessageBuffer> last = found->second.assembler.finish();
     if (found->second.idle) found->second.idle->invalidate();
     connections_.erase(found);
     QObject::disconnect(socket, nullptr, nullptr, nullptr);
     socket->deleteLater();
-    if (last) handleMessage(*last);
+    if (last) handleMessage(std::move(*last));
     // A place is free for a peer that waits.
     if (!resting_ && listener_) listener_->resume();
 }
 
-void RemoteFileReceiver::handleMessage(const SceneMessage& message) {
-    // Without the scene's bytes there is nothing to import and nothing to play.
-    if (!message.data) return;
-    const QString file = QDir(options_.folder).filePath(message.sceneName() + sceneExtension);
-    // Hundreds of megabytes take seconds to write: off the main thread, so a show keeps taking input; one
-    // writer, so messages are imported in the order they came.
+void RemoteFileReceiver::handleMessage(MessageBuffer bytes) {
+    // Hundreds of megabytes take seconds to decode and write: off the main thread, so a show keeps taking
+    // input; one writer, so messages are imported in the order they came.
     const std::weak_ptr<RemoteFileReceiver> weak = weak_from_this();
-    writer_->async([weak, file, data = *message.data] {
+    writer_->async([weak, folder = options_.folder, bytes = std::make_shared<MessageBuffer>(std::move(bytes))] {
+        std::optional<SceneMessage> message = SceneMessage::decode(*bytes);
+        *bytes = MessageBuffer(0);
+        // Without the scene's bytes there is nothing to import and nothing to play.
+        if (!message || !message->data) return;
+        const QString file = QDir(folder).filePath(message->sceneName() + sceneExtension);
         QFile::remove(file);
         QSaveFile out(file);
-        const bool written = out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
+        const bool written = out.open(QIODevice::WriteOnly) && out.write(*message->data) == message->data->size() && out.commit();
+        message.reset();
         foundation::DispatchQueue::main().async([weak, file, written] {
             const auto self = weak.lock();
             if (!written) {

@@ -19,8 +19,8 @@ namespace velkaro {
 class ConnectionListener;
 
 // Receives scene files over the local network: a TCP listener announced over DNS-SD as
-// "VelkaroMac" of "_vkovk._tcp"; every message is written into the private folder (off the main
-// thread), imported into the library and opened; it starts 2.0 s later unless a show is running. The
+// "VelkaroMac" of "_vkovk._tcp"; every message is decoded and written into the private folder off the
+// main thread, imported into the library and opened; it starts 2.0 s later unless a show is running. The
 // written file goes once its import has ended.
 class RemoteFileReceiver : public std::enable_shared_from_this<RemoteFileReceiver> {
 public:
@@ -68,9 +68,6 @@ public:
     // What the connections hold of unfinished messages.
     qint64 pendingBytes() const;
 
-    // Writes and imports one message (from the main thread; the file is written on a worker).
-    void handleMessage(const SceneMessage& message);
-
 private:
     explicit RemoteFileReceiver(Options options);
     struct Connection {
@@ -83,6 +80,9 @@ private:
     void close(QTcpSocket* socket);
     void drop(QTcpSocket* socket, const QString& reason);
     void watchIdle(QTcpSocket* socket, Connection& connection);
+    // Decodes one whole plist, writes the scene it carries and imports it; called on the main thread, the
+    // decoding and writing run on a worker.
+    void handleMessage(MessageBuffer bytes);
     void import(const QString& file);
 
     Options options_;

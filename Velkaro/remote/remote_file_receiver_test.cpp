@@ -398,7 +398,7 @@ TEST(SceneMessageTest, DecodesPlistValuesOnlyAndTellsWholePlistsFromParts) {
     EXPECT_EQ(SceneMessage::decode(SceneMessage::encode("Once", scene))->data, scene);
 }
 
-TEST(SceneMessageTest, AssemblerDecodesAChunkedMessageOnce) {
+TEST(SceneMessageTest, AssemblerGivesAChunkedMessageOnce) {
     // Every chunking of a message gives it once; a newer message replaces an unfinished one.
     const QByteArray message = SceneMessage::encode("Chunked", QByteArray(300, 'c'));
     for (const int chunk : {1, 2, 7, 64, 1000}) {
@@ -413,7 +413,7 @@ TEST(SceneMessageTest, AssemblerDecodesAChunkedMessageOnce) {
     EXPECT_TRUE(assembler.append(message.left(100)).messages.empty());
     const auto result = assembler.append(SceneMessage::encode("Newer", "n"));
     ASSERT_EQ(result.messages.size(), 1u);
-    EXPECT_EQ(result.messages[0].name, "Newer");
+    EXPECT_EQ(SceneMessage::decode(result.messages[0])->name, "Newer");
     EXPECT_FALSE(assembler.finish());
 }
 

@@ -147,16 +147,12 @@ SceneMessageAssembler::Result SceneMessageAssembler::append(const QByteArray& ch
 }
 
 void SceneMessageAssembler::takeMessage(qint64 end, Result& result) {
-    // Decoded in place: the message's values are copies, so the bytes can go afterwards.
-    std::optional<SceneMessage> message = SceneMessage::decode(buffer_.view(end));
-    buffer_.removeFront(end);
+    result.messages.push_back(buffer_.takeFront(end));
     std::vector<qint64> rest;
     for (const qint64 start : starts_)
         if (start > end) rest.push_back(start - end);
     starts_ = std::move(rest);
     scanned_ = std::max<qint64>(1, buffer_.size() - plistMagic.size() + 1);
-    // A whole plist that is no message is dropped with its bytes; the stream goes on after it.
-    if (message) result.messages.push_back(std::move(*message));
 }
 
 void SceneMessageAssembler::dropPending() {
@@ -165,11 +161,11 @@ void SceneMessageAssembler::dropPending() {
     scanned_ = 0;
 }
 
-std::optional<SceneMessage> SceneMessageAssembler::finish() {
-    std::optional<SceneMessage> message;
-    if (!buffer_.isEmpty()) message = SceneMessage::decode(buffer_.view(buffer_.size()));
+std::optional<MessageBuffer> SceneMessageAssembler::finish() {
+    std::optional<MessageBuffer> pending;
+    if (!buffer_.isEmpty()) pending = buffer_.takeFront(buffer_.size());
     dropPending();
-    return message;
+    return pending;
 }
 
 }  // namespace velkaro

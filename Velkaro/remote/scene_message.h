@@ -19,6 +19,7 @@ struct SceneMessage {
 
     // The archive's bytes as a message; none when they are no complete archive of plist values.
     static std::optional<SceneMessage> decode(const QByteArray& bytes);
+    static std::optional<SceneMessage> decode(const MessageBuffer& bytes) { return decode(bytes.view()); }
     static QByteArray encode(const QString& name, const QByteArray& data);
 
     // The name to store the scene under: the last path component of "Name", or "Untitled" when that
@@ -27,8 +28,9 @@ struct SceneMessage {
 };
 
 // Cuts one connection's byte stream into messages. A message has no length or terminator: it ends
-// where the bytes so far form a whole binary plist, which the plist's trailer tells without decoding,
-// so each message is decoded once, however many chunks it came in. Bytes that cannot start a plist
+// where the bytes so far form a whole binary plist, which the plist's trailer tells without decoding.
+// Messages come out undecoded, each once however many chunks it came in, so decoding can run elsewhere
+// (SceneMessage::decode says whether a plist is a message at all). Bytes that cannot start a plist
 // are dropped; a newer message that begins while an older one is incomplete replaces it.
 class SceneMessageAssembler {
 public:
@@ -37,13 +39,14 @@ public:
     explicit SceneMessageAssembler(qint64 maximumBytes = defaultMaximumBytes) : buffer_(maximumBytes) {}
 
     struct Result {
-        std::vector<SceneMessage> messages;
+        // Each the bytes of one whole plist.
+        std::vector<MessageBuffer> messages;
         // The pending message grew past the maximum, or past the memory left for it: close the connection.
         bool overflow = false;
     };
     Result append(const QByteArray& chunk);
-    // The peer closed: whatever is pending, decoded once; the buffer is empty afterwards.
-    std::optional<SceneMessage> finish();
+    // The peer closed: whatever is pending, whole or not; the buffer is empty afterwards.
+    std::optional<MessageBuffer> finish();
 
     qint64 pendingBytes() const { return buffer_.size(); }
 

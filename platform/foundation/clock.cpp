@@ -59,9 +59,10 @@ TimerPtr Clock::schedule(double delay, std::function<void()> action, const Lifet
 // ---- RealClock ----
 
 struct RealClock::State {
+    double startTime;
     QElapsedTimer elapsed;
-    State() { elapsed.start(); }
-    double now() const { return static_cast<double>(elapsed.nsecsElapsed()) / 1e9; }
+    explicit State(double start) : startTime(start) { elapsed.start(); }
+    double now() const { return startTime + static_cast<double>(elapsed.nsecsElapsed()) / 1e9; }
 };
 
 namespace {
@@ -136,7 +137,7 @@ private:
 
 }  // namespace
 
-RealClock::RealClock() : state_(std::make_shared<State>()) {}
+RealClock::RealClock(double startTime) : state_(std::make_shared<State>(startTime)) {}
 
 double RealClock::now() const { return state_->now(); }
 
@@ -163,21 +164,28 @@ struct VirtualTimer : Timer {
     double repeatInterval = 0;
     std::function<void()> action;
     bool valid = true;
+    // Where the timer went when its clock handed it over.
+    TimerPtr handedOver;
 
     void invalidate() override {
+        if (handedOver) {
+            handedOver->invalidate();
+            return;
+        }
         if (!valid) return;
         valid = false;
         const std::function<void()> dropped = std::move(action);
         if (const auto pending = queue.lock()) pending->erase(key);
     }
-    bool isValid() const override { return valid; }
-    double fireTime() const override { return key.first; }
+    bool isValid() const override { return handedOver ? handedOver->isValid() : valid; }
+    double fireTime() const override { return handedOver ? handedOver->fireTime() : key.first; }
 };
 
 }  // namespace
 
 struct VirtualClock::State {
     QDateTime start;
+    double startTime = 0;
     double now = 0;
     quint64 nextOrder = 0;
     std::shared_ptr<TimerQueue> queue = std::make_shared<TimerQueue>();
@@ -188,12 +196,16 @@ struct VirtualClock::State {
     }
 };
 
-VirtualClock::VirtualClock(QDateTime start) : state_(std::make_shared<State>()) { state_->start = std::move(start); }
+VirtualClock::VirtualClock(QDateTime start, double startTime) : state_(std::make_shared<State>()) {
+    state_->start = std::move(start);
+    state_->startTime = startTime;
+    state_->now = startTime;
+}
 
 double VirtualClock::now() const { return state_->now; }
 
 QDateTime VirtualClock::currentDateTime() const {
-    return state_->start.addMSecs(static_cast<qint64>(std::llround(state_->now * 1000.0)));
+    return state_->start.addMSecs(static_cast<qint64>(std::llround((state_->now - state_->startTime) * 1000.0)));
 }
 
 TimerPtr VirtualClock::schedule(double delay, std::function<void()> action, double repeatInterval) {
@@ -235,6 +247,16 @@ void VirtualClock::advance(double seconds) {
 void VirtualClock::runPending() { advance(0); }
 
 int VirtualClock::pendingTimerCount() const { return static_cast<int>(state_->queue->size()); }
+
+void VirtualClock::handOver(Clock& target) {
+    // Emptied first: an action dropped on the way may schedule on this clock again.
+    TimerQueue pending;
+    pending.swap(*state_->queue);
+    for (auto& [key, timer] : pending) {
+        timer->valid = false;
+        timer->handedOver = target.schedule(key.first - state_->now, std::move(timer->action), timer->repeatInterval);
+    }
+}
 
 // ---- ScopedVirtualClock ----
 

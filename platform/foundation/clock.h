@@ -45,10 +45,11 @@ public:
     static void setShared(std::shared_ptr<Clock> clock);
 };
 
-// Follows real time; timers run from the Qt event loop of the main thread.
+// Follows real time; timers run from the Qt event loop of the main thread. Its time starts at startTime,
+// so it can go on from where another clock stopped.
 class RealClock : public Clock {
 public:
-    RealClock();
+    explicit RealClock(double startTime = 0);
     using Clock::schedule;
     double now() const override;
     QDateTime currentDateTime() const override;
@@ -64,7 +65,8 @@ private:
 // same advance when they fall due within it.
 class VirtualClock : public Clock {
 public:
-    explicit VirtualClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(9, 41)));
+    // start is the date at startTime.
+    explicit VirtualClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(9, 41)), double startTime = 0);
     using Clock::schedule;
     double now() const override;
     QDateTime currentDateTime() const override;
@@ -74,6 +76,9 @@ public:
     // Fires everything due now (delay 0 actions) without moving time.
     void runPending();
     int pendingTimerCount() const;
+    // Moves every pending timer to target with the delay it has left and its interval; their handles
+    // go on answering for them there. Afterwards this clock holds none.
+    void handOver(Clock& target);
 
 private:
     struct State;

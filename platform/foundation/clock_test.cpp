@@ -79,6 +79,46 @@ TEST(VirtualClock, DateFollowsTheClock) {
     EXPECT_EQ(clock.currentDateTime(), QDateTime(QDate(2026, 1, 1), QTime(9, 42, 30, 500)));
 }
 
+TEST(VirtualClock, StartsAtItsStartTimeWithTheDateThere) {
+    VirtualClock clock(QDateTime(QDate(2026, 1, 1), QTime(9, 41)), 100);
+    EXPECT_EQ(clock.now(), 100);
+    double fired = 0;
+    clock.schedule(2, [&] { fired = clock.now(); });
+    clock.advance(3);
+    EXPECT_EQ(fired, 102);
+    EXPECT_EQ(clock.currentDateTime(), QDateTime(QDate(2026, 1, 1), QTime(9, 41, 3)));
+}
+
+// What was still pending goes on in the other clock's time: the delay left, the interval, the handle.
+TEST(VirtualClock, HandsPendingTimersOverWithTheirDelayLeftAndHandles) {
+    VirtualClock first;
+    VirtualClock second(QDateTime(QDate(2026, 1, 1), QTime(9, 41)), 50);
+    std::vector<std::pair<int, double>> fired;
+    const auto record = [&](int id) { return [&, id] { fired.emplace_back(id, second.now()); }; };
+    TimerPtr once = first.schedule(3, record(1));
+    TimerPtr repeating = first.schedule(2, record(2), 1);
+    TimerPtr cancelled = first.schedule(2.5, record(99));
+    first.advance(1);
+    first.handOver(second);
+    EXPECT_EQ(first.pendingTimerCount(), 0);
+    EXPECT_EQ(second.pendingTimerCount(), 3);
+    first.advance(10);
+    EXPECT_TRUE(fired.empty());
+
+    EXPECT_TRUE(once->isValid());
+    EXPECT_EQ(once->fireTime(), 52);
+    cancelled->invalidate();
+    EXPECT_FALSE(cancelled->isValid());
+    second.advance(2.5);
+    EXPECT_EQ(fired, (std::vector<std::pair<int, double>>{{2, 51}, {1, 52}, {2, 52}}));
+    EXPECT_FALSE(once->isValid());
+    EXPECT_TRUE(repeating->isValid());
+    repeating->invalidate();
+    second.advance(5);
+    EXPECT_EQ(fired.size(), 3u);
+    EXPECT_EQ(second.pendingTimerCount(), 0);
+}
+
 TEST(ScopedVirtualClock, InstallsAndRestoresTheSharedClock) {
     const std::shared_ptr<Clock> before = Clock::sharedPointer();
     {
@@ -136,4 +176,13 @@ TEST(RealClock, FiresOnTheMainThreadInOrderAndStopsWhenInvalidated) {
     EXPECT_FALSE(cancelled->isValid());
     EXPECT_GT(clock.now(), start);
     EXPECT_LE(std::abs(clock.currentDateTime().secsTo(QDateTime::currentDateTime())), 1);
+}
+
+TEST(RealClock, GoesOnFromItsStartTime) {
+    const RealClock clock(1000);
+    const double first = clock.now();
+    EXPECT_GE(first, 1000);
+    EXPECT_LT(first, 1000 + 60);
+    QThread::msleep(2);
+    EXPECT_GT(clock.now(), first);
 }

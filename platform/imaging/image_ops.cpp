@@ -399,6 +399,22 @@ void stretchedOver(QImage& target, const QRect& clip, const QImage& source, cons
                 });
 }
 
+bool mixedOver(QImage& target, const QRect& clip, const QImage& from, const QImage& to, QPoint at, quint32 weight) {
+    constexpr auto format = QImage::Format_ARGB32_Premultiplied;
+    if (target.format() != format || from.format() != format || to.format() != format || from.size() != to.size()) return false;
+    const QRect reach = clip & QRect(at, from.size()) & target.rect();
+    if (reach.isEmpty()) return true;
+    uchar* const bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const int column = reach.x() - at.x();
+    for (int y = reach.top(); y <= reach.bottom(); ++y) {
+        mixRowsOver(reinterpret_cast<quint32*>(bits + y * stride) + reach.x(),
+                    reinterpret_cast<const quint32*>(from.constScanLine(y - at.y())) + column,
+                    reinterpret_cast<const quint32*>(to.constScanLine(y - at.y())) + column, std::min(weight, 256u), reach.width());
+    }
+    return true;
+}
+
 namespace {
 
 constexpr int divideBy255(int value) { return (value + (value >> 8) + 0x80) >> 8; }

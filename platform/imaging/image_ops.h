@@ -58,6 +58,10 @@ QImage bilinearStretched(const QImage& image, const QRectF& region, const QSize&
 // placed (source over, premultiplied ARGB32), only within clip: a band paints its rows of a
 // reduced picture straight into the frame, with no full-size copy. Other formats are left alone.
 void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRect& placed);
+// Two pictures of one size mixed, the second's weight in 1/256ths, and laid over target with their
+// top left at `at` (source over, premultiplied ARGB32), only within clip: a band paints its rows of a
+// cross-fade straight into the frame. False, having done nothing, for other formats or sizes.
+bool mixedOver(QImage& target, const QRect& clip, const QImage& from, const QImage& to, QPoint at, quint32 weight);
 // The pixels of `area` (in the picture's pixels), those beyond the picture repeating its nearest
 // border pixel, as a filter with clamped edges sees them; premultiplied ARGB32. An empty area or
 // picture gives a null image.

@@ -21,6 +21,11 @@ void checkMessage(const velkaro::SceneMessage& message) {
     check(!name.isEmpty() && !name.contains(u'/') && name != QStringLiteral(".") && name != QStringLiteral(".."));
 }
 
+// A plist that is no message gives none.
+void checkMessage(const velkaro::MessageBuffer& bytes) {
+    if (const auto message = velkaro::SceneMessage::decode(bytes)) checkMessage(*message);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -58,9 +58,14 @@ std::array<Span, 3> axisSpans(double sourcePixels, double scale, double leadingC
                                   ? targetLength / (leadingCap + trailingCap)
                                   : 1.0;
     const double lead = leadingCap * capsFactor, trail = trailingCap * capsFactor;
+    double middleStart = leadingCap * scale, middleLength = sourcePixels - (leadingCap + trailingCap) * scale;
+    // Caps that meet leave no middle: the pixel where they meet stretches, as the phone does.
+    if (middleLength <= 0 && sourcePixels >= 1) {
+        middleStart = std::clamp(middleStart - 0.5, 0.0, sourcePixels - 1);
+        middleLength = 1;
+    }
     return {{{0, leadingCap * scale, targetStart, lead},
-             {leadingCap * scale, sourcePixels - (leadingCap + trailingCap) * scale, targetStart + lead,
-              targetLength - lead - trail},
+             {middleStart, middleLength, targetStart + lead, targetLength - lead - trail},
              {sourcePixels - trailingCap * scale, trailingCap * scale, targetStart + targetLength - trail, trail}}};
 }
 

@@ -52,6 +52,21 @@ TEST(Image, TiledMiddleRepeatsAtItsNaturalSize) {
     for (int x = 0; x < 6; ++x) EXPECT_EQ(target.pixel(x, 0), x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0)) << x;
 }
 
+TEST(Image, CapsThatMeetStretchThePixelWhereTheyMeet) {
+    // Caps of half the picture each leave no middle; both modes still fill the whole rect.
+    for (const auto mode : {ImageResizingMode::Tile, ImageResizingMode::Stretch}) {
+        const Image picture = framedPicture().resizable({1.5, 1.5, 1.5, 1.5}, mode);
+        QImage target = canvas(20, 10);
+        {
+            QPainter painter(&target);
+            picture.draw(painter, Rect(0, 0, 20, 10));
+        }
+        EXPECT_EQ(qAlpha(target.pixel(10, 5)), 255);
+        EXPECT_EQ(target.pixel(10, 0), qRgb(255, 0, 0)) << "the top edge keeps its frame colour across the middle";
+        EXPECT_EQ(target.pixel(0, 5), qRgb(255, 0, 0));
+    }
+}
+
 TEST(Image, ANarrowTiledMiddleBetweenCapsRepeatsPixelForPixelAtThreeTimes) {
     // At scale 3: a red 1-point cap, a middle of 2/3 point (a black and a white pixel), a blue 1-point cap.
     QImage pixels(8, 1, QImage::Format_ARGB32_Premultiplied);

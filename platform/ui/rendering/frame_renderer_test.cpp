@@ -143,6 +143,82 @@ TEST_F(FrameRendererTest, AnEndedTransitionLeavesNothingToRepaint) {
     }
 }
 
+// The incoming look of a fade is painted once while it stands still, and again when it changes.
+TEST_F(FrameRendererTest, AFadeRepaintsItsIncomingLookOnlyWhenItChanges) {
+    auto box = addBox(Rect(20, 20, 80, 60), Color(0, 0, 1));
+    CountingDrawing drawing;
+    auto inside = ui::make<Layer>();
+    inside->setFrame(Rect(0, 0, 40, 30));
+    inside->setDelegate(&drawing);
+    inside->setNeedsDisplay();
+    box->addSublayer(inside);
+    auto transition = std::make_shared<Transition>();
+    transition->duration = 1;
+    QImage earlier(160, 120, QImage::Format_ARGB32_Premultiplied);
+    earlier.fill(Qt::white);
+    transition->snapshot = earlier;
+    box->addAnimation(transition);
+    render();
+    const int first = drawing.draws;
+    EXPECT_GE(first, 1);
+    for (int frame = 0; frame < 5; ++frame) {
+        clock.advance(0.1);
+        render();
+    }
+    EXPECT_EQ(drawing.draws, first) << "a still incoming look is painted again";
+    const QRgb before = renderer.frame().pixel(140, 100);
+
+    // Halfway, the incoming look turns green: the fade shows it at once.
+    box->setBackgroundColor(Color(0, 1, 0));
+    render();
+    const QRgb after = renderer.frame().pixel(140, 100);
+    EXPECT_GT(qGreen(after), qGreen(before));
+    EXPECT_LT(qBlue(after), qBlue(before));
+    inside->setNeedsDisplay();
+    render();
+    EXPECT_GT(drawing.draws, first);
+}
+
+// A fade over what lies beneath gives the bytes of the two looks mixed and then laid over it as Qt
+// lays a picture over, whether it is mixed in place or in a picture of its own.
+TEST_F(FrameRendererTest, AFadeOfATranslucentLookLiesOverWhatIsBeneath) {
+    const auto expected = [](QRgb outgoing, QRgb incoming, double progress) {
+        const auto b = quint32(std::lround(progress * 256)), a = 256 - b;
+        const quint32 redBlue = (((outgoing & 0xff00ff) * a + (incoming & 0xff00ff) * b) >> 8) & 0xff00ff;
+        const quint32 alphaGreen = (((outgoing >> 8) & 0xff00ff) * a + ((incoming >> 8) & 0xff00ff) * b) & 0xff00ff00;
+        QImage mix(1, 1, QImage::Format_ARGB32_Premultiplied);
+        mix.setPixel(0, 0, alphaGreen | redBlue);
+        QImage beneath(1, 1, QImage::Format_ARGB32_Premultiplied);
+        beneath.fill(Qt::white);
+        QPainter(&beneath).drawImage(0, 0, mix);
+        return beneath.pixel(0, 0);
+    };
+    // On whole pixels, and across a half pixel, where the mix is a picture of its own.
+    for (const double x : {20.0, 20.25}) {
+        SCOPED_TRACE(x);
+        const Color translucent(0, 0, 1, 0.5);
+        auto box = addBox(Rect(x, 20, 80, 60), translucent);
+        auto transition = std::make_shared<Transition>();
+        transition->duration = 1;
+        QImage earlier(160, 120, QImage::Format_ARGB32_Premultiplied);
+        earlier.fill(QColor(200, 40, 0));
+        transition->snapshot = earlier;
+        box->addAnimation(transition);
+        render();
+        clock.advance(0.4);
+        render();
+        const auto look = box->presentationLayer(clock.clock().now());
+        ASSERT_TRUE(look->transitionFrame());
+        const double progress = look->transitionFrame()->progress;
+        EXPECT_GT(progress, 0.1);
+        EXPECT_LT(progress, 0.9);
+        const QRgb incoming = qPremultiply(translucent.toQt().rgba());
+        EXPECT_EQ(renderer.frame().pixel(100, 80), expected(earlier.pixel(0, 0), incoming, progress));
+        box->removeFromSuperlayer();
+        clock.advance(1);
+    }
+}
+
 TEST_F(FrameRendererTest, ChangedTextRepaintsOnlyItsLayer) {
     auto clockText = addText("9:41", Rect(20, 40, 60, 22));
     addText("Other", Rect(20, 100, 60, 22));

@@ -76,9 +76,18 @@ void drawStretched(QPainter& painter, const QImage& image, const QRectF& source,
     const double srcY[4] = {source.top(), source.top() + top, source.bottom() - bottom, source.bottom()};
     const double dstX[4] = {target.left(), target.left() + left * sx, target.right() - right * sx, target.right()};
     const double dstY[4] = {target.top(), target.top() + top * sy, target.bottom() - bottom * sy, target.bottom()};
+    // A centre of no width or height stretches the pixel line where the edges meet, as the phone does.
+    const auto middle = [](const double* edges, double lowest, double highest) {
+        if (edges[2] - edges[1] > 0 || highest - lowest < 1) return std::pair(edges[1], edges[2]);
+        const double start = std::clamp(edges[1] - 0.5, lowest, highest - 1);
+        return std::pair(start, start + 1);
+    };
+    const auto [middleX0, middleX1] = middle(srcX, source.left(), source.right());
+    const auto [middleY0, middleY1] = middle(srcY, source.top(), source.bottom());
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            QRectF s(QPointF(srcX[col], srcY[row]), QPointF(srcX[col + 1], srcY[row + 1]));
+            QRectF s(QPointF(col == 1 ? middleX0 : srcX[col], row == 1 ? middleY0 : srcY[row]),
+                     QPointF(col == 1 ? middleX1 : srcX[col + 1], row == 1 ? middleY1 : srcY[row + 1]));
             QRectF d(QPointF(dstX[col], dstY[row]), QPointF(dstX[col + 1], dstY[row + 1]));
             if (s.width() > 0 && s.height() > 0 && d.width() > 0 && d.height() > 0) painter.drawImage(d, image, s);
         }

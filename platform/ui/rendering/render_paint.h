@@ -14,6 +14,7 @@
 namespace ui {
 
 class Layer;
+class RenderMemory;
 struct RenderTree;
 
 inline constexpr QPainter::RenderHints renderHints = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
@@ -48,8 +49,9 @@ ShadowGeometry shadowGeometry(const Layer& presentation, const QTransform& devic
 QImage shadowImage(const QImage& shape, const Layer& presentation, const ShadowGeometry& geometry,
                    const imaging::RowSplitter& split = {});
 
-// The layer's look in its own bounds (position, transform and opacity left out), at a scale.
-RenderTree captureLayerContent(const Layer& layer, double time, double scale);
+// The layer's look in its own bounds (position, transform and opacity left out), at a scale; memory, when
+// given, keeps its drawings from one capture to the next.
+RenderTree captureLayerContent(const Layer& layer, double time, double scale, RenderMemory* memory = nullptr);
 QImage paintLayerContent(const RenderTree& tree);
 
 }  // namespace ui

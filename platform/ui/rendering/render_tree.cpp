@@ -149,6 +149,22 @@ QRect uprightDrawingRect(const QRectF& extent, const QTransform& device, const Q
     return rect;
 }
 
+// The layers below a content capture's root as their models stand, with its frame; 0 when any of them
+// moves, as the same models then paint differently at another time.
+std::uint64_t stillContentStamp(const RenderTree& content) {
+    std::uint64_t stamp = mixStamp(std::uint64_t(content.frame.width()) << 32 ^ std::uint32_t(content.frame.height()),
+                                   std::bit_cast<std::uint64_t>(content.scale));
+    for (const RenderNode* node : content.nodes) {
+        if (node == content.root.get()) {
+            stamp = mixStamp(stamp, node->modelStamp);
+            continue;
+        }
+        if (node->animated) return 0;
+        stamp = mixStamp(mixStamp(stamp, node->key), node->modelStamp);
+    }
+    return stamp == 0 ? 1 : stamp;
+}
+
 class Builder {
 public:
     Builder(RenderTree& tree, RenderMemory* memory, QHash<std::uint64_t, std::shared_ptr<const RenderNode>>& seen)
@@ -323,8 +339,21 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
 
     QRect own = boundsRect(*node);
     if (transition) {
-        RenderTree fresh = captureLayerContent(model, time, deviceScaleOf(node->deviceTransform));
-        node->transitionContent = paintLayerContent(fresh);
+        // The incoming look keeps its drawings between the transition's frames.
+        RenderMemory* kept = nullptr;
+        if (memory_) {
+            auto& slot = memory_->transitions[node->key];
+            if (!slot) slot = std::make_shared<RenderMemory>();
+            kept = slot.get();
+        }
+        RenderTree fresh = captureLayerContent(model, time, deviceScaleOf(node->deviceTransform), kept);
+        node->transitionLook = fresh.root ? fresh.root->look : nullptr;
+        node->transitionStamp = stillContentStamp(fresh);
+        const auto previous = memory_ ? memory_->previousNodes.value(node->key) : nullptr;
+        const bool same = node->transitionStamp != 0 && previous && previous->transitionStamp == node->transitionStamp &&
+                          node->transitionLook && previous->transitionLook &&
+                          node->transitionLook->hasSameValues(*previous->transitionLook);
+        node->transitionContent = same ? previous->transitionContent : paintLayerContent(fresh);
     } else {
         takeDrawing(*node, model);
         if (!node->drawing.isNull()) own |= alignedBounds(node->drawingTransform, QRectF(node->drawing.rect()));
@@ -415,6 +444,10 @@ RenderTree capture(const Layer& root, double time, const Transform3D& rootSpace,
         memory->previousNodes = std::move(seen);
         for (auto it = memory->drawings.begin(); it != memory->drawings.end();)
             it = memory->previousNodes.contains(it.key()) ? std::next(it) : memory->drawings.erase(it);
+        for (auto it = memory->transitions.begin(); it != memory->transitions.end();) {
+            const auto node = memory->previousNodes.value(it.key());
+            it = node && node->look->transitionFrame() ? std::next(it) : memory->transitions.erase(it);
+        }
     }
     return tree;
 }
@@ -442,12 +475,12 @@ RenderTree captureRenderTree(const Layer& root, double time, const Transform3D& 
     return capture(root, time, rootSpace, frame, scale, memory, false);
 }
 
-RenderTree captureLayerContent(const Layer& layer, double time, double scale) {
+RenderTree captureLayerContent(const Layer& layer, double time, double scale, RenderMemory* memory) {
     auto presentation = layer.presentationLayer(time);
     Rect b = presentation->bounds();
     QRect frame(0, 0, int(std::ceil(std::max(0.0, b.width()) * scale)), int(std::ceil(std::max(0.0, b.height()) * scale)));
     Transform3D space = Transform3D::translation(-b.x(), -b.y()).concatenating(Transform3D::scale(scale, scale));
-    return capture(layer, time, space, frame, scale, nullptr, true);
+    return capture(layer, time, space, frame, scale, memory, true);
 }
 
 }  // namespace ui

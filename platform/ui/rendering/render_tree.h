@@ -35,6 +35,10 @@ struct RenderNode {
     std::vector<std::shared_ptr<const RenderNode>> children;  // in drawing order
     std::shared_ptr<const RenderNode> mask;
     QImage transitionContent;  // what a running transition brings in, at device scale in bounds space
+    // What transitionContent was painted from, so a still incoming look is painted once: its root look and
+    // the stamp of the layers below it (0 while any of them moves).
+    std::shared_ptr<const Layer> transitionLook;
+    std::uint64_t transitionStamp = 0;
     QRect clip;                // the tree's reach and the clips of clipping ancestors, in frame pixels
     QRect ownRect;             // frame pixels the layer paints itself, its shadow and backdrop included
     QRect subtreeRect;         // ownRect and every descendant's, clipped as painted
@@ -98,6 +102,8 @@ public:
     };
     QHash<std::uint64_t, KeptDrawing> drawings;
     QHash<std::uint64_t, std::shared_ptr<const RenderNode>> previousNodes;
+    // What the capture of each running transition's incoming look keeps, by the layer's key.
+    QHash<std::uint64_t, std::shared_ptr<RenderMemory>> transitions;
 };
 
 // Takes the presentation tree of root at a clock time. rootSpace maps the root's superlayer space

@@ -553,7 +553,16 @@ void RenderPass::paintTransition(const Target& t, const RenderNode& node) const 
     switch (frame.type) {
     case TransitionType::Fade: {
         // A true cross-fade: the two looks' weights add up to one, so opaque stays opaque.
-        // Mixed once per frame: every band would otherwise mix the whole screen again.
+        const auto weight = quint32(std::lround(progress * 256));
+        // On whole pixels at the looks' own size, each band mixes its own rows straight into the frame.
+        const std::optional<QRect> pixels = painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+                                                ? wholePixelBounds(t, node)
+                                                : std::nullopt;
+        const std::optional<QRect> reach = pixels ? plainClip(painter) : std::nullopt;
+        if (reach && frame.snapshot.size() == pixels->size() &&
+            imaging::mixedOver(*static_cast<QImage*>(painter.device()), *reach, frame.snapshot, fresh, pixels->topLeft(), weight))
+            break;
+        // Otherwise mixed once per frame: every band would otherwise mix the whole screen again.
         NodeWork& w = work_[node.work];
         std::call_once(w.transitionOnce, [&] { w.transitionMix = crossFade(frame.snapshot, fresh, progress); });
         draw(w.transitionMix, {}, 1);

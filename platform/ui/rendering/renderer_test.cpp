@@ -130,6 +130,31 @@ TEST(ShadowImage, AWideShadowStaysCloseToTheExactBlurOfItsShape) {
     }
 }
 
+TEST_F(RendererTest, StretchedMaskWithALineCentreCoversTheMiddle) {
+    // A bubble-like mask whose centre has no width or height: the meeting line stretches over the middle.
+    QImage pill(30, 30, QImage::Format_ARGB32_Premultiplied);
+    pill.fill(Qt::transparent);
+    {
+        QPainter painter(&pill);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::black);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(0, 0, 30, 30));
+    }
+    auto masked = square({0, 0, 100, 60}, Color(1, 0, 0));
+    auto mask = ui::make<Layer>();
+    mask->setFrame({0, 0, 100, 60});
+    mask->setContents(pill);
+    mask->setContentsScale(1);
+    mask->setContentsCenter({0.5, 0.5, 0, 0});
+    masked->setMask(mask);
+    root->addSublayer(masked);
+    QImage image = render();
+    EXPECT_EQ(px(image, 50, 30), QColor(Qt::red));
+    EXPECT_EQ(px(image, 50, 2), QColor(Qt::red)) << "the top edge runs on across the middle";
+    EXPECT_EQ(px(image, 1, 1), QColor(Qt::white)) << "the corners stay round";
+}
+
 TEST_F(RendererTest, MaskShapeAndOpacity) {
     auto masked = square({0, 0, 100, 100}, Color(1, 0, 0));
     auto mask = ui::make<ShapeLayer>();

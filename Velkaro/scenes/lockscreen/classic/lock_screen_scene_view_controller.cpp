@@ -59,12 +59,7 @@ void LockScreenSceneViewController::viewDidLoad() {
     LockScreenSceneBase::viewDidLoad();
     const auto& root = view();
     root->setBackgroundColor(ui::Color::black());
-    root->insertSubview(unlockBackgroundImageView, 0);
-    pinEdgesToSuperview(unlockBackgroundImageView);
-    unlockBackgroundImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
-    root->insertSubview(bgImageView, 1);
-    bgImageView->setFrame(root->bounds());
-    bgImageView->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+    placeWallpapers();
 
     currentHomeText = player()->unlockHintText();
     pressHomeLabel->setNumberOfLines(0);
@@ -98,13 +93,7 @@ void LockScreenSceneViewController::viewDidLoad() {
                    ui::anchors(bottomBarImageView).height.constraintEqualToConstant(7)};
     timeLabel->setText(player()->shortTime());
 
-    root->addSubview(faceIDLabel);
-    faceIDLabel->setHidden(true);
-    faceIDLabel->setText(player()->language->faceID());
-    faceIDLabel->setFont(ui::Font::boldSystemFont(20));
-    faceIDLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
-    ui::LayoutConstraint::activate({ui::anchors(faceIDLabel).centerX.constraintEqualTo(ui::anchors(root).centerX),
-                                    ui::anchors(faceIDLabel).centerY.constraintEqualTo(ui::anchors(root).centerY)});
+    placeFaceIDLabel();
 }
 
 void LockScreenSceneViewController::buildFaceIDBranch() {
@@ -182,17 +171,14 @@ void LockScreenSceneViewController::loadUnlockFrames() {
 }
 
 void LockScreenSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    hidePasscodeKeypad();
     isVisible = true;
-    setStatusBarLockMode(true);
-    entry->clear();
     LockScreenSceneBase::setupScene(settings, cue);
     const LockScreenSettings read = lockScreenSettingsTable().read(settings);
     const ScreenLook shown = look();
     const LookTests looks = shown.tests();
     const DeviceFamily device;
     const auto& root = view();
-    const double width = root->frame().width(), height = root->frame().height();
+    const double width = root->frame().width();
 
     keypadEmergencyLabel->setTextColor(shown.color(ui::Color::whiteColor()));
     keypadCancelLabel->setTextColor(shown.color(ui::Color::whiteColor()));
@@ -232,59 +218,22 @@ void LockScreenSceneViewController::setupScene(const SettingsByName& settings, c
     readEntrySwitches(read);
     enableTapToContinue = true;
 
-    currentHomeText = player()->unlockHintText();
-    pressHomeLabel->setText(currentHomeText);
-    if (isFaceIDDevice()) {
-        pressHomeLabel->setFont(ui::Font::boldSystemFont(device.isIPad() ? 20 : 13));
-        if (device.isIPad()) pressHomeLabel->setNumberOfLines(0);
-        pressHomeLabel->layer()->removeAllAnimations();
-        animateUnlockHint();
-        pressHomeAnimationImageView->setHidden(true);
-        if (!isOS9()) pressHomeLabel->setHidden(false);
-    } else {
-        loadHintFrames();
-        startHintFrames(read.delayForBottomText.number());
-    }
+    startUnlockHint(read, !isOS9());
     loadUnlockFrames();
 
-    usePasscode = false;
-    passcodeMode = false;
-    bool unlocksByItself = autoUnlock;
-    if (read.usePasscode.on()) {
-        usePasscode = true;
-        passcode = static_cast<long long>(read.passcode.number());
-        if (!looks.os15AndLater()) {
-            timeLabel->setHidden(true);
-            dateLabel->setHidden(true);
-            if (!failedFaceID) showPasscodeKeypad(passcode);
-        }
-        unlocksByItself = false;
-    } else {
+    const bool passcodeAsked = readPasscode(read);
+    if (!passcodeAsked) {
         timeLabel->setHidden(false);
         dateLabel->setHidden(false);
     }
-    if (looks.isMouseOS()) {
-        for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{pressHomeLabel, topLockImageView, lightSlideImageView,
-                                                                                 cameraSlideImageView, leftBlurSlideView, rightBlurSlideView}) {
-            part->setAlpha(0);
-        }
-    }
-    timeLabel->setText(player()->shortTime());
-    dateLabel->setText(player()->date);
-    keypadEnterLabel->setTextColor(shown.color(ui::Color::whiteColor()));
-    keypadRequiredLabel->setTextColor(shown.color(ui::Color::whiteColor()));
-    double top = 0.2 * height;
-    if (device.isNewIPad()) top = 270;
-    else if (device.isIphoneSE1()) top = 180;
-    else if (device.isIphoneX()) top += 40;
-    else if (read.removeSpaceOnTop.on() && timeLabel->text() == QStringLiteral(" ") && dateLabel->text() == QStringLiteral(" ")) top = 20;
-    if (topViewHeight) topViewHeight->setConstant(top);
+    showStepTexts();
+    if (topViewHeight) topViewHeight->setConstant(topSpace(read, 270));
     const ui::Color text = shown.color(player()->lockScreenTextColor);
     for (const auto& label : {pressHomeLabel, timeLabel, dateLabel}) label->setTextColor(text);
     topLockImageView->stopAnimating();
     applyWallpapers(read);
     installSwipe(read.swipeToUnlock.on());
-    if (unlocksByItself) scheduleUnlock(read.delayBeforeUnlock.number());
+    if (autoUnlock && !passcodeAsked) scheduleUnlock(read.delayBeforeUnlock.number());
     if (!isFaceIDDevice()) pressHomeLabel->setHidden(true);
     if (useTransition) ui::SharedElementTransition::clearModifiers(*root);
 }

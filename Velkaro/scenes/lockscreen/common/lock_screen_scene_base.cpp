@@ -116,6 +116,27 @@ void LockScreenSceneBase::viewDidLoad() {
     ui::GestureRecognizer::add(view(), tapGesture);
 }
 
+void LockScreenSceneBase::placeWallpapers() {
+    const auto& root = view();
+    root->insertSubview(unlockBackgroundImageView, 0);
+    pinEdgesToSuperview(unlockBackgroundImageView);
+    unlockBackgroundImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
+    root->insertSubview(bgImageView, 1);
+    bgImageView->setFrame(root->bounds());
+    bgImageView->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+}
+
+void LockScreenSceneBase::placeFaceIDLabel() {
+    const auto& root = view();
+    root->addSubview(faceIDLabel);
+    faceIDLabel->setHidden(true);
+    faceIDLabel->setText(player()->language->faceID());
+    faceIDLabel->setFont(ui::Font::boldSystemFont(20));
+    faceIDLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({ui::anchors(faceIDLabel).centerX.constraintEqualTo(ui::anchors(root).centerX),
+                                    ui::anchors(faceIDLabel).centerY.constraintEqualTo(ui::anchors(root).centerY)});
+}
+
 std::vector<std::shared_ptr<ui::View>> LockScreenSceneBase::keypadViews() const {
     return {keypadView->view(), keypadEmergencyLabel, keypadCancelLabel, keypadDotsStackView, keypadEnterLabel, keypadRequiredLabel};
 }
@@ -178,6 +199,7 @@ void LockScreenSceneBase::placeKeypad() {
     if (!isFaceIDDevice() && !DeviceFamily().isIPad()) {
         topLockImageView->setImage(bigUnlockImages.empty() ? ui::Image() : bigUnlockImages.front());
         topBar->setImage(ui::Image());
+        // Goes with the title's placement when the keypad is placed again.
         activate(ui::anchors(topLockImageView).bottom.constraintLessThanOrEqualTo(enter.top, -4));
     }
 }
@@ -330,12 +352,18 @@ void LockScreenSceneBase::animationDidStop(const ui::Animation&, bool) {
     afterDelay(0, foundation::guard(weak, [](LockScreenSceneBase& screen) { screen.animateUnlockHint(); }));
 }
 
-void LockScreenSceneBase::callDidEndAction() { ScenePlayerViewController::callDidEndAction(); }
+void LockScreenSceneBase::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    hidePasscodeKeypad();
+    setStatusBarLockMode(true);
+    entry->clear();
+    ScenePlayerViewController::setupScene(settings, cue);
+}
 
 void LockScreenSceneBase::didSwipe(ui::GestureRecognizer&) { callDidEndAction(); }
 
 bool LockScreenSceneBase::shouldAdvanceOnNextCommand() const {
     if (!useTransition) return true;
+    // With the transition the screen answers the command itself, so that its modifiers carry the move.
     const_cast<LockScreenSceneBase*>(this)->callDidEndAction();
     return false;
 }
@@ -384,7 +412,8 @@ void LockScreenSceneBase::setStatusBarLockMode(bool locked) {
     const auto bar = root ? statusBarOf(*root) : nullptr;
     if (!bar) return;
     bar->setLockScreenMode(locked);
-    bar->hidesTimeForScene = locked;
+    // The cue's own flag: the theme's stays the theme's.
+    bar->hidesTimeForCue = locked;
     bar->updateTimeVisibility(false);
 }
 
@@ -407,6 +436,63 @@ void LockScreenSceneBase::readEntrySwitches(const LockScreenSettings& read) {
     if (const auto on = read.failedPasscode.onIfSet()) alwaysFailPasscode = *on;
     if (const auto on = read.anyPasscode.onIfSet()) enableAnyTap = *on;
     if (const auto text = read.statusLabel.textIfSet()) keypadRequiredLabel->setText(*text);
+}
+
+void LockScreenSceneBase::startUnlockHint(const LockScreenSettings& read, bool showsHintLine) {
+    currentHomeText = player()->unlockHintText();
+    pressHomeLabel->setTextAlignment(ui::TextAlignment::Center);
+    pressHomeLabel->setText(currentHomeText);
+    if (!isFaceIDDevice()) {
+        loadHintFrames();
+        startHintFrames(read.delayForBottomText.number());
+        return;
+    }
+    const bool iPad = DeviceFamily().isIPad();
+    pressHomeLabel->setFont(ui::Font::boldSystemFont(iPad ? 20 : 13));
+    if (iPad) pressHomeLabel->setNumberOfLines(0);
+    pressHomeLabel->layer()->removeAllAnimations();
+    animateUnlockHint();
+    pressHomeAnimationImageView->setHidden(true);
+    if (showsHintLine) pressHomeLabel->setHidden(false);
+}
+
+bool LockScreenSceneBase::readPasscode(const LockScreenSettings& read) {
+    usePasscode = false;
+    passcodeMode = false;
+    if (!read.usePasscode.on()) return false;
+    usePasscode = true;
+    passcode = static_cast<long long>(read.passcode.number());
+    if (!look().tests().os15AndLater()) {
+        timeLabel->setHidden(true);
+        dateLabel->setHidden(true);
+        if (!failedFaceID) showPasscodeKeypad(passcode);
+    }
+    return true;
+}
+
+void LockScreenSceneBase::showStepTexts() {
+    const ScreenLook shown = look();
+    if (shown.tests().isMouseOS()) {
+        for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{pressHomeLabel, topLockImageView, lightSlideImageView,
+                                                                                 cameraSlideImageView, leftBlurSlideView, rightBlurSlideView}) {
+            part->setAlpha(0);
+        }
+    }
+    timeLabel->setText(player()->shortTime());
+    dateLabel->setText(player()->date);
+    keypadEnterLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    keypadRequiredLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+}
+
+double LockScreenSceneBase::topSpace(const LockScreenSettings& read, double newIPadTop) {
+    const DeviceFamily device;
+    if (device.isNewIPad()) return newIPadTop;
+    if (device.isIphoneSE1()) return 180;
+    const double share = 0.2 * view()->frame().height();
+    if (device.isIphoneX()) return share + 40;
+    const QString blank = QStringLiteral(" ");
+    if (read.removeSpaceOnTop.on() && timeLabel->text() == blank && dateLabel->text() == blank) return 20;
+    return share;
 }
 
 void LockScreenSceneBase::readUseTransition(const std::shared_ptr<Cue>& cue) {

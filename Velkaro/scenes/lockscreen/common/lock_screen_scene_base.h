@@ -11,6 +11,7 @@
 #include "Velkaro/uikit/rounded_visual_effect_view.h"
 #include "platform/ui/gestures/swipe_gesture_recognizer.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
+#include "platform/ui/layout/layout_constraint.h"
 #include "platform/ui/layout/stack_view.h"
 
 #include <memory>
@@ -59,20 +60,24 @@ public:
     std::shared_ptr<PasscodeEntry> entry;
 
     // The six views of the passcode keypad.
-    std::vector<std::shared_ptr<ui::View>> keypadViews() const;
-    void hidePasscodeKeypad();
-    void showPasscodeKeypad(long long code);
-    void enterPasscodeDigit(int digit) { entry->pressKey(digit); }
-    void shakeFailedPasscode();
-    void handleTap(ui::GestureRecognizer& sender);
-    void keypadTouchBegan(TouchGestureRecognizer& sender);
-    void keypadTouchEnded() { entry->touchEnded(); }
+    // The operations the screens built on a lock screen (notifications, alarms) may take over.
+    virtual std::vector<std::shared_ptr<ui::View>> keypadViews() const;
+    virtual void hidePasscodeKeypad();
+    virtual void showPasscodeKeypad(long long code);
+    virtual void enterPasscodeDigit(int digit) { entry->pressKey(digit); }
+    virtual void shakeFailedPasscode();
+    virtual void handleTap(ui::GestureRecognizer& sender);
+    virtual void keypadTouchBegan(TouchGestureRecognizer& sender);
+    virtual void keypadTouchEnded() { entry->touchEnded(); }
+    virtual void showUnlocked(bool animated);
+    virtual void animateUnlockHint();
+    // A hook at the end of every set-up and layout pass; the lock screen itself does nothing there.
+    virtual void didScrollContent(bool animated) {}
     void playFaceIDAttempt();
     void didSwipe(ui::GestureRecognizer& sender);
-    virtual void showUnlocked(bool animated);
-    void animateUnlockHint();
 
-    void callDidEndAction() override;
+    // The start both set-ups share: keypad away, the status bar in lock-screen mode, nothing typed.
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     bool shouldAdvanceOnNextCommand() const override;
     TransitionKind transitionAnimationType(const std::shared_ptr<Cue>& cue) const override;
     void handleEnterKey() override;
@@ -98,8 +103,23 @@ protected:
     // The island's unlock frames as a complete code typed on the keys plays them (OS16 only).
     virtual void playKeypadIslandUnlock() {}
 
+    // Pieces both view builds place the same way: the two wallpapers at the back, the Face ID label
+    // hidden in the middle.
+    void placeWallpapers();
+    void placeFaceIDLabel();
+
     // Steps both set-ups run the same way.
     void readEntrySwitches(const LockScreenSettings& read);
+    // The hint: the looping text on Face ID phones and new iPads, the press-home frames elsewhere.
+    void startUnlockHint(const LockScreenSettings& read, bool showsHintLine);
+    // "Use Passcode": true when the cue asks for the passcode; before os15 the keypad is up at once
+    // (unless the unlock fails first) and the clock goes.
+    bool readPasscode(const LockScreenSettings& read);
+    // The texts of a step: clock, date, the keypad's titles; the mouse look hides the lock-screen parts.
+    void showStepTexts();
+    // The space above the clock: a share of the height, 40 more on Face ID phones, fixed on small and
+    // tablet screens, 20 with "Remove space on top" over a blank clock and date.
+    double topSpace(const LockScreenSettings& read, double newIPadTop);
     void readUseTransition(const std::shared_ptr<Cue>& cue);
     void loadHintFrames();
     void startHintFrames(double delay);

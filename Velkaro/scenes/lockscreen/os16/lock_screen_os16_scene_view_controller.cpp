@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
 
+#include "Velkaro/chrome/chrome_player.h"
+#include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
@@ -47,12 +49,7 @@ void LockScreenOS16SceneViewController::viewDidLoad() {
     ui::LayoutConstraint::activate({ui::anchors(pageImageView).centerX.constraintEqualTo(screen.centerX),
                                     ui::anchors(pageImageView).bottom.constraintEqualTo(screen.bottom, -4)});
 
-    root->insertSubview(unlockBackgroundImageView, 0);
-    pinEdgesToSuperview(unlockBackgroundImageView);
-    unlockBackgroundImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
-    root->insertSubview(bgImageView, 1);
-    bgImageView->setFrame(root->bounds());
-    bgImageView->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+    placeWallpapers();
 
     currentHomeText = player()->unlockHintText();
     root->addSubview(pressHomeLabel);
@@ -95,13 +92,7 @@ void LockScreenOS16SceneViewController::viewDidLoad() {
     ui::LayoutConstraint::activate({ui::anchors(bottomBarImageView).centerX.constraintEqualTo(screen.centerX),
                                     ui::anchors(bottomBarImageView).bottom.constraintEqualTo(screen.bottom, -10)});
 
-    root->addSubview(faceIDLabel);
-    faceIDLabel->setHidden(true);
-    faceIDLabel->setText(player()->language->faceID());
-    faceIDLabel->setFont(ui::Font::boldSystemFont(20));
-    faceIDLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
-    ui::LayoutConstraint::activate({ui::anchors(faceIDLabel).centerX.constraintEqualTo(screen.centerX),
-                                    ui::anchors(faceIDLabel).centerY.constraintEqualTo(screen.centerY)});
+    placeFaceIDLabel();
 }
 
 void LockScreenOS16SceneViewController::buildFaceIDBranch() {
@@ -177,6 +168,7 @@ void LockScreenOS16SceneViewController::buildHomeButtonBranch() {
 void LockScreenOS16SceneViewController::viewWillLayoutSubviews() {
     LockScreenSceneBase::viewWillLayoutSubviews();
     topBar->setFrame({{(view()->frame().width() - 100) / 2, 6}, {100, 16}});
+    didScrollContent(true);
 }
 
 LockScreenSceneBase::KeypadPlacement LockScreenOS16SceneViewController::keypadPlacement() const {
@@ -216,9 +208,6 @@ void LockScreenOS16SceneViewController::loadPadlockFrames(bool hideTopTextAnimat
 }
 
 void LockScreenOS16SceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    hidePasscodeKeypad();
-    setStatusBarLockMode(true);
-    entry->clear();
     LockScreenSceneBase::setupScene(settings, cue);
     const LockScreenSettings read = lockScreenSettingsTable().read(settings);
     const ScreenLook shown = look();
@@ -293,20 +282,7 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
     }
     dateStackView->setSpacing(dateFirst ? (looks.os16AndLater() ? (useOldFont ? 10 : 11) : 4) : 0);
 
-    currentHomeText = player()->unlockHintText();
-    pressHomeLabel->setTextAlignment(ui::TextAlignment::Center);
-    pressHomeLabel->setText(currentHomeText);
-    if (isFaceIDDevice()) {
-        pressHomeLabel->setFont(ui::Font::boldSystemFont(device.isIPad() ? 20 : 13));
-        if (device.isIPad()) pressHomeLabel->setNumberOfLines(0);
-        pressHomeLabel->layer()->removeAllAnimations();
-        animateUnlockHint();
-        pressHomeAnimationImageView->setHidden(true);
-        pressHomeLabel->setHidden(false);
-    } else {
-        loadHintFrames();
-        startHintFrames(read.delayForBottomText.number());
-    }
+    startUnlockHint(read, true);
     if (const auto hide = read.hideBottomTextAnimation.onIfSet()) pressHomeLabel->setHidden(*hide);
     if (looks.os26AndLater()) pressHomeLabel->setHidden(true);
 
@@ -321,17 +297,8 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
         if (raw.isNull()) PlayerAssets::recordUnresolved(name + iconSuffix);
     }
 
-    usePasscode = false;
-    passcodeMode = false;
-    bool unlocksByItself = autoUnlock;
-    if (read.usePasscode.on()) {
-        usePasscode = true;
-        passcode = static_cast<long long>(read.passcode.number());
-        if (!looks.os15AndLater()) {
-            timeLabel->setHidden(true);
-            dateLabel->setHidden(true);
-            if (!failedFaceID) showPasscodeKeypad(passcode);
-        }
+    const bool passcodeAsked = readPasscode(read);
+    if (passcodeAsked) {
         if (device.hasDynamicIsland()) {
             const auto frames = LockFrames::sequence(shown, "dynamic_island_unlock_%03d", 0, 23);
             setStatusBarMiddleSpace(200);
@@ -341,34 +308,19 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
             dynamicIslandImageView->setAnimationDuration(0.8);
             dynamicIslandImageView->startAnimating();
         }
-        unlocksByItself = false;
     }
-    if (looks.isMouseOS()) {
-        for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{pressHomeLabel, topLockImageView, lightSlideImageView,
-                                                                                 cameraSlideImageView, leftBlurSlideView, rightBlurSlideView}) {
-            part->setAlpha(0);
-        }
-    }
-    timeLabel->setText(player()->shortTime());
-    dateLabel->setText(player()->date);
-    keypadEnterLabel->setTextColor(shown.color(ui::Color::whiteColor()));
-    keypadRequiredLabel->setTextColor(shown.color(ui::Color::whiteColor()));
-
-    if (topViewHeight) {
-        const double height = root->frame().height();
-        double top = 0.2 * height;
-        if (device.isNewIPad()) top = looks.os17AndLater() ? 240 : 270;
-        else if (device.isIphoneSE1()) top = 180;
-        else if (device.isIphoneX()) top += 40;
-        else if (read.removeSpaceOnTop.on() && timeLabel->text() == QStringLiteral(" ") && dateLabel->text() == QStringLiteral(" ")) top = 20;
-        topViewHeight->setConstant(top);
-    }
+    showStepTexts();
+    if (topViewHeight) topViewHeight->setConstant(topSpace(read, looks.os17AndLater() ? 240 : 270));
     pressHomeLabel->setTextColor(shown.color(player()->lockScreenTextColor));
     topLockImageView->stopAnimating();
     applyWallpapers(read);
     installSwipe(read.swipeToUnlock.on());
-    if (unlocksByItself) scheduleUnlock(read.delayBeforeUnlock.number());
+    if (autoUnlock && !passcodeAsked) scheduleUnlock(read.delayBeforeUnlock.number());
     if (!isFaceIDDevice()) pressHomeLabel->setHidden(true);
+    const auto bar = rootViewController() ? statusBarOf(*rootViewController()) : nullptr;
+    topRightSlideView->setHidden(bar ? !bar->visible() || bar->enableAirplane : false);
+    if (isVisible) layoutTopRightIndicator();
+    didScrollContent(true);
     if (useTransition) {
         if (isAppeared) applyTransitionModifiers();
         else ui::SharedElementTransition::clearModifiers(*root);
@@ -412,8 +364,40 @@ void LockScreenOS16SceneViewController::playKeypadIslandUnlock() {
     setStatusBarMiddleSpace(0);
 }
 
+void LockScreenOS16SceneViewController::layoutTopRightIndicator() {
+    const auto root = rootViewController();
+    const auto bar = root ? statusBarOf(*root) : nullptr;
+    if (!bar || !topRightSlideView->superview()) return;
+    topRightSlideView->setHidden(!DeviceFamily().isIphoneX());
+    topRightSlideView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    removePlacementConstraints(*topRightSlideView);
+    const auto line = ui::anchors(topRightSlideView), signal = ui::anchors(bar->signalLevelView()), battery = ui::anchors(bar->batteryView);
+    const bool offline = bar->connectionType == StatusBarNetwork::off;
+    ui::LayoutConstraint::activate({
+        line.height.constraintEqualToConstant(2.5),
+        line.top.constraintEqualTo(signal.bottom, 8),
+        offline ? line.right.constraintEqualTo(battery.right) : line.right.constraintEqualTo(battery.centerX),
+        offline ? line.left.constraintEqualTo(signal.left) : line.left.constraintEqualTo(signal.centerX),
+    });
+}
+
+void LockScreenOS16SceneViewController::viewDidAppear(bool animated) {
+    LockScreenSceneBase::viewDidAppear(animated);
+    layoutTopRightIndicator();
+}
+
+void LockScreenOS16SceneViewController::viewDidDisappear(bool animated) {
+    LockScreenSceneBase::viewDidDisappear(animated);
+    const auto root = rootViewController();
+    const auto bar = root ? statusBarOf(*root) : nullptr;
+    if (bar && topRightSlideView->superview() == bar) topRightSlideView->removeFromSuperview();
+}
+
 void LockScreenOS16SceneViewController::viewWillAppear(bool animated) {
+    const auto root = rootViewController();
+    if (const auto bar = root ? statusBarOf(*root) : nullptr) bar->addSubview(topRightSlideView);
     LockScreenSceneBase::viewWillAppear(animated);
+    layoutTopRightIndicator();
     applyClockFonts();
     timeLabel->setText(player()->shortTime());
     dateLabel->setText(player()->date);

@@ -28,7 +28,12 @@ public:
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void showUnlocked(bool animated) override;
     void viewDidLoad() override;
+    // Places the short bar under the status bar's signal and battery, on Face ID phones only.
+    virtual void layoutTopRightIndicator();
+
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     void viewWillLayoutSubviews() override;
 
 protected:

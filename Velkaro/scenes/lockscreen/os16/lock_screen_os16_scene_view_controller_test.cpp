@@ -114,11 +114,12 @@ TEST_F(LockScreenTest, OnlyATapBelowThreeQuartersEndsTheStepAndEnterBeforeAnyTap
 }
 
 TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
-    for (const ScreenClass& kind : {os18Notch, classicNotch}) {
+    for (const ScreenClass& kind : {os18Notch, classicNotch, classicHomeButton}) {
         SCOPED_TRACE(kind.name);
         ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(kind.device)));
         // The chrome's status bar on the root, whose lock-screen mode the screens switch.
         StatusBarPreview preview(sampleStatusBarDevice(QStringLiteral("island")), ui::Color::black());
+        preview.apply({});
         const auto bar = preview.bar();
         StatusBarHost::setMaker([bar] { return std::make_shared<testing::PreviewBarHost>(bar); });
         ScreenStage stage({lockCue("A", {setting("Swipe to Unlock", toggle(true)), setting("Use FaceID", toggle(true)),
@@ -134,7 +135,19 @@ TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
         const auto statusBar = statusBarOf(*stage.scene().root);
         ASSERT_EQ(statusBar, bar);
         EXPECT_TRUE(statusBar->lockScreenMode());
-        const auto keypadConstraints = [&] { return ui::constraintsInvolving(*screen->keypadView->view()).size(); };
+        const bool os16 = kind.key == scene_keys::lockScreenOS16;
+        // The OS16 screen's short bar rides in the status bar under its signal while the screen shows.
+        if (os16) {
+            EXPECT_EQ(screen->topRightSlideView->superview(), bar);
+            bar->layoutIfNeeded();
+            EXPECT_DOUBLE_EQ(screen->topRightSlideView->frame().height(), 2.5);
+            const auto& signal = bar->signalLevelView();
+            const double signalBottom = signal->convertPoint({0, signal->bounds().height()}, bar.get()).y;
+            EXPECT_DOUBLE_EQ(screen->topRightSlideView->frame().minY(), signalBottom + 8);
+        }
+        const auto keypadConstraints = [&] {
+            return ui::constraintsInvolving(*screen->keypadView->view()).size() + ui::constraintsInvolving(*screen->topLockImageView).size();
+        };
         // The keypad's placement is made once per show, not piled up per cue.
         screen->showPasscodeKeypad(screen->passcode);
         const std::size_t placed = keypadConstraints();
@@ -167,6 +180,7 @@ TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
         stage.pump(0.5);
         EXPECT_EQ(stage.current(), "other");
         EXPECT_FALSE(statusBar->lockScreenMode());
+        if (os16) EXPECT_NE(screen->topRightSlideView->superview(), bar);
     }
 }
 
@@ -368,6 +382,35 @@ TEST_F(LockScreenTest, AFailedUnlockPlaysFaceIDIntoTheKeypadOrBouncesStraightToI
         EXPECT_FALSE(screen->keypadView->view()->isHidden());
         EXPECT_TRUE(screen->faceIDLabel->isHidden());
     }
+}
+
+TEST_F(LockScreenTest, KeysTypedOnTheIslandPhoneOpenTheIslandAndEndTheStepAFifthLater) {
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+    ScreenStage stage({lockCue("A", {setting("Use Passcode", toggle(true)), setting("Passcode", number(4021, 999999)),
+                                     setting("Use 4 Digits Passcode", toggle(true)), setting("Swipe to Unlock", toggle(false))}),
+                       makeCue("Instructions", "other")},
+                      Appearance::os17);
+    stage.start();
+    const auto screen = stage.shown<LockScreenOS16SceneViewController>();
+    ASSERT_TRUE(screen);
+    // The passcode's island frames 0 to 23 play at set-up, with the gap around the island opened.
+    EXPECT_EQ(screen->dynamicIslandImageView->animationImages().size(), 24u);
+    EXPECT_EQ(screen->host()->statusBarState().middleSpaceWidth, 200);
+    stage.tap(at(stage, 0.3));
+    ASSERT_EQ(screen->keypadView->view()->superview(), screen->view());
+    for (const auto& key : {screen->keypadView->key4Button, screen->keypadView->key0Button, screen->keypadView->key2Button}) stage.tap(*key);
+    EXPECT_EQ(filledDots(*screen), 3);
+    const auto& last = screen->keypadView->key1Button;
+    stage.fingers().tap(last->convertPoint({last->bounds().midX(), last->bounds().midY()}, stage.window().get()));
+    EXPECT_EQ(filledDots(*screen), 4);
+    // The unlock frames 24 to 36 run and the gap closes; the step ends 0.2 s after the last key.
+    EXPECT_EQ(screen->dynamicIslandImageView->animationImages().size(), 13u);
+    EXPECT_TRUE(screen->dynamicIslandImageView->isAnimating());
+    EXPECT_EQ(screen->host()->statusBarState().middleSpaceWidth, 0);
+    stage.pump(0.15);
+    EXPECT_EQ(stage.current(), "A");
+    stage.pump(0.1);
+    EXPECT_EQ(stage.current(), "other");
 }
 
 TEST(LockFrames, RangesAreInclusiveMissingFramesAreSkippedAndHoldsRepeatOnePicture) {

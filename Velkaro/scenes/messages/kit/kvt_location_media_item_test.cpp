@@ -1,0 +1,50 @@
+#include "Velkaro/scenes/messages/kit/kvt_location_media_item.h"
+
+#include "platform/ui/views/view.h"
+#include "testsupport/main_loop.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+TEST(KvtLocationMediaItemTest, TileIsKeptOnTheMainThreadAndThenShown) {
+    const auto item = std::make_shared<KvtLocationMediaItem>();
+    bool completed = false;
+    QThread* completedOn = nullptr;
+    item->setLocation(KvtLocation{38.7223, -9.1393}, [&] {
+        completed = true;
+        completedOn = QThread::currentThread();
+        EXPECT_FALSE(item->cachedMapSnapshotImage().isNull());
+    });
+    EXPECT_EQ(item->mediaView(), nullptr) << "nothing to show before the tile is kept";
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return completed; }));
+    EXPECT_EQ(completedOn, QCoreApplication::instance()->thread());
+    const auto view = item->mediaView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->frame(), ui::Rect(0, 0, 210, 150));
+}
+
+TEST(KvtLocationMediaItemTest, ATileForAnEarlierPlaceIsDropped) {
+    const auto item = std::make_shared<KvtLocationMediaItem>();
+    int completions = 0;
+    item->setLocation(KvtLocation{1, 1}, [&] { ++completions; });
+    item->setLocation(KvtLocation{2, 2}, [&] { completions += 10; });
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return completions >= 10; }));
+    for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
+    EXPECT_EQ(completions, 10) << "only the newest place's tile is kept";
+    item->setLocation(std::nullopt);
+    EXPECT_EQ(item->mediaView(), nullptr);
+}
+
+TEST(KvtLocationMediaItemTest, TilesDifferByPlaceAndEqualityByLocation) {
+    EXPECT_NE(KvtLocationMediaItem::drawTile({1, 1}, {210, 150}, 1), KvtLocationMediaItem::drawTile({1.001, 1.003}, {210, 150}, 1));
+    KvtLocationMediaItem a, b;
+    EXPECT_TRUE(a.isEqualToMedia(b));
+}
+
+}  // namespace
+}  // namespace velkaro

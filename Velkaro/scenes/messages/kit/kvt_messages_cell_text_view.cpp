@@ -1,0 +1,48 @@
+#include "Velkaro/scenes/messages/kit/kvt_messages_cell_text_view.h"
+
+#include <algorithm>
+
+namespace velkaro {
+
+void KvtMessagesCellTextView::setAttributedText(const ui::AttributedString& text) {
+    text_ = text;
+    setNeedsDisplay();
+}
+
+void KvtMessagesCellTextView::setTextContainerInset(const ui::EdgeInsets& inset) {
+    if (inset == inset_) return;
+    inset_ = inset;
+    setNeedsDisplay();
+}
+
+void KvtMessagesCellTextView::setTextColor(const ui::Color& color) {
+    textColor_ = color;
+    setNeedsDisplay();
+}
+
+void KvtMessagesCellTextView::setFont(const ui::Font& font) {
+    if (font == font_) return;
+    font_ = font;
+    setNeedsDisplay();
+}
+
+ui::TextLayoutOptions KvtMessagesCellTextView::options(double width) const {
+    ui::TextLayoutOptions options;
+    options.width = width > 0 ? std::max(1.0, width - inset_.left - inset_.right - 2 * lineFragmentPadding) : 0;
+    options.lineBreakMode = ui::LineBreakMode::ByWordWrapping;
+    options.defaultFont = font_;
+    options.defaultColor = textColor_;
+    return options;
+}
+
+ui::Size KvtMessagesCellTextView::sizeThatFits(ui::Size size) const {
+    const ui::Size text = ui::TextMeasurement(text_, options(size.width)).size();
+    return {text.width + 2 * lineFragmentPadding + inset_.left + inset_.right, text.height + inset_.top + inset_.bottom};
+}
+
+void KvtMessagesCellTextView::draw(QPainter& painter, const ui::Rect&) {
+    ui::TextMeasurement layout(text_, options(bounds().width()));
+    layout.draw(painter, ui::Point(inset_.left + lineFragmentPadding, inset_.top));
+}
+
+}  // namespace velkaro

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_cell_text_view.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_constraint.h"
+#include "platform/ui/scrolling/collection_view_cell.h"
+
+#include <QSet>
+
+#include <memory>
+
+namespace ui {
+class TapGestureRecognizer;
+class GestureRecognizer;
+}
+
+namespace velkaro {
+
+class KvtMessagesCollectionViewCell;
+
+// Where a cell reports its taps and menu actions: the message collection view.
+class KvtMessagesCollectionViewCellDelegate {
+public:
+    virtual ~KvtMessagesCollectionViewCellDelegate() = default;
+    virtual void messagesCollectionViewCellDidTapAvatar(KvtMessagesCollectionViewCell& cell) = 0;
+    virtual void messagesCollectionViewCellDidTapMessageBubble(KvtMessagesCollectionViewCell& cell) = 0;
+    virtual void messagesCollectionViewCellDidTapCell(KvtMessagesCollectionViewCell& cell, ui::Point position) = 0;
+    virtual void messagesCollectionViewCellDidPerformAction(KvtMessagesCollectionViewCell& cell, const QString& action) = 0;
+};
+
+// Which side a cell draws, what it takes from the layout, and whether its nib spacing is fixed.
+enum class KvtCellDirection { incoming, outgoing };
+enum class KvtCellFamily { standard, mouse, onlyFan, audio };
+
+// One row: a centred label above the row, a label over the bubble, the bubble (picture and text, or a
+// media view) beside the avatar column, and a label below. The geometry is the constants of the
+// cell's constraints, which the layout attributes adjust (a constant is written only when it changes)
+// and the cell's own layout pass places from: a list lays out hundreds of rows, and one solver for
+// all of them would cost more than the rows themselves.
+class KvtMessagesCollectionViewCell : public ui::CollectionViewCell {
+public:
+    static inline const QString mediaSuffix = QStringLiteral("_KvtMedia");
+    // Points the avatar column widens on the newest looks.
+    static constexpr double os26AvatarWidening = 16;
+
+    KvtMessagesCollectionViewCell(KvtCellDirection direction, KvtCellFamily family);
+
+    KvtCellDirection direction() const { return direction_; }
+    KvtCellFamily family() const { return family_; }
+    // The look the avatar column follows; the shared player's when the cell is made.
+    Appearance look = Appearance::os16;
+
+    std::weak_ptr<KvtMessagesCollectionViewCellDelegate> delegate;
+    std::shared_ptr<ui::Label> cellTopLabel;
+    std::shared_ptr<ui::Label> messageBubbleTopLabel;
+    std::shared_ptr<ui::Label> cellBottomLabel;
+    std::shared_ptr<KvtMessagesCellTextView> textView;
+    std::shared_ptr<ui::ImageView> messageBubbleImageView;
+    std::shared_ptr<ui::View> messageBubbleContainerView;
+    std::shared_ptr<ui::ImageView> avatarImageView;
+    std::shared_ptr<ui::View> avatarContainerView;
+    std::shared_ptr<ui::View> mediaView;
+    std::shared_ptr<ui::TapGestureRecognizer> tapGestureRecognizer;
+    std::shared_ptr<ui::ImageView> reactionImageView;
+    ui::LayoutConstraintPtr reactionImageViewLeftConstraint;
+    ui::LayoutConstraintPtr reactionImageViewRightConstraint;
+    ui::LayoutConstraintPtr reactionImageHeight;
+    ui::LayoutConstraintPtr userIconSpaceConstraint;
+    ui::LayoutConstraintPtr messageBubbleContainerWidthConstraint;
+    ui::LayoutConstraintPtr textViewTopVerticalSpaceConstraint;
+    ui::LayoutConstraintPtr textViewBottomVerticalSpaceConstraint;
+    ui::LayoutConstraintPtr textViewAvatarHorizontalSpaceConstraint;
+    ui::LayoutConstraintPtr textViewMarginHorizontalSpaceConstraint;
+    ui::LayoutConstraintPtr cellTopLabelHeightConstraint;
+    ui::LayoutConstraintPtr messageBubbleTopLabelHeightConstraint;
+    ui::LayoutConstraintPtr cellBottomLabelHeightConstraint;
+    ui::LayoutConstraintPtr avatarContainerViewWidthConstraint;
+    ui::LayoutConstraintPtr avatarContainerViewHeightConstraint;
+    // OnlyFan cells: the container around the top label, and the incoming availability dot.
+    std::shared_ptr<ui::View> topLabelContainer;
+    std::shared_ptr<ui::ImageView> availableImageView;
+
+    // Menu actions every cell answers and hands to its delegate.
+    static void registerMenuAction(const QString& action);
+    static bool respondsToMenuAction(const QString& action);
+    bool performMenuAction(const QString& action);
+
+    ui::EdgeInsets textViewFrameInsets() const;
+    // Mouse and OnlyFan cells keep their drawn spacing.
+    void setTextViewFrameInsets(const ui::EdgeInsets& insets);
+    ui::Size avatarViewSize() const;
+    void setAvatarViewSize(ui::Size size);
+    void applyMessagesLayoutAttributes(const KvtMessagesCollectionViewLayoutAttributes& attributes);
+    // Replaces bubble and text by the media view; the container's other views go on the next turn.
+    void setMediaView(const std::shared_ptr<ui::View>& view);
+    // After the list controller filled the cell.
+    virtual void prepare();
+    // The tap as the recogniser reports it, in the cell's coordinates: avatar first, then bubble.
+    void handleTapAt(ui::Point point);
+
+    void setHighlighted(bool highlighted) override;
+    void setSelected(bool selected) override;
+    void setCellBackgroundColor(const ui::Color& color);
+    void prepareForReuse() override;
+    void applyLayoutAttributes(const ui::CollectionViewLayoutAttributes& attributes) override;
+    void layoutSubviews() override;
+
+    void kvt_updateConstraint(const ui::LayoutConstraintPtr& constraint, double constant);
+
+protected:
+    void setUp() override;
+
+private:
+    void buildViews();
+    void buildConstraints();
+    void handleTap(ui::GestureRecognizer& recognizer);
+    bool keepsDrawnSpacing() const { return family_ == KvtCellFamily::mouse || family_ == KvtCellFamily::onlyFan; }
+
+    KvtCellDirection direction_;
+    KvtCellFamily family_;
+    // Attributes equal to the last ones are not applied again, as the platform does, so what the list
+    // controller set after them (the failure mark) stays.
+    std::optional<KvtMessagesCollectionViewLayoutAttributes> appliedAttributes_;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,210 @@
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
+
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view.h"
+#include "platform/foundation/notification_center.h"
+#include "platform/ui/values/device.h"
+
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+constexpr double tabletBubbleMargin = 240;
+constexpr double itemSideInset = 4;
+constexpr double inlineMediaExtraWidth = 8;
+constexpr double os26OutgoingBottomLabelReduction = 4;
+constexpr double os26RoundCropAddition = 6;
+constexpr double os26Addition = 12;
+
+QString flag(bool value) { return QString::number(value ? 1 : 0); }
+}  // namespace
+
+double KvtMessagesCollectionViewLayoutAttributes::whole(double value) {
+    if (!std::isfinite(value) || value <= 0) return 0;
+    return std::ceil(static_cast<float>(value));
+}
+
+bool operator==(const KvtMessagesCollectionViewLayoutAttributes& a, const KvtMessagesCollectionViewLayoutAttributes& b) {
+    if (a.base.category != ui::CollectionElementCategory::Cell) return a.base == b.base;
+    const auto same = [](double x, double y) { return std::trunc(x) == std::trunc(y); };
+    return a.messageBubbleFont == b.messageBubbleFont && a.textViewFrameInsets == b.textViewFrameInsets &&
+           a.textViewTextContainerInsets == b.textViewTextContainerInsets && a.incomingAvatarViewSize_ == b.incomingAvatarViewSize_ &&
+           a.outgoingAvatarViewSize_ == b.outgoingAvatarViewSize_ &&
+           same(a.messageBubbleContainerViewWidth_, b.messageBubbleContainerViewWidth_) &&
+           same(a.cellTopLabelHeight_, b.cellTopLabelHeight_) && same(a.messageBubbleTopLabelHeight_, b.messageBubbleTopLabelHeight_) &&
+           same(a.cellBottomLabelHeight_, b.cellBottomLabelHeight_) && a.base == b.base;
+}
+
+QString KvtMessagesCollectionViewFlowLayoutInvalidationContext::description() const {
+    return QStringLiteral("<KvtMessagesCollectionViewFlowLayoutInvalidationContext: invalidateFlowLayoutDelegateMetrics=%1, "
+                          "invalidateFlowLayoutAttributes=%2, invalidateDataSourceCounts=%3, invalidateFlowLayoutMessagesCache=%4>")
+        .arg(flag(invalidateFlowLayoutDelegateMetrics), flag(invalidateFlowLayoutAttributes), flag(invalidateDataSourceCounts),
+             flag(invalidateFlowLayoutMessagesCache));
+}
+
+KvtMessagesCollectionViewFlowLayout::KvtMessagesCollectionViewFlowLayout(Appearance look)
+    : os26AndLater_(LookTests{look}.os26AndLater()) {
+    setScrollDirection(ui::CollectionViewScrollDirection::Vertical);
+    setSectionInset(os26AndLater_ ? ui::EdgeInsets{10, 8, 10, 8} : ui::EdgeInsets{10, 0, 10, 0});
+    setMinimumLineSpacing(2);
+    if (ui::Device::current().idiom() == ui::UserInterfaceIdiom::Pad) messageBubbleLeftRightMargin_ = tabletBubbleMargin;
+    incomingInsets_ = os26AndLater_ ? ui::EdgeInsets{9, 7, 7, 14} : ui::EdgeInsets{7, 14, 7, 14};
+    outgoingInsets_ = os26AndLater_ ? ui::EdgeInsets{9, 14, 7, 7} : ui::EdgeInsets{7, 14, 7, 14};
+    if (os26AndLater_) bubbleSizeCalculator().setAdditionalInset(0);
+    auto& center = foundation::NotificationCenter::defaultCenter();
+    center.addObserver(memoryWarningNotification, lifetime_.token(), [this](const foundation::Notification&) { kvt_resetLayout(); });
+    center.addObserver(orientationDidChangeNotification, lifetime_.token(), [this](const foundation::Notification&) {
+        kvt_resetLayout();
+        invalidateWithFreshContext();
+    });
+}
+
+void KvtMessagesCollectionViewFlowLayout::setSpringinessEnabled(bool enabled) {
+    if (enabled == springinessEnabled_) return;
+    springinessEnabled_ = enabled;
+    invalidateWithFreshContext();
+}
+
+void KvtMessagesCollectionViewFlowLayout::setMessageBubbleFont(const ui::Font& font) {
+    if (font == messageBubbleFont_) return;
+    messageBubbleFont_ = font;
+    invalidateWithFreshContext();
+}
+
+void KvtMessagesCollectionViewFlowLayout::setMessageBubbleLeftRightMargin(double margin) {
+    messageBubbleLeftRightMargin_ = std::ceil(static_cast<float>(margin));
+    invalidateWithFreshContext();
+}
+
+void KvtMessagesCollectionViewFlowLayout::setIncomingAvatarViewSize(ui::Size size) {
+    if (size == incomingAvatarViewSize_) return;
+    incomingAvatarViewSize_ = size;
+    invalidateWithFreshContext();
+}
+
+void KvtMessagesCollectionViewFlowLayout::setOutgoingAvatarViewSize(ui::Size size) {
+    if (size == outgoingAvatarViewSize_) return;
+    outgoingAvatarViewSize_ = size;
+    invalidateWithFreshContext();
+}
+
+void KvtMessagesCollectionViewFlowLayout::setMessageBubbleTextViewIncomingTextContainerInsets(const ui::EdgeInsets& insets) {
+    if (insets == incomingInsets_) return;
+    incomingInsets_ = insets;
+    invalidateWithFreshContext();
+}
+
+void KvtMessagesCollectionViewFlowLayout::setMessageBubbleTextViewOutgoingTextContainerInsets(const ui::EdgeInsets& insets) {
+    if (insets == outgoingInsets_) return;
+    outgoingInsets_ = insets;
+    invalidateWithFreshContext();
+}
+
+KvtMessagesBubbleSizeCalculating& KvtMessagesCollectionViewFlowLayout::bubbleSizeCalculator() const {
+    if (!bubbleSizeCalculator_) bubbleSizeCalculator_ = std::make_shared<KvtMessagesBubblesSizeCalculator>();
+    return *bubbleSizeCalculator_;
+}
+
+void KvtMessagesCollectionViewFlowLayout::setBubbleSizeCalculator(std::shared_ptr<KvtMessagesBubbleSizeCalculating> calculator) {
+    bubbleSizeCalculator_ = std::move(calculator);
+}
+
+std::shared_ptr<KvtMessagesCollectionView> KvtMessagesCollectionViewFlowLayout::messagesCollectionView() const {
+    return std::dynamic_pointer_cast<KvtMessagesCollectionView>(collectionView());
+}
+
+double KvtMessagesCollectionViewFlowLayout::itemWidth() const {
+    const auto view = collectionView();
+    return (view ? view->frame().width() : 0) - 2 * itemSideInset;
+}
+
+ui::Rect KvtMessagesCollectionViewFlowLayout::collectionViewBounds() const {
+    const auto view = collectionView();
+    return view ? view->bounds() : ui::Rect{};
+}
+
+QString KvtMessagesCollectionViewFlowLayout::dataSourceSenderId() const {
+    const auto view = messagesCollectionView();
+    const auto source = view ? view->messagesDataSource() : nullptr;
+    return source ? source->senderId() : QString();
+}
+
+std::shared_ptr<KvtMessageData> KvtMessagesCollectionViewFlowLayout::messageData(const ui::IndexPath& path) const {
+    const auto view = messagesCollectionView();
+    const auto source = view ? view->messagesDataSource() : nullptr;
+    return source ? source->messageDataForItem(*view, path) : nullptr;
+}
+
+ui::Font KvtMessagesCollectionViewFlowLayout::fontForIndexPath(const ui::IndexPath& path) const {
+    const auto found = exceptionalFontForIndex_.find(path.item);
+    return found != exceptionalFontForIndex_.end() ? found->second : messageBubbleFont_;
+}
+
+ui::EdgeInsets KvtMessagesCollectionViewFlowLayout::textContainerInsetsForIndexPath(const ui::IndexPath& path) const {
+    if (exceptionalFontForIndex_.contains(path.item)) return {};
+    const auto message = messageData(path);
+    return message && isOutgoing(*message) ? outgoingInsets_ : incomingInsets_;
+}
+
+ui::Size KvtMessagesCollectionViewFlowLayout::messageBubbleSizeForItemAtIndexPath(const ui::IndexPath& path) const {
+    const auto message = messageData(path);
+    if (!message) return {};
+    return bubbleSizeCalculator().messageBubbleSizeForMessageData(*message, path, *this, maxBubbleWidth_);
+}
+
+ui::Size KvtMessagesCollectionViewFlowLayout::sizeForItemAtIndexPath(const ui::IndexPath& path) const {
+    const auto message = messageData(path);
+    if (!message) return {};
+    const auto attributes = messageCellLayoutAttributes(ui::CollectionViewLayoutAttributes::forCell(path));
+    double height = messageBubbleSizeForItemAtIndexPath(path).height + attributes.cellTopLabelHeight() +
+                    attributes.messageBubbleTopLabelHeight() + attributes.cellBottomLabelHeight();
+    if (exceptionalFontForIndex_.contains(path.item)) height -= exceptionalFontHeightReduction;
+    if (os26AndLater_) {
+        if (isOutgoing(*message) && attributes.cellBottomLabelHeight() > 0) height -= os26OutgoingBottomLabelReduction;
+        height += message->useRoundCrop() ? os26RoundCropAddition : os26Addition;
+    }
+    height = std::max(height, incomingAvatarViewSize_.height);
+    double width = itemWidth() - sectionInset().left - sectionInset().right;
+    if (message->isMediaMessage() && message->senderId().isEmpty()) width += inlineMediaExtraWidth;
+    return {width, std::ceil(static_cast<float>(height))};
+}
+
+KvtMessagesCollectionViewLayoutAttributes KvtMessagesCollectionViewFlowLayout::messageCellLayoutAttributes(
+    const ui::CollectionViewLayoutAttributes& base) const {
+    KvtMessagesCollectionViewLayoutAttributes attributes;
+    attributes.base = base;
+    const ui::IndexPath& path = base.indexPath;
+    attributes.setMessageBubbleContainerViewWidth(messageBubbleSizeForItemAtIndexPath(path).width);
+    attributes.textViewFrameInsets = frameInsets_;
+    attributes.messageBubbleFont = fontForIndexPath(path);
+    attributes.textViewTextContainerInsets = textContainerInsetsForIndexPath(path);
+    attributes.setIncomingAvatarViewSize(incomingAvatarViewSize_);
+    attributes.setOutgoingAvatarViewSize(outgoingAvatarViewSize_);
+    const auto view = messagesCollectionView();
+    const auto delegate = view ? view->messagesDelegate() : nullptr;
+    if (delegate) {
+        auto& layout = const_cast<KvtMessagesCollectionViewFlowLayout&>(*this);
+        attributes.setCellTopLabelHeight(delegate->heightForCellTopLabel(*view, layout, path));
+        attributes.setMessageBubbleTopLabelHeight(delegate->heightForMessageBubbleTopLabel(*view, layout, path));
+        attributes.setCellBottomLabelHeight(delegate->heightForCellBottomLabel(*view, layout, path));
+    }
+    return attributes;
+}
+
+void KvtMessagesCollectionViewFlowLayout::invalidateLayoutWithContext(const KvtMessagesCollectionViewFlowLayoutInvalidationContext& context) {
+    if (context.invalidateFlowLayoutMessagesCache) kvt_resetLayout();
+    invalidateLayout();
+}
+
+std::vector<ui::CollectionViewLayoutAttributes> KvtMessagesCollectionViewFlowLayout::layoutAttributesForElementsInRect(
+    const ui::Rect& rect) const {
+    auto attributes = CollectionViewFlowLayout::layoutAttributesForElementsInRect(rect);
+    for (auto& element : attributes) {
+        if (element.category != ui::CollectionElementCategory::Cell) element.zIndex = -1;
+    }
+    return attributes;
+}
+
+void KvtMessagesCollectionViewFlowLayout::kvt_resetLayout() { bubbleSizeCalculator().prepareForResettingLayout(*this); }
+
+}  // namespace velkaro

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_input_toolbar.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_keyboard_controller.h"
+#include "platform/ui/controllers/view_controller.h"
+
+#include <memory>
+
+namespace velkaro {
+
+// The base of every message list. It owns no messages: it builds each row's cell from what its
+// data-source answers give (a subclass overrides them), keeps the newest row in sight and keeps the
+// list clear of the keyboard and the typing footer.
+class KvtMessagesViewController : public ui::ViewController,
+                                  public KvtMessagesCollectionViewDataSource,
+                                  public KvtMessagesCollectionViewDelegateFlowLayout,
+                                  public KvtMessagesInputToolbarDelegate,
+                                  public KvtMessagesKeyboardControllerDelegate {
+public:
+    static constexpr double failureMarkSide = 30;
+    static constexpr double loadEarlierHeaderHeight = 32;
+    static constexpr double bubbleTopLabelInsetWithAvatar = 60;
+    static constexpr double bubbleTopLabelInset = 15;
+
+    // The look decides the mouse cells, the keyboard gap and the layout's newest-look values.
+    explicit KvtMessagesViewController(velkaro::Appearance look);
+
+    velkaro::Appearance look() const { return look_; }
+    const std::shared_ptr<KvtMessagesCollectionView>& collectionView() const { return collectionView_; }
+    const std::shared_ptr<KvtMessagesCollectionViewFlowLayout>& collectionViewLayout() const { return layout_; }
+    const std::shared_ptr<KvtMessagesInputToolbar>& inputToolbar() const { return inputToolbar_; }
+    const std::shared_ptr<KvtMessagesKeyboardController>& keyboardController() const { return keyboardController_; }
+    // The toolbar's height (collapsed while the list shows: the screens draw their own input bar) and
+    // its distance from the bottom (the keyboard and the look's gap).
+    double toolbarHeightConstant() const { return toolbarHeight_; }
+    double toolbarBottomLayoutGuideConstant() const { return toolbarBottom_; }
+    void kvt_setToolbarBottomLayoutGuideConstant(double constant);
+
+    bool automaticallyScrollsToMostRecentMessage = true;
+    QString outgoingCellIdentifier;
+    QString outgoingMediaCellIdentifier;
+    QString incomingCellIdentifier;
+    QString incomingMediaCellIdentifier;
+    QString localSenderId;
+    QString localSenderDisplayName;
+
+    bool showTypingIndicator() const { return showTypingIndicator_; }
+    void setShowTypingIndicator(bool show, bool animated = false);
+    bool showLoadEarlierMessagesHeader() const { return showLoadEarlierMessagesHeader_; }
+    void setShowLoadEarlierMessagesHeader(bool show);
+    double topContentAdditionalInset() const { return topContentAdditionalInset_; }
+    void setTopContentAdditionalInset(double inset);
+    double extraBubbleHeight = 0;
+
+    bool isOutgoingMessage(const KvtMessageData& message) const;
+    // The reuse identifier of a row: media rows by direction, inline flag and sender; text rows by look.
+    QString cellIdentifierForMessage(const KvtMessageData& message) const;
+
+    void finishSendingMessage(bool animated = true);
+    void finishReceivingMessage(bool animated = true);
+    void scrollToBottom(bool animated);
+    void scrollToIndexPath(const ui::IndexPath& path, bool animated);
+
+    // Edit menu on a row: text rows only, copy and delete.
+    bool shouldShowMenuForItem(const ui::IndexPath& path);
+    bool canPerformAction(const QString& action, const ui::IndexPath& path) const;
+    void performAction(KvtMessagesCollectionView& view, const QString& action, const ui::IndexPath& path) override;
+    const std::optional<ui::IndexPath>& selectedIndexPathForMenu() const { return selectedIndexPathForMenu_; }
+    // A row holds the menu and the menu shows.
+    bool kvt_isMenuVisible() const;
+
+    // Room between the toolbar and the keyboard: 8 points from os16 on, 4 before.
+    static double keyboardGap(velkaro::Appearance look);
+    // The toolbar's distance from the bottom for a keyboard frame in this view's coordinates.
+    double toolbarBottomConstantForKeyboardFrame(const ui::Rect& keyboardFrame) const;
+    // Whether the content ends more than 2 points away from the visible bottom.
+    bool contentEndIsOutOfSight() const;
+
+    // The list's bottom inset: from the toolbar's top to the list's bottom; subclasses with their own
+    // input bar replace it.
+    virtual double bottomValue() const;
+    void keyboardDidChangeFrame(KvtMessagesKeyboardController& controller, const ui::Rect& frame) override;
+    void messagesInputToolbarDidPressLeftBarButton(KvtMessagesInputToolbar& toolbar, ui::Button& sender) override;
+    void messagesInputToolbarDidPressRightBarButton(KvtMessagesInputToolbar& toolbar, ui::Button& sender) override;
+    void viewDidLayoutSubviews() override;
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void kvt_updateCollectionViewInsets();
+    virtual void kvt_setCollectionViewInsets(double top, double bottom);
+
+    // Hooks for the subclass.
+    virtual void didPressSendButton(const QString& text, const QString& senderId, const QString& senderDisplayName,
+                                    const QDateTime& date) {}
+    virtual void didPressAccessoryButton() {}
+
+    // The answers of a list without messages; subclasses override them.
+    QString senderDisplayName() const override { return localSenderDisplayName; }
+    QString senderId() const override { return localSenderId; }
+    int numberOfItemsInSection(ui::CollectionView&, int) override { return 0; }
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, const ui::IndexPath& path) override;
+    std::shared_ptr<KvtMessageData> messageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath&) override { return nullptr; }
+    void didDeleteMessage(KvtMessagesCollectionView&, const ui::IndexPath&) override {}
+    std::shared_ptr<KvtMessageBubbleImageDataSource> messageBubbleImageDataForItem(KvtMessagesCollectionView&,
+                                                                                 const ui::IndexPath&) override {
+        return nullptr;
+    }
+    std::shared_ptr<KvtMessageAvatarImageDataSource> avatarImageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath&) override {
+        return nullptr;
+    }
+    // The typing footer and the load-earlier header while they are shown.
+    std::shared_ptr<ui::CollectionReusableView> viewForSupplementaryElement(ui::CollectionView& view, const QString& kind,
+                                                                            const ui::IndexPath& path) override;
+    std::optional<ui::Size> sizeForItem(ui::CollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override;
+    std::optional<ui::Size> referenceSizeForHeaderInSection(ui::CollectionView&, ui::CollectionViewFlowLayout&, int) override;
+    std::optional<ui::Size> referenceSizeForFooterInSection(ui::CollectionView&, ui::CollectionViewFlowLayout&, int) override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    void fillTextRow(KvtMessagesCollectionViewCell& cell, const KvtMessageData& message, const ui::IndexPath& path, bool outgoing);
+    void showFailureMark(KvtMessagesCollectionViewCell& cell) const;
+    void placeMenuOverSelectedBubble();
+    void pressSend();
+    void scrollToContentEnd(bool animated);
+    void invalidateWithFreshContext();
+
+    velkaro::Appearance look_;
+    std::shared_ptr<KvtMessagesCollectionViewFlowLayout> layout_;
+    std::shared_ptr<KvtMessagesCollectionView> collectionView_;
+    bool showTypingIndicator_ = false;
+    bool showLoadEarlierMessagesHeader_ = false;
+    double topContentAdditionalInset_ = 0;
+    std::optional<ui::IndexPath> selectedIndexPathForMenu_;
+    std::shared_ptr<KvtMessagesInputToolbar> inputToolbar_;
+    std::shared_ptr<KvtMessagesKeyboardController> keyboardController_;
+    double toolbarHeight_ = KvtMessagesInputToolbar::defaultHeight;
+    double toolbarBottom_ = 0;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,120 @@
+// Writes the messages project (testdata/messages): a theme cue per look, each followed by a cue of the
+// messages family (Messages, MessageThreads, CustomMessages, OnlyFanMessages, HingeMessages,
+// InstagramMessages) with its thread script, and the pictures the scripts name in media/.
+//
+//   make_messages_project OUT_FOLDER
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+
+#include "Orbisk/cues/cue_catalog.h"
+#include "Orbisk/cues/scene_wide_cues.h"
+#include "Orbisk/model/asset_folder_setting.h"
+#include "Orbisk/model/group_setting.h"
+#include "Orbisk/model/group_setting_reference.h"
+#include "Orbisk/model/plain_settings.h"
+#include "Orbisk/model/project_file.h"
+#include "Orbisk/model/scene.h"
+#include "Orbisk/model/table_data_setting.h"
+#include "tools/project_building.h"
+
+using namespace orbisk;
+using namespace orbisk::project_building;
+
+namespace {
+
+bool writePicture(const QString& path, QColor sky, QColor ground) {
+    QImage image(420, 300, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), sky);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ground);
+    painter.drawEllipse(QPointF(120, 340), 260, 130);
+    painter.setBrush(QColor(250, 230, 120));
+    painter.drawEllipse(QPointF(320, 80), 36, 36);
+    painter.end();
+    return image.save(path);
+}
+
+void addTheme(Scene& scene, const QString& look) {
+    auto theme = makeCue<ThemeCue>();
+    scene.insertCues(theme);
+    const auto reference = valueOf<GroupSettingReference>(*theme, "Theme");
+    if (const auto group = reference ? scene.groupSettingManager()->groupSettingNamed(reference->groupName()) : nullptr) {
+        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
+        valueOf<TextSetting>(*group, "Time")->setText("9:41");
+    }
+}
+
+CuePtr familyCue(const QString& tag, const QString& assets, const QString& table, const QList<QStringList>& rows) {
+    auto cue = CueData::makeCueForTypeTag(tag);
+    if (!cue) return nullptr;
+    if (auto folder = valueOf<AssetFolderSetting>(*cue, "Asset Files")) folder->setAuthoringPath(fileUrl(assets));
+    if (auto data = valueOf<TableDataSetting>(*cue, table)) data->setDataList(rows);
+    if (auto name = valueOf<TextSetting>(*cue, "User Name")) name->setText("Me");
+    return cue;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::printf("usage: make_messages_project OUT_FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QString assets = out.filePath("media/assets");
+    if (!QDir().mkpath(assets) || !writePicture(QDir(assets).filePath("hills.png"), QColor(90, 150, 230), QColor(40, 110, 60)) ||
+        !writePicture(QDir(assets).filePath("Anna.jpg"), QColor(230, 150, 120), QColor(120, 60, 90))) {
+        std::printf("make_messages_project: cannot write the media below %s\n", qPrintable(out.path()));
+        return 1;
+    }
+    registerAllCueClasses();
+    auto scene = Scene::make();
+    const auto data = scene->sceneData();
+    valueOf<TextSetting>(*data, "Project name")->setText("Messages");
+    valueOf<TextSetting>(*data, "Scene name")->setText("Every messaging screen in the looks the kit draws");
+    valueOf<TextSetting>(*data, "Version")->setText("1");
+
+    const QList<QStringList> twoColumns{{"<time>", "Today 9:41"},
+                                        {"Anna", "Are we still on for tonight?"},
+                                        {"Anna", "<photo> hills"},
+                                        {"Me", "Yes! 7:30 at the little place"},
+                                        {"<status>", "Delivered"}};
+    const QList<QStringList> threeColumns{{"Anna", "Are we still on for tonight?", "9:40"},
+                                          {"Me", "Yes! 7:30 at the little place", "9:41"}};
+    struct Step {
+        QString look, tag, table;
+        QList<QStringList> rows;
+    };
+    const QList<Step> steps{
+        {"iOS 15", "Messages", "Message Thread Data", twoColumns},
+        {"iOS 16", "MessageThreads", "Thread Data", {{"Anna", "See you at 7:30", "9:41", "Anna", "true"}, {"Bob", "Thanks!", "Monday"}}},
+        {"iOS 18", "CustomMessages", "Message Thread Data", threeColumns},
+        {"iOS 26", "OnlyFanMessages", "Message Thread Data", twoColumns},
+        {"iOS 27", "HingeMessages", "Message Thread Data", twoColumns},
+        {"iOS 27", "InstagramMessages", "Message Thread Data", twoColumns},
+    };
+    QString themed;
+    for (const auto& step : steps) {
+        if (step.look != themed) addTheme(*scene, themed = step.look);
+        auto cue = familyCue(step.tag, assets, step.table, step.rows);
+        if (!cue) {
+            std::printf("make_messages_project: the catalogue has no %s cue\n", qPrintable(step.tag));
+            return 1;
+        }
+        scene->insertCues(cue);
+    }
+
+    const QString projectPath = out.filePath("messages.vkosceneproj");
+    if (auto written = writeProjectFile(scene, projectPath); !written) {
+        std::printf("make_messages_project: %s\n", qPrintable(written.error().message));
+        return 1;
+    }
+    std::printf("make_messages_project: wrote %s\n", qPrintable(projectPath));
+    return 0;
+}

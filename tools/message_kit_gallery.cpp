@@ -1,0 +1,223 @@
+// message-kit-gallery OUTDIR [--device MODEL]: one PNG per look (os15, os16, os18, os26, os27, mouse) of a
+// conversation drawn by the message list kit: text rows both ways (grouped tailless, tailed), a
+// one-emoji and a failed row, photos both ways, a place and a sound, avatars with initials, the three label kinds and the
+// typing footer.
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/messages/kit/kvt_audio_media_item.h"
+#include "Velkaro/scenes/messages/kit/kvt_location_media_item.h"
+#include "Velkaro/scenes/messages/kit/kvt_media_item.h"
+#include "Velkaro/scenes/messages/kit/kvt_message.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_avatar_image.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_bubble_image.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_view_controller.h"
+
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/values/device.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTextStream>
+
+#include <cmath>
+
+using namespace velkaro;
+
+namespace {
+
+const QString me = QStringLiteral("me");
+const QString anna = QStringLiteral("anna");
+const ui::Color sentBlue(0, 122 / 255.0, 1, 1);
+const ui::Color receivedGray(0.914, 0.914, 0.922, 1);
+
+ui::Image landscape() {
+    return ui::Image::drawn({210, 150}, 3, true, [](QPainter& painter) {
+        QLinearGradient sky(0, 0, 0, 150);
+        sky.setColorAt(0, QColor(90, 150, 230));
+        sky.setColorAt(1, QColor(250, 200, 140));
+        painter.fillRect(QRectF(0, 0, 210, 150), sky);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(40, 110, 60));
+        painter.drawEllipse(QPointF(60, 170), 120, 60);
+        painter.setBrush(QColor(250, 230, 120));
+        painter.drawEllipse(QPointF(160, 40), 18, 18);
+    });
+}
+
+struct Row {
+    std::shared_ptr<KvtMessage> message;
+    bool tailless = false;
+    QString topLabel, bubbleTopLabel, bottomLabel;
+};
+
+// A fixed conversation between the phone's owner and Anna.
+class GalleryList : public KvtMessagesViewController {
+public:
+    using KvtMessagesViewController::KvtMessagesViewController;
+    std::vector<Row> rows;
+    KvtMessagesBubbleImageFactory factory;
+    std::shared_ptr<KvtMessagesAvatarImage> annaAvatar = KvtMessagesAvatarImageFactory::avatarImageWithUserInitials(
+        QStringLiteral("AK"), ui::Color(0.62, 0.64, 0.68, 1), ui::Color::whiteColor(), ui::Font::systemFont(13, ui::FontWeight::Medium), 30);
+
+    int numberOfItemsInSection(ui::CollectionView&, int) override { return int(rows.size()); }
+    std::shared_ptr<KvtMessageData> messageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath& path) override {
+        return rows.at(path.item).message;
+    }
+    std::shared_ptr<KvtMessageBubbleImageDataSource> messageBubbleImageDataForItem(KvtMessagesCollectionView&,
+                                                                                 const ui::IndexPath& path) override {
+        const Row& row = rows.at(path.item);
+        const bool outgoing = isOutgoingMessage(*row.message);
+        const ui::Color colour = outgoing ? sentBlue : receivedGray;
+        if (row.tailless) return outgoing ? factory.outgoingMessagesBubbleImageWithColor2(colour) : factory.incomingMessagesBubbleImageWithColor2(colour);
+        return outgoing ? factory.outgoingMessagesBubbleImageWithColor(colour) : factory.incomingMessagesBubbleImageWithColor(colour);
+    }
+    std::shared_ptr<KvtMessageAvatarImageDataSource> avatarImageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath& path) override {
+        const Row& row = rows.at(path.item);
+        // Only the last row of a group carries the picture.
+        return row.tailless ? KvtMessagesAvatarImage::avatarImageWithPlaceholder(ui::Image()) : annaAvatar;
+    }
+    static std::optional<ui::AttributedString> label(const QString& text, const ui::Font& font) {
+        if (text.isEmpty()) return std::nullopt;
+        return ui::AttributedString(text, {.font = font, .foregroundColor = ui::Color(0.56, 0.56, 0.58, 1)});
+    }
+    std::optional<ui::AttributedString> attributedTextForCellTopLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override {
+        return label(rows.at(path.item).topLabel, ui::Font::systemFont(11, ui::FontWeight::Semibold));
+    }
+    std::optional<ui::AttributedString> attributedTextForMessageBubbleTopLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override {
+        return label(rows.at(path.item).bubbleTopLabel, ui::Font::systemFont(11));
+    }
+    std::optional<ui::AttributedString> attributedTextForCellBottomLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override {
+        return label(rows.at(path.item).bottomLabel, ui::Font::systemFont(11, ui::FontWeight::Medium));
+    }
+    double heightForCellTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override {
+        return rows.at(path.item).topLabel.isEmpty() ? 0 : 24;
+    }
+    double heightForMessageBubbleTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override {
+        return rows.at(path.item).bubbleTopLabel.isEmpty() ? 0 : 16;
+    }
+    double heightForCellBottomLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override {
+        return rows.at(path.item).bottomLabel.isEmpty() ? 0 : 18;
+    }
+};
+
+std::shared_ptr<KvtMessage> text(const QString& sender, const QString& body, int minute) {
+    ui::TextAttributes attributes;
+    attributes.foregroundColor = sender == me ? ui::Color::whiteColor() : ui::Color::black();
+    return std::make_shared<KvtMessage>(sender, sender == me ? QStringLiteral("Me") : QStringLiteral("Anna"),
+                                        QDateTime(QDate(2026, 6, 1), QTime(9, minute), Qt::UTC), ui::AttributedString(body, attributes));
+}
+
+std::shared_ptr<KvtMessage> photo(const QString& sender, bool outgoing) {
+    auto item = std::make_shared<KvtPhotoMediaItem>(landscape());
+    item->setAppliesMediaViewMaskAsOutgoing(outgoing);
+    return std::make_shared<KvtMessage>(sender, sender, QDateTime(QDate(2026, 6, 1), QTime(9, outgoing ? 50 : 51), Qt::UTC), item);
+}
+
+// A short tone as 16-bit mono PCM in a WAV container.
+QByteArray tone() {
+    constexpr int rate = 8000, count = rate * 3;
+    QByteArray samples(count * 2, '\0');
+    for (int i = 0; i < count; ++i) {
+        const auto value = static_cast<qint16>(8000 * std::sin(i * 0.2));
+        samples[2 * i] = char(value & 0xff);
+        samples[2 * i + 1] = char((value >> 8) & 0xff);
+    }
+    QByteArray wav("RIFF");
+    const auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    const auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    wav += le32(36 + samples.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(rate) + le32(rate * 2) + le16(2) + le16(16);
+    return wav + "data" + le32(samples.size()) + samples;
+}
+
+std::shared_ptr<KvtMessage> place(const QString& sender) {
+    auto item = std::make_shared<KvtLocationMediaItem>();
+    item->setAppliesMediaViewMaskAsOutgoing(sender == me);
+    bool kept = false;
+    item->setLocation(KvtLocation{38.7223, -9.1393}, [&kept] { kept = true; });
+    while (!kept) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return std::make_shared<KvtMessage>(sender, sender, QDateTime(QDate(2026, 6, 1), QTime(9, 53), Qt::UTC), item);
+}
+
+std::shared_ptr<KvtMessage> sound(const QString& sender) {
+    auto item = std::make_shared<KvtAudioMediaItem>(tone());
+    item->setAppliesMediaViewMaskAsOutgoing(sender == me);
+    return std::make_shared<KvtMessage>(sender, sender, QDateTime(QDate(2026, 6, 1), QTime(9, 54), Qt::UTC), item);
+}
+
+std::vector<Row> conversation() {
+    auto failed = text(me, QStringLiteral("Call me when you land?"), 40);
+    failed->setIsFailed(true);
+    return {
+        {text(anna, QStringLiteral("Hey! Are we still on for tonight?"), 1), true, QStringLiteral("Today 9:41 AM"), QStringLiteral("Anna")},
+        {text(anna, QStringLiteral("The little place on 5th street"), 2)},
+        {text(me, QStringLiteral("Yes!"), 3), true},
+        {text(me, QStringLiteral("I booked a table for 7:30, see you there. I'll bring the tickets too"), 4)},
+        {text(me, QString::fromUcs4(U"\U0001F44D"), 5), false, {}, {}, QStringLiteral("Delivered")},
+        {photo(anna, false)},
+        {photo(me, true), false, {}, {}, QStringLiteral("Read 9:52 AM")},
+        {place(anna)},
+        {sound(me)},
+        {failed, false, {}, {}, QStringLiteral("Not Delivered")},
+    };
+}
+
+struct LookPage {
+    Appearance look;
+    const char* name;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() < 2 || arguments.at(1).startsWith(QLatin1Char('-'))) {
+        QTextStream(stderr) << "usage: message-kit-gallery OUTDIR [--device MODEL]" << Qt::endl;
+        return 2;
+    }
+    const QString folder = arguments.at(1);
+    if (!QDir().mkpath(folder)) {
+        QTextStream(stderr) << "cannot make " << folder << Qt::endl;
+        return 1;
+    }
+    const QString device = ui::Device::chosenIdentifier(arguments, {}, {});
+    if (!device.isEmpty()) ui::Device::current().setProfile(ui::Device::profileFor(device));
+    registerMessagesKit();
+    const ui::Size screen = ui::Device::current().screenSize();
+    const double scale = ui::Device::current().scale();
+    bool failed = false;
+    for (const LookPage& page : {LookPage{Appearance::os15, "os15"}, LookPage{Appearance::os16, "os16"}, LookPage{Appearance::os18, "os18"},
+                                 LookPage{Appearance::os26, "os26"}, LookPage{Appearance::os27, "os27"}, LookPage{Appearance::mouse, "mouse"}}) {
+        ScenePlayer::sharedPlayer()->setAppearance(page.look);
+        auto list = ui::make<GalleryList>(page.look);
+        list->localSenderId = me;
+        list->rows = conversation();
+        if (LookTests{page.look}.os26AndLater()) {
+            list->outgoingCellIdentifier = kvt_nibs::outgoing26;
+            list->incomingCellIdentifier = kvt_nibs::incoming26;
+        }
+        const auto& root = list->view();
+        root->setFrame(ui::Rect({0, 0}, screen));
+        list->collectionViewLayout()->setSenderId(me);
+        list->collectionViewLayout()->setOutgoingAvatarViewSize({0, 0});
+        list->setTopContentAdditionalInset(ui::Device::current().safeAreaInsets().top);
+        list->extraBubbleHeight = 46;
+        list->setShowTypingIndicator(true);
+        list->collectionView()->reloadData();
+        root->layoutIfNeeded();
+        QCoreApplication::processEvents();
+        root->layoutIfNeeded();
+        const QString path = QDir(folder).filePath(QStringLiteral("messages-%1.png").arg(QString::fromLatin1(page.name)));
+        const auto written = ui::OffscreenHost(root, screen, scale).renderPng(path);
+        if (!written) {
+            QTextStream(stderr) << path << ": " << written.error() << Qt::endl;
+            failed = true;
+        }
+    }
+    return failed ? 1 : 0;
+}
