@@ -23,20 +23,27 @@ namespace {
 
 const imaging::RgbaColor calibration{0.9f, 0.8f, 1.0f, 1.0f};
 
+// The mean wall time of an iteration over its target.
+void targetRatio(benchmark::State& state, std::chrono::steady_clock::time_point start, double targetSeconds) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (state.iterations() > 0) state.counters["target_ratio"] = seconds / double(state.iterations()) / targetSeconds;
+}
+
 void BM_CalibrateFrame1080p(benchmark::State& state) {
     const QImage frame = media::PatternCameraSystem::frame(1920, 1080, 1, 0.25);
     const imaging::ColorMatrixFilter filter(calibration);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const QImage shown = filter.apply(frame);
         benchmark::DoNotOptimize(shown.constBits());
     }
-    state.counters["target_ratio"] = benchmark::Counter(double(state.iterations()) / 0.004, benchmark::Counter::kIsRate |
-                                                                                               benchmark::Counter::kInvert);
+    targetRatio(state, start, 0.004);
 }
 BENCHMARK(BM_CalibrateFrame1080p)->Unit(benchmark::kMillisecond);
 
 void BM_PhotoFromSnapshot(benchmark::State& state) {
     const QImage snapshot = media::PatternCameraSystem::frame(1179, 2556, 1, 0.25);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const QImage framed = snapshot.scaled(velkaro::photoFrameSize(snapshot.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QByteArray jpeg;
@@ -45,8 +52,7 @@ void BM_PhotoFromSnapshot(benchmark::State& state) {
         framed.save(&buffer, "JPG", 90);
         benchmark::DoNotOptimize(jpeg.constData());
     }
-    state.counters["target_ratio"] = benchmark::Counter(double(state.iterations()) / 0.050, benchmark::Counter::kIsRate |
-                                                                                               benchmark::Counter::kInvert);
+    targetRatio(state, start, 0.050);
 }
 BENCHMARK(BM_PhotoFromSnapshot)->Unit(benchmark::kMillisecond);
 
