@@ -66,12 +66,14 @@ void TemporaryLibrary::sweepAbandoned(const QString& folder) {
         struct stat info {};
         if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || info.st_uid != ::getuid()) continue;
         // A living run holds its lock; a lock free is a run gone, and so is a folder without one (a run
-        // that died before it locked, or one of an older version).
-        const bool locked = QFileInfo::exists(QDir(path).filePath(lockFileName));
-        const int lock = locked ? lockedLibrary(path, false) : -1;
-        if (locked && lock < 0) continue;
+        // that died before it locked, or one of an older version). The sweep takes the lock itself before
+        // it removes anything, making it where there is none: a run that makes its lock meanwhile finds
+        // it taken and tries another folder, and never loses one it was given.
+        int lock = lockedLibrary(path, false);
+        if (lock < 0 && !QFileInfo::exists(QDir(path).filePath(lockFileName))) lock = lockedLibrary(path, true);
+        if (lock < 0) continue;
         QDir(path).removeRecursively();
-        if (lock >= 0) ::close(lock);
+        ::close(lock);
     }
 }
 
