@@ -1,6 +1,7 @@
 // call-gallery OUTDIR: renders the call screens to PNG for looking at: the call in progress in every
 // look on an island, a notched and a home-button phone, with the keypad open ("12#" typed), with the
-// audio route list open, hung up, and the waiting call on a locked phone.
+// audio route list open (on os27 the route menu, also caught mid-growth), hung up, and the waiting call on a
+// locked phone.
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
@@ -28,13 +29,14 @@ const Look looks[] = {{Appearance::os12, "os12"}, {Appearance::os15, "os15"}, {A
                       {Appearance::os18, "os18"}, {Appearance::os26, "os26"}, {Appearance::os27, "os27"}, {Appearance::mouse, "mouse"}};
 const char* const devices[] = {"iPhone16,1", "iPhone14,2", "iPhone12,8"};
 
-enum class State { calling, keypad, routes, ended, waiting };
+enum class State { calling, keypad, routes, routesGrowing, ended, waiting };
 
 const char* stateName(State state) {
     switch (state) {
     case State::calling: return "call";
     case State::keypad: return "keypad";
     case State::routes: return "routes";
+    case State::routesGrowing: return "routes-growing";
     case State::ended: return "ended";
     case State::waiting: return "waiting";
     }
@@ -51,7 +53,7 @@ public:
         QStringList group{setting("Caller name", text("Anna Maria")), setting("Call Source", text("mobile")),
                           setting("Is incoming call", toggle(true)), setting("BubbleProfilePic", imageFile("avatar.png")),
                           setting("Call Ended Duration", number(5))};
-        if (state == State::routes) {
+        if (state == State::routes || state == State::routesGrowing) {
             group << setting("Audio Output List", R"({"TypeID": "TextFileSetting", "FileName": "routes.txt"})")
                   << setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "."})");
         }
@@ -62,7 +64,7 @@ public:
         scene.pump(1);
         if (const auto screen = std::dynamic_pointer_cast<CallInProgressSceneViewController>(scene.root->currentViewController())) {
             act(*screen, state);
-            scene.pump(1);
+            scene.pump(state == State::routesGrowing ? 0.12 : 1);
         }
         const QString name = QStringLiteral("%1-%2-%3.png").arg(QString::fromLatin1(device), look.name, stateName(state));
         const QString path = QDir(out_).filePath(name);
@@ -83,7 +85,8 @@ private:
             screen.showKeypad();
             for (const int tag : {1, 2, 11}) screen.didTapKey(*screen.keypadButtons[static_cast<std::size_t>(tag)]);
             break;
-        case State::routes: screen.didTapVolume(*screen.speakerButton()); break;
+        case State::routes:
+        case State::routesGrowing: screen.didTapVolume(*screen.speakerButton()); break;
         case State::ended: screen.endCall(); break;
         case State::calling:
         case State::waiting: break;
@@ -125,7 +128,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const char* device : devices) {
         for (const Look& look : looks) {
-            for (const State state : {State::calling, State::keypad, State::routes, State::ended, State::waiting}) {
+            for (const State state : {State::calling, State::keypad, State::routes, State::routesGrowing, State::ended, State::waiting}) {
+                if (state == State::routesGrowing && look.appearance != Appearance::os27) continue;
                 ok = gallery.shoot(device, look, state) && ok;
             }
         }

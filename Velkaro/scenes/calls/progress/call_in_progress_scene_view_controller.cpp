@@ -57,6 +57,7 @@ constexpr double pressDuration = 0.12;
 constexpr double releaseDuration = 0.09;
 constexpr double audioListWidth = 250;
 constexpr double audioListOffsetX = 100;
+constexpr double audioButtonFadeDuration = 0.1;
 constexpr int keypadKeyCount = 12;
 const QString audioTitle = QStringLiteral("Audio");
 const QString noneChoice = QStringLiteral("None");
@@ -142,6 +143,7 @@ void CallInProgressSceneViewController::registerScreen() {
 
 CallInProgressSceneViewController::CallInProgressSceneViewController()
     : outputDeviceListViewController(ui::make<AudioOutputTableViewController>()),
+      os27AudioMenu(ui::make<CallAudioMenuView>()),
       posterSourceName(ui::make<ui::Label>()),
       posterSourceType(ui::make<ui::Label>()) {}
 
@@ -465,6 +467,8 @@ void CallInProgressSceneViewController::setupScene(const SettingsByName& given, 
     bluetoothSpeakerOffImage = QStringLiteral("SpeakerBluetoothButton_off");
     applyIcons(style_, dynamic_cast<const CallInProgressCue*>(setupCue.get()));
 
+    os27AudioMenu->hideImmediately();
+    os27AudioMenuPrepared = false;
     const bool switchAudioOn = setUpAudioOutputs(values, settings);
     callerTypeLabel()->setHidden(false);
     if (!usePoster && looks.os17AndLater()) {
@@ -741,7 +745,11 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
         button->applyOS26SelectionColors(button->isButtonSelected);
         if (!button->os27PlateView->image().isNull()) button->os27PlateView->setHidden(button->isButtonSelected);
     }
-    if (!useOutputList) return;
+    updateOS27AudioButton();
+}
+
+void CallInProgressSceneViewController::updateOS27AudioButton() {
+    if (!player()->looks().os27AndLater() || !useOutputList || outputDeviceListViewController->items.empty()) return;
     const int chosen = std::max(0, selectedOutputIndex());
     const auto& item = outputDeviceListViewController->items.at(static_cast<std::size_t>(chosen));
     ui::Image icon = picture(speakerIconOs27);
@@ -778,6 +786,7 @@ void CallInProgressSceneViewController::applyAudioOutput(const AudioOutputItem& 
     if (buttonIcon) speaker->renderIconImages(item.selectedButtonImage.value_or(ui::Image()), std::nullopt, true, *buttonIcon);
     speakerLabel()->setText(speakerLabelText());
     if (item.selectedButtonLabel) speakerLabel()->setText(*item.selectedButtonLabel);
+    updateOS27AudioButton();
     if (outputDeviceListViewController->presentingViewController()) outputDeviceListViewController->dismiss(true);
 }
 
@@ -792,7 +801,64 @@ void CallInProgressSceneViewController::didTapVolume(ui::Control&) {
         if (speaker->canSelect) speaker->setButtonSelected(!speaker->isButtonSelected, true);
         return;
     }
-    presentAudioList();
+    if (!player()->looks().os27AndLater()) {
+        presentAudioList();
+        return;
+    }
+    if (os27AudioMenu->isPresented()) return;
+    prepareAudioMenu();
+    updateAudioMenu();
+    view()->bringSubviewToFront(os27AudioMenu);
+    ui::View::animate(audioButtonFadeDuration, 0, ui::AnimationOptionCurveEaseOut | ui::AnimationOptionBeginFromCurrentState,
+                      [speaker] { speaker->setAlpha(0); });
+    os27AudioMenu->present();
+}
+
+void CallInProgressSceneViewController::prepareAudioMenu() {
+    if (!player()->looks().os27AndLater() || !useOutputList || !(view()->bounds().width() > 0) || !speakerButton()) return;
+    if (os27AudioMenuPrepared) {
+        if (!os27AudioMenu->isPresented() && !os27AudioMenu->isAnimating()) updateAudioMenu();
+        return;
+    }
+    os27AudioMenuPrepared = true;
+    if (os27AudioMenu->superview() != view()) {
+        os27AudioMenu->removeFromSuperview();
+        view()->addSubview(os27AudioMenu);
+    }
+    os27AudioMenu->setFrame(view()->bounds());
+    const auto weak = weakSelf<CallInProgressSceneViewController>();
+    os27AudioMenu->didSelect = foundation::guard(weak, [](CallInProgressSceneViewController& screen, int row) {
+        screen.outputDeviceListViewController->selectRow(row);
+    });
+    os27AudioMenu->didDismiss = foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
+        if (const auto& closing = screen.outputDeviceListViewController->willDisappear) closing();
+    });
+    os27AudioMenu->didEndDismiss = foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
+        screen.speakerButton()->setAlpha(1);
+    });
+    updateAudioMenu();
+}
+
+std::vector<CallAudioMenuView::Row> CallInProgressSceneViewController::audioMenuRows() const {
+    std::vector<CallAudioMenuView::Row> rows;
+    for (const AudioOutputItem& item : outputDeviceListViewController->items) {
+        rows.push_back({item.title.value_or(QString()), item.image.value_or(ui::Image()), item.selected.value_or(false)});
+    }
+    return rows;
+}
+
+void CallInProgressSceneViewController::updateAudioMenu() {
+    const auto speaker = speakerButton();
+    if (!speaker || !speaker->superview()) return;
+    const ui::Size size = speaker->bounds().size;
+    const ui::Point centre = speaker->superview()->convertPoint(speaker->center(), view().get());
+    const ScreenLook look = ScreenLook::of(player());
+    os27AudioMenu->setPictures(look.namedPicture(CallAudioMenuView::checkMarkName), look.namedPicture(CallAudioMenuView::plateName));
+    os27AudioMenu->configure(audioMenuRows(), {{centre.x - size.width / 2, centre.y - size.height / 2}, size},
+                             [weak = weakSelf<CallInProgressSceneViewController>()](const ui::Color& color) {
+                                 const auto screen = weak.lock();
+                                 return screen ? screen->player()->calibratedColor(color, 1) : color;
+                             });
 }
 
 void CallInProgressSceneViewController::presentAudioList() {
@@ -907,6 +973,7 @@ void CallInProgressSceneViewController::viewDidLayoutSubviews() {
     CallSceneViewController::viewDidLayoutSubviews();
     for (const auto& button : defaultButtons) fitPictureToButton(*button);
     updateButtonSetSideConstraint();
+    prepareAudioMenu();
     if (readyForPosterAnimation) runPosterAnimation();
 }
 
@@ -1011,6 +1078,7 @@ void CallInProgressSceneViewController::updateTimeLabel() {
 void CallInProgressSceneViewController::endCall() {
     if (isEndCalled) return;
     isEndCalled = true;
+    os27AudioMenu->dismiss();
     if (preCallTimer) preCallTimer->invalidate();
     preCallTimer = nullptr;
     if (postCallDuration <= 0) {

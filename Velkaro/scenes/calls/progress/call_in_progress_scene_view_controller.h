@@ -3,6 +3,7 @@
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/progress/call_audio_menu_view.h"
 #include "Velkaro/scenes/calls/progress/call_controls_style.h"
 #include "Velkaro/uikit/audio_output_table_view_controller.h"
 #include "Velkaro/uikit/call_scene_button.h"
@@ -72,6 +73,9 @@ public:
     bool useAudioFile = false;
     bool useOutputList = false;
     const std::shared_ptr<AudioOutputTableViewController> outputDeviceListViewController;
+    // The os27 look's route menu over the whole screen, put into the view once per step.
+    const std::shared_ptr<CallAudioMenuView> os27AudioMenu;
+    bool os27AudioMenuPrepared = false;
     QString keyNumberValues;
     bool holdsMicDot = false;
     bool readyForPosterAnimation = false;
@@ -105,6 +109,11 @@ public:
     void hideKeypad(bool animated);
     void setCallButtonsVisibility(double gridAlpha, double keypadAlpha, double bottomSpace);
     void updateButtonSetSideConstraint();
+
+    void prepareAudioMenu();
+    void updateAudioMenu();
+    std::vector<CallAudioMenuView::Row> audioMenuRows() const;
+    void updateOS27AudioButton();
 
     void didTapKey(ui::Control& key);
     void didTapVolume(ui::Control&);

@@ -330,6 +330,53 @@ TEST_F(CallInProgressTest, Os27AudioButtonShowsTheChosenRouteAtHalfSize) {
     EXPECT_EQ(corner(), 0) << "the os27 speaker icon";
 }
 
+// From os27 the audio button grows the route menu instead of the pop-over: the button fades while the menu
+// is open, a row chooses its route, and the button comes back when the menu has closed.
+TEST_F(CallInProgressTest, Os27AudioButtonOpensTheRouteMenu) {
+    QDir(folder.path()).mkdir("assets");
+    QImage icon(60, 60, QImage::Format_ARGB32);
+    icon.fill(Qt::white);
+    ASSERT_TRUE(icon.save(folder.filePath("assets/car.png")));
+    const QString routes = writeRoutes("iPhone\nCar\tcar\nSpeaker\n");
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)),
+                                      setting("Audio Output List", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "%1"})").arg(routes)),
+                                      setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
+                                      setting("Default Audio Output Index", number(0))})},
+                      Appearance::os27);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto& menu = screen->os27AudioMenu;
+    const auto speaker = screen->speakerButton();
+    EXPECT_EQ(menu->superview(), screen->view());
+    stage.tap(*speaker);
+    EXPECT_TRUE(menu->isPresented());
+    EXPECT_FALSE(screen->outputDeviceListViewController->presentingViewController());
+    EXPECT_EQ(speaker->alpha(), 0);
+    ASSERT_EQ(menu->rows().size(), 3u);
+    EXPECT_TRUE(menu->rows()[0].isSelected);
+    EXPECT_EQ(menu->rows()[1].title, "Car");
+    // The panel's lower-left corner sits on the button's.
+    const ui::Rect button = speaker->convertRect(speaker->bounds(), screen->view().get());
+    EXPECT_NEAR(menu->panelFrame().minX(), button.minX(), 1e-6);
+    EXPECT_NEAR(menu->panelFrame().maxY(), button.maxY(), 1e-6);
+    stage.pump(0.5);
+    const ui::Rect car = menu->panelFrame();
+    stage.tap(ui::Point{car.midX(), car.minY() + 10 + 42 + 21});
+    EXPECT_TRUE(screen->outputDeviceListViewController->items[1].selected.value_or(false));
+    EXPECT_TRUE(speaker->isButtonSelected);
+    stage.pump(0.6);
+    EXPECT_FALSE(menu->isAnimating());
+    EXPECT_EQ(speaker->alpha(), 1);
+
+    // The next opening shows the new choice; hanging up closes an open menu.
+    stage.tap(*speaker);
+    ASSERT_TRUE(menu->isPresented());
+    EXPECT_TRUE(menu->rows()[1].isSelected);
+    screen->endCall();
+    EXPECT_FALSE(menu->isPresented());
+}
+
 TEST_F(CallInProgressTest, KeypadTypesIntoTheNameLineUntilHidden) {
     ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Caller name", text("Mum"))})}, Appearance::os17);
     stage.start();
