@@ -1,7 +1,7 @@
 // call-gallery OUTDIR: renders the call screens to PNG for looking at: the call in progress in every
 // look on an island, a notched and a home-button phone, with the keypad open ("12#" typed), with the
-// audio route list open (on os27 the route menu, also caught mid-growth), hung up, and the waiting call on a
-// locked phone.
+// audio route list open (on os27 the route menu, also caught mid-growth), the os27 more menu open, hung up,
+// and the waiting call on a locked phone.
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
@@ -9,6 +9,9 @@
 #include "platform/ui/hosts/offscreen_host.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -29,7 +32,7 @@ const Look looks[] = {{Appearance::os12, "os12"}, {Appearance::os15, "os15"}, {A
                       {Appearance::os18, "os18"}, {Appearance::os26, "os26"}, {Appearance::os27, "os27"}, {Appearance::mouse, "mouse"}};
 const char* const devices[] = {"iPhone16,1", "iPhone14,2", "iPhone12,8"};
 
-enum class State { calling, keypad, routes, routesGrowing, ended, waiting };
+enum class State { calling, keypad, routes, routesGrowing, more, ended, waiting };
 
 const char* stateName(State state) {
     switch (state) {
@@ -37,6 +40,7 @@ const char* stateName(State state) {
     case State::keypad: return "keypad";
     case State::routes: return "routes";
     case State::routesGrowing: return "routes-growing";
+    case State::more: return "more";
     case State::ended: return "ended";
     case State::waiting: return "waiting";
     }
@@ -87,10 +91,32 @@ private:
             break;
         case State::routes:
         case State::routesGrowing: screen.didTapVolume(*screen.speakerButton()); break;
+        case State::more: openMoreOverWallpaper(screen); break;
         case State::ended: screen.endCall(); break;
         case State::calling:
         case State::waiting: break;
         }
+    }
+
+    // The more menu shows the blurred wallpaper through its sheet: give the call one and wait for the blur.
+    static void openMoreOverWallpaper(CallInProgressSceneViewController& screen) {
+        const ui::Size size = ui::Device::current().screenSize();
+        const double scale = ui::Device::current().scale();
+        QImage wallpaper(static_cast<int>(size.width * scale), static_cast<int>(size.height * scale), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&wallpaper);
+        QLinearGradient gradient(0, 0, wallpaper.width(), wallpaper.height());
+        gradient.setColorAt(0, QColor(40, 90, 160));
+        gradient.setColorAt(1, QColor(150, 60, 110));
+        painter.fillRect(wallpaper.rect(), gradient);
+        painter.end();
+        screen.setBackgroundImage(wallpaper);
+        screen.prepareMoreBackdrop();
+        QElapsedTimer waited;
+        waited.start();
+        while (screen.os27MoreMenu->blurredBackdrop().isNull() && waited.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        screen.didAddTap(*screen.addCallButton());
     }
 
     QString out_, media_;
@@ -128,8 +154,9 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const char* device : devices) {
         for (const Look& look : looks) {
-            for (const State state : {State::calling, State::keypad, State::routes, State::routesGrowing, State::ended, State::waiting}) {
-                if (state == State::routesGrowing && look.appearance != Appearance::os27) continue;
+            for (const State state : {State::calling, State::keypad, State::routes, State::routesGrowing, State::more, State::ended, State::waiting}) {
+                const bool os27Only = state == State::routesGrowing || state == State::more;
+                if (os27Only && look.appearance != Appearance::os27) continue;
                 ok = gallery.shoot(device, look, state) && ok;
             }
         }

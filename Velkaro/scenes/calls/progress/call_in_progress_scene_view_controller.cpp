@@ -144,6 +144,7 @@ void CallInProgressSceneViewController::registerScreen() {
 CallInProgressSceneViewController::CallInProgressSceneViewController()
     : outputDeviceListViewController(ui::make<AudioOutputTableViewController>()),
       os27AudioMenu(ui::make<CallAudioMenuView>()),
+      os27MoreMenu(ui::make<CallMoreMenuView>()),
       posterSourceName(ui::make<ui::Label>()),
       posterSourceType(ui::make<ui::Label>()) {}
 
@@ -467,8 +468,6 @@ void CallInProgressSceneViewController::setupScene(const SettingsByName& given, 
     bluetoothSpeakerOffImage = QStringLiteral("SpeakerBluetoothButton_off");
     applyIcons(style_, dynamic_cast<const CallInProgressCue*>(setupCue.get()));
 
-    os27AudioMenu->hideImmediately();
-    os27AudioMenuPrepared = false;
     const bool switchAudioOn = setUpAudioOutputs(values, settings);
     callerTypeLabel()->setHidden(false);
     if (!usePoster && looks.os17AndLater()) {
@@ -693,6 +692,11 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
     }
     // The os27 state, reset for every step.
     isOS27CallEnding = false;
+    os27MoreMenu->hideImmediately();
+    os27MoreMenuPrepared = false;
+    prepareMoreBackdrop();
+    os27AudioMenu->hideImmediately();
+    os27AudioMenuPrepared = false;
     speakerButton()->setAlpha(1);
     if (!usePoster) sourceTopSpaceConstraint->setConstant(style.nameStackTop);
     if (looks.os27AndLater()) {
@@ -855,10 +859,7 @@ void CallInProgressSceneViewController::updateAudioMenu() {
     const ScreenLook look = ScreenLook::of(player());
     os27AudioMenu->setPictures(look.namedPicture(CallAudioMenuView::checkMarkName), look.namedPicture(CallAudioMenuView::plateName));
     os27AudioMenu->configure(audioMenuRows(), {{centre.x - size.width / 2, centre.y - size.height / 2}, size},
-                             [weak = weakSelf<CallInProgressSceneViewController>()](const ui::Color& color) {
-                                 const auto screen = weak.lock();
-                                 return screen ? screen->player()->calibratedColor(color, 1) : color;
-                             });
+                             menuCalibration());
 }
 
 void CallInProgressSceneViewController::presentAudioList() {
@@ -887,7 +888,42 @@ void CallInProgressSceneViewController::presentAudioList() {
     if (!speaker->isButtonSelected && speaker->canSelect) speaker->setButtonSelected(true, true);
 }
 
-void CallInProgressSceneViewController::didAddTap(ui::Control&) { callDidEndAction(); }
+void CallInProgressSceneViewController::didAddTap(ui::Control&) {
+    if (!player()->looks().os27AndLater()) {
+        callDidEndAction();
+        return;
+    }
+    if (os27MoreMenu->isPresented()) return;
+    prepareMoreMenu();
+    view()->bringSubviewToFront(os27MoreMenu);
+    os27MoreMenu->present(*addCallButton());
+}
+
+void CallInProgressSceneViewController::prepareMoreMenu() {
+    if (!player()->looks().os27AndLater() || os27MoreMenuPrepared || !(view()->bounds().width() > 0)) return;
+    os27MoreMenuPrepared = true;
+    if (os27MoreMenu->superview() != view()) {
+        os27MoreMenu->removeFromSuperview();
+        view()->addSubview(os27MoreMenu);
+    }
+    os27MoreMenu->setFrame(view()->bounds());
+    os27MoreMenu->configure(CallMoreMenuView::defaultRows(sourceNameText), os27MoreMenu->blurredBackdrop(),
+                            menuCalibration());
+}
+
+std::function<ui::Color(const ui::Color&)> CallInProgressSceneViewController::menuCalibration() {
+    // A colour asked for after the screen has gone comes back as it was.
+    return [weak = weakSelf<CallInProgressSceneViewController>()](const ui::Color& color) {
+        const auto screen = weak.lock();
+        return screen ? screen->player()->calibratedColor(color, 1) : color;
+    };
+}
+
+void CallInProgressSceneViewController::prepareMoreBackdrop() {
+    // Only the os27 look shows the menu, so only it pays for the blur.
+    if (!player()->looks().os27AndLater()) return;
+    os27MoreMenu->blurBackdrop(backgroundImageView()->image().pixels());
+}
 
 void CallInProgressSceneViewController::didTapGridButton(ui::Control& sender, bool inside) {
     const auto isRole = [&sender](const std::shared_ptr<CallSceneButton>& button) { return button.get() == &sender; };
@@ -973,6 +1009,7 @@ void CallInProgressSceneViewController::viewDidLayoutSubviews() {
     CallSceneViewController::viewDidLayoutSubviews();
     for (const auto& button : defaultButtons) fitPictureToButton(*button);
     updateButtonSetSideConstraint();
+    prepareMoreMenu();
     prepareAudioMenu();
     if (readyForPosterAnimation) runPosterAnimation();
 }
@@ -1078,7 +1115,6 @@ void CallInProgressSceneViewController::updateTimeLabel() {
 void CallInProgressSceneViewController::endCall() {
     if (isEndCalled) return;
     isEndCalled = true;
-    os27AudioMenu->dismiss();
     if (preCallTimer) preCallTimer->invalidate();
     preCallTimer = nullptr;
     if (postCallDuration <= 0) {
@@ -1144,6 +1180,7 @@ void CallInProgressSceneViewController::playEndingAnimation() {
         return;
     }
     isOS27CallEnding = true;
+    os27AudioMenu->dismiss();
     ui::View::animate(pressDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState, [weak] {
         if (const auto screen = weak.lock()) {
             screen->callButton->setTransform(ui::AffineTransform::scale(endButtonPressScale, endButtonPressScale));

@@ -4,6 +4,7 @@
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_audio_menu_view.h"
+#include "Velkaro/scenes/calls/progress/call_more_menu_view.h"
 #include "Velkaro/scenes/calls/progress/call_controls_style.h"
 #include "Velkaro/uikit/audio_output_table_view_controller.h"
 #include "Velkaro/uikit/call_scene_button.h"
@@ -76,6 +77,9 @@ public:
     // The os27 look's route menu over the whole screen, put into the view once per step.
     const std::shared_ptr<CallAudioMenuView> os27AudioMenu;
     bool os27AudioMenuPrepared = false;
+    // The os27 look's "More" menu, likewise.
+    const std::shared_ptr<CallMoreMenuView> os27MoreMenu;
+    bool os27MoreMenuPrepared = false;
     QString keyNumberValues;
     bool holdsMicDot = false;
     bool readyForPosterAnimation = false;
@@ -110,6 +114,8 @@ public:
     void setCallButtonsVisibility(double gridAlpha, double keypadAlpha, double bottomSpace);
     void updateButtonSetSideConstraint();
 
+    void prepareMoreMenu();
+    void prepareMoreBackdrop();
     void prepareAudioMenu();
     void updateAudioMenu();
     std::vector<CallAudioMenuView::Row> audioMenuRows() const;
@@ -155,6 +161,7 @@ private:
     void playEndingAnimation();
     void runPosterAnimation();
     int selectedOutputIndex() const;
+    std::function<ui::Color(const ui::Color&)> menuCalibration();
     void invalidateTimers();
 
     CallControlsStyle style_;

@@ -286,6 +286,42 @@ TEST_F(CallInProgressTest, GridTapsFollowTheRolesOfTheCurrentLook) {
     EXPECT_EQ(screen->keypadView->alpha(), 1) << "the bottom right opens the keypad";
 }
 
+// "More" ends the step up to os26; from os27 it opens the more menu instead, once, and the next step
+// finds it closed.
+TEST_F(CallInProgressTest, MoreOpensTheMoreMenuFromOs27AndEndsTheStepBefore) {
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Caller name", text("Anna Maria"))}),
+                           progress("b", {setting("Is incoming call", toggle(true))})},
+                          look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        stage.tap(*screen->addCallButton());
+        if (look == Appearance::os26) {
+            EXPECT_EQ(stage.current(), "b");
+            EXPECT_FALSE(screen->os27MoreMenu->superview());
+            continue;
+        }
+        const auto& menu = screen->os27MoreMenu;
+        EXPECT_EQ(stage.current(), "a");
+        ASSERT_TRUE(menu->isPresented());
+        EXPECT_EQ(menu->superview(), screen->view());
+        ASSERT_EQ(menu->rows().size(), 7u);
+        EXPECT_EQ(std::get<CallMoreMenuView::Row::Monogram>(menu->rows()[1].icon).initials, "AM");
+        const ui::Rect add = screen->addCallButton()->convertRect(screen->addCallButton()->bounds(), screen->view().get());
+        EXPECT_NEAR(menu->origin().x, add.midX(), 1e-6);
+        EXPECT_NEAR(menu->origin().y, add.midY(), 1e-6);
+        stage.pump(0.6);
+        screen->didAddTap(*screen->addCallButton());
+        EXPECT_TRUE(menu->isPresented()) << "a second tap changes nothing";
+        stage.next();
+        ASSERT_EQ(stage.current(), "b");
+        EXPECT_FALSE(menu->isPresented());
+        EXPECT_EQ(menu->sheet->alpha(), 0);
+    }
+}
+
 // The red glass capsule needs a running system of 26 or later as well as the look.
 TEST_F(CallInProgressTest, EndButtonIsGlassOnlyOnSystem26AndLater) {
     for (const int system : {25, 26}) {
