@@ -104,7 +104,7 @@ void BM_CallInProgressFrameOs27(benchmark::State& state) {
 }
 BENCHMARK(BM_CallInProgressFrameOs27)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The audio menu opens and a frame a tenth of a second into its growth is drawn; it closes again at once.
+// The audio menu opens and every frame of its growth is drawn at 120 Hz; each frame counts on its own.
 void BM_AudioMenuMorphFrame(benchmark::State& state) {
     QTemporaryDir folder;
     QFile routes(QDir(folder.path()).filePath("routes.txt"));
@@ -119,18 +119,28 @@ void BM_AudioMenuMorphFrame(benchmark::State& state) {
         state.SkipWithError("no call screen with a route list");
         return;
     }
+    constexpr double frameInterval = 1.0 / 120;
     const QImage* frame = nullptr;
     double total = 0;
+    int frames = 0;
     for (auto _ : state) {
         screen->didTapVolume(*screen->speakerButton());
-        call.scene().pump(0.1);
-        const double seconds = call.timedFrame(frame);
+        double seconds = 0;
+        int count = 0;
+        for (double passed = 0; passed < CallAudioMenuMorph::openDuration; passed += frameInterval, ++count) {
+            call.scene().pump(frameInterval);
+            seconds += call.timedFrame(frame);
+        }
+        state.SetIterationTime(seconds / count);
         total += seconds;
-        state.SetIterationTime(seconds);
+        frames += count;
         screen->os27AudioMenu->hideImmediately();
         call.scene().pump(0.5);
+        call.timedFrame(frame);
     }
-    reportFrames(state, total, 0.004, *frame);
+    if (frames > 0) state.counters["target_ratio"] = total / frames / 0.004;
+    state.counters["width_px"] = frame->width();
+    state.counters["height_px"] = frame->height();
 }
 BENCHMARK(BM_AudioMenuMorphFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

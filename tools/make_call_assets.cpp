@@ -214,7 +214,8 @@ int main(int argc, char** argv) {
         p.setPen(roundPen(white, 2.2));
         p.drawPath(tick);
     });
-    constexpr double plateSide = 91;
+    // A wide middle between the caps keeps the tiling to a few copies per row.
+    constexpr double plateSide = 45 + 60 + 45;
     draw(QStringLiteral("audio_menu_bg_os27"), plateSide, plateSide, [](QPainter& p) {
         const QRectF plate(0.5, 0.5, plateSide - 1, plateSide - 1);
         p.setPen(QPen(QColor(255, 255, 255, 60), 1));
