@@ -1,9 +1,12 @@
 // call-gallery OUTDIR: renders the call screens to PNG for looking at: the call in progress in every
 // look on an island, a notched and a home-button phone, with the keypad open ("12#" typed), with the
 // audio route list open (on os27 the route menu, also caught mid-growth), the os27 more menu open, hung up,
-// and the waiting call on a locked phone.
+// and the waiting call on a locked phone; and the incoming call's moving moments on each phone: the dial half
+// way along the track (os16), the grown glass dial (os27), the accept button swollen under the finger (os27)
+// and the call handed to voicemail (os18).
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
+#include "Velkaro/scenes/calls/incoming/ringing_call_stage.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
 #include "platform/ui/hosts/offscreen_host.h"
@@ -17,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 
 using namespace velkaro;
 using namespace velkaro::testing;
@@ -123,6 +127,48 @@ private:
     int written_ = 0;
 };
 
+struct IncomingMoment {
+    const char* name;
+    Appearance look;
+    bool locked;
+    std::function<void(IncomingCallSceneViewController&)> act;
+};
+
+const IncomingMoment incomingMoments[] = {
+    {"incoming-dial-mid-slide-os16", Appearance::os16, true,
+     [](IncomingCallSceneViewController& screen) {
+         const auto dial = screen.slideDialConstraint();
+         screen.track.beginPan(dial->constant(), screen.slideToAnswerView->frame().size);
+         dial->setConstant(screen.track.positionFor((screen.track.limit() - screen.track.start()) / 2));
+         screen.slideToAnswerLabel->setAlpha(0);
+         screen.slideToAnswerShimmeringView->setAlpha(0);
+     }},
+    {"incoming-glass-dial-grown-os27", Appearance::os27, true,
+     [](IncomingCallSceneViewController& screen) { screen.setSlideDialDragging(true, false); }},
+    {"incoming-accept-pressed-os27", Appearance::os27, false,
+     [](IncomingCallSceneViewController& screen) { screen.pressCallButton(*screen.acceptButton); }},
+    {"incoming-voicemail-hand-off-os18", Appearance::os18, false,
+     [](IncomingCallSceneViewController& screen) { screen.sendToVoicemail(); }},
+    {"incoming-at-rest-os16", Appearance::os16, true, [](IncomingCallSceneViewController&) {}},
+};
+
+bool shootIncoming(const QString& out, const char* device, const IncomingMoment& moment) {
+    testing::RingingCallStage stage(moment.look, moment.locked, QString::fromLatin1(device));
+    if (!stage.screen) {
+        std::fprintf(stderr, "no incoming call screen for %s\n", moment.name);
+        return false;
+    }
+    moment.act(*stage.screen);
+    stage.screen->view()->layoutIfNeeded();
+    stage.scene->pump(1);
+    const QString path = QDir(out).filePath(QStringLiteral("%1-%2.png").arg(QString::fromLatin1(device), QString::fromLatin1(moment.name)));
+    if (!stage.host->render().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 bool writeMedia(const QString& folder) {
     QImage avatar(120, 120, QImage::Format_ARGB32);
     avatar.fill(QColor(230, 120, 70));
@@ -161,6 +207,14 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("%d pictures written to %s\n", gallery.written(), qPrintable(out));
+    int incoming = 0;
+    for (const char* device : devices) {
+        for (const IncomingMoment& moment : incomingMoments) {
+            const bool shot = shootIncoming(out, device, moment);
+            incoming += shot ? 1 : 0;
+            ok = shot && ok;
+        }
+    }
+    std::printf("%d pictures written to %s\n", gallery.written() + incoming, qPrintable(out));
     return ok ? 0 : 1;
 }
