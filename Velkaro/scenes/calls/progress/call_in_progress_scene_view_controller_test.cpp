@@ -42,6 +42,16 @@ protected:
         return "routes.txt";
     }
 
+    // A route list and the 60-point "assets/car.png" it may name, as the settings that point at them.
+    QStringList routeSettings(const QString& routesText) {
+        QDir(folder.path()).mkdir("assets");
+        QImage icon(60, 60, QImage::Format_ARGB32);
+        icon.fill(Qt::white);
+        EXPECT_TRUE(icon.save(folder.filePath("assets/car.png")));
+        return {setting("Audio Output List", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "%1"})").arg(writeRoutes(routesText))),
+                setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})")};
+    }
+
     testsupport::TempFolder folder;
     CallTestCues calls{folder.path()};
 };
@@ -341,16 +351,9 @@ TEST_F(CallInProgressTest, EndButtonIsGlassOnlyOnSystem26AndLater) {
 // From os27 the audio button shows the chosen route's picture at half its size, selected; the phone itself
 // shows the speaker icon, unselected.
 TEST_F(CallInProgressTest, Os27AudioButtonShowsTheChosenRouteAtHalfSize) {
-    QDir(folder.path()).mkdir("assets");
-    QImage icon(60, 60, QImage::Format_ARGB32);
-    icon.fill(Qt::white);
-    ASSERT_TRUE(icon.save(folder.filePath("assets/car.png")));
-    const QString routes = writeRoutes("iPhone\nCar\tcar\n");
+    const QStringList routes = routeSettings("iPhone\nCar\tcar\n");
     const auto cue = [&](const QString& label, int index) {
-        return progress(label, {setting("Is incoming call", toggle(true)),
-                                setting("Audio Output List", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "%1"})").arg(routes)),
-                                setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
-                                setting("Default Audio Output Index", number(index))});
+        return progress(label, QStringList{setting("Is incoming call", toggle(true)), setting("Default Audio Output Index", number(index))} + routes);
     };
     ScreenStage stage({cue("car", 1), cue("phone", 0)}, Appearance::os27);
     stage.start();
@@ -369,15 +372,8 @@ TEST_F(CallInProgressTest, Os27AudioButtonShowsTheChosenRouteAtHalfSize) {
 // From os27 the audio button grows the route menu instead of the pop-over: the button fades while the menu
 // is open, a row chooses its route, and the button comes back when the menu has closed.
 TEST_F(CallInProgressTest, Os27AudioButtonOpensTheRouteMenu) {
-    QDir(folder.path()).mkdir("assets");
-    QImage icon(60, 60, QImage::Format_ARGB32);
-    icon.fill(Qt::white);
-    ASSERT_TRUE(icon.save(folder.filePath("assets/car.png")));
-    const QString routes = writeRoutes("iPhone\nCar\tcar\nSpeaker\n");
-    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)),
-                                      setting("Audio Output List", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "%1"})").arg(routes)),
-                                      setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
-                                      setting("Default Audio Output Index", number(0))})},
+    ScreenStage stage({progress("a", QStringList{setting("Is incoming call", toggle(true)), setting("Default Audio Output Index", number(0))} +
+                                         routeSettings("iPhone\nCar\tcar\nSpeaker\n"))},
                       Appearance::os27);
     stage.start();
     const auto screen = stage.shown<Screen>();
