@@ -1,6 +1,6 @@
 // call-gallery OUTDIR: renders the call screens to PNG for looking at: the call in progress in every
 // look on an island, a notched and a home-button phone, with the keypad open ("12#" typed), with the
-// audio route list open (on os27 the route menu, also caught mid-growth), the os27 more menu open, hung up,
+// audio route list open (on os27 the route menu, also caught mid-growth), the os27 more menu open, hung up while muted,
 // and the waiting call on a locked phone; and the incoming call's moving moments on each phone: the dial half
 // way along the track (os16), the grown glass dial (os27), the accept button swollen under the finger (os27)
 // and the call handed to voicemail (os18).
@@ -96,7 +96,11 @@ private:
         case State::routes:
         case State::routesGrowing: screen.didTapVolume(*screen.speakerButton()); break;
         case State::more: openMoreOverWallpaper(screen); break;
-        case State::ended: screen.endCall(); break;
+        case State::ended:
+            // With the call muted, so the ending of a selected button shows too.
+            screen.muteButton()->setButtonSelected(true, false);
+            screen.endCall();
+            break;
         case State::calling:
         case State::waiting: break;
         }

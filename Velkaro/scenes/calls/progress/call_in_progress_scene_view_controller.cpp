@@ -15,6 +15,7 @@
 #include "Velkaro/uikit/audio_output_list.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/kit_assets.h"
+#include "Velkaro/uikit/image_recoloring.h"
 #include "Velkaro/uikit/popover.h"
 #include "Velkaro/uikit/popover_configuration.h"
 #include "Velkaro/uikit/popover_presentation_controller.h"
@@ -51,6 +52,7 @@ constexpr double posterAnimationDuration = 0.5;
 constexpr double os17BackgroundZoom = 1.05;
 constexpr double os17ZoomDuration = 0.5;
 constexpr double endingFadeDuration = 0.2;
+constexpr double os26EndingIconFade = 0.75;
 constexpr double endButtonPressScale = 295.0 / 252.0;
 constexpr double gridButtonPressScale = 25.0 / 21.0;
 constexpr double pressDuration = 0.12;
@@ -442,6 +444,7 @@ void CallInProgressSceneViewController::setupScene(const SettingsByName& given, 
     for (const auto& button : defaultButtons) {
         button->setAlpha(1);
         button->useBlueSelectedImage = false;
+        button->setMaskView(nullptr);  // the os26 ending's hole
     }
     if (usePoster || unblurredWallpaper) {
         for (const auto& button : defaultButtons) {
@@ -1171,8 +1174,23 @@ void CallInProgressSceneViewController::playEndingAnimation() {
     }
     if (!looks.os27AndLater()) {
         for (const auto& button : defaultButtons) {
-            ui::View::transition(button, 0.1, ui::AnimationOptionTransitionCrossDissolve, [button] {
-                button->setTintColor(ui::Color::white(1, 0.5));
+            // A selected button's icon becomes a hole in a half-white disc.
+            const ui::Image hole = button->isButtonSelected
+                                       ? invertedWhiteMaskImage(dimmedImage(button->image(ui::ControlStateNormal), os26EndingIconFade))
+                                       : ui::Image();
+            ui::View::transition(button, 0.1, ui::AnimationOptionTransitionCrossDissolve, [button, hole] {
+                if (hole.isNull()) {
+                    button->setTintColor(ui::Color::white(1, 0.5));
+                    return;
+                }
+                ui::View::performWithoutAnimation([&] {
+                    auto mask = ui::make<ui::ImageView>(hole);
+                    mask->setContentMode(ui::ContentMode::ScaleAspectFit);
+                    mask->setFrame(button->bounds());
+                    button->setMaskView(mask);
+                });
+                button->setBackgroundColor(ui::Color::white(1, 0.5));
+                button->setTintColor(ui::Color::whiteColor());
             });
         }
         callButton->setAlpha(0.9);

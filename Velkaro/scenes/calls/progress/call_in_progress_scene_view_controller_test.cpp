@@ -141,6 +141,55 @@ TEST_F(CallInProgressTest, HangingUpShowsTheLooksEndingTextThenEndsTheStep) {
     }
 }
 
+// On os26 the ending turns a selected button's icon into a hole in a half-white disc and dims the others'
+// icons; the next step starts with no mask.
+TEST_F(CallInProgressTest, Os26EndingCutsTheSelectedIconsOutOfTheirDiscs) {
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Call Ended Duration", number(2))}),
+                       progress("b", {setting("Is incoming call", toggle(true))})},
+                      Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto mute = screen->muteButton(), keypad = screen->keypadButton();
+    stage.tap(*mute);
+    ASSERT_TRUE(mute->isButtonSelected);
+    const QImage icon = mute->image(ui::ControlStateNormal).pixels();
+    screen->endCall();
+    stage.pump(0.3);
+    const auto mask = std::dynamic_pointer_cast<ui::ImageView>(mute->maskView());
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->frame(), mute->bounds());
+    EXPECT_EQ(mask->contentMode(), ui::ContentMode::ScaleAspectFit);
+    EXPECT_EQ(mute->backgroundColor(), ui::Color::white(1, 0.5));
+    // Where the icon is clear the mask is whole; where it is solid, a hole of 1 - 0.75.
+    const QImage hole = mask->image().pixels();
+    ASSERT_FALSE(hole.isNull());
+    int solid = 0, solidHoles = 0, clear = 0, clearWhole = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const int alpha = qAlpha(icon.pixel(x, y));
+            const int masked = qAlpha(hole.pixel(x * hole.width() / icon.width(), y * hole.height() / icon.height()));
+            if (alpha == 255) {
+                ++solid;
+                solidHoles += std::abs(masked - 64) <= 2 ? 1 : 0;
+            } else if (alpha == 0) {
+                ++clear;
+                clearWhole += masked == 255 ? 1 : 0;
+            }
+        }
+    }
+    // The mask has a pixel per point, so only the icon's edges may differ.
+    ASSERT_GT(solid, 0);
+    EXPECT_GT(solidHoles, solid * 8 / 10);
+    EXPECT_GT(clearWhole, clear * 9 / 10);
+    EXPECT_FALSE(keypad->maskView());
+    EXPECT_EQ(keypad->tintColor(), ui::Color::white(1, 0.5));
+    stage.pump(2);
+    ASSERT_EQ(stage.current(), "b");
+    ASSERT_EQ(stage.shown<Screen>(), screen);
+    EXPECT_FALSE(mute->maskView());
+}
+
 TEST_F(CallInProgressTest, NoEndingDurationEndsTheStepAtOnce) {
     ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Call Ended Duration", number(0))}),
                        makeCue("Instructions", "after")});
