@@ -95,6 +95,8 @@ void CallAudioMenuView::setUp() {
 }
 
 void CallAudioMenuView::setPictures(const ui::Image& checkMark, const ui::Image& plateImage) {
+    // The owner hands them over at every layout: only new pictures make the next configure rebuild.
+    if (checkMark.pixels().cacheKey() == checkMark_.pixels().cacheKey() && plateImage.pixels().cacheKey() == plateImage_.pixels().cacheKey()) return;
     checkMark_ = checkMark;
     plateImage_ = plateImage;
     builtKey_.clear();

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         root->addSubview(menu);
         menu->setFrame(root->bounds());
-        menu->setPictures(icon(36, 30, 3), icon(135, 135, 3));
+        menu->setPictures(checkPicture, platePicture);
         menu->didSelect = [this](int row) { heard << QStringLiteral("select %1").arg(row); };
         menu->didDismiss = [this] { heard << "dismiss"; };
         menu->didEndDismiss = [this] { heard << "end"; };
@@ -44,6 +44,7 @@ protected:
     }
 
     foundation::ScopedVirtualClock clock;
+    const ui::Image checkPicture = icon(36, 30, 3), platePicture = icon(135, 135, 3);
     std::shared_ptr<ui::View> root = ui::make<ui::View>(ui::Rect(0, 0, 393, 852));
     std::shared_ptr<CallAudioMenuView> menu = ui::make<CallAudioMenuView>();
     ui::TouchInjector fingers{ui::EventDispatcher::create(root), clock.clock()};
@@ -88,6 +89,13 @@ TEST_F(CallAudioMenuViewTest, TheSameRowsAndButtonAgainChangeNothing) {
     const auto first = menu->content->subviews();
     menu->configure(rows, button, [](const ui::Color&) { return ui::Color::black(); });
     EXPECT_EQ(menu->content->subviews(), first);
+    // The same pictures handed over again keep the build; a new one makes the next configure rebuild.
+    menu->setPictures(checkPicture, platePicture);
+    menu->configure(rows, button, [](const ui::Color& color) { return color; });
+    EXPECT_EQ(menu->content->subviews(), first);
+    menu->setPictures(icon(36, 30, 3), platePicture);
+    menu->configure(rows, button, [](const ui::Color& color) { return color; });
+    EXPECT_NE(menu->content->subviews(), first);
     EXPECT_EQ(menu->pressVeil->backgroundColor(), ui::Color::white(1, 0.21));
     struct Change {
         const char* name;
