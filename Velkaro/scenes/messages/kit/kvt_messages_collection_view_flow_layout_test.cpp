@@ -248,6 +248,13 @@ TEST(KvtMessagesCollectionViewFlowLayoutTest, SpringsHoldOnlyCellsNearTheVisible
     EXPECT_EQ(layout.dynamicAnimator().behaviors().size(), expected.size());
     EXPECT_EQ(layout.latestDelta(), 400);
 
+    // New counts reach the springs too: they are dropped, and the next pass holds the cells afresh.
+    springs.stage.layout->invalidateLayoutWithContext(
+        {.invalidateFlowLayoutDelegateMetrics = false, .invalidateFlowLayoutAttributes = false, .invalidateDataSourceCounts = true});
+    EXPECT_TRUE(layout.visibleIndexPaths().empty());
+    springs.root->layoutIfNeeded();
+    EXPECT_EQ(layout.visibleIndexPaths(), expected);
+
     springs.stage.layout->setSpringinessEnabled(false);
     EXPECT_TRUE(layout.visibleIndexPaths().empty());
     EXPECT_TRUE(layout.dynamicAnimator().behaviors().empty());
