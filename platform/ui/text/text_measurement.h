@@ -22,8 +22,8 @@ struct TextLayoutOptions {
     // Replaces the ellipsis ("…" with the attributes of the last character kept) on truncated lines.
     std::optional<AttributedString> truncationToken{};
     // Colour emoji laid out from advances kept for the process and drawn by the layout itself: the
-    // font engine decodes a bitmap emoji's picture on every layout otherwise. Breaks never fall
-    // inside or right beside a run of emoji.
+    // font engine decodes a bitmap emoji's picture on every layout otherwise. Lines, sizes and
+    // pixels come out as without it.
     bool keepsEmojiAdvances = false;
 
     friend bool operator==(const TextLayoutOptions&, const TextLayoutOptions&) = default;
