@@ -127,7 +127,8 @@ TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
             if (tag.contains("Message")) EXPECT_TRUE(line.endsWith(" placeholder")) << line.toStdString();
         }
         EXPECT_EQ(tags, (QStringList{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
-                                     "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages"}));
+                                     "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages",
+                                     "SetTheme", "Messages"}));
     }
 }
 
