@@ -7,6 +7,8 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/lockscreen/common/keypad_pop_animator.h"
 #include "platform/ui/layers/layer.h"
+#include "platform/ui/layout/layout_constraint.h"
+#include "platform/ui/layout/layout_engine.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -167,6 +169,12 @@ TEST_F(LockScreenOS26Test, FaceIDBringsTheKeypadHalfwayThroughTheFramesItLoaded)
         ASSERT_EQ(screen->keypadView->view()->superview(), screen->view());
         // The keys spring out of the "5".
         for (const auto& key : screen->keypadView->keyButtons()) EXPECT_TRUE(key->layer()->animation(KeypadPopAnimator::mainKey));
+        // The keypad's bottom is made at the low priority it ends at, once, beside its required upper bound.
+        const auto placed = ui::constraintsInvolving(*screen->keypadView->view());
+        EXPECT_EQ(std::count_if(placed.begin(), placed.end(), [](const auto& constraint) {
+                      return constraint->priority() == 250 && constraint->constant() == -160;
+                  }),
+                  1);
         stage.pump(1);
         EXPECT_EQ(screen->keypadEnterLabel->text(), screen->player()->language->swipeUpForFaceIDOrPasscode());
         EXPECT_EQ(screen->keypadDotsStackView->arrangedSubviews().size(), 6u);
