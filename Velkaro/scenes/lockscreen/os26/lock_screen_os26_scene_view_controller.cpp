@@ -428,6 +428,9 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
     if (device.hasDynamicIsland()) {
         topLockImageView->setHidden(true);
         if (const auto island = host()->dynamicIslandImageView()) {
+            // The closed island again, whatever ran in it before.
+            island->stopAnimating();
+            island->setAnimationImages({});
             const auto closed = islandFrames("dynamic_island_unlock_%03d", 22, 22);
             if (!closed.empty()) island->setImage(closed.front());
             island->setHidden(usesDynamicIslandCharging());
