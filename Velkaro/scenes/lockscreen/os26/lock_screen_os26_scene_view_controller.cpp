@@ -670,6 +670,8 @@ void Screen::viewWillAppear(bool animated) {
     layoutTopRightIndicator();
     applyClockFonts();
     dateLabel->setText(player()->date == QStringLiteral(" ") ? player()->language->swipeUpToUnlock() : player()->date);
+    // A lock screen stands upright.
+    host()->setRotation(false, ForceOrientation::portrait);
 }
 
 void Screen::viewDidAppear(bool animated) {

@@ -56,6 +56,7 @@ public:
     void viewDidDisappear(bool animated) override;
     void viewWillLayoutSubviews() override;
     void viewDidLayoutSubviews() override;
+    unsigned supportedInterfaceOrientations() const override { return ui::InterfaceOrientationMaskPortrait; }
 
     std::vector<std::shared_ptr<ui::View>> keypadViews() const override;
     void handleTap(ui::GestureRecognizer& sender) override;

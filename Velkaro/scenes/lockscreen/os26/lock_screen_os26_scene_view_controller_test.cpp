@@ -373,7 +373,7 @@ TEST_F(LockScreenOS26Test, LateDelayedWorkOfAnEndedStepEndsNoLaterCue) {
 }
 
 // The clock's size by device: 1.25 on an iPhone 16 Pro, 1.268 on a phone of 1170 × 2532 pixels (not with
-// the system font), else 1; from os27 on the height follows the digits' cap height.
+// the system font), else 1; from os27 on the height follows the digits' cap height. The phone stands upright.
 TEST_F(LockScreenOS26Test, TheClockTakesItsDevicesScale) {
     struct Case {
         const char* device;
@@ -391,9 +391,12 @@ TEST_F(LockScreenOS26Test, TheClockTakesItsDevicesScale) {
         ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(c.device)));
         ScreenStage stage({lockCue("A", quiet({setting("Always Use System Font", toggle(c.systemFont))})), makeCue("Instructions", "other")},
                           c.look);
+        ui::Device::current().setOrientation(ui::DeviceOrientation::LandscapeLeft);
         stage.start();
         const auto screen = stage.shown<Screen>();
         ASSERT_TRUE(screen);
+        // The lock screen stands the phone upright.
+        EXPECT_EQ(ui::Device::current().orientation(), ui::DeviceOrientation::Portrait);
         ASSERT_TRUE(screen->timeHeightConstraint);
         EXPECT_EQ(screen->usesPhone1170Layout(), QLatin1String(c.device) == "iPhone14,2" && !c.systemFont);
         if (c.scale) {
