@@ -260,7 +260,7 @@ void LockScreenSceneViewController::viewWillAppear(bool animated) {
     }
     adaptFontForMouseLook(*timeLabel, looks.look);
     adaptFontForMouseLook(*dateLabel, looks.look);
-    timeLabel->setText(player()->shortTime());
+    showStrokedClock();
     dateLabel->setText(player()->date);
 }
 

@@ -10,6 +10,7 @@
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
 #include "Velkaro/uikit/image_recoloring.h"
+#include "Velkaro/uikit/inline_image_text.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/effects/blur_effect.h"
@@ -93,6 +94,12 @@ void LockScreenOS16SceneViewController::viewDidLoad() {
                                     ui::anchors(bottomBarImageView).bottom.constraintEqualTo(screen.bottom, -10)});
 
     placeFaceIDLabel();
+
+    backgroundImageView()->superview()->insertSubviewAbove(backgroundOverlay, backgroundImageView());
+    backgroundOverlay->setImage(look().namedPicture(backgroundOverlayPicture));
+    backgroundOverlay->setContentMode(ui::ContentMode::ScaleToFill);
+    backgroundOverlay->setAlpha(0);
+    pinEdgesToSuperview(backgroundOverlay);
 }
 
 void LockScreenOS16SceneViewController::buildFaceIDBranch() {
@@ -310,6 +317,7 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
         }
     }
     showStepTexts();
+    showClock();
     if (topViewHeight) topViewHeight->setConstant(topSpace(read, looks.os17AndLater() ? 240 : 270));
     pressHomeLabel->setTextColor(shown.color(player()->lockScreenTextColor));
     topLockImageView->stopAnimating();
@@ -399,8 +407,18 @@ void LockScreenOS16SceneViewController::viewWillAppear(bool animated) {
     LockScreenSceneBase::viewWillAppear(animated);
     layoutTopRightIndicator();
     applyClockFonts();
-    timeLabel->setText(player()->shortTime());
+    showClock();
     dateLabel->setText(player()->date);
+}
+
+void LockScreenOS16SceneViewController::showClock() {
+    const ScreenLook shown = look();
+    if (!shown.tests().os26AndLater()) {
+        showStrokedClock();
+        return;
+    }
+    setTextWithInlineImages(*timeLabel, player()->shortTime(), {.prefix = LockScreenAssets::clockDigitPrefix, .spacing = 2},
+                            [&shown](const QString& name) { return shown.namedPicture(name); });
 }
 
 void LockScreenOS16SceneViewController::applyClockFonts() {

@@ -22,6 +22,9 @@ public:
 
     const std::shared_ptr<ui::StackView> dateStackView = ui::make<ui::StackView>();
     const std::shared_ptr<ui::ImageView> dynamicIslandImageView = ui::make<ui::ImageView>();
+    // Over the wallpaper, clear here; the notification screens of the newest looks fade it in.
+    const std::shared_ptr<ui::ImageView> backgroundOverlay = ui::make<ui::ImageView>();
+    static inline const QString backgroundOverlayPicture = QStringLiteral("bg_overlay_notification_os26");
     ui::LayoutConstraintPtr topViewHeight, pressHomeBottomConstraint, timeHeightConstraint, dynamicIslandTopSpace;
     bool useOldFont = false;
 
@@ -46,6 +49,8 @@ private:
     void loadPadlockFrames(bool hideTopTextAnimation);
     void loadIslandFrames(int first);
     void applyClockFonts();
+    // The clock: digit pictures on the newest looks, the stroked face before them.
+    void showClock();
 };
 
 }  // namespace velkaro

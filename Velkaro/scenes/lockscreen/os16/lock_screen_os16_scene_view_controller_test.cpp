@@ -413,6 +413,62 @@ TEST_F(LockScreenTest, KeysTypedOnTheIslandPhoneOpenTheIslandAndEndTheStepAFifth
     EXPECT_EQ(stage.current(), "other");
 }
 
+TEST_F(LockScreenTest, TheClockIsDigitPicturesOnTheNewestLooksAndAStrokedFaceBefore) {
+    // The notification screens of the newest looks build on the OS16 class: it stands in for that key here.
+    ScopedScreenMaker os26(scene_keys::lockScreenOS26, [](Appearance) { return ui::make<LockScreenOS16SceneViewController>(); });
+    const ScreenClass os26Island{"OS16 class in the os26 look", Appearance::os26, "iPhone16,1", scene_keys::lockScreenOS26};
+    for (const ScreenClass& kind : {os16Island, os18Notch, os26Island, classicHomeButton}) {
+        SCOPED_TRACE(kind.name);
+        ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(kind.device)));
+        // The second cue sets the same screen up again without its appearing anew.
+        ScreenStage stage({lockCue("A", {setting("Disable Unlock", toggle(true))}), lockCue("B", {setting("Disable Unlock", toggle(true))}),
+                           makeCue("Instructions", "other")},
+                          kind.look);
+        stage.start();
+        const auto screen = stage.shown<LockScreenSceneBase>();
+        ASSERT_TRUE(screen);
+        const QString time = stage.scene().player->shortTime();
+        ASSERT_TRUE(time.contains(u':'));
+        // The classic screen strokes its clock as it appears; a set-up alone gives it the plain text.
+        const bool classic = kind.key == scene_keys::lockScreen;
+        for (const char* step : {"A", "B"}) {
+            SCOPED_TRACE(step);
+            if (QString::fromLatin1(step) == "B") {
+                if (classic) break;
+                stage.next();
+            }
+            ASSERT_EQ(stage.current(), QString::fromLatin1(step));
+            const ui::AttributedString& clock = screen->timeLabel->attributedText();
+            int pictures = 0, stroked = 0;
+            clock.enumerateRuns([&](ui::TextRange range, const ui::TextAttributes& attributes) {
+                if (attributes.attachment) pictures += int(range.length);
+                if (attributes.strokeWidth == -1.0) stroked += int(range.length);
+                return true;
+            });
+            if (kind.look >= Appearance::os26) {
+                // Every character of "9:41" a picture, each followed by its spacer.
+                EXPECT_EQ(pictures, time.size());
+                EXPECT_EQ(clock.length(), 2 * time.size());
+                EXPECT_EQ(stroked, 0);
+            } else {
+                EXPECT_EQ(clock.string(), time);
+                EXPECT_EQ(stroked, time.size());
+                EXPECT_EQ(pictures, 0);
+            }
+        }
+        if (const auto os16 = std::dynamic_pointer_cast<LockScreenOS16SceneViewController>(screen)) {
+            // The notification overlay waits, clear, over both wallpapers and under the clock: right above
+            // the base class's picture, which lies right above the lock wallpaper.
+            const auto& siblings = os16->view()->subviews();
+            const auto index = [&](const std::shared_ptr<ui::View>& view) { return std::find(siblings.begin(), siblings.end(), view) - siblings.begin(); };
+            EXPECT_EQ(index(os16->backgroundOverlay), index(os16->bgImageView) + 2);
+            EXPECT_LT(index(os16->backgroundOverlay), index(os16->dateStackView));
+            EXPECT_FALSE(os16->backgroundOverlay->image().isNull());
+            EXPECT_EQ(os16->backgroundOverlay->alpha(), 0);
+        }
+    }
+}
+
 TEST(LockFrames, RangesAreInclusiveMissingFramesAreSkippedAndHoldsRepeatOnePicture) {
     LockScreenAssets::registerFolder();
     const ScreenLook look = ScreenLook::of(ScenePlayer::sharedPlayer());
