@@ -184,6 +184,41 @@ TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
     }
 }
 
+TEST_F(LockScreenTest, TheClassicTopRightBarSpansTheSignalsMiddleToPastTheBatteryUnlessTheBarIsAwayOrInAirplaneMode) {
+    struct Case {
+        const char* name;
+        bool barVisible, airplane;
+    };
+    const Case cases[] = {{"status bar shown", true, false}, {"airplane mode", true, true}, {"status bar hidden", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone14,2")));
+        StatusBarPreview preview(sampleStatusBarDevice(QStringLiteral("notched")), ui::Color::black());
+        preview.apply({});
+        const auto bar = preview.bar();
+        bar->enableAirplane = c.airplane;
+        bar->setVisible(c.barVisible);
+        StatusBarHost::setMaker([bar] { return std::make_shared<testing::PreviewBarHost>(bar); });
+        ScreenStage stage({lockCue("A", {setting("Disable Unlock", toggle(true))}), makeCue("Instructions", "other")}, Appearance::os14);
+        StatusBarHost::setMaker({});
+        stage.start();
+        const auto screen = stage.shown<LockScreenSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto& line = screen->topRightSlideView;
+        ASSERT_TRUE(line->superview());
+        EXPECT_EQ(line->isHidden(), !c.barVisible || c.airplane);
+        const auto& signal = bar->signalLevelView();
+        const double signalMiddle = signal->convertPoint({signal->bounds().width() / 2, 0}, line->superview().get()).x;
+        const double batteryLeft = bar->batteryView->convertPoint({0, 0}, line->superview().get()).x;
+        ASSERT_GT(batteryLeft, signalMiddle);
+        EXPECT_DOUBLE_EQ(line->frame().minX(), signalMiddle + bar->rightStackView->spacing());
+        EXPECT_DOUBLE_EQ(line->frame().width(), batteryLeft + 10 - signalMiddle);
+        EXPECT_DOUBLE_EQ(line->frame().height(), 2);
+        // It keeps the height the view build gave it.
+        EXPECT_DOUBLE_EQ(line->frame().minY(), 40);
+    }
+}
+
 TEST_F(LockScreenTest, ARemoteNextInsideADelayedWindowAdvancesOnce) {
     struct Window {
         const char* name;
