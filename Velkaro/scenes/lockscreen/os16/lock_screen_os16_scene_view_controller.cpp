@@ -5,6 +5,7 @@
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/view_calibration.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
@@ -113,11 +114,8 @@ void LockScreenOS16SceneViewController::buildFaceIDBranch() {
         root->addSubview(part);
         part->setTranslatesAutoresizingMaskIntoConstraints(false);
     }
+    placeIsland();
     const auto screen = ui::anchors(root);
-    const auto island = ui::anchors(dynamicIslandImageView);
-    island.centerX.constraintEqualTo(screen.centerX)->setActive(true);
-    dynamicIslandTopSpace = activate(island.top.constraintEqualTo(screen.top, 9));
-    ui::LayoutConstraint::activate({island.width.constraintEqualToConstant(126), island.height.constraintEqualToConstant(37)});
     const bool iPad = device.isNewIPad();
     for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{lightSlideImageView, cameraSlideImageView, rightBlurSlideView}) {
         part->setHidden(iPad);
@@ -154,6 +152,35 @@ void LockScreenOS16SceneViewController::buildFaceIDBranch() {
     topRightSlideView->setFrame(iPad ? ui::Rect{{width - 80, 28}, {60, 2}} : ui::Rect{{width - 80, 40}, {44, 2}});
     topRightSlideView->layer()->setCornerRadius(1);
     topRightSlideView->setClipsToBounds(true);
+}
+
+void LockScreenOS16SceneViewController::placeIsland() {
+    const auto screen = ui::anchors(view()), island = ui::anchors(dynamicIslandImageView);
+    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : 9;
+    dynamicIslandImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({island.centerX.constraintEqualTo(screen.centerX), island.width.constraintEqualToConstant(islandSize.width),
+                                    island.height.constraintEqualToConstant(islandSize.height)});
+    dynamicIslandTopSpace = activate(island.top.constraintEqualTo(screen.top, top));
+}
+
+void LockScreenOS16SceneViewController::liftIslandOverCutout() {
+    const auto root = rootViewController();
+    const auto host = root ? root->statusBar() : nullptr;
+    const auto layer = host ? host->view() : nullptr;
+    if (!layer || !DeviceFamily().hasDynamicIsland() || dynamicIslandImageView->superview() != view()) return;
+    // The layer spans the screen's width from its top, as the screen does.
+    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : 9;
+    removePlacementConstraints(*dynamicIslandImageView);
+    layer->addSubview(dynamicIslandImageView);
+    dynamicIslandImageView->setTranslatesAutoresizingMaskIntoConstraints(true);
+    dynamicIslandImageView->setFrame(ui::Rect({(layer->bounds().width() - islandSize.width) / 2, top}, islandSize));
+}
+
+void LockScreenOS16SceneViewController::returnIslandIntoScreen() {
+    if (!dynamicIslandImageView->superview() || dynamicIslandImageView->superview() == view()) return;
+    dynamicIslandImageView->removeFromSuperview();
+    view()->insertSubviewAbove(dynamicIslandImageView, dateStackView);
+    placeIsland();
 }
 
 void LockScreenOS16SceneViewController::buildHomeButtonBranch() {
@@ -396,6 +423,7 @@ void LockScreenOS16SceneViewController::viewDidAppear(bool animated) {
 
 void LockScreenOS16SceneViewController::viewDidDisappear(bool animated) {
     LockScreenSceneBase::viewDidDisappear(animated);
+    returnIslandIntoScreen();
     const auto root = rootViewController();
     const auto bar = root ? statusBarOf(*root) : nullptr;
     if (bar && topRightSlideView->superview() == bar) topRightSlideView->removeFromSuperview();
@@ -404,6 +432,7 @@ void LockScreenOS16SceneViewController::viewDidDisappear(bool animated) {
 void LockScreenOS16SceneViewController::viewWillAppear(bool animated) {
     const auto root = rootViewController();
     if (const auto bar = root ? statusBarOf(*root) : nullptr) bar->addSubview(topRightSlideView);
+    liftIslandOverCutout();
     LockScreenSceneBase::viewWillAppear(animated);
     layoutTopRightIndicator();
     applyClockFonts();

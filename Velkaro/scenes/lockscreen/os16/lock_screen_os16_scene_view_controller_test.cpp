@@ -2,6 +2,7 @@
 
 #include "Velkaro/chrome/chrome_player.h"
 #include "Velkaro/chrome/chrome_test_support.h"
+#include "Velkaro/chrome/device_cutout_view.h"
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/chrome/status_bar_preview.h"
 #include "Velkaro/cues/device_family.h"
@@ -217,6 +218,55 @@ TEST_F(LockScreenTest, TheClassicTopRightBarSpansTheSignalsMiddleToPastTheBatter
         // It keeps the height the view build gave it.
         EXPECT_DOUBLE_EQ(line->frame().minY(), 40);
     }
+}
+
+// A status bar host as the player's chrome has it: the hardware's cut-out drawn under the bar, above every screen.
+class CutoutBarHost : public StatusBarHost {
+public:
+    CutoutBarHost(const StatusBarDevice& device, std::shared_ptr<ScenePlayerStatusBarView> bar)
+        : layer_(ui::make<ui::View>(ui::Rect(0, 0, device.screenSize.width, 54))) {
+        layer_->addSubview(ui::make<DeviceCutoutView>(device));
+        layer_->addSubview(bar);
+    }
+    std::shared_ptr<ui::View> view() override { return layer_; }
+    void update(const StatusBarState&, const ScenePlayer&) override {}
+
+private:
+    std::shared_ptr<ui::View> layer_;
+};
+
+TEST_F(LockScreenTest, TheIslandsPadlockShowsOverTheDrawnCutOutAndGoesBackIntoTheScreenAfter) {
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+    const StatusBarDevice& island = sampleStatusBarDevice(QStringLiteral("island"));
+    StatusBarPreview preview(island, ui::Color::black());
+    preview.apply({});
+    const auto bar = preview.bar();
+    StatusBarHost::setMaker([&island, bar] { return std::make_shared<CutoutBarHost>(island, bar); });
+    // With the passcode asked the island rests on its shut padlock.
+    ScreenStage stage({lockCue("A", {setting("Use Passcode", toggle(true)), setting("Swipe to Unlock", toggle(false))}),
+                       makeCue("Instructions", "other")},
+                      Appearance::os16);
+    StatusBarHost::setMaker({});
+    stage.start();
+    const auto screen = stage.shown<LockScreenOS16SceneViewController>();
+    ASSERT_TRUE(screen);
+    stage.pump(1);
+    const QImage frame = stage.render().convertToFormat(QImage::Format_ARGB32);
+    const ui::Rect capsule = DeviceCutoutView::islandFrame(island);
+    const double scale = frame.devicePixelRatio();
+    int inked = 0;
+    for (int y = int(capsule.minY() * scale); y < int(capsule.maxY() * scale); ++y) {
+        for (int x = int(capsule.minX() * scale); x < int(capsule.maxX() * scale); ++x) {
+            if (qGray(frame.pixel(x, y)) > 200) ++inked;
+        }
+    }
+    EXPECT_GT(inked, 20);
+    stage.next();
+    ASSERT_EQ(stage.current(), "other");
+    EXPECT_EQ(screen->dynamicIslandImageView->superview(), screen->view());
+    screen->view()->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(screen->dynamicIslandImageView->frame().minY(), screen->dynamicIslandTopSpace->constant());
+    EXPECT_DOUBLE_EQ(screen->dynamicIslandImageView->frame().midX(), screen->view()->bounds().midX());
 }
 
 TEST_F(LockScreenTest, ARemoteNextInsideADelayedWindowAdvancesOnce) {
