@@ -182,6 +182,11 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
         if (!node->composited || !node->holdsBackdrops()) continue;
         work[std::size_t(node->work)].beneathUnchanged = !everything && !beneathAnyBackdropChanged(beneathChanged, *node);
     }
+    const std::vector<QRect> groundCovers = markHiddenLayers(tree, work.data(), &opaqueDrawings_);
+    opaqueDrawings_.endFrame();
+    const auto groundHidden = [&groundCovers](const QRect& rect) {
+        return std::any_of(groundCovers.begin(), groundCovers.end(), [&](const QRect& cover) { return cover.contains(rect); });
+    };
 
     if (!region.isEmpty()) {
         // Bands of whole rows over the damaged rows, each painted by its own painter on its slice.
@@ -226,7 +231,7 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
                 for (const QRect& clip : band.clips) {
                     const QRect local = clip.translated(0, -band.rect.y());
                     painter.setClipRect(local);
-                    if (phase == 0) {
+                    if (phase == 0 && !groundHidden(clip)) {
                         painter.setCompositionMode(QPainter::CompositionMode_Source);
                         painter.fillRect(local, background);
                         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -244,8 +249,11 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
     QHash<std::uint64_t, Kept> kept;
     for (const RenderNode* node : tree.nodes) {
         NodeWork& w = work[std::size_t(node->work)];
+        // What lay hidden missed the changes beneath it: it is made afresh once it shows.
+        if (w.hidden) continue;
         Kept entry{w.madeGroup ? std::optional(w.group) : w.keptGroup, w.madeShadow ? std::optional(w.shadow) : w.keptShadow,
                    w.madeBackdrop ? std::optional(w.backdrop) : w.keptBackdrop};
+        if (w.ownHidden) entry.backdrop.reset();
         if (entry.group || entry.shadow || entry.backdrop) kept.insert(node->key, std::move(entry));
     }
     kept_ = std::move(kept);
