@@ -568,5 +568,44 @@ TEST_F(FrameRendererTest, ABackdropHiddenWhileWhatLayBeneathChangedShowsTheChang
     EXPECT_EQ(renderer.frame(), fresh());
 }
 
+TEST_F(FrameRendererTest, AFadingGroupWithABackdropIsPaintedOnceAndBlendedAtEachOpacity) {
+    addBox(Rect(0, 0, 200, 150), Color(1, 0, 0));
+    auto group = ui::make<Layer>();
+    group->setFrame(Rect(0, 50, 200, 200));
+    group->setOpacity(0.3);
+    root->addSublayer(group);
+    auto glass = ui::make<Layer>();
+    glass->setFrame(Rect(0, 0, 200, 200));
+    const auto counting = std::make_shared<CountingBackdrop>();
+    glass->setBackdropEffect(counting);
+    group->addSublayer(glass);
+    auto badge = ui::make<Layer>();
+    badge->setFrame(Rect(20, 20, 40, 40));
+    badge->setBackgroundColor(Color(0, 0, 1));
+    group->addSublayer(badge);
+    // How often the kept renderer's frame filters the backdrop; then that frame against a fresh one's.
+    const auto filtersOfFrame = [&] {
+        const int before = counting->filtered;
+        render();
+        const int filters = counting->filtered - before;
+        EXPECT_EQ(renderer.frame(), fresh());
+        return filters;
+    };
+    ASSERT_EQ(filtersOfFrame(), 1);
+    // Only the group's opacity moves: the same buffer blends at each one.
+    for (const double opacity : {0.4, 0.55, 0.8}) {
+        SCOPED_TRACE(opacity);
+        group->setOpacity(opacity);
+        EXPECT_EQ(filtersOfFrame(), 0);
+    }
+    // Something in the group above the backdrop: the buffer is made again.
+    badge->setBackgroundColor(Color(0, 1, 0));
+    filtersOfFrame();
+    // A fill of the group's own lies beneath its backdrop: that is read again.
+    group->setBackgroundColor(Color(1, 1, 0));
+    group->setOpacity(0.5);
+    EXPECT_EQ(filtersOfFrame(), 1);
+}
+
 }  // namespace
 }  // namespace ui

@@ -222,13 +222,13 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
     NodeWork& w = work_[node.work];
     std::call_once(w.groupOnce, [&] {
         w.madeGroup = true;
-        if (w.keptGroup && w.keptGroup->stamp == node.subtreeStamp && w.keptGroup->rect == node.groupRect &&
+        if (w.keptGroup && w.keptGroup->stamp == node.groupStamp && w.keptGroup->rect == node.groupRect &&
             (!node.holdsBackdrops() || w.beneathUnchanged)) {
             w.group = *w.keptGroup;
             return;
         }
         const Layer& p = *node.look;
-        KeptResult made{node.subtreeStamp, node.groupRect};
+        KeptResult made{node.groupStamp, node.groupRect};
         const QRect& rect = node.groupRect;
         if (!rect.isEmpty()) {
             QImage buffer;
