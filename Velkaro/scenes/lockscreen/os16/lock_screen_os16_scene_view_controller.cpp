@@ -156,7 +156,7 @@ void LockScreenOS16SceneViewController::buildFaceIDBranch() {
 
 void LockScreenOS16SceneViewController::placeIsland() {
     const auto screen = ui::anchors(view()), island = ui::anchors(dynamicIslandImageView);
-    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : 9;
+    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : islandTop;
     dynamicIslandImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
     ui::LayoutConstraint::activate({island.centerX.constraintEqualTo(screen.centerX), island.width.constraintEqualToConstant(islandSize.width),
                                     island.height.constraintEqualToConstant(islandSize.height)});
@@ -169,7 +169,7 @@ void LockScreenOS16SceneViewController::liftIslandOverCutout() {
     const auto layer = host ? host->view() : nullptr;
     if (!layer || !DeviceFamily().hasDynamicIsland() || dynamicIslandImageView->superview() != view()) return;
     // The layer spans the screen's width from its top, as the screen does.
-    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : 9;
+    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : islandTop;
     removePlacementConstraints(*dynamicIslandImageView);
     layer->addSubview(dynamicIslandImageView);
     dynamicIslandImageView->setTranslatesAutoresizingMaskIntoConstraints(true);
@@ -261,7 +261,7 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
             circle->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light));
         }
     }
-    if (dynamicIslandTopSpace) dynamicIslandTopSpace->setConstant(device.isIphoneAir() ? 18 : device.isIphone16Pro() ? 12 : 9);
+    if (dynamicIslandTopSpace) dynamicIslandTopSpace->setConstant(device.isIphoneAir() ? 18 : device.isIphone16Pro() ? 12 : islandTop);
     dateStackView->removeArrangedSubview(timeLabel);
     dateStackView->removeArrangedSubview(dateLabel);
     topRightSlideView->setBackgroundColor(shown.color(ui::Color::white(1, 0.75)));

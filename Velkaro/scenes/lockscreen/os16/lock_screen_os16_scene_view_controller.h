@@ -25,6 +25,7 @@ public:
     // Over the wallpaper, clear here; the notification screens of the newest looks fade it in.
     const std::shared_ptr<ui::ImageView> backgroundOverlay = ui::make<ui::ImageView>();
     static constexpr ui::Size islandSize{126, 37};
+    static constexpr double islandTop = 9;  // below the screen's top; the Air and the 16 Pro sit lower
     static inline const QString backgroundOverlayPicture = QStringLiteral("bg_overlay_notification_os26");
     ui::LayoutConstraintPtr topViewHeight, pressHomeBottomConstraint, timeHeightConstraint, dynamicIslandTopSpace;
     bool useOldFont = false;
