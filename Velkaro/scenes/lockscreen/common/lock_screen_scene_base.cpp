@@ -484,6 +484,12 @@ void LockScreenSceneBase::showStepTexts() {
     keypadRequiredLabel->setTextColor(shown.color(ui::Color::whiteColor()));
 }
 
+void LockScreenSceneBase::showStrokedClock() {
+    const QString time = player()->shortTime();
+    timeLabel->setText(time);
+    timeLabel->setAttributedText(ui::AttributedString(time, {.strokeWidth = -1.0}));
+}
+
 double LockScreenSceneBase::topSpace(const LockScreenSettings& read, double newIPadTop) {
     const DeviceFamily device;
     if (device.isNewIPad()) return newIPadTop;

@@ -117,6 +117,8 @@ protected:
     bool readPasscode(const LockScreenSettings& read);
     // The texts of a step: clock, date, the keypad's titles; the mouse look hides the lock-screen parts.
     void showStepTexts();
+    // The clock filled and outlined in its text colour, a little heavier than the plain face.
+    void showStrokedClock();
     // The space above the clock: a share of the height, 40 more on Face ID phones, fixed on small and
     // tablet screens, 20 with "Remove space on top" over a blank clock and date.
     double topSpace(const LockScreenSettings& read, double newIPadTop);
