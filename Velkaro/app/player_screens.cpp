@@ -18,6 +18,8 @@
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
+#include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
+#include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
@@ -52,6 +54,8 @@ void installPlayerScreens() {
     registerMessagesKit();
     LockScreenSceneViewController::registerScreen();
     LockScreenOS16SceneViewController::registerScreen();
+    DialerSceneViewController::registerScreen();
+    DialerOS26SceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
     });

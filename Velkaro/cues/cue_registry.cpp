@@ -76,7 +76,7 @@ std::vector<CueTypeRow> makeRows() {
         InstagramCue::typeRow(),
         screenRow("ScrollingImage", "ScrollingImageCue", "Scrolling Image", secondScreen),
         MessageThreadsCue::typeRow(),
-        untreatedRow("Dialer", "DialerCue", "Dialer", keysByLook(dialer, dialer, dialerOS26, dialerOS26)),
+        DialerCue::typeRow(),
         ScreenOffCue::typeRow(),
         CameraCue::typeRow(),
         {"Camera", "CustomCameraCue", "Custom Camera", makerOf<CustomCameraCue>(), {}, camera, {}},

@@ -128,6 +128,25 @@ void FullscreenImageCue::calibrateSettings(CuePlayer&) { calibrateImage(settings
 
 void FullscreenImageCue::clearCaches() { clearImage(settingsTable().read(settings).imageFile); }
 
+// The dialer.
+
+const SettingsTable<DialerCue::Settings>& DialerCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::numberToDial, {"Number to Dial", settingKind<TextSetting>(), {}}},
+        {&Settings::fontSize, {"Font Size", settingKind<NumberSetting>(), 40}},
+        {&Settings::boldFont, {"Bold Font", settingKind<SwitchSetting>(), false}},
+    };
+    return table;
+}
+
+CueTypeRow DialerCue::typeRow() {
+    CueTypeRow row = rowOf("Dialer", "DialerCue", "Dialer", makerOf<DialerCue>(), settingsTable().fields());
+    row.sceneKey = [](Appearance look) {
+        return LookTests{look}.os26AndLater() ? scene_keys::dialerOS26 : scene_keys::dialer;
+    };
+    return row;
+}
+
 // Live streams.
 
 const SettingsTable<LiveStreamCue::Settings>& LiveStreamCue::settingsTable() {

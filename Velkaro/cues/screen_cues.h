@@ -121,6 +121,18 @@ public:
     void clearCaches() override {}
 };
 
+// "Dialer": the phone app's keypad typing a pre-set number; its settings stay untreated.
+class DialerCue : public UntreatedScreenCue {
+public:
+    struct Settings {
+        SettingRead numberToDial, fontSize, boldFont;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+
+    using UntreatedScreenCue::UntreatedScreenCue;
+};
+
 // "Camera": the next step completes the cue only after the current command has been handled.
 class CustomCameraCue : public Cue {
 public:
