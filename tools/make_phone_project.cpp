@@ -41,12 +41,16 @@ void addTheme(Scene& scene, const Look& look, bool dark) {
     }
 }
 
-void addDialers(Scene& scene) {
+// Black status texts on a light page, white ones on a dark page.
+void setStatusBar(Cue& cue, bool dark) { valueOf<EnumSetting>(cue, "StatusBar")->setSelectedTitle(dark ? "White" : "Black"); }
+
+void addDialers(Scene& scene, bool dark) {
     for (const Dialed dialed : {Dialed{"5551234567", false}, Dialed{"+1 (555) 123-4567", true}, Dialed{"*#25#", false}}) {
         auto dialer = makeCue<DialerCue>();
         scene.insertCues(dialer);
         valueOf<TextSetting>(*dialer, "Number to Dial")->setText(dialed.number);
         valueOf<SwitchSetting>(*dialer, "Bold Font")->setIsOn(dialed.bold);
+        setStatusBar(*dialer, dark);
     }
 }
 
@@ -73,7 +77,7 @@ int main(int argc, char** argv) {
         valueOf<TextSetting>(*data, "Version")->setText("1");
         for (const bool dark : {false, true}) {
             addTheme(*scene, look, dark);
-            addDialers(*scene);
+            addDialers(*scene, dark);
         }
         const QString projectPath = out.filePath(QStringLiteral("phone_%1.vkosceneproj").arg(look.file));
         if (auto written = writeProjectFile(scene, projectPath); !written) {
