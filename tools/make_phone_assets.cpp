@@ -166,5 +166,56 @@ int main(int argc, char** argv) {
         p.drawEllipse(QPointF(20.5, 14), 5.5, 5.5);
         p.drawLine(QPointF(7.5, 19.5), QPointF(20.5, 19.5));
     });
+    // The recent-calls list's direction icons: a handset with an arrow, a camera for FaceTime.
+    constexpr double listIcon = 16;
+    const auto arrow = [](QPainter& p, const QColor& colour, bool outgoing) {
+        QPen pen(colour, 1.6);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+        const QPointF tail = outgoing ? QPointF(3, 13) : QPointF(13, 3), head = outgoing ? QPointF(13, 3) : QPointF(3, 13);
+        p.drawLine(tail, head);
+        const double d = outgoing ? 1 : -1;
+        p.drawLine(head, head + QPointF(-6 * d, 0));
+        p.drawLine(head, head + QPointF(0, 6 * d));
+    };
+    const auto camera = [](QPainter& p, const QColor& colour) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawRoundedRect(QRectF(1, 4, 10, 8), 2, 2);
+        QPainterPath lens;
+        lens.moveTo(11.5, 8);
+        lens.lineTo(15, 5);
+        lens.lineTo(15, 11);
+        lens.closeSubpath();
+        p.drawPath(lens);
+    };
+    const QColor listGrey(142, 142, 147);
+    for (const char* suffix : {"", "_os18", "_os26", "_dark"}) {
+        const QColor colour = QString::fromLatin1(suffix) == "_dark" ? QColor(152, 152, 157) : listGrey;
+        draw(QStringLiteral("recents_outgoing%1").arg(suffix), listIcon, listIcon, [&](QPainter& p) { arrow(p, colour, true); });
+        draw(QStringLiteral("recents_facetime%1").arg(suffix), listIcon, listIcon, [&](QPainter& p) { camera(p, colour); });
+    }
+    draw(QStringLiteral("recents_incoming_os26"), listIcon, listIcon, [&](QPainter& p) { arrow(p, listGrey, false); });
+    for (const char* suffix : {"_os15", "_dark"}) {
+        const QColor colour = QString::fromLatin1(suffix) == "_dark" ? white : QColor(0, 122, 255);
+        draw(QStringLiteral("icon_recents_call%1").arg(suffix), listIcon, listIcon, [&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawPath(handset(listIcon));
+        });
+    }
+    // The row's info mark: a ring with an "i", blue, lighter from os27 on.
+    for (const auto& [name, colour] : {std::pair{"button_recents_info_os26", QColor(0, 122, 255)}, std::pair{"button_recents_info_os27", QColor(0, 136, 255)}}) {
+        draw(QString::fromLatin1(name), 24, 24, [colour](QPainter& p) {
+            p.setPen(QPen(colour, 1.6));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QRectF(2, 2, 20, 20));
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawEllipse(QPointF(12, 7.5), 1.4, 1.4);
+            p.drawRoundedRect(QRectF(10.9, 10.5, 2.2, 8), 1, 1);
+        });
+    }
     return picture_drawing::finish();
 }

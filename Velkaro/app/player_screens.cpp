@@ -20,6 +20,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
+#include "Velkaro/scenes/phone/lists/recents_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
@@ -56,6 +57,7 @@ void installPlayerScreens() {
     LockScreenOS16SceneViewController::registerScreen();
     DialerSceneViewController::registerScreen();
     DialerOS26SceneViewController::registerScreen();
+    RecentsSceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
     });
