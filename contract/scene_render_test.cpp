@@ -468,7 +468,8 @@ TEST(SceneRenderTest, IncomingProjectRingsInEveryLook) {
 }
 
 // The phone projects, one per look, light and dark, on an island and a notched phone: the dialer cues
-// show the keypad of their look, never a stand-in, and every picture they ask for is found.
+// show the keypad of their look and the Recents cues the phone app's lists, never a stand-in, and every
+// picture they ask for is found.
 TEST(SceneRenderTest, PhoneProjectsShowThePhoneAppInEveryLook) {
     const std::pair<const char*, bool> projects[] = {{"os15", false}, {"os17", false}, {"os18", false}, {"os26", true}, {"os27", true}};
     for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
@@ -490,6 +491,14 @@ TEST(SceneRenderTest, PhoneProjectsShowThePhoneAppInEveryLook) {
             for (const QString& line : dialers) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
             EXPECT_EQ(newerKeypad ? newer : classic, 6);
             EXPECT_EQ(newerKeypad ? classic : newer, 0);
+            const QStringList lists = lines.filter(QStringLiteral(" Recents"));
+            EXPECT_EQ(lists.size(), 6);
+            for (const QString& line : lists) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            const QStringList cards = lines.filter(QStringLiteral(" ContactCard"));
+            EXPECT_EQ(cards.size(), 6);
+            // The OS26 and OS27 cards are still to come.
+            if (!newerKeypad)
+                for (const QString& line : cards) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
             EXPECT_EQ(lines.last(), "unresolved assets: 0");
         }
     }

@@ -217,5 +217,78 @@ int main(int argc, char** argv) {
             p.drawRoundedRect(QRectF(10.9, 10.5, 2.2, 8), 1, 1);
         });
     }
+    // The classic contact card: white action glyphs for the header buttons, the bar's back and edit
+    // marks, and the FaceTime row's two blue icons.
+    constexpr double cardGlyph = 24;
+    const auto glyph = [](const QString& name, const std::function<void(QPainter&)>& body) { draw(name, cardGlyph, cardGlyph, body); };
+    glyph(QStringLiteral("button_contact_card_message"), [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawEllipse(QRectF(2, 4, 20, 15));
+        QPainterPath tail;
+        tail.moveTo(5, 15);
+        tail.lineTo(3, 21);
+        tail.lineTo(10, 17);
+        tail.closeSubpath();
+        p.drawPath(tail);
+    });
+    glyph(QStringLiteral("button_contact_card_call"), [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawPath(handset(cardGlyph));
+    });
+    glyph(QStringLiteral("button_contact_card_video"), [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawRoundedRect(QRectF(1, 6, 15, 12), 3, 3);
+        QPainterPath lens;
+        lens.moveTo(17, 12);
+        lens.lineTo(23, 7);
+        lens.lineTo(23, 17);
+        lens.closeSubpath();
+        p.drawPath(lens);
+    });
+    glyph(QStringLiteral("button_contact_card_mail"), [](QPainter& p) {
+        p.setPen(QPen(white, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(2, 5, 20, 14), 2, 2);
+        p.drawPolyline(QPolygonF({QPointF(3, 6), QPointF(12, 13), QPointF(21, 6)}));
+    });
+    glyph(QStringLiteral("button_contact_card_pay"), [](QPainter& p) {
+        p.setPen(QPen(white, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2, 2, 20, 20));
+        p.setFont(face(14, QFont::Bold));
+        p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("$"));
+    });
+    draw(QStringLiteral("button_contact_card_back"), 12, 20, [](QPainter& p) {
+        QPen pen(white, 3);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.drawPolyline(QPolygonF({QPointF(10, 2), QPointF(2, 10), QPointF(10, 18)}));
+    });
+    draw(QStringLiteral("button_contact_card_edit"), 34, 20, [](QPainter& p) {
+        p.setPen(white);
+        p.setFont(face(17, QFont::Normal));
+        p.drawText(QRectF(0, 0, 34, 20), Qt::AlignCenter, QStringLiteral("Edit"));
+    });
+    const QColor faceTimeBlue(0, 122, 255);
+    draw(QStringLiteral("icon_contact_card_facetime_video"), 28, 28, [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(faceTimeBlue);
+        p.drawRoundedRect(QRectF(2, 8, 16, 12), 3, 3);
+        QPainterPath lens;
+        lens.moveTo(19, 14);
+        lens.lineTo(26, 9);
+        lens.lineTo(26, 19);
+        lens.closeSubpath();
+        p.drawPath(lens);
+    });
+    draw(QStringLiteral("icon_contact_card_facetime_call"), 28, 28, [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(faceTimeBlue);
+        p.translate(2, 2);
+        p.drawPath(handset(24));
+    });
     return picture_drawing::finish();
 }

@@ -18,6 +18,7 @@
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
+#include "Velkaro/scenes/phone/card/contact_card_scene_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_view_controller.h"
@@ -58,6 +59,7 @@ void installPlayerScreens() {
     DialerSceneViewController::registerScreen();
     DialerOS26SceneViewController::registerScreen();
     RecentsSceneViewController::registerScreen();
+    ContactCardSceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
     });

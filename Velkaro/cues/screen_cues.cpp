@@ -147,6 +147,39 @@ CueTypeRow DialerCue::typeRow() {
     return row;
 }
 
+// The contact card.
+
+const SettingsTable<ContactCardCue::Settings>& ContactCardCue::settingsTable() {
+    using S = Settings;
+    const auto text = settingKind<TextSetting>();
+    static const SettingsTable<Settings> table{
+        {&S::contactName, {"Contact Name", text, {}}},
+        {&S::phoneLabel, {"Phone Label", text, {}}},
+        {&S::phoneNumber, {"Phone Number", text, {}}},
+        {&S::emailLabel, {"Email Label", text, {}}},
+        {&S::emailAddress, {"Email Address", text, {}}},
+        {&S::streetAddressLabel, {"Street Address Label", text, {}}},
+        {&S::streetAddressLine1, {"Street Address Line 1", text, {}}},
+        {&S::streetAddressLine2, {"Street Address Line 2", text, {}}},
+        {&S::streetAddressLine3, {"Street Address Line 3", text, {}}},
+        {&S::genericUserIcon, {"Generic User Icon", settingKind<SwitchSetting>(), false}},
+        {&S::customIcon, {"Custom Icon", settingKind<ImageFileSetting>(), {}}},
+        {&S::mapThumbnail, {"Map Thumbnail", settingKind<ImageFileSetting>(), {}}},
+        {&S::faceTimeAvailable, {"FaceTime Available", settingKind<SwitchSetting>(), true}},
+    };
+    return table;
+}
+
+CueTypeRow ContactCardCue::typeRow() {
+    CueTypeRow row = rowOf("ContactCard", "ContactCardCue", "ContactCard", makerOf<ContactCardCue>(), settingsTable().fields(),
+                           {.keepsOwnScreenshot = true, .reusesSceneViewController = true});
+    row.sceneKey = [](Appearance look) {
+        const LookTests tests{look};
+        return tests.os27AndLater() ? scene_keys::contactCard27 : tests.os26AndLater() ? scene_keys::contactCard26 : scene_keys::contactCard;
+    };
+    return row;
+}
+
 // Live streams.
 
 const SettingsTable<LiveStreamCue::Settings>& LiveStreamCue::settingsTable() {

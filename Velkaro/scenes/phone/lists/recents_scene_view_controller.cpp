@@ -122,6 +122,7 @@ void RecentsSceneViewController::setupScene(const SettingsByName& settings, cons
         ui::TextAttributes titles;
         titles.foregroundColor = dark ? owner->calibratedColor(ui::Color::whiteColor()) : ui::Color::black();
         bar->setTitleTextAttributes(titles);
+        bar->setBarTintColor(dark ? ui::Color::black() : owner->calibrateColor());
         if (dark) bar->setBarStyle(ui::BarStyle::Black);
     }
     list->scrollToTop();
