@@ -1,7 +1,9 @@
 // phone-gallery OUTDIR: renders the phone app's screens to PNG for looking at, on an island, a notched
 // and a home-button phone, light and dark: the keypad typing "+1 (555) 123-4567", before the first key,
-// with a key held down, after four keys and with the number complete.
+// with a key held down, after four keys and with the number complete; the classic contact card pulled
+// down, at rest and scrolled up under its compact header.
 #include "Velkaro/engine/engine_test_support.h"
+#include "Velkaro/scenes/phone/card/contact_card_scene_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
 #include "platform/ui/hosts/offscreen_host.h"
@@ -45,6 +47,12 @@ void drive(ScenePlayerViewController& screen, const Moment& moment) {
     }
 }
 
+bool save(const QDir& out, const QString& name, const std::shared_ptr<ui::Window>& window) {
+    if (ui::OffscreenHost(window).render().save(out.filePath(name))) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
+    return false;
+}
+
 bool shoot(const QDir& out, const char* device, const Look& look, bool dark, const Moment& moment) {
     const ui::ScopedDevice phone(*ui::Device::preset(QString::fromLatin1(device)));
     PreparedScene scene({makeCue("Dialer", "dialer", {setting("Number to Dial", text(number)),
@@ -60,11 +68,26 @@ bool shoot(const QDir& out, const char* device, const Look& look, bool dark, con
     }
     const QString name = QStringLiteral("%1-%2-%3-dialer-%4.png")
                              .arg(QString::fromLatin1(device), look.name, dark ? "dark" : "light", moment.name);
-    if (!ui::OffscreenHost(window).render().save(out.filePath(name))) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
-        return false;
-    }
-    return true;
+    return save(out, name, window);
+}
+
+// The card pulled down by 150 points, at rest, and scrolled 300 points up.
+bool shootCard(const QDir& out, const char* device, bool dark, double offset, const char* name) {
+    const ui::ScopedDevice phone(*ui::Device::preset(QString::fromLatin1(device)));
+    PreparedScene scene({makeCue("ContactCard", "card", {setting("Contact Name", text("Anna Maria")), setting("Phone Number", text("+1 (555) 123-4567")),
+                                                         setting("Email Address", text("anna@example.com")),
+                                                         setting("Street Address Line 1", text("1 Main Street"))})},
+                        Appearance::os17);
+    scene.player->setDarkMode(dark);
+    const auto window = scene.showInWindow();
+    scene.start();
+    scene.pump(1);
+    const auto screen = std::dynamic_pointer_cast<ContactCardSceneViewController>(scene.root->currentViewController());
+    if (!screen) return false;
+    const auto& table = screen->fakeContacts->tableView;
+    table->setContentOffset({0, -table->adjustedContentInset().top + offset});
+    scene.pump(1);
+    return save(out, QStringLiteral("%1-os17-%2-card-%3.png").arg(QString::fromLatin1(device), dark ? "dark" : "light", name), window);
 }
 
 }  // namespace
@@ -83,6 +106,7 @@ int main(int argc, char** argv) {
     }
     DialerSceneViewController::registerScreen();
     DialerOS26SceneViewController::registerScreen();
+    ContactCardSceneViewController::registerScreen();
     int written = 0;
     bool ok = true;
     for (const char* device : devices)
@@ -93,6 +117,13 @@ int main(int argc, char** argv) {
                     written += shot;
                     ok = ok && shot;
                 }
+    for (const char* device : devices)
+        for (const bool dark : {false, true})
+            for (const auto& [offset, name] : {std::pair{-150.0, "pulled"}, std::pair{0.0, "rest"}, std::pair{300.0, "scrolled"}}) {
+                const bool shot = shootCard(out, device, dark, offset, name);
+                written += shot;
+                ok = ok && shot;
+            }
     std::printf("%d pictures written to %s\n", written, qPrintable(out.path()));
     return ok ? 0 : 1;
 }
