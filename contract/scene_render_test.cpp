@@ -13,6 +13,8 @@
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
+#include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
+#include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controls/image_view.h"
@@ -457,6 +459,43 @@ TEST(SceneRenderTest, IncomingProjectRingsInEveryLook) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
             EXPECT_EQ(shown[i].look, looks[i / 2]) << i;
             EXPECT_EQ(shown[i].locked, i % 2 == 0) << i;
+        }
+    }
+}
+
+// The phone projects, one per look, light and dark, on an island and a notched phone: the dialer cues
+// show the keypad of their look and the Recents cues the phone app's lists, never a stand-in, and every
+// picture they ask for is found.
+TEST(SceneRenderTest, PhoneProjectsShowThePhoneAppInEveryLook) {
+    const std::pair<const char*, bool> projects[] = {{"os15", false}, {"os17", false}, {"os18", false}, {"os26", true}, {"os27", true}};
+    for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
+        for (const auto& [look, newerKeypad] : projects) {
+            SCOPED_TRACE((device + u' ' + QString::fromLatin1(look)).toStdString());
+            testsupport::TempFolder work;
+            int classic = 0, newer = 0;
+            const QStringList lines = renderedLines(
+                QStringLiteral("phone/phone_%1.vkosceneproj").arg(QString::fromLatin1(look)), work, device,
+                [&](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                    if (!picture.contains(QStringLiteral("Dialer"))) return;
+                    const auto screen = root.currentViewController();
+                    classic += std::dynamic_pointer_cast<velkaro::DialerSceneViewController>(screen) != nullptr;
+                    newer += std::dynamic_pointer_cast<velkaro::DialerOS26SceneViewController>(screen) != nullptr;
+                });
+            ASSERT_FALSE(lines.isEmpty());
+            const QStringList dialers = lines.filter(QStringLiteral(" Dialer"));
+            EXPECT_EQ(dialers.size(), 6);
+            for (const QString& line : dialers) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            EXPECT_EQ(newerKeypad ? newer : classic, 6);
+            EXPECT_EQ(newerKeypad ? classic : newer, 0);
+            const QStringList lists = lines.filter(QStringLiteral(" Recents"));
+            EXPECT_EQ(lists.size(), 6);
+            for (const QString& line : lists) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            const QStringList cards = lines.filter(QStringLiteral(" ContactCard"));
+            EXPECT_EQ(cards.size(), 6);
+            // The OS26 and OS27 cards are still to come.
+            if (!newerKeypad)
+                for (const QString& line : cards) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            EXPECT_EQ(lines.last(), "unresolved assets: 0");
         }
     }
 }
