@@ -357,11 +357,12 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
 
     forceTextMode = read.forceTextMode.on();
     ui::Color incoming = colorOf(read.recipientBubbleColor, defaultRecipientBubble);
-    if (dark_ && incoming == defaultRecipientBubble) incoming = darkRecipientBubble;
+    // Compared as the setting stores it, in whole steps of 255.
+    if (dark_ && incoming.toQt().rgba() == defaultRecipientBubble.toQt().rgba()) incoming = darkRecipientBubble;
     list->incomingColor = calibrated(incoming);
     list->collectionView()->typingIndicatorMessageBubbleColor = calibrated(incoming);
     ui::Color incomingText = colorOf(read.recipientTextColor, ui::Color::black());
-    if (dark_ && incomingText == ui::Color::black()) incomingText = ui::Color::whiteColor();
+    if (dark_ && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
     list->incomingTextColor = calibrated(LookTests{look_}.isMouseOS() ? ui::Color::whiteColor() : incomingText);
     if (forceTextMode) {
         list->outgoingColor = calibrated(textModeBubble);
@@ -440,6 +441,7 @@ void MessagesSceneViewController::applyLook() {
     const auto& collection = messagesViewController->collectionView();
     const ui::Color page = calibrated(dark_ ? ui::Color::black() : ui::Color::whiteColor());
     collection->setBackgroundColor(page);
+    messagesViewController->pageColor = page;
     view()->setBackgroundColor(page);
     KvtMessagesInputView::Style style = KvtMessagesInputView::styleFor(look_, dark_);
     style.fieldBackground = style.fieldBackground.isClear() ? style.fieldBackground : calibrated(style.fieldBackground);

@@ -154,17 +154,20 @@ TEST_F(MessagesSceneTest, WithTheRemoteTriggerRepliesWaitForEnterAndStatusLinesS
 
 TEST_F(MessagesSceneTest, PressesRevealTheSetAmountAndAmountsBelowOneCountAsOne) {
     struct Case {
+        QByteArray text;
         qint64 typeAmount;
         QStringList shown;
     };
     const Case cases[] = {
-        {1, {"H", "He", "Hel"}},
-        {3, {"Hel", "Hello", "Hello"}},
-        {0, {"H", "He", "Hel"}},
+        {"Hello", 1, {"H", "He", "Hel"}},
+        {"Hello", 3, {"Hel", "Hello", "Hello"}},
+        {"Hello", 0, {"H", "He", "Hel"}},
+        // A digit after letters: the first press only turns to the digits page.
+        {"Hi5", 1, {"H", "Hi", "Hi", "Hi5"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typeAmount);
-        ScreenStage stage({conversation("A", "Me\tHello\n", {setting("Number of characters to type", number(c.typeAmount))})});
+        ScreenStage stage({conversation("A", "Me\t" + c.text + "\n", {setting("Number of characters to type", number(c.typeAmount))})});
         stage.start();
         const auto screen = stage.shown<MessagesSceneViewController>();
         ASSERT_TRUE(screen);
@@ -172,7 +175,11 @@ TEST_F(MessagesSceneTest, PressesRevealTheSetAmountAndAmountsBelowOneCountAsOne)
             stage.key(Qt::Key_Down);
             EXPECT_EQ(screen->inputView->text(), expected);
         }
+        // Every press was released: a tap on the list is taken again.
         EXPECT_EQ(screen->pressesHeld(), 0);
+        screen->hideKeyboard(false);
+        stage.tap(*screen->messagesViewController->view());
+        EXPECT_TRUE(screen->isKeyboardShown());
     }
 }
 
@@ -259,8 +266,10 @@ TEST_F(MessagesSceneTest, ASecondRunAndAResetStartAsFreshAndTheCuesThreadStaysAs
     screen = stage.shown<MessagesSceneViewController>();
     EXPECT_EQ(rowTexts(*screen), fresh);
     EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
-    // The run worked on copies of the records.
+    // The run worked on copies of the records: the cue's thread reads as written.
     for (std::size_t i = 0; i < thread->messages.size(); ++i) EXPECT_NE(thread->messages[i], copies[i]);
+    EXPECT_TRUE(thread->messages[2]->isFreeType);
+    EXPECT_TRUE(thread->messages[2]->contents.isEmpty());
 }
 
 TEST_F(MessagesSceneTest, AnIncomingRowIsPostedWholeWhileThePerformerHasTypedPartOfTheNext) {
@@ -303,6 +312,9 @@ TEST_F(MessagesSceneTest, StartingMessagesPostRowsShowTheStatusLineAndTheNextOut
         {"Anna\tOne\n", 9, {"Anna: One"}, "", std::nullopt},
         {"Me\tYes\n<edit>\tNo\n<status>\tDelivered\nAnna\tHm\nMe\tLate\n<error>\t0\nMe\tBye\n", 4, {"Me: No", "Anna: Hm", "Me: Late"}, "",
          std::nullopt},
+        {"<time>\tToday 9:41\nAnna\tAre we\nMe\tYes\n<edit>\tYes!\n<status>\tDelivered\nAnna\tOk\n<audio,5,Anna>\tVoice\nMe\tLate\n"
+         "<error>\tNot Delivered\nMe\tBye\n",
+         6, {"Anna: Are we", "Me: Yes!", "Anna: Ok", "Anna: <media>", "Me: Late"}, "", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -313,6 +325,36 @@ TEST_F(MessagesSceneTest, StartingMessagesPostRowsShowTheStatusLineAndTheNextOut
         EXPECT_EQ(rowTexts(*screen), c.rows);
         EXPECT_EQ(screen->messagesViewController->outgoingStatus, c.status);
         EXPECT_EQ(screen->messagesViewController->outgoingStatusIndex, c.statusRow);
+    }
+}
+
+QString colour(int red, int green, int blue) {
+    return QStringLiteral(R"({"TypeID": "ColorSetting", "Red": %1, "Green": %2, "Blue": %3, "Alpha": 1})")
+        .arg(red / 255.0)
+        .arg(green / 255.0)
+        .arg(blue / 255.0);
+}
+
+TEST_F(MessagesSceneTest, OnlyTheDefaultRecipientBubbleTurnsDarkInDarkMode) {
+    struct Case {
+        int red, green, blue;
+        bool dark;
+        QColor drawn;
+    };
+    const Case cases[] = {
+        {233, 232, 234, true, QColor(38, 38, 41)},
+        {233, 232, 234, false, QColor(233, 232, 234)},
+        {200, 200, 200, true, QColor(200, 200, 200)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.red);
+        ScreenStage stage({conversation("A", "Anna\tHi\n", {setting("Recipient Bubble Color", colour(c.red, c.green, c.blue))})});
+        stage.scene().player->setDarkMode(c.dark);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->messagesViewController->incomingColor.toQt().rgb(), c.drawn.rgb());
+        EXPECT_EQ(screen->messagesViewController->pageColor, c.dark ? ui::Color::black() : ui::Color::whiteColor());
     }
 }
 

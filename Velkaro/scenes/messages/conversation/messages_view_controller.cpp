@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 
 namespace velkaro {
@@ -89,6 +90,12 @@ bool MessagesViewController::isTailless(int row) const {
     if (row + 1 >= int(rows_.size())) return false;
     const auto& next = rows_[row + 1];
     return next.dateHeader.isEmpty() && next.message->senderId() == rows_[row].message->senderId();
+}
+
+std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::CollectionView& view, const ui::IndexPath& path) {
+    auto cell = KvtMessagesViewController::cellForItem(view, path);
+    if (const auto message = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(cell)) message->setCellBackgroundColor(pageColor);
+    return cell;
 }
 
 std::shared_ptr<KvtMessageData> MessagesViewController::messageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath& path) {

@@ -57,7 +57,11 @@ public:
     // The row's text in the row's colours and the list's font.
     ui::AttributedString styledText(const QString& text, bool outgoing) const;
 
+    // Under the rows: the page's colour, as calibrated.
+    ui::Color pageColor = ui::Color::whiteColor();
+
     int numberOfItemsInSection(ui::CollectionView&, int) override { return int(rows_.size()); }
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, const ui::IndexPath& path) override;
     std::shared_ptr<KvtMessageData> messageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath& path) override;
     std::shared_ptr<KvtMessageBubbleImageDataSource> messageBubbleImageDataForItem(KvtMessagesCollectionView&,
                                                                                  const ui::IndexPath& path) override;
