@@ -3,6 +3,7 @@
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -38,8 +40,14 @@ protected:
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(script);
         out.close();
+        const QString assets = folder.filePath("assets");
+        QDir().mkpath(assets);
+        QImage hills(300, 200, QImage::Format_RGB32);
+        hills.fill(QColor(90, 150, 230));
+        hills.save(QDir(assets).filePath("hills.png"));
         QStringList settings{
             setting("Message Thread Data", R"({"TypeID": "TextFileSetting", "FileName": "thread.txt"})"),
+            setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
             setting("User Name", text("Me")),
             setting("Reply Delay", number(2)),
             setting("Bubbles Delay", number(1)),
@@ -48,8 +56,10 @@ protected:
         };
         settings << extra;
         auto cue = makeCue("Messages", label, settings);
-        for (const auto& entry : cue->settings)
+        for (const auto& entry : cue->settings) {
             if (const auto thread = std::dynamic_pointer_cast<TextFileSetting>(entry->settingType)) thread->path = file;
+            if (const auto pictures = std::dynamic_pointer_cast<AssetFolderSetting>(entry->settingType)) pictures->path = assets;
+        }
         return cue;
     }
 
@@ -326,6 +336,55 @@ TEST_F(MessagesSceneTest, StartingMessagesPostRowsShowTheStatusLineAndTheNextOut
         EXPECT_EQ(screen->messagesViewController->outgoingStatus, c.status);
         EXPECT_EQ(screen->messagesViewController->outgoingStatusIndex, c.statusRow);
     }
+}
+
+TEST_F(MessagesSceneTest, EachKindOfScriptMessagePostsItsRows) {
+    struct Case {
+        const char* kind;
+        QByteArray script;
+        QStringList rows;
+        QList<bool> failed;
+        QString dateHeader;
+    };
+    const Case cases[] = {
+        {"text", "Anna\tHi\n", {"Anna: Hi"}, {false}, ""},
+        {"picture and text", "Anna\t<hills> Look\n", {"Anna: <media>", "Anna: Look"}, {false, false}, ""},
+        {"picture alone", "Me\t<hills>\n", {"Me: <media>"}, {false}, ""},
+        {"voice", "<audio,5,Anna>\tVoice\n", {"Anna: <media>"}, {false}, ""},
+        {"edit", "Me\tTypo\n<edit>\tFixed\n", {"Me: Fixed"}, {false}, ""},
+        {"failed", "Me\tLost\n<error>\t0\n", {"Me: Lost"}, {true}, ""},
+        {"typing only", "Anna\t \nAnna\tThere\n", {"Anna: There"}, {false}, ""},
+        {"date", "<time>\tToday 9:41\nAnna\tHi\n", {"Anna: Hi"}, {false}, "Today 9:41"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ScreenStage stage({conversation("A", c.script, {setting("Starting Message", number(9))})});
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(rowTexts(*screen), c.rows);
+        const auto& rows = screen->messagesViewController->rows();
+        QList<bool> failed;
+        for (const auto& row : rows) failed << row.message->isFailed();
+        EXPECT_EQ(failed, c.failed);
+        if (!rows.empty()) EXPECT_EQ(rows.front().dateHeader, c.dateHeader);
+    }
+}
+
+TEST_F(MessagesSceneTest, ADelayedErrorMarksItsOwnRowLaterEvenAfterAReply) {
+    ScreenStage stage({conversation("A", "Me\tLost\n<error>\t2\nAnna\tHi\n", {setting("Reply Delay", number(1)), setting("Show Bubbles", toggle(false))})});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    for (int i = 0; i < 4; ++i) stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Return);
+    ASSERT_EQ(rowTexts(*screen), QStringList{"Me: Lost"});
+    EXPECT_FALSE(screen->messagesViewController->rows()[0].message->isFailed());
+    stage.pump(1.2);
+    ASSERT_EQ(rowTexts(*screen), (QStringList{"Me: Lost", "Anna: Hi"}));
+    stage.pump(1);
+    EXPECT_TRUE(screen->messagesViewController->rows()[0].message->isFailed());
+    EXPECT_FALSE(screen->messagesViewController->rows()[1].message->isFailed());
 }
 
 QString colour(int red, int green, int blue) {
