@@ -205,8 +205,10 @@ void MessagesSceneViewController::setupTopToolbar() {
     toolBarCenterView->setFrame({(b.size.width - 200) / 2, 0, 200, height});
     toolBarCenterView->setNeedsLayout();
     toolBarCenterView->layoutIfNeeded();
-    const double buttonY = metrics.buttonTopInset + std::max(0.0, (metrics.height - metrics.buttonTopInset - headerButtonEdge) / 2) -
-                           (LookTests{look_}.os26AndLater() ? 0 : 10);
+    // Beside the picture, below the status bar.
+    const double buttonY = std::max(notched ? 0.0 : 20.0, metrics.buttonTopInset +
+                                                              std::max(0.0, (metrics.height - metrics.buttonTopInset - headerButtonEdge) / 2) -
+                                                              (LookTests{look_}.os26AndLater() ? 0 : 10));
     leftButton->setFrame({headerSideInset - 12, buttonY, headerButtonEdge, headerButtonEdge});
     rightButton->setFrame({b.size.width - headerSideInset - headerButtonEdge + 8, buttonY, headerButtonEdge, headerButtonEdge});
     const ui::Size badge = backBadgeLabel->sizeThatFits({200, 20});

@@ -127,6 +127,10 @@ TEST_F(MessagesSceneTest, ConversationRoadTypesSendsShowsStatusBubbleAndReplyThe
     EXPECT_EQ(rowTexts(*screen), (QStringList{"Me: Hi", "Anna: Hello there!"}));
     EXPECT_FALSE(screen->messagesViewController->showTypingIndicator());
     EXPECT_TRUE(screen->isThreadDone());
+    // Only the performer's row carries the status line; the reply's cell shows none.
+    auto& list = *screen->messagesViewController;
+    EXPECT_EQ(list.attributedTextForCellBottomLabel(*list.collectionView(), {0, 0})->string(), "Delivered");
+    EXPECT_EQ(list.attributedTextForCellBottomLabel(*list.collectionView(), {0, 1})->string(), "");
     picture(stage, "road-6-reply");
 
     // Nothing is left: keys type nothing, and the space bar ends the step.
