@@ -292,6 +292,8 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     typing->currentCharacters.clear();
     typing->enteredCharacters.clear();
     typing->pressCount = 0;
+    typing->enableFreeInput = false;
+    keyboardViewController->customCurrentText.clear();
     messages.clear();
     currentMessageIndex_ = 0;
     messagesViewController->clearMessages();
@@ -572,6 +574,8 @@ void MessagesSceneViewController::didSendMessageDelay(bool skipSendDelay) {
     didSendDelay = false;
     if (isThreadDone()) keyboardViewController->typing->inputCharacters.clear();
     const auto message = currentMessage();
+    // A free-type message takes the keys the performer really touches.
+    keyboardViewController->typing->enableFreeInput = message && isOutgoing(*message) && message->isFreeType;
     if (!message || isOutgoing(*message)) {
         stop(replyTimer_);
     } else {
@@ -662,6 +666,7 @@ void MessagesSceneViewController::sendCurrentMessage() {
     after<MessagesSceneViewController>(0, [](MessagesSceneViewController& screen) {
         screen.postTypedMessage();
         screen.keyboardViewController->typing->enteredCharacters.clear();
+        screen.keyboardViewController->customCurrentText.clear();
         screen.updateInputText();
     });
 }
@@ -737,7 +742,10 @@ void MessagesSceneViewController::handleScreenTap() {
 
 // --- typing ---
 
-QString MessagesSceneViewController::inputText() const { return keyboardViewController->typing->typedText(); }
+QString MessagesSceneViewController::inputText() const {
+    const auto& typing = keyboardViewController->typing;
+    return typing->enableFreeInput ? keyboardViewController->customCurrentText : typing->typedText();
+}
 
 void MessagesSceneViewController::updateInputText() { inputView->setText(inputText()); }
 

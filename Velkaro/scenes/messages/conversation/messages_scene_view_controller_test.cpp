@@ -286,6 +286,31 @@ TEST_F(MessagesSceneTest, ASecondRunAndAResetStartAsFreshAndTheCuesThreadStaysAs
     EXPECT_TRUE(thread->messages[2]->contents.isEmpty());
 }
 
+TEST_F(MessagesSceneTest, AFreeTypeMessageTakesTheTouchedKeysAndSendsThemNeverEmpty) {
+    auto cue = conversation("A", "<freetype>\t\nAnna\tNice\n");
+    ScreenStage stage({cue});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    // Nothing typed: Enter sends nothing.
+    stage.key(Qt::Key_Return);
+    EXPECT_TRUE(screen->messagesViewController->rows().empty());
+    for (const char* letter : {"o", "k"}) {
+        const auto keys = screen->keyboardViewController->keyViewsForText(letter);
+        ASSERT_FALSE(keys.empty());
+        stage.tap(*keys.front());
+    }
+    const QString typed = screen->inputView->text();
+    EXPECT_EQ(typed.toLower(), "ok");
+    stage.key(Qt::Key_Return);
+    EXPECT_EQ(rowTexts(*screen), QStringList{"Me: " + typed});
+    EXPECT_EQ(screen->inputView->text(), "");
+    // The cue's own message stays as written.
+    const auto thread = std::dynamic_pointer_cast<MessagesCue>(cue);
+    ASSERT_TRUE(thread);
+    EXPECT_TRUE(thread->messages.front()->contents.isEmpty());
+}
+
 TEST_F(MessagesSceneTest, AnIncomingRowIsPostedWholeWhileThePerformerHasTypedPartOfTheNext) {
     const QByteArray script = "Me\tHi\nAnna\tA long answer\nMe\tOk then\n";
     ScreenStage stage({conversation("A", script, {setting("Always Send Complete Text", toggle(false))})});
