@@ -1,8 +1,8 @@
 // Writes the messages project (testdata/messages): a theme cue per look, each followed by a cue of the
 // messages family (Messages, MessageThreads, CustomMessages, OnlyFanMessages, HingeMessages,
-// InstagramMessages) with its thread script, then a Messages conversation in every look it draws
-// (light, and dark from os26 on) whose starting rows show each kind of row and whose next message is
-// left to type, and the pictures the scripts name in media/.
+// InstagramMessages) with its thread script, the mouse look with a Messages cue, then a Messages
+// conversation in every look it draws (light, and dark from os26 on) whose starting rows show each kind
+// of row and whose next message is left to type, and the pictures the scripts name in media/.
 //
 //   make_messages_project OUT_FOLDER
 
@@ -61,6 +61,15 @@ CuePtr familyCue(const QString& tag, const QString& assets, const QString& table
     return cue;
 }
 
+// The authoring list does not offer the mouse look, but the player reads its name from the theme.
+bool addMouseLook(Scene& scene, const QString& assets, const QList<QStringList>& rows) {
+    addTheme(scene, "MouseOS");
+    auto cue = familyCue("Messages", assets, "Message Thread Data", rows);
+    if (!cue) return false;
+    scene.insertCues(cue);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +120,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         scene->insertCues(cue);
+    }
+    if (!addMouseLook(*scene, assets, twoColumns)) {
+        std::printf("make_messages_project: the catalogue has no Messages cue\n");
+        return 1;
     }
 
     // The conversation: a date, text both ways, a photo, an edit, the status line, an emoji, a voice

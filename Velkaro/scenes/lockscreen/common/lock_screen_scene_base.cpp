@@ -565,16 +565,20 @@ void LockScreenSceneBase::installSwipe(bool enabled) {
     ui::GestureRecognizer::add(view(), swipeGesture);
 }
 
-void LockScreenSceneBase::scheduleUnlock(double delay) {
+void LockScreenSceneBase::cancelScheduledUnlock() {
     if (unlockTimer_) unlockTimer_->invalidate();
     unlockTimer_.reset();
+}
+
+void LockScreenSceneBase::scheduleUnlock(double delay) {
+    cancelScheduledUnlock();
     if (delay <= 0) {
         showUnlocked(false);
         return;
     }
     const auto weak = weakSelf<LockScreenSceneBase>();
     unlockTimer_ = foundation::Clock::shared().schedule(delay, foundation::guard(weak, [](LockScreenSceneBase& screen) {
-        screen.showUnlocked(true);
+        screen.unlockWithTimer();
     }), stepLifetime());
 }
 

@@ -74,7 +74,7 @@ public:
     // A hook at the end of every set-up and layout pass; the lock screen itself does nothing there.
     virtual void didScrollContent(bool animated) {}
     void playFaceIDAttempt();
-    void didSwipe(ui::GestureRecognizer& sender);
+    virtual void didSwipe(ui::GestureRecognizer& sender);
 
     // The start both set-ups share: keypad away, the status bar in lock-screen mode, nothing typed.
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
@@ -126,6 +126,10 @@ protected:
     void applyWallpapers(const LockScreenSettings& read);
     void installSwipe(bool enabled);
     void scheduleUnlock(double delay);
+    // What the automatic unlock's timer does when it fires.
+    virtual void unlockWithTimer() { showUnlocked(true); }
+    // The pending automatic unlock goes: the padlock stays closed.
+    void cancelScheduledUnlock();
     void applyTransitionModifiers();
     bool isFaceIDDevice() const;
     bool isBlackText() const;
