@@ -107,9 +107,10 @@ TEST(SceneRenderTest, DataCueProjectPlaysToItsEnd) {
     }
 }
 
-// The messages project on an island phone and a notched one: every cue runs, the messaging cues on
-// their placeholder screens until the conversation screens land. The only pictures still missing are
-// the tapback frames the Messages cue prepares, which the reactions part draws.
+// The messages project on an island phone and a notched one: every cue runs, the conversation on its
+// own screen in every look it draws, typing its next message key by key, the other messaging cues on
+// their placeholder screens until their screens land. The only pictures still missing are the tapback
+// frames the Messages cue prepares, which the reactions part draws.
 TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
     const QRegularExpression tapbackFrame(QStringLiteral(
         "^icon_messages_(menu_reaction_incoming_)?(begin|heart|haha|thumbsup|thumbsdown|exclamation|question)(_anim|_bubble)?(_dark)?(_os\\d+)?_?\\d*$"));
@@ -127,11 +128,24 @@ TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
         for (const auto& line : lines.mid(0, lines.size() - 1)) {
             const QString tag = line.section(u' ', 1, 1);
             tags << tag;
-            if (tag.contains("Message")) EXPECT_TRUE(line.endsWith(" placeholder")) << line.toStdString();
+            if (tag == "Messages") {
+                EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
+            } else if (tag.contains("Message")) {
+                EXPECT_TRUE(line.endsWith(" placeholder")) << line.toStdString();
+            }
         }
-        EXPECT_EQ(tags, (QStringList{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
-                                     "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages",
-                                     "SetTheme", "Messages"}));
+        QStringList expected{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
+                             "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages",
+                             "SetTheme", "Messages"};
+        for (int look = 0; look < 9; ++look) expected << "SetTheme" << "Messages";
+        EXPECT_EQ(tags, expected);
+        // Each conversation types its next message key by key, one picture a press; the one that starts
+        // with its message typed has nothing left to type.
+        const QStringList pictures = QDir(work.filePath("render")).entryList({"*-Messages_*.png"});
+        for (qsizetype run = 17; run < tags.size(); run += 2) {
+            const QString first = QString::asprintf("%03lld-Messages_001.png", qlonglong(run));
+            EXPECT_EQ(pictures.contains(first), run != 23) << first.toStdString();
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
+#include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "Velkaro/scenes/phone/card/contact_card_scene_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
@@ -55,6 +56,7 @@ void installPlayerScreens() {
     IncomingCallSceneViewController::registerScreen();
     registerNowPlayingScreens();
     registerMessagesKit();
+    MessagesSceneViewController::registerScreen();
     LockScreenSceneViewController::registerScreen();
     LockScreenOS16SceneViewController::registerScreen();
     LockScreenOS26SceneViewController::registerScreen();
