@@ -1,0 +1,135 @@
+#include "Velkaro/scenes/phone/card26/contact_card26_scene_view_controller.h"
+
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/phone/card26/contact_card26_main_view_controller.h"
+#include "platform/ui/bars/tab_bar_button.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = ContactCard26SceneViewController;
+using Card = ContactCard26MainViewController;
+
+class ContactCard26Test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Screen::registerScreen(); }
+
+    static std::shared_ptr<Card> cardOf(ScreenStage& stage) {
+        const auto screen = stage.shown<Screen>();
+        if (!screen) return nullptr;
+        screen->view()->layoutIfNeeded();
+        return std::dynamic_pointer_cast<Card>(screen->fakeContacts);
+    }
+    static std::shared_ptr<ui::TableViewCell> cellAt(Card& card, int section, int row = 0) {
+        card.tableView->scrollToRow({section, row}, ui::TableViewScrollPosition::Middle, false);
+        card.view()->layoutIfNeeded();
+        return card.tableView->cellForRow({section, row});
+    }
+};
+
+TEST_F(ContactCard26Test, ACueWithoutSettingsShowsTheCardsOwnDataUnderTheContactsTab) {
+    ScreenStage stage({makeCue("ContactCard", "a")}, Appearance::os26);
+    stage.start();
+    const auto card = cardOf(stage);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->headerNameLabel->text(), "name");
+    EXPECT_EQ(card->tableView->numberOfSections(), 5);
+    EXPECT_EQ(card->tableView->numberOfRowsInSection(1), 5);
+    EXPECT_TRUE(card->emailButton->isEnabled);
+    const auto tabs = stage.shown<Screen>()->fakeTabBarController;
+    EXPECT_EQ(tabs->selectedIndex(), static_cast<int>(PhoneTab::contacts));
+    stage.tap(static_cast<const ui::View&>(*tabs->tabBar()->buttons()[0]));
+    EXPECT_EQ(tabs->selectedIndex(), static_cast<int>(PhoneTab::contacts));
+}
+
+TEST_F(ContactCard26Test, SettingsFillTheCardAndTrimTheAddress) {
+    ScreenStage stage({makeCue("ContactCard", "a",
+                               {setting("Contact Name", text("Anna Maria")), setting("Street Address Line 2", text("Springfield")),
+                                setting("Street Address Line 3", text(" ")), setting("Phone Number", text(""))})},
+                      Appearance::os26);
+    stage.start();
+    const auto card = cardOf(stage);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->headerNameLabel->text(), "Anna Maria");
+    EXPECT_FALSE(card->headerImageView2->image().isNull());
+    EXPECT_EQ(card->mapAddress, "Springfield");
+    // Without a phone number the data section holds the notes row alone and mail is dimmed.
+    EXPECT_EQ(card->tableView->numberOfRowsInSection(1), 1);
+    EXPECT_FALSE(card->emailButton->isEnabled);
+    EXPECT_DOUBLE_EQ(card->emailButton->imageView->alpha(), 0.25);
+}
+
+TEST_F(ContactCard26Test, RowsAndEnabledButtonsEndTheStepAndTheBackButtonDoesNot) {
+    struct Tap {
+        const char* name;
+        QStringList settings;
+        std::function<std::shared_ptr<ui::View>(Card&)> target;
+        bool ends;
+    };
+    const auto row = [](int section, int index = 0) {
+        return [=](Card& card) -> std::shared_ptr<ui::View> { return cellAt(card, section, index); };
+    };
+    const auto button = [](int index) {
+        return [=](Card& card) -> std::shared_ptr<ui::View> { return card.emailButton->superview()->subviews()[static_cast<std::size_t>(index)]; };
+    };
+    const Tap taps[] = {
+        {"picture row", {}, row(0), true},
+        {"Block Caller", {}, row(4), true},
+        {"message button", {}, button(0), true},
+        {"mail button", {}, button(3), true},
+        {"dimmed mail button", {setting("Email Address", text(""))}, button(3), false},
+        {"back button", {}, [](Card& card) -> std::shared_ptr<ui::View> { return card.backButton; }, false},
+    };
+    for (const Tap& tap : taps) {
+        SCOPED_TRACE(tap.name);
+        ScreenStage stage({makeCue("ContactCard", "a", tap.settings), makeCue("Instructions", "after")}, Appearance::os26);
+        stage.start();
+        const auto card = cardOf(stage);
+        ASSERT_TRUE(card);
+        const auto target = tap.target(*card);
+        ASSERT_TRUE(target);
+        stage.tap(*target);
+        stage.pump(1);
+        EXPECT_EQ(stage.current(), tap.ends ? "after" : "a");
+    }
+}
+
+TEST_F(ContactCard26Test, ScrollingBlursTheCopyOnTheNextTickOnly) {
+    const std::pair<double, double> radii[] = {{-300, 0}, {-62, 0}, {169, 10}, {400, 20}, {900, 20}};
+    for (const auto& [offset, radius] : radii) EXPECT_DOUBLE_EQ(Card::blurRadiusForOffset(offset), radius) << offset;
+
+    ScreenStage stage({makeCue("ContactCard", "a", {setting("Contact Name", text("Anna"))})}, Appearance::os26);
+    stage.start();
+    const auto card = cardOf(stage);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->blurredHeaderBaseImage);
+    card->tableView->setContentOffset({0, 169});
+    EXPECT_DOUBLE_EQ(card->pendingBlurRadius, 10);
+    EXPECT_DOUBLE_EQ(card->blurredHeaderImageView->alpha(), 1);
+    EXPECT_DOUBLE_EQ(card->headerImageView2->alpha(), 0);
+    stage.pump(0.2);
+    EXPECT_DOUBLE_EQ(card->lastAppliedRadius, 10);
+    EXPECT_EQ(card->blurredHeaderImageView->image().pixels().size(), card->blurredHeaderBaseImage->pixels().size());
+}
+
+TEST_F(ContactCard26Test, RepeatedScenesFreeEveryCard) {
+    std::vector<std::weak_ptr<Card>> cards;
+    for (int run = 0; run < 3; ++run) {
+        ScreenStage stage({makeCue("ContactCard", "a", {setting("Contact Name", text("Anna"))})}, Appearance::os26);
+        stage.start();
+        const auto card = cardOf(stage);
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(card->displayLink && card->displayLink->isValid());
+        card->tableView->setContentOffset({0, 100});
+        stage.pump(0.3);
+        cards.push_back(card);
+    }
+    for (const auto& card : cards) EXPECT_TRUE(card.expired());
+}
+
+}  // namespace
+}  // namespace velkaro
