@@ -3,6 +3,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_main_view_controller.h"
+#include "Velkaro/scenes/phone/card26/contact_card27_main_view_controller.h"
 #include "Velkaro/scenes/phone/common/phone_pictures.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
@@ -14,6 +15,9 @@ void ContactCard26SceneViewController::registerScreen() {
     registerPhonePictures();
     SceneScreenRegistry::registerScreen(scene_keys::contactCard26, [](velkaro::Appearance) {
         return ui::make<ContactCard26SceneViewController>(ui::make<ContactCard26MainViewController>());
+    });
+    SceneScreenRegistry::registerScreen(scene_keys::contactCard27, [](velkaro::Appearance) {
+        return ui::make<ContactCard26SceneViewController>(ui::make<ContactCard27MainViewController>());
     });
 }
 
