@@ -92,7 +92,8 @@ double ContactCard26MainViewController::blurRadiusForOffset(double offsetY) {
     return maximumBlurRadius * u;
 }
 
-QImage ContactCard26MainViewController::blurredCopy(const QImage& copy, double radius) { return imaging::gaussianBlur(copy, radius); }
+// Reduced first: at these radii the copy is a soft wash, and the link asks for it while the list moves.
+QImage ContactCard26MainViewController::blurredCopy(const QImage& copy, double radius) { return imaging::fastBlur(copy, radius); }
 
 std::shared_ptr<ContactCard26MainViewController::Button> ContactCard26MainViewController::Button::make(const ui::Image& glyph) {
     auto button = ui::make<Button>();

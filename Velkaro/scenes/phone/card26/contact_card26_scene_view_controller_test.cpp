@@ -116,6 +116,21 @@ TEST_F(ContactCard26Test, ScrollingBlursTheCopyOnTheNextTickOnly) {
     EXPECT_EQ(card->blurredHeaderImageView->image().pixels().size(), card->blurredHeaderBaseImage->pixels().size());
 }
 
+TEST(ContactCard26BlurTest, TheBlurredCopyRepeatsItsEdgesInsteadOfFadingThem) {
+    // Left half red, right half blue: the blur mixes them in the middle but the corners keep their colour.
+    QImage copy(100, 100, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) copy.setPixel(x, y, x < 50 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    const QImage blurred = Card::blurredCopy(copy, Card::maximumBlurRadius);
+    ASSERT_EQ(blurred.size(), copy.size());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(0, 99), QPoint(99, 0), QPoint(99, 99)}) EXPECT_EQ(qAlpha(blurred.pixel(corner)), 255) << corner.x();
+    EXPECT_GT(qRed(blurred.pixel(0, 50)), 200);
+    EXPECT_GT(qBlue(blurred.pixel(99, 50)), 200);
+    const QRgb middle = blurred.pixel(50, 50);
+    EXPECT_GT(qRed(middle), 60);
+    EXPECT_GT(qBlue(middle), 60);
+}
+
 TEST_F(ContactCard26Test, RepeatedScenesFreeEveryCard) {
     std::vector<std::weak_ptr<Card>> cards;
     for (int run = 0; run < 3; ++run) {
