@@ -391,6 +391,8 @@ void ContactCard26MainViewController::layoutSectionBackgrounds() {
         }
         plate->setFrame(frame);
         plate->setNeedsLayout();
+        // Rows the table adds later must still lie above the plates.
+        tableView->sendSubviewToBack(plate);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace velkaro {
 namespace {
 
@@ -114,6 +116,27 @@ TEST_F(ContactCard26Test, ScrollingBlursTheCopyOnTheNextTickOnly) {
     stage.pump(0.2);
     EXPECT_DOUBLE_EQ(card->lastAppliedRadius, 10);
     EXPECT_EQ(card->blurredHeaderImageView->image().pixels().size(), card->blurredHeaderBaseImage->pixels().size());
+}
+
+TEST_F(ContactCard26Test, SectionPlatesLieBehindEveryRowAndSpanTheirSection) {
+    ScreenStage stage({makeCue("ContactCard", "a")}, Appearance::os26);
+    stage.start();
+    const auto card = cardOf(stage);
+    ASSERT_TRUE(card);
+    // Rows the table adds while scrolling come in after the first plates were made.
+    card->tableView->scrollToRow({4, 0}, ui::TableViewScrollPosition::Bottom, false);
+    card->view()->layoutIfNeeded();
+    ASSERT_TRUE(card->sectionBlurViews.contains(1));
+    const auto& views = card->tableView->subviews();
+    std::size_t lastPlate = 0, firstCell = views.size();
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const bool plate = std::any_of(card->sectionBlurViews.begin(), card->sectionBlurViews.end(), [&](const auto& entry) { return entry.second == views[i]; });
+        if (plate) lastPlate = std::max(lastPlate, i);
+        if (!plate && std::dynamic_pointer_cast<ui::TableViewCell>(views[i])) firstCell = std::min(firstCell, i);
+    }
+    EXPECT_LT(lastPlate, firstCell);
+    const ui::Rect section = card->tableView->rectForRow({1, 0}).united(card->tableView->rectForRow({1, 4}));
+    EXPECT_EQ(card->sectionBlurViews.at(1)->frame(), section);
 }
 
 TEST(ContactCard26BlurTest, TheBlurredCopyRepeatsItsEdgesInsteadOfFadingThem) {
