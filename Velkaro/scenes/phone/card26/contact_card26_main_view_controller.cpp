@@ -331,6 +331,8 @@ void ContactCard26MainViewController::setupContent(const SettingsByName& setting
     pendingBlurRadius = 0;
     blurredHeaderImageView->setImage(userIcon.value_or(ui::Image()));
     blurredHeaderImageView->setAlpha(0);
+    // The list starts at the top again, where no scroll brings the sharp picture back by itself.
+    headerImageView2->setAlpha(1);
 
     const bool mail = rows().email != -1;
     emailButton->isEnabled = mail;

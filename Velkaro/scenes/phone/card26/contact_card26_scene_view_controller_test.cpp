@@ -104,7 +104,7 @@ TEST_F(ContactCard26Test, ScrollingBlursTheCopyOnTheNextTickOnly) {
     const std::pair<double, double> radii[] = {{-300, 0}, {-62, 0}, {169, 10}, {400, 20}, {900, 20}};
     for (const auto& [offset, radius] : radii) EXPECT_DOUBLE_EQ(Card::blurRadiusForOffset(offset), radius) << offset;
 
-    ScreenStage stage({makeCue("ContactCard", "a", {setting("Contact Name", text("Anna"))})}, Appearance::os26);
+    ScreenStage stage({makeCue("ContactCard", "a", {setting("Contact Name", text("Anna"))}), makeCue("ContactCard", "b")}, Appearance::os26);
     stage.start();
     const auto card = cardOf(stage);
     ASSERT_TRUE(card);
@@ -115,7 +115,15 @@ TEST_F(ContactCard26Test, ScrollingBlursTheCopyOnTheNextTickOnly) {
     EXPECT_DOUBLE_EQ(card->headerImageView2->alpha(), 0);
     stage.pump(0.2);
     EXPECT_DOUBLE_EQ(card->lastAppliedRadius, 10);
-    EXPECT_EQ(card->blurredHeaderImageView->image().pixels().size(), card->blurredHeaderBaseImage->pixels().size());
+    const QImage shown = card->blurredHeaderImageView->image().pixels();
+    EXPECT_EQ(shown.size(), card->blurredHeaderBaseImage->pixels().size());
+    EXPECT_GT(qAlpha(shown.pixel(shown.width() / 2, shown.height() / 2)), 0);
+    // The next cue starts at the top with the sharp picture showing.
+    stage.next();
+    ASSERT_EQ(cardOf(stage), card);
+    EXPECT_DOUBLE_EQ(card->headerImageView2->alpha(), 1);
+    EXPECT_DOUBLE_EQ(card->blurredHeaderImageView->alpha(), 0);
+    EXPECT_FALSE(card->headerImageView2->image().isNull());
 }
 
 TEST_F(ContactCard26Test, SectionPlatesLieBehindEveryRowAndSpanTheirSection) {
