@@ -320,7 +320,9 @@ void ContactCard26MainViewController::setupContent(const SettingsByName& setting
     tableView->setTableHeaderView(headerView);
     layoutHeaderContents();
     tableView->setContentInset({});
-    tableView->setContentOffset({0, 0});
+    // The top of the list lies under the safe area: an offset of 0 would slide the name under the
+    // fixed picture while a later cue plays on the screen already shown.
+    scrollToTop();
 
     if (userIcon) {
         blurredHeaderBaseImage = resizedToScreenScale(*userIcon, blurredCopySide, blurredCopySide);

@@ -58,6 +58,8 @@ TEST_F(ContactCard26Test, SettingsFillTheCardAndTrimTheAddress) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->headerNameLabel->text(), "Anna Maria");
     EXPECT_FALSE(card->headerImageView2->image().isNull());
+    EXPECT_DOUBLE_EQ(card->tableView->contentOffset().y, -card->tableView->adjustedContentInset().top);
+    EXPECT_GT(card->headerNameLabel->convertRect(card->headerNameLabel->bounds(), card->view().get()).minY(), card->headerImageView2->frame().maxY());
     EXPECT_EQ(card->mapAddress, "Springfield");
     // Without a phone number the data section holds the notes row alone and mail is dimmed.
     EXPECT_EQ(card->tableView->numberOfRowsInSection(1), 1);
@@ -124,6 +126,8 @@ TEST_F(ContactCard26Test, ScrollingBlursTheCopyOnTheNextTickOnly) {
     EXPECT_DOUBLE_EQ(card->headerImageView2->alpha(), 1);
     EXPECT_DOUBLE_EQ(card->blurredHeaderImageView->alpha(), 0);
     EXPECT_FALSE(card->headerImageView2->image().isNull());
+    EXPECT_DOUBLE_EQ(card->tableView->contentOffset().y, -card->tableView->adjustedContentInset().top);
+    EXPECT_GT(card->headerNameLabel->convertRect(card->headerNameLabel->bounds(), card->view().get()).minY(), card->headerImageView2->frame().maxY());
 }
 
 TEST_F(ContactCard26Test, SectionPlatesLieBehindEveryRowAndSpanTheirSection) {
