@@ -30,6 +30,16 @@ void shutter(const QString& name, bool pressed) {
     });
 }
 
+// The ring a shutter sits in: a white circle outline, clear inside.
+void ring(const QString& name) {
+    const double side = 82;
+    draw(name, side, side, [&](QPainter& p) {
+        p.setPen(QPen(white, 4));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2, 2, side - 4, side - 4));
+    });
+}
+
 void bolt(QPainter& p, QRectF box, const QColor& colour) {
     QPainterPath path;
     path.moveTo(box.x() + box.width() * 0.6, box.top());
@@ -166,14 +176,16 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (const int status = picture_drawing::openOutput(argc, argv, "make_camera_assets OUT_FOLDER")) return status;
     for (const QString& name : velkaro::cameraScreenPictureNames()) {
-        if (name.contains("record_") || name.contains("shutter_button") || name.contains("recordbutton") ||
-            name.contains("capturephoto")) {
+        if (name.endsWith("_bg")) {
+            ring(name);
+        } else if (name.contains("record_") || name.contains("shutter_button") || name.contains("recordbutton") ||
+                   name.contains("capturephoto")) {
             shutter(name, name.contains("_on"));
         } else if (name.contains("zoom") || name.contains("focal")) {
             zoomSet(name);
         } else if (name.contains("flip")) {
             flip(name);
-        } else if (name.contains("mode_") || name.contains("toggle") || name.contains("videotoggle")) {
+        } else if ((name.contains("mode_") && !name.contains("portrait")) || name.contains("toggle")) {
             toggle(name);
         } else {
             headerIcon(name);
