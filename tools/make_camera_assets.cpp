@@ -19,7 +19,8 @@ const QColor red(255, 59, 48);
 
 void shutter(const QString& name, bool pressed) {
     const bool small = name.contains("legacy");
-    const double side = small ? 66 : 78;
+    // The photo button beside a recording's shutter is a smaller one.
+    const double side = name.contains("capturephoto") ? 50 : small ? 66 : 78;
     draw(name, side, side, [&](QPainter& p) {
         p.setPen(QPen(white, small ? 4 : 5));
         p.setBrush(Qt::NoBrush);

@@ -547,7 +547,6 @@ void MessagesCameraViewController::viewDidLayoutSubviews() {
     const ui::Rect area = view()->bounds();
     const double barWidth = area.width() * (DeviceFamily().isNewIPad() ? 0.3 : 0.35);
     fakeHomeBar_->setFrame({(area.width() - barWidth) / 2, area.height() - 8 - 5, barWidth, 5});
-    view()->bringSubviewToFront(fakeHomeBar_);
 }
 
 void MessagesCameraViewController::layoutPhone() {
@@ -658,10 +657,9 @@ void MessagesCameraViewController::layoutPad() {
         cell->setFrame({13, y, 54, 54});
         y += 66;
     }
-    takeButton_->removeFromSuperview();
-    view()->addSubview(takeButton_);
+    if (takeButton_->superview() != view()) view()->insertSubviewBelow(takeButton_, fakeHomeBar_);
     takeButton_->setFrame({area.width() - 8 - 80, y + 12, 80, 80});
-    view()->insertSubviewBelow(shutterBlurView_, takeButton_);
+    if (shutterBlurView_->superview() != view()) view()->insertSubviewBelow(shutterBlurView_, takeButton_);
     centre(*shutterBlurView_, takeButton_->frame().center(), {shutterPlateSide, shutterPlateSide});
 }
 

@@ -245,6 +245,17 @@ TEST(MessagesCameraScreenTest, Os27ShuttersSitOnTheirOwnBackdrops) {
     EXPECT_EQ(os26.screen->switchBlurView()->frame(), os26.screen->flipButton()->frame());
 }
 
+TEST(MessagesCameraScreenTest, TheIPadShutterSitsInItsPlateInTheColumn) {
+    CameraScreen pad(Appearance::os26, "iPad13,4");
+    auto& screen = *pad.screen;
+    screen.view()->setNeedsLayout();
+    screen.view()->layoutIfNeeded();
+    EXPECT_EQ(screen.takeButton()->superview(), screen.view());
+    EXPECT_EQ(screen.shutterBlurView()->superview(), screen.view());
+    EXPECT_FALSE(screen.shutterBlurView()->isHidden());
+    EXPECT_TRUE(centredOn(*screen.shutterBlurView(), *screen.takeButton()));
+}
+
 TEST(MessagesCameraScreenTest, AnOs26MessagesPhotoIsSavedThenPreviewedAndSentFromThePreview) {
     CameraScreen stage(Appearance::os26, {.messagesMode = true});
     std::vector<std::optional<QImage>> sent;
