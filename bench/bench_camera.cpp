@@ -75,7 +75,6 @@ void BM_CameraScreenFrame(benchmark::State& state) {
                                  filter.apply(media::PatternCameraSystem::frame(1920, 1080, 2, 0.5))};
         const auto& view = front->captureManager()->renderView();
         ui::OffscreenHost host(window);
-        host.renderer().setThreads(0);
         view->showFrame(frames[0]);
         QCoreApplication::processEvents();
         host.renderFrame();
