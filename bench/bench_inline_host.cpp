@@ -1,5 +1,5 @@
 // The player as the editor's inline child: a "scene" line of a 10 MB scene, and of the catalogue scene,
-// to the first frame of that scene in the frame buffer (target 1 s), and a tap's mouse lines to the changed frame (target 50 ms);
+// to the first frame of that scene in the frame buffer (target 1 s), and the lift that answers the incoming call to the changed frame (target 50 ms);
 // counter target_ratio. The 10 MB scene is the editor's fixture project with a 10 MB picture, exported by the editor.
 #include "Orbisk/editor/inline_protocol.h"
 #include "platform/foundation/inline_frame_buffer.h"
@@ -184,19 +184,25 @@ BENCHMARK(BM_CatalogueSceneLineToFirstFrame)->Unit(benchmark::kMillisecond)->Use
 void BM_MouseLineToChangedFrame(benchmark::State& state) {
     auto& f = fixture();
     if (f.sceneLine.isEmpty() || !f.child->isReady()) return state.SkipWithError("no scene or no child");
-    const QByteArray tap = (protocol::mouseLine(QStringLiteral("down"), {169, 368}) + u'\n' +
-                            protocol::mouseLine(QStringLiteral("up"), {169, 368}) + u'\n').toUtf8();
+    // The knob of the incoming call's slider, pulled to the track's end and let go: the call is answered.
+    const QPointF knob(45, 642), trackEnd(300, 642);
+    QByteArray pull = (protocol::mouseLine(QStringLiteral("down"), knob) + u'\n').toUtf8();
+    for (int step = 1; step <= 10; ++step)
+        pull += (protocol::mouseLine(QStringLiteral("drag"), knob + (trackEnd - knob) * step / 10) + u'\n').toUtf8();
+    const QByteArray lift = (protocol::mouseLine(QStringLiteral("up"), trackEnd) + u'\n').toUtf8();
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // A fresh scene each time: its first screen is a stand-in that steps on a tap.
+        // A fresh scene each time: its first screen is the incoming call.
         f.child->send(f.sceneLine);
         f.child->waitForPlaying(++f.scenes);
+        f.child->settle();
+        f.child->send(pull);
         f.child->settle();
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
-        f.child->send(tap);
+        f.child->send(lift);
         if (!f.child->waitForFrame(patienceMs)) return state.SkipWithError("the tap changed nothing");
         total += clock.nsecsElapsed() / 1e9;
     }

@@ -161,8 +161,10 @@ bool DataEditorViewController::exportTo(const QString& path) const {
 void DataEditorViewController::importFrom(const QString& path) {
     registerTableUndo();
     QFile file(path);
-    if (current_ && file.open(QIODevice::ReadOnly) && file.size() <= maximumImportBytes) {
-        const QByteArray bytes = file.read(maximumImportBytes);
+    const qint64 size = file.open(QIODevice::ReadOnly) ? file.size() : -1;
+    if (current_ && size >= 0 && size <= maximumImportBytes) {
+        // As many bytes as the file holds: asked for the bound, the device makes room for all of it first.
+        const QByteArray bytes = file.read(size);
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString text = decoder.decode(bytes);
         if (!decoder.hasError()) current_->importText(text);

@@ -4,6 +4,7 @@
 #include "Velkaro/app/desktop_file_dialog.h"
 #include "Velkaro/app/player_library.h"
 #include "Velkaro/app/player_screens.h"
+#include "Velkaro/app/shell_status_bar.h"
 #include "Velkaro/library/root_navigation_view_controller.h"
 #include "Velkaro/library/root_view_controller.h"
 #include "Velkaro/library/scene_folder_selection_view_controller.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QSysInfo>
+#include <QTimer>
 #include <QProcessEnvironment>
 
 namespace velkaro {
@@ -34,6 +36,8 @@ const QString PlayerApp::deviceKey = QStringLiteral("DeviceModelIdentifier");
 namespace {
 
 const QString resourcesFolderName = QStringLiteral("resources");
+// Often enough that a screen presented over the bar does not hide it for long.
+constexpr int statusBarRefreshMs = 100;
 
 }  // namespace
 
@@ -91,6 +95,11 @@ int PlayerApp::run(const QStringList& arguments) {
     delegate->setRootViewController(root);
     root->showAsRoot(window);
     window->makeKeyAndVisible();
+    // The phone's own bar over the app's screens; it follows the screen on top and the minute.
+    ShellStatusBar statusBar(window, root);
+    QTimer statusBarTimer;
+    QObject::connect(&statusBarTimer, &QTimer::timeout, [&statusBar] { statusBar.refresh(); });
+    statusBarTimer.start(statusBarRefreshMs);
 
     delegate->startUp({});
     std::weak_ptr<AppDelegate> weakDelegate = delegate;

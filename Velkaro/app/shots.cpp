@@ -1,6 +1,7 @@
 #include "Velkaro/app/shots.h"
 
 #include "Velkaro/app/player_screens.h"
+#include "Velkaro/app/shell_status_bar.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "platform/foundation/clock.h"
@@ -58,9 +59,13 @@ ShotStage::ShotStage(SceneFileCoordinator& coordinator, foundation::VirtualClock
     : coordinator_(coordinator), clock_(clock),
       window_(ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()})) {}
 
+ShotStage::~ShotStage() = default;
+
 void ShotStage::show(const std::shared_ptr<ui::ViewController>& screen) {
     screen_ = screen;
     screen->showAsRoot(window_);
+    // The phone's bar over the app's screens, at the time the phone's own pictures show.
+    statusBar_ = std::make_unique<ShellStatusBar>(window_, screen, [] { return QStringLiteral("9:41"); });
     pump(1);
 }
 
@@ -68,6 +73,7 @@ void ShotStage::pump(double seconds) {
     // In small steps, so animations and delayed work run as they would.
     constexpr double step = 0.05;
     foundation::pumpMainLoop(clock_, seconds, step);
+    if (statusBar_) statusBar_->refresh();
     window_->layoutIfNeeded();
 }
 

@@ -20,12 +20,14 @@ class Window;
 namespace velkaro {
 
 class SceneFileCoordinator;
+class ShellStatusBar;
 
 // Where one shot is taken: a window of the device's screen on the virtual clock, over a sample library
 // in a temporary folder (loose scenes, a performer's folder, recent scenes).
 class ShotStage {
 public:
     ShotStage(SceneFileCoordinator& coordinator, foundation::VirtualClock& clock);
+    ~ShotStage();
 
     SceneFileCoordinator& coordinator() const { return coordinator_; }
     const std::shared_ptr<ui::Window>& window() const { return window_; }
@@ -40,6 +42,7 @@ private:
     foundation::VirtualClock& clock_;
     std::shared_ptr<ui::Window> window_;
     std::shared_ptr<ui::ViewController> screen_;
+    std::unique_ptr<ShellStatusBar> statusBar_;
 };
 
 // Sets up the screen of one shot on its stage; the error says what went wrong.

@@ -210,6 +210,29 @@ TEST(SocialPostFiles, ThreadAndReplyLines) {
 }
 
 // A file of millions of short lines becomes no more lines than a data file may hold.
+TEST(DataFileText, ReadsAFileWholeUpToTheBoundAndNothingElse) {
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QByteArray& bytes, qint64 size) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.resize(size));
+        return file.fileName();
+    };
+    const QByteArray text = QByteArrayLiteral("caf\xc3\xa9\nbad \xff end");
+    const struct {
+        QString path;
+        QString expected;
+    } cases[] = {
+        {write(QStringLiteral("text.txt"), text, text.size()), QStringLiteral("caf\u00e9\nbad \ufffd end")},
+        {write(QStringLiteral("empty.txt"), {}, 0), QString()},
+        {write(QStringLiteral("bound.txt"), QByteArrayLiteral("a"), maximumDataFileBytes), QStringLiteral("a") + QString(maximumDataFileBytes - 1, QChar(0))},
+        {write(QStringLiteral("past.txt"), QByteArrayLiteral("a"), maximumDataFileBytes + 1), QString()},
+        {folder.path(), QString()},
+        {folder.filePath(QStringLiteral("missing.txt")), QString()},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(readDataFileText(c.path), c.expected) << c.path.toStdString();
+}
+
 TEST(DataFileText, LinesStopAtTheirBound) {
     const QString many = QStringLiteral("x\n").repeated(maximumDataFileLines + 5);
     const QStringList lines = dataFileLines(many);

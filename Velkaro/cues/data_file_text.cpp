@@ -8,8 +8,10 @@ namespace velkaro {
 QString readDataFileText(const QString& path) {
     QFile file(path);
     if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
-    if (file.size() > maximumDataFileBytes) return {};
-    return QString::fromUtf8(file.read(maximumDataFileBytes));
+    // Read as many bytes as the file holds: asked for the bound, the device makes room for all of it first.
+    const qint64 size = file.size();
+    if (size > maximumDataFileBytes) return {};
+    return QString::fromUtf8(file.read(size));
 }
 
 QStringList dataFileLines(const QString& text) {

@@ -333,10 +333,11 @@ ViewPtr effectsScreen() {
     const std::pair<GlassEffectStyle, std::optional<Color>> glasses[] = {
         {GlassEffectStyle::Regular, std::nullopt}, {GlassEffectStyle::Clear, std::nullopt}, {GlassEffectStyle::Regular, palette[4]}};
     const char* glassNames[] = {"Glass", "Clear glass", "Tinted glass"};
+    // Each glass lies over one of the backdrop's words, so its blur shows.
     for (int i = 0; i < 3; ++i) {
         auto glass = GlassEffect::withStyle(glasses[i].first);
         glass->setTintColor(glasses[i].second);
-        auto view = ui::make<VisualEffectView>(glass, Rect(20, 470 + i * 76, screen().width - 40, 62));
+        auto view = ui::make<VisualEffectView>(glass, Rect(20, 504 + i * 120, screen().width - 40, 62));
         view->setCornerConfiguration(CornerConfiguration::capsuleShape());
         auto label = makeLabel(glassNames[i], 20, FontWeight::Semibold, Color::whiteColor());
         label->setFrame(Rect(28, 18, 300, 26));
@@ -346,7 +347,7 @@ ViewPtr effectsScreen() {
     auto custom = BlurEffect::withStyle(BlurEffectStyle::Light);
     custom->setCustomRadius(6);
     custom->setCustomTintColor(Color(1, 0.9, 0.2, 0.25));
-    auto customView = ui::make<VisualEffectView>(custom, Rect(20, 710, screen().width - 40, 60));
+    auto customView = ui::make<VisualEffectView>(custom, Rect(20, 870, screen().width - 40, 60));
     customView->setCornerConfiguration(CornerConfiguration::fixed(14));
     auto customLabel = makeLabel("Custom radius 6, yellow tint", 17, FontWeight::Medium);
     customLabel->setFrame(Rect(16, 18, 320, 24));

@@ -142,7 +142,17 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::childrenForAp
 
 StatusBarStyle NavigationController::preferredStatusBarStyle() const {
     auto top = topViewController();
-    return top ? top->preferredStatusBarStyle() : StatusBarStyle::Default;
+    const StatusBarStyle chosen = top ? top->preferredStatusBarStyle() : StatusBarStyle::Default;
+    // A shown black bar lies under the status bar, so its text goes light, as on the phone.
+    if (chosen == StatusBarStyle::Default && !barHidden_ && bar_ && bar_->barStyle() == BarStyle::Black)
+        return StatusBarStyle::LightContent;
+    return chosen;
+}
+
+std::shared_ptr<ViewController> NavigationController::childForStatusBarStyle() const {
+    auto top = topViewController();
+    if (top && preferredStatusBarStyle() != top->preferredStatusBarStyle()) return nullptr;
+    return top;
 }
 
 unsigned NavigationController::supportedInterfaceOrientations() const {

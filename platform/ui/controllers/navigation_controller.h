@@ -58,7 +58,8 @@ public:
     void loadView() override;
     StatusBarStyle preferredStatusBarStyle() const override;
     unsigned supportedInterfaceOrientations() const override;
-    std::shared_ptr<ViewController> childForStatusBarStyle() const override { return topViewController(); }
+    // The top screen, unless it leaves the style to the navigation over a shown black bar.
+    std::shared_ptr<ViewController> childForStatusBarStyle() const override;
     std::shared_ptr<ViewController> childForStatusBarHidden() const override { return topViewController(); }
     std::shared_ptr<ViewController> childForHomeIndicatorAutoHidden() const override { return topViewController(); }
 

@@ -137,6 +137,38 @@ TEST_F(NavigationControllerTest, HiddenBarGivesTheContentTheWholeView) {
     EXPECT_EQ(first->view()->frame(), root->bounds());
 }
 
+class StyledScreen : public ViewController {
+public:
+    explicit StyledScreen(StatusBarStyle style) : style_(style) {}
+    StatusBarStyle preferredStatusBarStyle() const override { return style_; }
+
+private:
+    StatusBarStyle style_;
+};
+
+TEST_F(NavigationControllerTest, StatusBarStyleIsTheTopScreensAndLightOverAShownBlackBar) {
+    struct Case {
+        StatusBarStyle screen;
+        BarStyle bar;
+        bool barHidden;
+        StatusBarStyle expected;
+    };
+    const Case cases[] = {
+        {StatusBarStyle::Default, BarStyle::Default, false, StatusBarStyle::Default},
+        {StatusBarStyle::Default, BarStyle::Black, false, StatusBarStyle::LightContent},
+        {StatusBarStyle::Default, BarStyle::Black, true, StatusBarStyle::Default},
+        {StatusBarStyle::DarkContent, BarStyle::Black, false, StatusBarStyle::DarkContent},
+        {StatusBarStyle::LightContent, BarStyle::Default, false, StatusBarStyle::LightContent},
+    };
+    for (const Case& c : cases) {
+        auto styled = ui::make<NavigationController>(ui::make<StyledScreen>(c.screen));
+        styled->navigationBar()->setBarStyle(c.bar);
+        styled->setNavigationBarHidden(c.barHidden, false);
+        EXPECT_EQ(styled->statusBarStyleController()->preferredStatusBarStyle(), c.expected)
+            << int(c.screen) << " " << int(c.bar) << " " << c.barHidden;
+    }
+}
+
 TEST_F(NavigationControllerTest, CoordinatorRunsAlongsideAndAfter) {
     auto second = make("b");
     navigation->pushViewController(second, true);

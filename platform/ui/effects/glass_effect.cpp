@@ -9,12 +9,16 @@ namespace {
 constexpr int firstGlassSystem = 26;
 constexpr double tintStrength = 0.35;
 constexpr double prominentTintStrength = 0.85;
+// The phone frosts what lies behind regular glass so that only shapes and colours show through;
+// clear glass stays see-through, softened.
+constexpr double regularBlurRadius = 12;
+constexpr double clearBlurRadius = 4;
 
 }  // namespace
 
 bool GlassEffect::isSupported() { return Device::current().isSystemVersionAtLeast(firstGlassSystem); }
 
-double GlassEffect::blurRadius() const { return blurRadius_.value_or(style_ == GlassEffectStyle::Clear ? 1 : 3); }
+double GlassEffect::blurRadius() const { return blurRadius_.value_or(style_ == GlassEffectStyle::Clear ? clearBlurRadius : regularBlurRadius); }
 
 std::vector<BackdropFilter> GlassEffect::backdropFilters(const TraitCollection&) const {
     bool regular = style_ != GlassEffectStyle::Clear;

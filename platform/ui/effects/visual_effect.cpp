@@ -73,7 +73,7 @@ QImage FilterBackdrop::filter(const QImage& beneath, double scale, const imaging
         if (step.type == backdrop_filter::glass) sigma = std::max(sigma, sigmaFor(step.value(backdrop_filter::inputBlurRadius), scale));
     }
     // A whole reduction factor lets every block be averaged exactly in one pass on this thread;
-    // rounding it down keeps the working blur at two pixels or more. Narrow blurs (glass's 4.5
+    // rounding it down keeps the working blur at two pixels or more. Narrow blurs (clear glass's 6
     // pixels at 3x) work at 1.5, on a third of the picture: their blocks of a few pixels are far
     // finer than anything the blur keeps, where wide blocks would alias fine detail into the
     // result. Past one pixel left there is nothing more to reduce.

@@ -104,7 +104,7 @@ TEST(VisualEffectViewTest, AMovingShadowedCardPaintsWhatAFullRepaintPaints) {
 }
 
 // Live backdrops blur a reduced copy, compared here with the exact blur over stripes 18 pixels
-// wide, a worst case for the blocks. Glass's 3 points at 3x reduces by 3 and stays within 4
+// wide, a worst case for the blocks. A narrow 3 points at 3x reduces by 3 and stays within 4
 // levels; a material's 30 points reduces by 22, blocks wider than a stripe, and stays within a
 // few levels on average, more where block edges meet stripe edges.
 TEST(VisualEffectViewTest, ReducedBackdropBlursStayCloseToTheExactBlur) {
@@ -223,6 +223,24 @@ TEST(VisualEffectViewTest, GlassLooksByStyle) {
     lensOnly.setBlurRadius(0);
     EXPECT_EQ(lensOnly.backdropFilters({}).front().value(ui::backdrop_filter::inputBlurRadius), 0);
     EXPECT_GT(lensOnly.backdropFilters({}).front().value(ui::backdrop_filter::inputLensing), 0);
+}
+
+// Over stripes 6 points wide, regular glass leaves only an even grey and clear glass softens them
+// without hiding them; glass that blurs a point or two leaves the stripes nearly as they are.
+TEST(VisualEffectViewTest, RegularGlassFrostsWhatLiesBehindAndClearGlassSoftensIt) {
+    ui::ScopedDevice device(ui::Device::current().profile());
+    ui::Device::current().setSystemVersion(QVersionNumber(26));
+    const auto deviationBehind = [](std::optional<ui::GlassEffectStyle> style) {
+        StripedScene scene;
+        if (style) scene.root->addSubview(ui::make<ui::VisualEffectView>(ui::GlassEffect::withStyle(*style), Rect(10, 30, 100, 60)));
+        return grayDeviation(ui::OffscreenHost(scene.root, {120, 120}, 3).render(ui::Color::whiteColor()).copy(90, 135, 180, 90));
+    };
+    const double bare = deviationBehind(std::nullopt), regular = deviationBehind(ui::GlassEffectStyle::Regular),
+                 clear = deviationBehind(ui::GlassEffectStyle::Clear);
+    EXPECT_GT(bare, 120);
+    EXPECT_LT(regular, 10);
+    EXPECT_GT(clear, 25);
+    EXPECT_LT(clear, bare * 0.7);
 }
 
 TEST(VisualEffectViewTest, GlassFilterChainStaysEditableOnItsLayer) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/layers/layer.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <mutex>
+
+namespace velkaro {
+
+// A blur whose strength follows a mask: where the mask is opaque the backdrop shows blurred at the
+// full radius, where it is transparent it shows untouched, and in between the two mix by the mask's
+// alpha. The mask is stretched over the area beneath, so it can be made at any size.
+class MaskedBlurBackdrop : public ui::BackdropEffect {
+public:
+    // radius in points, as the blur effects take it.
+    explicit MaskedBlurBackdrop(double radius) : radius_(radius) {}
+
+    double radius() const { return radius_; }
+    QImage mask() const;
+    void setMask(QImage mask);
+
+    QImage filter(const QImage& beneath, double scale, const imaging::RowSplitter& split) const override;
+    std::uint64_t revision() const override;
+
+private:
+    const double radius_;
+    mutable std::mutex mutex_;  // the renderer filters on its own threads while main may set a mask
+    QImage mask_;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace velkaro

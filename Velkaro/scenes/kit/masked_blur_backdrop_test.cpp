@@ -1,0 +1,75 @@
+#include "Velkaro/scenes/kit/masked_blur_backdrop.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+// One-pixel black and white columns: any blur turns them grey, and untouched pixels stay pure.
+QImage stripes(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    return image;
+}
+
+// A mask, at a size of its own, opaque over its top `opaqueRows` and at `alpha` below.
+QImage maskOf(int width, int height, int opaqueRows, int alpha) {
+    QImage mask(width, height, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(qRgba(0, 0, 0, alpha));
+    QPainter(&mask).fillRect(0, 0, width, opaqueRows, Qt::black);
+    return mask;
+}
+
+int contrastAt(const QImage& image, int y) { return std::abs(qRed(image.pixel(10, y)) - qRed(image.pixel(11, y))); }
+
+TEST(MaskedBlurBackdropTest, BlursWhereTheMaskIsOpaqueAndLeavesTheRestUntouched) {
+    MaskedBlurBackdrop blur(4);
+    // The mask is a tenth of the picture's size: it is stretched over what lies beneath.
+    blur.setMask(maskOf(6, 4, 2, 0));
+    const QImage beneath = stripes(60, 40);
+    const QImage out = blur.filter(beneath, 3, {});
+    ASSERT_EQ(out.size(), beneath.size());
+    EXPECT_LT(contrastAt(out, 5), 40);
+    EXPECT_EQ(contrastAt(out, 30), 255);
+    EXPECT_EQ(out.pixel(11, 30), beneath.pixel(11, 30));
+}
+
+TEST(MaskedBlurBackdropTest, HalfTransparentMaskMixesSharpAndBlurredHalfAndHalf) {
+    MaskedBlurBackdrop full(4), half(4);
+    full.setMask(maskOf(1, 1, 1, 255));
+    half.setMask(maskOf(1, 1, 0, 128));
+    const QImage beneath = stripes(40, 10);
+    const int blurred = qRed(full.filter(beneath, 2, {}).pixel(11, 5));
+    const int mixed = qRed(half.filter(beneath, 2, {}).pixel(11, 5));
+    EXPECT_NEAR(mixed, (255 * 127 + blurred * 128) / 255, 2);
+}
+
+TEST(MaskedBlurBackdropTest, NoMaskOrNoRadiusGivesTheBackdropBackAndANewMaskMovesTheRevision) {
+    const QImage beneath = stripes(20, 20);
+    MaskedBlurBackdrop zero(0), unmasked(5);
+    zero.setMask(maskOf(2, 2, 2, 255));
+    EXPECT_EQ(zero.filter(beneath, 3, {}), beneath);
+    EXPECT_EQ(unmasked.filter(beneath, 3, {}), beneath);
+    const auto before = unmasked.revision();
+    unmasked.setMask(maskOf(2, 2, 1, 0));
+    EXPECT_GT(unmasked.revision(), before);
+}
+
+TEST(MaskedBlurBackdropTest, RowsHandedOutBySplitGiveTheSamePicture) {
+    MaskedBlurBackdrop blur(3);
+    blur.setMask(maskOf(3, 9, 5, 60));
+    const QImage beneath = stripes(30, 27);
+    int chunks = 0;
+    const imaging::RowSplitter split = [&](int count, const std::function<void(int, int)>& body) {
+        for (int begin = 0; begin < count; begin += 7, ++chunks) body(begin, std::min(count, begin + 7));
+    };
+    EXPECT_EQ(blur.filter(beneath, 2, split), blur.filter(beneath, 2, {}));
+    EXPECT_GT(chunks, 1);
+}
+
+}  // namespace
+}  // namespace velkaro
