@@ -218,7 +218,9 @@ void Builder::takeLook(RenderNode& node, const Layer& model, double time, bool c
 // frame costs neither a copy nor a canvas as large as the layer.
 bool drawsOnlyStretchedContents(const Layer& model, const Layer& p) {
     const Rect whole(0, 0, 1, 1);
-    return !p.contents().isNull() && typeid(model) == typeid(Layer) && (!model.delegate() || !model.delegate()->drawsLayer()) &&
+    // Placed pictures are measured in their own pixels, so only those of one pixel per unit qualify.
+    return !p.contents().isNull() && p.contents().devicePixelRatio() == 1 && typeid(model) == typeid(Layer) &&
+           (!model.delegate() || !model.delegate()->drawsLayer()) &&
            p.contentsGravity() == ContentsGravity::Resize && p.contentsRect() == whole && p.contentsCenter() == whole &&
            p.cornerRadius() == 0 && !p.bounds().isEmpty();
 }

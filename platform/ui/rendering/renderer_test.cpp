@@ -223,13 +223,19 @@ TEST_F(RendererTest, StretchedContentsLargerThanTheirClipShowOnlyTheirMiddle) {
     live->setContents(picture);
     clip->addSublayer(live);
     root->addSublayer(clip);
-    for (const double scale : {1.0, 3.0}) {
-        const QImage image = render(scale);
-        const auto at = [&](int x, int y) { return px(image, int(x * scale), int(y * scale)); };
-        EXPECT_EQ(at(10, 25), QColor(Qt::red)) << scale;
-        EXPECT_EQ(at(50, 25), QColor(Qt::blue)) << scale;
-        EXPECT_EQ(at(80, 25), QColor(Qt::white)) << scale << ": nothing past the clip";
-        EXPECT_EQ(at(30, 75), QColor(Qt::white)) << scale;
+    // A picture of three pixels per point fills its bounds the same way.
+    for (const double pictureRatio : {1.0, 3.0}) {
+        picture.setDevicePixelRatio(pictureRatio);
+        live->setContents(picture);
+        for (const double scale : {1.0, 3.0}) {
+            SCOPED_TRACE(QStringLiteral("screen %1, picture %2").arg(scale).arg(pictureRatio).toStdString());
+            const QImage image = render(scale);
+            const auto at = [&](int x, int y) { return px(image, int(x * scale), int(y * scale)); };
+            EXPECT_EQ(at(10, 25), QColor(Qt::red));
+            EXPECT_EQ(at(50, 25), QColor(Qt::blue));
+            EXPECT_EQ(at(80, 25), QColor(Qt::white)) << "nothing past the clip";
+            EXPECT_EQ(at(30, 75), QColor(Qt::white));
+        }
     }
 }
 
