@@ -66,10 +66,12 @@ struct LockStage {
 
 QStringList still() { return {setting("Disable Unlock", toggle(true)), setting("Swipe to Unlock", toggle(false))}; }
 
-template <typename Frame>
-void measure(benchmark::State& state, double target, Frame frame) {
+// Times frame() in each iteration; untimed() runs first, outside the time.
+template <typename Frame, typename Untimed = void (*)()>
+void measure(benchmark::State& state, double target, Frame frame, Untimed untimed = [] {}) {
     double total = 0;
     for (auto _ : state) {
+        untimed();
         const auto start = std::chrono::steady_clock::now();
         frame();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -84,39 +86,30 @@ void BM_LockScreenWholeFrame(benchmark::State& state) {
     if (!stage.screen) return state.SkipWithError("no lock screen");
     stage.host->renderer().setThreads(0);
     int index = 0;
-    double total = 0;
-    for (auto _ : state) {
+    measure(
+        state, 0.004, [&] { benchmark::DoNotOptimize(stage.host->renderFrame().constBits()); },
         // A change under everything: the whole screen is painted again.
-        stage.window->setBackgroundColor(++index % 2 ? ui::Color::white(0.99) : ui::Color::whiteColor());
-        const auto start = std::chrono::steady_clock::now();
-        const QImage& frame = stage.host->renderFrame();
-        benchmark::DoNotOptimize(frame.constBits());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        total += seconds;
-        state.SetIterationTime(seconds);
-    }
-    if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / 0.004;
+        [&] { stage.window->setBackgroundColor(++index % 2 ? ui::Color::white(0.99) : ui::Color::whiteColor()); });
 }
 BENCHMARK(BM_LockScreenWholeFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LockScreenKeypadEntrance(benchmark::State& state) {
     LockStage stage(QStringLiteral("iPhone16,1"), still());
     if (!stage.screen) return state.SkipWithError("no lock screen");
+    stage.host->renderer().setThreads(0);
     int frameIndex = 0;
-    for (auto _ : state) {
-        if (frameIndex % 12 == 0) {
-            state.PauseTiming();
-            stage.screen->showPasscodeKeypad(1234);
-            state.ResumeTiming();
-        }
-        ++frameIndex;
-        stage.scene->clock.advance(1.0 / 60);
-        const QImage frame = stage.host->render();
-        benchmark::DoNotOptimize(frame.constBits());
-    }
-    state.counters["target_ratio"] = benchmark::Counter(double(state.iterations()) * 0.004, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    measure(
+        state, 0.004,
+        [&] {
+            stage.scene->clock.advance(1.0 / 60);
+            benchmark::DoNotOptimize(stage.host->renderFrame().constBits());
+        },
+        // A fresh entrance every twelve frames (its 0.2 s), its start left out of the time.
+        [&] {
+            if (frameIndex++ % 12 == 0) stage.screen->showPasscodeKeypad(1234);
+        });
 }
-BENCHMARK(BM_LockScreenKeypadEntrance)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LockScreenKeypadEntrance)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LockScreenOnlyTheHintMoves(benchmark::State& state) {
     LockStage stage(QStringLiteral("iPhone16,1"), still());

@@ -1,4 +1,5 @@
-// The message list kit on a 500-row conversation: sizing every bubble cold (target 20 ms) and from the
+// The message list kit on a 500-row conversation: sizing every bubble cold (target 20 ms; also without
+// its emoji rows, whose glyphs the font engine decodes on every measurement) and from the
 // cache (target 1 ms), a scroll frame of the list at 1179 × 2556 (target 4 ms), and dequeuing,
 // configuring and laying out one cell (target 0.2 ms). Counter target_ratio = time / target.
 #include "Velkaro/engine/scene_player.h"
@@ -23,10 +24,11 @@ namespace {
 
 constexpr int rowCount = 500;
 
-std::vector<std::shared_ptr<KvtMessage>> conversation() {
+// Every fifth row starts with an emoji, unless told otherwise.
+std::vector<std::shared_ptr<KvtMessage>> conversation(bool withEmoji = true) {
     const QStringList words{QStringLiteral("See you at seven"), QStringLiteral("ok"),
                             QStringLiteral("I was thinking we could try the new place by the river, if it isn't raining"),
-                            QString::fromUcs4(U"\U0001F602"), QStringLiteral("Running ten minutes late, sorry!")};
+                            withEmoji ? QString::fromUcs4(U"\U0001F602") : QStringLiteral("ha"), QStringLiteral("Running ten minutes late, sorry!")};
     std::vector<std::shared_ptr<KvtMessage>> rows;
     for (int i = 0; i < rowCount; ++i)
         rows.push_back(kvt_testing::text(i % 3 ? kvt_testing::me : kvt_testing::them, words[i % words.size()] + QString::number(i), i % 60));
@@ -54,9 +56,9 @@ void sizeAll(const kvt_testing::Stage& stage) {
     for (int item = 0; item < rowCount; ++item) benchmark::DoNotOptimize(stage.itemSize(item));
 }
 
-void BM_SizeConversationCold(benchmark::State& state) {
+void sizeCold(benchmark::State& state, bool withEmoji) {
     kvt_testing::Stage stage;
-    stage.conversation->messages = conversation();
+    stage.conversation->messages = conversation(withEmoji);
     // The cache keeps 200 sizes; a larger one makes every size of the 500 rows a hit when warm.
     stage.layout->setBubbleSizeCalculator(std::make_shared<KvtMessagesBubblesSizeCalculator>(rowCount, 42, false));
     double total = 0;
@@ -70,7 +72,12 @@ void BM_SizeConversationCold(benchmark::State& state) {
     }
     report(state, total, 0.020);
 }
+
+void BM_SizeConversationCold(benchmark::State& state) { sizeCold(state, true); }
 BENCHMARK(BM_SizeConversationCold)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SizeConversationColdWithoutEmoji(benchmark::State& state) { sizeCold(state, false); }
+BENCHMARK(BM_SizeConversationColdWithoutEmoji)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SizeConversationWarm(benchmark::State& state) {
     kvt_testing::Stage stage;

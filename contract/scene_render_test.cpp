@@ -12,6 +12,7 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
+#include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controls/image_view.h"
@@ -127,7 +128,8 @@ TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
             if (tag.contains("Message")) EXPECT_TRUE(line.endsWith(" placeholder")) << line.toStdString();
         }
         EXPECT_EQ(tags, (QStringList{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
-                                     "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages"}));
+                                     "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages",
+                                     "SetTheme", "Messages"}));
     }
 }
 
@@ -157,40 +159,21 @@ TEST(SceneRenderTest, DataCueProjectTablesEndWithTheBlankRow) {
     EXPECT_EQ(tables, 5);
 }
 
-// The newest look's lock-screen stand-in, noting when the renderer steps on from its cue (right after
-// the cue's picture was taken) whether the island's charging banner was on show in place of the island
-// picture.
-class ChargingWatch {
-public:
-    static constexpr auto key = "LockScreenOS26";
-    ChargingWatch() {
-        velkaro::SceneScreenRegistry::registerScreen(key, [shown = shown](velkaro::Appearance) { return ui::make<Screen>(shown); });
-    }
-    ~ChargingWatch() {
-        velkaro::SceneScreenRegistry::registerScreen(
-            key, [](velkaro::Appearance) { return ui::make<velkaro::PlaceholderSceneViewController>(key); });
-    }
-    // Screens of the render may outlive the watch.
-    const std::shared_ptr<std::vector<bool>> shown = std::make_shared<std::vector<bool>>();
-
-private:
-    class Screen : public velkaro::PlaceholderSceneViewController {
-    public:
-        explicit Screen(std::shared_ptr<std::vector<bool>> shown) : PlaceholderSceneViewController(key), shown_(std::move(shown)) {}
-        bool shouldAdvanceOnNextCommand() const override {
-            const auto root = rootViewController();
-            const auto owner = player();
-            if (root && owner && cue && owner->currentCue == cue) {
-                const auto& banner = root->dynamicIslandChargingView();
-                shown_->push_back(banner->superview() == root->view() && !banner->isHidden() && banner->alpha() == 1 &&
-                                  root->dynamicIslandImageView()->isHidden());
+// Notes, for each picture of the newest looks' lock screen, whether the island's charging banner was on show
+// in place of the island picture.
+struct ChargingWatch {
+    std::vector<bool> shown;
+    velkaro::ScenePlayback::FrameObserver observer() {
+        return [this](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+            if (!picture.contains(QStringLiteral("LockScreen")) ||
+                !std::dynamic_pointer_cast<velkaro::LockScreenOS26SceneViewController>(root.currentViewController())) {
+                return;
             }
-            return PlaceholderSceneViewController::shouldAdvanceOnNextCommand();
-        }
-
-    private:
-        std::shared_ptr<std::vector<bool>> shown_;
-    };
+            const auto& banner = root.dynamicIslandChargingView();
+            shown.push_back(banner->superview() == root.viewIfLoaded() && !banner->isHidden() && banner->alpha() == 1 &&
+                            root.dynamicIslandImageView()->isHidden());
+        };
+    }
 };
 
 // Whether the upper right of a picture shows the pop-up's green answer button.
@@ -213,7 +196,7 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
         SCOPED_TRACE(device.toStdString());
         testsupport::TempFolder work;
         ChargingWatch charging;
-        const QStringList lines = renderedLines(QStringLiteral("chrome-cues/chrome_cues.vkosceneproj"), work, device);
+        const QStringList lines = renderedLines(QStringLiteral("chrome-cues/chrome_cues.vkosceneproj"), work, device, charging.observer());
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
         QStringList tags;
@@ -227,7 +210,7 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
             EXPECT_TRUE(showsAnswerButton(work.filePath("render/" + popup))) << popup.toStdString();
         EXPECT_EQ(tags.count("LockScreen"), 4);
         const bool island = device == "iPhone16,1";
-        EXPECT_EQ(*charging.shown, std::vector<bool>(2, island));
+        EXPECT_EQ(charging.shown, std::vector<bool>(2, island));
     }
 }
 
@@ -339,17 +322,30 @@ TEST(SceneRenderTest, TypeOnProjectFindsEveryKeyboardPicture) {
     }
 }
 
-// The lock-screen projects, a look each, on an island and a notched phone: the now-playing cues show their own
-// screens in every look, and every picture the screens ask for is there.
+// The lock-screen projects, a look each, on an island and a notched phone: the lock screens and the now-playing
+// cues show their own screens in every look, the charging cue pictures the island's banner on the island phone
+// only, and every picture the screens ask for is there.
 TEST(SceneRenderTest, LockScreenProjectsShowTheirNowPlayingScreens) {
+    struct Project {
+        const char* file;
+        int lockScreens, nowPlaying;
+    };
     for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
-        for (const char* file : {"lock_os9", "lock_os16", "lock_os26", "lock_os27"}) {
-            SCOPED_TRACE((device + u' ' + QLatin1String(file)).toStdString());
+        for (const Project& project : {Project{"lock_os9", 0, 2}, Project{"lock_os16", 0, 2}, Project{"lock_os26", 5, 2},
+                                       Project{"lock_os27", 5, 2}, Project{"lock_mouse", 5, 0}}) {
+            SCOPED_TRACE((device + u' ' + QLatin1String(project.file)).toStdString());
             testsupport::TempFolder work;
-            const QStringList lines = renderedLines(QStringLiteral("lock-os26/%1.vkosceneproj").arg(QLatin1String(file)), work, device);
+            ChargingWatch charging;
+            const QStringList lines = renderedLines(QStringLiteral("lock-os26/%1.vkosceneproj").arg(QLatin1String(project.file)), work, device,
+                                                    charging.observer());
             const QStringList nowPlaying = lines.filter(QStringLiteral(" AudioPlayerLockScreen"));
-            ASSERT_EQ(nowPlaying.size(), 2);
-            for (const QString& line : nowPlaying) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            const QStringList lockScreens = lines.filter(QStringLiteral(" LockScreen"));
+            ASSERT_EQ(nowPlaying.size(), project.nowPlaying);
+            ASSERT_EQ(lockScreens.size(), project.lockScreens);
+            for (const QString& line : nowPlaying + lockScreens) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            const bool island = device == "iPhone16,1";
+            EXPECT_EQ(charging.shown.size(), std::size_t(project.lockScreens));
+            EXPECT_EQ(std::count(charging.shown.begin(), charging.shown.end(), true), project.lockScreens && island ? 1 : 0);
             ASSERT_FALSE(lines.isEmpty());
             EXPECT_EQ(lines.last(), "unresolved assets: 0");
         }

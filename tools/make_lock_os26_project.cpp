@@ -58,6 +58,12 @@ void addLockScreens(Scene& scene) {
     auto charging = makeCue<LockScreenCue>();
     valueOf<SwitchSetting>(*charging, "Dynamic Island Charging")->setIsOn(true);
     scene.insertCues(charging);
+
+    auto homeBar = makeCue<LockScreenCue>();
+    valueOf<SwitchSetting>(*homeBar, "Fake Home Bar")->setIsOn(true);
+    valueOf<EnumSetting>(*homeBar, "Fake Home Bar Color")->setSelectedTitle("White");
+    valueOf<SwitchSetting>(*homeBar, "Disable Unlock")->setIsOn(true);
+    scene.insertCues(homeBar);
 }
 
 void addNowPlaying(Scene& scene, const Media& media) {
@@ -103,10 +109,12 @@ int main(int argc, char** argv) {
         const char* file;
         const char* look;
         bool lockScreens;
+        bool nowPlaying;
     };
-    const Project projects[] = {{"lock_os9", "iOS 9", false}, {"lock_os16", "iOS 16", false},
-                                {"lock_os26", "iOS 26", true}, {"lock_os27", "iOS 27", true}};
-    for (const auto& [file, look, lockScreens] : projects) {
+    const Project projects[] = {{"lock_os9", "iOS 9", false, true}, {"lock_os16", "iOS 16", false, true},
+                                {"lock_os26", "iOS 26", true, true}, {"lock_os27", "iOS 27", true, true},
+                                {"lock_mouse", "MouseOS", true, false}};
+    for (const auto& [file, look, lockScreens, nowPlaying] : projects) {
         auto scene = Scene::make();
         const auto data = scene->sceneData();
         valueOf<TextSetting>(*data, "Project name")->setText("Lock screens");
@@ -114,7 +122,7 @@ int main(int argc, char** argv) {
         valueOf<TextSetting>(*data, "Version")->setText("1");
         addTheme(*scene, QString::fromLatin1(look), media);
         if (lockScreens) addLockScreens(*scene);
-        addNowPlaying(*scene, media);
+        if (nowPlaying) addNowPlaying(*scene, media);
         const QString path = out.filePath(QString::fromLatin1(file) + ".vkosceneproj");
         if (auto saved = writeProjectFile(scene, path); !saved) {
             std::printf("make_lock_os26_project: %s\n", qPrintable(saved.error().message));

@@ -4,12 +4,13 @@
 // Frame sequences: the padlock opening for Face ID phones ("unlock_plain_os16_%03d" 60-120, the
 // swipe-hint form "unlock_swipe_os17_%04d" 0-42), the top bar's padlock ("Velkaro - Unlock Anim-%03d.png"
 // 0-41) and the bottom hints that sweep in and out ("press_to_unlock_anim%02d", "press_to_open_anim%02d"
-// and their "_end%02d" runs).
+// and their "_end%02d" runs); the stills (keypad dots, icons, clock digits, the notification overlay).
 #include "picture_drawing.h"
 #include "platform/foundation/display.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QLinearGradient>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -148,6 +149,15 @@ void stillPictures() {
             painter.setBrush(QColor(255, 255, 255, dot == 1 ? 255 : 110));
             painter.drawEllipse(QRectF(2 + dot * 8, 1, 5, 5));
         }
+    });
+    // The darkening the notification screens of the newest looks lay over the wallpaper, stretched to the
+    // screen: light at the top, deepest at the bottom where the notifications pile up.
+    draw(QStringLiteral("bg_overlay_notification_os26"), 40, 88, [](QPainter& painter) {
+        QLinearGradient shade(0, 0, 0, 88);
+        shade.setColorAt(0, QColor(0, 0, 0, 40));
+        shade.setColorAt(0.55, QColor(0, 0, 0, 90));
+        shade.setColorAt(1, QColor(0, 0, 0, 150));
+        painter.fillRect(QRectF(0, 0, 40, 88), shade);
     });
     // The clock of the newest looks, one picture per character.
     for (const QString& character : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),

@@ -1,6 +1,7 @@
 // Writes the messages project (testdata/messages): a theme cue per look, each followed by a cue of the
 // messages family (Messages, MessageThreads, CustomMessages, OnlyFanMessages, HingeMessages,
-// InstagramMessages) with its thread script, and the pictures the scripts name in media/.
+// InstagramMessages) with its thread script, the mouse look last with a Messages cue, and the pictures
+// the scripts name in media/.
 //
 //   make_messages_project OUT_FOLDER
 
@@ -58,6 +59,15 @@ CuePtr familyCue(const QString& tag, const QString& assets, const QString& table
     return cue;
 }
 
+// The authoring list does not offer the mouse look, but the player reads its name from the theme.
+bool addMouseLook(Scene& scene, const QString& assets, const QList<QStringList>& rows) {
+    addTheme(scene, "MouseOS");
+    auto cue = familyCue("Messages", assets, "Message Thread Data", rows);
+    if (!cue) return false;
+    scene.insertCues(cue);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +118,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         scene->insertCues(cue);
+    }
+    if (!addMouseLook(*scene, assets, twoColumns)) {
+        std::printf("make_messages_project: the catalogue has no Messages cue\n");
+        return 1;
     }
 
     const QString projectPath = out.filePath("messages.vkosceneproj");

@@ -1,7 +1,7 @@
 // message-kit-gallery OUTDIR [--device MODEL]: one PNG per look (os15, os16, os18, os26, os27, mouse) of a
 // conversation drawn by the message list kit: text rows both ways (grouped tailless, tailed), a
-// one-emoji and a failed row, photos both ways, a place and a sound, avatars with initials, the three label kinds and the
-// typing footer.
+// one-emoji and a failed row, photos both ways, a place and a sound, avatars with initials, the three label kinds,
+// OnlyFan rows both ways and the typing footer; under the phone's screen the composer empty, on one line and at its cap.
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/messages/kit/kvt_audio_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_location_media_item.h"
@@ -9,11 +9,13 @@
 #include "Velkaro/scenes/messages/kit/kvt_message.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_avatar_image.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubble_image.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_composer_text_view2.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_view_controller.h"
 
 #include "platform/ui/hosts/offscreen_host.h"
+#include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
 
@@ -34,6 +36,9 @@ const QString me = QStringLiteral("me");
 const QString anna = QStringLiteral("anna");
 const ui::Color sentBlue(0, 122 / 255.0, 1, 1);
 const ui::Color receivedGray(0.914, 0.914, 0.922, 1);
+const ui::Color onlyFanBlue(0, 175 / 255.0, 240 / 255.0, 1);
+const ui::Color barGray = ui::Color::white(0.97);
+const ui::Color fieldBorderGray = ui::Color::white(0.78);
 
 ui::Image landscape() {
     return ui::Image::drawn({210, 150}, 3, true, [](QPainter& painter) {
@@ -53,6 +58,7 @@ struct Row {
     std::shared_ptr<KvtMessage> message;
     bool tailless = false;
     QString topLabel, bubbleTopLabel, bottomLabel;
+    bool onlyFan = false;
 };
 
 // A fixed conversation between the phone's owner and Anna.
@@ -72,9 +78,19 @@ public:
                                                                                  const ui::IndexPath& path) override {
         const Row& row = rows.at(path.item);
         const bool outgoing = isOutgoingMessage(*row.message);
-        const ui::Color colour = outgoing ? sentBlue : receivedGray;
+        const ui::Color colour = outgoing ? (row.onlyFan ? onlyFanBlue : sentBlue) : receivedGray;
         if (row.tailless) return outgoing ? factory.outgoingMessagesBubbleImageWithColor2(colour) : factory.incomingMessagesBubbleImageWithColor2(colour);
         return outgoing ? factory.outgoingMessagesBubbleImageWithColor(colour) : factory.incomingMessagesBubbleImageWithColor(colour);
+    }
+    // OnlyFan rows take the OnlyFan cells; the other rows the look's.
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, const ui::IndexPath& path) override {
+        if (!rows.at(path.item).onlyFan) return KvtMessagesViewController::cellForItem(view, path);
+        const auto kept = std::pair{incomingCellIdentifier, outgoingCellIdentifier};
+        incomingCellIdentifier = kvt_nibs::onlyFanIncoming;
+        outgoingCellIdentifier = kvt_nibs::onlyFanOutgoing;
+        auto cell = KvtMessagesViewController::cellForItem(view, path);
+        std::tie(incomingCellIdentifier, outgoingCellIdentifier) = kept;
+        return cell;
     }
     std::shared_ptr<KvtMessageAvatarImageDataSource> avatarImageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath& path) override {
         const Row& row = rows.at(path.item);
@@ -163,8 +179,44 @@ std::vector<Row> conversation() {
         {place(anna)},
         {sound(me)},
         {failed, false, {}, {}, QStringLiteral("Not Delivered")},
+        {text(anna, QStringLiteral("Thank you so much for subscribing!"), 56), false, QStringLiteral("9:56 AM"), {}, {}, true},
+        {text(me, QStringLiteral("Loved the last post"), 57), false, {}, {}, {}, true},
     };
 }
+
+// The composer on the phone's bar: a rounded field around it, its height its own.
+std::shared_ptr<ui::View> composerBar(Appearance look, double width, const QString& text) {
+    auto bar = ui::make<ui::View>(ui::Rect(0, 0, width, 0));
+    bar->setBackgroundColor(barGray);
+    auto field = ui::make<ui::View>();
+    field->setBackgroundColor(ui::Color::whiteColor());
+    field->layer()->setBorderWidth(0.5);
+    field->layer()->setBorderColor(fieldBorderGray);
+    const double minimum = KvtMessagesComposerTextView2::defaultHeight(look);
+    field->layer()->setCornerRadius(LookTests{look}.os16AndLater() ? minimum / 2 : 6);
+    bar->addSubview(field);
+    pinLeftRightTopToSuperview(field, 8);
+    auto composer = ui::make<KvtMessagesComposerTextView2>(look);
+    composer->setPlaceHolder(QStringLiteral("Text Message"));
+    field->addSubview(composer);
+    pinEdgesToSuperview(composer);
+    ui::View::performWithoutAnimation([&] {
+        bar->setFrame(ui::Rect(0, 0, width, minimum + 16));
+        bar->layoutIfNeeded();
+        composer->setText(text);
+        bar->setFrame(ui::Rect(0, 0, width, composer->heightAttribute()->constant() + 16));
+        bar->layoutIfNeeded();
+        // Typing keeps the end of the text in sight.
+        composer->setContentOffset({0, std::max(0.0, composer->contentSize().height - composer->bounds().height())});
+    });
+    return bar;
+}
+
+const QString oneLine = QStringLiteral("See you at 7:30!");
+const QString capped = QStringLiteral(
+    "Running a bit late, the train is stuck outside the station and nobody knows for how long. Order for me if the kitchen "
+    "closes early: the risotto, a green salad and whatever red you like. I will text again the moment we move, promise, "
+    "and I will make it up to you with dessert. Also, did you bring the tickets or are they still on the fridge?");
 
 struct LookPage {
     Appearance look;
@@ -203,6 +255,11 @@ int main(int argc, char** argv) {
         }
         const auto& root = list->view();
         root->setFrame(ui::Rect({0, 0}, screen));
+        // As the OnlyFans screen does: the list knows these cells only once they are registered.
+        for (const QString& nib : {kvt_nibs::onlyFanIncoming, kvt_nibs::onlyFanOutgoing})
+            list->collectionView()->registerCell(nib, [nib](const QString& identifier) -> std::shared_ptr<ui::CollectionViewCell> {
+                return loadMessageCell(nib, identifier);
+            });
         list->collectionViewLayout()->setSenderId(me);
         list->collectionViewLayout()->setOutgoingAvatarViewSize({0, 0});
         list->setTopContentAdditionalInset(ui::Device::current().safeAreaInsets().top);
@@ -212,8 +269,25 @@ int main(int argc, char** argv) {
         root->layoutIfNeeded();
         QCoreApplication::processEvents();
         root->layoutIfNeeded();
+        // The screen grows to hold every row, so none scrolls out of the picture.
+        const auto& rowsView = list->collectionView();
+        const double content = rowsView->contentSize().height + rowsView->adjustedContentInset().top + rowsView->adjustedContentInset().bottom;
+        const double listHeight = std::max(screen.height, std::ceil(content + (screen.height - rowsView->frame().height())));
+        root->setFrame(ui::Rect(0, 0, screen.width, listHeight));
+        root->layoutIfNeeded();
+        auto sheet = ui::make<ui::View>();
+        sheet->setBackgroundColor(ui::Color::white(0.85));
+        sheet->addSubview(root);
+        double pageHeight = root->frame().height();
+        for (const QString& composed : {QString(), oneLine, capped}) {
+            auto bar = composerBar(page.look, screen.width, composed);
+            bar->setFrame(ui::Rect(0, pageHeight + 1, screen.width, bar->frame().height()));
+            sheet->addSubview(bar);
+            pageHeight = bar->frame().maxY();
+        }
+        sheet->setFrame(ui::Rect(0, 0, screen.width, pageHeight));
         const QString path = QDir(folder).filePath(QStringLiteral("messages-%1.png").arg(QString::fromLatin1(page.name)));
-        const auto written = ui::OffscreenHost(root, screen, scale).renderPng(path);
+        const auto written = ui::OffscreenHost(sheet, sheet->frame().size, scale).renderPng(path);
         if (!written) {
             QTextStream(stderr) << path << ": " << written.error() << Qt::endl;
             failed = true;

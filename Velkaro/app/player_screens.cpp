@@ -17,6 +17,7 @@
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
+#include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
@@ -52,6 +53,7 @@ void installPlayerScreens() {
     registerMessagesKit();
     LockScreenSceneViewController::registerScreen();
     LockScreenOS16SceneViewController::registerScreen();
+    LockScreenOS26SceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
     });

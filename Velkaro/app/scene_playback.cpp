@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 
@@ -108,9 +109,12 @@ public:
     void settle() {
         double passed = 0;
         do {
+            // A screen still setting up may wait for a worker, which the virtual clock does not hurry.
+            if (root_->isSettingUpScene()) QThread::msleep(ScenePlayback::setUpWaitMilliseconds);
             pump(0.1);
             passed += 0.1;
-        } while (passed < ScenePlayback::settleLimit && (passed < 0.6 || root_->navigationInTransition()));
+        } while (passed < ScenePlayback::settleLimit &&
+                 (passed < 0.6 || root_->navigationInTransition() || root_->isSettingUpScene()));
     }
 
     // One line per cue run up to count: its number, type tag and label, whether a placeholder showed it,

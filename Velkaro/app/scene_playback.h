@@ -28,6 +28,8 @@ struct ScenePlayback {
     // Steps a run may take per cue of the scene: a cue steps once, a jump back replays a stretch once.
     static constexpr std::size_t stepsPerCue = 4;
     static constexpr double settleLimit = 3;
+    // Real time given to a worker per tenth of a second of a set-up that waits for one.
+    static constexpr unsigned long setUpWaitMilliseconds = 20;
     // Presses per step at most, so a huge text cannot make endless pictures.
     static constexpr int maximumKeyPresses = 500;
     static constexpr double keyPressInterval = 0.25;

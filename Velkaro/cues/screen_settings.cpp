@@ -37,4 +37,14 @@ const SettingsTable<ChargingSettings>& chargingSettingsTable() {
     return table;
 }
 
+ui::Color fakeHomeBarColorFor(const ScreenSettings& settings) {
+    const QString choice = settings.fakeHomeBarColor.text();
+    if (choice == QStringLiteral("Black")) return ui::Color::black();
+    if (choice == QStringLiteral("White")) return ui::Color::whiteColor();
+    if (choice == QStringLiteral("Custom")) {
+        if (const auto custom = settings.fakeHomeBarCustomColor.as<ColorSetting>()) return {custom->red, custom->green, custom->blue, custom->alpha};
+    }
+    return ui::Color::white(0.5);
+}
+
 }  // namespace velkaro

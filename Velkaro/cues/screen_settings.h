@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/cue_settings.h"
+#include "platform/ui/values/color.h"
 
 namespace velkaro {
 
@@ -15,6 +16,10 @@ struct ScreenSettings {
 };
 
 const SettingsTable<ScreenSettings>& screenSettingsTable();
+
+// The colour "Fake Home Bar Color" names: black, white, the custom colour for "Custom", gray otherwise
+// (also for "Custom" without a colour).
+ui::Color fakeHomeBarColorFor(const ScreenSettings& settings);
 
 // The lock and notification screens of the newest looks: the Dynamic Island's charging moment.
 struct ChargingSettings {

@@ -21,17 +21,6 @@ std::optional<QString> islandStyleFor(const QString& choice) {
     return std::nullopt;
 }
 
-ui::Color homeBarColorFor(const QString& choice, const ScreenSettings& own) {
-    if (choice == QStringLiteral("Black")) return ui::Color::black();
-    if (choice == QStringLiteral("White")) return ui::Color::whiteColor();
-    if (choice == QStringLiteral("Custom")) {
-        if (const auto custom = own.fakeHomeBarCustomColor.as<ColorSetting>()) {
-            return {custom->red, custom->green, custom->blue, custom->alpha};
-        }
-    }
-    return ui::Color::white(0.5);
-}
-
 }  // namespace
 
 void ScenePlayer::applyCommonSettings(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, bool ignoreStatusBar) {
@@ -57,7 +46,7 @@ void ScenePlayer::applyCommonSettings(const SettingsByName& settings, const std:
     root->enableProximity = values.useProximity.on();
     devices::ProximitySensor::shared()->setMonitoringEnabled(root->enableProximity);
     if (own.fakeHomeBarColor) {
-        root->fakeHomeBar()->setBackgroundColor(calibratedColor(homeBarColorFor(own.fakeHomeBarColor.text(), own)));
+        root->fakeHomeBar()->setBackgroundColor(calibratedColor(fakeHomeBarColorFor(own)));
     }
     if (ignoreStatusBar) {
         root->applyDynamicIslandStyle(std::nullopt);

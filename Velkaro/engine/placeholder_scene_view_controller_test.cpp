@@ -26,29 +26,32 @@ private:
     QStringList& calls_;
 };
 
-// Standing in for a lock screen of the newest look, the placeholder reads the cue's switch at its set-up,
+// Standing in for an alarm screen of the newest look, the placeholder reads the cue's switch at its set-up,
 // plays the moment once the set-up has completed and ends it with its step; any other stand-in makes no
 // moment at all.
 TEST(PlaceholderSceneViewControllerTest, LockScreensOfTheNewestLookPlayTheChargingMoment) {
     struct Case {
+        const char* type;
         Appearance look;
         bool chargingSwitch;
         QStringList calls;
     };
     const Case cases[] = {
-        {Appearance::os26, true, {"setUp on", "show", "hide"}},
-        {Appearance::os27, false, {"setUp off", "show", "hide"}},
-        {Appearance::os18, true, {}},
+        {"Alarm", Appearance::os26, true, {"setUp on", "show", "hide"}},
+        {"Alarm", Appearance::os27, false, {"setUp off", "show", "hide"}},
+        {"Alarm", Appearance::os18, true, {}},
+        // The lock screen of those looks has its own screen; its stand-in makes no moment.
+        {"LockScreen", Appearance::os26, true, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(appearanceOrder(c.look));
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.type)).arg(appearanceOrder(c.look)).toStdString());
         QStringList calls;
         std::optional<std::weak_ptr<ScenePlayerRootViewController>> stageRoot;
         LockScreenCharging::setMaker([&](LockScreenCharging::Screen screen) {
             stageRoot = screen.root;
             return std::make_shared<RecordedCharging>(calls);
         });
-        PreparedScene scene(CueList{makeCue("LockScreen", "L", {setting(chargingSettingsTable().name(&ChargingSettings::dynamicIslandCharging), toggle(c.chargingSwitch))}),
+        PreparedScene scene(CueList{makeCue(QLatin1String(c.type), "L", {setting(chargingSettingsTable().name(&ChargingSettings::dynamicIslandCharging), toggle(c.chargingSwitch))}),
                                     makeCue("Sleep", "S")});
         scene.player->setAppearance(c.look);
         scene.root->preloadScenes(scene.player->allCues);

@@ -245,8 +245,10 @@ void ScenePlayerRootViewController::presentScene(const std::shared_ptr<ScenePlay
     ui::SharedElementTransition::setIdentifier(
         *incoming->view(), outgoing && outgoing->useNextScreenTransition ? ui::nextScreenIdentifier : QString());
     std::weak_ptr<ViewController> weak = weak_from_this();
-    incoming->setupSceneWithCompletion(settings, cue, [weak, incoming, cue, animate, completion] {
+    const std::uint64_t setUp = settingUpScene_ = ++setUpsAsked_;
+    incoming->setupSceneWithCompletion(settings, cue, [weak, incoming, cue, animate, completion, setUp] {
         if (const auto self = std::static_pointer_cast<ScenePlayerRootViewController>(weak.lock())) {
+            if (self->settingUpScene_ == setUp) self->settingUpScene_ = 0;
             self->finishPresentScene(incoming, cue, animate, completion);
         }
     });

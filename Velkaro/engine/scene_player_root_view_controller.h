@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <map>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -193,6 +194,9 @@ public:
     void viewDidLayoutSubviews() override;
     bool canBecomeFirstResponder() const override { return true; }
     bool navigationInTransition() const;
+    // True from asking the newest screen to set up until it says it is ready (a screen may wait for work
+    // of its own, such as a picture drawn on a worker).
+    bool isSettingUpScene() const { return settingUpScene_ != 0; }
 
 private:
     void finishPresentScene(const std::shared_ptr<ScenePlayerViewController>& incoming, const std::shared_ptr<Cue>& cue,
@@ -242,6 +246,8 @@ private:
     foundation::ObserverToken proximityObserver_;
 
     foundation::TimerPtr hideHomeBarTimer_;
+    // The number of the set-up under way; 0 once the newest has completed.
+    std::uint64_t settingUpScene_ = 0, setUpsAsked_ = 0;
 };
 
 }  // namespace velkaro

@@ -498,6 +498,40 @@ namespace {
 
 // A stand-in screen has no controls: a tap anywhere on it and Return each take the next step, as
 // they reach it from a window (the inline host's mouse and key lines take this path).
+// A screen that says it is ready only when told, as one waiting for a worker does.
+class SlowSetUpScreen : public ScenePlayerViewController {
+public:
+    void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) override {
+        setupScene(settings, cue);
+        pending = std::move(completion);
+    }
+    std::function<void()> pending;
+};
+
+// The root says it is setting up from asking the screen until the newest set-up completes, so a headless
+// render knows to wait; only then does the screen come in.
+TEST(ScenePlayerRootViewControllerTest, TheRootIsSettingUpUntilTheScreenSaysItIsReady) {
+    std::vector<std::shared_ptr<SlowSetUpScreen>> made;
+    const auto before = SceneScreenRegistry::replaceMaker("ScrollingImage", [&made](Appearance) {
+        made.push_back(ui::make<SlowSetUpScreen>());
+        return made.back();
+    });
+    PreparedScene scene({makeCue("ScrollingImage", "A"), makeCue("Sleep", "B")});
+    EXPECT_FALSE(scene.root->isSettingUpScene());
+    scene.start();
+    scene.pump(1);
+    ASSERT_FALSE(made.empty());
+    const auto asked = std::find_if(made.begin(), made.end(), [](const auto& screen) { return bool(screen->pending); });
+    ASSERT_NE(asked, made.end());
+    EXPECT_TRUE(scene.root->isSettingUpScene());
+    EXPECT_NE(scene.root->currentViewController(), *asked);
+    std::exchange((*asked)->pending, {})();
+    scene.pump(1);
+    EXPECT_FALSE(scene.root->isSettingUpScene());
+    EXPECT_EQ(scene.root->currentViewController(), *asked);
+    SceneScreenRegistry::replaceMaker("ScrollingImage", before);
+}
+
 TEST(ScenePlayerRootViewControllerTest, PlaceholderStepsOnATapAndOnReturn) {
     PreparedScene scene(CueList{makeCue("Sleep", "A"), makeCue("Sleep", "B"), makeCue("Sleep", "C")});
     const ui::Size screen = ui::Device::current().screenSize();

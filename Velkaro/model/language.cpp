@@ -102,6 +102,8 @@ const TextTable englishTexts = {
     {Text::charging, QStringLiteral("Charging")},
     {Text::search, QStringLiteral("Search")},
     {Text::addNumber, QStringLiteral("Add Number")},
+    {Text::today, QStringLiteral("Today")},
+    {Text::yesterday, QStringLiteral("Yesterday")},
 };
 
 const TextTable germanTexts = {
@@ -129,6 +131,8 @@ const TextTable germanTexts = {
     {Text::swipeUpToUnlock, QStringLiteral("Zum Entsperren nach\noben streichen")},
     {Text::search, QStringLiteral("Suchen")},
     {Text::addNumber, QStringLiteral("Nummer hinzufügen")},
+    {Text::today, QStringLiteral("Heute")},
+    {Text::yesterday, QStringLiteral("Gestern")},
 };
 
 const TextTable russianTexts = {
@@ -138,6 +142,8 @@ const TextTable russianTexts = {
     {Text::keypad, QStringLiteral("клавиши")},         {Text::speaker, QStringLiteral("аудио")},
     {Text::addCall, QStringLiteral("добавить")},       {Text::contacts, QStringLiteral("контакты")},
     {Text::callEndedLower, QStringLiteral("конец")},   {Text::audio, QStringLiteral("аудио")},
+    {Text::today, QStringLiteral("Сегодня")},
+    {Text::yesterday, QStringLiteral("Вчера")},
 };
 
 const TextTable frenchTexts = {
@@ -162,6 +168,8 @@ const TextTable frenchTexts = {
     {Text::swipeUpToOpen, QStringLiteral("Balayez vers le haut\npour ouvrir")},
     {Text::swipeUpToUnlock, QStringLiteral("Balayez vers le haut\npour déverrouiller")},
     {Text::search, QStringLiteral("Recherche")},
+    {Text::today, QStringLiteral("Aujourd’hui")},
+    {Text::yesterday, QStringLiteral("Hier")},
 };
 
 const TextTable spanishTexts = {
@@ -221,6 +229,8 @@ const TextTable spanishTexts = {
     {Text::charging, QStringLiteral("Cargando")},
     {Text::search, QStringLiteral("Buscar")},
     {Text::addNumber, QStringLiteral("Agregar número")},
+    {Text::today, QStringLiteral("Hoy")},
+    {Text::yesterday, QStringLiteral("Ayer")},
 };
 
 const TextTable italianTexts = {
@@ -278,6 +288,8 @@ const TextTable italianTexts = {
     {Text::charging, QStringLiteral("In carica")},
     {Text::search, QStringLiteral("Cerca")},
     {Text::addNumber, QStringLiteral("Aggiungi numero")},
+    {Text::today, QStringLiteral("Oggi")},
+    {Text::yesterday, QStringLiteral("Ieri")},
 };
 
 const TextTable textlessTexts = {
@@ -363,6 +375,8 @@ const TextTable textlessTexts = {
     {Text::charging, QString()},
     {Text::search, QString()},
     {Text::addNumber, QString()},
+    {Text::today, QString()},
+    {Text::yesterday, QString()},
 };
 
 // The language's own word, else the base's.

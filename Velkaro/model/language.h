@@ -100,7 +100,9 @@ namespace velkaro {
     X(pressHomeToUnlock) \
     X(charging) \
     X(search) \
-    X(addNumber)
+    X(addNumber) \
+    X(today) \
+    X(yesterday)
 
 // The keyboard builders a language picks from; the keyboard turns the choice into its model.
 enum class KeyboardBuilder { defaultKeyboard, defaultKeyboardX, germanKeyboard, frenchKeyboard, spanishKeyboard };

@@ -28,20 +28,21 @@ TEST(LanguageTest, ThemeNameSelectsTheLanguage) {
 TEST(LanguageTest, EachLanguageGivesItsOwnWordsAndEnglishElsewhere) {
     struct Case {
         const char* name;
-        QString message, slideToAnswer, accept, returnKey, hideKeypad, blockContact, callEndedLower, faceTime;
+        QString message, slideToAnswer, accept, returnKey, hideKeypad, blockContact, callEndedLower, faceTime, today, yesterday;
     };
     const Case cases[] = {
         {"English", "Message", "slide to answer", "Accept", "return", "Hide Keypad", "Block Contact", "call ended",
-         "FaceTime"},
+         "FaceTime", "Today", "Yesterday"},
         {"German", "Nachricht", "Annehmen", "Annehmen", "", "Hide Keypad", "Block Contact", "Anruf beenden ...",
-         "FaceTime"},
-        {"Russian", "Сообщение", "Ответьте", "Принять", "return", "Hide Keypad", "Block Contact", "конец", "FaceTime"},
+         "FaceTime", "Heute", "Gestern"},
+        {"Russian", "Сообщение", "Ответьте", "Принять", "return", "Hide Keypad", "Block Contact", "конец", "FaceTime",
+         "Сегодня", "Вчера"},
         {"French", "Message", "Répondre", "Accepter", "retour", "Masquer\nle clavier", "Block Contact", "Appel terminé",
-         "FaceTime"},
+         "FaceTime", "Aujourd’hui", "Hier"},
         {"Spanish", "Mensaje", "desliza para contestar", "Aceptar", "intro", "Ocultar\nteclado", "Bloquear contacto",
-         "llamada finalizada", "FaceTime"},
+         "llamada finalizada", "FaceTime", "Hoy", "Ayer"},
         {"Italian", "Messaggio", "rispondi", "Accetta", "return", "Nascondi\ntastierino", "Block Contact",
-         "chiamata terminata", "FaceTime"},
+         "chiamata terminata", "FaceTime", "Oggi", "Ieri"},
     };
     for (const auto& c : cases) {
         const auto language = Language::named(c.name, false);
@@ -53,6 +54,8 @@ TEST(LanguageTest, EachLanguageGivesItsOwnWordsAndEnglishElsewhere) {
         EXPECT_EQ(language->blockContact(), c.blockContact) << c.name;
         EXPECT_EQ(language->callEndedLower(), c.callEndedLower) << c.name;
         EXPECT_EQ(language->faceTime(), c.faceTime) << c.name;
+        EXPECT_EQ(language->today(), c.today) << c.name;
+        EXPECT_EQ(language->yesterday(), c.yesterday) << c.name;
     }
     const SpanishLanguage spanish;
     EXPECT_EQ(spanish.blockContact(), spanish.blockCaller());
@@ -87,6 +90,7 @@ TEST(LanguageTest, TextlessKeepsOnlyTheTitlesItNeeds) {
     for (const auto which : kept) EXPECT_EQ(textless.text(which), english.text(which));
     EXPECT_EQ(textless.message(), "");
     EXPECT_EQ(textless.addNumber(), "");
+    EXPECT_EQ(textless.today(), "");
     EXPECT_EQ(textless.voicemailTitle(), "");
     EXPECT_EQ(textless.numberSymbolRow(), english.numberSymbolRow());
     EXPECT_EQ(textless.keyboardLayoutWithReturn(), english.keyboardLayoutWithReturn());

@@ -303,6 +303,19 @@ bool Layer::hasSameValues(const Layer& other, unsigned invalidates) const {
     return same(baseProperties()) && (!own || same(*own));
 }
 
+bool Layer::hasSameValuesBesides(const Layer& other, const QString& key) const {
+    auto same = [&](const LayerPropertyTable& table) {
+        for (const LayerProperty& row : table.rows()) {
+            if (!row.read || row.component || row.key == key) continue;
+            auto mine = row.read(*this), theirs = row.read(other);
+            if (!mine || !theirs || !valuesEqual(*mine, *theirs)) return false;
+        }
+        return true;
+    };
+    const LayerPropertyTable* own = ownProperties();
+    return same(baseProperties()) && (!own || same(*own));
+}
+
 void Layer::setTransitionSnapshotter(TransitionSnapshotter snapshotter) {
     transitionSnapshotter() = std::move(snapshotter);
 }

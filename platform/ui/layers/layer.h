@@ -198,6 +198,8 @@ public:
     // True when the two layers have the same value for every animatable property whose change
     // invalidates any of the given bits.
     bool hasSameValues(const Layer& other, unsigned invalidates = ~0u) const;
+    // True when every animatable property but the one of that key has the same value in both.
+    bool hasSameValuesBesides(const Layer& other, const QString& key) const;
 
     // Key-path access to the model, e.g. "position.x", "transform.scale", "bounds.size.width".
     std::optional<AnimatableValue> value(const QString& keyPath) const;

@@ -68,7 +68,7 @@ void StackView::setSpacing(double spacing) {
 
 void StackView::setCustomSpacing(double spacing, const std::shared_ptr<View>& after) {
     std::erase_if(customSpacing_, [&](const auto& entry) { return entry.first.expired() || entry.first.lock() == after; });
-    customSpacing_.emplace_back(after, spacing);
+    if (spacing != spacingUseDefault) customSpacing_.emplace_back(after, spacing);
     arrangementChanged();
 }
 

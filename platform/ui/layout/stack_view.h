@@ -33,6 +33,8 @@ public:
     void setAlignment(StackViewAlignment alignment);
     double spacing() const { return spacing_; }
     void setSpacing(double spacing);
+    // A custom spacing of this value gives the view the stack's own spacing back.
+    static constexpr double spacingUseDefault = -1e300;
     // Spacing after one arranged view instead of the stack's spacing.
     void setCustomSpacing(double spacing, const std::shared_ptr<View>& after);
     double customSpacing(const std::shared_ptr<View>& after) const;

@@ -89,6 +89,12 @@ TEST_F(StackViewTest, HiddenViewsCollapseWithTheirSpacing) {
     stack->setCustomSpacing(4, items[0]);
     root->layoutIfNeeded();
     EXPECT_EQ(items[2]->frame().x(), 44);
+    // The default again follows the stack's spacing, also when that changes later.
+    stack->setCustomSpacing(StackView::spacingUseDefault, items[0]);
+    stack->setSpacing(6);
+    root->layoutIfNeeded();
+    EXPECT_EQ(items[2]->frame().x(), 46);
+    EXPECT_EQ(stack->customSpacing(items[0]), 6);
 }
 
 TEST_F(StackViewTest, VerticalColumnsStackDownwards) {

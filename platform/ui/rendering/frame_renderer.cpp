@@ -31,7 +31,18 @@ int defaultThreads() {
 struct Change {
     QRect rect;
     int order;
+    // Set for a layer whose own look changed while it paints nothing beneath its sublayers (no fill,
+    // drawing, backdrop or shadow, before or after): the backdrops among its sublayers still see
+    // the same beneath, as when only a group's opacity moves.
+    const RenderNode* bare = nullptr;
 };
+
+// Whether the layer paints pixels of its own before its sublayers.
+bool paintsBeneathSublayers(const RenderNode& node) {
+    const Layer& p = *node.look;
+    return !p.backgroundColor().isClear() || !node.drawing.isNull() || !node.transitionContent.isNull() || p.backdropEffect() ||
+           (p.shadowOpacity() > 0 && !p.shadowColor().isClear());
+}
 
 // Whether what lies beneath any backdrop a node holds changed.
 bool beneathAnyBackdropChanged(const std::vector<bool>& beneathChanged, const RenderNode& node) {
@@ -42,6 +53,14 @@ bool beneathAnyBackdropChanged(const std::vector<bool>& beneathChanged, const Re
 bool sameChildren(const RenderNode& a, const RenderNode& b) {
     return std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
                       [](const auto& x, const auto& y) { return x->key == y->key; });
+}
+
+// Whether the sublayers and the mask of two looks of a layer are the same all through.
+bool sameSublayerLooks(const RenderNode& a, const RenderNode& b) {
+    const bool sameMask = a.mask && b.mask ? a.mask->subtreeStamp == b.mask->subtreeStamp : !a.mask && !b.mask;
+    return sameMask && std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(), [](const auto& x, const auto& y) {
+               return x->key == y->key && x->subtreeStamp == y->subtreeStamp;
+           });
 }
 
 }  // namespace
@@ -116,14 +135,17 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
             return;
         }
         if (was->subtreeStamp == now.subtreeStamp) return;
+        const RenderNode* bare = paintsBeneathSublayers(*was) || paintsBeneathSublayers(now) ? nullptr : &now;
         if (now.spreads || !sameChildren(*was, now)) {
-            changes.push_back({was->subtreeRect, now.order});
-            changes.push_back({now.subtreeRect, now.order});
+            // Only a change of the layer's own look leaves its backdrops' beneath as it was.
+            if (!sameSublayerLooks(*was, now)) bare = nullptr;
+            changes.push_back({was->subtreeRect, now.order, bare});
+            changes.push_back({now.subtreeRect, now.order, bare});
             return;
         }
         if (was->signature != now.signature) {
-            changes.push_back({was->ownRect, now.order});
-            changes.push_back({now.ownRect, now.order});
+            changes.push_back({was->ownRect, now.order, bare});
+            changes.push_back({now.ownRect, now.order, bare});
         }
         for (const auto& child : now.children) self(self, *child);
     };
@@ -144,8 +166,10 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         for (std::size_t i = 0; i < tree.backdrops.size(); ++i) {
             const RenderNode& backdrop = *tree.backdrops[i];
             if (beneath[i]) continue;
+            const int index = int(i);
             bool touched = std::any_of(changes.begin(), changes.end(), [&](const Change& c) {
-                return c.order < backdrop.order && c.rect.intersects(backdrop.backdropArea);
+                const bool holder = c.bare && c.bare->backdropsBegin <= index && index < c.bare->backdropsEnd;
+                return c.order < backdrop.order && !holder && c.rect.intersects(backdrop.backdropArea);
             });
             if (!touched) continue;
             beneath[i] = grew = true;
@@ -182,6 +206,11 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
         if (!node->composited || !node->holdsBackdrops()) continue;
         work[std::size_t(node->work)].beneathUnchanged = !everything && !beneathAnyBackdropChanged(beneathChanged, *node);
     }
+    const std::vector<QRect> groundCovers = markHiddenLayers(tree, work.data(), &opaqueDrawings_);
+    opaqueDrawings_.endFrame();
+    const auto groundHidden = [&groundCovers](const QRect& rect) {
+        return std::any_of(groundCovers.begin(), groundCovers.end(), [&](const QRect& cover) { return cover.contains(rect); });
+    };
 
     if (!region.isEmpty()) {
         // Bands of whole rows over the damaged rows, each painted by its own painter on its slice.
@@ -226,7 +255,7 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
                 for (const QRect& clip : band.clips) {
                     const QRect local = clip.translated(0, -band.rect.y());
                     painter.setClipRect(local);
-                    if (phase == 0) {
+                    if (phase == 0 && !groundHidden(clip)) {
                         painter.setCompositionMode(QPainter::CompositionMode_Source);
                         painter.fillRect(local, background);
                         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -244,8 +273,11 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
     QHash<std::uint64_t, Kept> kept;
     for (const RenderNode* node : tree.nodes) {
         NodeWork& w = work[std::size_t(node->work)];
+        // What lay hidden missed the changes beneath it: it is made afresh once it shows.
+        if (w.hidden) continue;
         Kept entry{w.madeGroup ? std::optional(w.group) : w.keptGroup, w.madeShadow ? std::optional(w.shadow) : w.keptShadow,
                    w.madeBackdrop ? std::optional(w.backdrop) : w.keptBackdrop};
+        if (w.ownHidden) entry.backdrop.reset();
         if (entry.group || entry.shadow || entry.backdrop) kept.insert(node->key, std::move(entry));
     }
     kept_ = std::move(kept);

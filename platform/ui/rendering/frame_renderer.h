@@ -57,6 +57,7 @@ private:
     int threads_ = -1;
     std::unique_ptr<RenderWorkers> workers_;
     RenderMemory memory_;
+    OpaqueDrawings opaqueDrawings_;
     QHash<std::uint64_t, Kept> kept_;
     std::shared_ptr<const RenderNode> previousRoot_;
     QImage frame_;

@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <numbers>
 
 namespace ui {
@@ -51,6 +52,16 @@ public:
 
 private:
     bool stretchedBack_;
+};
+
+// Shows what lies beneath as it is, and counts how often it is asked to.
+class CountingBackdrop : public BackdropEffect {
+public:
+    QImage filter(const QImage& beneath, double, const imaging::RowSplitter&) const override {
+        ++filtered;
+        return beneath.copy();
+    }
+    mutable std::atomic<int> filtered = 0;
 };
 
 class FrameRendererTest : public ::testing::Test {
@@ -465,6 +476,135 @@ TEST_F(FrameRendererTest, AReducedBackdropPaintsWhatItsAnswerStretchedToFullSize
         const QImage expected = frameWith(true);
         EXPECT_EQ(frameWith(false), expected) << c.name;
     }
+}
+
+TEST_F(FrameRendererTest, LayersUnderOpaquePixelsPaintedLaterAreNotPaintedAtAll) {
+    QImage opaquePicture(400, 600, QImage::Format_ARGB32_Premultiplied);
+    opaquePicture.fill(QColor(0, 0, 255));
+    QImage clearSpot = opaquePicture.copy();
+    clearSpot.setPixel(200, 300, 0);
+    const struct {
+        const char* name;
+        Color color;
+        QImage picture;
+        double cornerRadius, groupOpacity, turn;
+        Rect frame;
+        bool beneathPainted;
+    } cases[] = {
+        {"an opaque colour over the frame", Color(0, 0, 1), {}, 0, 1, 0, Rect(Point{}, screen), false},
+        {"an opaque colour reaching past the frame", Color(0, 0, 1), {}, 0, 1, 0, Rect(-20, -20, 240, 340), false},
+        {"an opaque picture over the frame", Color::clear(), opaquePicture, 0, 1, 0, Rect(Point{}, screen), false},
+        {"a colour a shade short of opaque", Color(0, 0, 1, 0.99), {}, 0, 1, 0, Rect(Point{}, screen), true},
+        {"a picture with one clear pixel", Color::clear(), clearSpot, 0, 1, 0, Rect(Point{}, screen), true},
+        {"rounded corners", Color(0, 0, 1), {}, 10, 1, 0, Rect(Point{}, screen), true},
+        {"inside a faded group", Color(0, 0, 1), {}, 0, 0.5, 0, Rect(Point{}, screen), true},
+        {"turned a little", Color(0, 0, 1), {}, 0, 1, 0.01, Rect(-20, -20, 240, 340), true},
+        {"half a point short of the bottom", Color(0, 0, 1), {}, 0, 1, 0, Rect(0, 0, 200, 299.5), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& sublayer : std::vector(root->sublayers())) sublayer->removeFromSuperlayer();
+        auto under = ui::make<Layer>();
+        under->setFrame(Rect(Point{}, screen));
+        const auto counting = std::make_shared<CountingBackdrop>();
+        under->setBackdropEffect(counting);
+        root->addSublayer(under);
+        auto group = ui::make<Layer>();
+        group->setFrame(Rect(Point{}, screen));
+        group->setOpacity(c.groupOpacity);
+        root->addSublayer(group);
+        auto cover = ui::make<Layer>();
+        cover->setFrame(c.frame);
+        cover->setBackgroundColor(c.color);
+        cover->setCornerRadius(c.cornerRadius);
+        if (!c.picture.isNull()) {
+            cover->setContents(c.picture);
+            cover->setContentsScale(scale);
+        }
+        if (c.turn != 0) cover->setAffineTransform(AffineTransform::rotation(c.turn));
+        group->addSublayer(cover);
+        renderer.invalidate();
+        render();
+        EXPECT_EQ(counting->filtered > 0, c.beneathPainted);
+        // Where the cover is opaque its colour shows, whatever lay beneath.
+        if (!c.beneathPainted) EXPECT_EQ(renderer.frame().pixel(100, 100), qRgb(0, 0, 255));
+    }
+}
+
+TEST_F(FrameRendererTest, ABackdropBetweenKeepsTheLayersItReadsPaintedUnderTheCover) {
+    // The red band lies wholly under the cover, yet the backdrop above it reads it into its own upper
+    // half, which the cover leaves showing.
+    addBox(Rect(0, 155, 200, 90), Color(1, 0, 0));
+    auto backdrop = ui::make<Layer>();
+    backdrop->setFrame(Rect(0, 100, 200, 100));
+    backdrop->setBackdropEffect(std::make_shared<AverageBackdrop>());
+    root->addSublayer(backdrop);
+    addBox(Rect(0, 150, 200, 150), Color(0, 0, 1));
+    render();
+    const QRgb shown = renderer.frame().pixel(200, 250);
+    EXPECT_EQ(qRed(shown), 255);
+    EXPECT_GT(qGreen(shown), 100) << "white and red averaged";
+    EXPECT_LT(qGreen(shown), 155);
+}
+
+TEST_F(FrameRendererTest, ABackdropHiddenWhileWhatLayBeneathChangedShowsTheChangeOnceUncovered) {
+    auto under = addBox(Rect(Point{}, screen), Color(1, 0, 0));
+    auto backdrop = ui::make<Layer>();
+    backdrop->setFrame(Rect(0, 0, 200, 100));
+    backdrop->setBackdropEffect(std::make_shared<AverageBackdrop>());
+    root->addSublayer(backdrop);
+    auto cover = addBox(Rect(0, 0, 200, 150), Color(0, 0, 1));
+    cover->setPosition(Point{100, 400});  // below the frame: the backdrop shows
+    render();
+    EXPECT_EQ(renderer.frame().pixel(100, 100), qRgb(255, 0, 0));
+    cover->setPosition(Point{100, 75});
+    render();
+    under->setBackgroundColor(Color(0, 1, 0));
+    render();
+    // Moved off again: nothing beneath the backdrop changed in this frame, but it did while hidden.
+    cover->setPosition(Point{100, 400});
+    render();
+    EXPECT_EQ(renderer.frame().pixel(100, 100), qRgb(0, 255, 0));
+    EXPECT_EQ(renderer.frame(), fresh());
+}
+
+TEST_F(FrameRendererTest, AFadingGroupWithABackdropIsPaintedOnceAndBlendedAtEachOpacity) {
+    addBox(Rect(0, 0, 200, 150), Color(1, 0, 0));
+    auto group = ui::make<Layer>();
+    group->setFrame(Rect(0, 50, 200, 200));
+    group->setOpacity(0.3);
+    root->addSublayer(group);
+    auto glass = ui::make<Layer>();
+    glass->setFrame(Rect(0, 0, 200, 200));
+    const auto counting = std::make_shared<CountingBackdrop>();
+    glass->setBackdropEffect(counting);
+    group->addSublayer(glass);
+    auto badge = ui::make<Layer>();
+    badge->setFrame(Rect(20, 20, 40, 40));
+    badge->setBackgroundColor(Color(0, 0, 1));
+    group->addSublayer(badge);
+    // How often the kept renderer's frame filters the backdrop; then that frame against a fresh one's.
+    const auto filtersOfFrame = [&] {
+        const int before = counting->filtered;
+        render();
+        const int filters = counting->filtered - before;
+        EXPECT_EQ(renderer.frame(), fresh());
+        return filters;
+    };
+    ASSERT_EQ(filtersOfFrame(), 1);
+    // Only the group's opacity moves: the same buffer blends at each one.
+    for (const double opacity : {0.4, 0.55, 0.8}) {
+        SCOPED_TRACE(opacity);
+        group->setOpacity(opacity);
+        EXPECT_EQ(filtersOfFrame(), 0);
+    }
+    // Something in the group above the backdrop: the buffer is made again.
+    badge->setBackgroundColor(Color(0, 1, 0));
+    filtersOfFrame();
+    // A fill of the group's own lies beneath its backdrop: that is read again.
+    group->setBackgroundColor(Color(1, 1, 0));
+    group->setOpacity(0.5);
+    EXPECT_EQ(filtersOfFrame(), 1);
 }
 
 }  // namespace

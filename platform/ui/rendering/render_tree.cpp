@@ -435,18 +435,30 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
     node->ownRect = own & clip;
     node->subtreeRect = (covered | own) & clip;
 
-    std::uint64_t signature = mixStamp(node->lookStamp, transformStamp(node->deviceTransform));
-    signature = mixStamp(signature, std::bit_cast<std::uint64_t>(copyOpacity));
-    signature = mixStamp(signature, std::uint64_t(clip.x()) << 32 ^ std::uint32_t(clip.y()));
-    signature = mixStamp(signature, std::uint64_t(clip.width()) << 32 ^ std::uint32_t(clip.height()));
-    signature = mixStamp(signature, std::uint64_t(node->drawing.cacheKey()));
-    signature = mixStamp(signature, std::uint64_t(node->transitionContent.cacheKey()));
-    if (p.backdropEffect()) signature = mixStamp(signature, p.backdropEffect()->revision());
-    node->signature = signature;
-    std::uint64_t subtree = signature;
-    for (const auto& child : node->children) subtree = mixStamp(subtree, child->subtreeStamp);
-    if (node->mask) subtree = mixStamp(subtree, ~node->mask->subtreeStamp);
-    node->subtreeStamp = subtree;
+    const auto stampOf = [&](std::uint64_t lookStamp) {
+        std::uint64_t signature = mixStamp(lookStamp, transformStamp(node->deviceTransform));
+        signature = mixStamp(signature, std::bit_cast<std::uint64_t>(copyOpacity));
+        signature = mixStamp(signature, std::uint64_t(clip.x()) << 32 ^ std::uint32_t(clip.y()));
+        signature = mixStamp(signature, std::uint64_t(clip.width()) << 32 ^ std::uint32_t(clip.height()));
+        signature = mixStamp(signature, std::uint64_t(node->drawing.cacheKey()));
+        signature = mixStamp(signature, std::uint64_t(node->transitionContent.cacheKey()));
+        if (p.backdropEffect()) signature = mixStamp(signature, p.backdropEffect()->revision());
+        return signature;
+    };
+    const auto withSubtree = [&](std::uint64_t signature) {
+        for (const auto& child : node->children) signature = mixStamp(signature, child->subtreeStamp);
+        if (node->mask) signature = mixStamp(signature, ~node->mask->subtreeStamp);
+        return signature;
+    };
+    node->signature = stampOf(node->lookStamp);
+    node->subtreeStamp = withSubtree(node->signature);
+    if (node->composited) {
+        std::shared_ptr<const RenderNode> previous = memory_ ? memory_->previousNodes.value(node->key) : nullptr;
+        const bool sameContent = previous && previous->composited &&
+                                 (previous->lookStamp == node->lookStamp || previous->look->hasSameValuesBesides(p, QStringLiteral("opacity")));
+        node->contentLookStamp = sameContent ? previous->contentLookStamp : freshLookStamp();
+        node->groupStamp = withSubtree(stampOf(node->contentLookStamp));
+    }
     seen_.insert(node->key, node);
     return node;
 }

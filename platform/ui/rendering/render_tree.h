@@ -46,6 +46,10 @@ struct RenderNode {
     QRect backdropArea;        // for backdrops: the pixels read beneath, also beyond the frame
     std::uint64_t signature = 0;     // everything the layer's own pixels depend on
     std::uint64_t subtreeStamp = 0;  // the signatures of the whole subtree, in order
+    // For composited layers: what the offscreen buffer holds, the subtree less the layer's own opacity
+    // (applied as the buffer is blended), so a fading group is painted once.
+    std::uint64_t groupStamp = 0;
+    std::uint64_t contentLookStamp = 0;  // stays while the look stays the same but for its opacity
     bool composited = false;   // painted offscreen, then blended
     bool spreads = false;      // a change anywhere below changes the whole group (blur, shadow, mask)
     int order = 0;             // position in painting order

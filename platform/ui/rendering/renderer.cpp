@@ -120,12 +120,12 @@ void RenderPass::paint(QPainter& painter, QPoint origin, const QRect& clipBounds
 }
 
 void RenderPass::paintNode(const Target& t, const RenderNode& node) const {
-    if (!t.reaches(node)) return;
+    if (!t.reaches(node) || work_[node.work].hidden) return;
     QPainter& painter = t.painter;
     painter.save();
     if (node.copyOpacity != 1) painter.setOpacity(painter.opacity() * node.copyOpacity);
     const Layer& p = *node.look;
-    if (t.paintsOwn(node) && hasShadow(p) && p.shadowPath()) paintPathShadow(t, node);
+    if (t.paintsOwn(node) && !work_[node.work].ownHidden && hasShadow(p) && p.shadowPath()) paintPathShadow(t, node);
     if (node.composited) {
         if (t.paintsOwn(node)) paintGroup(t, node);
     } else {
@@ -143,7 +143,7 @@ void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
         return;
     }
     painter.setTransform(device);
-    if (t.paintsOwn(node)) {
+    if (t.paintsOwn(node) && !work_[node.work].ownHidden) {
         if (p.backdropEffect()) paintBackdrop(t, node);
         if (!p.backgroundColor().isClear()) fillShape(painter, p, p.backgroundColor().toQt());
         if (!node.drawing.isNull()) {
@@ -205,7 +205,8 @@ bool RenderPass::backdropsBeneathAll(const RenderNode& group) const {
 void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas) const {
     const QPoint origin = tree_.frame.topLeft();
     for (const RenderNode* node : tree_.nodes) {
-        if (node->barrier != phase) continue;
+        const NodeWork& w = work_[node->work];
+        if (node->barrier != phase || w.hidden || w.ownHidden) continue;
         if (node->composited) {
             if (damage.intersects(node->groupRect)) makeGroup(*node, canvas, origin, bool(run_));
         } else if (node->look->backdropEffect() && damage.intersects(node->backdropArea)) {
@@ -221,13 +222,13 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
     NodeWork& w = work_[node.work];
     std::call_once(w.groupOnce, [&] {
         w.madeGroup = true;
-        if (w.keptGroup && w.keptGroup->stamp == node.subtreeStamp && w.keptGroup->rect == node.groupRect &&
+        if (w.keptGroup && w.keptGroup->stamp == node.groupStamp && w.keptGroup->rect == node.groupRect &&
             (!node.holdsBackdrops() || w.beneathUnchanged)) {
             w.group = *w.keptGroup;
             return;
         }
         const Layer& p = *node.look;
-        KeptResult made{node.subtreeStamp, node.groupRect};
+        KeptResult made{node.groupStamp, node.groupRect};
         const QRect& rect = node.groupRect;
         if (!rect.isEmpty()) {
             QImage buffer;
@@ -601,6 +602,135 @@ void RenderPass::paintTransition(const Target& t, const RenderNode& node) const 
     }
     }
     painter.restore();
+}
+
+QRect OpaqueDrawings::interior(const QImage& drawing) {
+    const qint64 key = drawing.cacheKey();
+    if (const auto seen = asked_.constFind(key); seen != asked_.constEnd()) return *seen;
+    QRect inside;
+    if (const auto kept = known_.constFind(key); kept != known_.constEnd()) {
+        inside = *kept;
+    } else if (drawing.format() == QImage::Format_ARGB32_Premultiplied || drawing.format() == QImage::Format_RGB32) {
+        // Antialiased edges leave the outermost pixels partly covered.
+        const QRect candidate = drawing.rect().adjusted(1, 1, -1, -1);
+        bool opaque = !candidate.isEmpty();
+        const bool alpha = drawing.format() == QImage::Format_ARGB32_Premultiplied;
+        for (int y = candidate.top(); opaque && alpha && y <= candidate.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+            opaque = std::all_of(row + candidate.left(), row + candidate.right() + 1, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        }
+        if (opaque) inside = candidate;
+    }
+    asked_.insert(key, inside);
+    return inside;
+}
+
+void OpaqueDrawings::endFrame() {
+    known_ = std::move(asked_);
+    asked_.clear();
+}
+
+namespace {
+
+// Drawings smaller than this are not looked at: they hide too little to pay for the look.
+constexpr qint64 smallestHidingDrawing = 256 * 256;
+
+class HiddenLayers {
+public:
+    HiddenLayers(NodeWork* work, const QRect& frame, OpaqueDrawings* drawings) : work_(work), frame_(frame), drawings_(drawings) {}
+
+    // In reverse painting order: the sublayers, last first, then the layer's own pixels.
+    void visit(const RenderNode& node, bool plainClips) {
+        NodeWork& w = work_[node.work];
+        if (covered(node.subtreeRect)) {
+            hide(node);
+            return;
+        }
+        const Layer& p = *node.look;
+        if (node.composited || !node.transitionContent.isNull()) {
+            if (node.holdsBackdrops()) covers_.clear();
+            return;
+        }
+        const bool clipsStayPlain = plainClips && !(p.masksToBounds() && !isRectangular(p));
+        for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) visit(**child, clipsStayPlain);
+        if (covered(node.ownRect)) {
+            w.ownHidden = true;
+            return;
+        }
+        if (p.backdropEffect()) covers_.clear();
+        if (!plainClips || node.copyOpacity != 1) return;
+        // Painted in this order: the fill, then the drawing over it.
+        addCover(drawingPixels(node));
+        addCover(fillPixels(node));
+    }
+
+    std::vector<QRect> covers() && { return std::move(covers_); }
+
+private:
+    static constexpr std::size_t mostCovers = 4;
+
+    // The frame pixels the layer's fill covers with opaque colour, as an upright rectangle; only whole
+    // pixels inside its bounds count.
+    static QRect fillPixels(const RenderNode& node) {
+        const Layer& p = *node.look;
+        const QTransform& t = node.deviceTransform;
+        if (p.backgroundColor().toQt().alpha() != 255 || !isRectangular(p) || t.type() > QTransform::TxScale || t.m11() <= 0 ||
+            t.m22() <= 0) {
+            return {};
+        }
+        const QRectF mapped = t.mapRect(p.bounds().standardized().toQt());
+        const QRect whole(QPoint(int(std::ceil(mapped.left())), int(std::ceil(mapped.top()))),
+                          QPoint(int(std::floor(mapped.right())) - 1, int(std::floor(mapped.bottom())) - 1));
+        return whole & innerClip(node);
+    }
+
+    // A clip's edge pixels may be partly covered: only the pixels inside them count.
+    static QRect innerClip(const RenderNode& node) { return node.clip.adjusted(1, 1, -1, -1); }
+
+    // The frame pixels a large drawing placed on whole pixels covers with opaque pixels.
+    QRect drawingPixels(const RenderNode& node) const {
+        const QImage& drawing = node.drawing;
+        const QTransform& t = node.drawingTransform;
+        if (!drawings_ || drawing.isNull() || qint64(drawing.width()) * drawing.height() < smallestHidingDrawing ||
+            t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())) {
+            return {};
+        }
+        return drawings_->interior(drawing).translated(int(t.dx()), int(t.dy())) & innerClip(node);
+    }
+
+    void addCover(const QRect& opaque) {
+        if (opaque.isEmpty()) return;
+        // The largest few are enough: a screen's ground hides what the screens behind it painted.
+        covers_.push_back(opaque);
+        std::sort(covers_.begin(), covers_.end(), [](const QRect& a, const QRect& b) {
+            return qint64(a.width()) * a.height() > qint64(b.width()) * b.height();
+        });
+        if (covers_.size() > mostCovers) covers_.pop_back();
+    }
+
+    // Only the frame's pixels count: nothing is painted beyond it.
+    bool covered(const QRect& rect) const {
+        const QRect shown = rect & frame_;
+        return !shown.isEmpty() && std::any_of(covers_.begin(), covers_.end(), [&](const QRect& c) { return c.contains(shown); });
+    }
+    void hide(const RenderNode& node) {
+        work_[node.work].hidden = true;
+        for (const auto& child : node.children) hide(*child);
+    }
+
+    NodeWork* work_;
+    QRect frame_;
+    OpaqueDrawings* drawings_;
+    std::vector<QRect> covers_;
+};
+
+}  // namespace
+
+std::vector<QRect> markHiddenLayers(const RenderTree& tree, NodeWork* work, OpaqueDrawings* drawings) {
+    if (!tree.root || tree.contentOnly) return {};
+    HiddenLayers hidden(work, tree.frame, drawings);
+    hidden.visit(*tree.root, true);
+    return std::move(hidden).covers();
 }
 
 QImage paintLayerContent(const RenderTree& tree) {

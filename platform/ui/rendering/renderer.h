@@ -5,6 +5,7 @@
 #include "platform/ui/values/geometry.h"
 #include "platform/ui/rendering/render_tree.h"
 
+#include <QHash>
 #include <QImage>
 
 #include <cstdint>
@@ -52,7 +53,30 @@ struct NodeWork {
     bool beneathUnchanged = false;
     std::once_flag transitionOnce;
     QImage transitionMix;  // a fade's two looks mixed, once for every band
+    // Opaque pixels painted later hide all of the layer (hidden) or only its own pixels (ownHidden):
+    // that much is not painted at all.
+    bool hidden = false, ownHidden = false;
 };
+
+// Which large drawings are opaque all over inside their outermost pixels, by picture: each picture is
+// looked at once and remembered while frames show it.
+class OpaqueDrawings {
+public:
+    // The drawing's own pixels that are all opaque (its picture less a pixel on each side), or none.
+    QRect interior(const QImage& drawing);
+    // Forgets the pictures no frame asked about since the last call.
+    void endFrame();
+
+private:
+    QHash<qint64, QRect> known_, asked_;
+};
+
+// Marks in work (one entry per node) what opaque pixels painted later hide entirely, from the frame's
+// last layer back to its first: upright rectangles of colour, and large drawings opaque inside (with
+// drawings given). A backdrop seen, or a group holding one, reads what lies beneath it: nothing
+// before it counts as hidden. Layers inside offscreen groups and under rounded clips are neither
+// hidden nor hide anything. Returns the rectangles that hide the frame's background.
+std::vector<QRect> markHiddenLayers(const RenderTree& tree, NodeWork* work, OpaqueDrawings* drawings = nullptr);
 
 // Runs body(0) ... body(count - 1), some at the same time on other threads; returns when all are done.
 using ParallelRun = std::function<void(int count, const std::function<void(int index)>& body)>;

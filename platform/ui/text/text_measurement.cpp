@@ -1,6 +1,8 @@
 #include "platform/ui/text/text_measurement.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QMutex>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextBoundaryFinder>
@@ -25,11 +27,22 @@ struct AttachmentSpot {
     Rect bounds;
 };
 
+// Kept advances are dropped beyond this many, so odd texts cannot grow the table without end.
+constexpr qsizetype keptEmojiAdvanceLimit = 4096;
+
+struct EmojiSpot {
+    qsizetype position;
+    QString cluster;
+    QFont font;
+    double ascent, descent;
+};
+
 // The attributed text turned into what QTextLayout takes.
 struct PreparedText {
     QString text;
     QList<QTextLayout::FormatRange> formats;
     std::vector<AttachmentSpot> attachments;
+    std::vector<EmojiSpot> emoji;
 };
 
 Rect attachmentBounds(const TextAttachment& attachment) {
@@ -49,14 +62,38 @@ double widestDigit(const QFont& font) {
     return widest;
 }
 
+// The advance the font engine gives an emoji in the emoji face, kept for the process.
+double keptEmojiAdvance(const QFont& emojiFont, const QString& cluster) {
+    static QMutex mutex;
+    static QHash<QString, double> advances;
+    const QString key = emojiFont.key() + QChar(0x1f) + cluster;
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto found = advances.constFind(key); found != advances.constEnd()) return *found;
+    }
+    const double advance = QFontMetricsF(emojiFont, textLayoutDevice()).horizontalAdvance(cluster);
+    const QMutexLocker lock(&mutex);
+    if (advances.size() >= keptEmojiAdvanceLimit) advances.clear();
+    advances.insert(key, advance);
+    return advance;
+}
+
+QFont singleFamily(QFont font, const QString& family) {
+    font.setFamilies({family});
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+// An emoji laid out from its kept advance takes the font's own face alone.
 QTextCharFormat charFormat(const TextAttributes& attributes, const TextLayoutOptions& options, double extraSpacing,
-                           bool invisible) {
+                           bool invisible, bool keptEmoji = false) {
     const Font font = attributes.font.value_or(options.defaultFont);
     QFont qfont = font.qFont();
+    if (keptEmoji) qfont = singleFamily(qfont, qfont.families().value(0));
     qfont.setLetterSpacing(QFont::AbsoluteSpacing, attributes.kern.value_or(0) + extraSpacing);
     qfont.setStrikeOut(attributes.strikethroughStyle != UnderlineStyle::None);
-    // Pair kerning would undo the equal digit advances.
-    if (font.hasMonospacedDigits()) qfont.setKerning(false);
+    // Pair kerning would undo the equal digit advances and the kept emoji advances.
+    if (font.hasMonospacedDigits() || keptEmoji) qfont.setKerning(false);
     QTextCharFormat format;
     format.setFont(qfont, QTextCharFormat::FontPropertiesAll);
     const QColor foreground = invisible ? QColor(Qt::transparent)
@@ -76,6 +113,34 @@ QTextCharFormat charFormat(const TextAttributes& attributes, const TextLayoutOpt
     return format;
 }
 
+// Each emoji of the range that the font's own face lacks and the emoji face has is laid out in the own
+// face alone, drawn clear and spaced to the emoji's kept advance, the emoji itself kept for drawing;
+// its line takes the emoji face's height. The characters stay, so lines break where they would.
+void keepEmojiAdvances(PreparedText& prepared, TextRange range, const QFont& qfont, std::vector<double>& extra,
+                       std::vector<bool>& emoji) {
+    QFont own = singleFamily(qfont, qfont.families().value(0));
+    own.setKerning(false);
+    const QFont face = singleFamily(qfont, Font::emojiFamily());
+    const QFontMetricsF ownMetrics(own, textLayoutDevice()), faceMetrics(face, textLayoutDevice());
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, prepared.text);
+    clusters.setPosition(int(range.location));
+    for (qsizetype at = range.location; at < range.end();) {
+        const int next = clusters.toNextBoundary();
+        const qsizetype end = next < 0 ? range.end() : std::min<qsizetype>(next, range.end());
+        const QString cluster = prepared.text.mid(at, end - at);
+        const char32_t first = cluster.toUcs4().value(0);
+        if (first > 0x7f && faceMetrics.inFontUcs4(first) && !ownMetrics.inFontUcs4(first)) {
+            prepared.emoji.push_back({at, cluster, face, faceMetrics.ascent(), faceMetrics.descent()});
+            const double spacing = keptEmojiAdvance(face, cluster) - ownMetrics.horizontalAdvance(cluster);
+            for (qsizetype i = at; i < end; ++i) {
+                extra[i] += spacing;
+                emoji[i] = true;
+            }
+        }
+        at = end;
+    }
+}
+
 PreparedText prepare(const AttributedString& source, const TextLayoutOptions& options) {
     PreparedText prepared;
     prepared.text = source.string();
@@ -88,9 +153,11 @@ PreparedText prepare(const AttributedString& source, const TextLayoutOptions& op
     // widest digit, half after the digit and half after the character before it.
     std::vector<double> extra(prepared.text.size(), 0.0);
     std::vector<bool> invisible(prepared.text.size(), false);
+    std::vector<bool> keptEmoji(prepared.text.size(), false);
     source.enumerateRuns([&](TextRange range, const TextAttributes& attributes) {
         const Font font = attributes.font.value_or(options.defaultFont);
         const QFont qfont = font.qFont();
+        if (options.keepsEmojiAdvances) keepEmojiAdvances(prepared, range, qfont, extra, keptEmoji);
         const double digitWidth = font.hasMonospacedDigits() ? widestDigit(qfont) : 0;
         for (qsizetype at = range.location; at < range.end(); ++at) {
             const QChar c = prepared.text.at(at);
@@ -102,8 +169,10 @@ PreparedText prepare(const AttributedString& source, const TextLayoutOptions& op
                 invisible[at] = true;
             } else if (font.hasMonospacedDigits() && c.isDigit() && c.unicode() < 128) {
                 const double widen = digitWidth - advanceOf(qfont, c);
-                extra[at] += widen / 2;
-                extra[at > 0 ? at - 1 : at] += widen / 2;
+                // An emoji before the digit keeps its own spacing: its characters share one.
+                const bool afterEmoji = at > 0 && keptEmoji[at - 1];
+                extra[at] += afterEmoji ? widen : widen / 2;
+                if (!afterEmoji) extra[at > 0 ? at - 1 : at] += widen / 2;
             }
         }
         return true;
@@ -112,8 +181,11 @@ PreparedText prepare(const AttributedString& source, const TextLayoutOptions& op
     source.enumerateRuns([&](TextRange range, const TextAttributes& attributes) {
         qsizetype spanStart = range.location;
         for (qsizetype at = range.location + 1; at <= range.end(); ++at) {
-            if (at < range.end() && extra[at] == extra[spanStart] && invisible[at] == invisible[spanStart]) continue;
-            addFormat(spanStart, at - spanStart, charFormat(attributes, options, extra[spanStart], invisible[spanStart]));
+            if (at < range.end() && extra[at] == extra[spanStart] && invisible[at] == invisible[spanStart] &&
+                keptEmoji[at] == keptEmoji[spanStart])
+                continue;
+            addFormat(spanStart, at - spanStart,
+                      charFormat(attributes, options, extra[spanStart], invisible[spanStart] || keptEmoji[spanStart], keptEmoji[spanStart]));
             spanStart = at;
         }
         return true;
@@ -401,6 +473,11 @@ TextMeasurement::TextMeasurement(const AttributedString& text, const TextLayoutO
                 ascent = std::max(ascent, spot.bounds.y() + spot.bounds.height());
                 descent = std::max(descent, -spot.bounds.y());
             }
+            for (const auto& spot : block.prepared.emoji) {
+                if (spot.position < line.textStart() || spot.position >= line.textStart() + line.textLength()) continue;
+                ascent = std::max(ascent, spot.ascent);
+                descent = std::max(descent, spot.descent);
+            }
             const double natural = ascent + descent + line.leading();
             double height = style.lineHeightMultiple > 0 ? natural * style.lineHeightMultiple : natural;
             height = std::max(height, style.minimumLineHeight);
@@ -532,6 +609,20 @@ void TextMeasurement::Impl::paint(QPainter& painter, Point origin) const {
                 const double baseline = origin.y + line.y() + line.ascent();
                 spot.image.draw(painter, Rect(x, baseline - spot.bounds.y() - spot.bounds.height(), spot.bounds.width(),
                                               spot.bounds.height()));
+            }
+        }
+        for (const auto& spot : block.prepared.emoji) {
+            for (int i = 0; i < block.layout->lineCount(); ++i) {
+                const QTextLine line = block.layout->lineAt(i);
+                if (spot.position < line.textStart() || spot.position >= line.textStart() + line.textLength()) continue;
+                // Laid out on the layout device, as the rest of the text, so it draws at the measured size.
+                QTextLayout picture(spot.cluster, spot.font, textLayoutDevice());
+                picture.beginLayout();
+                const QTextLine only = picture.createLine();
+                picture.endLayout();
+                if (!only.isValid()) continue;
+                picture.draw(&painter, QPointF(origin.x + line.cursorToX(static_cast<int>(spot.position)),
+                                               origin.y + line.y() + line.ascent() - only.ascent()));
             }
         }
     }

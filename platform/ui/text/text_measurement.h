@@ -21,6 +21,10 @@ struct TextLayoutOptions {
     Color defaultColor = Color::black();
     // Replaces the ellipsis ("…" with the attributes of the last character kept) on truncated lines.
     std::optional<AttributedString> truncationToken{};
+    // Colour emoji laid out from advances kept for the process and drawn by the layout itself: the
+    // font engine decodes a bitmap emoji's picture on every layout otherwise. Lines, sizes and
+    // pixels come out as without it.
+    bool keepsEmojiAdvances = false;
 
     friend bool operator==(const TextLayoutOptions&, const TextLayoutOptions&) = default;
 };

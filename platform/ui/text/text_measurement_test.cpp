@@ -27,6 +27,17 @@ QRect inkBounds(const QImage& image) {
     return bounds;
 }
 
+// Bounding box of the strongly reddish pixels (the emoji faces), in its pixels.
+QRect colouredBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) > 200 && qRed(p) > qBlue(p) + 60) bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
 QImage render(const TextMeasurement& text, Size canvas, double scale, Point origin = {}) {
     QImage image(int(canvas.width * scale), int(canvas.height * scale), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);  // a 96-dpi picture, unlike the layout device
@@ -158,14 +169,52 @@ TEST(TextMeasurement, AttachmentsTakeTheirBoundsAndAreDrawn) {
 TEST(TextMeasurement, EmojiDrawInColour) {
     const TextMeasurement laid(AttributedString(QString::fromUtf8("\xF0\x9F\x98\x80")), at(0));
     EXPECT_GT(laid.size().width, 10);
-    const QImage image = render(laid, {40, 40}, 2);
-    bool coloured = false;
-    for (int y = 0; y < image.height() && !coloured; ++y)
-        for (int x = 0; x < image.width() && !coloured; ++x) {
-            const QRgb p = image.pixel(x, y);
-            coloured = qAlpha(p) > 200 && qRed(p) > qBlue(p) + 60;
+    EXPECT_FALSE(colouredBounds(render(laid, {40, 40}, 2)).isEmpty());
+}
+
+TextLayoutOptions keepingEmojiAdvances(double width) {
+    TextLayoutOptions options = at(width);
+    options.keepsEmojiAdvances = true;
+    return options;
+}
+
+TEST(TextMeasurement, KeptEmojiAdvancesLayOutAsTheFontEngineDoesTable) {
+    struct Case {
+        const char* name;
+        QString text;
+        double width;
+    };
+    const Case cases[] = {
+        {"one emoji", QString::fromUcs4(U"\U0001F602"), 0},
+        {"emoji among words", QString::fromUcs4(U"ok \U0001F602 see you \U0001F44D"), 0},
+        {"skin tone", QString::fromUcs4(U"\U0001F44D\U0001F3FD"), 0},
+        {"family sequence", QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467"), 0},
+        {"flag", QString::fromUcs4(U"\U0001F1F5\U0001F1F9 Lisbon"), 0},
+        {"wrapping between emoji", QString::fromUcs4(U"\U0001F602\U0001F602\U0001F602\U0001F602\U0001F602\U0001F602\U0001F602\U0001F602"), 80},
+        {"wrapping words", QString::fromUcs4(U"I was thinking \U0001F914 we could try the new place \U0001F37D by the river"), 150},
+        {"no emoji", sentence, 150},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextMeasurement native(AttributedString(c.text), at(c.width));
+        const TextMeasurement kept(AttributedString(c.text), keepingEmojiAdvances(c.width));
+        EXPECT_NEAR(kept.size().width, native.size().width, 1e-6);
+        EXPECT_NEAR(kept.size().height, native.size().height, 1e-6);
+        ASSERT_EQ(kept.lines().size(), native.lines().size());
+        for (std::size_t i = 0; i < kept.lines().size(); ++i) {
+            EXPECT_EQ(kept.lines()[i].range, native.lines()[i].range) << i;
+            EXPECT_NEAR(kept.lines()[i].baseline, native.lines()[i].baseline, 1e-6) << i;
         }
-    EXPECT_TRUE(coloured);
+    }
+}
+
+TEST(TextMeasurement, KeptEmojiAdvancesDrawTheEmojiWhereTheFontEngineDoes) {
+    const QString text = QString::fromUcs4(U"ok \U0001F600 go");
+    const QImage native = render(TextMeasurement(AttributedString(text), at(0)), {120, 40}, 2);
+    const QImage kept = render(TextMeasurement(AttributedString(text), keepingEmojiAdvances(0)), {120, 40}, 2);
+    ASSERT_FALSE(colouredBounds(native).isEmpty());
+    EXPECT_EQ(colouredBounds(kept), colouredBounds(native));
+    EXPECT_EQ(inkBounds(kept), inkBounds(native)) << "the letters stand where they stood, and nothing else shows";
 }
 
 TEST(TextMeasurement, CharacterGeometryMatchesTheLines) {

@@ -244,6 +244,8 @@ Font Font::withItalic(bool italic) const {
     return font.withSize(size_);
 }
 
+QString Font::emojiFamily() { return emojiFace; }
+
 QFont Font::qFont() const {
     QFont font;
     font.setFamilies({faceFamily_, emojiFace});

@@ -32,6 +32,8 @@ public:
     // name is not one.
     static std::optional<Font> named(const QString& name, double size);
     static bool familyExists(const QString& family);
+    // The fallback family of every font that colour emoji come from.
+    static QString emojiFamily();
     // Installed families plus the alias families, sorted.
     static QStringList familyNames();
 

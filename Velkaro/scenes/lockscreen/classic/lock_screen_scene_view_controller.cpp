@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
 
+#include "Velkaro/chrome/chrome_player.h"
+#include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
@@ -247,8 +249,24 @@ void LockScreenSceneViewController::endScene(bool sameScreenFollows) {
     bgImageView->setFrame({panOrigin, frame.size});
 }
 
+void LockScreenSceneViewController::layoutTopRightIndicator() {
+    auto root = rootViewController();
+    if (!root) root = ScenePlayer::sharedPlayer()->rootViewController();
+    const auto bar = root ? statusBarOf(*root) : nullptr;
+    const auto holder = topRightSlideView->superview();
+    if (!bar || !holder) return;
+    bar->layoutIfNeeded();
+    const auto& start = DeviceFamily().isIPad() ? std::static_pointer_cast<ui::View>(bar->wifiView) : bar->signalLevelView();
+    const double x0 = start->convertPoint({start->bounds().width() / 2, 0}, holder.get()).x;
+    const double x1 = bar->batteryView->convertPoint({0, 0}, holder.get()).x + 10;
+    const ui::Rect frame = topRightSlideView->frame();
+    topRightSlideView->setFrame({{x0 + bar->rightStackView->spacing(), frame.minY()}, {x1 - x0, 2}});
+    topRightSlideView->setHidden(!bar->visible() || bar->enableAirplane);
+}
+
 void LockScreenSceneViewController::viewWillAppear(bool animated) {
     LockScreenSceneBase::viewWillAppear(animated);
+    layoutTopRightIndicator();
     panOrigin = slidingView->frame().origin;
     if (dateLabelTopConstraint) dateLabelTopConstraint->setConstant(-12);
     const LookTests looks = look().tests();
@@ -260,12 +278,13 @@ void LockScreenSceneViewController::viewWillAppear(bool animated) {
     }
     adaptFontForMouseLook(*timeLabel, looks.look);
     adaptFontForMouseLook(*dateLabel, looks.look);
-    timeLabel->setText(player()->shortTime());
+    showStrokedClock();
     dateLabel->setText(player()->date);
 }
 
 void LockScreenSceneViewController::viewDidAppear(bool animated) {
     LockScreenSceneBase::viewDidAppear(animated);
+    layoutTopRightIndicator();
     panOrigin = slidingView->frame().origin;
 }
 

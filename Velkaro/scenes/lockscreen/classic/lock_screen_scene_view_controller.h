@@ -34,6 +34,10 @@ public:
     void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void viewWillLayoutSubviews() override;
+    // Spans the short bar under the status bar's right-hand icons, from the middle of the signal bars
+    // (the Wi-Fi icon on an iPad) to just past the battery's left edge; hidden with the bar or in
+    // airplane mode.
+    virtual void layoutTopRightIndicator();
 
 protected:
     KeypadPlacement keypadPlacement() const override;

@@ -16,6 +16,8 @@ class LockScreenAssets {
 public:
     static inline const QString folder = QStringLiteral(":/velkaro/scenes/lockscreen/common");
     static inline const QString bigUnlockAnimation = QStringLiteral("iOS-13-Lock-Screen");
+    // The clock of the newest looks: one picture per digit and for ":", named this and the character.
+    static inline const QString clockDigitPrefix = QStringLiteral("lock_time_digit_");
 
     // Makes the pictures findable by name; once is enough, more is harmless.
     static void registerFolder();

@@ -484,6 +484,12 @@ void LockScreenSceneBase::showStepTexts() {
     keypadRequiredLabel->setTextColor(shown.color(ui::Color::whiteColor()));
 }
 
+void LockScreenSceneBase::showStrokedClock() {
+    const QString time = player()->shortTime();
+    timeLabel->setText(time);
+    timeLabel->setAttributedText(ui::AttributedString(time, {.strokeWidth = -1.0}));
+}
+
 double LockScreenSceneBase::topSpace(const LockScreenSettings& read, double newIPadTop) {
     const DeviceFamily device;
     if (device.isNewIPad()) return newIPadTop;
@@ -565,16 +571,20 @@ void LockScreenSceneBase::installSwipe(bool enabled) {
     ui::GestureRecognizer::add(view(), swipeGesture);
 }
 
-void LockScreenSceneBase::scheduleUnlock(double delay) {
+void LockScreenSceneBase::cancelScheduledUnlock() {
     if (unlockTimer_) unlockTimer_->invalidate();
     unlockTimer_.reset();
+}
+
+void LockScreenSceneBase::scheduleUnlock(double delay) {
+    cancelScheduledUnlock();
     if (delay <= 0) {
         showUnlocked(false);
         return;
     }
     const auto weak = weakSelf<LockScreenSceneBase>();
     unlockTimer_ = foundation::Clock::shared().schedule(delay, foundation::guard(weak, [](LockScreenSceneBase& screen) {
-        screen.showUnlocked(true);
+        screen.unlockWithTimer();
     }), stepLifetime());
 }
 

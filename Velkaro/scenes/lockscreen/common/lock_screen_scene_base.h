@@ -74,7 +74,7 @@ public:
     // A hook at the end of every set-up and layout pass; the lock screen itself does nothing there.
     virtual void didScrollContent(bool animated) {}
     void playFaceIDAttempt();
-    void didSwipe(ui::GestureRecognizer& sender);
+    virtual void didSwipe(ui::GestureRecognizer& sender);
 
     // The start both set-ups share: keypad away, the status bar in lock-screen mode, nothing typed.
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
@@ -117,6 +117,8 @@ protected:
     bool readPasscode(const LockScreenSettings& read);
     // The texts of a step: clock, date, the keypad's titles; the mouse look hides the lock-screen parts.
     void showStepTexts();
+    // The clock filled and outlined in its text colour, a little heavier than the plain face.
+    void showStrokedClock();
     // The space above the clock: a share of the height, 40 more on Face ID phones, fixed on small and
     // tablet screens, 20 with "Remove space on top" over a blank clock and date.
     double topSpace(const LockScreenSettings& read, double newIPadTop);
@@ -126,6 +128,10 @@ protected:
     void applyWallpapers(const LockScreenSettings& read);
     void installSwipe(bool enabled);
     void scheduleUnlock(double delay);
+    // What the automatic unlock's timer does when it fires.
+    virtual void unlockWithTimer() { showUnlocked(true); }
+    // The pending automatic unlock goes: the padlock stays closed.
+    void cancelScheduledUnlock();
     void applyTransitionModifiers();
     bool isFaceIDDevice() const;
     bool isBlackText() const;

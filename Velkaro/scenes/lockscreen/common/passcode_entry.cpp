@@ -108,7 +108,11 @@ void PasscodeEntry::pressKey(int digit) {
     }
     if (rules_.keyPathUnlockPlaysIsland && host_.playIslandUnlock) {
         host_.playIslandUnlock();
-        scheduleEnd(islandEndDelay);
+        if (code_.islandUnlockEnd > 0) {
+            scheduleEnd(code_.islandUnlockEnd);
+        } else {
+            endNow();
+        }
         return;
     }
     endNow();

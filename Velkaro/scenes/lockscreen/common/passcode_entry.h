@@ -47,6 +47,8 @@ public:
         bool anyPasscode = true;    // the keys enter digits; touches elsewhere do not
         bool alwaysFail = false;    // a code that is not the passcode shakes
         bool forceAdvance = false;  // after a shake the step ends instead of a retry
+        // How long after the island's unlock frames start a complete code ends the step; 0 ends it at once.
+        double islandUnlockEnd = islandEndDelay;
     };
 
     static std::shared_ptr<PasscodeEntry> make(PasscodeEntryRules rules, Host host);

@@ -75,6 +75,10 @@ TEST(PasscodeEntry, EveryModeTypesLightsAndEndsAsTheClassSays) {
     const auto keyPath = [](long long passcode, int digits, bool fail = false, bool advance = false) {
         return PasscodeEntry::Code{passcode, digits, true, fail, advance};
     };
+    const auto withIslandEnd = [](PasscodeEntry::Code code, double seconds) {
+        code.islandUnlockEnd = seconds;
+        return code;
+    };
     const Row rows[] = {
         {"6 digits, touches", os16, true, touchPath(123456, 6), "", "123456", 6, 0, {0.1}},
         {"short code gets leading zeros", classic, false, touchPath(42, 4), "", "0042", 4, 0, {0.1}},
@@ -84,6 +88,8 @@ TEST(PasscodeEntry, EveryModeTypesLightsAndEndsAsTheClassSays) {
         {"touches fail and advance", classic, false, touchPath(1234, 4, true, true), "", "1234", 4, 1, {0.5}},
         {"keys unlock through the island", os16, true, keyPath(1234, 4), "1234", "", 4, 0, {0.2}},
         {"keys unlock at once without island", os16, false, keyPath(1234, 4), "1234", "", 4, 0, {0}},
+        {"keys end the island unlock when the screen says", os16, true, withIslandEnd(keyPath(1234, 4), 0.5), "1234", "", 4, 0, {0.5}},
+        {"keys end the island unlock at once", os16, true, withIslandEnd(keyPath(1234, 4), 0), "1234", "", 4, 0, {0}},
         {"classic keys unlock at once", classic, false, keyPath(123456, 6), "123456", "", 6, 0, {0}},
         {"any code passes without fail", classic, false, keyPath(1234, 4), "9999", "", 4, 0, {0}},
         {"wrong code shakes", classic, false, keyPath(1234, 4, true), "1111", "", 4, 1, {}},
@@ -111,7 +117,8 @@ TEST(PasscodeEntry, EveryModeTypesLightsAndEndsAsTheClassSays) {
         EXPECT_EQ(stage.lit, row.lit);
         EXPECT_EQ(stage.dots, row.dots);
         EXPECT_EQ(stage.shakes, row.shakes);
-        EXPECT_EQ(stage.islandRuns, row.island && !row.keys.isEmpty() && row.ends == std::vector<double>{0.2} ? 1 : 0);
+        const bool unlocksOnKeys = row.island && !row.keys.isEmpty() && row.rules.keyPathUnlockPlaysIsland && row.shakes == 0;
+        EXPECT_EQ(stage.islandRuns, unlocksOnKeys ? 1 : 0);
         stage.clock.advance(0.09);
         EXPECT_EQ(stage.ends.size(), std::size_t(row.ends == std::vector<double>{0} ? 1 : 0));
         stage.clock.advance(0.91);

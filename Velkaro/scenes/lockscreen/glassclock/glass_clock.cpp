@@ -51,10 +51,16 @@ void GlassClock::update(const Scene& scene, Completion completion) {
                                     QStringLiteral("{%1, %2}").arg(scene.viewBounds.width()).arg(scene.viewBounds.height())}
                             .join(u'|');
     if (key == key_) {
+        if (shownKey_ != key) {
+            if (completion) waiting_.push_back(std::move(completion));
+            return;
+        }
         if (!view_->image().isNull()) place_(view_->frame().toQt());
         return done(true);
     }
     key_ = key;
+    // Those waiting for an older render learn that a newer one is under way.
+    for (auto& waiting : std::exchange(waiting_, {})) waiting(true);
 
     const GlassClockSizes sizes = glassClockSizes(scene.look, scene.labelFont.capHeight());
     const ui::Font font = glassClockFont(scene.look, sizes.digitHeight);
@@ -90,17 +96,21 @@ void GlassClock::update(const Scene& scene, Completion completion) {
 }
 
 void GlassClock::finish(const Job& job, const QImage& image) {
-    const auto done = [&](bool shown) {
-        if (job.completion) job.completion(shown);
-    };
-    if (key_ != job.key) return done(true);  // a newer render is under way
-    if (image.isNull()) {
-        key_.clear();
-        return done(false);
+    if (key_ != job.key) {  // a newer render is under way
+        if (job.completion) job.completion(true);
+        return;
     }
-    view_->setImage(ui::Image(image, image.devicePixelRatio()));
-    place_(job.canvas);
-    done(true);
+    std::vector<Completion> done = std::exchange(waiting_, {});
+    if (job.completion) done.insert(done.begin(), job.completion);
+    const bool shown = !image.isNull();
+    if (shown) {
+        view_->setImage(ui::Image(image, image.devicePixelRatio()));
+        shownKey_ = job.key;
+        place_(job.canvas);
+    } else {
+        key_.clear();
+    }
+    for (const auto& completion : done) completion(shown);
 }
 
 }  // namespace velkaro

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace velkaro {
 
@@ -56,6 +57,10 @@ private:
     std::function<void(const QRectF&)> place_;
     Renderer renderer_;
     QString key_;
+    // The key of the picture on show; key_ differs while its render is in flight.
+    QString shownKey_;
+    // Completions of later updates for the render in flight: they learn its outcome with it.
+    std::vector<Completion> waiting_;
 };
 
 }  // namespace velkaro

@@ -73,6 +73,28 @@ TEST(GlassClockTest, AnUnchangedClockIsNotDrawnAgainAndIsPlacedAgainAtOnce) {
     EXPECT_EQ(placed->frames.size(), 2u);
 }
 
+// An update while the same clock is still being drawn waits for that render and learns its outcome, so a
+// set-up never takes a clock in flight for one on show.
+TEST(GlassClockTest, AnUpdateForTheClockInFlightWaitsForItsRender) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "render fails" : "render shows");
+        CountingRenderer counting;
+        *counting.fails = fails;
+        auto placed = std::make_shared<Placed>();
+        auto clock = makeClock(counting, placed);
+        const auto scene = lockScene();
+        std::optional<bool> first, second;
+        clock->update(scene, [&](bool shown) { first = shown; });
+        clock->update(scene, [&](bool shown) { second = shown; });
+        EXPECT_FALSE(second.has_value());
+        ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return first.has_value() && second.has_value(); }));
+        EXPECT_EQ(first, std::optional(!fails));
+        EXPECT_EQ(second, std::optional(!fails));
+        EXPECT_EQ(*counting.renders, 1);
+        EXPECT_EQ(placed->frames.size(), fails ? 0u : 1u);
+    }
+}
+
 TEST(GlassClockTest, ANewWallpaperViewSizeTimeOrLabelPlaceDrawsAgain) {
     struct Change {
         const char* name;

@@ -5,11 +5,13 @@
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/view_calibration.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
 #include "Velkaro/uikit/image_recoloring.h"
+#include "Velkaro/uikit/inline_image_text.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/effects/blur_effect.h"
@@ -93,6 +95,12 @@ void LockScreenOS16SceneViewController::viewDidLoad() {
                                     ui::anchors(bottomBarImageView).bottom.constraintEqualTo(screen.bottom, -10)});
 
     placeFaceIDLabel();
+
+    backgroundImageView()->superview()->insertSubviewAbove(backgroundOverlay, backgroundImageView());
+    backgroundOverlay->setImage(look().namedPicture(backgroundOverlayPicture));
+    backgroundOverlay->setContentMode(ui::ContentMode::ScaleToFill);
+    backgroundOverlay->setAlpha(0);
+    pinEdgesToSuperview(backgroundOverlay);
 }
 
 void LockScreenOS16SceneViewController::buildFaceIDBranch() {
@@ -106,11 +114,8 @@ void LockScreenOS16SceneViewController::buildFaceIDBranch() {
         root->addSubview(part);
         part->setTranslatesAutoresizingMaskIntoConstraints(false);
     }
+    placeIsland();
     const auto screen = ui::anchors(root);
-    const auto island = ui::anchors(dynamicIslandImageView);
-    island.centerX.constraintEqualTo(screen.centerX)->setActive(true);
-    dynamicIslandTopSpace = activate(island.top.constraintEqualTo(screen.top, 9));
-    ui::LayoutConstraint::activate({island.width.constraintEqualToConstant(126), island.height.constraintEqualToConstant(37)});
     const bool iPad = device.isNewIPad();
     for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{lightSlideImageView, cameraSlideImageView, rightBlurSlideView}) {
         part->setHidden(iPad);
@@ -147,6 +152,35 @@ void LockScreenOS16SceneViewController::buildFaceIDBranch() {
     topRightSlideView->setFrame(iPad ? ui::Rect{{width - 80, 28}, {60, 2}} : ui::Rect{{width - 80, 40}, {44, 2}});
     topRightSlideView->layer()->setCornerRadius(1);
     topRightSlideView->setClipsToBounds(true);
+}
+
+void LockScreenOS16SceneViewController::placeIsland() {
+    const auto screen = ui::anchors(view()), island = ui::anchors(dynamicIslandImageView);
+    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : islandTop;
+    dynamicIslandImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({island.centerX.constraintEqualTo(screen.centerX), island.width.constraintEqualToConstant(islandSize.width),
+                                    island.height.constraintEqualToConstant(islandSize.height)});
+    dynamicIslandTopSpace = activate(island.top.constraintEqualTo(screen.top, top));
+}
+
+void LockScreenOS16SceneViewController::liftIslandOverCutout() {
+    const auto root = rootViewController();
+    const auto host = root ? root->statusBar() : nullptr;
+    const auto layer = host ? host->view() : nullptr;
+    if (!layer || !DeviceFamily().hasDynamicIsland() || dynamicIslandImageView->superview() != view()) return;
+    // The layer spans the screen's width from its top, as the screen does.
+    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : islandTop;
+    removePlacementConstraints(*dynamicIslandImageView);
+    layer->addSubview(dynamicIslandImageView);
+    dynamicIslandImageView->setTranslatesAutoresizingMaskIntoConstraints(true);
+    dynamicIslandImageView->setFrame(ui::Rect({(layer->bounds().width() - islandSize.width) / 2, top}, islandSize));
+}
+
+void LockScreenOS16SceneViewController::returnIslandIntoScreen() {
+    if (!dynamicIslandImageView->superview() || dynamicIslandImageView->superview() == view()) return;
+    dynamicIslandImageView->removeFromSuperview();
+    view()->insertSubviewAbove(dynamicIslandImageView, dateStackView);
+    placeIsland();
 }
 
 void LockScreenOS16SceneViewController::buildHomeButtonBranch() {
@@ -227,7 +261,7 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
             circle->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light));
         }
     }
-    if (dynamicIslandTopSpace) dynamicIslandTopSpace->setConstant(device.isIphoneAir() ? 18 : device.isIphone16Pro() ? 12 : 9);
+    if (dynamicIslandTopSpace) dynamicIslandTopSpace->setConstant(device.isIphoneAir() ? 18 : device.isIphone16Pro() ? 12 : islandTop);
     dateStackView->removeArrangedSubview(timeLabel);
     dateStackView->removeArrangedSubview(dateLabel);
     topRightSlideView->setBackgroundColor(shown.color(ui::Color::white(1, 0.75)));
@@ -310,6 +344,7 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
         }
     }
     showStepTexts();
+    showClock();
     if (topViewHeight) topViewHeight->setConstant(topSpace(read, looks.os17AndLater() ? 240 : 270));
     pressHomeLabel->setTextColor(shown.color(player()->lockScreenTextColor));
     topLockImageView->stopAnimating();
@@ -388,6 +423,7 @@ void LockScreenOS16SceneViewController::viewDidAppear(bool animated) {
 
 void LockScreenOS16SceneViewController::viewDidDisappear(bool animated) {
     LockScreenSceneBase::viewDidDisappear(animated);
+    returnIslandIntoScreen();
     const auto root = rootViewController();
     const auto bar = root ? statusBarOf(*root) : nullptr;
     if (bar && topRightSlideView->superview() == bar) topRightSlideView->removeFromSuperview();
@@ -396,11 +432,22 @@ void LockScreenOS16SceneViewController::viewDidDisappear(bool animated) {
 void LockScreenOS16SceneViewController::viewWillAppear(bool animated) {
     const auto root = rootViewController();
     if (const auto bar = root ? statusBarOf(*root) : nullptr) bar->addSubview(topRightSlideView);
+    liftIslandOverCutout();
     LockScreenSceneBase::viewWillAppear(animated);
     layoutTopRightIndicator();
     applyClockFonts();
-    timeLabel->setText(player()->shortTime());
+    showClock();
     dateLabel->setText(player()->date);
+}
+
+void LockScreenOS16SceneViewController::showClock() {
+    const ScreenLook shown = look();
+    if (!shown.tests().os26AndLater()) {
+        showStrokedClock();
+        return;
+    }
+    setTextWithInlineImages(*timeLabel, player()->shortTime(), {.prefix = LockScreenAssets::clockDigitPrefix, .spacing = 2},
+                            [&shown](const QString& name) { return shown.namedPicture(name); });
 }
 
 void LockScreenOS16SceneViewController::applyClockFonts() {

@@ -22,6 +22,11 @@ public:
 
     const std::shared_ptr<ui::StackView> dateStackView = ui::make<ui::StackView>();
     const std::shared_ptr<ui::ImageView> dynamicIslandImageView = ui::make<ui::ImageView>();
+    // Over the wallpaper, clear here; the notification screens of the newest looks fade it in.
+    const std::shared_ptr<ui::ImageView> backgroundOverlay = ui::make<ui::ImageView>();
+    static constexpr ui::Size islandSize{126, 37};
+    static constexpr double islandTop = 9;  // below the screen's top; the Air and the 16 Pro sit lower
+    static inline const QString backgroundOverlayPicture = QStringLiteral("bg_overlay_notification_os26");
     ui::LayoutConstraintPtr topViewHeight, pressHomeBottomConstraint, timeHeightConstraint, dynamicIslandTopSpace;
     bool useOldFont = false;
 
@@ -45,7 +50,15 @@ private:
     void buildHomeButtonBranch();
     void loadPadlockFrames(bool hideTopTextAnimation);
     void loadIslandFrames(int first);
+    // The island's frames sit in the screen, centred, 126 × 37 below the top space set-up gives them.
+    void placeIsland();
+    // While the screen shows, the frames ride in the status bar's layer, over the cut-out the bar's host
+    // draws above every screen; they come back into the screen as it goes.
+    void liftIslandOverCutout();
+    void returnIslandIntoScreen();
     void applyClockFonts();
+    // The clock: digit pictures on the newest looks, the stroked face before them.
+    void showClock();
 };
 
 }  // namespace velkaro

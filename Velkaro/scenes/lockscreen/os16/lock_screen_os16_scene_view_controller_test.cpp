@@ -2,6 +2,7 @@
 
 #include "Velkaro/chrome/chrome_player.h"
 #include "Velkaro/chrome/chrome_test_support.h"
+#include "Velkaro/chrome/device_cutout_view.h"
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/chrome/status_bar_preview.h"
 #include "Velkaro/cues/device_family.h"
@@ -182,6 +183,90 @@ TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
         EXPECT_FALSE(statusBar->lockScreenMode());
         if (os16) EXPECT_NE(screen->topRightSlideView->superview(), bar);
     }
+}
+
+TEST_F(LockScreenTest, TheClassicTopRightBarSpansTheSignalsMiddleToPastTheBatteryUnlessTheBarIsAwayOrInAirplaneMode) {
+    struct Case {
+        const char* name;
+        bool barVisible, airplane;
+    };
+    const Case cases[] = {{"status bar shown", true, false}, {"airplane mode", true, true}, {"status bar hidden", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone14,2")));
+        StatusBarPreview preview(sampleStatusBarDevice(QStringLiteral("notched")), ui::Color::black());
+        preview.apply({});
+        const auto bar = preview.bar();
+        bar->enableAirplane = c.airplane;
+        bar->setVisible(c.barVisible);
+        StatusBarHost::setMaker([bar] { return std::make_shared<testing::PreviewBarHost>(bar); });
+        ScreenStage stage({lockCue("A", {setting("Disable Unlock", toggle(true))}), makeCue("Instructions", "other")}, Appearance::os14);
+        StatusBarHost::setMaker({});
+        stage.start();
+        const auto screen = stage.shown<LockScreenSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto& line = screen->topRightSlideView;
+        ASSERT_TRUE(line->superview());
+        EXPECT_EQ(line->isHidden(), !c.barVisible || c.airplane);
+        const auto& signal = bar->signalLevelView();
+        const double signalMiddle = signal->convertPoint({signal->bounds().width() / 2, 0}, line->superview().get()).x;
+        const double batteryLeft = bar->batteryView->convertPoint({0, 0}, line->superview().get()).x;
+        ASSERT_GT(batteryLeft, signalMiddle);
+        EXPECT_DOUBLE_EQ(line->frame().minX(), signalMiddle + bar->rightStackView->spacing());
+        EXPECT_DOUBLE_EQ(line->frame().width(), batteryLeft + 10 - signalMiddle);
+        EXPECT_DOUBLE_EQ(line->frame().height(), 2);
+        // It keeps the height the view build gave it.
+        EXPECT_DOUBLE_EQ(line->frame().minY(), 40);
+    }
+}
+
+// A status bar host as the player's chrome has it: the hardware's cut-out drawn under the bar, above every screen.
+class CutoutBarHost : public StatusBarHost {
+public:
+    CutoutBarHost(const StatusBarDevice& device, std::shared_ptr<ScenePlayerStatusBarView> bar)
+        : layer_(ui::make<ui::View>(ui::Rect(0, 0, device.screenSize.width, 54))) {
+        layer_->addSubview(ui::make<DeviceCutoutView>(device));
+        layer_->addSubview(bar);
+    }
+    std::shared_ptr<ui::View> view() override { return layer_; }
+    void update(const StatusBarState&, const ScenePlayer&) override {}
+
+private:
+    std::shared_ptr<ui::View> layer_;
+};
+
+TEST_F(LockScreenTest, TheIslandsPadlockShowsOverTheDrawnCutOutAndGoesBackIntoTheScreenAfter) {
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+    const StatusBarDevice& island = sampleStatusBarDevice(QStringLiteral("island"));
+    StatusBarPreview preview(island, ui::Color::black());
+    preview.apply({});
+    const auto bar = preview.bar();
+    StatusBarHost::setMaker([&island, bar] { return std::make_shared<CutoutBarHost>(island, bar); });
+    // With the passcode asked the island rests on its shut padlock.
+    ScreenStage stage({lockCue("A", {setting("Use Passcode", toggle(true)), setting("Swipe to Unlock", toggle(false))}),
+                       makeCue("Instructions", "other")},
+                      Appearance::os16);
+    StatusBarHost::setMaker({});
+    stage.start();
+    const auto screen = stage.shown<LockScreenOS16SceneViewController>();
+    ASSERT_TRUE(screen);
+    stage.pump(1);
+    const QImage frame = stage.render().convertToFormat(QImage::Format_ARGB32);
+    const ui::Rect capsule = DeviceCutoutView::islandFrame(island);
+    const double scale = frame.devicePixelRatio();
+    int inked = 0;
+    for (int y = int(capsule.minY() * scale); y < int(capsule.maxY() * scale); ++y) {
+        for (int x = int(capsule.minX() * scale); x < int(capsule.maxX() * scale); ++x) {
+            if (qGray(frame.pixel(x, y)) > 200) ++inked;
+        }
+    }
+    EXPECT_GT(inked, 20);
+    stage.next();
+    ASSERT_EQ(stage.current(), "other");
+    EXPECT_EQ(screen->dynamicIslandImageView->superview(), screen->view());
+    screen->view()->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(screen->dynamicIslandImageView->frame().minY(), screen->dynamicIslandTopSpace->constant());
+    EXPECT_DOUBLE_EQ(screen->dynamicIslandImageView->frame().midX(), screen->view()->bounds().midX());
 }
 
 TEST_F(LockScreenTest, ARemoteNextInsideADelayedWindowAdvancesOnce) {
@@ -411,6 +496,62 @@ TEST_F(LockScreenTest, KeysTypedOnTheIslandPhoneOpenTheIslandAndEndTheStepAFifth
     EXPECT_EQ(stage.current(), "A");
     stage.pump(0.1);
     EXPECT_EQ(stage.current(), "other");
+}
+
+TEST_F(LockScreenTest, TheClockIsDigitPicturesOnTheNewestLooksAndAStrokedFaceBefore) {
+    // The notification screens of the newest looks build on the OS16 class: it stands in for that key here.
+    ScopedScreenMaker os26(scene_keys::lockScreenOS26, [](Appearance) { return ui::make<LockScreenOS16SceneViewController>(); });
+    const ScreenClass os26Island{"OS16 class in the os26 look", Appearance::os26, "iPhone16,1", scene_keys::lockScreenOS26};
+    for (const ScreenClass& kind : {os16Island, os18Notch, os26Island, classicHomeButton}) {
+        SCOPED_TRACE(kind.name);
+        ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(kind.device)));
+        // The second cue sets the same screen up again without its appearing anew.
+        ScreenStage stage({lockCue("A", {setting("Disable Unlock", toggle(true))}), lockCue("B", {setting("Disable Unlock", toggle(true))}),
+                           makeCue("Instructions", "other")},
+                          kind.look);
+        stage.start();
+        const auto screen = stage.shown<LockScreenSceneBase>();
+        ASSERT_TRUE(screen);
+        const QString time = stage.scene().player->shortTime();
+        ASSERT_TRUE(time.contains(u':'));
+        // The classic screen strokes its clock as it appears; a set-up alone gives it the plain text.
+        const bool classic = kind.key == scene_keys::lockScreen;
+        for (const char* step : {"A", "B"}) {
+            SCOPED_TRACE(step);
+            if (QString::fromLatin1(step) == "B") {
+                if (classic) break;
+                stage.next();
+            }
+            ASSERT_EQ(stage.current(), QString::fromLatin1(step));
+            const ui::AttributedString& clock = screen->timeLabel->attributedText();
+            int pictures = 0, stroked = 0;
+            clock.enumerateRuns([&](ui::TextRange range, const ui::TextAttributes& attributes) {
+                if (attributes.attachment) pictures += int(range.length);
+                if (attributes.strokeWidth == -1.0) stroked += int(range.length);
+                return true;
+            });
+            if (kind.look >= Appearance::os26) {
+                // Every character of "9:41" a picture, each followed by its spacer.
+                EXPECT_EQ(pictures, time.size());
+                EXPECT_EQ(clock.length(), 2 * time.size());
+                EXPECT_EQ(stroked, 0);
+            } else {
+                EXPECT_EQ(clock.string(), time);
+                EXPECT_EQ(stroked, time.size());
+                EXPECT_EQ(pictures, 0);
+            }
+        }
+        if (const auto os16 = std::dynamic_pointer_cast<LockScreenOS16SceneViewController>(screen)) {
+            // The notification overlay waits, clear, over both wallpapers and under the clock: right above
+            // the base class's picture, which lies right above the lock wallpaper.
+            const auto& siblings = os16->view()->subviews();
+            const auto index = [&](const std::shared_ptr<ui::View>& view) { return std::find(siblings.begin(), siblings.end(), view) - siblings.begin(); };
+            EXPECT_EQ(index(os16->backgroundOverlay), index(os16->bgImageView) + 2);
+            EXPECT_LT(index(os16->backgroundOverlay), index(os16->dateStackView));
+            EXPECT_FALSE(os16->backgroundOverlay->image().isNull());
+            EXPECT_EQ(os16->backgroundOverlay->alpha(), 0);
+        }
+    }
 }
 
 TEST(LockFrames, RangesAreInclusiveMissingFramesAreSkippedAndHoldsRepeatOnePicture) {

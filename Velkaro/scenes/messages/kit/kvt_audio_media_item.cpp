@@ -3,6 +3,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_media_view_bubble_image_masker.h"
 #include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
+#include "platform/media/audio_session.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/progress_view.h"
@@ -151,8 +152,21 @@ std::shared_ptr<ui::View> KvtAudioMediaItem::mediaView() {
     return cachedMediaView_;
 }
 
+void KvtAudioMediaItem::applyAudioCategory() {
+    auto& session = media::AudioSession::shared();
+    if (session.category() == attributes_->audioCategory && session.categoryOptions() == attributes_->audioCategoryOptions) return;
+    const QString previousCategory = session.category();
+    const unsigned previousOptions = session.categoryOptions();
+    const auto changed = session.setCategory(attributes_->audioCategory, attributes_->audioCategoryOptions);
+    if (const auto listener = delegate())
+        listener->audioMediaItemDidChangeAudioCategory(*this, previousCategory, previousOptions,
+                                                       changed ? std::nullopt : std::optional<QString>(changed.error()));
+}
+
 void KvtAudioMediaItem::onPlayButton() {
     if (!playButton_) return;
+    // A failed change only reaches the delegate; playing is tried anyway.
+    applyAudioCategory();
     if (playButton_->isSelected()) {
         playButton_->setSelected(false);
         stopProgressTimer();

@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <memory>
+#include <optional>
 
 class QBuffer;
 class QMediaPlayer;
@@ -28,10 +29,24 @@ struct KvtAudioMediaViewAttributes {
     ui::Color backgroundColor;
     ui::Color tintColor;
     double controlPadding = 6;
+    // The session a press sets before playing: playback, ducking others, Bluetooth, the speaker.
+    QString audioCategory = QStringLiteral("AVAudioSessionCategoryPlayback");
+    unsigned audioCategoryOptions = 14;
     ui::EdgeInsets controlInsets{6, 6, 6, 18};
 
     // The kit's play and pause symbols in its blue on its light grey.
     static std::shared_ptr<KvtAudioMediaViewAttributes> defaults();
+};
+
+class KvtAudioMediaItem;
+
+// Told when a press changed the audio session: the category and options before, and why the change
+// failed, if it did.
+class KvtAudioMediaItemDelegate {
+public:
+    virtual ~KvtAudioMediaItemDelegate() = default;
+    virtual void audioMediaItemDidChangeAudioCategory(KvtAudioMediaItem& item, const QString& category, unsigned options,
+                                                      const std::optional<QString>& error) = 0;
 };
 
 // A sound message: a play/pause button, a progress bar and a time label over in-memory sound data.
@@ -49,6 +64,8 @@ public:
     const QByteArray& audioData() const { return audioData_; }
     void setAudioData(const QByteArray& data);
     const std::shared_ptr<KvtAudioMediaViewAttributes>& audioViewAttributes() const { return attributes_; }
+    std::shared_ptr<KvtAudioMediaItemDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(std::weak_ptr<KvtAudioMediaItemDelegate> delegate) { delegate_ = std::move(delegate); }
 
     void setAppliesMediaViewMaskAsOutgoing(bool outgoing) override;
     void clearCachedMediaViews() override;
@@ -73,12 +90,15 @@ private:
     double duration() const;
     double currentTime() const;
     bool isPlaying() const;
+    // Puts the shared session into the attributes' category and options when it is in others.
+    void applyAudioCategory();
     void startProgressTimer();
     void stopProgressTimer();
     void updateProgress();
 
     QByteArray audioData_;
     std::shared_ptr<KvtAudioMediaViewAttributes> attributes_;
+    std::weak_ptr<KvtAudioMediaItemDelegate> delegate_;
     std::shared_ptr<ui::View> cachedMediaView_;
     std::shared_ptr<ui::Button> playButton_;
     std::shared_ptr<ui::ProgressView> progressView_;

@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_audio_media_item.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/media/audio_session.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
 
@@ -60,6 +61,63 @@ TEST(KvtAudioMediaItemTest, PressesOnUnreadableDataKeepOneTimer) {
     EXPECT_TRUE(item.isProgressTimerRunning());
     item.clearCachedMediaViews();
     EXPECT_FALSE(item.isProgressTimerRunning());
+}
+
+class CategoryRecorder : public KvtAudioMediaItemDelegate {
+public:
+    struct Change {
+        QString category;
+        unsigned options;
+        std::optional<QString> error;
+    };
+    void audioMediaItemDidChangeAudioCategory(KvtAudioMediaItem&, const QString& category, unsigned options,
+                                              const std::optional<QString>& error) override {
+        changes.push_back({category, options, error});
+    }
+    std::vector<Change> changes;
+};
+
+// Puts the shared session back as it found it.
+struct SessionRestorer {
+    QString category = media::AudioSession::shared().category();
+    unsigned options = media::AudioSession::shared().categoryOptions();
+    ~SessionRestorer() { (void)media::AudioSession::shared().setCategory(category, options); }
+};
+
+TEST(KvtAudioMediaItemTest, APressSetsThePlaybackSessionOnceAndTellsTheDelegate) {
+    foundation::ScopedVirtualClock clock;
+    SessionRestorer restorer;
+    ASSERT_TRUE(media::AudioSession::shared().setCategory(media::AudioSession::categoryAmbient, media::AudioSession::mixWithOthers));
+    KvtAudioMediaItem item(QByteArray("not a sound"));
+    const auto recorder = std::make_shared<CategoryRecorder>();
+    item.setDelegate(recorder);
+    ASSERT_NE(item.mediaView(), nullptr);
+    item.onPlayButton();
+    EXPECT_EQ(media::AudioSession::shared().category(), media::AudioSession::categoryPlayback);
+    EXPECT_EQ(media::AudioSession::shared().categoryOptions(), 14u);
+    ASSERT_EQ(recorder->changes.size(), 1u);
+    EXPECT_EQ(recorder->changes[0].category, media::AudioSession::categoryAmbient);
+    EXPECT_EQ(recorder->changes[0].options, unsigned(media::AudioSession::mixWithOthers));
+    EXPECT_EQ(recorder->changes[0].error, std::nullopt);
+    item.onPlayButton();
+    EXPECT_EQ(recorder->changes.size(), 1u) << "a session already in the category is left alone";
+}
+
+TEST(KvtAudioMediaItemTest, AFailedSessionChangeIsReportedAndPlayingIsTriedAnyway) {
+    foundation::ScopedVirtualClock clock;
+    SessionRestorer restorer;
+    const auto attributes = KvtAudioMediaViewAttributes::defaults();
+    attributes->audioCategory = QStringLiteral("AVAudioSessionCategoryNone");
+    KvtAudioMediaItem item(QByteArray("not a sound"), attributes);
+    const auto recorder = std::make_shared<CategoryRecorder>();
+    item.setDelegate(recorder);
+    ASSERT_NE(item.mediaView(), nullptr);
+    item.onPlayButton();
+    ASSERT_EQ(recorder->changes.size(), 1u);
+    EXPECT_TRUE(recorder->changes[0].error);
+    EXPECT_EQ(media::AudioSession::shared().category(), restorer.category);
+    EXPECT_TRUE(item.playButton()->isSelected());
+    EXPECT_TRUE(item.isProgressTimerRunning());
 }
 
 TEST(KvtAudioMediaItemTest, EqualityByDataAndSide) {

@@ -32,6 +32,8 @@ ui::TextLayoutOptions KvtMessagesCellTextView::options(double width) const {
     options.lineBreakMode = ui::LineBreakMode::ByWordWrapping;
     options.defaultFont = font_;
     options.defaultColor = textColor_;
+    // Bubbles are sized and drawn from the same kept emoji advances; a conversation measures many.
+    options.keepsEmojiAdvances = true;
     return options;
 }
 

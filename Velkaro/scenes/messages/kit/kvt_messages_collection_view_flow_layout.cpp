@@ -1,7 +1,10 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
 
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view.h"
+#include "platform/foundation/clock.h"
 #include "platform/foundation/notification_center.h"
+#include "platform/ui/gestures/pan_gesture_recognizer.h"
+#include "platform/ui/layers/display_link.h"
 #include "platform/ui/values/device.h"
 
 #include <cmath>
@@ -61,7 +64,12 @@ KvtMessagesCollectionViewFlowLayout::KvtMessagesCollectionViewFlowLayout(Appeara
 
 void KvtMessagesCollectionViewFlowLayout::setSpringinessEnabled(bool enabled) {
     if (enabled == springinessEnabled_) return;
+    if (!enabled) {
+        if (dynamicAnimator_) dynamicAnimator_->removeAllBehaviors();
+        visibleIndexPaths_.clear();
+    }
     springinessEnabled_ = enabled;
+    springBounds_.reset();
     invalidateWithFreshContext();
 }
 
@@ -191,20 +199,124 @@ KvtMessagesCollectionViewLayoutAttributes KvtMessagesCollectionViewFlowLayout::m
     return attributes;
 }
 
-void KvtMessagesCollectionViewFlowLayout::invalidateLayoutWithContext(const KvtMessagesCollectionViewFlowLayoutInvalidationContext& context) {
+void KvtMessagesCollectionViewFlowLayout::invalidateLayoutWithContext(const KvtMessagesCollectionViewFlowLayoutInvalidationContext& given) {
+    auto context = given;
+    if (context.invalidateDataSourceCounts) {
+        context.invalidateFlowLayoutAttributes = true;
+        context.invalidateFlowLayoutDelegateMetrics = true;
+    }
+    if (context.invalidateFlowLayoutAttributes || context.invalidateFlowLayoutDelegateMetrics) kvt_resetDynamicAnimator();
     if (context.invalidateFlowLayoutMessagesCache) kvt_resetLayout();
     invalidateLayout();
+}
+
+KvtMessagesDynamicAnimator& KvtMessagesCollectionViewFlowLayout::dynamicAnimator() const {
+    if (!dynamicAnimator_) dynamicAnimator_ = std::make_unique<KvtMessagesDynamicAnimator>();
+    return *dynamicAnimator_;
+}
+
+void KvtMessagesCollectionViewFlowLayout::prepare() {
+    CollectionViewFlowLayout::prepare();
+    if (!springinessEnabled_) return;
+    springBounds_ = collectionViewBounds();
+    trackItemsNear(*springBounds_);
 }
 
 std::vector<ui::CollectionViewLayoutAttributes> KvtMessagesCollectionViewFlowLayout::layoutAttributesForElementsInRect(
     const ui::Rect& rect) const {
     auto attributes = CollectionViewFlowLayout::layoutAttributesForElementsInRect(rect);
+    if (springinessEnabled_) {
+        std::map<ui::IndexPath, ui::CollectionViewLayoutAttributes> held;
+        for (auto& item : dynamicAnimator().itemsInRect(rect, foundation::Clock::shared().now())) held.emplace(item.indexPath, item);
+        for (auto& element : attributes) {
+            if (element.category != ui::CollectionElementCategory::Cell) continue;
+            if (auto found = held.find(element.indexPath); found != held.end()) element = found->second;
+        }
+    }
     for (auto& element : attributes) {
         if (element.category != ui::CollectionElementCategory::Cell) element.zIndex = -1;
     }
     return attributes;
 }
 
-void KvtMessagesCollectionViewFlowLayout::kvt_resetLayout() { bubbleSizeCalculator().prepareForResettingLayout(*this); }
+bool KvtMessagesCollectionViewFlowLayout::shouldInvalidateLayoutForBoundsChange(const ui::Rect& newBounds) const {
+    if (springinessEnabled_) {
+        // The toolkit asks with the bounds already changed, so the layout keeps the former ones.
+        latestDelta_ = springBounds_ ? newBounds.origin.y - springBounds_->origin.y : 0;
+        springBounds_ = newBounds;
+        const auto touch = touchLocation();
+        for (auto& [path, behavior] : dynamicAnimator().behaviors()) kvt_adjustSpringBehavior(behavior, touch);
+        trackItemsNear(newBounds);
+    }
+    return CollectionViewFlowLayout::shouldInvalidateLayoutForBoundsChange(newBounds);
+}
+
+void KvtMessagesCollectionViewFlowLayout::trackItemsNear(const ui::Rect& bounds) const {
+    const ui::Rect near(bounds.origin.x - springTrackingMargin, bounds.origin.y - springTrackingMargin,
+                        bounds.width() + 2 * springTrackingMargin, bounds.height() + 2 * springTrackingMargin);
+    std::map<ui::IndexPath, ui::CollectionViewLayoutAttributes> items;
+    for (auto& item : CollectionViewFlowLayout::layoutAttributesForElementsInRect(near))
+        if (item.category == ui::CollectionElementCategory::Cell) items.emplace(item.indexPath, std::move(item));
+    auto& animator = dynamicAnimator();
+    for (auto it = visibleIndexPaths_.begin(); it != visibleIndexPaths_.end();) {
+        if (items.contains(*it)) {
+            ++it;
+            continue;
+        }
+        animator.removeBehavior(*it);
+        it = visibleIndexPaths_.erase(it);
+    }
+    const auto touch = touchLocation();
+    for (const auto& [path, item] : items) {
+        if (visibleIndexPaths_.contains(path)) continue;
+        auto behavior = kvt_springBehaviorWithLayoutAttributesItem(item);
+        if (!behavior) continue;
+        kvt_adjustSpringBehavior(*behavior, touch);
+        animator.addBehavior(*behavior);
+        visibleIndexPaths_.insert(path);
+    }
+}
+
+std::optional<KvtMessagesSpringBehavior> KvtMessagesCollectionViewFlowLayout::kvt_springBehaviorWithLayoutAttributesItem(
+    const ui::CollectionViewLayoutAttributes& item) const {
+    if (item.frame.size.width == 0 && item.frame.size.height == 0) return std::nullopt;
+    return KvtMessagesSpringBehavior(item, foundation::Clock::shared().now());
+}
+
+void KvtMessagesCollectionViewFlowLayout::kvt_adjustSpringBehavior(KvtMessagesSpringBehavior& behavior, ui::Point touch) const {
+    if (touch.x == 0 && touch.y == 0) return;
+    const double resistance = std::abs(touch.y - behavior.anchorPoint().y) / double(std::max<std::uint64_t>(springResistanceFactor_, 1));
+    const double d = latestDelta_;
+    const double distance = d < 0 ? std::max(d, d * resistance) : std::min(d, d * resistance);
+    if (distance == 0) return;
+    behavior.push(distance, foundation::Clock::shared().now());
+    keepSpringsMoving();
+}
+
+ui::Point KvtMessagesCollectionViewFlowLayout::touchLocation() const {
+    const auto view = collectionView();
+    return view ? view->panGestureRecognizer()->location(view.get()) : ui::Point{};
+}
+
+void KvtMessagesCollectionViewFlowLayout::keepSpringsMoving() const {
+    if (springLink_ && springLink_->isValid()) return;
+    springLink_ = ui::DisplayLink::create(lifetime_.token(), [this](ui::DisplayLink& link) {
+        const auto view = collectionView();
+        if (view) view->setNeedsLayout();
+        if (!view || !springinessEnabled_ || !dynamicAnimator().isRunningAt(link.timestamp())) link.invalidate();
+    });
+    springLink_->start();
+}
+
+void KvtMessagesCollectionViewFlowLayout::kvt_resetLayout() {
+    bubbleSizeCalculator().prepareForResettingLayout(*this);
+    kvt_resetDynamicAnimator();
+}
+
+void KvtMessagesCollectionViewFlowLayout::kvt_resetDynamicAnimator() const {
+    if (!springinessEnabled_) return;
+    dynamicAnimator().removeAllBehaviors();
+    visibleIndexPaths_.clear();
+}
 
 }  // namespace velkaro

@@ -2,12 +2,18 @@
 
 #include "Velkaro/cues/player_look.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubbles_size_calculator.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_dynamic_animator.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/scrolling/flow_layout.h"
 #include "platform/ui/values/font.h"
 
 #include <map>
 #include <memory>
+#include <set>
+
+namespace ui {
+class DisplayLink;
+}
 
 namespace velkaro {
 
@@ -68,6 +74,8 @@ public:
     static inline const QString memoryWarningNotification = QStringLiteral("UIApplicationDidReceiveMemoryWarningNotification");
     static inline const QString orientationDidChangeNotification = QStringLiteral("UIDeviceOrientationDidChangeNotification");
     static constexpr double exceptionalFontHeightReduction = 16;
+    // Springs hold the items within this distance of the visible area.
+    static constexpr double springTrackingMargin = 100;
 
     explicit KvtMessagesCollectionViewFlowLayout(Appearance look);
 
@@ -116,14 +124,32 @@ public:
     // The row's cell attributes over the given base (the cell's frame and order).
     KvtMessagesCollectionViewLayoutAttributes messageCellLayoutAttributes(const ui::CollectionViewLayoutAttributes& base) const;
 
+    // With springiness on, the springs' items sway while the list scrolls; made on first use.
+    KvtMessagesDynamicAnimator& dynamicAnimator() const;
+    const std::set<ui::IndexPath>& visibleIndexPaths() const { return visibleIndexPaths_; }
+    // The vertical distance of the last bounds change while springiness was on.
+    double latestDelta() const { return latestDelta_; }
+
     void invalidateLayoutWithContext(const KvtMessagesCollectionViewFlowLayoutInvalidationContext& context);
-    // Headers and footers go behind the cells.
+    void prepare() override;
+    // Headers and footers go behind the cells; with springiness on, cells are where their springs hold them.
     std::vector<ui::CollectionViewLayoutAttributes> layoutAttributesForElementsInRect(const ui::Rect& rect) const override;
+    // Only a width change lays out again; with springiness on, every bounds change pushes the springs.
+    bool shouldInvalidateLayoutForBoundsChange(const ui::Rect& newBounds) const override;
 
 private:
     std::shared_ptr<KvtMessageData> messageData(const ui::IndexPath& path) const;
     bool isOutgoing(const KvtMessageData& message) const { return message.senderId() == senderId_; }
     void kvt_resetLayout();
+    void kvt_resetDynamicAnimator() const;
+    std::optional<KvtMessagesSpringBehavior> kvt_springBehaviorWithLayoutAttributesItem(
+        const ui::CollectionViewLayoutAttributes& item) const;
+    void kvt_adjustSpringBehavior(KvtMessagesSpringBehavior& behavior, ui::Point touchLocation) const;
+    // Springs for the cells near the visible area, none for the others.
+    void trackItemsNear(const ui::Rect& bounds) const;
+    ui::Point touchLocation() const;
+    // Lays the list out every frame while a spring moves.
+    void keepSpringsMoving() const;
     void invalidateWithFreshContext() { invalidateLayoutWithContext(KvtMessagesCollectionViewFlowLayoutInvalidationContext::context()); }
 
     bool os26AndLater_;
@@ -141,6 +167,12 @@ private:
     ui::EdgeInsets frameInsets_{0, 0, 0, 6};
     ui::EdgeInsets incomingInsets_;
     ui::EdgeInsets outgoingInsets_;
+    // The springs change as the list scrolls, which the toolkit asks of a const layout.
+    mutable std::unique_ptr<KvtMessagesDynamicAnimator> dynamicAnimator_;
+    mutable std::set<ui::IndexPath> visibleIndexPaths_;
+    mutable double latestDelta_ = 0;
+    mutable std::optional<ui::Rect> springBounds_;
+    mutable std::shared_ptr<ui::DisplayLink> springLink_;
     foundation::Lifetime lifetime_;
 };
 

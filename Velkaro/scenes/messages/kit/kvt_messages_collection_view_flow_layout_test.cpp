@@ -1,6 +1,10 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
 
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
+#include "platform/foundation/clock.h"
+#include "platform/foundation/main_loop_pump.h"
+#include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/touch_injector.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +179,106 @@ TEST(KvtMessagesCollectionViewFlowLayoutTest, SupplementaryViewsGoBehindCells) {
         }
     }
     EXPECT_EQ(footers, 1);
+}
+
+// Forty 40-point rows, one a line, in a 667-point list, a finger resting on the list at y 600.
+struct SpringStage {
+    foundation::ScopedVirtualClock clock;
+    Stage stage;
+    std::shared_ptr<ui::View> root = ui::make<ui::View>(ui::Rect(0, 0, 375, 667));
+    ui::TouchInjector fingers{ui::EventDispatcher::create(root), clock.clock()};
+    static constexpr double fingerY = 600;
+
+    explicit SpringStage(bool springy) {
+        stage.layout->setItemSize({367, 40});
+        for (int i = 0; i < 40; ++i) stage.conversation->messages.push_back(kvt_testing::text(kvt_testing::them, QString::number(i)));
+        stage.layout->setSpringinessEnabled(springy);
+        stage.layout->setSpringResistanceFactor(100);
+        root->addSubview(stage.view);
+        stage.view->reloadData();
+        root->layoutIfNeeded();
+        fingers.down({100, fingerY});
+    }
+    void scrollTo(double y) {
+        stage.view->setContentOffset({0, y});
+        root->layoutIfNeeded();
+    }
+    void settle(double seconds) {
+        foundation::pumpMainLoop(clock.clock(), seconds, 1.0 / 60);
+        root->layoutIfNeeded();
+    }
+    // How far a visible cell is from where the flow puts it.
+    double displacement(int item) const {
+        const auto cell = stage.view->cellForItem({0, item});
+        return cell ? cell->frame().y() - stage.layout->layoutAttributesForItem({0, item})->frame.y() : std::nan("");
+    }
+};
+
+TEST(KvtMessagesCollectionViewFlowLayoutTest, SpringsLagTheScrollByTheDistanceFromTheFingerThenSettle) {
+    SpringStage springs(true);
+    springs.scrollTo(30);
+    // The finger at 600 on screen is at 630 in the content; resistance is the distance over 100.
+    struct Case {
+        int item;
+        double expected;
+    };
+    for (const Case& c : {Case{15, 30 * std::abs(630 - (10 + 15 * 42 + 20)) / 100.0}, Case{14, 30 * std::abs(630 - (10 + 14 * 42 + 20)) / 100.0},
+                          Case{2, 30}}) {
+        SCOPED_TRACE(c.item);
+        EXPECT_NEAR(springs.displacement(c.item), c.expected, 1e-9);
+    }
+    springs.settle(0.2);
+    const double midway = springs.displacement(2);
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 30);
+    springs.settle(1.5);
+    for (const auto& path : springs.stage.view->indexPathsForVisibleItems()) EXPECT_EQ(springs.displacement(path.item), 0);
+    EXPECT_EQ(springs.clock.clock().pendingTimerCount(), 0) << "the frames stop once the springs rest";
+}
+
+TEST(KvtMessagesCollectionViewFlowLayoutTest, SpringsHoldOnlyCellsNearTheVisibleAreaAndAreOffByDefault) {
+    SpringStage springs(true);
+    springs.scrollTo(400);
+    const auto& layout = *springs.stage.layout;
+    const ui::Rect near(-100, 300, 575, 867);
+    std::set<ui::IndexPath> expected;
+    for (int i = 0; i < 40; ++i)
+        if (layout.layoutAttributesForItem({0, i})->frame.intersects(near)) expected.insert({0, i});
+    EXPECT_EQ(layout.visibleIndexPaths(), expected);
+    EXPECT_EQ(layout.dynamicAnimator().behaviors().size(), expected.size());
+    EXPECT_EQ(layout.latestDelta(), 400);
+
+    // New counts reach the springs too: they are dropped, and the next pass holds the cells afresh.
+    springs.stage.layout->invalidateLayoutWithContext(
+        {.invalidateFlowLayoutDelegateMetrics = false, .invalidateFlowLayoutAttributes = false, .invalidateDataSourceCounts = true});
+    EXPECT_TRUE(layout.visibleIndexPaths().empty());
+    springs.root->layoutIfNeeded();
+    EXPECT_EQ(layout.visibleIndexPaths(), expected);
+
+    springs.stage.layout->setSpringinessEnabled(false);
+    EXPECT_TRUE(layout.visibleIndexPaths().empty());
+    EXPECT_TRUE(layout.dynamicAnimator().behaviors().empty());
+
+    SpringStage plain(false);
+    EXPECT_FALSE(plain.stage.layout->springinessEnabled());
+    plain.scrollTo(30);
+    for (const auto& path : plain.stage.view->indexPathsForVisibleItems()) EXPECT_EQ(plain.displacement(path.item), 0);
+    EXPECT_TRUE(plain.stage.layout->visibleIndexPaths().empty());
+}
+
+TEST(KvtMessagesCollectionViewFlowLayoutTest, NoFingerLeavesTheSpringsAtRest) {
+    foundation::ScopedVirtualClock clock;
+    Stage stage;
+    stage.layout->setBubbleSizeCalculator(std::make_shared<FixedCalculator>(ui::Size{100, 40}));
+    for (int i = 0; i < 40; ++i) stage.conversation->messages.push_back(kvt_testing::text(kvt_testing::me, QString::number(i)));
+    stage.layout->setSpringinessEnabled(true);
+    stage.view->reloadData();
+    stage.view->layoutIfNeeded();
+    stage.view->setContentOffset({0, 50});
+    stage.view->layoutIfNeeded();
+    for (const auto& path : stage.view->indexPathsForVisibleItems())
+        EXPECT_EQ(stage.view->cellForItem(path)->frame(), stage.layout->layoutAttributesForItem(path)->frame);
+    EXPECT_FALSE(stage.layout->visibleIndexPaths().empty()) << "the springs are there, only never pushed";
 }
 
 }  // namespace

@@ -1,0 +1,1045 @@
+#include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
+
+#include "Velkaro/chrome/chrome_player.h"
+#include "Velkaro/chrome/scene_player_status_bar_view.h"
+#include "Velkaro/cues/device_family.h"
+#include "Velkaro/cues/notification_cues.h"
+#include "Velkaro/cues/screen_settings.h"
+#include "Velkaro/engine/chrome_overlays.h"
+#include "Velkaro/engine/player_assets.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/engine/view_calibration.h"
+#include "Velkaro/scenes/lockscreen/common/keypad_pop_animator.h"
+#include "Velkaro/scenes/lockscreen/common/lock_frames.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/scenes/lockscreen/common/passcode_keypad_motion.h"
+#include "Velkaro/scenes/lockscreen/glassclock/glass_clock_gate.h"
+#include "Velkaro/uikit/image_recoloring.h"
+#include "Velkaro/uikit/inline_image_text.h"
+#include "Velkaro/uikit/player_blur_style.h"
+#include "Velkaro/uikit/view_constraints.h"
+#include "platform/ui/controllers/shared_element_transition.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/values/font.h"
+
+namespace velkaro {
+
+namespace {
+
+using Screen = LockScreenOS26SceneViewController;
+
+constexpr unsigned interactiveAnimation = ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionAllowAnimatedContent;
+const ui::Color slate(55 / 255.0, 66 / 255.0, 74 / 255.0, 1);
+constexpr double os27DigitHeight = 1.1609666154016094;
+
+ui::Font familyFont(const QString& family, double size, ui::FontWeight weight) {
+    const auto font = ui::Font::named(family, size);
+    return font ? font->withWeight(weight) : ui::Font::systemFont(size, weight);
+}
+
+bool runsGlassSystem() { return ui::Device::current().isSystemVersionAtLeast(26); }
+
+bool isPhone() { return ui::Device::current().idiom() == ui::UserInterfaceIdiom::Phone; }
+
+// The shortcut circles by look: distance of their bottom from the hint's bottom, inset from the sides, side.
+struct ShortcutCircles {
+    double bottom, inset, side, cameraIcon;
+};
+
+ShortcutCircles shortcutCirclesFor(Appearance look) {
+    return byLook<ShortcutCircles>(look, {{Appearance::os9, ShortcutCircles{93, 54, 50, 22}},
+                         {Appearance::os26, ShortcutCircles{86, 44, 56, 26}},
+                         {Appearance::os27, ShortcutCircles{92.5, 53.5, 59, 28.666666666666668}}});
+}
+
+}  // namespace
+
+void Screen::registerScreen() {
+    LockScreenAssets::registerFolder();
+    ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/lockscreen/os26"));
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<Screen>(); });
+}
+
+// The island plays the entry's unlock frames and the entry ends the step, so its rules are those of the
+// os16 screen; only the end's delay differs, per cue.
+Screen::LockScreenOS26SceneViewController()
+    : LockScreenSceneBase(PasscodeEntryRules{.extendsQueue = true, .keyPathUnlockPlaysIsland = true}),
+      glassTimeLabel(ui::make<GlassNumeralLabel>()) {
+    timeLabel = glassTimeLabel;
+}
+
+// View build.
+
+void Screen::viewDidLoad() {
+    LockScreenSceneBase::viewDidLoad();
+    const auto& root = view();
+    const LookTests looks = look().tests();
+    root->setBackgroundColor(ui::Color::black());
+    root->addSubview(swipeView);
+    pinEdgesToSuperview(swipeView);
+    swipeView->setBackgroundColor(looks.os27AndLater() ? ui::Color::clear() : ui::Color::white(1, 0.03));
+
+    const auto swipe = ui::anchors(swipeView);
+    swipeView->addSubview(pageImageView);
+    pageImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({ui::anchors(pageImageView).centerX.constraintEqualTo(swipe.centerX),
+                                    ui::anchors(pageImageView).bottom.constraintEqualTo(swipe.bottom, -4)});
+    keypadEnterLabel->setFont(ui::Font::systemFont(20, ui::FontWeight::Semibold));
+
+    placeWallpapers();
+
+    currentHomeText = player()->unlockHintText();
+    swipeView->addSubview(pressHomeLabel);
+    pressHomeLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto hint = ui::anchors(pressHomeLabel);
+    hint.centerX.constraintEqualTo(swipe.centerX)->setActive(true);
+    pressHomeBottomConstraint = activate(hint.bottom.constraintEqualTo(swipe.bottom, -30));
+    pressHomeLabel->setNumberOfLines(0);
+    pressHomeLabel->setTextAlignment(ui::TextAlignment::Center);
+    pressHomeLabel->setText(currentHomeText);
+    swipeView->addSubview(pressHomeAnimationImageView);
+    pressHomeAnimationImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({ui::anchors(pressHomeAnimationImageView).centerX.constraintEqualTo(hint.centerX),
+                                    ui::anchors(pressHomeAnimationImageView).centerY.constraintEqualTo(hint.centerY)});
+
+    swipeView->addSubview(dateStackView);
+    dateStackView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto stack = ui::anchors(dateStackView);
+    topViewHeight = activate(stack.bottom.constraintEqualTo(ui::anchors(root).top, -196));
+    stack.centerX.constraintEqualTo(swipe.centerX)->setActive(true);
+    dateStackView->setAxis(ui::LayoutAxis::Vertical);
+    dateStackView->setDistribution(ui::StackViewDistribution::Fill);
+    dateStackView->setAlignment(ui::StackViewAlignment::Center);
+    timeHeightConstraint = activate(ui::anchors(timeLabel).height.constraintEqualToConstant(80));
+    timeLabel->setFont(ui::Font::systemFont(87, ui::FontWeight::Light));
+    dateLabel->setFont(ui::Font::systemFont(18));
+    for (const auto& label : {timeLabel, dateLabel}) {
+        label->setTextColor(ui::Color::whiteColor());
+        label->setTextAlignment(ui::TextAlignment::Center);
+        dateStackView->addArrangedSubview(label);
+    }
+    pressHomeLabel->setFont(ui::Font::systemFont(14, ui::FontWeight::Semibold));
+
+    swipeView->addSubview(fakeHomeBar);
+    fakeHomeBar->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto bar = ui::anchors(fakeHomeBar);
+    ui::LayoutConstraint::activate({bar.width.constraintEqualTo(swipe.width, DeviceFamily().isNewIPad() ? 0.3 : 0.35),
+                                    bar.height.constraintEqualToConstant(5), bar.bottom.constraintEqualTo(swipe.bottom, -8),
+                                    bar.centerX.constraintEqualTo(swipe.centerX)});
+    fakeHomeBar->setHidden(true);
+    fakeHomeBar->setClipsToBounds(true);
+    fakeHomeBar->layer()->setCornerRadius(2.5);
+    fakeHomeBar->setBackgroundColor(ui::Color::white(0.5));
+
+    if (isFaceIDDevice()) buildFaceIDBranch();
+    else buildHomeButtonBranch();
+
+    root->addSubview(topBar);
+    root->insertSubview(bottomBarImageView, 0);
+    bottomBarImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({ui::anchors(bottomBarImageView).centerX.constraintEqualTo(ui::anchors(root).centerX),
+                                    ui::anchors(bottomBarImageView).bottom.constraintEqualTo(ui::anchors(root).bottom, -10)});
+
+    placeFaceIDLabel();
+
+    if (const auto& background = backgroundImageView()) root->insertSubviewAbove(backgroundOverlay, background);
+    else root->insertSubview(backgroundOverlay, 0);
+    pinEdgesToSuperview(backgroundOverlay);
+    backgroundOverlay->setImage(look().namedPicture(QStringLiteral("bg_overlay_notification_os26")));
+    backgroundOverlay->setContentMode(ui::ContentMode::ScaleToFill);
+    backgroundOverlay->setAlpha(0);
+
+    const auto weak = weakSelf<Screen>();
+    glassClock_ = std::make_shared<GlassClock>(foundation::guard(weak, [](Screen& screen, const QRectF& frame) {
+        screen.placeGlassClockView(frame);
+    }));
+}
+
+void Screen::buildFaceIDBranch() {
+    const bool newIPad = DeviceFamily().isNewIPad();
+    pressHomeBottomConstraint->setConstant(35);
+    pressHomeLabel->setFont(ui::Font::boldSystemFont(18));
+    bottomBarImageView->setHidden(true);
+    const ScreenLook shown = look();
+    lightSlideImageView->setImage(shown.namedPicture(QStringLiteral("lock_light_iphonex")));
+    cameraSlideImageView->setImage(shown.namedPicture(QStringLiteral("lock_camera_iphonex")));
+    for (const auto& [circle, edge] : {std::pair{leftBlurSlideView, leftSlideEdgeView}, std::pair{rightBlurSlideView, rightSlideEdgeView}}) {
+        swipeView->addSubview(circle);
+        circle->setTranslatesAutoresizingMaskIntoConstraints(false);
+        circle->contentView()->addSubview(edge);
+        pinEdgesToSuperview(edge);
+    }
+    for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) {
+        swipeView->addSubview(icon);
+        icon->setTranslatesAutoresizingMaskIntoConstraints(false);
+    }
+    for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{lightSlideImageView, cameraSlideImageView, rightBlurSlideView}) {
+        part->setHidden(newIPad);
+    }
+    dateStackView->addArrangedSubview(topLockImageView);
+    const double padlock = usesNewIPadLayout() ? 31 : 27;
+    activate(ui::anchors(topLockImageView).height.constraintEqualToConstant(padlock));
+    if (usesNewIPadLayout()) activate(ui::anchors(topLockImageView).width.constraintEqualToConstant(padlock));
+    topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+
+    const velkaro::Appearance appearance = look().look();
+    const ShortcutCircles circles = shortcutCirclesFor(appearance);
+    const auto hint = ui::anchors(pressHomeLabel), swipe = ui::anchors(swipeView);
+    const auto left = ui::anchors(leftBlurSlideView), right = ui::anchors(rightBlurSlideView);
+    ui::LayoutConstraint::activate({
+        left.bottom.constraintEqualTo(hint.bottom, -circles.bottom), left.left.constraintEqualTo(swipe.left, circles.inset),
+        right.bottom.constraintEqualTo(hint.bottom, -circles.bottom), right.right.constraintEqualTo(swipe.right, -circles.inset),
+        left.width.constraintEqualToConstant(circles.side), left.height.constraintEqualToConstant(circles.side),
+        right.width.constraintEqualToConstant(circles.side), right.height.constraintEqualToConstant(circles.side),
+    });
+    const bool os26 = lookAtLeast(appearance, velkaro::Appearance::os26);
+    const double lightSide = os26 ? 32 : 26;
+    if (!os26) {
+        for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) {
+            circle->setClipsToBounds(true);
+            circle->layer()->setCornerRadius(25);
+        }
+    }
+    const auto light = ui::anchors(lightSlideImageView), camera = ui::anchors(cameraSlideImageView);
+    ui::LayoutConstraint::activate({
+        light.width.constraintEqualToConstant(lightSide), light.height.constraintEqualToConstant(lightSide),
+        camera.width.constraintEqualToConstant(circles.cameraIcon), camera.height.constraintEqualToConstant(circles.cameraIcon),
+        light.centerX.constraintEqualTo(left.centerX), light.centerY.constraintEqualTo(left.centerY),
+        camera.centerX.constraintEqualTo(right.centerX), camera.centerY.constraintEqualTo(right.centerY),
+    });
+    for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) {
+        icon->setContentMode(ui::ContentMode::ScaleAspectFit);
+        if (os26) icon->setAlpha(shortcutIconAlpha());
+    }
+    leftBlurSlideView->setContentMode(ui::ContentMode::ScaleAspectFit);
+
+    const auto& root = view();
+    root->addSubview(topRightSlideView);
+    const double width = root->frame().width();
+    topRightSlideView->setFrame(newIPad ? ui::Rect{{width - 80, 28}, {60, 2}} : ui::Rect{{width - 80, 40}, {44, 2}});
+    topRightSlideView->layer()->setCornerRadius(1);
+    topRightSlideView->setClipsToBounds(true);
+}
+
+void Screen::buildHomeButtonBranch() {
+    const auto& root = view();
+    root->addSubview(topLockImageView);
+    pressHomeBottomConstraint->setConstant(-32);
+    topLockImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto screen = ui::anchors(root), padlock = ui::anchors(topLockImageView);
+    const double height = root->frame().height();
+    ui::LayoutConstraint::activate({
+        padlock.centerX.constraintEqualTo(screen.centerX), padlock.top.constraintGreaterThanOrEqualTo(screen.top, 32),
+        padlock.bottom.constraintEqualTo(ui::anchors(timeLabel).top, (810 - height) / 12),
+        padlock.width.constraintEqualToConstant(38), padlock.height.constraintEqualToConstant(38),
+    });
+    topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    pageImageView->setImage(look().namedPicture(QStringLiteral("icon_lock_page_iphone_legacy")));
+}
+
+// Computed looks.
+
+bool Screen::usesNewIPadLayout() const {
+    return DeviceFamily().isNewIPad() && look().tests().os26AndLater() && typeid(*this) == typeid(Screen);
+}
+
+bool Screen::usesPhone1170Layout() const {
+    const ui::Device& device = ui::Device::current();
+    const ui::Size pixels = device.nativeSize();
+    const double shorter = std::min(pixels.width, pixels.height), longer = std::max(pixels.width, pixels.height);
+    return isPhone() && shorter == 1170 && longer == 2532 && look().tests().os26AndLater() && !useOldFont &&
+           typeid(*this) == typeid(Screen);
+}
+
+double Screen::shortcutIconAlpha() const { return look().tests().os27AndLater() ? 1.0 : 0.75; }
+
+QString Screen::cameraShortcutImageName() const {
+    return look().tests().os27AndLater() ? QStringLiteral("lock_camera_iphonex_os27") : QStringLiteral("lock_camera_iphonex_os26");
+}
+
+QString Screen::swipeUpHintText() const {
+    const auto& language = *player()->language;
+    return useFaceID ? language.swipeUpForFaceIDOrPasscode() : language.swipeUpForPasscode();
+}
+
+std::vector<std::shared_ptr<ui::View>> Screen::keypadViews() const {
+    return {keypadView->view(), keypadEmergencyLabel, keypadCancelLabel, keypadDotsStackView, keypadEnterLabel};
+}
+
+// Set-up.
+
+void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) {
+    setupScene(settings, cue);
+    const auto weak = weakSelf<Screen>();
+    auto finish = [weak, completion = std::move(completion)] {
+        if (completion) completion();
+        const auto screen = weak.lock();
+        if (!screen) return;
+        screen->host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
+        screen->showDynamicIslandCharging();
+    };
+    const bool useGlass = look().tests().os26AndLater() && !hideTimeOnLockScreen && !timeLabel->isHidden();
+    if (useGlass) {
+        applyClockFonts();
+        view()->layoutIfNeeded();
+    }
+    GlassClockGate::open(
+        useGlass, timeLabel,
+        [weak](GlassClock::Completion done) {
+            if (const auto screen = weak.lock()) screen->updateGlassClock(std::move(done));
+            else done(false);
+        },
+        stepLifetime(), std::move(finish));
+}
+
+void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    const LockScreenSettings read = lockScreenSettingsTable().read(settings);
+    const ScreenLook shown = look();
+    const LookTests looks = shown.tests();
+    const DeviceFamily device;
+    const auto& root = view();
+
+    bgImageView->setAlpha(1);
+    unlocked = false;
+    keepsDeferredUnlock_ = false;
+    if (rootViewController() && !charging_) {
+        const auto weak = weakSelf<Screen>();
+        charging_ = LockScreenCharging::make({rootViewController(), player(), topRightSlideView,
+                                              foundation::guard(weak, [](Screen& screen, double delay) {
+                                                  if (std::exchange(screen.keepsDeferredUnlock_, false)) screen.scheduleUnlock(delay);
+                                              })});
+    }
+    hideDynamicIslandCharging(false);
+    dynamicIslandCharging = chargingSettingsTable().read(settings).dynamicIslandCharging.on();
+    swipeView->layer()->removeAllAnimations();
+    host()->updateDynamicIslandPosition();
+    LockScreenSceneBase::setupScene(settings, cue);
+
+    timeLabel->setHidden(false);
+    dateLabel->setHidden(false);
+    hideTimeOnLockScreen = read.hideTime.on();
+    timeLabel->setAlpha(hideTimeOnLockScreen ? 0 : 1);
+    if (player()->isDarkMode() || (runsGlassSystem() && looks.os26AndLater())) {
+        for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) circle->setBackgroundColor(std::nullopt);
+        if (runsGlassSystem() && looks.os26AndLater()) {
+            styleShortcutButtons();
+        } else {
+            for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) circle->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark));
+        }
+    } else {
+        for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) {
+            circle->setBackgroundColor(ui::Color::white(0, 0.6));
+            circle->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light));
+            circle->setClipsToBounds(true);
+            circle->layer()->setCornerRadius(circle->frame().height() / 2);
+        }
+    }
+    if (!holdStack) {
+        dateStackView->removeArrangedSubview(timeLabel);
+        dateStackView->removeArrangedSubview(dateLabel);
+    }
+    const bool defaultStyle = host()->statusBar() && host()->statusBarState().statusBarStyle == StatusBarState::Content::dark;
+    topRightSlideView->setBackgroundColor(defaultStyle ? shown.color(ui::Color(0.22, 0.25, 0.29, 1))
+                                                       : shown.color(ui::Color::white(1, usesNewIPadLayout() ? 0.35 : 0.75)));
+    keypadEmergencyLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    keypadCancelLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    bgImageView->setFrame(root->bounds());
+    setBackgroundBlurred(false);
+    keypadImage = shown.namedPicture(QStringLiteral("keypad_dot"));
+    keypadOnImage = shown.namedPicture(QStringLiteral("keypad_dot_on"));
+    pressHomeLabel->setHidden(false);
+    topBar->setImage(shown.namedPicture(QStringLiteral("LockTopIcon")));
+    topBar->setFrame({{(root->frame().width() - 100) / 2, 6}, {100, 16}});
+    topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
+    topBar->setHidden(isFaceIDDevice());
+    bottomBarImageView->setImage(shown.namedPicture(looks.os15AndLater() ? QStringLiteral("LockBottomIcon_os16") : QStringLiteral("LockBottomIcon")));
+    bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    const bool notification = std::dynamic_pointer_cast<NotificationScreenCue>(cue) != nullptr;
+    for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView}) {
+        part->setHidden(false);
+    }
+    if (!notification) {
+        for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) circle->setAlpha(1);
+        for (const auto& icon : {cameraSlideImageView, lightSlideImageView}) icon->setAlpha(looks.os26AndLater() ? shortcutIconAlpha() : 1);
+    }
+    if (device.isNewIPad() && looks.os15AndLater()) {
+        for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView}) {
+            part->setHidden(true);
+        }
+    }
+
+    readUseTransition(cue);
+    readEntrySwitches(read);
+    if (const auto old = read.alwaysUseSystemFont.onIfSet()) useOldFont = *old;
+    enableTapToContinue = read.tapToContinue.on();
+
+    if (!holdStack) {
+        const bool dateFirst = player()->language->lockScreenDateOrder(looks.os16AndLater());
+        for (const auto& label : dateFirst ? std::vector{dateLabel, timeLabel} : std::vector{timeLabel, dateLabel}) {
+            dateStackView->addArrangedSubview(label);
+        }
+        dateStackView->setSpacing(dateFirst ? (looks.os16AndLater() ? (useOldFont ? 10 : 11) : 4) : 0);
+        if (dateFirst) {
+            const double afterDate = looks.os27AndLater() ? 5.4 : usesPhone1170Layout() ? 0.78 : ui::StackView::spacingUseDefault;
+            dateStackView->setCustomSpacing(afterDate, dateLabel);
+        }
+    }
+    applyFakeHomeBar(settings);
+
+    startUnlockHint(read, true);
+    if (const auto hide = read.hideBottomTextAnimation.onIfSet()) pressHomeLabel->setHidden(*hide);
+    const bool topTextAnimation = read.hideTopTextAnimation && !read.hideTopTextAnimation.on();
+    if (looks.os26AndLater()) pressHomeLabel->setHidden(true);
+    if (runsGlassSystem()) {
+        keypadView->loadViewIfNeeded();
+        for (const auto& key : keypadView->keyButtons()) {
+            key->useBlurView = true;
+            key->setUpBackground();
+            if (key->blurView) applyPlayerBlurStyle(*key->blurView, looks.look, player()->isDarkMode());
+        }
+    }
+    loadPadlockFrames(topTextAnimation);
+    applyShortcutIcons();
+    if (isPhone()) {
+        const double afterPadlock = usesPhone1170Layout() ? (topTextAnimation ? 12.35 : 13.52) : ui::StackView::spacingUseDefault;
+        dateStackView->setCustomSpacing(afterPadlock, topLockImageView);
+    }
+
+    readPasscode(read);
+    showStepTexts();
+    if (looks.os26AndLater()) applyTimeDigitImages();
+    if (dateLabel->text() == QStringLiteral(" ")) dateLabel->setText(player()->language->swipeUpToUnlock());
+    if (topViewHeight) topViewHeight->setConstant(topSpaceFor(read));
+    pressHomeLabel->setTextColor(shown.color(player()->lockScreenTextColor));
+    topLockImageView->stopAnimating();
+    if (read.delayBeforeUnlock) unlockDelay = read.delayBeforeUnlock.number();
+    applyWallpapers(read);
+    swipeToUnlock = read.swipeToUnlock.on();
+    installSwipe(swipeToUnlock);
+
+    if (device.hasDynamicIsland()) {
+        topLockImageView->setHidden(true);
+        if (const auto island = host()->dynamicIslandImageView()) {
+            // The closed island again, whatever ran in it before.
+            island->stopAnimating();
+            island->setAnimationImages({});
+            const auto closed = islandFrames("dynamic_island_unlock_%03d", 22, 22);
+            if (!closed.empty()) island->setImage(closed.front());
+            island->setHidden(usesDynamicIslandCharging());
+        }
+        setStatusBarMiddleSpace(200);
+    }
+    const auto bar = rootViewController() ? statusBarOf(*rootViewController()) : nullptr;
+    topRightSlideView->setHidden(bar ? !bar->visible() || bar->enableAirplane : false);
+    if (isVisible) layoutTopRightIndicator();
+    startAutomaticUnlock(read);
+    if (!isFaceIDDevice()) pressHomeLabel->setHidden(true);
+    didScrollContent(true);
+    if (useTransition) {
+        if (isAppeared) applyTransitionModifiers();
+        else ui::SharedElementTransition::clearModifiers(*root);
+    }
+}
+
+void Screen::startAutomaticUnlock(const LockScreenSettings& read) {
+    const bool automatic = !read.disableUnlock.on() && !player()->isPreloading;
+    const double delay = read.delayBeforeUnlock.number();
+    const std::optional<double> wanted = automatic ? std::optional(delay) : std::nullopt;
+    const bool deferred = charging_ && charging_->setUp(dynamicIslandCharging, wanted);
+    keepsDeferredUnlock_ = deferred;
+    if (automatic && !deferred) scheduleUnlock(delay);
+}
+
+void Screen::applyFakeHomeBar(const SettingsByName& settings) {
+    const ScreenSettings own = screenSettingsTable().read(settings);
+    if ((isFaceIDDevice()) && own.fakeHomeBar) {
+        if (const auto root = rootViewController()) {
+            root->isHomeBarHidden = true;
+            root->hideFakeHomeBar();
+        }
+        fakeHomeBar->setHidden(!own.fakeHomeBar.on());
+    }
+    // Shown as the cue names it, not calibrated.
+    if (own.fakeHomeBarColor) fakeHomeBar->setBackgroundColor(fakeHomeBarColorFor(own));
+}
+
+void Screen::loadPadlockFrames(bool topTextAnimation) {
+    const ScreenLook shown = look();
+    const bool black = isBlackText();
+    unlockImages.clear();
+    if (isFaceIDDevice()) {
+        if (!DeviceFamily().hasDynamicIsland() && topTextAnimation) {
+            unlockImages = LockFrames::sequence(shown, "unlock_swipe_os17_%04d", 0, 42, black ? std::optional(ui::Color(0, 0, 1, 1)) : std::nullopt);
+        } else {
+            unlockImages = LockFrames::sequence(shown, "unlock_plain_os16_%03d", 60, 120, black ? std::optional(ui::Color::black()) : std::nullopt);
+        }
+        topLockImageView->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
+        return;
+    }
+    const std::optional<ui::Color> tint = black ? std::optional(ui::Color::black()) : std::nullopt;
+    bigUnlockImages = LockScreenAssets::bigUnlockFrames(shown, tint);
+    unlockImages = LockFrames::sequence(shown, "Velkaro - Unlock Anim-%03d.png", 0, 41, tint);
+    topBar->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
+}
+
+void Screen::applyShortcutIcons() {
+    const ScreenLook shown = look();
+    const LookTests looks = shown.tests();
+    const bool black = isBlackText();
+    const QString light = looks.os26AndLater()   ? QStringLiteral("lock_light_iphonex_os26")
+                          : looks.os17AndLater() ? QStringLiteral("lock_light_iphonex_os17")
+                                                 : QStringLiteral("lock_light_iphonex");
+    const QString camera = looks.os26AndLater()   ? cameraShortcutImageName()
+                           : looks.os17AndLater() ? QStringLiteral("lock_camera_iphonex_os17")
+                                                  : QStringLiteral("lock_camera_iphonex");
+    const ui::Color tint = looks.os17AndLater() ? slate : ui::Color::black();
+    for (const auto& [icon, name] : {std::pair{lightSlideImageView, light}, std::pair{cameraSlideImageView, camera}}) {
+        const ui::Image raw = ui::AssetCatalog::shared().image(name);
+        if (raw.isNull()) PlayerAssets::recordUnresolved(name);
+        icon->setImage(shown.picture(black && !raw.isNull() ? tintedImage(raw, tint) : raw));
+    }
+}
+
+double Screen::topSpaceFor(const LockScreenSettings& read) {
+    const DeviceFamily device;
+    const LookTests looks = look().tests();
+    if (device.isNewIPad()) return usesNewIPadLayout() ? 282 : looks.os17AndLater() ? 240 : 270;
+    double space = topSpace(read, 0);
+    if (device.isIphoneX()) {
+        if (usesPhone1170Layout()) space = looks.os27AndLater() ? 222.77 : 219;
+        else if (looks.os27AndLater()) space -= 5.35;
+    }
+    return space;
+}
+
+// Looks of the clock and the shortcuts.
+
+void Screen::styleShortcutButtons() {
+    const LookTests looks = look().tests();
+    for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) {
+        circle->setBackgroundColor(std::nullopt);
+        if (runsGlassSystem() && looks.os27AndLater()) {
+            circle->setEffect(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Clear));
+            circle->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
+        } else {
+            applyPlayerBlurStyle(*circle, looks.look, player()->isDarkMode());
+        }
+    }
+    const ui::Image edge = looks.os27AndLater() ? look().namedPicture(QStringLiteral("lock_shortcut_edge_os27")) : ui::Image();
+    leftSlideEdgeView->setImage(edge);
+    rightSlideEdgeView->setImage(edge);
+}
+
+void Screen::applyClockFonts() {
+    const DeviceFamily device;
+    const LookTests looks = look().tests();
+    double scale = usesNewIPadLayout() ? 1.92 : device.isIPad() ? 1.6 : 1.0;
+    if (device.isIphone16Pro() && looks.os26AndLater()) scale = 1.25;
+    if (usesPhone1170Layout()) scale = 1.268;
+    const ui::FontWeight lightOrThin = lookAtLeast(looks.look, velkaro::Appearance::os17) ? ui::FontWeight::Light : ui::FontWeight::Thin;
+    const ui::FontWeight dateWeight = looks.os27AndLater() ? ui::FontWeight::Semibold : ui::FontWeight::Medium;
+    const QString display = QStringLiteral("SF Pro Display"), rounded = QStringLiteral("SF Pro Rounded");
+    if (useOldFont) {
+        if (device.isIphoneSE1()) {
+            timeLabel->setFont(familyFont(display, 72, lightOrThin));
+            dateLabel->setFont(familyFont(display, 23, ui::FontWeight::Medium));
+        } else {
+            timeLabel->setFont(familyFont(display, 94, lightOrThin));
+            dateLabel->setFont(ui::Font::systemFont(23, looks.os26AndLater() ? dateWeight : ui::FontWeight::Medium));
+        }
+    } else if (device.isIphoneSE1()) {
+        timeLabel->setFont(familyFont(rounded, 72, ui::FontWeight::Regular));
+        dateLabel->setFont(ui::Font::systemFont(24, ui::FontWeight::Medium));
+    } else {
+        if (timeHeightConstraint) timeHeightConstraint->setConstant(80 * scale);
+        timeLabel->setFont(familyFont(rounded, 94 * scale, ui::FontWeight::Medium));
+        if (looks.os27AndLater() && timeHeightConstraint) timeHeightConstraint->setConstant(timeLabel->font().capHeight() * os27DigitHeight + 3);
+        if (looks.os26AndLater()) {
+            dateLabel->setFont(ui::Font::systemFont(23, dateWeight));
+            dateStackView->setSpacing(0);
+            if (usesNewIPadLayout()) dateStackView->setCustomSpacing(28, topLockImageView);
+        } else {
+            dateLabel->setFont(ui::Font::systemFont(23, ui::FontWeight::Medium));
+        }
+    }
+    const ui::Color text = look().color(player()->lockScreenTextColor);
+    timeLabel->setTextColor(text.withAlpha(0.8));
+    dateLabel->setTextColor(text.withAlpha(looks.os27AndLater() ? 1.0 : 0.8));
+    if (looks.isMouseOS()) {
+        timeLabel->setFont(ui::Font::systemFont(100, ui::FontWeight::Light));
+        dateLabel->setFont(ui::Font::systemFont(24));
+    }
+    adaptFontForMouseLook(*timeLabel, looks.look);
+    adaptFontForMouseLook(*dateLabel, looks.look);
+    if (looks.os26AndLater()) {
+        applyTimeDigitImages();
+    } else {
+        timeLabel->setText(player()->shortTime());
+    }
+}
+
+void Screen::applyTimeDigitImages() {
+    glassTimeLabel->backdropGainHostView = view();
+    glassTimeLabel->backdropGainAboveView = bgImageView;
+    glassTimeLabel->usesBackdropGain = false;
+    glassTimeLabel->backdropGainLabel->removeFromSuperview();
+    const bool os27 = look().tests().os27AndLater();
+    const InlineImageText style{.prefix = os27 ? QStringLiteral("lock_time_digit_os27_") : QStringLiteral("lock_time_digit_"),
+                                .heightFactor = os27 ? os27DigitHeight : 1.0,
+                                .baselineOffset = 0,
+                                .spacing = 2,
+                                .digitScale = 1,
+                                .colonScale = 1};
+    const ScreenLook shown = look();
+    setTextWithInlineImages(*timeLabel, player()->shortTime(), style, [&shown](const QString& name) { return shown.namedPicture(name); });
+    after<Screen>(0, [](Screen& screen) {
+        screen.view()->layoutIfNeeded();
+        screen.updateGlassClock({});
+    });
+}
+
+void Screen::updateGlassClock(GlassClock::Completion completion) {
+    if (!glassClock_ || !isViewLoaded()) {
+        if (completion) completion(false);
+        return;
+    }
+    const auto& root = view();
+    GlassClock::Scene scene;
+    scene.look = look().look();
+    scene.shortTime = player()->shortTime();
+    scene.labelRect = timeLabel->convertRect(timeLabel->bounds(), root.get()).toQt();
+    scene.labelFont = timeLabel->font();
+    scene.wallpaper = bgImageView->image().pixels();
+    scene.viewBounds = root->bounds().toQt();
+    scene.scale = ui::Device::current().scale();
+    glassClock_->update(scene, std::move(completion));
+}
+
+void Screen::placeGlassClockView(const QRectF& frame) {
+    const auto& glass = glassClock_->view();
+    glass->setFrame(ui::Rect::fromQt(frame));
+    if (glass->superview() != view()) view()->insertSubviewAbove(glass, bgImageView);
+    glass->setHidden(hideTimeOnLockScreen || timeLabel->isHidden());
+    timeLabel->setAlpha(0);
+}
+
+void Screen::hideClock() {
+    timeLabel->setHidden(true);
+    dateLabel->setHidden(true);
+    glassClock_->view()->setHidden(true);
+}
+
+void Screen::layoutTopRightIndicator() {
+    const auto root = rootViewController();
+    const auto bar = root ? statusBarOf(*root) : nullptr;
+    if (!bar || !topRightSlideView->superview()) return;
+    topRightSlideView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    removePlacementConstraints(*topRightSlideView);
+    const auto line = ui::anchors(topRightSlideView), signal = ui::anchors(bar->signalLevelView()), battery = ui::anchors(bar->batteryView);
+    if (usesNewIPadLayout()) {
+        topRightSlideView->setHidden(false);
+        topRightSlideView->layer()->setCornerRadius(1.75);
+        ui::LayoutConstraint::activate({line.height.constraintEqualToConstant(3.5), line.width.constraintEqualToConstant(61.5),
+                                        line.top.constraintEqualTo(signal.bottom, 8), line.right.constraintEqualTo(battery.right, -19.75)});
+        return;
+    }
+    topRightSlideView->setHidden(!DeviceFamily().isIphoneX());
+    const bool offline = bar->connectionType == StatusBarNetwork::off;
+    ui::LayoutConstraint::activate({
+        line.height.constraintEqualToConstant(2.5),
+        line.top.constraintEqualTo(signal.bottom, 8),
+        offline ? line.right.constraintEqualTo(battery.right) : line.right.constraintEqualTo(battery.centerX),
+        offline ? line.left.constraintEqualTo(signal.left) : line.left.constraintEqualTo(signal.centerX),
+    });
+}
+
+// Life cycle.
+
+void Screen::viewWillAppear(bool animated) {
+    const auto root = rootViewController();
+    if (const auto bar = root ? statusBarOf(*root) : nullptr) bar->addSubview(topRightSlideView);
+    LockScreenSceneBase::viewWillAppear(animated);
+    layoutTopRightIndicator();
+    applyClockFonts();
+    dateLabel->setText(player()->date == QStringLiteral(" ") ? player()->language->swipeUpToUnlock() : player()->date);
+    // A lock screen stands upright.
+    host()->setRotation(false, ForceOrientation::portrait);
+}
+
+void Screen::viewDidAppear(bool animated) {
+    LockScreenSceneBase::viewDidAppear(animated);
+    view()->layoutIfNeeded();
+    updateGlassClock({});
+    layoutTopRightIndicator();
+}
+
+void Screen::viewDidDisappear(bool animated) {
+    LockScreenSceneBase::viewDidDisappear(animated);
+    const auto root = rootViewController();
+    const auto bar = root ? statusBarOf(*root) : nullptr;
+    if (bar && topRightSlideView->superview() == bar) topRightSlideView->removeFromSuperview();
+}
+
+void Screen::viewWillLayoutSubviews() {
+    LockScreenSceneBase::viewWillLayoutSubviews();
+    topBar->setFrame({{(view()->frame().width() - 100) / 2, 6}, {100, 16}});
+    didScrollContent(true);
+}
+
+void Screen::viewDidLayoutSubviews() {
+    LockScreenSceneBase::viewDidLayoutSubviews();
+    glassTimeLabel->syncBackdropGainLabel();
+    updateGlassClock({});
+}
+
+void Screen::endScene(bool sameScreenFollows) {
+    LockScreenSceneBase::endScene(sameScreenFollows);
+    keepsDeferredUnlock_ = false;
+    hideDynamicIslandCharging(false);
+    if (DeviceFamily().hasDynamicIsland()) {
+        if (const auto island = host()->dynamicIslandImageView()) island->setHidden(true);
+    }
+}
+
+// The charging moment.
+
+bool Screen::usesDynamicIslandCharging() const {
+    return dynamicIslandCharging && look().tests().os26AndLater() && DeviceFamily().hasDynamicIsland();
+}
+
+bool Screen::shouldShowDynamicIslandCharging() const {
+    return usesDynamicIslandCharging() && !player()->isPreparing && !player()->isPreloading;
+}
+
+void Screen::showDynamicIslandCharging() {
+    if (charging_) charging_->showDynamicIslandCharging();
+}
+
+void Screen::hideDynamicIslandCharging(bool restoreIsland) {
+    if (charging_) charging_->hideDynamicIslandCharging(restoreIsland);
+}
+
+// Input.
+
+void Screen::handleTap(ui::GestureRecognizer& sender) {
+    if (!enableTapToContinue || faceIDMode || entry->isSuspended() || passcodeMode) return;
+    cancelScheduledUnlock();
+    keepsDeferredUnlock_ = false;
+    if (failedFaceID) {
+        if (swipeToUnlock) {
+            playFailedUnlockSwipe();
+            return;
+        }
+        hideClock();
+        proceedToUnlock(true);
+        passcodeMode = true;
+        return;
+    }
+    if (usePasscode) {
+        hideClock();
+        proceedToUnlock(true);
+        passcodeMode = true;
+        return;
+    }
+    if (sender.location(view().get()).y > tapRegion * view()->frame().height()) callDidEndAction();
+}
+
+// Unlock, Face ID and the island.
+
+std::vector<ui::Image> Screen::islandFrames(const char* format, int first, int last) const {
+    return LockFrames::sequence(look(), format, first, last);
+}
+
+void Screen::playInIsland(const std::vector<ui::Image>& frames, bool restOnFirst) {
+    const auto island = host()->dynamicIslandImageView();
+    if (!island) return;
+    const ui::Image rest = frames.empty() ? ui::Image() : restOnFirst ? frames.front() : frames.back();
+    island->setImage(rest);
+    island->setAnimationImages(frames);
+    island->setAnimationRepeatCount(1);
+    island->setAnimationDuration(double(frames.size()) / islandFramesPerSecond);
+    island->startAnimating();
+}
+
+void Screen::animateStatusBarGap(double width, double duration, double delay) {
+    const auto weak = weakSelf<Screen>();
+    ui::View::animate(duration, delay, 0, [weak, width] {
+        if (const auto screen = weak.lock()) screen->setStatusBarMiddleSpace(width);
+    });
+}
+
+void Screen::runDidEndAction() {
+    if (didEndAction) didEndAction();
+}
+
+void Screen::unlockWithTimer() {
+    if (!failedFaceID) {
+        showUnlocked(true);
+        return;
+    }
+    // The attempt fails: the island shakes its head and the lock stays closed.
+    playInIsland(islandFrames("dynamic_island_failed_unlock_os26_%03d", 0, 45), true);
+}
+
+void Screen::showUnlocked(bool animated) {
+    if (std::exchange(unlocked, true)) return;
+    hideDynamicIslandCharging(true);
+    const auto& language = *player()->language;
+    currentHomeText = isFaceIDDevice() ? language.swipeUpToOpen() : language.pressHomeToOpen();
+    if (!isFaceIDDevice()) {
+        topBar->setAnimationImages(unlockImages);
+        topBar->setImage(unlockImages.empty() ? ui::Image() : unlockImages.back());
+        if (!animated) return;
+        topBar->setAnimationDuration(2.0);
+        topBar->setAnimationRepeatCount(1);
+        topBar->startAnimating();
+        pressHomeAnimationImageView->stopAnimating();
+        pressHomeAnimationImageView->setAnimationImages(pressHomeToOpenImages);
+        pressHomeAnimationImageView->startAnimating();
+        return;
+    }
+    if (DeviceFamily().hasDynamicIsland()) {
+        const auto island = host()->dynamicIslandImageView();
+        if (!island) return;
+        if (!animated) {
+            const auto& open = island->animationImages();
+            if (!open.empty()) island->setImage(open.back());
+            setStatusBarMiddleSpace(0);
+            return;
+        }
+        const auto frames = islandFrames("dynamic_island_unlock_%03d", 22, 36);
+        island->setImage(frames.empty() ? ui::Image() : frames.front());
+        island->setAnimationImages(frames);
+        island->setAnimationRepeatCount(1);
+        island->setAnimationDuration(0.5);
+        island->startAnimating();
+        if (!frames.empty()) island->setImage(frames.back());
+        animateStatusBarGap(0, 0.3, 0.1);
+        return;
+    }
+    topLockImageView->setAnimationImages(unlockImages);
+    topLockImageView->setImage(unlockImages.empty() ? ui::Image() : unlockImages.back());
+    if (!animated) return;
+    topLockImageView->setAnimationDuration(0.5);
+    topLockImageView->setAnimationRepeatCount(1);
+    topLockImageView->startAnimating();
+}
+
+void Screen::proceedToUnlock(bool animated) {
+    hideDynamicIslandCharging(true);
+    if (usePasscode) {
+        if (useFaceID) playFaceIDAnimation();
+        else layoutPasscodeKeypad(animated);
+        return;
+    }
+    if (useFaceID) {
+        playFaceIDAnimation();
+        return;
+    }
+    if (unlocked) {
+        runDidEndAction();
+        return;
+    }
+    showUnlocked(true);
+    after<Screen>(unlockEndDelay, [](Screen& screen) { screen.runDidEndAction(); });
+}
+
+void Screen::playFaceIDAnimation() {
+    std::vector<ui::Image> frames = islandFrames("dynamic_island_lock_faceid_os26_%03d", 0, 39);
+    if (failedFaceID) {
+        LockFrames::hold(frames, int(faceIDHoldFrames));
+        const auto failed = islandFrames("dynamic_island_failed_faceid_os26_%03d", 0, 49);
+        frames.insert(frames.end(), failed.begin(), failed.end());
+        LockFrames::hold(frames, int(faceIDHoldFrames));
+        const auto retry = islandFrames("dynamic_island_failed_faceid_retry_os26_%03d", 0, 87);
+        frames.insert(frames.end(), retry.begin(), retry.end());
+    }
+    const double length = double(frames.size()) / islandFramesPerSecond;
+    if (usePasscode) {
+        after<Screen>(length / 2, [](Screen& screen) { screen.layoutPasscodeKeypad(true); });
+    } else if (failedFaceID) {
+        after<Screen>(length, [](Screen& screen) { screen.playDynamicIslandUnlock(); });
+    }
+    playInIsland(frames);
+    animateStatusBarGap(faceIDGapWidth, 0.2, 0.1);
+}
+
+void Screen::playIslandUnlockFrames() {
+    if (useFaceID) {
+        playInIsland(islandFrames("dynamic_island_unlock_faceid_os26_%03d", 0, 39));
+        animateStatusBarGap(0, 0.3, 0.35);
+    } else {
+        playInIsland(islandFrames("dynamic_island_unlock_%03d", 24, 36));
+        animateStatusBarGap(0, 0.3, 0);
+    }
+}
+
+void Screen::playDynamicIslandUnlock() {
+    if (!DeviceFamily().hasDynamicIsland()) {
+        callDidEndAction();
+        return;
+    }
+    playIslandUnlockFrames();
+    after<Screen>(useFaceID ? faceIDUnlockEndDelay : islandUnlockEndDelay, [](Screen& screen) { screen.callDidEndAction(); });
+}
+
+void Screen::playKeypadIslandUnlock() {
+    if (DeviceFamily().hasDynamicIsland()) playIslandUnlockFrames();
+}
+
+void Screen::playFailedUnlockSwipe() {
+    hideDynamicIslandCharging(true);
+    faceIDMode = true;
+    const double height = view()->bounds().height();
+    auto slide = PasscodeKeypadMotion::keyframes(QStringLiteral("transform.translation.y"), {0, -height}, {0, 1}, 0.3);
+    slide->timingFunctions = {ui::MediaTimingFunction::easeOut(), ui::MediaTimingFunction::easeOut()};
+    slide->additive = true;
+    slide->fillMode = ui::FillMode::Forwards;
+    slide->removedOnCompletion = false;
+    swipeView->layer()->addAnimation(slide, QStringLiteral("facea"));
+    const std::weak_ptr<ui::ImageView> wallpaper = bgImageView;
+    ui::View::animate(0.3, [wallpaper] {
+        if (const auto shown = wallpaper.lock()) shown->setAlpha(0);
+    });
+    after<Screen>(failedSwipeContinuation, [](Screen& screen) {
+        screen.faceIDLabel->setHidden(true);
+        screen.proceedToUnlock(true);
+        screen.faceIDMode = false;
+    });
+}
+
+// The passcode keypad.
+
+void Screen::layoutPasscodeKeypad(bool animated) {
+    passcodeMode = true;
+    const double width = view()->frame().width();
+    keypadDotsStackView->setDistribution(ui::StackViewDistribution::EqualSpacing);
+    PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, width, look().namedPicture(QStringLiteral("keypad_dot")), keypadImage);
+    const bool island = DeviceFamily().hasDynamicIsland();
+    PasscodeEntry::Code code{passcode, keyDigits, enableAnyTap, alwaysFailPasscode, forceAdvance};
+    code.islandUnlockEnd = island ? (useFaceID ? faceIDUnlockEndDelay : islandUnlockEndDelay) : 0;
+    entry->begin(code);
+    keypadView->loadViewIfNeeded();
+    keypadView->starKeyButton->setHidden(true);
+    keypadView->poundKeyButton->setHidden(true);
+    placeKeypadViews();
+    keypadEmergencyLabel->layoutIfNeeded();
+    if (!isFaceIDDevice() && !DeviceFamily().isIPad()) {
+        topLockImageView->setImage(bigUnlockImages.empty() ? ui::Image() : bigUnlockImages.front());
+        topBar->setImage(ui::Image());
+        activate(ui::anchors(topLockImageView).bottom.constraintLessThanOrEqualTo(ui::anchors(keypadEnterLabel).top, -4));
+    }
+    const double lockFaceFade = PasscodeKeypadMotion::entranceDuration(faceIDMode);
+    if (animated) {
+        animateKeypadIn(lockFaceFade);
+    } else {
+        setBackgroundBlurred(true);
+        for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
+                 leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView, pressHomeLabel}) {
+            part->setAlpha(0);
+        }
+    }
+    touchGesture->setEnabled(!enableAnyTap);
+    keypadView->view()->setUserInteractionEnabled(enableAnyTap);
+    keypadView->useForNormalButton = enableAnyTap;
+    for (const auto& key : keypadView->allVibrancyButtons) key->canSelect = !enableAnyTap;
+    keypadView->didPressCallback = enableAnyTap ? foundation::guard(weakSelf<Screen>(), [](Screen& screen, int digit) {
+        screen.enterPasscodeDigit(digit);
+    })
+                                                : std::function<void(int)>();
+}
+
+void Screen::placeKeypadViews() {
+    const auto& root = view();
+    const auto& keypad = keypadView->view();
+    // Each show places the keypad afresh, so nothing piles up across cues.
+    for (const auto& placed : {keypad, std::shared_ptr<ui::View>(keypadEmergencyLabel), std::shared_ptr<ui::View>(keypadCancelLabel),
+                               std::shared_ptr<ui::View>(keypadDotsStackView), std::shared_ptr<ui::View>(keypadEnterLabel), passcodeTopView,
+                               passcodeTopCenterView}) {
+        removePlacementConstraints(*placed);
+        placed->setTranslatesAutoresizingMaskIntoConstraints(false);
+    }
+    root->addSubview(keypad);
+    root->addSubview(keypadEmergencyLabel);
+    root->addSubview(keypadCancelLabel);
+    passcodeTopCenterView->addSubview(keypadDotsStackView);
+    passcodeTopCenterView->addSubview(keypadEnterLabel);
+    passcodeTopView->addSubview(passcodeTopCenterView);
+    root->addSubview(passcodeTopView);
+
+    const KeypadPlacement placement = keypadPlacement();
+    const auto screen = ui::anchors(root), safe = ui::anchors(ui::safeAreaLayoutGuide(root));
+    const auto top = ui::anchors(passcodeTopView), centre = ui::anchors(passcodeTopCenterView);
+    const auto enter = ui::anchors(keypadEnterLabel), dots = ui::anchors(keypadDotsStackView), pad = ui::anchors(keypad);
+    const auto emergency = ui::anchors(keypadEmergencyLabel), cancel = ui::anchors(keypadCancelLabel);
+    ui::LayoutConstraint::activate({
+        centre.centerX.constraintEqualTo(top.centerX), centre.centerY.constraintEqualTo(top.centerY),
+        top.centerX.constraintEqualTo(screen.centerX),
+        enter.top.constraintEqualTo(centre.top), enter.left.constraintEqualTo(centre.left), enter.right.constraintEqualTo(centre.right),
+        enter.width.constraintLessThanOrEqualTo(screen.width, 1, -32),
+        dots.centerX.constraintEqualTo(centre.centerX), dots.left.constraintGreaterThanOrEqualTo(centre.left),
+        dots.bottom.constraintEqualTo(centre.bottom),
+        top.top.constraintEqualTo(screen.top), top.bottom.constraintEqualTo(pad.top),
+        enter.bottom.constraintEqualTo(dots.top, -20),
+        emergency.left.constraintEqualTo(safe.left, 58), cancel.right.constraintEqualTo(safe.right, -58),
+        pad.left.constraintEqualTo(screen.left, 20), pad.right.constraintEqualTo(screen.right, -20),
+        emergency.bottom.constraintEqualTo(safe.bottom, -placement.cornerBottom), cancel.bottom.constraintEqualTo(safe.bottom, -placement.cornerBottom),
+        pad.bottom.constraintLessThanOrEqualTo(safe.bottom),
+    });
+    // Made at the low priority it is meant to end at: the toolkit refuses to lower a required one.
+    activate(pad.bottom.constraintEqualTo(safe.bottom, -placement.keypadBottom), 250);
+}
+
+void Screen::animateKeypadIn(double lockFaceFade) {
+    const std::vector<std::shared_ptr<ui::View>> parts = keypadViews();
+    for (const auto& part : parts) {
+        part->setHidden(false);
+        part->setAlpha(0);
+    }
+    const std::vector<std::shared_ptr<ui::View>> labels(parts.begin() + 1, parts.end());
+    const std::weak_ptr<ui::Label> title = keypadEnterLabel;
+    const auto weak = weakSelf<Screen>();
+    ui::View::animate(
+        0.3, 0, interactiveAnimation,
+        [labels] {
+            for (const auto& label : labels) label->setAlpha(1);
+        },
+        [title, weak](bool) {
+            ui::View::animate(
+                0.3,
+                [title] {
+                    if (const auto shown = title.lock()) shown->setAlpha(0);
+                },
+                [title, weak](bool) {
+                    const auto shown = title.lock();
+                    const auto screen = weak.lock();
+                    if (!shown || !screen) return;
+                    shown->setText(screen->swipeUpHintText());
+                    ui::View::animate(0.3, [title] {
+                        if (const auto back = title.lock()) back->setAlpha(1);
+                    });
+                });
+        });
+    keypadView->view()->setAlpha(1);
+    KeypadPopAnimator::animateKeyPress(keypadView->keyButtons(), keypadView->key5Button, 40, 60, 10, 14);
+    const std::vector<std::shared_ptr<ui::View>> lockFace = {leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView,
+                                                             pressHomeLabel};
+    ui::View::animate(
+        lockFaceFade, 0, interactiveAnimation,
+        [lockFace] {
+            for (const auto& part : lockFace) part->setAlpha(0);
+        },
+        [lockFace](bool) {
+            for (const auto& part : lockFace) part->setHidden(true);
+        });
+}
+
+}  // namespace velkaro
