@@ -225,10 +225,18 @@ bool drawsOnlyStretchedContents(const Layer& model, const Layer& p) {
            p.cornerRadius() == 0 && !p.bounds().isEmpty();
 }
 
+// More than twice the frame's pixels.
+bool largerThanFrame(const QTransform& device, const QRectF& bounds, const QRect& frame) {
+    const QRect placed = alignedBounds(device, bounds);
+    return qint64(placed.width()) * placed.height() > 2 * qint64(frame.width()) * frame.height();
+}
+
 void Builder::takeDrawing(RenderNode& node, const Layer& model) {
     const Layer& p = *node.look;
     const QTransform& device = node.deviceTransform;
-    if (drawsOnlyStretchedContents(model, p)) {
+    // Only where a canvas would be far larger than the frame: others keep their canvas, which tells what is
+    // opaque on whole pixels.
+    if (drawsOnlyStretchedContents(model, p) && largerThanFrame(device, p.bounds().standardized().toQt(), tree_.frame)) {
         const QImage& contents = p.contents();
         const Rect bounds = p.bounds().standardized();
         node.drawing = contents;

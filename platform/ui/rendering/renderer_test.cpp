@@ -218,8 +218,8 @@ TEST_F(RendererTest, StretchedContentsLargerThanTheirClipShowOnlyTheirMiddle) {
     clip->setFrame({0, 0, 60, 50});
     clip->setMasksToBounds(true);
     auto live = ui::make<Layer>();
-    // Its columns 30 points wide, the middle two inside the clip.
-    live->setFrame({-30, 0, 120, 50});
+    // Over twice the frame, its columns 90 points wide; the clip shows the second one's end and the third's start.
+    live->setFrame({-150, 0, 360, 60});
     live->setContents(picture);
     clip->addSublayer(live);
     root->addSublayer(clip);
