@@ -1,20 +1,29 @@
 // The call-in-progress screen's costly moments:
 // - a frame at 1179 × 2556 on the os27 blurred wallpaper while the call time counts, against the 4 ms
 //   target (counter target_ratio = frame time / 4 ms);
-// - the os27 wallpaper blur (sigma 247.87) at 1170 × 2532 on 8 cores (target 60 ms).
+// - the os27 wallpaper blur (sigma 247.87) at 1170 × 2532 on 8 cores (target 60 ms);
+// - a frame of the audio menu's morph, the menu growing out of the audio button (target 4 ms);
+// - the more menu's rim at 3× for its seven rows (target 20 ms) and its backdrop blur (sigma 220) at
+//   1170 × 2532 on 8 cores (target 60 ms).
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
+#include "Velkaro/scenes/calls/progress/call_more_menu_view.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "bench/bench_main.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
+
 #include <chrono>
+#include <memory>
 
 using namespace velkaro;
 
@@ -31,43 +40,127 @@ QImage busyWallpaper(int width, int height) {
     return image;
 }
 
+// A call on the os27 look over a busy wallpaper, shown in a window on an island phone.
+class Os27Call {
+public:
+    // Files the extra settings name are looked for in folder.
+    explicit Os27Call(const QString& folder = {}, const QStringList& extra = {}) : calls_(folder) {
+        ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+        CallInProgressSceneViewController::registerScreen();
+        QStringList group{testing::setting("Is incoming call", testing::toggle(true)), testing::setting("Caller name", testing::text("Anna Maria"))};
+        group << extra;
+        scene_ = std::make_unique<testing::PreparedScene>(CueList{calls_.make("Progress", "call", group)}, Appearance::os27);
+        window_ = scene_->showInWindow();
+        scene_->start();
+        scene_->pump(1);
+        screen_ = std::dynamic_pointer_cast<CallInProgressSceneViewController>(scene_->root->currentViewController());
+        if (!screen_) return;
+        const ui::Size size = ui::Device::current().screenSize();
+        const double scale = ui::Device::current().scale();
+        screen_->setBackgroundImage(busyWallpaper(static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)));
+        host_ = std::make_unique<ui::OffscreenHost>(window_);
+        host_->renderFrame();
+    }
+
+    const std::shared_ptr<CallInProgressSceneViewController>& screen() const { return screen_; }
+    testing::PreparedScene& scene() { return *scene_; }
+    // Renders one frame and gives its time in seconds.
+    double timedFrame(const QImage*& frame) {
+        const auto start = std::chrono::steady_clock::now();
+        frame = &host_->renderFrame();
+        benchmark::DoNotOptimize(frame->constBits());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+private:
+    testing::CallTestCues calls_;
+    std::unique_ptr<testing::PreparedScene> scene_;
+    std::shared_ptr<ui::Window> window_;
+    std::shared_ptr<CallInProgressSceneViewController> screen_;
+    std::unique_ptr<ui::OffscreenHost> host_;
+};
+
+void reportFrames(benchmark::State& state, double total, double targetSeconds, const QImage& frame) {
+    if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / targetSeconds;
+    state.counters["width_px"] = frame.width();
+    state.counters["height_px"] = frame.height();
+}
+
 void BM_CallInProgressFrameOs27(benchmark::State& state) {
-    ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
-    CallInProgressSceneViewController::registerScreen();
-    testing::CallTestCues calls;
-    testing::PreparedScene scene({calls.make("Progress", "call", {testing::setting("Is incoming call", testing::toggle(true)),
-                                                                 testing::setting("Caller name", testing::text("Anna Maria"))})},
-                                 Appearance::os27);
-    const auto window = scene.showInWindow();
-    scene.start();
-    scene.pump(1);
-    const auto screen = std::dynamic_pointer_cast<CallInProgressSceneViewController>(scene.root->currentViewController());
-    if (!screen) {
+    Os27Call call;
+    if (!call.screen()) {
         state.SkipWithError("no call screen");
         return;
     }
-    const ui::Size size = ui::Device::current().screenSize();
-    const double scale = ui::Device::current().scale();
-    screen->setBackgroundImage(busyWallpaper(static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)));
-    const ui::OffscreenHost host(window);
-    const QImage* frame = &host.renderFrame();
-    const double targetSeconds = 0.004;
+    const QImage* frame = nullptr;
     double total = 0;
     for (auto _ : state) {
         // A second of the call: the time line changes.
-        scene.pump(1);
-        const auto start = std::chrono::steady_clock::now();
-        frame = &host.renderFrame();
-        benchmark::DoNotOptimize(frame->constBits());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        call.scene().pump(1);
+        const double seconds = call.timedFrame(frame);
         total += seconds;
         state.SetIterationTime(seconds);
     }
-    if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / targetSeconds;
+    reportFrames(state, total, 0.004, *frame);
+}
+BENCHMARK(BM_CallInProgressFrameOs27)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The audio menu opens and every frame of its growth is drawn at 120 Hz; each frame counts on its own.
+void BM_AudioMenuMorphFrame(benchmark::State& state) {
+    QTemporaryDir folder;
+    QFile routes(QDir(folder.path()).filePath("routes.txt"));
+    if (!folder.isValid() || !routes.open(QIODevice::WriteOnly) || routes.write("iPhone\nCar Kit\nSpeaker\n") <= 0) {
+        state.SkipWithError("cannot write the route list");
+        return;
+    }
+    routes.close();
+    Os27Call call(folder.path(), {testing::setting("Audio Output List", R"({"TypeID": "TextFileSetting", "FileName": "routes.txt"})")});
+    const auto& screen = call.screen();
+    if (!screen || !screen->useOutputList) {
+        state.SkipWithError("no call screen with a route list");
+        return;
+    }
+    constexpr double frameInterval = 1.0 / 120;
+    const QImage* frame = nullptr;
+    double total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        screen->didTapVolume(*screen->speakerButton());
+        double seconds = 0;
+        int count = 0;
+        for (double passed = 0; passed < CallAudioMenuMorph::openDuration; passed += frameInterval, ++count) {
+            call.scene().pump(frameInterval);
+            seconds += call.timedFrame(frame);
+        }
+        state.SetIterationTime(seconds / count);
+        total += seconds;
+        frames += count;
+        screen->os27AudioMenu->hideImmediately();
+        call.scene().pump(0.5);
+        call.timedFrame(frame);
+    }
+    if (frames > 0) state.counters["target_ratio"] = total / frames / 0.004;
     state.counters["width_px"] = frame->width();
     state.counters["height_px"] = frame->height();
 }
-BENCHMARK(BM_CallInProgressFrameOs27)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AudioMenuMorphFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A rim the cache has not seen: each run asks for a sheet a hair taller.
+void BM_MoreMenuRim(benchmark::State& state) {
+    double height = 515.98;
+    for (auto _ : state) {
+        height += 0.001;
+        benchmark::DoNotOptimize(CallMoreMenuView::rimImage(377, height, CallMoreMenuView::cornerRadius, 3).pixels().constBits());
+    }
+    state.counters["target_ratio"] = benchmark::Counter(state.iterations() * 0.02, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MoreMenuRim)->Unit(benchmark::kMillisecond);
+
+void BM_MoreMenuBackdropBlur(benchmark::State& state) {
+    const QImage wallpaper = busyWallpaper(1170, 2532);
+    for (auto _ : state) benchmark::DoNotOptimize(gaussianBlurredPixels(wallpaper, CallMoreMenuView::backdropBlurSigma));
+    state.counters["target_ratio"] = benchmark::Counter(state.iterations() * 0.06, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MoreMenuBackdropBlur)->Unit(benchmark::kMillisecond);
 
 void BM_Os27WallpaperBlur(benchmark::State& state) {
     const QImage wallpaper = busyWallpaper(1170, 2532);

@@ -13,6 +13,8 @@
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
+#include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
+#include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controls/image_view.h"
@@ -105,9 +107,10 @@ TEST(SceneRenderTest, DataCueProjectPlaysToItsEnd) {
     }
 }
 
-// The messages project on an island phone and a notched one: every cue runs, the messaging cues on
-// their placeholder screens until the conversation screens land. The only pictures still missing are
-// the tapback frames the Messages cue prepares, which the reactions part draws.
+// The messages project on an island phone and a notched one: every cue runs, the conversation on its
+// own screen in every look it draws, typing its next message key by key, the other messaging cues on
+// their placeholder screens until their screens land. The only pictures still missing are the tapback
+// frames the Messages cue prepares, which the reactions part draws.
 TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
     const QRegularExpression tapbackFrame(QStringLiteral(
         "^icon_messages_(menu_reaction_incoming_)?(begin|heart|haha|thumbsup|thumbsdown|exclamation|question)(_anim|_bubble)?(_dark)?(_os\\d+)?_?\\d*$"));
@@ -125,11 +128,24 @@ TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
         for (const auto& line : lines.mid(0, lines.size() - 1)) {
             const QString tag = line.section(u' ', 1, 1);
             tags << tag;
-            if (tag.contains("Message")) EXPECT_TRUE(line.endsWith(" placeholder")) << line.toStdString();
+            if (tag == "Messages") {
+                EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
+            } else if (tag.contains("Message")) {
+                EXPECT_TRUE(line.endsWith(" placeholder")) << line.toStdString();
+            }
         }
-        EXPECT_EQ(tags, (QStringList{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
-                                     "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages",
-                                     "SetTheme", "Messages"}));
+        QStringList expected{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
+                             "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages",
+                             "SetTheme", "Messages"};
+        for (int look = 0; look < 9; ++look) expected << "SetTheme" << "Messages";
+        EXPECT_EQ(tags, expected);
+        // Each conversation types its next message key by key, one picture a press; the one that starts
+        // with its message typed has nothing left to type.
+        const QStringList pictures = QDir(work.filePath("render")).entryList({"*-Messages_*.png"});
+        for (qsizetype run = 17; run < tags.size(); run += 2) {
+            const QString first = QString::asprintf("%03lld-Messages_001.png", qlonglong(run));
+            EXPECT_EQ(pictures.contains(first), run != 23) << first.toStdString();
+        }
     }
 }
 
@@ -457,6 +473,43 @@ TEST(SceneRenderTest, IncomingProjectRingsInEveryLook) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
             EXPECT_EQ(shown[i].look, looks[i / 2]) << i;
             EXPECT_EQ(shown[i].locked, i % 2 == 0) << i;
+        }
+    }
+}
+
+// The phone projects, one per look, light and dark, on an island and a notched phone: the dialer cues
+// show the keypad of their look and the Recents cues the phone app's lists, never a stand-in, and every
+// picture they ask for is found.
+TEST(SceneRenderTest, PhoneProjectsShowThePhoneAppInEveryLook) {
+    const std::pair<const char*, bool> projects[] = {{"os15", false}, {"os17", false}, {"os18", false}, {"os26", true}, {"os27", true}};
+    for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
+        for (const auto& [look, newerKeypad] : projects) {
+            SCOPED_TRACE((device + u' ' + QString::fromLatin1(look)).toStdString());
+            testsupport::TempFolder work;
+            int classic = 0, newer = 0;
+            const QStringList lines = renderedLines(
+                QStringLiteral("phone/phone_%1.vkosceneproj").arg(QString::fromLatin1(look)), work, device,
+                [&](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                    if (!picture.contains(QStringLiteral("Dialer"))) return;
+                    const auto screen = root.currentViewController();
+                    classic += std::dynamic_pointer_cast<velkaro::DialerSceneViewController>(screen) != nullptr;
+                    newer += std::dynamic_pointer_cast<velkaro::DialerOS26SceneViewController>(screen) != nullptr;
+                });
+            ASSERT_FALSE(lines.isEmpty());
+            const QStringList dialers = lines.filter(QStringLiteral(" Dialer"));
+            EXPECT_EQ(dialers.size(), 6);
+            for (const QString& line : dialers) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            EXPECT_EQ(newerKeypad ? newer : classic, 6);
+            EXPECT_EQ(newerKeypad ? classic : newer, 0);
+            const QStringList lists = lines.filter(QStringLiteral(" Recents"));
+            EXPECT_EQ(lists.size(), 6);
+            for (const QString& line : lists) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            const QStringList cards = lines.filter(QStringLiteral(" ContactCard"));
+            EXPECT_EQ(cards.size(), 6);
+            // The OS26 and OS27 cards are still to come.
+            if (!newerKeypad)
+                for (const QString& line : cards) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            EXPECT_EQ(lines.last(), "unresolved assets: 0");
         }
     }
 }

@@ -203,5 +203,24 @@ int main(int argc, char** argv) {
         p.drawEllipse(QRectF(0, 0, endSide, endSide));
     });
     icon(QStringLiteral("button_call_hang3_os26"), 40, receiver);
+
+    // The os27 route menu: its check mark (a template) and its plate, stretched between 45-point caps.
+    draw(QStringLiteral("audio_menu_check_os27"), 14, 12, [](QPainter& p) {
+        QPainterPath tick;
+        tick.moveTo(1.5, 6.5);
+        tick.lineTo(5.2, 10.2);
+        tick.lineTo(12.5, 1.8);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(roundPen(white, 2.2));
+        p.drawPath(tick);
+    });
+    // A wide middle between the caps keeps the tiling to a few copies per row.
+    constexpr double plateSide = 45 + 60 + 45;
+    draw(QStringLiteral("audio_menu_bg_os27"), plateSide, plateSide, [](QPainter& p) {
+        const QRectF plate(0.5, 0.5, plateSide - 1, plateSide - 1);
+        p.setPen(QPen(QColor(255, 255, 255, 60), 1));
+        p.setBrush(QColor(255, 255, 255, 30));
+        p.drawRoundedRect(plate, 32, 32);
+    });
     return picture_drawing::finish();
 }

@@ -1,7 +1,8 @@
 // Writes the messages project (testdata/messages): a theme cue per look, each followed by a cue of the
 // messages family (Messages, MessageThreads, CustomMessages, OnlyFanMessages, HingeMessages,
-// InstagramMessages) with its thread script, the mouse look last with a Messages cue, and the pictures
-// the scripts name in media/.
+// InstagramMessages) with its thread script, the mouse look with a Messages cue, then a Messages
+// conversation in every look it draws (light, and dark from os26 on) whose starting rows show each kind
+// of row and whose next message is left to type, and the pictures the scripts name in media/.
 //
 //   make_messages_project OUT_FOLDER
 
@@ -40,13 +41,14 @@ bool writePicture(const QString& path, QColor sky, QColor ground) {
     return image.save(path);
 }
 
-void addTheme(Scene& scene, const QString& look) {
+void addTheme(Scene& scene, const QString& look, bool dark = false) {
     auto theme = makeCue<ThemeCue>();
     scene.insertCues(theme);
     const auto reference = valueOf<GroupSettingReference>(*theme, "Theme");
     if (const auto group = reference ? scene.groupSettingManager()->groupSettingNamed(reference->groupName()) : nullptr) {
         valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
         valueOf<TextSetting>(*group, "Time")->setText("9:41");
+        valueOf<SwitchSetting>(*group, "Dark Mode")->setIsOn(dark);
     }
 }
 
@@ -122,6 +124,38 @@ int main(int argc, char** argv) {
     if (!addMouseLook(*scene, assets, twoColumns)) {
         std::printf("make_messages_project: the catalogue has no Messages cue\n");
         return 1;
+    }
+
+    // The conversation: a date, text both ways, a photo, an edit, the status line, an emoji, a voice
+    // message and a failed row start the thread; the performer's next message is typed.
+    const QList<QStringList> conversation{{"<time>", "Today 9:41"},
+                                          {"Anna", "Are we still on for tonight?"},
+                                          {"Anna", "<hills> The view from here"},
+                                          {"Me", "Yes! 7:30 at the little place"},
+                                          {"<edit>", "Yes! 7:45 at the little place"},
+                                          {"<status>", "Delivered"},
+                                          {"Anna", QString::fromUcs4(U"\U0001F600")},
+                                          {"<audio,5,Anna>", "Voice message"},
+                                          {"Me", "Running a bit late"},
+                                          {"<error>", "Not Delivered"},
+                                          {"Me", "See you there!"},
+                                          {"Anna", "Perfect"}};
+    struct Conversation {
+        QString look;
+        bool dark = false;
+        bool firstMessageTyped = false;
+    };
+    const QList<Conversation> conversations{{"iOS 15"}, {"iOS 16"}, {"iOS 17"},       {"iOS 18", false, true},
+                                            {"iOS 26"}, {"iOS 26", true}, {"iOS 27"}, {"iOS 27", true},
+                                            {"MouseOS"}};
+    for (const auto& step : conversations) {
+        addTheme(*scene, step.look, step.dark);
+        auto cue = familyCue("Messages", assets, "Message Thread Data", conversation);
+        valueOf<NumberSetting>(*cue, "Starting Message")->setDefaultValue(7);
+        valueOf<SwitchSetting>(*cue, "Show Keyboard at Start")->setIsOn(true);
+        valueOf<SwitchSetting>(*cue, "Start with first Message typed")->setIsOn(step.firstMessageTyped);
+        valueOf<TextSetting>(*cue, "Recipient Name for Title")->setText("Anna");
+        scene->insertCues(cue);
     }
 
     const QString projectPath = out.filePath("messages.vkosceneproj");

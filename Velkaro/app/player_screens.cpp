@@ -18,7 +18,12 @@
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
+#include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
+#include "Velkaro/scenes/phone/card/contact_card_scene_view_controller.h"
+#include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
+#include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
+#include "Velkaro/scenes/phone/lists/recents_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
@@ -51,9 +56,14 @@ void installPlayerScreens() {
     IncomingCallSceneViewController::registerScreen();
     registerNowPlayingScreens();
     registerMessagesKit();
+    MessagesSceneViewController::registerScreen();
     LockScreenSceneViewController::registerScreen();
     LockScreenOS16SceneViewController::registerScreen();
     LockScreenOS26SceneViewController::registerScreen();
+    DialerSceneViewController::registerScreen();
+    DialerOS26SceneViewController::registerScreen();
+    RecentsSceneViewController::registerScreen();
+    ContactCardSceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
     });

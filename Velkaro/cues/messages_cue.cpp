@@ -1,5 +1,7 @@
 #include "Velkaro/cues/messages_cue.h"
 
+#include "Velkaro/cues/messages_conversation_settings.h"
+
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/cue_stage.h"
@@ -70,8 +72,11 @@ const SettingsTable<MessagesCue::Settings>& MessagesCue::settingsTable() {
 CueTypeRow MessagesCue::typeRow(QString tag, QString className, QString displayName) {
     const CueTypeFlags flags{.keepsOwnScreenshot = true, .reusesSceneViewController = true, .needsNextScreenCapture = true,
                              .needsPhotoLibrary = true, .presentationDelay = 1.0};
-    return {std::move(tag), std::move(className), std::move(displayName), makerOf<MessagesCue>(), settingsTable().fields(),
-            flags, {}};
+    auto fields = settingsTable().fields();
+    // The plain conversation screen reads more of its cue than the other messaging screens do.
+    if (tag == messagesTypeTag())
+        for (auto& field : messagesConversationSettingsTable().fields()) fields.push_back(std::move(field));
+    return {std::move(tag), std::move(className), std::move(displayName), makerOf<MessagesCue>(), std::move(fields), flags, {}};
 }
 
 MessagesCue::MessagesCue(const CueTypeRow& row, const foundation::JsonObject& record) : Cue(row, record) {

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/data_file_rows.h"
+#include "Velkaro/model/value_settings.h"
 
 namespace velkaro {
 
@@ -20,6 +21,15 @@ const SettingsTable<RecentsCue::Settings>& RecentsCue::settingsTable() {
     static const SettingsTable<Settings> table{
         {&Settings::assetFiles, {assetFilesName, settingKind<AssetFolderSetting>(), {}}},
         {&Settings::data, {"Data", settingKind<TextFileSetting>(), {}}},
+        {&Settings::type, {"Type", settingKind<EnumSetting>(), {}, true, {"Recents", "Favorites", "Contacts"}}},
+        {&Settings::sortByFirstName, {"Sort by First Name", settingKind<SwitchSetting>(), false}},
+        {&Settings::voicemailBadge, {"Voicemail Badge", settingKind<TextSetting>(), {}}},
+        {&Settings::minimizeTopUI, {"Minimize Top UI", settingKind<SwitchSetting>(), false}},
+        {&Settings::titleFontSize, {"Title Font Size", settingKind<NumberSetting>(), 17}},
+        {&Settings::subtitleFontSize, {"Subtitle Font Size", settingKind<NumberSetting>(), 15}},
+        {&Settings::sectionHeaderTitleFontSize, {"Section Header Title Font Size", settingKind<NumberSetting>(), 18}},
+        {&Settings::initialScroll, {"Initial Scroll", settingKind<EnumSetting>(), {}, true, {"Top", "Bottom"}}},
+        {&Settings::userName, {"User Name", settingKind<TextSetting>(), {}}},
     };
     return table;
 }

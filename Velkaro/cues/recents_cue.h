@@ -24,6 +24,9 @@ public:
     };
     struct Settings {
         SettingRead assetFiles, data;
+        // What the phone app's lists show.
+        SettingRead type, sortByFirstName, voicemailBadge, minimizeTopUI, titleFontSize, subtitleFontSize,
+            sectionHeaderTitleFontSize, initialScroll, userName;
     };
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();

@@ -128,6 +128,58 @@ void FullscreenImageCue::calibrateSettings(CuePlayer&) { calibrateImage(settings
 
 void FullscreenImageCue::clearCaches() { clearImage(settingsTable().read(settings).imageFile); }
 
+// The dialer.
+
+const SettingsTable<DialerCue::Settings>& DialerCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::numberToDial, {"Number to Dial", settingKind<TextSetting>(), {}}},
+        {&Settings::fontSize, {"Font Size", settingKind<NumberSetting>(), 40}},
+        {&Settings::boldFont, {"Bold Font", settingKind<SwitchSetting>(), false}},
+    };
+    return table;
+}
+
+CueTypeRow DialerCue::typeRow() {
+    CueTypeRow row = rowOf("Dialer", "DialerCue", "Dialer", makerOf<DialerCue>(), settingsTable().fields());
+    row.sceneKey = [](Appearance look) {
+        return LookTests{look}.os26AndLater() ? scene_keys::dialerOS26 : scene_keys::dialer;
+    };
+    return row;
+}
+
+// The contact card.
+
+const SettingsTable<ContactCardCue::Settings>& ContactCardCue::settingsTable() {
+    using S = Settings;
+    const auto text = settingKind<TextSetting>();
+    static const SettingsTable<Settings> table{
+        {&S::contactName, {"Contact Name", text, {}}},
+        {&S::phoneLabel, {"Phone Label", text, {}}},
+        {&S::phoneNumber, {"Phone Number", text, {}}},
+        {&S::emailLabel, {"Email Label", text, {}}},
+        {&S::emailAddress, {"Email Address", text, {}}},
+        {&S::streetAddressLabel, {"Street Address Label", text, {}}},
+        {&S::streetAddressLine1, {"Street Address Line 1", text, {}}},
+        {&S::streetAddressLine2, {"Street Address Line 2", text, {}}},
+        {&S::streetAddressLine3, {"Street Address Line 3", text, {}}},
+        {&S::genericUserIcon, {"Generic User Icon", settingKind<SwitchSetting>(), false}},
+        {&S::customIcon, {"Custom Icon", settingKind<ImageFileSetting>(), {}}},
+        {&S::mapThumbnail, {"Map Thumbnail", settingKind<ImageFileSetting>(), {}}},
+        {&S::faceTimeAvailable, {"FaceTime Available", settingKind<SwitchSetting>(), true}},
+    };
+    return table;
+}
+
+CueTypeRow ContactCardCue::typeRow() {
+    CueTypeRow row = rowOf("ContactCard", "ContactCardCue", "ContactCard", makerOf<ContactCardCue>(), settingsTable().fields(),
+                           {.keepsOwnScreenshot = true, .reusesSceneViewController = true});
+    row.sceneKey = [](Appearance look) {
+        const LookTests tests{look};
+        return tests.os27AndLater() ? scene_keys::contactCard27 : tests.os26AndLater() ? scene_keys::contactCard26 : scene_keys::contactCard;
+    };
+    return row;
+}
+
 // Live streams.
 
 const SettingsTable<LiveStreamCue::Settings>& LiveStreamCue::settingsTable() {

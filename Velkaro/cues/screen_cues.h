@@ -121,6 +121,31 @@ public:
     void clearCaches() override {}
 };
 
+// "Dialer": the phone app's keypad typing a pre-set number; its settings stay untreated.
+class DialerCue : public UntreatedScreenCue {
+public:
+    struct Settings {
+        SettingRead numberToDial, fontSize, boldFont;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+
+    using UntreatedScreenCue::UntreatedScreenCue;
+};
+
+// "ContactCard": the phone app open on one contact's card, filled from its settings.
+class ContactCardCue : public ScreenCue {
+public:
+    struct Settings {
+        SettingRead contactName, phoneLabel, phoneNumber, emailLabel, emailAddress, streetAddressLabel, streetAddressLine1,
+            streetAddressLine2, streetAddressLine3, genericUserIcon, customIcon, mapThumbnail, faceTimeAvailable;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+
+    using ScreenCue::ScreenCue;
+};
+
 // "Camera": the next step completes the cue only after the current command has been handled.
 class CustomCameraCue : public Cue {
 public:

@@ -306,13 +306,15 @@ void ScenePlayerViewController::viewDidAppear(bool animated) {
     didAppeared = true;
     if (useCacheImage && cacheImageOverlayView_->superview()) {
         std::weak_ptr<ui::ImageView> overlay = cacheImageOverlayView_;
-        afterDelay(cacheImageDuration, [overlay] {
+        // Bound to the screen, not the step: a screen shown while the scene was prepared appears before
+        // its cue's set-up begins the step, and the picture must still go.
+        foundation::DispatchQueue::main().asyncAfter(cacheImageDuration, [overlay] {
             if (const auto view = overlay.lock()) {
                 view->removeFromSuperview();
                 // The cue keeps the picture packed; the screen need not hold it whole until shown again.
                 view->setImage(ui::Image());
             }
-        });
+        }, lifetime());
     }
 }
 

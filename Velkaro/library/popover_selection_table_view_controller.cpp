@@ -1,7 +1,7 @@
 #include "Velkaro/library/popover_selection_table_view_controller.h"
 
 #include "Velkaro/library/picture_row_cell.h"
-#include "Velkaro/library/table_row_taps.h"
+#include "Velkaro/uikit/table_row_taps.h"
 #include "platform/ui/values/device.h"
 
 namespace velkaro {

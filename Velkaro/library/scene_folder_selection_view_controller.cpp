@@ -7,7 +7,7 @@
 #include "Velkaro/library/root_screen.h"
 #include "Velkaro/library/scene_importer.h"
 #include "Velkaro/library/scene_list_table_view_cell.h"
-#include "Velkaro/library/table_row_taps.h"
+#include "Velkaro/uikit/table_row_taps.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/controllers/storyboard_registry.h"

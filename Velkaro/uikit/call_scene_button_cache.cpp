@@ -14,7 +14,6 @@ namespace {
 
 constexpr double canvasSide = 117;
 constexpr double smallIconSide = 55;
-constexpr double selectedPlateFade = 0.7;
 constexpr double bluePlateAlpha = 0.33;
 
 // The icon at its own size in the middle of a box.
@@ -57,9 +56,9 @@ CallSceneButtonCache makeCallSceneButtonCache(const ui::Image& icon, const std::
     if (canvas.isNull()) return {};
 
     CallSceneButtonCache cache;
-    const ui::Image plate = dimmedImage(invertedWhiteMaskImage(canvas), selectedPlateFade);
-    if (!plate.isNull()) {
-        const ui::Size size = plate.size();
+    // The white disc takes the size of the canvas's faded inverted mask; only that size is needed.
+    if (const auto plate = pointRecolouringSize(canvas); plate && !bluePlate) {
+        const ui::Size size = *plate;
         cache.selectedImage = drawnOver(size, scale, [&](QPainter& painter) {
             painter.fillRect(QRectF(0, 0, size.width, size.height), Qt::white);
             if (!keepsOriginalColors) tintedImage(canvas, tint.value_or(ui::Color::black())).draw(painter, {{0, 0}, size});

@@ -29,6 +29,11 @@ enum class BitmapSize { Pixels, Points };
 // The source drawn over a cleared RGBA bitmap of the asked size, its bytes changed by `change`,
 // then made an image again (at the source's scale and orientation, or at scale 1 upright for
 // bitmaps counted in points).
+QImage withPixelRatio(QImage pixels, double ratio) {
+    pixels.setDevicePixelRatio(ratio);
+    return pixels;
+}
+
 template <class Change>
 ui::Image recolored(const ui::Image& image, BitmapSize sizing, Change change) {
     if (image.isNull()) return {};
@@ -47,18 +52,20 @@ ui::Image recolored(const ui::Image& image, BitmapSize sizing, Change change) {
         bitmap.fill(Qt::transparent);
         QPainter painter(&bitmap);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        QImage source = image.uprightPixels();
-        source.setDevicePixelRatio(1);
+        // Drawn from a ratio-1 view of the same bytes: forgetting the scale on the picture itself would copy it.
+        const QImage upright = image.uprightPixels();
+        QImage source(upright.constBits(), upright.width(), upright.height(), upright.bytesPerLine(), upright.format());
+        if (upright.colorCount() > 0) source.setColorTable(upright.colorTable());
         painter.drawImage(QRect(QPoint(0, 0), *size), source);
     }
     if (bitmap.isNull()) return {};
-    bitmap.setDevicePixelRatio(1);
     for (int y = 0; y < bitmap.height(); ++y) {
         auto* pixel = bitmap.scanLine(y);
         for (int x = 0; x < bitmap.width(); ++x, pixel += 4) change(pixel);
     }
-    if (sizing == BitmapSize::Points) return ui::Image(bitmap, 1);
-    return ui::Image(bitmap, image.scale(), image.orientation());
+    // The scale is noted while the bitmap has one holder, so the image shares it instead of copying it.
+    if (sizing == BitmapSize::Points) return ui::Image(withPixelRatio(std::move(bitmap), 1), 1);
+    return ui::Image(withPixelRatio(std::move(bitmap), image.scale()), image.scale(), image.orientation());
 }
 
 std::uint8_t toByte(double value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0)); }
@@ -97,7 +104,7 @@ ui::Image tintedImage(const ui::Image& image, const ui::Color& color) {
     if (!addressableSize(pixels.width(), pixels.height())) return {};
     QColor opaque = color.toQt();
     opaque.setAlphaF(1);
-    return ui::Image(imaging::tinted(pixels, opaque), image.scale(), image.orientation());
+    return ui::Image(withPixelRatio(imaging::tinted(pixels, opaque), image.scale()), image.scale(), image.orientation());
 }
 
 ui::Image whiteSilhouetteImage(const ui::Image& image) {
@@ -123,6 +130,13 @@ ui::Image dimmedImage(const ui::Image& image, double factor) {
 
 ui::Image invertedWhiteMaskImage(const ui::Image& image) {
     return recolored(image, BitmapSize::Points, [](std::uint8_t* p) { p[0] = p[1] = p[2] = p[3] = 255 - p[3]; });
+}
+
+std::optional<ui::Size> pointRecolouringSize(const ui::Image& image) {
+    if (image.isNull()) return std::nullopt;
+    const auto size = addressableSize(image.size().width, image.size().height);
+    if (!size) return std::nullopt;
+    return ui::Size{static_cast<double>(size->width()), static_cast<double>(size->height())};
 }
 
 }  // namespace velkaro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/images/image.h"
 #include "platform/ui/values/color.h"
 
@@ -20,5 +22,8 @@ ui::Image tintedImageWithAlpha(const ui::Image& image, const ui::Color& color, d
 ui::Image dimmedImage(const ui::Image& image, double factor);
 // The picture's shape cut out of white: transparent parts become white, opaque ones a hole.
 ui::Image invertedWhiteMaskImage(const ui::Image& image);
+// The size in points of what the one-pixel-per-point recolourings (silhouette, inverted mask) make of the
+// picture, without making it; none when they would give an empty image.
+std::optional<ui::Size> pointRecolouringSize(const ui::Image& image);
 
 }  // namespace velkaro

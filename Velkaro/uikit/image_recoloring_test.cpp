@@ -100,5 +100,21 @@ TEST(ImageRecoloringTest, NoPixelsOrAnUnaddressableBitmapGiveNone) {
         EXPECT_TRUE(none.isNull());
 }
 
+// The size the point-counted recolourings give is known without making them, and agrees with them.
+TEST(ImageRecoloringTest, PointRecolouringSizeIsTheInvertedMasksSize) {
+    const Image cases[] = {filled({20, 20}, Qt::black), filled({300, 150}, Qt::black, 2), filled({351, 351}, Qt::transparent, 3),
+                           filled({7, 5}, Qt::black, 2)};
+    for (const Image& image : cases) {
+        const auto size = pointRecolouringSize(image);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(*size, invertedWhiteMaskImage(image).size());
+        EXPECT_EQ(*size, dimmedImage(invertedWhiteMaskImage(image), 0.7).size());
+    }
+    EXPECT_EQ(pointRecolouringSize(filled({7, 5}, Qt::black, 2)), (ui::Size{3, 2}));
+    EXPECT_FALSE(pointRecolouringSize(filled({2, 2}, Qt::white, 1e-6)));
+    EXPECT_FALSE(pointRecolouringSize(filled({1, 1}, Qt::white, 2)));  // half a point
+    EXPECT_FALSE(pointRecolouringSize(Image()));
+}
+
 }  // namespace
 }  // namespace velkaro

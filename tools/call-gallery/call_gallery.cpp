@@ -1,18 +1,26 @@
 // call-gallery OUTDIR: renders the call screens to PNG for looking at: the call in progress in every
 // look on an island, a notched and a home-button phone, with the keypad open ("12#" typed), with the
-// audio route list open, hung up, and the waiting call on a locked phone.
+// audio route list open (on os27 the route menu, also caught mid-growth), the os27 more menu open, hung up while muted,
+// and the waiting call on a locked phone; and the incoming call's moving moments on each phone: the dial half
+// way along the track (os16), the grown glass dial (os27), the accept button swollen under the finger (os27)
+// and the call handed to voicemail (os18).
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
+#include "Velkaro/scenes/calls/incoming/ringing_call_stage.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
 #include "platform/ui/hosts/offscreen_host.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 
 using namespace velkaro;
 using namespace velkaro::testing;
@@ -28,13 +36,15 @@ const Look looks[] = {{Appearance::os12, "os12"}, {Appearance::os15, "os15"}, {A
                       {Appearance::os18, "os18"}, {Appearance::os26, "os26"}, {Appearance::os27, "os27"}, {Appearance::mouse, "mouse"}};
 const char* const devices[] = {"iPhone16,1", "iPhone14,2", "iPhone12,8"};
 
-enum class State { calling, keypad, routes, ended, waiting };
+enum class State { calling, keypad, routes, routesGrowing, more, ended, waiting };
 
 const char* stateName(State state) {
     switch (state) {
     case State::calling: return "call";
     case State::keypad: return "keypad";
     case State::routes: return "routes";
+    case State::routesGrowing: return "routes-growing";
+    case State::more: return "more";
     case State::ended: return "ended";
     case State::waiting: return "waiting";
     }
@@ -51,7 +61,7 @@ public:
         QStringList group{setting("Caller name", text("Anna Maria")), setting("Call Source", text("mobile")),
                           setting("Is incoming call", toggle(true)), setting("BubbleProfilePic", imageFile("avatar.png")),
                           setting("Call Ended Duration", number(5))};
-        if (state == State::routes) {
+        if (state == State::routes || state == State::routesGrowing) {
             group << setting("Audio Output List", R"({"TypeID": "TextFileSetting", "FileName": "routes.txt"})")
                   << setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "."})");
         }
@@ -62,7 +72,7 @@ public:
         scene.pump(1);
         if (const auto screen = std::dynamic_pointer_cast<CallInProgressSceneViewController>(scene.root->currentViewController())) {
             act(*screen, state);
-            scene.pump(1);
+            scene.pump(state == State::routesGrowing ? 0.12 : 1);
         }
         const QString name = QStringLiteral("%1-%2-%3.png").arg(QString::fromLatin1(device), look.name, stateName(state));
         const QString path = QDir(out_).filePath(name);
@@ -83,16 +93,85 @@ private:
             screen.showKeypad();
             for (const int tag : {1, 2, 11}) screen.didTapKey(*screen.keypadButtons[static_cast<std::size_t>(tag)]);
             break;
-        case State::routes: screen.didTapVolume(*screen.speakerButton()); break;
-        case State::ended: screen.endCall(); break;
+        case State::routes:
+        case State::routesGrowing: screen.didTapVolume(*screen.speakerButton()); break;
+        case State::more: openMoreOverWallpaper(screen); break;
+        case State::ended:
+            // With the call muted, so the ending of a selected button shows too.
+            screen.muteButton()->setButtonSelected(true, false);
+            screen.endCall();
+            break;
         case State::calling:
         case State::waiting: break;
         }
     }
 
+    // The more menu shows the blurred wallpaper through its sheet: give the call one and wait for the blur.
+    static void openMoreOverWallpaper(CallInProgressSceneViewController& screen) {
+        const ui::Size size = ui::Device::current().screenSize();
+        const double scale = ui::Device::current().scale();
+        QImage wallpaper(static_cast<int>(size.width * scale), static_cast<int>(size.height * scale), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&wallpaper);
+        QLinearGradient gradient(0, 0, wallpaper.width(), wallpaper.height());
+        gradient.setColorAt(0, QColor(40, 90, 160));
+        gradient.setColorAt(1, QColor(150, 60, 110));
+        painter.fillRect(wallpaper.rect(), gradient);
+        painter.end();
+        screen.setBackgroundImage(wallpaper);
+        screen.prepareMoreBackdrop();
+        QElapsedTimer waited;
+        waited.start();
+        while (screen.os27MoreMenu->blurredBackdrop().isNull() && waited.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        screen.didAddTap(*screen.addCallButton());
+    }
+
     QString out_, media_;
     int written_ = 0;
 };
+
+struct IncomingMoment {
+    const char* name;
+    Appearance look;
+    bool locked;
+    std::function<void(IncomingCallSceneViewController&)> act;
+};
+
+const IncomingMoment incomingMoments[] = {
+    {"incoming-dial-mid-slide-os16", Appearance::os16, true,
+     [](IncomingCallSceneViewController& screen) {
+         const auto dial = screen.slideDialConstraint();
+         screen.track.beginPan(dial->constant(), screen.slideToAnswerView->frame().size);
+         dial->setConstant(screen.track.positionFor((screen.track.limit() - screen.track.start()) / 2));
+         screen.slideToAnswerLabel->setAlpha(0);
+         screen.slideToAnswerShimmeringView->setAlpha(0);
+     }},
+    {"incoming-glass-dial-grown-os27", Appearance::os27, true,
+     [](IncomingCallSceneViewController& screen) { screen.setSlideDialDragging(true, false); }},
+    {"incoming-accept-pressed-os27", Appearance::os27, false,
+     [](IncomingCallSceneViewController& screen) { screen.pressCallButton(*screen.acceptButton); }},
+    {"incoming-voicemail-hand-off-os18", Appearance::os18, false,
+     [](IncomingCallSceneViewController& screen) { screen.sendToVoicemail(); }},
+    {"incoming-at-rest-os16", Appearance::os16, true, [](IncomingCallSceneViewController&) {}},
+};
+
+bool shootIncoming(const QString& out, const char* device, const IncomingMoment& moment) {
+    testing::RingingCallStage stage(moment.look, moment.locked, QString::fromLatin1(device));
+    if (!stage.screen) {
+        std::fprintf(stderr, "no incoming call screen for %s\n", moment.name);
+        return false;
+    }
+    moment.act(*stage.screen);
+    stage.screen->view()->layoutIfNeeded();
+    stage.scene->pump(1);
+    const QString path = QDir(out).filePath(QStringLiteral("%1-%2.png").arg(QString::fromLatin1(device), QString::fromLatin1(moment.name)));
+    if (!stage.host->render().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
 
 bool writeMedia(const QString& folder) {
     QImage avatar(120, 120, QImage::Format_ARGB32);
@@ -125,11 +204,21 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const char* device : devices) {
         for (const Look& look : looks) {
-            for (const State state : {State::calling, State::keypad, State::routes, State::ended, State::waiting}) {
+            for (const State state : {State::calling, State::keypad, State::routes, State::routesGrowing, State::more, State::ended, State::waiting}) {
+                const bool os27Only = state == State::routesGrowing || state == State::more;
+                if (os27Only && look.appearance != Appearance::os27) continue;
                 ok = gallery.shoot(device, look, state) && ok;
             }
         }
     }
-    std::printf("%d pictures written to %s\n", gallery.written(), qPrintable(out));
+    int incoming = 0;
+    for (const char* device : devices) {
+        for (const IncomingMoment& moment : incomingMoments) {
+            const bool shot = shootIncoming(out, device, moment);
+            incoming += shot ? 1 : 0;
+            ok = shot && ok;
+        }
+    }
+    std::printf("%d pictures written to %s\n", gallery.written() + incoming, qPrintable(out));
     return ok ? 0 : 1;
 }

@@ -119,6 +119,8 @@ Image Image::drawn(Size size, double scale, bool opaque, const std::function<voi
         painter.scale(scale, scale);
         draw(painter);
     }
+    // Noted while the pixels have one holder, so the image below shares them instead of copying them.
+    pixels.setDevicePixelRatio(scale);
     return Image(pixels, scale);
 }
 
@@ -200,9 +202,12 @@ Image Image::withScale(double scale) const {
 
 void Image::draw(QPainter& painter, const Rect& rect, const std::optional<Color>& tint) const {
     if (isNull() || rect.isEmpty()) return;
-    QImage source = uprightPixels();
-    if (isTemplate()) source = imaging::tinted(source, tint.value_or(Color::black()).toQt());
-    source.setDevicePixelRatio(1);  // cells below are addressed in pixels
+    QImage picture = uprightPixels();
+    if (isTemplate()) picture = imaging::tinted(picture, tint.value_or(Color::black()).toQt());
+    // The cells below are addressed in pixels: a view of the same bytes at ratio 1, so that drawing never
+    // copies the pixels just to forget their scale.
+    QImage source(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
+    if (picture.colorCount() > 0) source.setColorTable(picture.colorTable());
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // Antialiased edges would let neighbouring cells each half-cover the pixel they share, and a

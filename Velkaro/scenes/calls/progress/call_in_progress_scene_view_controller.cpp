@@ -15,6 +15,7 @@
 #include "Velkaro/uikit/audio_output_list.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/kit_assets.h"
+#include "Velkaro/uikit/image_recoloring.h"
 #include "Velkaro/uikit/popover.h"
 #include "Velkaro/uikit/popover_configuration.h"
 #include "Velkaro/uikit/popover_presentation_controller.h"
@@ -51,12 +52,14 @@ constexpr double posterAnimationDuration = 0.5;
 constexpr double os17BackgroundZoom = 1.05;
 constexpr double os17ZoomDuration = 0.5;
 constexpr double endingFadeDuration = 0.2;
+constexpr double os26EndingIconFade = 0.75;
 constexpr double endButtonPressScale = 295.0 / 252.0;
 constexpr double gridButtonPressScale = 25.0 / 21.0;
 constexpr double pressDuration = 0.12;
 constexpr double releaseDuration = 0.09;
 constexpr double audioListWidth = 250;
 constexpr double audioListOffsetX = 100;
+constexpr double audioButtonFadeDuration = 0.1;
 constexpr int keypadKeyCount = 12;
 const QString audioTitle = QStringLiteral("Audio");
 const QString noneChoice = QStringLiteral("None");
@@ -142,6 +145,8 @@ void CallInProgressSceneViewController::registerScreen() {
 
 CallInProgressSceneViewController::CallInProgressSceneViewController()
     : outputDeviceListViewController(ui::make<AudioOutputTableViewController>()),
+      os27AudioMenu(ui::make<CallAudioMenuView>()),
+      os27MoreMenu(ui::make<CallMoreMenuView>()),
       posterSourceName(ui::make<ui::Label>()),
       posterSourceType(ui::make<ui::Label>()) {}
 
@@ -439,6 +444,7 @@ void CallInProgressSceneViewController::setupScene(const SettingsByName& given, 
     for (const auto& button : defaultButtons) {
         button->setAlpha(1);
         button->useBlueSelectedImage = false;
+        button->setMaskView(nullptr);  // the os26 ending's hole
     }
     if (usePoster || unblurredWallpaper) {
         for (const auto& button : defaultButtons) {
@@ -689,6 +695,11 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
     }
     // The os27 state, reset for every step.
     isOS27CallEnding = false;
+    os27MoreMenu->hideImmediately();
+    os27MoreMenuPrepared = false;
+    prepareMoreBackdrop();
+    os27AudioMenu->hideImmediately();
+    os27AudioMenuPrepared = false;
     speakerButton()->setAlpha(1);
     if (!usePoster) sourceTopSpaceConstraint->setConstant(style.nameStackTop);
     if (looks.os27AndLater()) {
@@ -741,7 +752,11 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
         button->applyOS26SelectionColors(button->isButtonSelected);
         if (!button->os27PlateView->image().isNull()) button->os27PlateView->setHidden(button->isButtonSelected);
     }
-    if (!useOutputList) return;
+    updateOS27AudioButton();
+}
+
+void CallInProgressSceneViewController::updateOS27AudioButton() {
+    if (!player()->looks().os27AndLater() || !useOutputList || outputDeviceListViewController->items.empty()) return;
     const int chosen = std::max(0, selectedOutputIndex());
     const auto& item = outputDeviceListViewController->items.at(static_cast<std::size_t>(chosen));
     ui::Image icon = picture(speakerIconOs27);
@@ -778,6 +793,7 @@ void CallInProgressSceneViewController::applyAudioOutput(const AudioOutputItem& 
     if (buttonIcon) speaker->renderIconImages(item.selectedButtonImage.value_or(ui::Image()), std::nullopt, true, *buttonIcon);
     speakerLabel()->setText(speakerLabelText());
     if (item.selectedButtonLabel) speakerLabel()->setText(*item.selectedButtonLabel);
+    updateOS27AudioButton();
     if (outputDeviceListViewController->presentingViewController()) outputDeviceListViewController->dismiss(true);
 }
 
@@ -792,7 +808,61 @@ void CallInProgressSceneViewController::didTapVolume(ui::Control&) {
         if (speaker->canSelect) speaker->setButtonSelected(!speaker->isButtonSelected, true);
         return;
     }
-    presentAudioList();
+    if (!player()->looks().os27AndLater()) {
+        presentAudioList();
+        return;
+    }
+    if (os27AudioMenu->isPresented()) return;
+    prepareAudioMenu();
+    updateAudioMenu();
+    view()->bringSubviewToFront(os27AudioMenu);
+    ui::View::animate(audioButtonFadeDuration, 0, ui::AnimationOptionCurveEaseOut | ui::AnimationOptionBeginFromCurrentState,
+                      [speaker] { speaker->setAlpha(0); });
+    os27AudioMenu->present();
+}
+
+void CallInProgressSceneViewController::prepareAudioMenu() {
+    if (!player()->looks().os27AndLater() || !useOutputList || !(view()->bounds().width() > 0) || !speakerButton()) return;
+    if (os27AudioMenuPrepared) {
+        if (!os27AudioMenu->isPresented() && !os27AudioMenu->isAnimating()) updateAudioMenu();
+        return;
+    }
+    os27AudioMenuPrepared = true;
+    if (os27AudioMenu->superview() != view()) {
+        os27AudioMenu->removeFromSuperview();
+        view()->addSubview(os27AudioMenu);
+    }
+    os27AudioMenu->setFrame(view()->bounds());
+    const auto weak = weakSelf<CallInProgressSceneViewController>();
+    os27AudioMenu->didSelect = foundation::guard(weak, [](CallInProgressSceneViewController& screen, int row) {
+        screen.outputDeviceListViewController->selectRow(row);
+    });
+    os27AudioMenu->didDismiss = foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
+        if (const auto& closing = screen.outputDeviceListViewController->willDisappear) closing();
+    });
+    os27AudioMenu->didEndDismiss = foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
+        screen.speakerButton()->setAlpha(1);
+    });
+    updateAudioMenu();
+}
+
+std::vector<CallAudioMenuView::Row> CallInProgressSceneViewController::audioMenuRows() const {
+    std::vector<CallAudioMenuView::Row> rows;
+    for (const AudioOutputItem& item : outputDeviceListViewController->items) {
+        rows.push_back({item.title.value_or(QString()), item.image.value_or(ui::Image()), item.selected.value_or(false)});
+    }
+    return rows;
+}
+
+void CallInProgressSceneViewController::updateAudioMenu() {
+    const auto speaker = speakerButton();
+    if (!speaker || !speaker->superview()) return;
+    const ui::Size size = speaker->bounds().size;
+    const ui::Point centre = speaker->superview()->convertPoint(speaker->center(), view().get());
+    const ScreenLook look = ScreenLook::of(player());
+    os27AudioMenu->setPictures(look.namedPicture(CallAudioMenuView::checkMarkName), look.namedPicture(CallAudioMenuView::plateName));
+    os27AudioMenu->configure(audioMenuRows(), {{centre.x - size.width / 2, centre.y - size.height / 2}, size},
+                             menuCalibration());
 }
 
 void CallInProgressSceneViewController::presentAudioList() {
@@ -821,7 +891,42 @@ void CallInProgressSceneViewController::presentAudioList() {
     if (!speaker->isButtonSelected && speaker->canSelect) speaker->setButtonSelected(true, true);
 }
 
-void CallInProgressSceneViewController::didAddTap(ui::Control&) { callDidEndAction(); }
+void CallInProgressSceneViewController::didAddTap(ui::Control&) {
+    if (!player()->looks().os27AndLater()) {
+        callDidEndAction();
+        return;
+    }
+    if (os27MoreMenu->isPresented()) return;
+    prepareMoreMenu();
+    view()->bringSubviewToFront(os27MoreMenu);
+    os27MoreMenu->present(*addCallButton());
+}
+
+void CallInProgressSceneViewController::prepareMoreMenu() {
+    if (!player()->looks().os27AndLater() || os27MoreMenuPrepared || !(view()->bounds().width() > 0)) return;
+    os27MoreMenuPrepared = true;
+    if (os27MoreMenu->superview() != view()) {
+        os27MoreMenu->removeFromSuperview();
+        view()->addSubview(os27MoreMenu);
+    }
+    os27MoreMenu->setFrame(view()->bounds());
+    os27MoreMenu->configure(CallMoreMenuView::defaultRows(sourceNameText), os27MoreMenu->blurredBackdrop(),
+                            menuCalibration());
+}
+
+std::function<ui::Color(const ui::Color&)> CallInProgressSceneViewController::menuCalibration() {
+    // A colour asked for after the screen has gone comes back as it was.
+    return [weak = weakSelf<CallInProgressSceneViewController>()](const ui::Color& color) {
+        const auto screen = weak.lock();
+        return screen ? screen->player()->calibratedColor(color, 1) : color;
+    };
+}
+
+void CallInProgressSceneViewController::prepareMoreBackdrop() {
+    // Only the os27 look shows the menu, so only it pays for the blur.
+    if (!player()->looks().os27AndLater()) return;
+    os27MoreMenu->blurBackdrop(backgroundImageView()->image().pixels());
+}
 
 void CallInProgressSceneViewController::didTapGridButton(ui::Control& sender, bool inside) {
     const auto isRole = [&sender](const std::shared_ptr<CallSceneButton>& button) { return button.get() == &sender; };
@@ -907,6 +1012,8 @@ void CallInProgressSceneViewController::viewDidLayoutSubviews() {
     CallSceneViewController::viewDidLayoutSubviews();
     for (const auto& button : defaultButtons) fitPictureToButton(*button);
     updateButtonSetSideConstraint();
+    prepareMoreMenu();
+    prepareAudioMenu();
     if (readyForPosterAnimation) runPosterAnimation();
 }
 
@@ -1067,8 +1174,23 @@ void CallInProgressSceneViewController::playEndingAnimation() {
     }
     if (!looks.os27AndLater()) {
         for (const auto& button : defaultButtons) {
-            ui::View::transition(button, 0.1, ui::AnimationOptionTransitionCrossDissolve, [button] {
-                button->setTintColor(ui::Color::white(1, 0.5));
+            // A selected button's icon becomes a hole in a half-white disc.
+            const ui::Image hole = button->isButtonSelected
+                                       ? invertedWhiteMaskImage(dimmedImage(button->image(ui::ControlStateNormal), os26EndingIconFade))
+                                       : ui::Image();
+            ui::View::transition(button, 0.1, ui::AnimationOptionTransitionCrossDissolve, [button, hole] {
+                if (hole.isNull()) {
+                    button->setTintColor(ui::Color::white(1, 0.5));
+                    return;
+                }
+                ui::View::performWithoutAnimation([&] {
+                    auto mask = ui::make<ui::ImageView>(hole);
+                    mask->setContentMode(ui::ContentMode::ScaleAspectFit);
+                    mask->setFrame(button->bounds());
+                    button->setMaskView(mask);
+                });
+                button->setBackgroundColor(ui::Color::white(1, 0.5));
+                button->setTintColor(ui::Color::whiteColor());
             });
         }
         callButton->setAlpha(0.9);
@@ -1076,6 +1198,7 @@ void CallInProgressSceneViewController::playEndingAnimation() {
         return;
     }
     isOS27CallEnding = true;
+    os27AudioMenu->dismiss();
     ui::View::animate(pressDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState, [weak] {
         if (const auto screen = weak.lock()) {
             screen->callButton->setTransform(ui::AffineTransform::scale(endButtonPressScale, endButtonPressScale));

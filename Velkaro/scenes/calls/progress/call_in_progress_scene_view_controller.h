@@ -3,6 +3,8 @@
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/progress/call_audio_menu_view.h"
+#include "Velkaro/scenes/calls/progress/call_more_menu_view.h"
 #include "Velkaro/scenes/calls/progress/call_controls_style.h"
 #include "Velkaro/uikit/audio_output_table_view_controller.h"
 #include "Velkaro/uikit/call_scene_button.h"
@@ -72,6 +74,12 @@ public:
     bool useAudioFile = false;
     bool useOutputList = false;
     const std::shared_ptr<AudioOutputTableViewController> outputDeviceListViewController;
+    // The os27 look's route menu over the whole screen, put into the view once per step.
+    const std::shared_ptr<CallAudioMenuView> os27AudioMenu;
+    bool os27AudioMenuPrepared = false;
+    // The os27 look's "More" menu, likewise.
+    const std::shared_ptr<CallMoreMenuView> os27MoreMenu;
+    bool os27MoreMenuPrepared = false;
     QString keyNumberValues;
     bool holdsMicDot = false;
     bool readyForPosterAnimation = false;
@@ -105,6 +113,13 @@ public:
     void hideKeypad(bool animated);
     void setCallButtonsVisibility(double gridAlpha, double keypadAlpha, double bottomSpace);
     void updateButtonSetSideConstraint();
+
+    void prepareMoreMenu();
+    void prepareMoreBackdrop();
+    void prepareAudioMenu();
+    void updateAudioMenu();
+    std::vector<CallAudioMenuView::Row> audioMenuRows() const;
+    void updateOS27AudioButton();
 
     void didTapKey(ui::Control& key);
     void didTapVolume(ui::Control&);
@@ -146,6 +161,7 @@ private:
     void playEndingAnimation();
     void runPosterAnimation();
     int selectedOutputIndex() const;
+    std::function<ui::Color(const ui::Color&)> menuCalibration();
     void invalidateTimers();
 
     CallControlsStyle style_;

@@ -42,6 +42,16 @@ protected:
         return "routes.txt";
     }
 
+    // A route list and the 60-point "assets/car.png" it may name, as the settings that point at them.
+    QStringList routeSettings(const QString& routesText) {
+        QDir(folder.path()).mkdir("assets");
+        QImage icon(60, 60, QImage::Format_ARGB32);
+        icon.fill(Qt::white);
+        EXPECT_TRUE(icon.save(folder.filePath("assets/car.png")));
+        return {setting("Audio Output List", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "%1"})").arg(writeRoutes(routesText))),
+                setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})")};
+    }
+
     testsupport::TempFolder folder;
     CallTestCues calls{folder.path()};
 };
@@ -129,6 +139,55 @@ TEST_F(CallInProgressTest, HangingUpShowsTheLooksEndingTextThenEndsTheStep) {
         stage.pump(0.5);
         EXPECT_EQ(stage.current(), "after");
     }
+}
+
+// On os26 the ending turns a selected button's icon into a hole in a half-white disc and dims the others'
+// icons; the next step starts with no mask.
+TEST_F(CallInProgressTest, Os26EndingCutsTheSelectedIconsOutOfTheirDiscs) {
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Call Ended Duration", number(2))}),
+                       progress("b", {setting("Is incoming call", toggle(true))})},
+                      Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto mute = screen->muteButton(), keypad = screen->keypadButton();
+    stage.tap(*mute);
+    ASSERT_TRUE(mute->isButtonSelected);
+    const QImage icon = mute->image(ui::ControlStateNormal).pixels();
+    screen->endCall();
+    stage.pump(0.3);
+    const auto mask = std::dynamic_pointer_cast<ui::ImageView>(mute->maskView());
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->frame(), mute->bounds());
+    EXPECT_EQ(mask->contentMode(), ui::ContentMode::ScaleAspectFit);
+    EXPECT_EQ(mute->backgroundColor(), ui::Color::white(1, 0.5));
+    // Where the icon is clear the mask is whole; where it is solid, a hole of 1 - 0.75.
+    const QImage hole = mask->image().pixels();
+    ASSERT_FALSE(hole.isNull());
+    int solid = 0, solidHoles = 0, clear = 0, clearWhole = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const int alpha = qAlpha(icon.pixel(x, y));
+            const int masked = qAlpha(hole.pixel(x * hole.width() / icon.width(), y * hole.height() / icon.height()));
+            if (alpha == 255) {
+                ++solid;
+                solidHoles += std::abs(masked - 64) <= 2 ? 1 : 0;
+            } else if (alpha == 0) {
+                ++clear;
+                clearWhole += masked == 255 ? 1 : 0;
+            }
+        }
+    }
+    // The mask has a pixel per point, so only the icon's edges may differ.
+    ASSERT_GT(solid, 0);
+    EXPECT_GT(solidHoles, solid * 8 / 10);
+    EXPECT_GT(clearWhole, clear * 9 / 10);
+    EXPECT_FALSE(keypad->maskView());
+    EXPECT_EQ(keypad->tintColor(), ui::Color::white(1, 0.5));
+    stage.pump(2);
+    ASSERT_EQ(stage.current(), "b");
+    ASSERT_EQ(stage.shown<Screen>(), screen);
+    EXPECT_FALSE(mute->maskView());
 }
 
 TEST_F(CallInProgressTest, NoEndingDurationEndsTheStepAtOnce) {
@@ -286,6 +345,42 @@ TEST_F(CallInProgressTest, GridTapsFollowTheRolesOfTheCurrentLook) {
     EXPECT_EQ(screen->keypadView->alpha(), 1) << "the bottom right opens the keypad";
 }
 
+// "More" ends the step up to os26; from os27 it opens the more menu instead, once, and the next step
+// finds it closed.
+TEST_F(CallInProgressTest, MoreOpensTheMoreMenuFromOs27AndEndsTheStepBefore) {
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Caller name", text("Anna Maria"))}),
+                           progress("b", {setting("Is incoming call", toggle(true))})},
+                          look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        stage.tap(*screen->addCallButton());
+        if (look == Appearance::os26) {
+            EXPECT_EQ(stage.current(), "b");
+            EXPECT_FALSE(screen->os27MoreMenu->superview());
+            continue;
+        }
+        const auto& menu = screen->os27MoreMenu;
+        EXPECT_EQ(stage.current(), "a");
+        ASSERT_TRUE(menu->isPresented());
+        EXPECT_EQ(menu->superview(), screen->view());
+        ASSERT_EQ(menu->rows().size(), 7u);
+        EXPECT_EQ(std::get<CallMoreMenuView::Row::Monogram>(menu->rows()[1].icon).initials, "AM");
+        const ui::Rect add = screen->addCallButton()->convertRect(screen->addCallButton()->bounds(), screen->view().get());
+        EXPECT_NEAR(menu->origin().x, add.midX(), 1e-6);
+        EXPECT_NEAR(menu->origin().y, add.midY(), 1e-6);
+        stage.pump(0.6);
+        screen->didAddTap(*screen->addCallButton());
+        EXPECT_TRUE(menu->isPresented()) << "a second tap changes nothing";
+        stage.next();
+        ASSERT_EQ(stage.current(), "b");
+        EXPECT_FALSE(menu->isPresented());
+        EXPECT_EQ(menu->sheet->alpha(), 0);
+    }
+}
+
 // The red glass capsule needs a running system of 26 or later as well as the look.
 TEST_F(CallInProgressTest, EndButtonIsGlassOnlyOnSystem26AndLater) {
     for (const int system : {25, 26}) {
@@ -305,16 +400,9 @@ TEST_F(CallInProgressTest, EndButtonIsGlassOnlyOnSystem26AndLater) {
 // From os27 the audio button shows the chosen route's picture at half its size, selected; the phone itself
 // shows the speaker icon, unselected.
 TEST_F(CallInProgressTest, Os27AudioButtonShowsTheChosenRouteAtHalfSize) {
-    QDir(folder.path()).mkdir("assets");
-    QImage icon(60, 60, QImage::Format_ARGB32);
-    icon.fill(Qt::white);
-    ASSERT_TRUE(icon.save(folder.filePath("assets/car.png")));
-    const QString routes = writeRoutes("iPhone\nCar\tcar\n");
+    const QStringList routes = routeSettings("iPhone\nCar\tcar\n");
     const auto cue = [&](const QString& label, int index) {
-        return progress(label, {setting("Is incoming call", toggle(true)),
-                                setting("Audio Output List", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "%1"})").arg(routes)),
-                                setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
-                                setting("Default Audio Output Index", number(index))});
+        return progress(label, QStringList{setting("Is incoming call", toggle(true)), setting("Default Audio Output Index", number(index))} + routes);
     };
     ScreenStage stage({cue("car", 1), cue("phone", 0)}, Appearance::os27);
     stage.start();
@@ -328,6 +416,46 @@ TEST_F(CallInProgressTest, Os27AudioButtonShowsTheChosenRouteAtHalfSize) {
     stage.next();
     EXPECT_FALSE(speaker->isButtonSelected);
     EXPECT_EQ(corner(), 0) << "the os27 speaker icon";
+}
+
+// From os27 the audio button grows the route menu instead of the pop-over: the button fades while the menu
+// is open, a row chooses its route, and the button comes back when the menu has closed.
+TEST_F(CallInProgressTest, Os27AudioButtonOpensTheRouteMenu) {
+    ScreenStage stage({progress("a", QStringList{setting("Is incoming call", toggle(true)), setting("Default Audio Output Index", number(0))} +
+                                         routeSettings("iPhone\nCar\tcar\nSpeaker\n"))},
+                      Appearance::os27);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto& menu = screen->os27AudioMenu;
+    const auto speaker = screen->speakerButton();
+    EXPECT_EQ(menu->superview(), screen->view());
+    stage.tap(*speaker);
+    EXPECT_TRUE(menu->isPresented());
+    EXPECT_FALSE(screen->outputDeviceListViewController->presentingViewController());
+    EXPECT_EQ(speaker->alpha(), 0);
+    ASSERT_EQ(menu->rows().size(), 3u);
+    EXPECT_TRUE(menu->rows()[0].isSelected);
+    EXPECT_EQ(menu->rows()[1].title, "Car");
+    // The panel's lower-left corner sits on the button's.
+    const ui::Rect button = speaker->convertRect(speaker->bounds(), screen->view().get());
+    EXPECT_NEAR(menu->panelFrame().minX(), button.minX(), 1e-6);
+    EXPECT_NEAR(menu->panelFrame().maxY(), button.maxY(), 1e-6);
+    stage.pump(0.5);
+    const ui::Rect car = menu->panelFrame();
+    stage.tap(ui::Point{car.midX(), car.minY() + 10 + 42 + 21});
+    EXPECT_TRUE(screen->outputDeviceListViewController->items[1].selected.value_or(false));
+    EXPECT_TRUE(speaker->isButtonSelected);
+    stage.pump(0.6);
+    EXPECT_FALSE(menu->isAnimating());
+    EXPECT_EQ(speaker->alpha(), 1);
+
+    // The next opening shows the new choice; hanging up closes an open menu.
+    stage.tap(*speaker);
+    ASSERT_TRUE(menu->isPresented());
+    EXPECT_TRUE(menu->rows()[1].isSelected);
+    screen->endCall();
+    EXPECT_FALSE(menu->isPresented());
 }
 
 TEST_F(CallInProgressTest, KeypadTypesIntoTheNameLineUntilHidden) {

@@ -1,4 +1,4 @@
-#include "Velkaro/library/table_row_taps.h"
+#include "Velkaro/uikit/table_row_taps.h"
 
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/scrolling/table_view.h"

@@ -1,0 +1,125 @@
+#include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
+
+#include "platform/ui/images/symbol.h"
+#include "platform/ui/layers/make.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace velkaro {
+
+namespace {
+
+constexpr double sideMargin = 8;
+constexpr double textInset = 12;
+const ui::Color systemBlue{0, 122 / 255.0, 1, 1};
+
+}  // namespace
+
+KvtMessagesInputView::Style KvtMessagesInputView::styleFor(Appearance look, bool dark) {
+    const LookTests tests{look};
+    Style style;
+    style.capsule = tests.os26AndLater();
+    style.textColor = dark ? ui::Color::whiteColor() : ui::Color::black();
+    style.placeholderColor = dark ? ui::Color::white(0.278) : ui::Color{0.8, 0.8, 0.82, 1};
+    style.borderColor = dark ? ui::Color::white(0.278) : ui::Color::white(0.906);
+    style.borderWidth = tests.os26AndLater() ? 0 : 1;
+    style.sendColor = systemBlue;
+    style.attachColor = dark ? ui::Color::white(0.6) : ui::Color{0.56, 0.56, 0.58, 1};
+    style.fieldBackground = tests.os26AndLater() ? (dark ? ui::Color::white(0.17) : ui::Color::whiteColor()) : ui::Color::clear();
+    if (tests.isMouseOS()) {
+        style.fieldBackground = {0.71, 0.74, 0.76, 1};
+        style.showsSendButton = false;
+    }
+    return style;
+}
+
+ui::Image KvtMessagesInputView::sendImage(const ui::Color& color, double edge) {
+    return ui::Image::drawn({edge, edge}, 3, false, [color, edge](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color.toQt());
+        painter.drawEllipse(QRectF(0, 0, edge, edge));
+        QPen arrow(Qt::white, edge * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(arrow);
+        painter.setBrush(Qt::NoBrush);
+        const double mid = edge / 2;
+        painter.drawLine(QPointF(mid, edge * 0.74), QPointF(mid, edge * 0.27));
+        QPainterPath head;
+        head.moveTo(edge * 0.3, edge * 0.46);
+        head.lineTo(mid, edge * 0.26);
+        head.lineTo(edge * 0.7, edge * 0.46);
+        painter.drawPath(head);
+    });
+}
+
+void KvtMessagesInputView::setUp() {
+    ui::View::setUp();
+    attachButton_ = ui::make<ui::Button>(ui::ButtonType::Custom);
+    fieldView_ = ui::make<ui::View>();
+    textLabel_ = ui::make<ui::Label>();
+    placeholderLabel_ = ui::make<ui::Label>();
+    sendButton_ = ui::make<ui::Button>(ui::ButtonType::Custom);
+    addSubview(attachButton_);
+    addSubview(fieldView_);
+    fieldView_->addSubview(placeholderLabel_);
+    fieldView_->addSubview(textLabel_);
+    addSubview(sendButton_);
+    textLabel_->setNumberOfLines(1);
+    textLabel_->setLineBreakMode(ui::LineBreakMode::ByTruncatingHead);
+    setFont(ui::Font::systemFont(16));
+    applyStyle(styleFor(Appearance::os18, false));
+    setText({});
+}
+
+void KvtMessagesInputView::applyStyle(const Style& style) {
+    style_ = style;
+    fieldView_->setBackgroundColor(style.fieldBackground);
+    fieldView_->layer()->setBorderColor(style.borderColor);
+    fieldView_->layer()->setBorderWidth(style.borderWidth);
+    textLabel_->setTextColor(style.textColor);
+    placeholderLabel_->setTextColor(style.placeholderColor);
+    sendButton_->setImage(sendImage(style.sendColor, sideButtonEdge - 4), ui::ControlStateNormal);
+    ui::SymbolConfiguration plus;
+    plus.pointSize = 17;
+    plus.weight = ui::FontWeight::Semibold;
+    attachButton_->setImage(ui::Symbol::image(QStringLiteral("plus"), plus), ui::ControlStateNormal);
+    attachButton_->setTintColor(style.attachColor);
+    attachButton_->setBackgroundColor(style.capsule ? style.fieldBackground : ui::Color{0.9, 0.9, 0.92, 1});
+    setText(text());
+    setNeedsLayout();
+}
+
+void KvtMessagesInputView::setText(const QString& text) {
+    textLabel_->setText(text);
+    placeholderLabel_->setHidden(!text.isEmpty());
+    sendButton_->setEnabled(!text.isEmpty());
+    sendButton_->setHidden(!style_.showsSendButton || text.isEmpty());
+}
+
+void KvtMessagesInputView::setPlaceholder(const QString& placeholder) { placeholderLabel_->setText(placeholder); }
+
+void KvtMessagesInputView::setFont(const ui::Font& font) {
+    textLabel_->setFont(font);
+    placeholderLabel_->setFont(font);
+    setNeedsLayout();
+}
+
+void KvtMessagesInputView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    const ui::Rect b = bounds();
+    const double top = (barHeight - fieldHeight) / 2;
+    attachButton_->setFrame({sideMargin, top + (fieldHeight - sideButtonEdge) / 2, sideButtonEdge, sideButtonEdge});
+    attachButton_->layer()->setCornerRadius(sideButtonEdge / 2);
+    const double fieldX = sideMargin * 2 + sideButtonEdge;
+    const ui::Rect field{fieldX, top, std::max(0.0, b.size.width - fieldX - sideMargin), fieldHeight};
+    fieldView_->setFrame(field);
+    fieldView_->layer()->setCornerRadius(fieldHeight / 2);
+    const double sendEdge = sideButtonEdge - 4;
+    sendButton_->setFrame({field.maxX() - sendEdge - 4, top + (fieldHeight - sendEdge) / 2, sendEdge, sendEdge});
+    const double textWidth = std::max(0.0, field.size.width - textInset - sendEdge - 8);
+    textLabel_->setFrame({textInset, 0, textWidth, fieldHeight});
+    placeholderLabel_->setFrame({textInset, 0, textWidth, fieldHeight});
+}
+
+}  // namespace velkaro

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Velkaro/cues/player_look.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/views/view.h"
+
+#include <memory>
+
+namespace velkaro {
+
+// The input bar under the conversation: the attachment button, the rounded field that shows the
+// typed text (or its placeholder) and the send button, which is enabled while there is text.
+class KvtMessagesInputView : public ui::View {
+public:
+    // Colours as drawn, calibrated already.
+    struct Style {
+        bool capsule = false;        // os26 on: a round-ended field with the send button inside
+        ui::Color fieldBackground;   // clear draws none
+        ui::Color borderColor;
+        double borderWidth = 1;
+        ui::Color textColor;
+        ui::Color placeholderColor;
+        ui::Color sendColor;
+        ui::Color attachColor;
+        bool showsSendButton = true;
+    };
+    static Style styleFor(Appearance look, bool dark);
+
+    static constexpr double barHeight = 52;
+    static constexpr double fieldHeight = 36;
+    static constexpr double sideButtonEdge = 32;
+
+    const std::shared_ptr<ui::Button>& attachButton() const { return attachButton_; }
+    const std::shared_ptr<ui::Button>& sendButton() const { return sendButton_; }
+    const std::shared_ptr<ui::View>& fieldView() const { return fieldView_; }
+    const std::shared_ptr<ui::Label>& textLabel() const { return textLabel_; }
+    const std::shared_ptr<ui::Label>& placeholderLabel() const { return placeholderLabel_; }
+
+    QString text() const { return textLabel_->text(); }
+    void setText(const QString& text);
+    void setPlaceholder(const QString& placeholder);
+    void setFont(const ui::Font& font);
+    void applyStyle(const Style& style);
+    // The send button's picture: a circle of the colour with an arrow up.
+    static ui::Image sendImage(const ui::Color& color, double edge);
+
+    void layoutSubviews() override;
+
+protected:
+    void setUp() override;
+
+private:
+    Style style_;
+    std::shared_ptr<ui::Button> attachButton_;
+    std::shared_ptr<ui::Button> sendButton_;
+    std::shared_ptr<ui::View> fieldView_;
+    std::shared_ptr<ui::Label> textLabel_;
+    std::shared_ptr<ui::Label> placeholderLabel_;
+};
+
+}  // namespace velkaro

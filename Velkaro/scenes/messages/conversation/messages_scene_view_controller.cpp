@@ -1,0 +1,975 @@
+#include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
+
+#include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/cues/messages_cue.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/keyboard/typing/typing_characters.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/value_settings.h"
+#include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
+#include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
+#include "Velkaro/scenes/messages/conversation/messages_scene_toolbar_center_view.h"
+#include "Velkaro/scenes/messages/kit/kvt_audio_media_item.h"
+#include "Velkaro/scenes/messages/kit/kvt_media_item.h"
+#include "Velkaro/uikit/image_helpers.h"
+#include "platform/foundation/dispatch.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/images/symbol.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/values/device.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+constexpr double keyboardSlideDuration = 0.25;
+constexpr double headerBlurReferenceHeight = 148;
+constexpr double headerBlurHeight = 220;
+constexpr double fittedPictureEdge = 640;
+constexpr double backspaceFirstRepeat = 1.0;
+constexpr double backspaceRepeat = 0.1;
+constexpr double headerButtonEdge = 44;
+constexpr double headerSideInset = 20;
+// An audio file larger than this is not a voice message.
+constexpr qint64 audioFileByteLimit = 32 << 20;
+const ui::Color defaultRecipientBubble{233 / 255.0, 232 / 255.0, 234 / 255.0, 1};
+const ui::Color darkRecipientBubble{38 / 255.0, 38 / 255.0, 41 / 255.0, 1};
+const ui::Color textModeBubble{101 / 255.0, 198 / 255.0, 102 / 255.0, 1};
+const ui::Color lightKeyboardBackground{213 / 255.0, 214 / 255.0, 221 / 255.0, 1};
+const ui::Color darkKeyboardBackground = ui::Color::white(0.2);
+const QString systemDefaultFont = QStringLiteral("System Default");
+
+ui::Color colorOf(const SettingRead& read, const ui::Color& fallback) {
+    const auto setting = read.as<ColorSetting>();
+    return setting ? ui::Color::fromQt(setting->color()) : fallback;
+}
+
+// A count from a setting: anything below one counts as one.
+int countOf(const SettingRead& read) {
+    const double value = read.number();
+    return std::isfinite(value) && value >= 1 ? int(std::min(value, 1e6)) : 1;
+}
+
+// A delay from a setting: negative or not a number counts as none.
+double delayOf(const SettingRead& read) {
+    const double value = read.number();
+    return std::isfinite(value) && value > 0 ? value : 0;
+}
+
+}  // namespace
+
+void MessagesSceneViewController::registerScreen() {
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<MessagesSceneViewController>(); });
+}
+
+void MessagesSceneViewController::setUp() {
+    ScenePlayerViewController::setUp();
+    keyboardViewController = ui::make<VirtualKeyboardViewController>();
+}
+
+void MessagesSceneViewController::viewDidLoad() {
+    ScenePlayerViewController::viewDidLoad();
+    const auto& root = view();
+    look_ = player() ? player()->appearance() : velkaro::Appearance::os18;
+    messagesViewController = ui::make<MessagesViewController>(look_);
+    addChild(messagesViewController);
+    root->addSubview(messagesViewController->view());
+
+    headerBlurView = ui::make<MessagesHeaderBlurView>(MessagesHeaderBlurView::conversationBlurStops(),
+                                                     MessagesHeaderBlurView::conversationVeilStops(),
+                                                     MessagesHeaderBlurView::conversationRadius);
+    legacyTopBar = ui::make<ui::View>(ui::Rect(0, 0, 100, 100));
+    topBarBlur = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::ExtraLight));
+    legacyTopBar->addSubview(topBarBlur);
+    lineView = ui::make<ui::View>();
+    legacyTopBar->addSubview(lineView);
+    leftButton = ui::make<ui::Button>(ui::ButtonType::Custom);
+    rightButton = ui::make<ui::Button>(ui::ButtonType::Custom);
+    backBadgeLabel = ui::make<ui::Label>();
+    backBadgeLabel->setHidden(true);
+    backBadgeLabel->setTextAlignment(ui::TextAlignment::Center);
+    backBadgeLabel->setClipsToBounds(true);
+    legacyTopBar->addSubview(leftButton);
+    legacyTopBar->addSubview(rightButton);
+    legacyTopBar->addSubview(backBadgeLabel);
+    root->addSubview(legacyTopBar);
+    rightButton->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
+                                                         [](MessagesSceneViewController& screen, ui::Control&) { screen.callDidEndAction(); }),
+                           ui::ControlEventTouchUpInside);
+
+    bottomView = ui::make<ui::View>();
+    bottomView->setUserInteractionEnabled(false);
+    root->addSubview(bottomView);
+    inputView = ui::make<KvtMessagesInputView>();
+    root->addSubview(inputView);
+    inputView->sendButton()->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
+                                                                     [](MessagesSceneViewController& screen, ui::Control&) {
+                                                                         screen.sendCurrentMessage();
+                                                                     }),
+                                       ui::ControlEventTouchUpInside);
+
+    addChild(keyboardViewController);
+    const auto& keyboard = keyboardViewController->view();
+    const double width = root->bounds().size.width, height = keyboardHeight();
+    keyboard->setFrame({0, root->bounds().size.height, width, height});
+    root->addSubview(keyboard);
+    keyboardViewController->forwardingView->setFrame({0, 0, width, height});
+    keyboardViewController->didUpdateKeyboardFrame = foundation::guard(weakSelf<MessagesSceneViewController>(),
+                                                                       [](MessagesSceneViewController& screen) { screen.layoutBottom(); });
+    wireKeyboard();
+
+    tapGesture = std::make_shared<ui::TapGestureRecognizer>();
+    tapGesture->addTarget(self<MessagesSceneViewController>(), &MessagesSceneViewController::didTap);
+    ui::GestureRecognizer::add(messagesViewController->view(), tapGesture);
+    rebuildListIfLookChanged();
+}
+
+void MessagesSceneViewController::wireKeyboard() {
+    const auto weak = weakSelf<MessagesSceneViewController>();
+    const auto& typing = keyboardViewController->typing;
+    typing->inputCallback = foundation::guard(weak, [](MessagesSceneViewController& screen, const QString&) {
+        screen.keepDeleting = false;
+        screen.updateInputText();
+    });
+    // A touch on the space bar (or the return key) with nothing left to type.
+    typing->finishCallback = foundation::guard(weak, [](MessagesSceneViewController& screen) {
+        if (screen.isThreadDone()) screen.callDidEndAction();
+    });
+}
+
+double MessagesSceneViewController::keyboardHeight() const {
+    return keyboardViewController->heightForOrientation(keyboardViewController->sizingOrientation(), false).keyboard;
+}
+
+void MessagesSceneViewController::viewDidLayoutSubviews() {
+    ScenePlayerViewController::viewDidLayoutSubviews();
+    messagesViewController->view()->setFrame(view()->bounds());
+    setupTopToolbar();
+    layoutBottom();
+}
+
+void MessagesSceneViewController::layoutBottom() {
+    const ui::Rect b = view()->bounds();
+    const double kh = keyboardHeight();
+    const double safeBottom = ui::Device::current().safeAreaInsets().bottom;
+    const auto& keyboard = keyboardViewController->view();
+    keyboard->setFrame({0, keyboardShown_ ? b.size.height - kh : b.size.height, b.size.width, kh});
+    const double barTop = b.size.height - (keyboardShown_ ? kh : safeBottom) - KvtMessagesInputView::barHeight;
+    inputView->setFrame({0, barTop, b.size.width, KvtMessagesInputView::barHeight});
+    bottomView->setFrame({0, barTop, b.size.width, b.size.height - barTop});
+    messagesViewController->bottomInset = b.size.height - barTop;
+    messagesViewController->kvt_updateCollectionViewInsets();
+}
+
+void MessagesSceneViewController::showKeyboard(bool animated) {
+    if (keyboardShown_) return;
+    keyboardShown_ = true;
+    const auto weak = weakSelf<MessagesSceneViewController>();
+    const auto slide = [weak] {
+        if (const auto screen = weak.lock()) screen->layoutBottom();
+    };
+    animated ? ui::View::animate(keyboardSlideDuration, slide) : slide();
+    messagesViewController->scrollToBottom(animated);
+}
+
+void MessagesSceneViewController::hideKeyboard(bool animated) {
+    if (!keyboardShown_) return;
+    keyboardShown_ = false;
+    const auto weak = weakSelf<MessagesSceneViewController>();
+    const auto slide = [weak] {
+        if (const auto screen = weak.lock()) screen->layoutBottom();
+    };
+    animated ? ui::View::animate(keyboardSlideDuration, slide) : slide();
+}
+
+void MessagesSceneViewController::setupTopToolbar() {
+    const auto& device = ui::Device::current();
+    const bool landscape = forceOrientation == ForceOrientation::landscapeLeft || forceOrientation == ForceOrientation::landscapeRight;
+    const bool notched = device.safeAreaInsets().top > 20 || device.hasDynamicIsland();
+    const MessagesHeaderMetrics metrics = messagesHeaderMetrics(look_, {notched, device.hasDynamicIsland(), landscape});
+    const double height = metrics.height + extraToolBarHeight;
+    toolBarHeight_ = height;
+    const ui::Rect b = view()->bounds();
+    legacyTopBar->setFrame({0, 0, b.size.width, height});
+    topBarBlur->setFrame({0, 0, b.size.width, height});
+    lineView->setFrame({0, height - 1, b.size.width, 1});
+    toolBarCenterView->topOffset = metrics.centerTopOffset;
+    toolBarCenterView->labelOffset = metrics.centerLabelOffset;
+    toolBarCenterView->viewHeight = height;
+    toolBarCenterView->setFrame({(b.size.width - 200) / 2, 0, 200, height});
+    toolBarCenterView->setNeedsLayout();
+    toolBarCenterView->layoutIfNeeded();
+    // Beside the picture, below the status bar.
+    const double buttonY = std::max(notched ? 0.0 : 20.0, metrics.buttonTopInset +
+                                                              std::max(0.0, (metrics.height - metrics.buttonTopInset - headerButtonEdge) / 2) -
+                                                              (LookTests{look_}.os26AndLater() ? 0 : 10));
+    leftButton->setFrame({headerSideInset - 12, buttonY, headerButtonEdge, headerButtonEdge});
+    rightButton->setFrame({b.size.width - headerSideInset - headerButtonEdge + 8, buttonY, headerButtonEdge, headerButtonEdge});
+    const ui::Size badge = backBadgeLabel->sizeThatFits({200, 20});
+    const double badgeWidth = std::max(19.0, badge.width + 12);
+    backBadgeLabel->setFrame({leftButton->frame().maxX() - 14, buttonY + (headerButtonEdge - 19) / 2, badgeWidth, 19});
+    backBadgeLabel->layer()->setCornerRadius(9.5);
+    messagesViewController->setTopContentAdditionalInset(extraScrollInset + metrics.extraScrollInset + height -
+                                                         view()->safeAreaInsets().top);
+    installHeaderBlur();
+}
+
+void MessagesSceneViewController::installHeaderBlur() {
+    const bool os27Layout = LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
+    if (!os27Layout) {
+        headerBlurView->removeFromSuperview();
+        return;
+    }
+    if (headerBlurView->superview() != view()) view()->insertSubviewAbove(headerBlurView, messagesViewController->view());
+    headerBlurView->setScale(toolBarHeight_ / headerBlurReferenceHeight);
+    const auto background = messagesViewController->collectionView()->backgroundColor();
+    headerBlurView->setVeilColor(background ? *background : ui::Color::whiteColor());
+    headerBlurView->setFrame({0, 0, view()->bounds().size.width, headerBlurHeight * headerBlurView->scale()});
+    headerBlurView->setNeedsLayout();
+}
+
+void MessagesSceneViewController::viewWillAppear(bool animated) {
+    ScenePlayerViewController::viewWillAppear(animated);
+    if (startupKeyboard) showKeyboard(false);
+}
+
+// --- set-up ---
+
+void MessagesSceneViewController::rebuildListIfLookChanged() {
+    const auto owner = player();
+    const velkaro::Appearance look = owner ? owner->appearance() : look_;
+    const bool centerMatches = LookTests{look}.os26AndLater() == bool(std::dynamic_pointer_cast<MessagesSceneToolbar26CenterView>(toolBarCenterView));
+    if (toolBarCenterView && look == look_ && messagesViewController->look() == look && centerMatches) return;
+    look_ = look;
+    if (messagesViewController->look() != look) {
+        const auto former = messagesViewController;
+        former->view()->removeFromSuperview();
+        former->removeFromParent();
+        messagesViewController = ui::make<MessagesViewController>(look);
+        addChild(messagesViewController);
+        view()->insertSubview(messagesViewController->view(), 0);
+        messagesViewController->view()->setFrame(view()->bounds());
+        ui::GestureRecognizer::add(messagesViewController->view(), tapGesture);
+    }
+    if (toolBarCenterView) toolBarCenterView->removeFromSuperview();
+    const bool notched = ui::Device::current().safeAreaInsets().top > 20;
+    if (LookTests{look}.os26AndLater()) {
+        toolBarCenterView = ui::make<MessagesSceneToolbar26CenterView>(look, ui::Rect(0, 0, 200, 200));
+    } else {
+        toolBarCenterView = ui::make<MessagesSceneToolbarCenterView>(notched, ui::Rect(0, 0, 200, 100));
+    }
+    legacyTopBar->insertSubviewBelow(toolBarCenterView, leftButton);
+}
+
+void MessagesSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    // The base begins the step: the timers of this run bind to it.
+    ScenePlayerViewController::setupScene(settings, cue);
+    isSettingUp = true;
+    params_ = settings;
+    stop(replyTimer_);
+    stop(typingTimer_);
+    backspaceUp();
+    isKeyPressing_ = 0;
+    skipMessageCount = 0;
+    keepDeleting = false;
+    didSendDelay = false;
+    isSending = false;
+    usedBackspace = false;
+    startupKeyboard = false;
+    threadEndNotified_ = false;
+    const auto owner = player();
+    dark_ = owner && owner->isDarkMode();
+    rebuildListIfLookChanged();
+    const auto& typing = keyboardViewController->typing;
+    typing->abandonPress();
+    typing->inputCharacters.clear();
+    typing->currentCharacters.clear();
+    typing->enteredCharacters.clear();
+    typing->pressCount = 0;
+    typing->enableFreeInput = false;
+    keyboardViewController->customCurrentText.clear();
+    messages.clear();
+    currentMessageIndex_ = 0;
+    messagesViewController->clearMessages();
+    messagesViewController->setShowTypingIndicator(false);
+    keyboardViewController->followLookAndLanguage();
+
+    const auto read = messagesConversationSettingsTable().read(settings);
+    applySettings(read, settings, cue);
+    applyLook();
+    setupTopToolbar();
+    loadThread(cue);
+    if (read.startingMessage) startIndex = std::max(0, int(std::min(read.startingMessage.number(), 1e6)));
+    postStartingMessages();
+    if (read.showKeyboardAtStart) startupKeyboard = read.showKeyboardAtStart.on();
+    startWithFirstMessageTyped_ = read.startWithFirstMessageTyped.on();
+    didSendMessageDelay(true);
+    messagesViewController->collectionView()->reloadData();
+    installHeaderBlur();
+    if (startWithFirstMessageTyped_) startFirstMessageTyped();
+    if (startupKeyboard && (usingSameCueInRow || ui::ViewController::isAppeared())) showKeyboard(false);
+    if (!startupKeyboard) hideKeyboard(false);
+    isSettingUp = false;
+}
+
+void MessagesSceneViewController::applySettings(const MessagesConversationSettings& read, const SettingsByName& settings,
+                                                const std::shared_ptr<Cue>& cue) {
+    const auto owner = player();
+    const auto calibrated = [&owner](const ui::Color& color) { return owner ? owner->calibratedColor(color) : color; };
+    const auto& list = messagesViewController;
+    const auto own = MessagesCue::settingsTable().read(settings);
+    if (own.userName) userName = own.userName.text();
+    list->localSenderId = userName;
+    list->localSenderDisplayName = userName;
+    list->collectionViewLayout()->setSenderId(userName);
+    list->collectionViewLayout()->setOutgoingAvatarViewSize({0, 0});
+    list->collectionViewLayout()->setIncomingAvatarViewSize({0, 0});
+
+    if (read.cropRoundInTopToolbarImage) toolBarCenterView->cropRound = read.cropRoundInTopToolbarImage.on();
+    if (read.useCircleCropInTopIcon) toolBarCenterView->cropRound = read.useCircleCropInTopIcon.on();
+    ignoreTapImage = read.disableTapToEnlargePhoto.on();
+    photoSizeScale = std::clamp(read.photoSize.number(), 1.0, 999.0) / 100;
+    double titleSize = 14;
+    if (read.recipientNameSizeForTitle) titleSize = read.recipientNameSizeForTitle.number();
+    QString initials;
+    if (read.recipientNameForTitle) {
+        const QString name = read.recipientNameForTitle.text().trimmed();
+        const int digits = int(std::count_if(name.begin(), name.end(), [](QChar c) { return c.isNumber(); }));
+        const bool isName = digits < name.size() / 2;
+        QString title = name;
+        if (isName) {
+            initials = contactInitials(name);
+            if (!read.useFullNameForTitle.on()) title = name.section(u' ', 0, 0);
+        }
+        toolBarCenterView->titleLabel()->setText(title);
+    }
+    const bool os26 = LookTests{look_}.os26AndLater();
+    toolBarCenterView->titleLabel()->setFont(os26 ? ui::Font::systemFont(titleSize - 2, ui::FontWeight::Semibold)
+                                                  : ui::Font::systemFont(titleSize - (LookTests{look_}.os16AndLater() ? 2 : 0)));
+    toolBarCenterView->titleLabel()->setTextColor(calibrated(dark_ ? ui::Color::whiteColor() : ui::Color::black()));
+    toolBarCenterView->imageView()->setImage(makeContactInitialsImage(initials, 1));
+    if (const auto image = own.recipientImage.as<ImageFileSetting>()) {
+        const QImage picture = image->loadImage();
+        if (!picture.isNull()) toolBarCenterView->imageView()->setImage(ui::Image(picture));
+    }
+
+    forceTextMode = read.forceTextMode.on();
+    ui::Color incoming = colorOf(read.recipientBubbleColor, defaultRecipientBubble);
+    // Compared as the setting stores it, in whole steps of 255.
+    if (dark_ && incoming.toQt().rgba() == defaultRecipientBubble.toQt().rgba()) incoming = darkRecipientBubble;
+    list->incomingColor = calibrated(incoming);
+    list->collectionView()->typingIndicatorMessageBubbleColor = calibrated(incoming);
+    ui::Color incomingText = colorOf(read.recipientTextColor, ui::Color::black());
+    if (dark_ && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
+    list->incomingTextColor = calibrated(LookTests{look_}.isMouseOS() ? ui::Color::whiteColor() : incomingText);
+    if (forceTextMode) {
+        list->outgoingColor = calibrated(textModeBubble);
+        list->outgoingTextColor = calibrated(ui::Color::whiteColor());
+    } else {
+        list->outgoingColor = calibrated(colorOf(read.senderBubbleColor, {0, 0.5, 1, 1}));
+        list->outgoingTextColor =
+            calibrated(LookTests{look_}.isMouseOS() ? ui::Color::white(0.33) : colorOf(read.senderTextColor, ui::Color::whiteColor()));
+    }
+    if (read.moveNextMessageWithAnyDelete) allowNextMessageWithAnyDelete = read.moveNextMessageWithAnyDelete.on();
+    if (own.messageFontSize) {
+        const double size = own.messageFontSize.number();
+        const QString family = read.font.textIfSet().value_or(systemDefaultFont);
+        const auto named = family == systemDefaultFont ? std::nullopt : ui::Font::named(family, size);
+        list->setMessageFont(named.value_or(ui::Font::systemFont(size)));
+    }
+    const bool os27Phone = LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
+    setInputFont(read.textFieldFontSize ? read.textFieldFontSize.number() * (os27Phone ? 1.0625 : 1) : (os27Phone ? 17 : 16));
+    if (read.statusAndTimeFontSize) list->dateFontSize = read.statusAndTimeFontSize.number();
+    if (read.useSpaceKeyForPeriod) useSpaceKeyForPeriod = read.useSpaceKeyForPeriod.on();
+    if (read.alwaysSendCompleteText) alwaysSendCompleteText = read.alwaysSendCompleteText.on();
+    if (read.siriDictationSpeed) micInputInterval = read.siriDictationSpeed.number();
+    extraScrollInset = read.additionalMessageTopInset.number();
+    extraToolBarHeight = LookTests{look_}.os16AndLater() ? 20 : 0;
+
+    backBadgeLabel->setHidden(true);
+    backBadgeLabel->setFont(LookTests{look_}.os18AndLater() ? ui::Font::systemFont(12) : ui::Font::systemFont(15, ui::FontWeight::Semibold));
+    backBadgeLabel->setBackgroundColor(calibrated(LookTests{look_}.os18AndLater() ? ui::Color{0, 122 / 255.0, 1, 1} : ui::Color{0.2, 0.47, 0.96, 1}));
+    backBadgeLabel->setTextColor(calibrated(ui::Color::whiteColor()));
+    if (const int badge = int(read.unreadBadgeNumber.number()); badge > 0) {
+        backBadgeLabel->setText(QString::number(badge));
+        backBadgeLabel->setHidden(false);
+    }
+
+    if (read.replyDelay) replyDelay = delayOf(read.replyDelay);
+    if (read.showBubbles) useOpponentTyping = read.showBubbles.on();
+    if (read.bubblesDelay) opponentTypingDelay = delayOf(read.bubblesDelay);
+    if (read.typeAmount) typeAmount = countOf(read.typeAmount);
+    if (read.deleteAmount) deleteAmount = countOf(read.deleteAmount);
+    if (read.statusDelay) statusDelay = delayOf(read.statusDelay);
+    if (read.removeStatusAfterNextLine) removeStatus = read.removeStatusAfterNextLine.on();
+    enableRemoteTrigger = read.useRemoteTrigger.on();
+    if (read.recipientNameSize) list->collectionViewLayout()->invalidateLayout();
+
+    QString placeholder = QStringLiteral("iMessage");
+    if (forceTextMode) {
+        placeholder = owner ? owner->language->text(Language::Text::textMessage) : QStringLiteral("Text Message");
+    } else if (read.textFieldPlaceholder) {
+        placeholder = read.textFieldPlaceholder.text();
+    }
+    inputView->setPlaceholder(placeholder);
+    rightButton->setHidden(forceTextMode || !LookTests{look_}.os15AndLater() && !LookTests{look_}.isOS11());
+
+    TypingKeyboardConfiguration keys;
+    keys.darkMode = dark_;
+    keys.background = calibrated(dark_ ? darkKeyboardBackground : lightKeyboardBackground);
+    keys.backgroundBehindKeys = dark_ ? calibrated(darkKeyboardBackground) : os26 ? ui::Color::clear() : keys.background;
+    keys.freeInput = false;
+    keys.charactersPerTouch = typeAmount;
+    keys.spaceTypesPeriod = useSpaceKeyForPeriod;
+    keys.dictationInterval = micInputInterval > 0 ? std::optional(micInputInterval) : std::nullopt;
+    keys.keysBottomPadding = os26 ? 12 : 0;
+    if (!dark_ && ui::Device::current().isSystemVersionAtLeast(26) && os26) keys.topCornerRadius = 24;
+    if (owner) applyTypingKeyboardConfiguration(*keyboardViewController, keys, *owner);
+}
+
+void MessagesSceneViewController::setInputFont(double size) {
+    typingFontSize = size > 0 && std::isfinite(size) ? size : 16;
+    inputView->setFont(ui::Font::systemFont(typingFontSize));
+}
+
+void MessagesSceneViewController::applyLook() {
+    const auto owner = player();
+    const auto calibrated = [&owner](const ui::Color& color) { return owner ? owner->calibratedColor(color) : color; };
+    const LookTests tests{look_};
+    const auto& collection = messagesViewController->collectionView();
+    const ui::Color page = calibrated(dark_ ? ui::Color::black() : ui::Color::whiteColor());
+    collection->setBackgroundColor(page);
+    messagesViewController->pageColor = page;
+    view()->setBackgroundColor(page);
+    KvtMessagesInputView::Style style = KvtMessagesInputView::styleFor(look_, dark_);
+    style.fieldBackground = style.fieldBackground.isClear() ? style.fieldBackground : calibrated(style.fieldBackground);
+    style.sendColor = calibrated(forceTextMode ? textModeBubble : messagesViewController->outgoingColor);
+    inputView->applyStyle(style);
+    bottomView->setBackgroundColor(tests.os26AndLater() ? ui::Color::clear() : page);
+    topBarBlur->setHidden(tests.os26AndLater() || dark_);
+    legacyTopBar->setBackgroundColor(dark_ && !tests.os26AndLater() ? calibrated(ui::Color::white(0.08)) : ui::Color::clear());
+    lineView->setHidden(tests.os26AndLater() || dark_);
+    lineView->setBackgroundColor(calibrated(ui::Color::white(0.9)));
+    legacyTopBar->setHidden(false);
+
+    ui::SymbolConfiguration chevron;
+    chevron.pointSize = tests.os26AndLater() ? 19 : 22;
+    chevron.weight = ui::FontWeight::Semibold;
+    const ui::Color tint = calibrated(tests.os26AndLater() ? (dark_ ? ui::Color::whiteColor() : ui::Color::black()) : ui::Color{0, 122 / 255.0, 1, 1});
+    leftButton->setImage(ui::Symbol::image(QStringLiteral("chevron.left"), chevron), ui::ControlStateNormal);
+    leftButton->setTintColor(tint);
+    ui::SymbolConfiguration camera;
+    camera.pointSize = tests.os26AndLater() ? 17 : 20;
+    rightButton->setImage(ui::Symbol::image(tests.isOS11() ? QStringLiteral("info.circle") : QStringLiteral("video"), camera),
+                          ui::ControlStateNormal);
+    rightButton->setTintColor(tint);
+    for (const auto& button : {leftButton, rightButton}) {
+        const bool glass = tests.os26AndLater();
+        button->setBackgroundColor(glass ? calibrated(dark_ ? ui::Color::white(0.2) : ui::Color::white(0.97)) : ui::Color::clear());
+        button->layer()->setCornerRadius(glass ? headerButtonEdge / 2 : 0);
+        button->layer()->setShadowOpacity(glass ? 0.12 : 0);
+        button->layer()->setShadowRadius(10);
+    }
+}
+
+void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
+    messages.clear();
+    const auto thread = std::dynamic_pointer_cast<MessagesCue>(cue);
+    if (!thread) return;
+    // Each run works on copies: posting rewrites a message, and the cue's thread stays as written.
+    for (const auto& message : thread->messages) {
+        if (!message) continue;
+        auto copy = std::make_shared<MessageRecord>(*message);
+        if (copy->camera) copy->images.clear();
+        messages.push_back(std::move(copy));
+    }
+    if (thread->avatarImages.size() >= 2)
+        messagesViewController->collectionViewLayout()->setIncomingAvatarViewSize(LookTests{look_}.os26AndLater() ? ui::Size{32, 32} : ui::Size{30, 30});
+}
+
+void MessagesSceneViewController::postStartingMessages() {
+    for (int posted = 0; posted < startIndex;) {
+        const auto message = currentMessage();
+        if (!message) break;
+        if (message->isStatus) {
+            showOutgoingStatus();
+            continue;
+        }
+        typingIsDone(false, true);
+        ++posted;
+    }
+    if (const auto message = currentMessage(); message && message->isStatus && startIndex > 0) showOutgoingStatus();
+}
+
+void MessagesSceneViewController::startFirstMessageTyped() {
+    const auto& typing = keyboardViewController->typing;
+    typing->enteredCharacters.append(typing->inputCharacters);
+    typing->inputCharacters.clear();
+    updateInputText();
+}
+
+// --- the cursor ---
+
+void MessagesSceneViewController::setCurrentMessageIndex(int index) {
+    currentMessageIndex_ = std::clamp(index, 0, int(messages.size()));
+    if (!isThreadDone() || threadEndNotified_) return;
+    threadEndNotified_ = true;
+    const auto owner = player();
+    if (owner && owner->currentCue) owner->currentCue->sceneWillEnd();
+}
+
+std::shared_ptr<MessageRecord> MessagesSceneViewController::currentMessage() const {
+    return isThreadDone() ? nullptr : messages[currentMessageIndex_];
+}
+
+bool MessagesSceneViewController::isCurrentMessageOutgoing() const {
+    const auto message = currentMessage();
+    return message && isOutgoing(*message);
+}
+
+std::optional<int> MessagesSceneViewController::nextOutgoingIndex() const {
+    for (int index = currentMessageIndex_; index < int(messages.size()); ++index)
+        if (isOutgoing(*messages[index])) return index;
+    return std::nullopt;
+}
+
+// --- timers ---
+
+void MessagesSceneViewController::stop(foundation::TimerPtr& timer) {
+    if (timer) timer->invalidate();
+    timer.reset();
+}
+
+void MessagesSceneViewController::armTimer(foundation::TimerPtr& slot, double delay, void (MessagesSceneViewController::*step)()) {
+    stop(slot);
+    slot = foundation::Clock::shared().schedule(
+        delay, foundation::guard(weakSelf<MessagesSceneViewController>(), [step](MessagesSceneViewController& screen) { (screen.*step)(); }),
+        stepLifetime());
+}
+
+// --- the flow ---
+
+void MessagesSceneViewController::typingIsDone(bool animated, bool quiet) {
+    keepDeleting = false;
+    if (const auto message = currentMessage()) postCurrentMessage(message, animated, quiet);
+    setCurrentMessageIndex(currentMessageIndex_ + 1);
+    didEnterAllText = false;
+    if (!quiet) didSendMessageDelay(false);
+}
+
+void MessagesSceneViewController::didSendMessageDelay(bool skipSendDelay) {
+    if (!didSendDelay) {
+        const int just = currentMessageIndex_ - 1;
+        if (just >= 0 && just < int(messages.size()) && messages[just]->sendDuration > 0 && !skipSendDelay) {
+            armTimer(replyTimer_, messages[just]->sendDuration, &MessagesSceneViewController::sendDelayFired);
+            return;
+        }
+    }
+    didSendDelay = false;
+    if (isThreadDone()) keyboardViewController->typing->inputCharacters.clear();
+    const auto message = currentMessage();
+    // A free-type message takes the keys the performer really touches.
+    keyboardViewController->typing->enableFreeInput = message && isOutgoing(*message) && message->isFreeType;
+    if (!message || isOutgoing(*message)) {
+        stop(replyTimer_);
+    } else {
+        if (!skipSendDelay) after<MessagesSceneViewController>(0.01, [](MessagesSceneViewController& screen) {
+            screen.messagesViewController->scrollToBottom(true);
+        });
+        if (message->isStatus) {
+            armTimer(replyTimer_, statusDelay, &MessagesSceneViewController::showStatusThenContinue);
+        } else if (enableRemoteTrigger) {
+            stop(replyTimer_);
+        } else {
+            armTimer(replyTimer_, replyDelay, &MessagesSceneViewController::startReply);
+        }
+    }
+    prepareNextOutgoingMessage();
+}
+
+void MessagesSceneViewController::sendDelayFired() {
+    didSendDelay = true;
+    didSendMessageDelay(false);
+}
+
+void MessagesSceneViewController::showStatusThenContinue() {
+    showOutgoingStatus();
+    if (!isCurrentMessageOutgoing()) didSendMessageDelay(false);
+}
+
+void MessagesSceneViewController::showOutgoingStatus() {
+    const auto message = currentMessage();
+    if (!message) return;
+    const auto& list = messagesViewController;
+    list->outgoingStatus = message->contents;
+    list->outgoingStatusIndex = list->lastOutgoingRow().value_or(0);
+    list->moveOutgoingStatus();
+    setCurrentMessageIndex(currentMessageIndex_ + 1);
+    list->scrollToBottom(!isSettingUp);
+}
+
+void MessagesSceneViewController::startReply() {
+    const auto message = currentMessage();
+    if (!message) return;
+    if (message->dateOnly || !useOpponentTyping) {
+        typingIsDone(true, false);
+    } else {
+        showOpponentTyping();
+    }
+}
+
+void MessagesSceneViewController::showOpponentTyping() {
+    const auto message = currentMessage();
+    if (!message) return;
+    if (message->reactionImage || message->isEdit) {
+        typingIsDone(true, false);
+        return;
+    }
+    const auto& list = messagesViewController;
+    list->reloadMessages(true);
+    list->scrollToBottom(true);
+    after<MessagesSceneViewController>(0.05, [](MessagesSceneViewController& screen) { screen.messagesViewController->scrollToBottom(true); });
+    if (enableRemoteTrigger) return;
+    armTimer(typingTimer_, opponentTypingDelay, &MessagesSceneViewController::typingTimerFired);
+}
+
+void MessagesSceneViewController::typingTimerFired() { typingIsDone(true, false); }
+
+QStringList MessagesSceneViewController::charactersOf(const MessageRecord& message) const {
+    return splitIntoTypingCharacters(useSpaceKeyForPeriod, message.contents);
+}
+
+void MessagesSceneViewController::prepareNextOutgoingMessage() {
+    const auto index = nextOutgoingIndex();
+    if (!index || !messages[*index]->isText || messages[*index]->isFreeType) return;
+    const auto& typing = keyboardViewController->typing;
+    typing->inputCharacters = charactersOf(*messages[*index]);
+    typing->currentCharacters.clear();
+    typing->typeAmount = typeAmount;
+    const QStringList& pending = typing->inputCharacters;
+    if (typing->enteredCharacters.isEmpty() && (pending.isEmpty() || pending.front() == pending.front().toUpper())) {
+        keyboardViewController->setShiftState(ShiftState::enabled);
+        keyboardViewController->updateKeyCaps(true);
+    }
+}
+
+void MessagesSceneViewController::sendCurrentMessage() {
+    if (isSending || !isCurrentMessageOutgoing()) return;
+    keyboardViewController->setShiftState(ShiftState::enabled);
+    keyboardViewController->updateKeyCaps(true);
+    after<MessagesSceneViewController>(0, [](MessagesSceneViewController& screen) {
+        screen.postTypedMessage();
+        screen.keyboardViewController->typing->enteredCharacters.clear();
+        screen.keyboardViewController->customCurrentText.clear();
+        screen.updateInputText();
+    });
+}
+
+void MessagesSceneViewController::postTypedMessage() {
+    const auto message = currentMessage();
+    if (!message || !isOutgoing(*message)) return;
+    if (message->isFreeType && inputText().trimmed().isEmpty()) return;
+    typingIsDone(true, false);
+}
+
+void MessagesSceneViewController::handleEnterKey() {
+    if (isThreadDone()) return;
+    stop(replyTimer_);
+    const auto message = currentMessage();
+    if (message->isStatus) {
+        showStatusThenContinue();
+    } else if (isOutgoing(*message)) {
+        sendCurrentMessage();
+    } else if (useOpponentTyping && !messagesViewController->showTypingIndicator()) {
+        showOpponentTyping();
+    } else {
+        stop(typingTimer_);
+        typingIsDone(true, false);
+    }
+}
+
+void MessagesSceneViewController::resetAllMessages() {
+    stop(replyTimer_);
+    stop(typingTimer_);
+    backspaceUp();
+    keepDeleting = false;
+    skipMessageCount = 0;
+    isKeyPressing_ = 0;
+    messagesViewController->reloadMessages(false);
+    threadEndNotified_ = false;
+    setCurrentMessageIndex(0);
+    const auto& typing = keyboardViewController->typing;
+    typing->abandonPress();
+    typing->inputCharacters.clear();
+    typing->currentCharacters.clear();
+    typing->enteredCharacters.clear();
+    typing->pressCount = 0;
+    updateInputText();
+    messagesViewController->clearMessages();
+    // Posted as a fresh start posts them, status lines included.
+    const bool settingUp = std::exchange(isSettingUp, true);
+    postStartingMessages();
+    isSettingUp = settingUp;
+    didSendMessageDelay(true);
+    if (!startupKeyboard) hideKeyboard(true);
+}
+
+void MessagesSceneViewController::endScene(bool sameScreenFollows) {
+    ScenePlayerViewController::endScene(sameScreenFollows);
+    stop(replyTimer_);
+    stop(typingTimer_);
+    backspaceUp();
+    keyboardViewController->typing->abandonPress();
+    keyboardViewController->typing->stopDictation();
+    currentMessageIndex_ = 0;
+    if (sameScreenFollows) messagesViewController->clearMessages();
+    tapGesture->setEnabled(false);
+    tapGesture->setEnabled(true);
+    if (!sameScreenFollows) hideKeyboard(false);
+}
+
+void MessagesSceneViewController::handleScreenTap() {
+    if (isSettingUp || isKeyPressing_ > 0) return;
+    if (keyboardViewController->typing->isDictationTimerRunning()) return;
+    showKeyboard(true);
+}
+
+// --- typing ---
+
+QString MessagesSceneViewController::inputText() const {
+    const auto& typing = keyboardViewController->typing;
+    return typing->enableFreeInput ? keyboardViewController->customCurrentText : typing->typedText();
+}
+
+void MessagesSceneViewController::updateInputText() { inputView->setText(inputText()); }
+
+void MessagesSceneViewController::typeNextCharacters() {
+    const auto& typing = keyboardViewController->typing;
+    if (typing->inputCharacters.isEmpty() || !isCurrentMessageOutgoing()) return;
+    keepDeleting = false;
+    usedBackspace = false;
+    const int before = typing->pressCount;
+    typing->pressNextInputCharacter();
+    // Only a press that put a key down is released later; one that only switched the page holds nothing.
+    if (typing->pressCount > before) ++isKeyPressing_;
+}
+
+void MessagesSceneViewController::releaseTypedKeys() {
+    if (isKeyPressing_ <= 0) return;
+    --isKeyPressing_;
+    keyboardViewController->typing->enterPressedCharacters();
+    updateInputText();
+}
+
+void MessagesSceneViewController::handleDownKey() {
+    if (isSettingUp) return;
+    if (!keyboardShown_) showKeyboard(true);
+    typeNextCharacters();
+    releaseTypedKeys();
+}
+
+void MessagesSceneViewController::handleUpKey() {
+    usedBackspace = true;
+    deleteStep();
+    keyboardViewController->flashBackspace();
+}
+
+void MessagesSceneViewController::handlePeriodKey() {
+    const auto& typing = keyboardViewController->typing;
+    typing->isDictationTimerRunning() ? typing->stopDictation() : typing->startDictation();
+}
+
+void MessagesSceneViewController::deleteStep() {
+    const auto& typing = keyboardViewController->typing;
+    const auto message = currentMessage();
+    const auto target = nextOutgoingIndex();
+    if (!target || !messages[*target]->isText) {
+        keepDeleting = true;
+        return;
+    }
+    if (typing->inputCharacters.isEmpty()) didEnterAllText = true;
+    const int typed = int(typing->enteredCharacters.size());
+    const int n = std::min(deleteAmount, typed);
+    for (int step = 0; step < n; ++step) typing->inputCharacters.prepend(typing->enteredCharacters.takeLast());
+    updateInputText();
+    if (!message || !isOutgoing(*message)) {
+        keepDeleting = true;
+        return;
+    }
+    const bool nextExists = currentMessageIndex_ + 1 < int(messages.size());
+    if (!allowNextMessageWithAnyDelete) {
+        if (typing->enteredCharacters.isEmpty() && didEnterAllText && nextExists) {
+            // The whole message typed and deleted again: it is dropped, and the thread goes on without it.
+            ++skipMessageCount;
+            typing->inputCharacters.clear();
+            setCurrentMessageIndex(currentMessageIndex_ + 1);
+            didSendMessageDelay(false);
+        }
+        if (typing->enteredCharacters.isEmpty()) didEnterAllText = false;
+        keepDeleting = true;
+        return;
+    }
+    if (keepDeleting) return;
+    if (nextExists && isOutgoing(*messages[currentMessageIndex_ + 1])) {
+        const QStringList kept = typing->enteredCharacters;
+        setCurrentMessageIndex(currentMessageIndex_ + 1);
+        didSendMessageDelay(false);
+        // What is typed counts as the start of the next message.
+        for (int i = 0; i < kept.size() && !typing->inputCharacters.isEmpty(); ++i) typing->inputCharacters.removeFirst();
+        typing->enteredCharacters = kept;
+        updateInputText();
+    } else if (nextExists && typing->enteredCharacters.isEmpty()) {
+        setCurrentMessageIndex(currentMessageIndex_ + 1);
+        didSendMessageDelay(false);
+    }
+    keepDeleting = true;
+}
+
+void MessagesSceneViewController::backspaceDown() {
+    usedBackspace = true;
+    deleteStep();
+    armTimer(initialContinuousKeyTimer_, backspaceFirstRepeat, &MessagesSceneViewController::initialBackspaceRepeat);
+}
+
+void MessagesSceneViewController::initialBackspaceRepeat() {
+    deleteStep();
+    stop(initialContinuousKeyTimer_);
+    stop(continuousKeyTimer_);
+    continuousKeyTimer_ = foundation::Clock::shared().schedule(
+        backspaceRepeat,
+        foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen) { screen.deleteStep(); }),
+        stepLifetime(), backspaceRepeat);
+}
+
+void MessagesSceneViewController::backspaceUp() {
+    stop(initialContinuousKeyTimer_);
+    stop(continuousKeyTimer_);
+}
+
+std::optional<Qt::Key> MessagesSceneViewController::awaitedKey() const {
+    if (isCurrentMessageOutgoing() && !keyboardViewController->typing->inputCharacters.isEmpty()) return Qt::Key_Down;
+    return std::nullopt;
+}
+
+// --- posting ---
+
+std::shared_ptr<KvtMessage> MessagesSceneViewController::makeRow(const MessageRecord& message) const {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const bool outgoing = isOutgoing(message);
+    if (message.audio) {
+        QByteArray data;
+        if (message.audioFile) {
+            QFile file(*message.audioFile);
+            if (file.open(QIODevice::ReadOnly) && file.size() <= audioFileByteLimit) data = file.readAll();
+        }
+        auto item = std::make_shared<KvtAudioMediaItem>(data);
+        item->setAppliesMediaViewMaskAsOutgoing(outgoing);
+        return std::make_shared<KvtMessage>(message.name, message.name, now, item);
+    }
+    for (const auto& image : message.images) {
+        if (!image.image || image.image->isNull()) continue;
+        const ui::Size size = image.image->size();
+        if (!(size.width > 0) || !(size.height > 0)) continue;
+        auto item = std::make_shared<KvtPhotoMediaItem>(scaledDownToFit(*image.image, fittedPictureEdge * photoSizeScale,
+                                                                        fittedPictureEdge * photoSizeScale));
+        item->setAppliesMediaViewMaskAsOutgoing(outgoing);
+        return std::make_shared<KvtMessage>(message.name, message.name, now, item);
+    }
+    if (message.hasImage() && !message.isText) return nullptr;
+    QString text = message.contents;
+    // Only the performer's own message is cut to what was typed; the other side's come whole.
+    if (outgoing && !alwaysSendCompleteText) {
+        const QString typed = inputText();
+        if (!typed.isEmpty()) text = text.left(std::min(typed.size(), text.size()));
+    }
+    const ui::AttributedString styled = message.attributedContents.string().isEmpty() || !alwaysSendCompleteText || !outgoing
+                                            ? messagesViewController->styledText(text, outgoing)
+                                            : messagesViewController->styledText(message.attributedContents.string(), outgoing);
+    return std::make_shared<KvtMessage>(message.name, message.name, now, styled);
+}
+
+void MessagesSceneViewController::applyRowError(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message) {
+    if (message.errorDelay > 0) {
+        // The row itself is remembered, so a later row or cue is never the one marked.
+        const std::weak_ptr<KvtMessage> weakRow = row;
+        const bool failed = message.isError;
+        after<MessagesSceneViewController>(message.errorDelay, [weakRow, failed](MessagesSceneViewController& screen) {
+            if (const auto marked = weakRow.lock()) {
+                marked->setIsFailed(failed);
+                screen.messagesViewController->collectionView()->reloadData();
+                screen.messagesViewController->scrollToBottom(true);
+            }
+        });
+        return;
+    }
+    row->setIsFailed(message.isError);
+}
+
+void MessagesSceneViewController::appendRow(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message, bool animated) {
+    const bool outgoing = isOutgoing(message);
+    auto& list = *messagesViewController;
+    if (outgoing && removeStatus) list.removeOutgoingStatus();
+    if (!message.date.isEmpty()) list.addDateHeader(message.date);
+    list.appendMessage(row, animated && !isSettingUp);
+    if (outgoing && removeStatus) list.removeOutgoingStatus();
+}
+
+void MessagesSceneViewController::editRow(int row, const MessageRecord& message) {
+    auto& list = *messagesViewController;
+    if (row < 0 || row >= int(list.rows().size())) return;
+    const auto& former = list.rows()[row].message;
+    const bool outgoing = list.isOutgoingMessage(*former);
+    list.replaceMessage(row, std::make_shared<KvtMessage>(former->senderId(), former->senderDisplayName(), former->date(),
+                                                          list.styledText(message.contents, outgoing)));
+}
+
+void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<MessageRecord>& message, bool animated, bool quiet) {
+    if (message->isFreeType) {
+        message->contents = inputText();
+        message->isText = true;
+        message->isTypingOnly = message->contents.isEmpty();
+    }
+    if (message->reactionImage) return;
+    if (message->isEdit) {
+        editRow(message->editIndex - skipMessageCount, *message);
+        return;
+    }
+    if (message->dateOnly) {
+        messagesViewController->addDateHeader(message->date.isEmpty() ? message->contents : message->date);
+        return;
+    }
+    if (message->isTypingOnly) {
+        messagesViewController->setShowTypingIndicator(false, true);
+        messagesViewController->scrollToBottom(true);
+        return;
+    }
+    const bool photo = message->hasImage() && !message->audio;
+    const auto row = makeRow(*message);
+    if (row) {
+        applyRowError(row, *message);
+        appendRow(row, *message, animated);
+    } else if (!isOutgoing(*message)) {
+        // A picture message without a picture posts no row; the typing bubble still ends.
+        messagesViewController->setShowTypingIndicator(false, animated);
+    }
+    if (photo && message->isText && row && row->isMediaMessage()) {
+        // The text of a picture message follows as a row of its own.
+        MessageRecord text = *message;
+        text.images.clear();
+        text.needsLastImage = false;
+        text.date.clear();
+        if (const auto second = makeRow(text)) appendRow(second, text, animated);
+    }
+    if (message->contents.endsWith(u'.')) {
+        keyboardViewController->setShiftState(ShiftState::enabled);
+        keyboardViewController->updateKeyCaps(true);
+    }
+}
+
+}  // namespace velkaro

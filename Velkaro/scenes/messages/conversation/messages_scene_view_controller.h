@@ -1,0 +1,182 @@
+#pragma once
+
+#include "Velkaro/cues/message_record.h"
+#include "Velkaro/cues/message_thread_parser.h"
+#include "Velkaro/cues/messages_conversation_settings.h"
+#include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
+#include "Velkaro/scenes/kit/messages_header_blur_view.h"
+#include "Velkaro/scenes/kit/messages_scene_toolbar_center_view_base.h"
+#include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
+#include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
+#include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
+#include "platform/foundation/clock.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/effects/visual_effect_view.h"
+#include "platform/ui/gestures/tap_gesture_recognizer.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velkaro {
+
+// The Messages conversation: the cue's scripted thread, whose outgoing messages the performer types
+// key by key on the imitated keyboard and sends, while the other side's messages follow after their
+// delays (or on the remote), with a typing bubble before them and a status line under the
+// performer's last row. After the last message the space key ends the step.
+class MessagesSceneViewController : public ScenePlayerViewController {
+public:
+    static inline const QString& sceneKey = scene_keys::messages;
+    static void registerScreen();
+
+    // What the set-up read, kept from run to run unless a setting overwrites it.
+    QString userName;
+    int startIndex = 0;
+    int typeAmount = 1;
+    int deleteAmount = 1;
+    double replyDelay = 1.0;
+    double statusDelay = 3.0;
+    double opponentTypingDelay = 1.0;
+    double micInputInterval = 1.0;
+    bool removeStatus = true;
+    bool useOpponentTyping = true;
+    bool startupKeyboard = false;
+    bool forceTextMode = false;
+    bool alwaysSendCompleteText = true;
+    bool enableRemoteTrigger = false;
+    bool allowNextMessageWithAnyDelete = false;
+    bool useSpaceKeyForPeriod = false;
+    bool ignoreTapImage = false;
+    double photoSizeScale = 1;
+    double typingFontSize = 17;
+    double extraToolBarHeight = 0;
+    double extraScrollInset = 0;
+
+    // The state of one run.
+    bool isSettingUp = false;
+    bool didEnterAllText = false;
+    bool didSendDelay = false;
+    bool keepDeleting = false;
+    bool usedBackspace = false;
+    bool isSending = false;
+    int skipMessageCount = 0;
+    // This run's own copy of the cue's thread: posting changes messages, never the cue's.
+    MessageList messages;
+    int currentMessageIndex() const { return currentMessageIndex_; }
+    // Moves the cursor, never past the end; reaching the end tells the cue once per run.
+    void setCurrentMessageIndex(int index);
+    std::shared_ptr<MessageRecord> currentMessage() const;
+    bool isCurrentMessageOutgoing() const;
+    bool isThreadDone() const { return currentMessageIndex_ >= int(messages.size()); }
+    // The first outgoing message at or after the cursor.
+    std::optional<int> nextOutgoingIndex() const;
+    bool isOutgoing(const MessageRecord& message) const { return message.name == userName; }
+
+    // Views.
+    std::shared_ptr<MessagesViewController> messagesViewController;
+    std::shared_ptr<VirtualKeyboardViewController> keyboardViewController;
+    std::shared_ptr<KvtMessagesInputView> inputView;
+    std::shared_ptr<ui::View> bottomView;
+    std::shared_ptr<ui::View> legacyTopBar;
+    std::shared_ptr<ui::VisualEffectView> topBarBlur;
+    std::shared_ptr<ui::View> lineView;
+    std::shared_ptr<MessagesSceneToolbarCenterViewBase> toolBarCenterView;
+    std::shared_ptr<ui::Button> leftButton;
+    std::shared_ptr<ui::Button> rightButton;
+    std::shared_ptr<ui::Label> backBadgeLabel;
+    std::shared_ptr<MessagesHeaderBlurView> headerBlurView;
+    std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
+    bool isKeyboardShown() const { return keyboardShown_; }
+    // The header's height as laid out now.
+    double toolBarHeight() const { return toolBarHeight_; }
+    // The pending timers (none when not armed), for the road tests.
+    const foundation::TimerPtr& replyTimer() const { return replyTimer_; }
+    const foundation::TimerPtr& typingTimer() const { return typingTimer_; }
+
+    // The flow.
+    void typingIsDone(bool animated, bool quiet);
+    void didSendMessageDelay(bool skipSendDelay);
+    void showOutgoingStatus();
+    void startReply();
+    void showOpponentTyping();
+    void prepareNextOutgoingMessage();
+    void sendCurrentMessage();
+    void postTypedMessage();
+    void resetAllMessages();
+    void postCurrentMessage(const std::shared_ptr<MessageRecord>& message, bool animated, bool quiet);
+    void handleScreenTap();
+    void didTap(ui::GestureRecognizer&) { handleScreenTap(); }
+    void showKeyboard(bool animated);
+    void hideKeyboard(bool animated);
+
+    // Typing.
+    QString inputText() const;
+    void updateInputText();
+    void typeNextCharacters();
+    void releaseTypedKeys();
+    // One delete step, as the backspace key and the Up key give it.
+    void deleteStep();
+    void backspaceDown();
+    void backspaceUp();
+    // Scripted presses not yet released.
+    int pressesHeld() const { return isKeyPressing_; }
+
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void endScene(bool sameScreenFollows) override;
+    void handleEnterKey() override;
+    void handleDownKey() override;
+    void handleUpKey() override;
+    void handlePeriodKey() override;
+    // The down arrow while characters of the performer's message are pending, so a render types it.
+    std::optional<Qt::Key> awaitedKey() const override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+
+protected:
+    void setUp() override;
+
+private:
+    void applySettings(const MessagesConversationSettings& read, const SettingsByName& settings, const std::shared_ptr<Cue>& cue);
+    void applyLook();
+    void rebuildListIfLookChanged();
+    void setupTopToolbar();
+    void installHeaderBlur();
+    void layoutBottom();
+    void loadThread(const std::shared_ptr<Cue>& cue);
+    void postStartingMessages();
+    void startFirstMessageTyped();
+    void wireKeyboard();
+    void sendDelayFired();
+    void typingTimerFired();
+    void showStatusThenContinue();
+    void initialBackspaceRepeat();
+    void armTimer(foundation::TimerPtr& slot, double delay, void (MessagesSceneViewController::*step)());
+    static void stop(foundation::TimerPtr& timer);
+    std::shared_ptr<KvtMessage> makeRow(const MessageRecord& message) const;
+    void appendRow(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message, bool animated);
+    void applyRowError(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message);
+    void editRow(int row, const MessageRecord& message);
+    QStringList charactersOf(const MessageRecord& message) const;
+    double keyboardHeight() const;
+    void setInputFont(double size);
+
+    int currentMessageIndex_ = 0;
+    bool threadEndNotified_ = false;
+    int isKeyPressing_ = 0;
+    bool keyboardShown_ = false;
+    double toolBarHeight_ = 0;
+    foundation::TimerPtr replyTimer_;
+    foundation::TimerPtr typingTimer_;
+    foundation::TimerPtr initialContinuousKeyTimer_;
+    foundation::TimerPtr continuousKeyTimer_;
+    std::optional<SettingsByName> params_;
+    velkaro::Appearance look_ = velkaro::Appearance::os18;
+    bool dark_ = false;
+    bool startWithFirstMessageTyped_ = false;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,477 @@
+#include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
+
+#include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/cues/messages_cue.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
+#include "platform/foundation/preferences.h"
+
+#include "testsupport/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+class MessagesSceneTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        registerMessagesKit();
+        MessagesSceneViewController::registerScreen();
+    }
+    void SetUp() override {
+        foundation::Preferences::setStandard(std::make_shared<foundation::Preferences>(folder.filePath("preferences.ini")));
+    }
+    void TearDown() override { foundation::Preferences::setStandard(nullptr); }
+
+    // A Messages cue playing the script, "Me" typing; the settings given come after the defaults.
+    std::shared_ptr<Cue> conversation(const QString& label, const QByteArray& script, const QStringList& extra = {}) {
+        const QString file = folder.filePath(label + ".txt");
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(script);
+        out.close();
+        const QString assets = folder.filePath("assets");
+        QDir().mkpath(assets);
+        QImage hills(300, 200, QImage::Format_RGB32);
+        hills.fill(QColor(90, 150, 230));
+        hills.save(QDir(assets).filePath("hills.png"));
+        QStringList settings{
+            setting("Message Thread Data", R"({"TypeID": "TextFileSetting", "FileName": "thread.txt"})"),
+            setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
+            setting("User Name", text("Me")),
+            setting("Reply Delay", number(2)),
+            setting("Bubbles Delay", number(1)),
+            setting("Status Delay", number(1)),
+            setting("Show Keyboard at Start", toggle(true)),
+        };
+        settings << extra;
+        auto cue = makeCue("Messages", label, settings);
+        for (const auto& entry : cue->settings) {
+            if (const auto thread = std::dynamic_pointer_cast<TextFileSetting>(entry->settingType)) thread->path = file;
+            if (const auto pictures = std::dynamic_pointer_cast<AssetFolderSetting>(entry->settingType)) pictures->path = assets;
+        }
+        return cue;
+    }
+
+    static QStringList rowTexts(const MessagesSceneViewController& screen) {
+        QStringList texts;
+        for (const auto& row : screen.messagesViewController->rows()) {
+            const auto text = row.message->text();
+            texts << (row.message->senderId() + ": " + (text ? text->string() : QStringLiteral("<media>")));
+        }
+        return texts;
+    }
+
+    // A picture of the step for looking at, under out/messages-roads/.
+    static void picture(ScreenStage& stage, const QString& name) {
+        const QString folder = QDir::current().filePath(QStringLiteral("out/messages-roads"));
+        QDir().mkpath(folder);
+        stage.render().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+
+    testsupport::TempFolder folder;
+};
+
+const QByteArray road = "Me\tHi\n<status>\tDelivered\nAnna\tHello there!\n";
+
+TEST_F(MessagesSceneTest, ConversationRoadTypesSendsShowsStatusBubbleAndReplyThenSpaceEnds) {
+    ScreenStage stage({conversation("A", road), makeCue("Instructions", "after")});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    picture(stage, "road-1-start");
+    EXPECT_TRUE(screen->isKeyboardShown());
+    EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
+    const QImage before = stage.render().copy();
+    stage.key(Qt::Key_Down);
+    EXPECT_EQ(screen->inputView->text(), "H");
+    // The press shows on screen: in the input bar, and the key lit on the keyboard.
+    EXPECT_NE(stage.render(), before);
+    stage.key(Qt::Key_Down);
+    EXPECT_EQ(screen->inputView->text(), "Hi");
+    EXPECT_FALSE(screen->awaitedKey());
+    picture(stage, "road-2-typed");
+
+    stage.key(Qt::Key_Return);
+    EXPECT_EQ(rowTexts(*screen), QStringList{"Me: Hi"});
+    EXPECT_EQ(screen->inputView->text(), "");
+    ASSERT_TRUE(screen->replyTimer());
+    EXPECT_TRUE(screen->replyTimer()->isValid());
+    picture(stage, "road-3-sent");
+
+    // The status line after "Status Delay", under the performer's row.
+    stage.pump(0.8);
+    EXPECT_TRUE(screen->messagesViewController->outgoingStatus.isEmpty());
+    stage.pump(0.2);
+    EXPECT_EQ(screen->messagesViewController->outgoingStatus, "Delivered");
+    EXPECT_EQ(screen->messagesViewController->outgoingStatusIndex, 0);
+    picture(stage, "road-4-status");
+
+    // The typing bubble after "Reply Delay", the reply after "Bubbles Delay".
+    stage.pump(1.8);
+    EXPECT_FALSE(screen->messagesViewController->showTypingIndicator());
+    stage.pump(0.2);
+    EXPECT_TRUE(screen->messagesViewController->showTypingIndicator());
+    picture(stage, "road-5-bubble");
+    stage.pump(1.0);
+    EXPECT_EQ(rowTexts(*screen), (QStringList{"Me: Hi", "Anna: Hello there!"}));
+    EXPECT_FALSE(screen->messagesViewController->showTypingIndicator());
+    EXPECT_TRUE(screen->isThreadDone());
+    // Only the performer's row carries the status line; the reply's cell shows none.
+    auto& list = *screen->messagesViewController;
+    EXPECT_EQ(list.attributedTextForCellBottomLabel(*list.collectionView(), {0, 0})->string(), "Delivered");
+    EXPECT_EQ(list.attributedTextForCellBottomLabel(*list.collectionView(), {0, 1})->string(), "");
+    picture(stage, "road-6-reply");
+
+    // Nothing is left: keys type nothing, and the space bar ends the step.
+    stage.key(Qt::Key_Down);
+    EXPECT_EQ(screen->inputView->text(), "");
+    EXPECT_EQ(stage.current(), "A");
+    const auto spaces = screen->keyboardViewController->keyViewsForText(" ");
+    ASSERT_FALSE(spaces.empty());
+    stage.tap(*spaces.front());
+    stage.pump(1);
+    EXPECT_EQ(stage.current(), "after");
+}
+
+TEST_F(MessagesSceneTest, WithTheRemoteTriggerRepliesWaitForEnterAndStatusLinesStillCome) {
+    ScreenStage stage({conversation("A", road, {setting("Use remote trigger", toggle(true))}), makeCue("Instructions", "after")});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Return);
+    stage.pump(1);
+    EXPECT_EQ(screen->messagesViewController->outgoingStatus, "Delivered");
+    stage.pump(30);
+    EXPECT_EQ(screen->messagesViewController->rows().size(), 1u);
+    EXPECT_FALSE(screen->messagesViewController->showTypingIndicator());
+    stage.key(Qt::Key_Return);
+    EXPECT_TRUE(screen->messagesViewController->showTypingIndicator());
+    stage.pump(30);
+    EXPECT_EQ(screen->messagesViewController->rows().size(), 1u);
+    stage.key(Qt::Key_Return);
+    EXPECT_EQ(rowTexts(*screen), (QStringList{"Me: Hi", "Anna: Hello there!"}));
+    picture(stage, "remote-reply");
+}
+
+TEST_F(MessagesSceneTest, PressesRevealTheSetAmountAndAmountsBelowOneCountAsOne) {
+    struct Case {
+        QByteArray text;
+        qint64 typeAmount;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"Hello", 1, {"H", "He", "Hel"}},
+        {"Hello", 3, {"Hel", "Hello", "Hello"}},
+        {"Hello", 0, {"H", "He", "Hel"}},
+        // A digit after letters: the first press only turns to the digits page.
+        {"Hi5", 1, {"H", "Hi", "Hi", "Hi5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typeAmount);
+        ScreenStage stage({conversation("A", "Me\t" + c.text + "\n", {setting("Number of characters to type", number(c.typeAmount))})});
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        for (const QString& expected : c.shown) {
+            stage.key(Qt::Key_Down);
+            EXPECT_EQ(screen->inputView->text(), expected);
+        }
+        // Every press was released: a tap on the list is taken again.
+        EXPECT_EQ(screen->pressesHeld(), 0);
+        screen->hideKeyboard(false);
+        stage.tap(*screen->messagesViewController->view());
+        EXPECT_TRUE(screen->isKeyboardShown());
+    }
+}
+
+TEST_F(MessagesSceneTest, HeldBackspaceDeletesAtOnceAfterOneSecondThenEveryTenth) {
+    ScreenStage stage({conversation("A", "Me\tHello world\nAnna\tok\n")});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    for (int i = 0; i < 11; ++i) stage.key(Qt::Key_Down);
+    ASSERT_EQ(screen->inputView->text(), "Hello world");
+    screen->backspaceDown();
+    EXPECT_EQ(screen->inputView->text(), "Hello worl");
+    stage.pump(0.99);
+    EXPECT_EQ(screen->inputView->text(), "Hello worl");
+    stage.pump(0.01);
+    EXPECT_EQ(screen->inputView->text(), "Hello wor");
+    for (const QString expected : {"Hello wo", "Hello w", "Hello "}) {
+        stage.pump(0.1);
+        EXPECT_EQ(screen->inputView->text(), expected);
+    }
+    screen->backspaceUp();
+    stage.pump(1);
+    EXPECT_EQ(screen->inputView->text(), "Hello ");
+    // Deleted characters are pending again: the next press types them back.
+    stage.key(Qt::Key_Down);
+    EXPECT_EQ(screen->inputView->text(), "Hello w");
+}
+
+TEST_F(MessagesSceneTest, DeletingAWholeTypedMessageDropsItOrWithTheSwitchMovesToTheNextOne) {
+    {
+        ScreenStage stage({conversation("A", "Me\tOk\nAnna\tFine\n")});
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        stage.key(Qt::Key_Down);
+        stage.key(Qt::Key_Down);
+        stage.key(Qt::Key_Up);
+        stage.key(Qt::Key_Up);
+        EXPECT_EQ(screen->skipMessageCount, 1);
+        EXPECT_EQ(screen->currentMessageIndex(), 1);
+        stage.pump(3.5);
+        EXPECT_EQ(rowTexts(*screen), QStringList{"Anna: Fine"});
+    }
+    {
+        ScreenStage stage({conversation("A", "Me\tSee you\nMe\tSee you soon\n", {setting("Move Next Message With Any Delete", toggle(true))})});
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        for (int i = 0; i < 7; ++i) stage.key(Qt::Key_Down);
+        stage.key(Qt::Key_Up);
+        EXPECT_EQ(screen->currentMessageIndex(), 1);
+        EXPECT_EQ(screen->skipMessageCount, 0);
+        EXPECT_EQ(screen->inputView->text(), "See yo");
+        stage.key(Qt::Key_Down);
+        EXPECT_EQ(screen->inputView->text(), "See you");
+    }
+}
+
+TEST_F(MessagesSceneTest, ASecondRunAndAResetStartAsFreshAndTheCuesThreadStaysAsWritten) {
+    const QByteArray script = "Anna\tHi\nMe\tHey\n<freetype>\t\nAnna\tBye\n";
+    auto first = conversation("A", script, {setting("Starting Message", number(1))});
+    ScreenStage stage({first, conversation("B", script, {setting("Starting Message", number(1))})});
+    stage.start();
+    auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    const QStringList fresh = rowTexts(*screen);
+    EXPECT_EQ(fresh, QStringList{"Anna: Hi"});
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Return);
+    EXPECT_EQ(rowTexts(*screen), (QStringList{"Anna: Hi", "Me: Hey"}));
+    const auto thread = std::dynamic_pointer_cast<MessagesCue>(first);
+    ASSERT_TRUE(thread);
+    const auto copies = screen->messages;
+
+    screen->resetAllMessages();
+    EXPECT_EQ(rowTexts(*screen), fresh);
+    EXPECT_EQ(screen->skipMessageCount, 0);
+    EXPECT_EQ(screen->currentMessageIndex(), 1);
+
+    stage.next();
+    ASSERT_EQ(stage.current(), "B");
+    screen = stage.shown<MessagesSceneViewController>();
+    EXPECT_EQ(rowTexts(*screen), fresh);
+    EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
+    // The run worked on copies of the records: the cue's thread reads as written.
+    for (std::size_t i = 0; i < thread->messages.size(); ++i) EXPECT_NE(thread->messages[i], copies[i]);
+    EXPECT_TRUE(thread->messages[2]->isFreeType);
+    EXPECT_TRUE(thread->messages[2]->contents.isEmpty());
+}
+
+TEST_F(MessagesSceneTest, AFreeTypeMessageTakesTheTouchedKeysAndSendsThemNeverEmpty) {
+    auto cue = conversation("A", "<freetype>\t\nAnna\tNice\n");
+    ScreenStage stage({cue});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    // Nothing typed: Enter sends nothing.
+    stage.key(Qt::Key_Return);
+    EXPECT_TRUE(screen->messagesViewController->rows().empty());
+    for (const char* letter : {"o", "k"}) {
+        const auto keys = screen->keyboardViewController->keyViewsForText(letter);
+        ASSERT_FALSE(keys.empty());
+        stage.tap(*keys.front());
+    }
+    const QString typed = screen->inputView->text();
+    EXPECT_EQ(typed.toLower(), "ok");
+    stage.key(Qt::Key_Return);
+    EXPECT_EQ(rowTexts(*screen), QStringList{"Me: " + typed});
+    EXPECT_EQ(screen->inputView->text(), "");
+    // The cue's own message stays as written.
+    const auto thread = std::dynamic_pointer_cast<MessagesCue>(cue);
+    ASSERT_TRUE(thread);
+    EXPECT_TRUE(thread->messages.front()->contents.isEmpty());
+}
+
+TEST_F(MessagesSceneTest, AnIncomingRowIsPostedWholeWhileThePerformerHasTypedPartOfTheNext) {
+    const QByteArray script = "Me\tHi\nAnna\tA long answer\nMe\tOk then\n";
+    ScreenStage stage({conversation("A", script, {setting("Always Send Complete Text", toggle(false))})});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Return);
+    EXPECT_EQ(rowTexts(*screen), QStringList{"Me: H"});
+    stage.pump(2.1);
+    stage.pump(1);
+    EXPECT_EQ(rowTexts(*screen), (QStringList{"Me: H", "Anna: A long answer"}));
+}
+
+TEST_F(MessagesSceneTest, TheCursorStopsAtTheEndAndTheThreadEndReachesTheCueOnce) {
+    ScreenStage stage({conversation("A", "Anna\tOne\n", {setting("Starting Message", number(5))})});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->currentMessageIndex(), 1);
+    screen->setCurrentMessageIndex(7);
+    EXPECT_EQ(screen->currentMessageIndex(), 1);
+    EXPECT_EQ(rowTexts(*screen), QStringList{"Anna: One"});
+}
+
+TEST_F(MessagesSceneTest, StartingMessagesPostRowsShowTheStatusLineAndTheNextOutgoingRowClearsIt) {
+    struct Case {
+        const char* script;
+        qint64 start;
+        QStringList rows;
+        QString status;
+        std::optional<int> statusRow;
+    };
+    const Case cases[] = {
+        {"Me\tA\n<status>\tDelivered\nAnna\tB\nMe\tC\n", 2, {"Me: A", "Anna: B"}, "Delivered", 0},
+        {"Me\tA\n<status>\tDelivered\nAnna\tB\nMe\tC\n", 3, {"Me: A", "Anna: B", "Me: C"}, "", std::nullopt},
+        {"Me\tA\n<status>\tRead\n", 1, {"Me: A"}, "Read", 0},
+        {"Anna\tOne\n", 9, {"Anna: One"}, "", std::nullopt},
+        {"Me\tYes\n<edit>\tNo\n<status>\tDelivered\nAnna\tHm\nMe\tLate\n<error>\t0\nMe\tBye\n", 4, {"Me: No", "Anna: Hm", "Me: Late"}, "",
+         std::nullopt},
+        {"<time>\tToday 9:41\nAnna\tAre we\nMe\tYes\n<edit>\tYes!\n<status>\tDelivered\nAnna\tOk\n<audio,5,Anna>\tVoice\nMe\tLate\n"
+         "<error>\tNot Delivered\nMe\tBye\n",
+         6, {"Anna: Are we", "Me: Yes!", "Anna: Ok", "Anna: <media>", "Me: Late"}, "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScreenStage stage({conversation("A", c.script, {setting("Starting Message", number(c.start))})});
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(rowTexts(*screen), c.rows);
+        EXPECT_EQ(screen->messagesViewController->outgoingStatus, c.status);
+        EXPECT_EQ(screen->messagesViewController->outgoingStatusIndex, c.statusRow);
+    }
+}
+
+TEST_F(MessagesSceneTest, EachKindOfScriptMessagePostsItsRows) {
+    struct Case {
+        const char* kind;
+        QByteArray script;
+        QStringList rows;
+        QList<bool> failed;
+        QString dateHeader;
+    };
+    const Case cases[] = {
+        {"text", "Anna\tHi\n", {"Anna: Hi"}, {false}, ""},
+        {"picture and text", "Anna\t<hills> Look\n", {"Anna: <media>", "Anna: Look"}, {false, false}, ""},
+        {"picture alone", "Me\t<hills>\n", {"Me: <media>"}, {false}, ""},
+        {"voice", "<audio,5,Anna>\tVoice\n", {"Anna: <media>"}, {false}, ""},
+        {"edit", "Me\tTypo\n<edit>\tFixed\n", {"Me: Fixed"}, {false}, ""},
+        {"failed", "Me\tLost\n<error>\t0\n", {"Me: Lost"}, {true}, ""},
+        {"typing only", "Anna\t \nAnna\tThere\n", {"Anna: There"}, {false}, ""},
+        {"date", "<time>\tToday 9:41\nAnna\tHi\n", {"Anna: Hi"}, {false}, "Today 9:41"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ScreenStage stage({conversation("A", c.script, {setting("Starting Message", number(9))})});
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(rowTexts(*screen), c.rows);
+        const auto& rows = screen->messagesViewController->rows();
+        QList<bool> failed;
+        for (const auto& row : rows) failed << row.message->isFailed();
+        EXPECT_EQ(failed, c.failed);
+        if (!rows.empty()) EXPECT_EQ(rows.front().dateHeader, c.dateHeader);
+    }
+}
+
+TEST_F(MessagesSceneTest, ADelayedErrorMarksItsOwnRowLaterEvenAfterAReply) {
+    ScreenStage stage({conversation("A", "Me\tLost\n<error>\t2\nAnna\tHi\n", {setting("Reply Delay", number(1)), setting("Show Bubbles", toggle(false))})});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    for (int i = 0; i < 4; ++i) stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Return);
+    ASSERT_EQ(rowTexts(*screen), QStringList{"Me: Lost"});
+    EXPECT_FALSE(screen->messagesViewController->rows()[0].message->isFailed());
+    stage.pump(1.2);
+    ASSERT_EQ(rowTexts(*screen), (QStringList{"Me: Lost", "Anna: Hi"}));
+    stage.pump(1);
+    EXPECT_TRUE(screen->messagesViewController->rows()[0].message->isFailed());
+    EXPECT_FALSE(screen->messagesViewController->rows()[1].message->isFailed());
+}
+
+QString colour(int red, int green, int blue) {
+    return QStringLiteral(R"({"TypeID": "ColorSetting", "Red": %1, "Green": %2, "Blue": %3, "Alpha": 1})")
+        .arg(red / 255.0)
+        .arg(green / 255.0)
+        .arg(blue / 255.0);
+}
+
+TEST_F(MessagesSceneTest, OnlyTheDefaultRecipientBubbleTurnsDarkInDarkMode) {
+    struct Case {
+        int red, green, blue;
+        bool dark;
+        QColor drawn;
+    };
+    const Case cases[] = {
+        {233, 232, 234, true, QColor(38, 38, 41)},
+        {233, 232, 234, false, QColor(233, 232, 234)},
+        {200, 200, 200, true, QColor(200, 200, 200)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.red);
+        ScreenStage stage({conversation("A", "Anna\tHi\n", {setting("Recipient Bubble Color", colour(c.red, c.green, c.blue))})});
+        stage.scene().player->setDarkMode(c.dark);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->messagesViewController->incomingColor.toQt().rgb(), c.drawn.rgb());
+        EXPECT_EQ(screen->messagesViewController->pageColor, c.dark ? ui::Color::black() : ui::Color::whiteColor());
+    }
+}
+
+TEST(MessagesHeaderMetricsTest, HeightsByLookAndPhone) {
+    using enum Appearance;
+    struct Case {
+        Appearance look;
+        MessagesHeaderDevice device;
+        double height, extraScrollInset, buttonTopInset, topOffset;
+    };
+    const Case cases[] = {
+        {os15, {false, false, false}, 84, 0, 0, 0},
+        {os27, {false, false, false}, 84, 0, 0, 0},
+        {os15, {true, false, false}, 108, 0, 24, 0},
+        {os18, {true, false, false}, 108, 0, 24, 10},
+        {os26, {true, true, false}, 128, -8, 40, 20},
+        {os26, {true, false, false}, 116, -8, 24, 10},
+        {os18, {true, true, true}, 44, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        const auto metrics = messagesHeaderMetrics(c.look, c.device);
+        EXPECT_EQ(metrics.height, c.height);
+        EXPECT_EQ(metrics.extraScrollInset, c.extraScrollInset);
+        EXPECT_EQ(metrics.buttonTopInset, c.buttonTopInset);
+        EXPECT_EQ(metrics.centerTopOffset, c.topOffset);
+        EXPECT_EQ(metrics.oneLineTitle, c.device.landscape && c.device.notched);
+    }
+}
+
+}  // namespace
+}  // namespace velkaro

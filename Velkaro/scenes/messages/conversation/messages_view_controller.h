@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Velkaro/scenes/messages/kit/kvt_message.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_bubble_image.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_view_controller.h"
+#include "platform/ui/values/font.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velkaro {
+
+// The conversation's message list: the rows posted so far, the status line under the performer's
+// last row, the date headers and the bubbles in the colours of the set-up.
+class MessagesViewController : public KvtMessagesViewController {
+public:
+    explicit MessagesViewController(velkaro::Appearance look);
+
+    struct Row {
+        std::shared_ptr<KvtMessage> message;
+        // A date header over the row.
+        QString dateHeader;
+    };
+    const std::vector<Row>& rows() const { return rows_; }
+
+    // Appends a row; an outgoing one slides in as sent, an incoming one ends the typing bubble.
+    void appendMessage(std::shared_ptr<KvtMessage> message, bool animated);
+    // A date header over the next row appended.
+    void addDateHeader(const QString& text) { pendingDateHeader_ = text; }
+    void clearMessages();
+    // An edit of an earlier row.
+    void replaceMessage(int row, std::shared_ptr<KvtMessage> message);
+    // The room the input bar and the keyboard take from the list's bottom.
+    double bottomInset = 0;
+    double bottomValue() const override { return bottomInset; }
+    void reloadMessages(bool showTypingIndicator);
+
+    // The status line ("Delivered", "Read 9:41") under the row at outgoingStatusIndex.
+    QString outgoingStatus;
+    std::optional<int> outgoingStatusIndex;
+    void moveOutgoingStatus();
+    void removeOutgoingStatus();
+    // The last row sent by the performer; none before the first.
+    std::optional<int> lastOutgoingRow() const;
+
+    ui::Color incomingColor{233 / 255.0, 232 / 255.0, 234 / 255.0, 1};
+    ui::Color outgoingColor{0, 0.5, 1, 1};
+    ui::Color incomingTextColor = ui::Color::black();
+    ui::Color outgoingTextColor = ui::Color::whiteColor();
+    ui::Color labelColor{138 / 255.0, 138 / 255.0, 142 / 255.0, 1};
+    double dateFontSize = 12;
+    ui::Font messageFont() const;
+    void setMessageFont(const ui::Font& font);
+
+    // The row's text in the row's colours and the list's font.
+    ui::AttributedString styledText(const QString& text, bool outgoing) const;
+
+    // Under the rows: the page's colour, as calibrated.
+    ui::Color pageColor = ui::Color::whiteColor();
+
+    int numberOfItemsInSection(ui::CollectionView&, int) override { return int(rows_.size()); }
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, const ui::IndexPath& path) override;
+    std::shared_ptr<KvtMessageData> messageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath& path) override;
+    std::shared_ptr<KvtMessageBubbleImageDataSource> messageBubbleImageDataForItem(KvtMessagesCollectionView&,
+                                                                                 const ui::IndexPath& path) override;
+    std::optional<ui::AttributedString> attributedTextForCellTopLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override;
+    std::optional<ui::AttributedString> attributedTextForCellBottomLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override;
+    double heightForCellTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override;
+    double heightForCellBottomLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override;
+
+    void viewDidLayoutSubviews() override;
+
+    static constexpr double dateHeaderHeight = 24;
+    static constexpr double statusLineHeight = 18;
+
+private:
+    // A row is drawn without its tail when the next row comes from the same sender.
+    bool isTailless(int row) const;
+    // Bubble sizes are kept by message; a new width or font measures them again.
+    void resetBubbleSizes();
+    bool inRange(const ui::IndexPath& path) const { return path.item >= 0 && path.item < int(rows_.size()); }
+
+    std::vector<Row> rows_;
+    QString pendingDateHeader_;
+    double laidOutWidth_ = 0;
+    KvtMessagesBubbleImageFactory bubbles_;
+};
+
+}  // namespace velkaro

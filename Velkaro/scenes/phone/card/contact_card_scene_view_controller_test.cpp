@@ -1,0 +1,118 @@
+#include "Velkaro/scenes/phone/card/contact_card_scene_view_controller.h"
+
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "platform/ui/bars/tab_bar_button.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = ContactCardSceneViewController;
+
+class ContactCardTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Screen::registerScreen(); }
+
+    static std::shared_ptr<ContactCardMainViewController> cardOf(ScreenStage& stage) {
+        const auto screen = stage.shown<Screen>();
+        if (!screen) return nullptr;
+        screen->view()->layoutIfNeeded();
+        return screen->fakeContacts;
+    }
+    // The visible cell of a section's row, brought on screen first.
+    static std::shared_ptr<ui::TableViewCell> cellAt(ContactCardMainViewController& card, int section, int row = 0) {
+        card.tableView->scrollToRow({section, row}, ui::TableViewScrollPosition::Middle, false);
+        card.view()->layoutIfNeeded();
+        return card.tableView->cellForRow({section, row});
+    }
+};
+
+TEST_F(ContactCardTest, ACueWithoutSettingsShowsTheCardsOwnDataAndTheContactsTab) {
+    ScreenStage stage({makeCue("ContactCard", "a")}, Appearance::os16);
+    stage.start();
+    const auto card = cardOf(stage);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->headerNameLabel->text(), "name");
+    EXPECT_EQ(card->tableView->numberOfSections(), 9);
+    EXPECT_EQ(card->tableView->numberOfRowsInSection(6), 3);
+    EXPECT_EQ(card->mapAddress, "");
+    const auto tabs = stage.shown<Screen>()->fakeTabBarController;
+    EXPECT_EQ(tabs->selectedIndex(), static_cast<int>(PhoneTab::contacts));
+    stage.tap(static_cast<const ui::View&>(*tabs->tabBar()->buttons()[0]));
+    EXPECT_EQ(tabs->selectedIndex(), static_cast<int>(PhoneTab::contacts));
+}
+
+TEST_F(ContactCardTest, ALaterCueKeepsWhatItLeavesOutButRebuildsTheAddress) {
+    ScreenStage stage({makeCue("ContactCard", "a",
+                               {setting("Contact Name", text("Anna Maria")), setting("Street Address Line 1", text("1 Main St"))}),
+                       makeCue("ContactCard", "b", {setting("Street Address Line 2", text("Springfield")), setting("Phone Number", text(""))})},
+                      Appearance::os18);
+    stage.start();
+    const auto card = cardOf(stage);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->headerNameLabel->text(), "Anna Maria");
+    EXPECT_FALSE(card->headerImageView->image().isNull());
+    EXPECT_EQ(card->mapAddress, "1 Main St");
+    stage.next();
+    ASSERT_EQ(cardOf(stage), card);
+    EXPECT_EQ(card->headerNameLabel->text(), "Anna Maria");
+    EXPECT_EQ(card->mapAddress, "\nSpringfield");
+    // Without a phone number: the picture row and the three action sections.
+    EXPECT_EQ(card->tableView->numberOfSections(), 4);
+    EXPECT_FALSE(card->emailButton->isEnabled);
+    EXPECT_DOUBLE_EQ(card->emailButton->imageView->alpha(), 0.25);
+}
+
+TEST_F(ContactCardTest, LiveRowsAndButtonsEndTheStepAndTheOthersDoNot) {
+    struct Tap {
+        const char* name;
+        std::function<std::shared_ptr<ui::View>(ContactCardMainViewController&)> target;
+        bool ends;
+    };
+    const auto row = [](int section, int index = 0) {
+        return [=](ContactCardMainViewController& card) -> std::shared_ptr<ui::View> { return cellAt(card, section, index); };
+    };
+    const Tap taps[] = {
+        {"phone row", row(1), true},
+        {"Send Message", row(6, 0), true},
+        {"Share Contact", row(6, 1), false},
+        {"Block Caller", row(8), false},
+        {"picture row", row(0), false},
+        {"message button", [](ContactCardMainViewController& card) { return card.emailButton->superview()->subviews()[0]; }, true},
+        {"pay button", [](ContactCardMainViewController& card) { return card.emailButton->superview()->subviews()[4]; }, false},
+    };
+    for (const Tap& tap : taps) {
+        SCOPED_TRACE(tap.name);
+        ScreenStage stage({makeCue("ContactCard", "a"), makeCue("Instructions", "after")}, Appearance::os15);
+        stage.start();
+        const auto card = cardOf(stage);
+        ASSERT_TRUE(card);
+        const auto target = tap.target(*card);
+        ASSERT_TRUE(target);
+        stage.tap(*target);
+        stage.pump(1);
+        EXPECT_EQ(stage.current(), tap.ends ? "after" : "a");
+    }
+}
+
+TEST_F(ContactCardTest, PullingTheCardDownStretchesTheHeader) {
+    ScreenStage stage({makeCue("ContactCard", "a")}, Appearance::os15);
+    stage.start();
+    const auto card = cardOf(stage);
+    ASSERT_TRUE(card);
+    card->tableView->setContentOffset({0, -350});
+    EXPECT_DOUBLE_EQ(card->headerView->frame().origin.y, -350);
+    EXPECT_DOUBLE_EQ(card->headerView->frame().size.height, 350);
+    card->tableView->setContentOffset({0, -100});
+    EXPECT_DOUBLE_EQ(card->headerView->frame().origin.y, -250);
+    EXPECT_DOUBLE_EQ(card->headerView->frame().size.height, 250);
+    EXPECT_FALSE(card->overlayHeaderView->isHidden());
+    card->tableView->setContentOffset({0, -300});
+    EXPECT_TRUE(card->overlayHeaderView->isHidden());
+}
+
+}  // namespace
+}  // namespace velkaro

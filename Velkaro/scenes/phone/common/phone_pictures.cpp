@@ -1,0 +1,15 @@
+#include "Velkaro/scenes/phone/common/phone_pictures.h"
+
+#include "platform/ui/images/asset_catalog.h"
+
+namespace velkaro {
+
+void registerPhonePictures() {
+    static const bool registered = [] {
+        ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/phone/common"));
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,328 @@
+#include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
+
+#include "Velkaro/cues/screen_cues.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/phone/common/phone_pictures.h"
+#include "Velkaro/scenes/phone/common/phone_tab_bar.h"
+#include "Velkaro/scenes/phone/dialer/dialer_pictures.h"
+#include "platform/foundation/lifetime.h"
+#include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/images/symbol.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
+#include "platform/ui/values/device.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr double defaultFontSize = 40;
+constexpr double referenceKeySpacing = 20;
+
+struct PadKey {
+    const char* character;
+    const char* letters;
+    const char* picture;
+};
+
+const PadKey padKeys[4][3] = {
+    {{"1", "", "icon_dialer_1_os26"}, {"2", "A B C", "icon_dialer_2_os26"}, {"3", "D E F", "icon_dialer_3_os26"}},
+    {{"4", "G H I", "icon_dialer_4_os26"}, {"5", "J K L", "icon_dialer_5_os26"}, {"6", "M N O", "icon_dialer_6_os26"}},
+    {{"7", "P Q R S", "icon_dialer_7_os26"}, {"8", "T U V", "icon_dialer_8_os26"}, {"9", "W X Y Z", "icon_dialer_9_os26"}},
+    {{"*", "", "icon_dialer_10_os26"}, {"0", "+", "icon_dialer_0_os26"}, {"#", "", "icon_dialer_11_os26"}},
+};
+
+// The asset of that name calibrated, else the system symbol as it is.
+ui::Image assetOrSymbol(const ScreenLook& look, const QString& asset, const QString& symbol) {
+    const auto& catalog = ui::AssetCatalog::shared();
+    if (catalog.contains(asset)) return look.picture(catalog.image(asset));
+    return ui::Symbol::image(symbol, ui::SymbolConfiguration{.pointSize = 22});
+}
+
+}  // namespace
+
+void DialerOS26SceneViewController::registerScreen() {
+    registerPhonePictures();
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<DialerOS26SceneViewController>(); });
+}
+
+void DialerOS26SceneViewController::setUp() {
+    ScenePlayerViewController::setUp();
+    touchGesture = OCTouchGestureRecognizer::create();
+    numberLabel = ui::make<ui::Label>();
+    numberLabel->setText(QStringLiteral(" "));
+    numberLabel->setTextAlignment(ui::TextAlignment::Center);
+    numberLabel->setTextColor(ui::Color::black());
+    numberLabel->setFont(ui::Font::systemFont(defaultFontSize));
+    numberLabel->setAdjustsFontSizeToFitWidth(true);
+    numberLabel->setMinimumScaleFactor(0.6);
+    addNumberLabel = ui::make<ui::Label>();
+    addNumberLabel->setAlpha(0);
+    addNumberLabel->setTextAlignment(ui::TextAlignment::Center);
+    addNumberLabel->setFont(ui::Font::systemFont(20));
+    addNumberLabel->setTextColor(ui::Color::systemBlue());
+    addButtonImageView = ui::make<ui::ImageView>();
+    addContactButton = ui::make<ui::ImageView>();
+    for (const auto& picture : {addButtonImageView, addContactButton}) {
+        picture->setAlpha(0);
+        picture->setContentMode(ui::ContentMode::ScaleAspectFit);
+    }
+    addContactButton->setTintColor(ui::Color::black());
+    keypadContainer = ui::make<ui::StackView>();
+    keypadContainer->setAxis(ui::LayoutAxis::Vertical);
+    keypadContainer->setAlignment(ui::StackViewAlignment::Center);
+    keypadContainer->setDistribution(ui::StackViewDistribution::Fill);
+    callButton = ui::make<ui::Button>(ui::ButtonType::Custom);
+    callButton->setAdjustsImageWhenHighlighted(false);
+    deleteButton = ui::make<ExtendedButton>(ui::ButtonType::Custom);
+    deleteButton->setAlpha(0);
+    deleteButton->setAdjustsImageWhenHighlighted(true);
+}
+
+double DialerOS26SceneViewController::layoutWidth() const {
+    const auto loaded = viewIfLoaded();
+    const double width = loaded ? loaded->bounds().size.width : 0;
+    return width > 0 ? width : ui::Device::current().screenSize().width;
+}
+
+void DialerOS26SceneViewController::viewDidLoad() {
+    ScenePlayerViewController::viewDidLoad();
+    const auto& root = view();
+    root->setBackgroundColor(ui::Color::white(1.0, 1.0));
+    tabBar = makeStandalonePhoneTabBar(EnglishLanguage(), {.os26Dialer = true});
+    for (const std::shared_ptr<ui::View>& piece :
+         {std::static_pointer_cast<ui::View>(numberLabel), std::static_pointer_cast<ui::View>(addNumberLabel),
+          std::static_pointer_cast<ui::View>(addButtonImageView), std::static_pointer_cast<ui::View>(addContactButton),
+          std::static_pointer_cast<ui::View>(keypadContainer), std::static_pointer_cast<ui::View>(callButton),
+          std::static_pointer_cast<ui::View>(deleteButton), std::static_pointer_cast<ui::View>(tabBar)}) {
+        root->addSubview(piece);
+        piece->setTranslatesAutoresizingMaskIntoConstraints(false);
+    }
+    buildKeypad();
+    buildConstraints();
+    applyPictures();
+
+    const auto screen = self<DialerOS26SceneViewController>();
+    for (const auto& key : buttons) key->setUserInteractionEnabled(false);
+    deleteButton->addTarget(screen, &DialerOS26SceneViewController::deleteNumber, ui::ControlEventTouchUpInside, QStringLiteral("deleteNumber:"));
+    callButton->addTarget(screen, &DialerOS26SceneViewController::didTapCall, ui::ControlEventTouchUpInside, QStringLiteral("didTapCall:"));
+    const auto weak = weakSelf<DialerOS26SceneViewController>();
+    touchGesture->touchesBeganBlock = foundation::guard(weak, [](DialerOS26SceneViewController& dialer, const ui::Touches&, const ui::Event&) {
+        dialer.touchBegan();
+    });
+    const auto ended = foundation::guard(weak, [](DialerOS26SceneViewController& dialer, const ui::Touches&, const ui::Event&) {
+        dialer.touchEnded();
+    });
+    touchGesture->touchesEndedBlock = ended;
+    touchGesture->touchesCancelledBlock = ended;
+    ui::GestureRecognizer::add(root, touchGesture);
+    updateNumberText();
+    applyLayoutMetrics();
+}
+
+void DialerOS26SceneViewController::buildKeypad() {
+    const auto& catalog = ui::AssetCatalog::shared();
+    for (const auto& row : padKeys) {
+        auto stack = ui::make<ui::StackView>();
+        stack->setAxis(ui::LayoutAxis::Horizontal);
+        stack->setAlignment(ui::StackViewAlignment::Fill);
+        stack->setDistribution(ui::StackViewDistribution::FillEqually);
+        keypadContainer->addArrangedSubview(stack);
+        keypadRows.push_back(stack);
+        auto height = ui::anchors(stack).height.constraintEqualToConstant(0);
+        height->setActive(true);
+        keypadRowHeightConstraints.push_back(height);
+        for (const PadKey& padKey : row) {
+            const QString picture = QString::fromLatin1(padKey.picture);
+            auto key = ui::make<DialerPadButton>(QString::fromLatin1(padKey.character), QString::fromLatin1(padKey.letters),
+                                                 catalog.contains(picture) ? catalog.image(picture) : ui::Image());
+            stack->addArrangedSubview(key);
+            buttons.push_back(std::move(key));
+        }
+    }
+    const auto pad = ui::anchors(keypadContainer);
+    constraints_.keypadWidth = pad.width.constraintEqualToConstant(0);
+    constraints_.keypadHeight = pad.height.constraintEqualToConstant(0);
+}
+
+void DialerOS26SceneViewController::buildConstraints() {
+    const auto& root = view();
+    const auto edges = ui::anchors(root), safe = ui::anchors(ui::safeAreaLayoutGuide(root));
+    const auto number = ui::anchors(numberLabel), addContact = ui::anchors(addContactButton), add = ui::anchors(addButtonImageView);
+    const auto addNumber = ui::anchors(addNumberLabel), pad = ui::anchors(keypadContainer), call = ui::anchors(callButton);
+    const auto erase = ui::anchors(deleteButton), tabs = ui::anchors(tabBar), hash = ui::anchors(buttons.back());
+    auto& c = constraints_;
+    c.numberTop = number.top.constraintEqualTo(safe.top);
+    c.numberLeading = number.leading.constraintEqualTo(edges.leading);
+    c.numberTrailing = number.trailing.constraintEqualTo(edges.trailing);
+    c.numberHeight = number.height.constraintEqualToConstant(0);
+    c.addContactTop = addContact.top.constraintEqualTo(safe.top);
+    c.addContactTrailing = addContact.trailing.constraintEqualTo(edges.trailing);
+    c.addContactWidth = addContact.width.constraintEqualToConstant(0);
+    c.addContactHeight = addContact.height.constraintEqualToConstant(0);
+    c.addButtonLeading = add.leading.constraintEqualTo(edges.leading);
+    c.addButtonWidth = add.width.constraintEqualToConstant(0);
+    c.addButtonHeight = add.height.constraintEqualToConstant(0);
+    c.addNumberTop = addNumber.top.constraintEqualTo(number.bottom);
+    c.keypadTop = pad.top.constraintGreaterThanOrEqualTo(number.bottom);
+    c.callTop = call.top.constraintEqualTo(pad.bottom);
+    c.callButtonWidth = call.width.constraintEqualToConstant(0);
+    c.deleteWidth = erase.width.constraintEqualToConstant(0);
+    c.deleteHeight = erase.height.constraintEqualToConstant(0);
+    c.tabTop = tabs.top.constraintEqualTo(call.bottom);
+    ui::LayoutConstraint::activate({c.numberTop, c.numberLeading, c.numberTrailing, c.numberHeight, c.addContactTop,
+                                    c.addContactTrailing, c.addContactWidth, c.addContactHeight,
+                                    add.centerY.constraintEqualTo(number.centerY), c.addButtonLeading, c.addButtonWidth,
+                                    c.addButtonHeight, c.addNumberTop, addNumber.centerX.constraintEqualTo(edges.centerX),
+                                    c.keypadTop, pad.centerX.constraintEqualTo(edges.centerX), c.keypadWidth, c.keypadHeight,
+                                    c.callTop, call.centerX.constraintEqualTo(edges.centerX), c.callButtonWidth,
+                                    call.height.constraintEqualTo(call.width, 1, 0), erase.centerY.constraintEqualTo(call.centerY),
+                                    erase.centerX.constraintEqualTo(hash.centerX), c.deleteWidth, c.deleteHeight, c.tabTop,
+                                    tabs.leading.constraintEqualTo(edges.leading), tabs.trailing.constraintEqualTo(edges.trailing),
+                                    tabs.bottom.constraintEqualTo(edges.bottom)});
+}
+
+void DialerOS26SceneViewController::applyPictures() {
+    const ScreenLook look = ScreenLook::of(player());
+    addButtonImageView->setImage(assetOrSymbol(look, QStringLiteral("icon_dialer_add"), QStringLiteral("plus.circle")));
+    addContactButton->setImage(assetOrSymbol(look, QStringLiteral("icon_dialer_add_contact_os18"), QStringLiteral("person.crop.circle.badge.plus"))
+                                   .withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
+    callButtonNormalImage = assetOrSymbol(look, QStringLiteral("icon_dialer_call_os13"), QStringLiteral("phone.fill"));
+    callButtonHighlightedImage = callButtonNormalImage.isNull()
+                                     ? ui::Image()
+                                     : ui::Image(ScenePlayer::colorMatrixImage(callButtonNormalImage.pixels(), ui::Color::white(0.8)),
+                                                 callButtonNormalImage.scale());
+    callButton->setImage(callButtonNormalImage, ui::ControlStateNormal);
+    callButton->setImage(callButtonHighlightedImage, ui::ControlStateHighlighted);
+    callButton->setTintColor(ui::Color::whiteColor());
+    callButton->layer()->setMasksToBounds(true);
+    deleteButton->setImage(assetOrSymbol(look, QStringLiteral("icon_dialer_delete_os13"), QStringLiteral("delete.left.fill")),
+                           ui::ControlStateNormal);
+    didSetupStatusBar = true;
+    host()->changeStatusBar([](StatusBarState& bar) {
+        bar.statusBarStyle = StatusBarState::Content::light;
+        bar.visible = true;
+    });
+}
+
+void DialerOS26SceneViewController::applyLayoutMetrics() {
+    const double width = layoutWidth(), f = width / referenceWidth;
+    const double key = DialerPadButton::referenceKeySize * f, spacing = referenceKeySpacing * f;
+    auto& c = constraints_;
+    c.numberTop->setConstant(24 * f);
+    c.numberLeading->setConstant(48 * f);
+    c.numberTrailing->setConstant(-48 * f);
+    c.numberHeight->setConstant(48 * f);
+    c.addContactTop->setConstant(0);
+    c.addContactTrailing->setConstant(-20 * f);
+    c.addContactWidth->setConstant(26.3333333 * f);
+    c.addContactHeight->setConstant(22.3333333 * f);
+    c.addButtonLeading->setConstant(20 * f);
+    c.addButtonWidth->setConstant(18 * f);
+    c.addButtonHeight->setConstant(18 * f);
+    c.addNumberTop->setConstant(8 * f);
+    c.keypadWidth->setConstant(293 * f);
+    c.keypadTop->setConstant(104 * f);
+    const double rows = static_cast<double>(keypadContainer->arrangedSubviews().size());
+    c.keypadHeight->setConstant(key * rows + spacing * std::max(0.0, rows - 1));
+    c.callTop->setConstant(20 * f);
+    c.callButtonWidth->setConstant(key);
+    c.deleteWidth->setConstant(33 * f);
+    c.deleteHeight->setConstant(24 * f);
+    c.tabTop->setConstant(64 * f);
+    numberLabel->setFont(numberLabel->font().withSize(40 * f));
+    addNumberLabel->setFont(addNumberLabel->font().withSize(20 * f));
+    keypadContainer->setSpacing(spacing);
+    for (const auto& row : keypadRows) row->setSpacing(spacing);
+    for (const auto& height : keypadRowHeightConstraints) height->setConstant(key);
+    for (const auto& padKey : buttons) padKey->applyScale(width, referenceWidth);
+}
+
+void DialerOS26SceneViewController::viewDidLayoutSubviews() {
+    ScenePlayerViewController::viewDidLayoutSubviews();
+    callButton->layer()->setCornerRadius(callButton->bounds().size.height / 2);
+    applyLayoutMetrics();
+}
+
+void DialerOS26SceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    ScenePlayerViewController::setupScene(settings, cue);
+    sequence_.reset(QString());
+    const DialerCue::Settings read = DialerCue::settingsTable().read(settings);
+    sequence_.reset(read.numberToDial.text());
+    const double size = read.fontSize ? read.fontSize.number() : defaultFontSize;
+    numberLabel->setFont(ui::Font::systemFont(size, read.boldFont.on() ? ui::FontWeight::Bold : ui::FontWeight::Regular));
+    const auto& language = *player()->language;
+    addNumberLabel->setText(language.addNumber());
+    retitlePhoneTabs(*tabBar, language, {.os26Dialer = true});
+    updateNumberText();
+    updateControls(false);
+    // The next layout pass sizes the number by the width again, keeping the weight.
+    view()->setNeedsLayout();
+}
+
+std::shared_ptr<DialerPadButton> DialerOS26SceneViewController::buttonForCharacter(const QString& character) const {
+    static const QString order = QStringLiteral("123456789*0#");
+    const qsizetype place = character.size() == 1 ? order.indexOf(character) : -1;
+    return place >= 0 && place < static_cast<qsizetype>(buttons.size()) ? buttons[place] : nullptr;
+}
+
+void DialerOS26SceneViewController::touchBegan() {
+    if (!sequence_.isComplete()) {
+        if (const auto key = buttonForCharacter(sequence_.next().right(1))) key->showPressed();
+        return;
+    }
+    callButton->setImage(callButtonHighlightedImage.isNull() ? callButtonNormalImage : callButtonHighlightedImage, ui::ControlStateNormal);
+}
+
+void DialerOS26SceneViewController::touchEnded() {
+    if (sequence_.isComplete()) {
+        finishCall();
+        return;
+    }
+    if (sequence_.next().isEmpty()) return;
+    if (const auto key = buttonForCharacter(sequence_.next().right(1))) key->release();
+    sequence_.typeNext();
+    updateNumberText();
+    updateControls(true);
+}
+
+void DialerOS26SceneViewController::finishCall() {
+    const auto weak = weakSelf<DialerOS26SceneViewController>();
+    ui::View::animate(callReleaseDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState,
+                      [weak] {
+                          if (const auto dialer = weak.lock()) dialer->callButton->setImage(dialer->callButtonNormalImage, ui::ControlStateNormal);
+                      },
+                      foundation::bound(stepLifetime(), foundation::guard(weak, [](DialerOS26SceneViewController& dialer, bool) {
+                                            dialer.callDidEndAction();
+                                        })));
+}
+
+void DialerOS26SceneViewController::deleteNumber(ui::Control&) {
+    sequence_.takeBack();
+    updateNumberText();
+    updateControls(true);
+}
+
+void DialerOS26SceneViewController::updateNumberText() {
+    numberLabel->setText(groupedDialedNumberText(sequence_.entered().join(QString())));
+}
+
+void DialerOS26SceneViewController::updateControls(bool animated) {
+    const auto weak = weakSelf<DialerOS26SceneViewController>();
+    const auto apply = [weak] {
+        const auto dialer = weak.lock();
+        if (!dialer) return;
+        const double shown = dialer->sequence_.entered().isEmpty() ? 0 : 1;
+        dialer->deleteButton->setAlpha(shown);
+        dialer->addContactButton->setAlpha(shown);
+        dialer->addNumberLabel->setAlpha(0);
+        dialer->addButtonImageView->setAlpha(0);
+    };
+    animated ? ui::View::animate(controlsFadeDuration, apply) : apply();
+}
+
+}  // namespace velkaro

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/scenes/phone/dialer/dial_tokens.h"
+#include "Velkaro/scenes/phone/dialer/dialer_pad_button.h"
+#include "Velkaro/uikit/small_controls.h"
+#include "Velkaro/uikit/touch_gesture_recognizer.h"
+#include "platform/ui/bars/tab_bar.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/layout/stack_view.h"
+
+#include <memory>
+#include <vector>
+
+namespace velkaro {
+
+// The phone app's keypad from the os26 look on: the classic keypad's trick on a white page of round keys
+// that grow under the finger and spring back, every size scaled from a 413-pt wide screen. Only the
+// digits of the typed keys show, always grouped.
+class DialerOS26SceneViewController : public ScenePlayerViewController {
+public:
+    static inline const QString& sceneKey = scene_keys::dialerOS26;
+    static void registerScreen();
+
+    static constexpr double referenceWidth = 413;
+    static constexpr double controlsFadeDuration = 0.2;
+    static constexpr double callReleaseDuration = 0.12;
+
+    std::shared_ptr<OCTouchGestureRecognizer> touchGesture;
+    std::shared_ptr<ui::Label> numberLabel;
+    std::shared_ptr<ui::Label> addNumberLabel;
+    std::shared_ptr<ui::ImageView> addButtonImageView;
+    std::shared_ptr<ui::ImageView> addContactButton;
+    std::shared_ptr<ui::StackView> keypadContainer;
+    // In the order 1 2 3 4 5 6 7 8 9 * 0 #.
+    std::vector<std::shared_ptr<DialerPadButton>> buttons;
+    std::vector<std::shared_ptr<ui::StackView>> keypadRows;
+    std::vector<ui::LayoutConstraintPtr> keypadRowHeightConstraints;
+    std::shared_ptr<ui::Button> callButton;
+    ui::Image callButtonNormalImage, callButtonHighlightedImage;
+    std::shared_ptr<ExtendedButton> deleteButton;
+    std::shared_ptr<ui::TabBar> tabBar;
+
+    const DialSequence& sequence() const { return sequence_; }
+    // The width the sizes follow: the view's, or the screen's while the view has none.
+    double layoutWidth() const;
+
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+
+    std::shared_ptr<DialerPadButton> buttonForCharacter(const QString& character) const;
+    void touchBegan();
+    void touchEnded();
+    void deleteNumber(ui::Control&);
+    void didTapCall(ui::Control&) { finishCall(); }
+
+protected:
+    void setUp() override;
+
+private:
+    void buildKeypad();
+    void buildConstraints();
+    void applyPictures();
+    void applyLayoutMetrics();
+    void updateNumberText();
+    void updateControls(bool animated);
+    // The call key's pressed picture goes back, then the step ends.
+    void finishCall();
+
+    struct Constraints {
+        ui::LayoutConstraintPtr numberTop, numberHeight, numberLeading, numberTrailing, addContactTop, addContactTrailing,
+            addContactWidth, addContactHeight, addButtonLeading, addButtonWidth, addButtonHeight, addNumberTop, keypadWidth,
+            keypadTop, keypadHeight, callTop, callButtonWidth, deleteWidth, deleteHeight, tabTop;
+    } constraints_;
+    DialSequence sequence_{false};
+};
+
+}  // namespace velkaro

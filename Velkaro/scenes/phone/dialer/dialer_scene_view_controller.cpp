@@ -1,0 +1,247 @@
+#include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
+
+#include "Velkaro/cues/screen_cues.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/phone/common/phone_pictures.h"
+#include "Velkaro/scenes/phone/common/phone_tab_bar.h"
+#include "Velkaro/scenes/phone/dialer/dialer_pictures.h"
+#include "platform/foundation/lifetime.h"
+#include "platform/ui/controllers/storyboard_registry.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/values/device.h"
+
+namespace velkaro {
+
+namespace {
+
+const QString storyboardScene = QStringLiteral("Dialer");
+constexpr double numberLabelSideSpace = 20;
+constexpr double shortScreenHeight = 480;
+constexpr double shortScreenCallWidth = 64;
+constexpr double defaultFontSize = 40;
+
+// Where the keypad's pieces stand on a screen: keys of side `key` in three columns, the call key
+// under them and the tab bar along the bottom.
+struct DialerMetrics {
+    double key, columnGap, rowGap, numberHeight;
+
+    static DialerMetrics forWidth(double width) {
+        const double key = std::min(78.0, std::round(width * 0.2));
+        return {key, std::round(key * 0.37), std::round(key * 0.2), 56};
+    }
+};
+
+}  // namespace
+
+void DialerSceneViewController::registerScreen() {
+    registerPhonePictures();
+    ui::StoryboardRegistry::shared().registerController(storyboardName, storyboardScene,
+                                                        [] { return ui::make<DialerSceneViewController>(); });
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) {
+        return std::dynamic_pointer_cast<DialerSceneViewController>(
+            ui::StoryboardRegistry::shared().instantiate(storyboardName, storyboardScene));
+    });
+}
+
+void DialerSceneViewController::setUp() {
+    ScenePlayerViewController::setUp();
+    touchGesture = OCTouchGestureRecognizer::create();
+}
+
+void DialerSceneViewController::buildInterface() {
+    const auto& root = view();
+    visualEffectView = ui::make<ui::VisualEffectView>();
+    root->addSubview(visualEffectView);
+    numberLabel = ui::make<ui::Label>();
+    numberLabel->setTextAlignment(ui::TextAlignment::Center);
+    numberLabel->setAdjustsFontSizeToFitWidth(true);
+    numberLabel->setMinimumScaleFactor(0.5);
+    addNumberLabel = ui::make<ui::Label>();
+    addNumberLabel->setTextAlignment(ui::TextAlignment::Center);
+    addNumberLabel->setFont(ui::Font::systemFont(17));
+    addNumberLabel->setTextColor(ui::Color(0, 0.478, 1.0));
+    addButtonImageVIew = ui::make<ui::ImageView>();
+    addContactButton = ui::make<ui::ImageView>();
+    addContactButton->setContentMode(ui::ContentMode::ScaleAspectFit);
+    for (const std::shared_ptr<ui::View>& piece : {std::static_pointer_cast<ui::View>(numberLabel), std::static_pointer_cast<ui::View>(addNumberLabel),
+                                                  std::static_pointer_cast<ui::View>(addButtonImageVIew), std::static_pointer_cast<ui::View>(addContactButton)})
+        root->addSubview(piece);
+    for (int tag = 0; tag <= hashTag; ++tag) {
+        auto key = ui::make<DialerButton>();
+        key->setTag(tag);
+        auto host = ui::make<ui::View>();
+        host->setUserInteractionEnabled(false);
+        key->addSubview(host);
+        key->normalView = host;
+        key->awakeFromInterface();
+        root->addSubview(key);
+        buttons.push_back(std::move(key));
+    }
+    callButton = ui::make<ui::Button>(ui::ButtonType::Custom);
+    deleteButton = ui::make<ui::Button>(ui::ButtonType::Custom);
+    deleteButton2 = ui::make<ExtendedButton>(ui::ButtonType::Custom);
+    for (const std::shared_ptr<ui::View>& control : {std::static_pointer_cast<ui::View>(callButton), std::static_pointer_cast<ui::View>(deleteButton),
+                                                    std::static_pointer_cast<ui::View>(deleteButton2)})
+        root->addSubview(control);
+    tabBar = makeStandalonePhoneTabBar(*player()->language, {});
+    root->addSubview(tabBar);
+}
+
+void DialerSceneViewController::viewDidLoad() {
+    ScenePlayerViewController::viewDidLoad();
+    buildInterface();
+    numberLabel->setText(QStringLiteral(" "));
+    tabBar->setBarTintColor(ui::Color::clear());
+    tabBar->setUserInteractionEnabled(false);
+    for (const std::shared_ptr<ui::View>& hidden : {std::static_pointer_cast<ui::View>(deleteButton), std::static_pointer_cast<ui::View>(addButtonImageVIew),
+                                                   std::static_pointer_cast<ui::View>(addNumberLabel), std::static_pointer_cast<ui::View>(deleteButton2),
+                                                   std::static_pointer_cast<ui::View>(addContactButton)})
+        hidden->setAlpha(0);
+    const auto screen = self<DialerSceneViewController>();
+    for (const auto& key : buttons) {
+        key->setUserInteractionEnabled(false);
+        key->addTarget(screen, &DialerSceneViewController::willTapNumber, ui::ControlEventTouchDown, QStringLiteral("willTapNumberWithSender:"));
+        key->addTarget(screen, &DialerSceneViewController::didTapNumber, ui::ControlEventTouchUpInside | ui::ControlEventTouchUpOutside,
+                       QStringLiteral("didTapNumberWithSender:"));
+    }
+    deleteButton2->addTarget(screen, static_cast<void (DialerSceneViewController::*)(ui::Control&)>(&DialerSceneViewController::deleteNumber),
+                             ui::ControlEventTouchUpInside, QStringLiteral("deleteNumber:"));
+    callButton->addTarget(screen, &DialerSceneViewController::didTapCall, ui::ControlEventTouchUpInside, QStringLiteral("didTapCall:"));
+    dialerCallButtonWidth = ui::Device::current().screenSize().height == shortScreenHeight ? shortScreenCallWidth : 0;
+
+    const auto weak = weakSelf<DialerSceneViewController>();
+    touchGesture->touchesBeganBlock = foundation::guard(weak, [](DialerSceneViewController& dialer, const ui::Touches&, const ui::Event&) {
+        dialer.highlightNextKey();
+    });
+    const auto typeNext = foundation::guard(weak, [](DialerSceneViewController& dialer, const ui::Touches&, const ui::Event&) {
+        dialer.typeNextNumber();
+    });
+    touchGesture->touchesEndedBlock = typeNext;
+    touchGesture->touchesCancelledBlock = typeNext;
+    ui::GestureRecognizer::add(view(), touchGesture);
+}
+
+void DialerSceneViewController::viewDidLayoutSubviews() {
+    ScenePlayerViewController::viewDidLayoutSubviews();
+    const ui::Rect bounds = view()->bounds();
+    const ui::EdgeInsets safe = view()->safeAreaInsets();
+    const DialerMetrics metrics = DialerMetrics::forWidth(bounds.size.width);
+    const double tabHeight = ui::TabBar::barHeight + safe.bottom;
+    tabBar->setFrame({0, bounds.size.height - tabHeight, bounds.size.width, tabHeight});
+    const double k = metrics.key, gridWidth = 3 * k + 2 * metrics.columnGap;
+    const double left = (bounds.size.width - gridWidth) / 2;
+    const double callWidth = dialerCallButtonWidth > 0 ? dialerCallButtonWidth : k;
+    const double callTop = tabBar->frame().origin.y - (safe.bottom > 0 ? 32 : 14) - k;
+    callButton->setFrame({bounds.midX() - callWidth / 2, callTop + (k - callWidth) / 2, callWidth, callWidth});
+    const double gridTop = callTop - metrics.rowGap - (4 * k + 3 * metrics.rowGap);
+    for (const auto& key : buttons) {
+        // Rows 1 2 3, 4 5 6, 7 8 9, * 0 #.
+        const int tag = key->tag();
+        const int place = tag == 0 ? 10 : tag == starTag ? 9 : tag == hashTag ? 11 : tag - 1;
+        key->setFrame({left + (place % 3) * (k + metrics.columnGap), gridTop + (place / 3) * (k + metrics.rowGap), k, k});
+    }
+    const double deleteCenterX = left + 2 * (k + metrics.columnGap) + k / 2;
+    for (const auto& erase : {std::static_pointer_cast<ui::View>(deleteButton2), std::static_pointer_cast<ui::View>(deleteButton)})
+        erase->setFrame({deleteCenterX - 22, callTop + k / 2 - 16, 44, 32});
+    const double numberTop = safe.top + std::max(8.0, (gridTop - safe.top - metrics.numberHeight - 28) / 2);
+    numberLabel->setFrame({numberLabelSideSpace, numberTop, bounds.size.width - 2 * numberLabelSideSpace, metrics.numberHeight});
+    addNumberLabel->setFrame({0, numberTop + metrics.numberHeight, bounds.size.width, 24});
+    addContactButton->setFrame({numberLabelSideSpace, numberTop + (metrics.numberHeight - 26) / 2, 30, 26});
+    addButtonImageVIew->setFrame(addContactButton->frame());
+    visualEffectView->setFrame(bounds);
+}
+
+void DialerSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    const auto owner = player();
+    const ScreenLook look = ScreenLook::of(owner);
+    addNumberLabel->setText(look.language().addNumber());
+    visualEffectView->setEffect(nullptr);
+    view()->setBackgroundColor(look.color(look.isDark() ? ui::Color::black() : ui::Color::whiteColor()));
+    visualEffectView->setHidden(true);
+    const DialerPictures pictures = DialerPictures::classic(look);
+    for (const auto& key : buttons) {
+        key->borderWhiteView()->setHidden(true);
+        key->normalImageView()->setImage(pictures.keys[key->tag()]);
+        key->normalImageView2()->setImage(pictures.pressedKeys[key->tag()]);
+    }
+    callButton->setImage(pictures.call, ui::ControlStateNormal);
+    deleteButton2->setImage(pictures.erase, ui::ControlStateNormal);
+    numberLabel->setText(QString());
+    numberLabel->setTextColor(look.color(look.isDark() ? ui::Color::whiteColor() : ui::Color::black()));
+    didSetupStatusBar = true;
+    sequence_.reset(QString());
+    const ui::Color selected = look.color(phoneTabSelectedTitleColor);
+    tabBar->setTintColor(selected);
+    setPhoneSelectedTitleColor(selected);
+    host()->changeStatusBar([](StatusBarState& bar) {
+        bar.statusBarStyle = StatusBarState::Content::dark;
+        bar.visible = true;
+    });
+    ScenePlayerViewController::setupScene(settings, cue);
+
+    const DialerCue::Settings read = DialerCue::settingsTable().read(settings);
+    sequence_.reset(read.numberToDial.text());
+    const double size = read.fontSize ? read.fontSize.number() : defaultFontSize;
+    numberLabel->setFont(ui::Font::systemFont(size, read.boldFont.on() ? ui::FontWeight::Bold : ui::FontWeight::Regular));
+}
+
+std::shared_ptr<DialerButton> DialerSceneViewController::buttonForCharacter(const QString& token) const {
+    for (const auto& key : buttons) {
+        const int tag = key->tag();
+        if (QString::number(tag) == token || (tag == starTag && token == u'*') || (tag == hashTag && token == u'#')) return key;
+    }
+    return nullptr;
+}
+
+void DialerSceneViewController::highlightNextKey() {
+    if (sequence_.isComplete()) return;
+    if (const auto key = buttonForCharacter(sequence_.next())) ui::View::performWithoutAnimation([&] { key->showPressed(); });
+}
+
+void DialerSceneViewController::typeNextNumber() {
+    if (!sequence_.isComplete()) {
+        if (const auto key = buttonForCharacter(sequence_.next())) key->animatePress();
+        sequence_.typeNext();
+    } else {
+        callDidEndAction();
+    }
+    if (deleteButton2->alpha() != 1) {
+        const auto weak = weakSelf<DialerSceneViewController>();
+        ui::View::animate(controlsFadeDuration, [weak] {
+            if (const auto dialer = weak.lock()) dialer->showNumberControls();
+        });
+    }
+    formattedNumber();
+}
+
+void DialerSceneViewController::deleteNumber() {
+    sequence_.takeBack();
+    if (sequence_.entered().isEmpty() && deleteButton2->alpha() != 0) {
+        const auto weak = weakSelf<DialerSceneViewController>();
+        ui::View::animate(controlsFadeDuration, [weak] {
+            if (const auto dialer = weak.lock()) dialer->hideNumberControls();
+        });
+    }
+    formattedNumber();
+}
+
+bool DialerSceneViewController::showsAddContact() const { return player()->looks().os18AndLater(); }
+
+void DialerSceneViewController::showNumberControls() {
+    deleteButton2->setAlpha(1);
+    (showsAddContact() ? std::static_pointer_cast<ui::View>(addContactButton) : std::static_pointer_cast<ui::View>(addNumberLabel))->setAlpha(1);
+}
+
+void DialerSceneViewController::hideNumberControls() {
+    deleteButton2->setAlpha(0);
+    addNumberLabel->setAlpha(0);
+    if (showsAddContact()) addContactButton->setAlpha(0);
+}
+
+void DialerSceneViewController::formattedNumber() {
+    numberLabel->setText(classicDialedNumberText(sequence_.numbers(), sequence_.entered()));
+}
+
+}  // namespace velkaro

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/scrolling/table_view_cell.h"
+
+#include <memory>
+
+namespace velkaro {
+
+// The base of the phone lists' rows: the two font sizes the list hands over before a row shows.
+class RecentsSceneCell : public ui::TableViewCell {
+public:
+    using ui::TableViewCell::TableViewCell;
+    double titleFontSize = 17;
+    double subtitleFontSize = 15;
+    bool isCalibrated = false;
+    virtual void applyFontSizes() {}
+};
+
+// A row of a call list or of favourites: picture (or call icon), name, source, date and the info button.
+class RecentsSceneRecentsCell : public RecentsSceneCell {
+public:
+    // With a photo the row shows the caller's picture at its start, as from os18 on.
+    RecentsSceneRecentsCell(const QString& reuseIdentifier, bool withPhoto);
+
+    std::shared_ptr<ui::Label> nameLabel, subLabel, dateLabel;
+    std::shared_ptr<ui::ImageView> iconView, userIconView;
+    std::shared_ptr<ui::Button> infoButton;
+    // The photo's width and the info button's and date's spacing.
+    double userIconWidth = 44, infoButtonTrailing = 14, dateSpacing = 12;
+
+    void applyFontSizes() override;
+    void layoutSubviews() override;
+
+protected:
+    void setUp() override;
+
+private:
+    bool withPhoto_;
+};
+
+}  // namespace velkaro

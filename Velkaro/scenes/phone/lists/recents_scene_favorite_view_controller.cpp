@@ -1,0 +1,56 @@
+#include "Velkaro/scenes/phone/lists/recents_scene_favorite_view_controller.h"
+
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
+#include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/layers/make.h"
+
+namespace velkaro {
+
+void RecentsSceneFavoriteViewController::viewDidLoad() {
+    RecentsRootSceneViewController::viewDidLoad();
+    for (const bool os18 : {false, true}) {
+        tableView->registerCell(os18 ? QStringLiteral("DefaultOS18") : QStringLiteral("Default"), [](const QString& identifier) {
+            return std::static_pointer_cast<ui::TableViewCell>(ui::make<RecentsSceneRecentsCell>(identifier, true));
+        });
+    }
+    setTitle(player()->language->favorites());
+}
+
+void RecentsSceneFavoriteViewController::applyLook(const SettingsByName&, const std::shared_ptr<Cue>&) {
+    const auto owner = player();
+    style_ = FavoritesListStyle::forLook(owner->appearance(), dynamic_cast<const FrenchLanguage*>(owner->language.get()) != nullptr);
+    defaultCellName = style_.cellName;
+    const auto item = ui::navigationItem(*this);
+    auto add = ui::BarButtonItem::withSystemItem(ui::BarButtonSystemItem::Add);
+    item->setLeftBarButtonItem(style_.editOnLeft ? editButton() : add);
+    item->setRightBarButtonItem(style_.editOnLeft ? add : editButton());
+    const bool dark = owner->isDarkMode();
+    separatorColor = (calibrated(dark ? ui::Color(50 / 255.0, 50 / 255.0, 53 / 255.0)
+                                            : owner->looks().os26AndLater() ? ui::Color(231 / 255.0, 231 / 255.0, 231 / 255.0)
+                                                                            : ui::Color::white(0.8)));
+}
+
+std::shared_ptr<ui::TableViewCell> RecentsSceneFavoriteViewController::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
+    auto cell = RecentsRootSceneViewController::cellForRow(table, indexPath);
+    const auto row = std::dynamic_pointer_cast<RecentsSceneRecentsCell>(cell);
+    if (!row || indexPath.row() < 0 || indexPath.row() >= static_cast<int>(dataList_.size())) return cell;
+    const auto& record = dataList_[static_cast<std::size_t>(indexPath.row())];
+    const ScreenLook screenLook = look();
+    row->nameLabel->setText(record.name);
+    row->nameLabel->setTextColor(screenLook.isDark() ? calibrated(ui::Color::whiteColor()) : ui::Color::black());
+    row->subLabel->setText(record.source);
+    row->userIconView->setImage(record.photo.value_or(ui::Image()));
+    row->dateLabel->setText(QString());
+    const QString icon = screenLook.tests().os26AndLater() && record.isFaceTime ? QStringLiteral("recents_facetime_os26")
+                         : screenLook.isDark()                                  ? QStringLiteral("icon_recents_call_dark")
+                                                                                : QStringLiteral("icon_recents_call_os15");
+    row->iconView->setImage(screenLook.namedPicture(icon));
+    row->setNeedsLayout();
+    return cell;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,78 @@
+// The phone app's costly moments:
+// - storing 5,000 contacts: sorting them and cutting them into letter sections, against the 20 ms target
+//   (counter target_ratio = time / 20 ms);
+// - a frame of the os26 keypad at 1179 x 2556 while a key springs back, against the 4 ms target.
+#include "Velkaro/engine/engine_test_support.h"
+#include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
+#include "Velkaro/scenes/phone/lists/contact_sections.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "bench/bench_main.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+using namespace velkaro;
+
+namespace {
+
+std::vector<RecentsCue::RecentsData> manyContacts(int count) {
+    const QStringList first{"Anna", "Ben", "\u00c9mile", "Dora", "amy", "Zoe", "Max", "Lea", "Noah", "Olga"};
+    const QStringList last{"Zeller", "Adams", "Roux", "Brooks", "zhou", "King", "Stone", "Moreau", "Quinn", "Petrova"};
+    std::vector<RecentsCue::RecentsData> records;
+    for (int index = 0; index < count; ++index) {
+        const QString name = index % 17 == 0 ? QString::number(index) : first[index % 10] + u' ' + last[(index / 10) % 10] + QString::number(index);
+        records.push_back({.name = name});
+    }
+    return records;
+}
+
+void BM_StoreFiveThousandContacts(benchmark::State& state) {
+    const auto records = manyContacts(5000);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto sections = makeContactSections(records, state.range(0) != 0);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        benchmark::DoNotOptimize(sections);
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.020;
+}
+BENCHMARK(BM_StoreFiveThousandContacts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_KeypadSpringFrameOs26(benchmark::State& state) {
+    ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+    DialerOS26SceneViewController::registerScreen();
+    testing::PreparedScene scene({testing::makeCue("Dialer", "dialer", {testing::setting("Number to Dial", testing::text("5555555555555555"))})},
+                                 Appearance::os26);
+    const auto window = scene.showInWindow();
+    scene.start();
+    scene.pump(1);
+    const auto screen = std::dynamic_pointer_cast<DialerOS26SceneViewController>(scene.root->currentViewController());
+    if (!screen) {
+        state.SkipWithError("no keypad");
+        return;
+    }
+    const ui::OffscreenHost host(window);
+    host.renderFrame();
+    double total = 0;
+    for (auto _ : state) {
+        if (screen->sequence().isComplete()) screen->setupScene(screen->cue->settingsByName(), screen->cue);
+        screen->touchBegan();
+        scene.pump(0.1);
+        screen->touchEnded();
+        // A frame in the middle of the spring.
+        scene.pump(0.15);
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(&host.renderFrame());
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
+}
+BENCHMARK(BM_KeypadSpringFrameOs26)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::runInApplication<QGuiApplication>(argc, argv); }

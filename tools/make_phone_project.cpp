@@ -1,0 +1,161 @@
+// Writes the phone app projects (testdata/phone), one per look: for each a light and a dark theme, and
+// under each the dialer typing a plain local number, a country-code number written with punctuation,
+// and "*#" codes, the Recents cue of each "Type" over thirty calls, and the contact card full, empty and
+// without a phone number.
+//
+//   make_phone_project OUT_FOLDER
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+#include "Orbisk/cues/cue_registration_core.h"
+#include "Orbisk/cues/phone_app_cues.h"
+#include "Orbisk/cues/scene_wide_cues.h"
+#include "Orbisk/model/asset_folder_setting.h"
+#include "Orbisk/model/file_setting.h"
+#include "Orbisk/model/plain_settings.h"
+#include "Orbisk/model/table_data_setting.h"
+#include "Orbisk/model/project_file.h"
+#include "Orbisk/model/scene.h"
+#include "tools/project_building.h"
+
+using namespace orbisk;
+using namespace orbisk::project_building;
+
+namespace {
+
+struct Look {
+    const char* title;
+    const char* file;
+};
+
+struct Dialed {
+    const char* number;
+    bool bold;
+};
+
+void addTheme(Scene& scene, const Look& look, bool dark) {
+    auto theme = makeCue<ThemeCue>();
+    scene.insertCues(theme);
+    if (const auto group = groupOf(scene, *theme, "Theme")) {
+        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look.title);
+        valueOf<TextSetting>(*group, "Time")->setText("9:41");
+        valueOf<SwitchSetting>(*group, "Dark Mode")->setIsOn(dark);
+    }
+}
+
+// Black status texts on a light page, white ones on a dark page.
+void setStatusBar(Cue& cue, bool dark) { valueOf<EnumSetting>(cue, "StatusBar")->setSelectedTitle(dark ? "White" : "Black"); }
+
+void addDialers(Scene& scene, bool dark) {
+    for (const Dialed dialed : {Dialed{"5551234567", false}, Dialed{"+1 (555) 123-4567", true}, Dialed{"*#25#", false}}) {
+        auto dialer = makeCue<DialerCue>();
+        scene.insertCues(dialer);
+        valueOf<TextSetting>(*dialer, "Number to Dial")->setText(dialed.number);
+        valueOf<SwitchSetting>(*dialer, "Bold Font")->setIsOn(dialed.bold);
+        setStatusBar(*dialer, dark);
+    }
+}
+
+// Thirty calls: names of one, two and three words, accents and digits among them, every direction.
+QList<QStringList> callRows() {
+    const char* const names[] = {"Anna Zeller", "Ben Adams", "Carla", "Dan Brooks", "\u00c9mile Roux", "Fay Bell", "911",
+                                 "Gus Hart", "Hana Ito", "Ivy Lane", "Jon Park", "Kim Sato", "Lea Moreau", "Mary Ann Zeller",
+                                 "Noah Quinn", "Olga Petrova", "Paul Young", "Quincy Reed", "Rosa Diaz", "Sam Cole", "Tia Wong",
+                                 "Uma Fox", "Vic Stone", "Walt Green", "Xena Cruz", "Yuri Gold", "Zoe King", "amy zhou",
+                                 "Leo Grant", "Mia Hale"};
+    const char* const kinds[] = {"outgoing", "incoming", "missed", "facetime"};
+    const char* const sources[] = {"mobile", "home", "iPhone", "work"};
+    const char* const dates[] = {"9:41", "Yesterday", "Monday", "12/24/26"};
+    QList<QStringList> rows;
+    int index = 0;
+    for (const char* name : names) {
+        // Every fifth caller has a photo; the others show their initials.
+        rows << QStringList{QString::fromUtf8(name), sources[index % 4], kinds[index % 4], dates[index % 4],
+                            index % 5 == 1 ? QStringLiteral("caller.png") : QString()};
+        ++index;
+    }
+    return rows;
+}
+
+void addRecents(Scene& scene, const QString& assets, bool dark) {
+    for (const char* type : {"Recents", "Favorites", "Contacts"}) {
+        auto recents = makeCue<RecentsCue>();
+        scene.insertCues(recents);
+        valueOf<EnumSetting>(*recents, "Type")->setSelectedTitle(type);
+        valueOf<AssetFolderSetting>(*recents, "Asset Files")->setAuthoringPath(fileUrl(assets));
+        QList<QStringList> rows = callRows();
+        // The blank row a table ends with, as one read in has: the export leaves the last row out.
+        rows << QStringList(5, QString());
+        valueOf<TableDataSetting>(*recents, "Data")->setDataList(rows);
+        valueOf<TextSetting>(*recents, "User Name")->setText("Dana Fox");
+        valueOf<TextSetting>(*recents, "Voicemail Badge")->setText("2");
+        setStatusBar(*recents, dark);
+    }
+}
+
+void addContactCards(Scene& scene, const QString& assets, bool dark) {
+    struct Card {
+        bool full, phone;
+    };
+    for (const Card card : {Card{true, true}, Card{false, true}, Card{true, false}}) {
+        auto cue = makeCue<ContactCardCue>();
+        scene.insertCues(cue);
+        setStatusBar(*cue, dark);
+        if (!card.full) continue;
+        valueOf<TextSetting>(*cue, "Contact Name")->setText("Anna Maria");
+        valueOf<TextSetting>(*cue, "Phone Label")->setText("mobile");
+        valueOf<TextSetting>(*cue, "Phone Number")->setText(card.phone ? "+1 (555) 123-4567" : "");
+        valueOf<TextSetting>(*cue, "Email Label")->setText("home");
+        valueOf<TextSetting>(*cue, "Email Address")->setText("anna@example.com");
+        valueOf<TextSetting>(*cue, "Street Address Label")->setText("home");
+        valueOf<TextSetting>(*cue, "Street Address Line 1")->setText("1 Main Street");
+        valueOf<TextSetting>(*cue, "Street Address Line 2")->setText("Springfield");
+        valueOf<SwitchSetting>(*cue, "FaceTime Available")->setIsOn(true);
+        valueOf<ImageFileSetting>(*cue, "Map Thumbnail")->setAuthoringPath(fileUrl(QDir(assets).filePath("caller.png")));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::printf("usage: make_phone_project OUT_FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(out.path())) {
+        std::printf("make_phone_project: cannot make %s\n", qPrintable(out.path()));
+        return 1;
+    }
+    const QString assets = out.filePath("media");
+    if (!QDir().mkpath(assets) ||
+        !writeGradientPicture(QDir(assets).filePath("caller.png"), {120, 120}, QColor(240, 160, 90), QColor(90, 40, 120))) {
+        std::printf("make_phone_project: cannot make %s\n", qPrintable(assets));
+        return 1;
+    }
+    registerCoreCueClasses();
+    const Look looks[] = {{"iOS 15", "os15"}, {"iOS 17", "os17"}, {"iOS 18", "os18"}, {"iOS 26", "os26"}, {"iOS 27", "os27"}};
+    for (const Look& look : looks) {
+        auto scene = Scene::make();
+        const auto data = scene->sceneData();
+        valueOf<TextSetting>(*data, "Project name")->setText("Phone");
+        valueOf<TextSetting>(*data, "Scene name")->setText(QStringLiteral("The phone app in %1, light and dark").arg(look.title));
+        valueOf<TextSetting>(*data, "Version")->setText("1");
+        for (const bool dark : {false, true}) {
+            addTheme(*scene, look, dark);
+            addDialers(*scene, dark);
+            addRecents(*scene, assets, dark);
+            addContactCards(*scene, assets, dark);
+        }
+        const QString projectPath = out.filePath(QStringLiteral("phone_%1.vkosceneproj").arg(look.file));
+        if (auto written = writeProjectFile(scene, projectPath); !written) {
+            std::printf("make_phone_project: %s\n", qPrintable(written.error().message));
+            return 1;
+        }
+        std::printf("make_phone_project: wrote %s\n", qPrintable(projectPath));
+    }
+    return 0;
+}
