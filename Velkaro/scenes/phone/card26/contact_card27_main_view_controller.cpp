@@ -460,7 +460,8 @@ std::shared_ptr<ui::TableViewCell> ContactCard27MainViewController::cellForRow(u
             add(text);
             if (i == 0) continue;
             auto line = imageView(divider);
-            line->setFrame({left, panelRowHeight * i - 1.0 / 3, 1040.0 / 3, 1});
+            // Narrower phones end the line at the panel's edge.
+            line->setFrame({left, panelRowHeight * i - 1.0 / 3, std::min(1040.0 / 3, panel->frame().maxX() - left), 1});
             add(line);
         }
         break;
