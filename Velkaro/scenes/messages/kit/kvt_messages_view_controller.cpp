@@ -7,6 +7,7 @@
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/controls/menu_controller.h"
 #include "platform/ui/controls/pasteboard.h"
+#include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/views/accessibility.h"
 
@@ -211,7 +212,8 @@ std::shared_ptr<ui::CollectionViewCell> KvtMessagesViewController::cellForItem(u
     }
     std::shared_ptr<KvtMessageAvatarImageDataSource> avatar;
     const ui::Size layoutAvatar = outgoing ? layout_->outgoingAvatarViewSize() : layout_->incomingAvatarViewSize();
-    if (layoutAvatar != ui::Size{}) avatar = avatarImageDataForItem(list, path);
+    // The failure mark holds the avatar column of a failed sent row.
+    if (layoutAvatar != ui::Size{} && !(outgoing && message->isFailed())) avatar = avatarImageDataForItem(list, path);
     if (avatar) {
         const ui::Image picture = avatar->avatarImage();
         cell->avatarImageView->setImage(picture.isNull() ? avatar->avatarPlaceholderImage() : picture);
@@ -265,6 +267,10 @@ void KvtMessagesViewController::fillTextRow(KvtMessagesCollectionViewCell& cell,
 void KvtMessagesViewController::showFailureMark(KvtMessagesCollectionViewCell& cell) const {
     cell.setAvatarViewSize({failureMarkSide, failureMarkSide});
     cell.avatarContainerView->setHidden(false);
+    cell.avatarImageView->setImage(ui::Symbol::image(failureMarkSymbol, {.pointSize = failureMarkSide}));
+    cell.avatarImageView->setHighlightedImage({});
+    cell.avatarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    cell.avatarImageView->setTintColor(failedColor);
 }
 
 std::shared_ptr<ui::CollectionReusableView> KvtMessagesViewController::viewForSupplementaryElement(ui::CollectionView& view,

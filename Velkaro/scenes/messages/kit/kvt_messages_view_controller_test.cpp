@@ -126,6 +126,43 @@ TEST(KvtMessagesViewControllerTest, FailureMarkOutlastsLaterLayoutPasses) {
     EXPECT_EQ(cell->avatarViewSize(), (ui::Size{30, 30}));
 }
 
+TEST(KvtMessagesViewControllerTest, FailureMarkIsDrawnBesideTheBubbleAndLeavesWithReuse) {
+    for (const Appearance look : {Appearance::os15, Appearance::os18, Appearance::os26}) {
+        SCOPED_TRACE(int(look));
+        auto failed = kvt_testing::text(me, "lost");
+        failed->setIsFailed(true);
+        const auto made = list(look, {failed});
+        made->failedColor = ui::Color(0.88, 0.29, 0.23, 1);
+        made->collectionView()->reloadData();
+        made->view()->layoutIfNeeded();
+        QCoreApplication::processEvents();
+        made->view()->layoutIfNeeded();
+        const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made->collectionView()->cellForItem({0, 0}));
+        ASSERT_NE(cell, nullptr);
+        const auto& mark = cell->avatarImageView;
+        ASSERT_FALSE(mark->image().isNull());
+        EXPECT_TRUE(mark->image().isTemplate());
+        EXPECT_EQ(mark->tintColor(), made->failedColor);
+        EXPECT_FALSE(mark->isHidden() || cell->avatarContainerView->isHidden());
+        // In the cell, beside the bubble and level with its bottom.
+        const ui::Rect markFrame = mark->convertRect(mark->bounds(), cell.get());
+        const ui::Rect bubble = cell->messageBubbleContainerView->frame();
+        EXPECT_EQ(markFrame.size.height, 30);
+        EXPECT_GE(markFrame.origin.x, bubble.origin.x + bubble.size.width);
+        EXPECT_LE(markFrame.origin.x + markFrame.size.width, cell->bounds().size.width);
+        EXPECT_DOUBLE_EQ(markFrame.origin.y + markFrame.size.height, bubble.origin.y + bubble.size.height);
+
+        // Sent again: the reused cell carries no mark.
+        failed->setIsFailed(false);
+        made->collectionView()->reloadData();
+        made->view()->layoutIfNeeded();
+        const auto again = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made->collectionView()->cellForItem({0, 0}));
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->avatarImageView->image().isNull());
+        EXPECT_EQ(again->avatarViewSize(), (ui::Size{0, 0}));
+    }
+}
+
 TEST(KvtMessagesViewControllerTest, BubbleTopLabelInsetTable) {
     struct Case {
         const char* name;
