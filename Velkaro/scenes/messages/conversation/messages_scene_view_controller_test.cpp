@@ -6,6 +6,7 @@
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "platform/foundation/preferences.h"
 
@@ -130,7 +131,10 @@ TEST_F(MessagesSceneTest, ConversationRoadTypesSendsShowsStatusBubbleAndReplyThe
     // Only the performer's row carries the status line; the reply's cell shows none.
     auto& list = *screen->messagesViewController;
     EXPECT_EQ(list.attributedTextForCellBottomLabel(*list.collectionView(), {0, 0})->string(), "Delivered");
-    EXPECT_EQ(list.attributedTextForCellBottomLabel(*list.collectionView(), {0, 1})->string(), "");
+    EXPECT_FALSE(list.attributedTextForCellBottomLabel(*list.collectionView(), {0, 1}).has_value());
+    const auto replyCell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 1}));
+    ASSERT_NE(replyCell, nullptr);
+    EXPECT_TRUE(replyCell->cellBottomLabel->text().isEmpty());
     picture(stage, "road-6-reply");
 
     // Nothing is left: keys type nothing, and the space bar ends the step.

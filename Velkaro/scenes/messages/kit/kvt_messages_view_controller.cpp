@@ -220,9 +220,10 @@ std::shared_ptr<ui::CollectionViewCell> KvtMessagesViewController::cellForItem(u
         cell->avatarImageView->setHighlightedImage(picture.isNull() ? ui::Image() : avatar->avatarHighlightedImage());
         cell->avatarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     }
-    if (const auto text = attributedTextForCellTopLabel(list, path)) cell->cellTopLabel->setAttributedText(*text);
-    if (const auto text = attributedTextForMessageBubbleTopLabel(list, path)) cell->messageBubbleTopLabel->setAttributedText(*text);
-    if (const auto text = attributedTextForCellBottomLabel(list, path)) cell->cellBottomLabel->setAttributedText(*text);
+    // A label the data source does not answer is emptied: a reused cell would show another row's.
+    cell->cellTopLabel->setAttributedText(attributedTextForCellTopLabel(list, path).value_or(ui::AttributedString()));
+    cell->messageBubbleTopLabel->setAttributedText(attributedTextForMessageBubbleTopLabel(list, path).value_or(ui::AttributedString()));
+    cell->cellBottomLabel->setAttributedText(attributedTextForCellBottomLabel(list, path).value_or(ui::AttributedString()));
     cell->cellBottomLabel->setAlpha(1);
     const double inset = avatar ? bubbleTopLabelInsetWithAvatar : bubbleTopLabelInset;
     cell->messageBubbleTopLabel->setTextInsets(outgoing ? ui::EdgeInsets{0, 0, 0, inset} : ui::EdgeInsets{0, inset, 0, 0});

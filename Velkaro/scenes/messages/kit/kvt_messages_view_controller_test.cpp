@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -50,6 +52,22 @@ public:
     }
     std::shared_ptr<KvtMessageAvatarImageDataSource> avatarImageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath&) override {
         return avatar;
+    }
+    // Label texts by row; a row missing from a map gets no answer.
+    std::map<int, QString> topLabels, bubbleTopLabels, bottomLabels;
+    static std::optional<ui::AttributedString> answer(const std::map<int, QString>& labels, const ui::IndexPath& path) {
+        const auto found = labels.find(path.item);
+        if (found == labels.end()) return std::nullopt;
+        return ui::AttributedString(found->second);
+    }
+    std::optional<ui::AttributedString> attributedTextForCellTopLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override {
+        return answer(topLabels, path);
+    }
+    std::optional<ui::AttributedString> attributedTextForMessageBubbleTopLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override {
+        return answer(bubbleTopLabels, path);
+    }
+    std::optional<ui::AttributedString> attributedTextForCellBottomLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override {
+        return answer(bottomLabels, path);
     }
 };
 
@@ -160,6 +178,39 @@ TEST(KvtMessagesViewControllerTest, FailureMarkIsDrawnBesideTheBubbleAndLeavesWi
         ASSERT_NE(again, nullptr);
         EXPECT_TRUE(again->avatarImageView->image().isNull());
         EXPECT_EQ(again->avatarViewSize(), (ui::Size{0, 0}));
+    }
+}
+
+TEST(KvtMessagesViewControllerTest, ReusedCellClearsTheLabelsTheDataSourceDoesNotAnswer) {
+    struct Case {
+        const char* name;
+        std::map<int, QString> TestList::*labels;
+        std::shared_ptr<ui::Label> KvtMessagesCollectionViewCell::*label;
+    };
+    const Case cases[] = {
+        {"cell top label", &TestList::topLabels, &KvtMessagesCollectionViewCell::cellTopLabel},
+        {"bubble top label", &TestList::bubbleTopLabels, &KvtMessagesCollectionViewCell::messageBubbleTopLabel},
+        {"bottom label", &TestList::bottomLabels, &KvtMessagesCollectionViewCell::cellBottomLabel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto made = list(Appearance::os18, {kvt_testing::text(me, "first"), kvt_testing::text(me, "second")});
+        (*made.*c.labels)[0] = QStringLiteral("Delivered");
+        made->collectionView()->reloadData();
+        made->view()->layoutIfNeeded();
+        const auto shown = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made->collectionView()->cellForItem({0, 0}));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ((*shown.*c.label)->text(), QStringLiteral("Delivered"));
+
+        // The data source stops answering: whichever cell comes back for a row shows no label.
+        (*made.*c.labels).clear();
+        made->collectionView()->reloadData();
+        made->view()->layoutIfNeeded();
+        for (const int item : {0, 1}) {
+            const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made->collectionView()->cellForItem({0, item}));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_TRUE((*cell.*c.label)->text().isEmpty()) << "row " << item;
+        }
     }
 }
 
