@@ -201,6 +201,7 @@ std::shared_ptr<ui::CollectionViewCell> KvtMessagesViewController::cellForItem(u
     const auto cell = list.dequeueMessageCell(cellIdentifierForMessage(*message), path);
     if (!cell) return list.dequeueReusableCell(incomingCellIdentifier, path);
     cell->avatarContainerView->setHidden(outgoing);
+    cell->keepsAvatarViewSize = false;
     if (message->isMediaMessage()) {
         if (const auto media = message->media()) {
             const auto shown = media->mediaView();
@@ -254,19 +255,11 @@ void KvtMessagesViewController::fillTextRow(KvtMessagesCollectionViewCell& cell,
         return;
     }
     showFailureMark(cell);
-    // The layout attributes of this pass would take the mark away again; it goes back on once more.
-    std::weak_ptr<KvtMessagesCollectionViewCell> weak = std::static_pointer_cast<KvtMessagesCollectionViewCell>(cell.shared_from_this());
-    std::weak_ptr<const KvtMessagesViewController> controller =
-        std::dynamic_pointer_cast<const KvtMessagesViewController>(shared_from_this());
-    foundation::DispatchQueue::main().async([weak, controller] {
-        const auto again = weak.lock();
-        const auto self = controller.lock();
-        if (again && self) self->showFailureMark(*again);
-    });
 }
 
 void KvtMessagesViewController::showFailureMark(KvtMessagesCollectionViewCell& cell) const {
     cell.setAvatarViewSize({failureMarkSide, failureMarkSide});
+    cell.keepsAvatarViewSize = true;
     cell.avatarContainerView->setHidden(false);
     cell.avatarImageView->setImage(ui::Symbol::image(failureMarkSymbol, {.pointSize = failureMarkSide}));
     cell.avatarImageView->setHighlightedImage({});

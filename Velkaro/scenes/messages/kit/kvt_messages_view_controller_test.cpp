@@ -151,12 +151,18 @@ TEST(KvtMessagesViewControllerTest, FailureMarkIsDrawnBesideTheBubbleAndLeavesWi
         failed->setIsFailed(true);
         const auto made = list(look, {failed});
         made->failedColor = ui::Color(0.88, 0.29, 0.23, 1);
+        // As the screens set it: sent rows have no avatar column of their own.
+        made->collectionViewLayout()->setOutgoingAvatarViewSize({0, 0});
         made->collectionView()->reloadData();
-        made->view()->layoutIfNeeded();
-        QCoreApplication::processEvents();
         made->view()->layoutIfNeeded();
         const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made->collectionView()->cellForItem({0, 0}));
         ASSERT_NE(cell, nullptr);
+        // Later attributes (another font, a narrower list) carry the layout's zero avatar size; the mark
+        // stays without a turn of the event loop.
+        auto later = made->collectionViewLayout()->messageCellLayoutAttributes(*made->collectionView()->layoutAttributesForItem({0, 0}));
+        later.messageBubbleFont = ui::Font::systemFont(24);
+        cell->applyMessagesLayoutAttributes(later);
+        cell->layoutIfNeeded();
         const auto& mark = cell->avatarImageView;
         ASSERT_FALSE(mark->image().isNull());
         EXPECT_TRUE(mark->image().isTemplate());
