@@ -418,6 +418,18 @@ TEST_F(MessagesSceneTest, ADelayedErrorMarksItsOwnRowLaterEvenAfterAReply) {
     stage.pump(1);
     EXPECT_TRUE(screen->messagesViewController->rows()[0].message->isFailed());
     EXPECT_FALSE(screen->messagesViewController->rows()[1].message->isFailed());
+    // The failed row's cell carries the mark, in the conversation's failed colour; the reply's none.
+    auto& list = *screen->messagesViewController;
+    const auto failedCell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 0}));
+    const auto replyCell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 1}));
+    ASSERT_NE(failedCell, nullptr);
+    ASSERT_NE(replyCell, nullptr);
+    EXPECT_FALSE(failedCell->avatarImageView->image().isNull());
+    EXPECT_FALSE(failedCell->avatarContainerView->isHidden());
+    EXPECT_GT(failedCell->avatarImageView->bounds().size.width, 0);
+    EXPECT_EQ(failedCell->avatarImageView->tintColor(), ui::Color(0.88, 0.29, 0.23, 1));
+    EXPECT_FALSE(replyCell->avatarImageView->image().isTemplate());
+    picture(stage, "failed-row");
 }
 
 QString colour(int red, int green, int blue) {
