@@ -80,17 +80,6 @@ QStringList nonEmptyPieces(const QString& text, QChar separator) { return text.s
 // The text between the first and last character of a tag.
 QString tagInner(const QString& tag) { return tag.size() >= 2 ? tag.mid(1, tag.size() - 2) : QString(); }
 
-// Every text between a "<" and the next ">" after it.
-QStringList tagNames(const QString& contents) {
-    QStringList names;
-    const QStringList pieces = contents.split(u'<');
-    for (qsizetype i = 1; i < pieces.size(); ++i) {
-        const qsizetype close = pieces[i].indexOf(u'>');
-        if (close >= 0) names << pieces[i].left(close);
-    }
-    return names;
-}
-
 QString digitsOf(const QString& text) {
     QString digits;
     for (QChar c : text) {
@@ -102,6 +91,17 @@ QString digitsOf(const QString& text) {
 bool isTag(const QString& text) { return text.startsWith(u'<') && text.contains(u'>'); }
 
 }  // namespace
+
+QStringList enclosedSubstrings(const QString& text, const QString& opener, const QString& closer) {
+    QStringList enclosed;
+    if (opener.isEmpty()) return enclosed;
+    const QStringList pieces = text.split(opener);
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        const qsizetype close = pieces[i].indexOf(closer);
+        if (close >= 0) enclosed << pieces[i].left(close);
+    }
+    return enclosed;
+}
 
 const QString MessageThreadParser::typingPlaceholder = QStringLiteral("\u2026");
 
@@ -293,7 +293,7 @@ void MessageThreadParser::parseLine(const QString& line) {
 }
 
 bool MessageThreadParser::applyContentTag(MessageRecord& m) {
-    const QStringList names = tagNames(m.contents);
+    const QStringList names = enclosedSubstrings(m.contents, QStringLiteral("<"), QStringLiteral(">"));
     const qsizetype close = m.contents.indexOf(u'>');
     const QString firstTag = m.contents.left(close + 1);
     QString text = m.contents.mid(close + 1);

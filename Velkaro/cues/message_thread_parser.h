@@ -13,6 +13,10 @@ namespace velkaro {
 
 using MessageList = std::vector<std::shared_ptr<MessageRecord>>;
 
+// Every text between an opener and the first closer after it, in order; the text before the first
+// opener is never looked at. The script's tags are read with "<" and ">".
+QStringList enclosedSubstrings(const QString& text, const QString& opener, const QString& closer);
+
 // What the script parser asks of the cue it fills: files of the cue's asset folder, pictures,
 // reaction frames, sender pictures and the player's colour calibration.
 class MessageThreadHost {

@@ -252,6 +252,28 @@ TEST(MessageThreadParser, RealTimeCounterDropsTheAudioLength) {
     EXPECT_FALSE(m[0]->audioDuration);
 }
 
+TEST(EnclosedSubstrings, TagsBetweenOpenerAndFirstCloserTable) {
+    struct Case {
+        QString text;
+        QStringList enclosed;
+    };
+    const Case cases[] = {
+        {"a<b>c<d>e", {"b", "d"}},
+        {"a<b", {}},
+        {"<>", {""}},
+        {"<a<b>", {"b"}},
+        {"x>y<z>", {"z"}},
+        {"<a>b>c", {"a"}},
+        {"no tags", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(enclosedSubstrings(c.text, "<", ">"), c.enclosed) << c.text.toStdString();
+    // Longer delimiters are searched as written, case and all; an empty opener encloses nothing.
+    EXPECT_EQ(enclosedSubstrings("[[One]] and [[two]]", "[[", "]]"), (QStringList{"One", "two"}));
+    EXPECT_EQ(enclosedSubstrings("aXbYc", "x", "Y"), QStringList{});
+    EXPECT_EQ(enclosedSubstrings("<a>", "", ">"), QStringList{});
+}
+
 TEST(DataFileText, LinesEndAtEveryPlatformSeparator) {
     EXPECT_EQ(dataFileLines(QStringLiteral("a\nb\r\nc\rd\u2028e\u2029f\n")),
               (QStringList{"a", "b", "c", "d", "e", "f"}));

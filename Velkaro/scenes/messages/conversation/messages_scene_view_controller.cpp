@@ -39,6 +39,7 @@ constexpr double headerSideInset = 20;
 // An audio file larger than this is not a voice message.
 constexpr qint64 audioFileByteLimit = 32 << 20;
 const ui::Color defaultRecipientBubble{233 / 255.0, 232 / 255.0, 234 / 255.0, 1};
+const ui::Color failedMarkColor{0.88, 0.29, 0.23, 1};
 const ui::Color darkRecipientBubble{38 / 255.0, 38 / 255.0, 41 / 255.0, 1};
 const ui::Color textModeBubble{101 / 255.0, 198 / 255.0, 102 / 255.0, 1};
 const ui::Color lightKeyboardBackground{213 / 255.0, 214 / 255.0, 221 / 255.0, 1};
@@ -365,6 +366,7 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     if (dark_ && incoming.toQt().rgba() == defaultRecipientBubble.toQt().rgba()) incoming = darkRecipientBubble;
     list->incomingColor = calibrated(incoming);
     list->collectionView()->typingIndicatorMessageBubbleColor = calibrated(incoming);
+    list->failedColor = calibrated(failedMarkColor);
     ui::Color incomingText = colorOf(read.recipientTextColor, ui::Color::black());
     if (dark_ && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
     list->incomingTextColor = calibrated(LookTests{look_}.isMouseOS() ? ui::Color::whiteColor() : incomingText);

@@ -6,6 +6,7 @@
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "platform/foundation/preferences.h"
 
@@ -130,7 +131,10 @@ TEST_F(MessagesSceneTest, ConversationRoadTypesSendsShowsStatusBubbleAndReplyThe
     // Only the performer's row carries the status line; the reply's cell shows none.
     auto& list = *screen->messagesViewController;
     EXPECT_EQ(list.attributedTextForCellBottomLabel(*list.collectionView(), {0, 0})->string(), "Delivered");
-    EXPECT_EQ(list.attributedTextForCellBottomLabel(*list.collectionView(), {0, 1})->string(), "");
+    EXPECT_FALSE(list.attributedTextForCellBottomLabel(*list.collectionView(), {0, 1}).has_value());
+    const auto replyCell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 1}));
+    ASSERT_NE(replyCell, nullptr);
+    EXPECT_TRUE(replyCell->cellBottomLabel->text().isEmpty());
     picture(stage, "road-6-reply");
 
     // Nothing is left: keys type nothing, and the space bar ends the step.
@@ -414,6 +418,18 @@ TEST_F(MessagesSceneTest, ADelayedErrorMarksItsOwnRowLaterEvenAfterAReply) {
     stage.pump(1);
     EXPECT_TRUE(screen->messagesViewController->rows()[0].message->isFailed());
     EXPECT_FALSE(screen->messagesViewController->rows()[1].message->isFailed());
+    // The failed row's cell carries the mark, in the conversation's failed colour; the reply's none.
+    auto& list = *screen->messagesViewController;
+    const auto failedCell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 0}));
+    const auto replyCell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 1}));
+    ASSERT_NE(failedCell, nullptr);
+    ASSERT_NE(replyCell, nullptr);
+    EXPECT_FALSE(failedCell->avatarImageView->image().isNull());
+    EXPECT_FALSE(failedCell->avatarContainerView->isHidden());
+    EXPECT_GT(failedCell->avatarImageView->bounds().size.width, 0);
+    EXPECT_EQ(failedCell->avatarImageView->tintColor(), ui::Color(0.88, 0.29, 0.23, 1));
+    EXPECT_FALSE(replyCell->avatarImageView->image().isTemplate());
+    picture(stage, "failed-row");
 }
 
 QString colour(int red, int green, int blue) {

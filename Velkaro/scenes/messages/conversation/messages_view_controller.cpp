@@ -114,15 +114,14 @@ std::shared_ptr<KvtMessageBubbleImageDataSource> MessagesViewController::message
 
 std::optional<ui::AttributedString> MessagesViewController::attributedTextForCellTopLabel(KvtMessagesCollectionView&,
                                                                                         const ui::IndexPath& path) {
-    // An empty text rather than none: a reused cell keeps whatever label it was given before.
-    if (!inRange(path) || rows_[path.item].dateHeader.isEmpty()) return ui::AttributedString();
+    if (!inRange(path) || rows_[path.item].dateHeader.isEmpty()) return std::nullopt;
     return ui::AttributedString(rows_[path.item].dateHeader,
                                 {.font = ui::Font::systemFont(dateFontSize, ui::FontWeight::Medium), .foregroundColor = labelColor});
 }
 
 std::optional<ui::AttributedString> MessagesViewController::attributedTextForCellBottomLabel(KvtMessagesCollectionView&,
                                                                                            const ui::IndexPath& path) {
-    if (!inRange(path) || outgoingStatusIndex != path.item || outgoingStatus.isEmpty()) return ui::AttributedString();
+    if (!inRange(path) || outgoingStatusIndex != path.item || outgoingStatus.isEmpty()) return std::nullopt;
     return ui::AttributedString(outgoingStatus, {.font = ui::Font::systemFont(dateFontSize, ui::FontWeight::Medium), .foregroundColor = labelColor});
 }
 

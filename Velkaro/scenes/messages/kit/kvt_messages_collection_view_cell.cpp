@@ -216,7 +216,7 @@ void KvtMessagesCollectionViewCell::applyMessagesLayoutAttributes(const KvtMessa
     kvt_updateConstraint(messageBubbleTopLabelHeightConstraint, attributes.messageBubbleTopLabelHeight());
     kvt_updateConstraint(cellBottomLabelHeightConstraint, attributes.cellBottomLabelHeight());
     // Mouse and audio cells keep the avatar column they were given.
-    if (family_ == KvtCellFamily::standard || family_ == KvtCellFamily::onlyFan) {
+    if (!keepsAvatarViewSize && (family_ == KvtCellFamily::standard || family_ == KvtCellFamily::onlyFan)) {
         setAvatarViewSize(direction_ == KvtCellDirection::incoming ? attributes.incomingAvatarViewSize()
                                                                    : attributes.outgoingAvatarViewSize());
     }
@@ -278,6 +278,7 @@ void KvtMessagesCollectionViewCell::setCellBackgroundColor(const ui::Color& colo
 void KvtMessagesCollectionViewCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
     appliedAttributes_.reset();
+    keepsAvatarViewSize = false;
     cellTopLabel->setText(QString());
     messageBubbleTopLabel->setText(QString());
     textView->setAttributedText({});

@@ -94,6 +94,8 @@ public:
     void setTextViewFrameInsets(const ui::EdgeInsets& insets);
     ui::Size avatarViewSize() const;
     void setAvatarViewSize(ui::Size size);
+    // Set while the list holds the avatar column (the failure mark): layout attributes leave its size alone.
+    bool keepsAvatarViewSize = false;
     void applyMessagesLayoutAttributes(const KvtMessagesCollectionViewLayoutAttributes& attributes);
     // Replaces bubble and text by the media view; the container's other views go on the next turn.
     void setMediaView(const std::shared_ptr<ui::View>& view);
@@ -122,8 +124,7 @@ private:
 
     KvtCellDirection direction_;
     KvtCellFamily family_;
-    // Attributes equal to the last ones are not applied again, as the platform does, so what the list
-    // controller set after them (the failure mark) stays.
+    // Attributes equal to the last ones are not applied again, as the platform does.
     std::optional<KvtMessagesCollectionViewLayoutAttributes> appliedAttributes_;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/controls/menu_controller.h"
 #include "platform/ui/controls/pasteboard.h"
+#include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/views/accessibility.h"
 
@@ -200,6 +201,7 @@ std::shared_ptr<ui::CollectionViewCell> KvtMessagesViewController::cellForItem(u
     const auto cell = list.dequeueMessageCell(cellIdentifierForMessage(*message), path);
     if (!cell) return list.dequeueReusableCell(incomingCellIdentifier, path);
     cell->avatarContainerView->setHidden(outgoing);
+    cell->keepsAvatarViewSize = false;
     if (message->isMediaMessage()) {
         if (const auto media = message->media()) {
             const auto shown = media->mediaView();
@@ -211,16 +213,18 @@ std::shared_ptr<ui::CollectionViewCell> KvtMessagesViewController::cellForItem(u
     }
     std::shared_ptr<KvtMessageAvatarImageDataSource> avatar;
     const ui::Size layoutAvatar = outgoing ? layout_->outgoingAvatarViewSize() : layout_->incomingAvatarViewSize();
-    if (layoutAvatar != ui::Size{}) avatar = avatarImageDataForItem(list, path);
+    // The failure mark holds the avatar column of a failed sent row.
+    if (layoutAvatar != ui::Size{} && !(outgoing && message->isFailed())) avatar = avatarImageDataForItem(list, path);
     if (avatar) {
         const ui::Image picture = avatar->avatarImage();
         cell->avatarImageView->setImage(picture.isNull() ? avatar->avatarPlaceholderImage() : picture);
         cell->avatarImageView->setHighlightedImage(picture.isNull() ? ui::Image() : avatar->avatarHighlightedImage());
         cell->avatarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     }
-    if (const auto text = attributedTextForCellTopLabel(list, path)) cell->cellTopLabel->setAttributedText(*text);
-    if (const auto text = attributedTextForMessageBubbleTopLabel(list, path)) cell->messageBubbleTopLabel->setAttributedText(*text);
-    if (const auto text = attributedTextForCellBottomLabel(list, path)) cell->cellBottomLabel->setAttributedText(*text);
+    // A label the data source does not answer is emptied: a reused cell would show another row's.
+    cell->cellTopLabel->setAttributedText(attributedTextForCellTopLabel(list, path).value_or(ui::AttributedString()));
+    cell->messageBubbleTopLabel->setAttributedText(attributedTextForMessageBubbleTopLabel(list, path).value_or(ui::AttributedString()));
+    cell->cellBottomLabel->setAttributedText(attributedTextForCellBottomLabel(list, path).value_or(ui::AttributedString()));
     cell->cellBottomLabel->setAlpha(1);
     const double inset = avatar ? bubbleTopLabelInsetWithAvatar : bubbleTopLabelInset;
     cell->messageBubbleTopLabel->setTextInsets(outgoing ? ui::EdgeInsets{0, 0, 0, inset} : ui::EdgeInsets{0, inset, 0, 0});
@@ -251,20 +255,16 @@ void KvtMessagesViewController::fillTextRow(KvtMessagesCollectionViewCell& cell,
         return;
     }
     showFailureMark(cell);
-    // The layout attributes of this pass would take the mark away again; it goes back on once more.
-    std::weak_ptr<KvtMessagesCollectionViewCell> weak = std::static_pointer_cast<KvtMessagesCollectionViewCell>(cell.shared_from_this());
-    std::weak_ptr<const KvtMessagesViewController> controller =
-        std::dynamic_pointer_cast<const KvtMessagesViewController>(shared_from_this());
-    foundation::DispatchQueue::main().async([weak, controller] {
-        const auto again = weak.lock();
-        const auto self = controller.lock();
-        if (again && self) self->showFailureMark(*again);
-    });
 }
 
 void KvtMessagesViewController::showFailureMark(KvtMessagesCollectionViewCell& cell) const {
     cell.setAvatarViewSize({failureMarkSide, failureMarkSide});
+    cell.keepsAvatarViewSize = true;
     cell.avatarContainerView->setHidden(false);
+    cell.avatarImageView->setImage(ui::Symbol::image(failureMarkSymbol, {.pointSize = failureMarkSide}));
+    cell.avatarImageView->setHighlightedImage({});
+    cell.avatarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    cell.avatarImageView->setTintColor(failedColor);
 }
 
 std::shared_ptr<ui::CollectionReusableView> KvtMessagesViewController::viewForSupplementaryElement(ui::CollectionView& view,

@@ -21,6 +21,8 @@ class KvtMessagesViewController : public ui::ViewController,
                                   public KvtMessagesKeyboardControllerDelegate {
 public:
     static constexpr double failureMarkSide = 30;
+    // The mark beside a sent row that did not go out: a template symbol in the avatar column.
+    static inline const QString failureMarkSymbol = QStringLiteral("exclamationmark.circle.fill");
     static constexpr double loadEarlierHeaderHeight = 32;
     static constexpr double bubbleTopLabelInsetWithAvatar = 60;
     static constexpr double bubbleTopLabelInset = 15;
@@ -54,6 +56,8 @@ public:
     double topContentAdditionalInset() const { return topContentAdditionalInset_; }
     void setTopContentAdditionalInset(double inset);
     double extraBubbleHeight = 0;
+    // The failure mark's tint.
+    ui::Color failedColor{1, 59 / 255.0, 48 / 255.0, 1};
 
     bool isOutgoingMessage(const KvtMessageData& message) const;
     // The reuse identifier of a row: media rows by direction, inline flag and sender; text rows by look.

@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -50,6 +52,22 @@ public:
     }
     std::shared_ptr<KvtMessageAvatarImageDataSource> avatarImageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath&) override {
         return avatar;
+    }
+    // Label texts by row; a row missing from a map gets no answer.
+    std::map<int, QString> topLabels, bubbleTopLabels, bottomLabels;
+    static std::optional<ui::AttributedString> answer(const std::map<int, QString>& labels, const ui::IndexPath& path) {
+        const auto found = labels.find(path.item);
+        if (found == labels.end()) return std::nullopt;
+        return ui::AttributedString(found->second);
+    }
+    std::optional<ui::AttributedString> attributedTextForCellTopLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override {
+        return answer(topLabels, path);
+    }
+    std::optional<ui::AttributedString> attributedTextForMessageBubbleTopLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override {
+        return answer(bubbleTopLabels, path);
+    }
+    std::optional<ui::AttributedString> attributedTextForCellBottomLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override {
+        return answer(bottomLabels, path);
     }
 };
 
@@ -124,6 +142,82 @@ TEST(KvtMessagesViewControllerTest, FailureMarkOutlastsLaterLayoutPasses) {
     const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made->collectionView()->cellForItem({0, 0}));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->avatarViewSize(), (ui::Size{30, 30}));
+}
+
+TEST(KvtMessagesViewControllerTest, FailureMarkIsDrawnBesideTheBubbleAndLeavesWithReuse) {
+    for (const Appearance look : {Appearance::os15, Appearance::os18, Appearance::os26}) {
+        SCOPED_TRACE(int(look));
+        auto failed = kvt_testing::text(me, "lost");
+        failed->setIsFailed(true);
+        const auto made = list(look, {failed});
+        made->failedColor = ui::Color(0.88, 0.29, 0.23, 1);
+        // As the screens set it: sent rows have no avatar column of their own.
+        made->collectionViewLayout()->setOutgoingAvatarViewSize({0, 0});
+        made->collectionView()->reloadData();
+        made->view()->layoutIfNeeded();
+        const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made->collectionView()->cellForItem({0, 0}));
+        ASSERT_NE(cell, nullptr);
+        // Later attributes (another font, a narrower list) carry the layout's zero avatar size; the mark
+        // stays without a turn of the event loop.
+        auto later = made->collectionViewLayout()->messageCellLayoutAttributes(*made->collectionView()->layoutAttributesForItem({0, 0}));
+        later.messageBubbleFont = ui::Font::systemFont(24);
+        cell->applyMessagesLayoutAttributes(later);
+        cell->layoutIfNeeded();
+        const auto& mark = cell->avatarImageView;
+        ASSERT_FALSE(mark->image().isNull());
+        EXPECT_TRUE(mark->image().isTemplate());
+        EXPECT_EQ(mark->tintColor(), made->failedColor);
+        EXPECT_FALSE(mark->isHidden() || cell->avatarContainerView->isHidden());
+        // In the cell, beside the bubble and level with its bottom.
+        const ui::Rect markFrame = mark->convertRect(mark->bounds(), cell.get());
+        const ui::Rect bubble = cell->messageBubbleContainerView->frame();
+        EXPECT_EQ(markFrame.size.height, 30);
+        EXPECT_GE(markFrame.origin.x, bubble.origin.x + bubble.size.width);
+        EXPECT_LE(markFrame.origin.x + markFrame.size.width, cell->bounds().size.width);
+        EXPECT_DOUBLE_EQ(markFrame.origin.y + markFrame.size.height, bubble.origin.y + bubble.size.height);
+
+        // Sent again: the reused cell carries no mark.
+        failed->setIsFailed(false);
+        made->collectionView()->reloadData();
+        made->view()->layoutIfNeeded();
+        const auto again = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made->collectionView()->cellForItem({0, 0}));
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->avatarImageView->image().isNull());
+        EXPECT_EQ(again->avatarViewSize(), (ui::Size{0, 0}));
+    }
+}
+
+TEST(KvtMessagesViewControllerTest, ReusedCellClearsTheLabelsTheDataSourceDoesNotAnswer) {
+    struct Case {
+        const char* name;
+        std::map<int, QString> TestList::*labels;
+        std::shared_ptr<ui::Label> KvtMessagesCollectionViewCell::*label;
+    };
+    const Case cases[] = {
+        {"cell top label", &TestList::topLabels, &KvtMessagesCollectionViewCell::cellTopLabel},
+        {"bubble top label", &TestList::bubbleTopLabels, &KvtMessagesCollectionViewCell::messageBubbleTopLabel},
+        {"bottom label", &TestList::bottomLabels, &KvtMessagesCollectionViewCell::cellBottomLabel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto made = list(Appearance::os18, {kvt_testing::text(me, "first"), kvt_testing::text(me, "second")});
+        (*made.*c.labels)[0] = QStringLiteral("Delivered");
+        made->collectionView()->reloadData();
+        made->view()->layoutIfNeeded();
+        const auto shown = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made->collectionView()->cellForItem({0, 0}));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ((*shown.*c.label)->text(), QStringLiteral("Delivered"));
+
+        // The data source stops answering: whichever cell comes back for a row shows no label.
+        (*made.*c.labels).clear();
+        made->collectionView()->reloadData();
+        made->view()->layoutIfNeeded();
+        for (const int item : {0, 1}) {
+            const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made->collectionView()->cellForItem({0, item}));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_TRUE((*cell.*c.label)->text().isEmpty()) << "row " << item;
+        }
+    }
 }
 
 TEST(KvtMessagesViewControllerTest, BubbleTopLabelInsetTable) {
