@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
 
+#include "Velkaro/engine/emoji_text.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -39,17 +41,6 @@ ui::Image croppedBy(const ui::Image& image, const QImage& bitmap, int columns, i
 }
 
 bool isClear(const QImage& bitmap, int x, int y) { return qAlpha(bitmap.pixel(x, y)) == 0; }
-
-bool inEmojiSet(char32_t scalar) {
-    struct Range {
-        char32_t first, last;
-    };
-    static constexpr Range ranges[] = {{0x00A9, 0x00A9},   {0x00AE, 0x00AE},   {0x200D, 0x200D},   {0x3030, 0x3030},
-                                       {0x2100, 0x27BF},   {0xFE00, 0xFE0F},   {0x1D000, 0x1F77F}, {0x1F900, 0x1F9FF},
-                                       {0x1FA00, 0x1FAFF}};
-    return std::any_of(std::begin(ranges), std::end(ranges),
-                       [&](const Range& range) { return scalar >= range.first && scalar <= range.last; });
-}
 
 }  // namespace
 
@@ -122,9 +113,6 @@ ui::Image cropTopInset(const ui::Image& image) {
 
 QString kvt_stringByTrimingWhitespace(const QString& text) { return text.trimmed(); }
 
-bool containsOnlyEmoji3(const QString& text) {
-    const auto scalars = text.toUcs4();
-    return std::all_of(scalars.begin(), scalars.end(), [](char32_t scalar) { return inEmojiSet(scalar); });
-}
+bool containsOnlyEmoji3(const QString& text) { return containsOnlyEmoji(text); }
 
 }  // namespace velkaro
