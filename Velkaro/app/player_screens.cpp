@@ -24,6 +24,7 @@
 #include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_view_controller.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
@@ -63,6 +64,7 @@ void installPlayerScreens() {
     DialerSceneViewController::registerScreen();
     DialerOS26SceneViewController::registerScreen();
     RecentsSceneViewController::registerScreen();
+    VoicemailSceneViewController::registerScreen();
     ContactCardSceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
