@@ -3,6 +3,8 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_player_scene_view_controller.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_scene_player_os26_view_controller.h"
+#include "platform/foundation/lifetime.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/table_row_taps.h"
 #include "Velkaro/uikit/view_constraints.h"
@@ -111,6 +113,16 @@ void VoicemailMainSceneViewController::selectMessage(int row, bool animated) {
     }
     const auto navigation = navigationController();
     if (!navigation) return;
+    if (look.os26AndLater()) {
+        auto screen = ui::make<VoicemailScenePlayerOS26ViewController>(player_, message);
+        screen->toggleFromEverywhere = toggleFromEverywhere;
+        screen->didEndCallback = foundation::guard(std::static_pointer_cast<VoicemailMainSceneViewController>(shared_from_this()),
+                                                   [](VoicemailMainSceneViewController& list) {
+                                                       if (list.didEndCallback) list.didEndCallback();
+                                                   });
+        navigation->pushViewController(screen, animated);
+        return;
+    }
     auto screen = ui::make<VoicemailPlayerSceneViewController>(player_);
     screen->toggleFromEverywhere = toggleFromEverywhere;
     screen->data = message;

@@ -16,8 +16,8 @@ class ScenePlayer;
 class VoicemailScenePlayCell;
 
 // The Voicemail tab's list: the cue's messages, a blue dot on the unread ones and their count on the
-// tab's badge. Opening a message expands its row in place up to os16, and pushes the one-row player
-// in os17 and os18. At most one row is open, and the open row is remembered however it opened.
+// tab's badge. Opening a message expands its row in place up to os16, pushes the one-row player in
+// os17 and os18 and the os26 player from os26 on. At most one row is open, and the open row is remembered however it opened.
 class VoicemailMainSceneViewController : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
     using Message = std::shared_ptr<VoicemailCue::VoicemailData>;

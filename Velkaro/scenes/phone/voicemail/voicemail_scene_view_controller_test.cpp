@@ -5,6 +5,11 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_player_scene_view_controller.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_scene_player_os26_view_controller.h"
+#include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/values/device.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "platform/media/test_audio_fixture.h"
 #include "platform/ui/bars/tab_bar_item.h"
@@ -199,6 +204,62 @@ TEST_F(VoicemailSceneTest, TheNextSetUpPopsThePlayerAndItsSimulatedRunStopsWithI
     stage.pump(2);
     EXPECT_TRUE(std::dynamic_pointer_cast<VoicemailMainSceneViewController>(screen->voicemail->topViewController()));
     EXPECT_TRUE(run.expired()) << "the simulated run outlived its player";
+}
+
+TEST_F(VoicemailSceneTest, TheOs26PlayerShowsAKnownOrUnknownCallerAndItsTimes) {
+    const struct {
+        int message;
+        bool known;
+        const char* remaining;
+    } cases[] = {{0, true, "-00:05"}, {1, true, "-02:30"}, {2, false, "-01:05"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ScreenStage stage({voicemail("a", {setting("Start on Message", number(c.message))})}, Appearance::os26);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto playerScreen = std::dynamic_pointer_cast<VoicemailScenePlayerOS26ViewController>(screen->voicemail->topViewController());
+        ASSERT_TRUE(playerScreen);
+        playerScreen->view()->layoutIfNeeded();
+        EXPECT_EQ(playerScreen->timestampLabel->frame().origin.y - playerScreen->view()->safeAreaInsets().top, c.known ? 44 : 20);
+        EXPECT_EQ(playerScreen->titleView->imageView()->image().isNull(), !c.known);
+        EXPECT_EQ(playerScreen->reportSpamButton->isHidden(), c.known);
+        EXPECT_EQ(playerScreen->currentTimeLabel->text(), "00:00");
+        EXPECT_EQ(playerScreen->durationLabel->text(), QString::fromLatin1(c.remaining));
+        // Enter belongs to the list and the os17 player only.
+        stage.key(Qt::Key_Return);
+        EXPECT_FALSE(playerScreen->playback()->isPlaying());
+        playerScreen->playback()->setPlaying(true);
+        EXPECT_TRUE(playerScreen->playback()->isPlaying());
+        // The message without sound runs simulated: its first second shows after the eleventh tick.
+        EXPECT_EQ(playerScreen->playback()->isSimulating(), c.message == 1);
+        stage.pump(1.15);
+        if (c.message == 1) EXPECT_EQ(playerScreen->currentTimeLabel->text(), "00:01");
+    }
+    const VoicemailCue::VoicemailData emptyName{};
+    EXPECT_FALSE(VoicemailScenePlayerOS26ViewController::isKnownCaller(&emptyName));
+    EXPECT_TRUE(VoicemailScenePlayerOS26ViewController::isKnownCaller(nullptr));
+}
+
+TEST_F(VoicemailSceneTest, TheOs26CallButtonEndsTheStepOnASystemOf26) {
+    const QVersionNumber before = ui::Device::current().systemVersion();
+    for (const int system : {25, 26}) {
+        SCOPED_TRACE(system);
+        ui::Device::current().setSystemVersion(QVersionNumber(system));
+        ScreenStage stage({voicemail("a", {setting("Start on Message", number(0))}), makeCue("Instructions", "after")}, Appearance::os27);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto playerScreen = std::dynamic_pointer_cast<VoicemailScenePlayerOS26ViewController>(screen->voicemail->topViewController());
+        ASSERT_TRUE(playerScreen);
+        const auto call = ui::navigationItem(*playerScreen)->rightBarButtonItem();
+        EXPECT_EQ(call != nullptr, system >= 26);
+        if (!call) continue;
+        playerScreen->didPressCall();
+        stage.pump(1);
+        EXPECT_EQ(stage.current(), "after");
+    }
+    ui::Device::current().setSystemVersion(before);
 }
 
 }  // namespace
