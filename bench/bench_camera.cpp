@@ -1,14 +1,23 @@
-// The camera chain's costs: a 1920 × 1080 pattern frame calibrated (target 4 ms), a photo framed four
-// thirds high and made a JPEG at quality 0.9 from a 1179 × 2556 preview snapshot (target 50 ms), and
-// 1080p at 30 frames per second encoded into a movie (real_time_ratio = encoding time / movie time, below 1
-// keeps up). Counters target_ratio = time / target.
+// The camera chain's costs: a 1920 × 1080 pattern frame calibrated (target 4 ms), a frame of the camera app
+// screen at 1179 × 2556 with a new calibrated picture in it (target 4 ms), a photo framed four thirds high and
+// made a JPEG at quality 0.9 from a 1179 × 2556 preview snapshot (target 50 ms), and 1080p at 30 frames per
+// second encoded into a movie (real_time_ratio = encoding time / movie time, below 1 keeps up). Counters
+// target_ratio = time / target.
+#include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/screen/camera_screen_look.h"
+#include "Velkaro/camera/screen/messages_camera_view_controller.h"
+#include "Velkaro/engine/scene_player.h"
 #include "bench/bench_main.h"
 #include "platform/imaging/color_calibration.h"
 #include "platform/media/movie_writer.h"
 #include "platform/media/pattern_camera.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/rendering/frame_renderer.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/views/window.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -40,6 +49,57 @@ void BM_CalibrateFrame1080p(benchmark::State& state) {
     targetRatio(state, start, 0.004);
 }
 BENCHMARK(BM_CalibrateFrame1080p)->Unit(benchmark::kMillisecond);
+
+// The camera app screen (os18 and os26 looks) on an island phone over the pattern camera, its picture replaced each frame as
+// the chain replaces it.
+void BM_CameraScreenFrame(benchmark::State& state) {
+    ui::ScopedDevice scoped(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+    QTemporaryDir documents;
+    const auto player = std::make_shared<velkaro::ScenePlayer>();
+    player->setAppearance(velkaro::Appearance(state.range(0)));
+    const auto front = velkaro::MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(),
+                                                                 [player] { return player; }, documents.path());
+    velkaro::MessagesCameraController::setShared(front);
+    {
+        auto screen = ui::make<velkaro::MessagesCameraViewController>(player);
+        auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
+        screen->showAsRoot(window);
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+        screen->startPreview(true);
+        screen->buildInterface();
+        // The chain's own frames stop; the benchmark hands over its own.
+        front->stop(true);
+        const imaging::ColorMatrixFilter filter(calibration);
+        const QImage frames[] = {filter.apply(media::PatternCameraSystem::frame(1920, 1080, 1, 0.25)),
+                                 filter.apply(media::PatternCameraSystem::frame(1920, 1080, 2, 0.5))};
+        const auto& view = front->captureManager()->renderView();
+        ui::OffscreenHost host(window);
+        view->showFrame(frames[0]);
+        QCoreApplication::processEvents();
+        host.renderFrame();
+        int index = 0;
+        double total = 0;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            view->showFrame(frames[++index % 2]);
+            const QImage& frame = host.renderFrame();
+            benchmark::DoNotOptimize(frame.constBits());
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            total += seconds;
+            state.SetIterationTime(seconds);
+        }
+        if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / 0.004;
+        state.counters["frame_pixels"] = double(host.renderFrame().width()) * host.renderFrame().height();
+    }
+    velkaro::MessagesCameraController::setShared(nullptr);
+}
+BENCHMARK(BM_CameraScreenFrame)
+    ->ArgName("look")
+    ->Arg(int(velkaro::Appearance::os18))
+    ->Arg(int(velkaro::Appearance::os26))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PhotoFromSnapshot(benchmark::State& state) {
     const QImage snapshot = media::PatternCameraSystem::frame(1179, 2556, 1, 0.25);

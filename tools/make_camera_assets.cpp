@@ -19,7 +19,8 @@ const QColor red(255, 59, 48);
 
 void shutter(const QString& name, bool pressed) {
     const bool small = name.contains("legacy");
-    const double side = small ? 66 : 78;
+    // The photo button beside a recording's shutter is a smaller one.
+    const double side = name.contains("capturephoto") ? 50 : small ? 66 : 78;
     draw(name, side, side, [&](QPainter& p) {
         p.setPen(QPen(white, small ? 4 : 5));
         p.setBrush(Qt::NoBrush);
@@ -27,6 +28,16 @@ void shutter(const QString& name, bool pressed) {
         p.setPen(Qt::NoPen);
         p.setBrush(pressed ? QColor(200, 200, 200) : white);
         p.drawEllipse(QRectF(9, 9, side - 18, side - 18));
+    });
+}
+
+// The ring a shutter sits in: a white circle outline, clear inside.
+void ring(const QString& name) {
+    const double side = 82;
+    draw(name, side, side, [&](QPainter& p) {
+        p.setPen(QPen(white, 4));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2, 2, side - 4, side - 4));
     });
 }
 
@@ -166,14 +177,16 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (const int status = picture_drawing::openOutput(argc, argv, "make_camera_assets OUT_FOLDER")) return status;
     for (const QString& name : velkaro::cameraScreenPictureNames()) {
-        if (name.contains("record_") || name.contains("shutter_button") || name.contains("recordbutton") ||
-            name.contains("capturephoto")) {
+        if (name.endsWith("_bg")) {
+            ring(name);
+        } else if (name.contains("record_") || name.contains("shutter_button") || name.contains("recordbutton") ||
+                   name.contains("capturephoto")) {
             shutter(name, name.contains("_on"));
         } else if (name.contains("zoom") || name.contains("focal")) {
             zoomSet(name);
         } else if (name.contains("flip")) {
             flip(name);
-        } else if (name.contains("mode_") || name.contains("toggle") || name.contains("videotoggle")) {
+        } else if ((name.contains("mode_") && !name.contains("portrait")) || name.contains("toggle")) {
             toggle(name);
         } else {
             headerIcon(name);

@@ -123,7 +123,18 @@ CaptureManager::CaptureManager(std::shared_ptr<media::CameraSystem> system)
     : system_(std::move(system)),
       queue_(foundation::DispatchQueue::makeSerial(queueLabel)),
       filteredImageView_(ui::make<RenderContainerView>()),
-      renderView_(ui::make<RenderView>()) {}
+      renderView_(ui::make<RenderView>()),
+      audioInput_(media::recordingAudioInput()) {}
+
+std::shared_ptr<media::AudioInput> CaptureManager::audioInput() const {
+    std::lock_guard lock(mutex_);
+    return audioInput_;
+}
+
+void CaptureManager::setAudioInput(std::shared_ptr<media::AudioInput> input) {
+    std::lock_guard lock(mutex_);
+    audioInput_ = std::move(input);
+}
 
 // Work still queued for the source finds the manager gone; the session ends with the source.
 CaptureManager::~CaptureManager() = default;
@@ -412,10 +423,22 @@ void CaptureManager::startMovieRecording(const QString& path) {
     // may write the same file only once the old one is complete and delivered.
     finishPendingMovie();
     const int rate = currentCamera_ ? int(std::lround(currentCamera_->effectiveFrameRate())) : fps;
-    auto writer = media::MovieWriter::create({path, movieSize(), std::max(1, rate)});
+    const auto input = audioInput();
+    const QAudioFormat sound = input ? input->format() : QAudioFormat();
+    auto writer = media::MovieWriter::create({path, movieSize(), std::max(1, rate), sound.channelCount(), sound.sampleRate()});
     if (!writer) {
         qWarning().noquote() << writer.error();
         return;
+    }
+    if ((*writer)->hasAudio()) {
+        // The inputs deliver on main; the movie takes their samples from there until it finishes.
+        std::weak_ptr<media::MovieWriter> movie = *writer;
+        foundation::DispatchQueue::main().async([input, movie] {
+            const auto started = input->start([movie](const float* samples, std::size_t frames) {
+                if (const auto target = movie.lock()) target->appendAudio(samples, frames);
+            });
+            if (!started) qWarning().noquote() << started.error();
+        });
     }
     std::lock_guard lock(mutex_);
     movieOutput_ = std::move(*writer);
@@ -428,6 +451,9 @@ bool CaptureManager::finishMovieRecording(std::function<void(std::optional<QStri
         writer = std::exchange(movieOutput_, nullptr);
     }
     if (!writer) return false;
+    if (writer->hasAudio()) {
+        if (const auto input = audioInput()) foundation::DispatchQueue::main().async([input] { input->stop(); });
+    }
     {
         std::lock_guard lock(mutex_);
         ++finishingMovies_;

@@ -5,6 +5,7 @@
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/color_calibration.h"
 #include "platform/media/camera_system.h"
+#include "platform/media/audio_input.h"
 #include "platform/media/movie_writer.h"
 #include "platform/ui/values/color.h"
 
@@ -63,6 +64,9 @@ public:
     // it failed). False when there was none.
     bool finishMovieRecording(std::function<void(std::optional<QString>)> done);
     bool isRecording() const;
+    // What recordings hear (the microphone, or silence without one); none records no sound. Main thread.
+    std::shared_ptr<media::AudioInput> audioInput() const;
+    void setAudioInput(std::shared_ptr<media::AudioInput> input);
 
     // A snapshot of the preview, mirrored when asked or for the front camera; null without one.
     QImage captureImage(bool mirrored) const;
@@ -141,6 +145,7 @@ private:
     imaging::RgbaColor filter_;
     imaging::RgbaColor recordFilter_;
     std::shared_ptr<media::MovieWriter> movieOutput_;
+    std::shared_ptr<media::AudioInput> audioInput_;
     std::function<void(std::optional<QString>)> didEndRecordCallback_;
     int finishingMovies_ = 0;
     std::condition_variable finished_;

@@ -2,12 +2,15 @@
 
 #include "Velkaro/camera/camera_test_rig.h"
 #include "platform/devices/device_services.h"
+#include "platform/media/test_audio_fixture.h"
 #include "platform/media/video_asset.h"
 #include "platform/ui/values/device.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,48 @@ TEST(MessagesCameraControllerTest, RecordingHoldsTheCalibratedPatternAndIsSavedO
     ASSERT_TRUE(rig.waitFor([&] { return again.done; }));
     EXPECT_FALSE(again.success);
     EXPECT_EQ(moviesIn(*rig.library), 1);
+}
+
+TEST(MessagesCameraControllerTest, RecordingsCarryWhatTheInputHeardForAsLongAsThePictures) {
+    using Sound = media::GeneratedAudioInput::Sound;
+    const struct {
+        Sound sound;
+        double minimumLevel, maximumLevel;  // root mean square
+    } cases[] = {{Sound::tone, 0.25, 0.45}, {Sound::silence, 0, 0.01}};
+    for (const auto& row : cases) {
+        CameraTestRig rig;
+        rig.manager().setAudioInput(std::make_shared<media::GeneratedAudioInput>(row.sound));
+        rig.front->start(false);
+        rig.run(0.2);
+        rig.front->startRecording(false);
+        rig.settle();
+        rig.run(2.0);
+        Outcome outcome;
+        rig.front->stopRecording(false, 0, into(outcome));
+        ASSERT_TRUE(rig.waitFor([&] { return outcome.done; }));
+        ASSERT_TRUE(QFileInfo::exists(rig.front->recordingPath())) << "kept, not saved";
+
+        const std::vector<float> sound = media::testing::decodedSound(rig.front->recordingPath());
+        // Two seconds, less the first frame's wait and the encoder's edges.
+        EXPECT_NEAR(double(sound.size()) / media::standInSampleRate, 2.0, 0.2) << int(row.sound);
+        double energy = 0;
+        // Swings between clearly above and clearly below zero, so the encoding's faint noise counts for none.
+        int crossings = 0;
+        int side = 0;
+        for (const float sample : sound) {
+            energy += double(sample) * sample;
+            const int now = sample > 0.1f ? 1 : sample < -0.1f ? -1 : side;
+            if (side != 0 && now != side) ++crossings;
+            side = now;
+        }
+        const double level = sound.empty() ? -1 : std::sqrt(energy / double(sound.size()));
+        EXPECT_GE(level, row.minimumLevel) << int(row.sound);
+        EXPECT_LE(level, row.maximumLevel) << int(row.sound);
+        if (row.sound == Sound::tone) {
+            // A 441 Hz tone crosses zero 882 times a second.
+            EXPECT_NEAR(crossings / (double(sound.size()) / media::standInSampleRate), 882, 30);
+        }
+    }
 }
 
 TEST(MessagesCameraControllerTest, WithoutSavingTheFileStaysAndTheCompletionStillRuns) {

@@ -20,6 +20,8 @@ public:
     const QImage& currentFrame() const { return frame_; }
 
     std::function<void()> didRenderFrame;
+    // The frame is all it shows: the renderer places the picture as it is.
+    bool drawsLayer() const override { return false; }
 
 private:
     QImage frame_;

@@ -5,14 +5,16 @@
 
 namespace velkaro {
 
-QString readDataFileText(const QString& path) {
+QByteArray readDataFileBytes(const QString& path) {
     QFile file(path);
     if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
     // Read as many bytes as the file holds: asked for the bound, the device makes room for all of it first.
     const qint64 size = file.size();
     if (size > maximumDataFileBytes) return {};
-    return QString::fromUtf8(file.read(size));
+    return file.read(size);
 }
+
+QString readDataFileText(const QString& path) { return QString::fromUtf8(readDataFileBytes(path)); }
 
 QStringList dataFileLines(const QString& text) {
     QStringList lines;

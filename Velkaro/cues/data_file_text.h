@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace velkaro {
 
-// A data file's text, read as UTF-8 with bad bytes replaced; empty when it cannot be read or is larger
-// than a data file can sensibly be.
-QString readDataFileText(const QString& path);
 inline constexpr qint64 maximumDataFileBytes = 64 * 1024 * 1024;
+// A data file's bytes, read whole; empty when it is no regular file, cannot be read or is larger than a
+// data file can sensibly be.
+QByteArray readDataFileBytes(const QString& path);
+// A data file's text, read as UTF-8 with bad bytes replaced; empty as for the bytes.
+QString readDataFileText(const QString& path);
 
 // The lines as the platform enumerates them: LF, CR, CR LF and the Unicode line and paragraph
 // separators end a line; a final separator starts no further line. Lines past the bound are left out:

@@ -2,8 +2,13 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <array>
 #include <cmath>
 #include <thread>
@@ -89,17 +94,35 @@ struct AverageOf {
 
 void parallelForRows(int count, const std::function<void(int begin, int end)>& body) {
     constexpr int minimumRowsPerChunk = 32;
-    const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int chunks = std::clamp(count / minimumRowsPerChunk, 1, hardware);
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = std::max(1, pool.maxThreadCount());
+    const int chunks = std::clamp(count / minimumRowsPerChunk, 1, threads);
     if (chunks <= 1) {
         if (count > 0) body(0, count);
         return;
     }
-    std::vector<std::jthread> workers;
-    workers.reserve(chunks - 1);
+    // Chunks go to whoever claims them first, the caller included, and the caller waits only for chunks
+    // already running: a pool whose threads are all busy (or all callers themselves) never stalls it.
+    struct Work {
+        std::atomic<int> next = 0;
+        int finished = 0;
+        std::mutex mutex;
+        std::condition_variable allDone;
+    };
+    const auto work = std::make_shared<Work>();
     const int step = (count + chunks - 1) / chunks;
-    for (int begin = step; begin < count; begin += step) workers.emplace_back(body, begin, std::min(count, begin + step));
-    body(0, std::min(count, step));
+    const auto runChunks = [work, chunks, step, count, &body] {
+        for (int chunk = work->next++; chunk < chunks; chunk = work->next++) {
+            body(chunk * step, std::min(count, (chunk + 1) * step));
+            std::lock_guard lock(work->mutex);
+            if (++work->finished == chunks) work->allDone.notify_all();
+        }
+    };
+    // A helper that starts late finds every chunk claimed and never touches body.
+    for (int helper = 1; helper < chunks; ++helper) pool.start(runChunks);
+    runChunks();
+    std::unique_lock lock(work->mutex);
+    work->allDone.wait(lock, [&] { return work->finished == chunks; });
 }
 
 bool hasAlpha(const QImage& image) { return image.hasAlphaChannel(); }

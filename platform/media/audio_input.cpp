@@ -6,7 +6,9 @@
 #include <QMediaDevices>
 #include <QUrl>
 
+#include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace media {
 
@@ -78,13 +80,15 @@ FileAudioInput::FileAudioInput(QString path) : path_(std::move(path)) {}
 
 FileAudioInput::~FileAudioInput() { stop(); }
 
-QAudioFormat FileAudioInput::format() const {
+QAudioFormat standInFormat() {
     QAudioFormat format;
     format.setSampleFormat(QAudioFormat::Float);
     format.setChannelCount(1);
-    format.setSampleRate(sampleRate);
+    format.setSampleRate(standInSampleRate);
     return format;
 }
+
+QAudioFormat FileAudioInput::format() const { return standInFormat(); }
 
 std::expected<void, QString> FileAudioInput::start(SampleHandler handler) {
     stop();
@@ -128,6 +132,41 @@ void FileAudioInput::stop() {
     if (timer_) timer_->invalidate();
     timer_.reset();
     handler_ = nullptr;
+}
+
+GeneratedAudioInput::~GeneratedAudioInput() { stop(); }
+
+std::expected<void, QString> GeneratedAudioInput::start(SampleHandler handler) {
+    stop();
+    handler_ = std::move(handler);
+    constexpr double blockSeconds = double(standInBlockFrames) / standInSampleRate;
+    timer_ = foundation::Clock::shared().schedule(blockSeconds, [this] { deliverBlock(); }, blockSeconds);
+    return {};
+}
+
+void GeneratedAudioInput::deliverBlock() {
+    if (!handler_) return;
+    std::vector<float> block(standInBlockFrames, 0.0f);
+    if (sound_ == Sound::tone) {
+        for (float& sample : block) {
+            sample = toneAmplitude * float(std::sin(2 * std::numbers::pi * toneFrequency * double(position_) / standInSampleRate));
+            // Whole periods fit a second exactly, so the phase restarts there without a step.
+            position_ = (position_ + 1) % std::size_t(standInSampleRate);
+        }
+    }
+    handler_(block.data(), block.size());
+}
+
+void GeneratedAudioInput::stop() {
+    if (timer_) timer_->invalidate();
+    timer_.reset();
+    handler_ = nullptr;
+}
+
+std::shared_ptr<AudioInput> recordingAudioInput() {
+    auto microphone = std::make_shared<DeviceAudioInput>();
+    if (microphone->format().channelCount() > 0) return microphone;
+    return std::make_shared<GeneratedAudioInput>(GeneratedAudioInput::Sound::silence);
 }
 
 }  // namespace media

@@ -47,12 +47,17 @@ private:
     std::unique_ptr<QAudioSource> source_;
 };
 
+// The stand-in inputs' sound: mono float at 44,100 Hz, delivered in blocks at the pace of foundation::Clock.
+inline constexpr int standInSampleRate = 44100;
+inline constexpr std::size_t standInBlockFrames = 1024;
+QAudioFormat standInFormat();
+
 // A sound file decoded by QtMultimedia to mono float at 44,100 Hz and delivered at the pace of
 // foundation::Clock in blocks of `blockFrames`, from the start again after its end.
 class FileAudioInput : public AudioInput {
 public:
-    static constexpr int sampleRate = 44100;
-    static constexpr std::size_t blockFrames = 1024;
+    static constexpr int sampleRate = standInSampleRate;
+    static constexpr std::size_t blockFrames = standInBlockFrames;
 
     explicit FileAudioInput(QString path);
     ~FileAudioInput() override;
@@ -75,6 +80,33 @@ private:
     SampleHandler handler_;
     foundation::TimerPtr timer_;
 };
+
+// What a machine without a microphone hears: silence, or a steady sine tone (to check a recording's
+// sound end to end), in the stand-in format.
+class GeneratedAudioInput : public AudioInput {
+public:
+    enum class Sound { silence, tone };
+    static constexpr double toneFrequency = 441;
+    static constexpr float toneAmplitude = 0.5f;
+
+    explicit GeneratedAudioInput(Sound sound) : sound_(sound) {}
+    ~GeneratedAudioInput() override;
+
+    QAudioFormat format() const override { return standInFormat(); }
+    std::expected<void, QString> start(SampleHandler handler) override;
+    void stop() override;
+
+private:
+    void deliverBlock();
+
+    Sound sound_;
+    std::size_t position_ = 0;
+    SampleHandler handler_;
+    foundation::TimerPtr timer_;
+};
+
+// What recordings hear: the default microphone, or silence on a machine without one.
+std::shared_ptr<AudioInput> recordingAudioInput();
 
 // A sample of a raw buffer in `format`, from -1 to 1.
 float normalizedSample(const char* data, const QAudioFormat& format);

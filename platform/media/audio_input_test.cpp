@@ -47,6 +47,24 @@ TEST(FileAudioInputTest, AnUnreadableFileStaysQuiet) {
     EXPECT_EQ(blocks, 0);
 }
 
+TEST(GeneratedAudioInputTest, DeliversSilenceOrAToneInBlocksAtTheClocksPace) {
+    foundation::ScopedVirtualClock clock;
+    for (const auto sound : {GeneratedAudioInput::Sound::silence, GeneratedAudioInput::Sound::tone}) {
+        GeneratedAudioInput input(sound);
+        EXPECT_EQ(input.format(), standInFormat());
+        std::vector<float> heard;
+        ASSERT_TRUE(input.start([&](const float* block, std::size_t frames) { heard.insert(heard.end(), block, block + frames); }));
+        clock.advance(3 * 1024.0 / 44100 + 1e-6);
+        ASSERT_EQ(heard.size(), 3 * 1024u);
+        const std::vector<float> expected =
+            sound == GeneratedAudioInput::Sound::tone ? testing::tone(heard.size() / 44100.0 + 0.001) : std::vector<float>(heard.size(), 0.0f);
+        for (std::size_t i = 0; i < heard.size(); i += 61) EXPECT_NEAR(heard[i], expected[i], 1e-4) << i;
+        input.stop();
+        clock.advance(1);
+        EXPECT_EQ(heard.size(), 3 * 1024u) << "nothing after the stop";
+    }
+}
+
 TEST(DeviceAudioInputTest, WithoutADeviceThereIsNoFormatAndStartFails) {
     if (!QMediaDevices::audioInputs().isEmpty()) GTEST_SKIP() << "this machine has a microphone";
     DeviceAudioInput input;

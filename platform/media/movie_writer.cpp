@@ -6,6 +6,7 @@
 #include <gst/gst.h>
 
 #include <atomic>
+#include <deque>
 #include <cmath>
 #include <mutex>
 #include <thread>
@@ -15,14 +16,80 @@ namespace media {
 namespace {
 
 // The fixed part of the pipeline; the file name is set as a property, never parsed.
-const char pipelineDescription[] = "appsrc name=source format=time ! videoconvert ! avenc_mpeg4 bitrate=8000000 ! "
-                                   "qtmux ! filesink name=sink";
+const char pipelineDescription[] = "appsrc name=source format=time ! videoconvert ! avenc_mpeg4 name=encoder bitrate=8000000 ! "
+                                   "queue ! qtmux name=mux ! filesink name=sink";
+const char audioBranchDescription[] = " appsrc name=audio format=time ! audioconvert ! audioresample ! avenc_aac ! "
+                                      "queue ! mux.";
 // How long a finishing pipeline may take before the file counts as incomplete.
 constexpr GstClockTime finishTimeout = 20 * GST_SECOND;
 
+// Some builds of the MPEG-4 encoder stamp every picture it puts out with the same invalid time, which
+// leaves the movie's tables a frame long (and with a sound track, unplayable). It neither drops nor
+// reorders pictures, so each output takes the time of the input it came from, moved by as much as the
+// encoder moves its output segment.
+struct EncoderTimes {
+    std::mutex mutex;
+    std::deque<GstClockTime> pending;
+    GstClockTime inputStart = 0, outputStart = 0;
+
+    static GstClockTime segmentStart(GstPadProbeInfo* info) {
+        GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+        if (GST_EVENT_TYPE(event) != GST_EVENT_SEGMENT) return GST_CLOCK_TIME_NONE;
+        const GstSegment* segment = nullptr;
+        gst_event_parse_segment(event, &segment);
+        return segment && segment->format == GST_FORMAT_TIME ? segment->start : GST_CLOCK_TIME_NONE;
+    }
+    static GstPadProbeReturn remember(GstPad*, GstPadProbeInfo* info, gpointer data) {
+        auto& self = *static_cast<EncoderTimes*>(data);
+        std::lock_guard lock(self.mutex);
+        if (GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER) {
+            self.pending.push_back(GST_BUFFER_PTS(GST_PAD_PROBE_INFO_BUFFER(info)));
+        } else if (const GstClockTime start = segmentStart(info); GST_CLOCK_TIME_IS_VALID(start)) {
+            self.inputStart = start;
+        }
+        return GST_PAD_PROBE_OK;
+    }
+    static GstPadProbeReturn restore(GstPad*, GstPadProbeInfo* info, gpointer data) {
+        auto& self = *static_cast<EncoderTimes*>(data);
+        if (!(GST_PAD_PROBE_INFO_TYPE(info) & GST_PAD_PROBE_TYPE_BUFFER)) {
+            std::lock_guard lock(self.mutex);
+            if (const GstClockTime start = segmentStart(info); GST_CLOCK_TIME_IS_VALID(start)) self.outputStart = start;
+            return GST_PAD_PROBE_OK;
+        }
+        GstClockTime time = GST_CLOCK_TIME_NONE;
+        {
+            std::lock_guard lock(self.mutex);
+            if (self.pending.empty()) return GST_PAD_PROBE_OK;
+            time = self.pending.front();
+            self.pending.pop_front();
+            if (GST_CLOCK_TIME_IS_VALID(time)) time = time - self.inputStart + self.outputStart;
+        }
+        GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+        const GstClockTime stamped = GST_BUFFER_PTS(buffer);
+        if ((GST_CLOCK_TIME_IS_VALID(stamped) && stamped <= GstClockTime(G_MAXINT64)) || !GST_CLOCK_TIME_IS_VALID(time))
+            return GST_PAD_PROBE_OK;
+        buffer = gst_buffer_make_writable(buffer);
+        GST_BUFFER_PTS(buffer) = time;
+        GST_BUFFER_DTS(buffer) = time;
+        GST_PAD_PROBE_INFO_DATA(info) = buffer;
+        return GST_PAD_PROBE_OK;
+    }
+    void attach(GstElement* encoder) {
+        const auto mask = GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM);
+        GstPad* sink = gst_element_get_static_pad(encoder, "sink");
+        GstPad* source = gst_element_get_static_pad(encoder, "src");
+        gst_pad_add_probe(sink, mask, &EncoderTimes::remember, this, nullptr);
+        gst_pad_add_probe(source, mask, &EncoderTimes::restore, this, nullptr);
+        gst_object_unref(sink);
+        gst_object_unref(source);
+    }
+};
+
 void initialiseOnce() {
     static std::once_flag once;
-    std::call_once(once, [] { gst_init(nullptr, nullptr); });
+    std::call_once(once, [] {
+        gst_init(nullptr, nullptr);
+    });
 }
 
 }  // namespace
@@ -30,14 +97,19 @@ void initialiseOnce() {
 struct MovieWriter::Pipeline {
     GstElement* pipeline = nullptr;
     GstElement* source = nullptr;
+    GstElement* audio = nullptr;
     std::mutex mutex;
     bool finishing = false;
     std::optional<double> firstTime;
     GstClockTime lastTimestamp = 0;
     std::atomic<int> frames = 0;
+    std::uint64_t audioFrames = 0;
+    // Outlives the pipeline: its probes point here.
+    std::shared_ptr<EncoderTimes> encoderTimes = std::make_shared<EncoderTimes>();
 
     ~Pipeline() {
         if (source) gst_object_unref(source);
+        if (audio) gst_object_unref(audio);
         if (pipeline) {
             gst_element_set_state(pipeline, GST_STATE_NULL);
             gst_object_unref(pipeline);
@@ -55,7 +127,9 @@ std::expected<std::shared_ptr<MovieWriter>, QString> MovieWriter::create(const S
     initialiseOnce();
     std::shared_ptr<MovieWriter> writer(new MovieWriter(settings));
     GError* error = nullptr;
-    GstElement* pipeline = gst_parse_launch(pipelineDescription, &error);
+    const bool withAudio = settings.audioChannels > 0 && settings.audioSampleRate > 0;
+    const QByteArray description = QByteArray(pipelineDescription) + (withAudio ? audioBranchDescription : "");
+    GstElement* pipeline = gst_parse_launch(description.constData(), &error);
     if (error) {
         const QString message = QString::fromUtf8(error->message);
         g_error_free(error);
@@ -63,6 +137,10 @@ std::expected<std::shared_ptr<MovieWriter>, QString> MovieWriter::create(const S
         return std::unexpected(message);
     }
     writer->pipeline_->pipeline = pipeline;
+    if (GstElement* encoder = gst_bin_get_by_name(GST_BIN(pipeline), "encoder")) {
+        writer->pipeline_->encoderTimes->attach(encoder);
+        gst_object_unref(encoder);
+    }
     GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
     writer->pipeline_->source = gst_bin_get_by_name(GST_BIN(pipeline), "source");
     if (!sink || !writer->pipeline_->source) {
@@ -76,6 +154,15 @@ std::expected<std::shared_ptr<MovieWriter>, QString> MovieWriter::create(const S
                                         GST_TYPE_FRACTION, settings.framesPerSecond, 1, nullptr);
     g_object_set(writer->pipeline_->source, "caps", caps, "is-live", TRUE, nullptr);
     gst_caps_unref(caps);
+    if (withAudio) {
+        writer->pipeline_->audio = gst_bin_get_by_name(GST_BIN(pipeline), "audio");
+        if (!writer->pipeline_->audio) return std::unexpected(QStringLiteral("The movie pipeline lacks its sound source."));
+        GstCaps* sound = gst_caps_new_simple("audio/x-raw", "format", G_TYPE_STRING, "F32LE", "layout", G_TYPE_STRING, "interleaved",
+                                             "rate", G_TYPE_INT, settings.audioSampleRate, "channels", G_TYPE_INT,
+                                             settings.audioChannels, nullptr);
+        g_object_set(writer->pipeline_->audio, "caps", sound, "is-live", TRUE, nullptr);
+        gst_caps_unref(sound);
+    }
     if (gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
         return std::unexpected(QStringLiteral("The movie pipeline does not start."));
     return writer;
@@ -113,6 +200,27 @@ void MovieWriter::appendFrame(const QImage& frame, double time) {
     if (gst_app_src_push_buffer(GST_APP_SRC(state.source), buffer) == GST_FLOW_OK) ++state.frames;
 }
 
+void MovieWriter::appendAudio(const float* interleaved, std::size_t frames) {
+    Pipeline& state = *pipeline_;
+    if (!state.audio || !interleaved || frames == 0) return;
+    const auto rate = GstClockTime(settings_.audioSampleRate);
+    GstClockTime timestamp = 0, end = 0;
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.finishing || !state.firstTime) return;
+        // Stamped by the samples counted, so the sound keeps its own pace from the first picture on.
+        timestamp = gst_util_uint64_scale(state.audioFrames, GST_SECOND, rate);
+        state.audioFrames += frames;
+        end = gst_util_uint64_scale(state.audioFrames, GST_SECOND, rate);
+    }
+    const gsize bytes = gsize(frames) * gsize(settings_.audioChannels) * sizeof(float);
+    GstBuffer* buffer = gst_buffer_new_allocate(nullptr, bytes, nullptr);
+    gst_buffer_fill(buffer, 0, interleaved, bytes);
+    GST_BUFFER_PTS(buffer) = timestamp;
+    GST_BUFFER_DURATION(buffer) = end - timestamp;
+    gst_app_src_push_buffer(GST_APP_SRC(state.audio), buffer);
+}
+
 void MovieWriter::finish(std::function<void(std::expected<void, QString>)> done) {
     {
         std::lock_guard lock(pipeline_->mutex);
@@ -120,8 +228,9 @@ void MovieWriter::finish(std::function<void(std::expected<void, QString>)> done)
         pipeline_->finishing = true;
     }
     gst_app_src_end_of_stream(GST_APP_SRC(pipeline_->source));
+    if (pipeline_->audio) gst_app_src_end_of_stream(GST_APP_SRC(pipeline_->audio));
     GstElement* pipeline = GST_ELEMENT(gst_object_ref(pipeline_->pipeline));
-    std::thread([pipeline, done = std::move(done)] {
+    std::thread([pipeline, times = pipeline_->encoderTimes, done = std::move(done)] {
         GstBus* bus = gst_element_get_bus(pipeline);
         GstMessage* message =
             gst_bus_timed_pop_filtered(bus, finishTimeout, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
@@ -143,5 +252,7 @@ void MovieWriter::finish(std::function<void(std::expected<void, QString>)> done)
 }
 
 int MovieWriter::framesWritten() const { return pipeline_->frames; }
+
+bool MovieWriter::hasAudio() const { return pipeline_->audio != nullptr; }
 
 }  // namespace media

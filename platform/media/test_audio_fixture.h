@@ -1,6 +1,11 @@
 #pragma once
 
+#include "testsupport/main_loop.h"
+
+#include <QAudioBuffer>
+#include <QAudioDecoder>
 #include <QByteArray>
+#include <QUrl>
 #include <QtEndian>
 
 #include <cmath>
@@ -24,6 +29,28 @@ inline std::vector<float> tone(double seconds, double frequency = 441, float amp
     std::vector<float> samples(static_cast<std::size_t>(seconds * 44100));
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * frequency * i / 44100));
+    return samples;
+}
+
+// A file's sound decoded to mono floats at 44,100 Hz; empty without sound.
+inline std::vector<float> decodedSound(const QString& path) {
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Float);
+    format.setChannelCount(1);
+    format.setSampleRate(44100);
+    QAudioDecoder decoder;
+    decoder.setAudioFormat(format);
+    decoder.setSource(QUrl::fromLocalFile(path));
+    std::vector<float> samples;
+    bool done = false;
+    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &decoder, [&] {
+        const QAudioBuffer buffer = decoder.read();
+        if (const float* data = buffer.constData<float>()) samples.insert(samples.end(), data, data + buffer.sampleCount());
+    });
+    QObject::connect(&decoder, &QAudioDecoder::finished, &decoder, [&] { done = true; });
+    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &decoder, [&](QAudioDecoder::Error) { done = true; });
+    decoder.start();
+    testsupport::runMainLoopUntil([&] { return done; });
     return samples;
 }
 

@@ -7,6 +7,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <gst/gst.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -27,12 +29,23 @@ void onOwnThread(const std::function<void()>& work) {
     thread->wait();
 }
 
+// Qt's media backend registers its video sink at primary rank, yet the sink works only when Qt makes it
+// for a player of its own: once a pipeline of ours has run in the process, the player's decoder tries the
+// sink as a candidate of its own and crashes. Qt names the sink wherever it uses it, so no rank is needed.
+void keepQtVideoSinkOutOfAutoplugging() {
+    GstPluginFeature* feature = gst_registry_lookup_feature(gst_registry_get(), "qtvideosink");
+    if (!feature) return;
+    gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
+    gst_object_unref(feature);
+}
+
 // A player decoding into a sink on the current thread, its loop ended by the caller's handlers, by a
 // failure or by the timeout.
 class ThreadPlayer {
 public:
     explicit ThreadPlayer(const QUrl& url) : url_(url) {
         player.setVideoOutput(&sink);
+        keepQtVideoSinkOutOfAutoplugging();
         QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, [this] { finish(); });
         QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, [this](QMediaPlayer::MediaStatus status) {
             if (status == QMediaPlayer::InvalidMedia) finish();

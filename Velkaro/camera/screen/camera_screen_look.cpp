@@ -81,6 +81,23 @@ void os26(const CameraLookInput& in, CameraScreenLook& out) {
     out.bottomBarHeight = os27 ? 34 : 32;
     out.showsZoomLabel = false;
     out.zoomIcon = withRotation(os26ZoomIcon(in), in.rotated);
+    out.shutterPlate = os27 ? (in.videoMode ? CameraScreenLook::ShutterPlate::glass : CameraScreenLook::ShutterPlate::picture)
+                            : CameraScreenLook::ShutterPlate::blur;
+    out.recordingControls = true;
+    if (out.layout == CameraLayout::os27Video) {
+        out.recordingPhotoNormal = "ios27_videocamera_capturephoto";
+        out.recordingPlateSide = 54.666666666666664;
+        out.shutterPlatePicture = "ios27_videocamera_recordbutton_bg";
+        out.shutterRightIcon = "ios27_videocamera_moreoptions";
+    } else {
+        out.recordingPhotoNormal = "messages_camera_record_off_os26";
+        out.recordingPhotoHighlighted = "messages_camera_record_on_os26";
+    }
+    if (out.layout == CameraLayout::os27Photo) {
+        out.shutterPlatePicture = "ios27_camera_shutter_button_bg";
+        out.shutterLeftIcon = "ios27_camera_portrait_mode_off";
+        out.shutterRightIcon = "ios27_camera_moreoptions";
+    }
     if (in.videoMode) {
         out.recordShape = true;
         out.viewfinderAspect = out.layout == CameraLayout::os27Video ? videoHeightPerWidth : photoHeightPerWidth;
@@ -134,6 +151,7 @@ CameraScreenLook cameraScreenLook(const CameraLookInput& in) {
     }
     if (in.iPad) {
         out.layout = CameraLayout::iPad;
+        out.shutterPlate = CameraScreenLook::ShutterPlate::blur;
         out.zoomIcon = in.frontCamera ? QString() : "camera_zoom_ipad_os26";
         out.shutterNormal = "messages_camera_record_off_os26";
         out.shutterHighlighted = "messages_camera_record_on_os26";
@@ -187,13 +205,14 @@ QStringList cameraScreenPictureNames() {
                 const CameraScreenLook out = cameraScreenLook(in);
                 add(out.headerItems + out.leftHeader + out.centerHeader + out.rightHeader);
                 add({out.flashIcon, out.zoomIcon, out.shutterNormal, out.shutterHighlighted, out.flipIcon, out.modeToggle,
-                     out.lastPhotoPlaceholder});
+                     out.lastPhotoPlaceholder, out.shutterPlatePicture, out.shutterLeftIcon, out.shutterRightIcon,
+                     out.recordingPhotoNormal, out.recordingPhotoHighlighted});
             }
         }
     }
     // Pictures the controls switch to.
     add({"camera_header_flash_on2_os17", "camera_zoom_set_front_zoomed_os16", "messages_camera_livephoto_on",
-         "camera_zoom_ipad_os26"});
+         "camera_zoom_ipad_os26", previewEditPicture, previewMarkupPicture});
     return names;
 }
 

@@ -53,9 +53,25 @@ struct CameraScreenLook {
     bool cameraInViewfinder = false;
     bool recordShape = false;
     bool fitsFrontPicture = false;
+
+    // What lies under the shutter: nothing, a blurred plate, a picture, or glass under a dimming disc
+    // and a ring picture.
+    enum class ShutterPlate { none, blur, picture, glass };
+    ShutterPlate shutterPlate = ShutterPlate::none;
+    QString shutterPlatePicture;
+    // Buttons left and right of the os27 shutter; empty for none.
+    QString shutterLeftIcon, shutterRightIcon;
+    // The os26 layouts' pause and photo buttons, shown while recording.
+    bool recordingControls = false;
+    QString recordingPhotoNormal, recordingPhotoHighlighted;
+    double recordingPlateSide = 52;
 };
 
 CameraScreenLook cameraScreenLook(const CameraLookInput& input);
+
+// The os26 Messages preview's pictures.
+inline const QString previewEditPicture = QStringLiteral("icon_camera_preview_edit_os26");
+inline const QString previewMarkupPicture = QStringLiteral("icon_camera_preview_markup_os26");
 
 // Every picture name the camera app screen can ask for, in every look, mode and orientation.
 QStringList cameraScreenPictureNames();

@@ -1,13 +1,23 @@
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 
+#include "Velkaro/camera/screen/messages_camera_preview26_view_controller.h"
+
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/uikit/image_helpers.h"
+#include "Velkaro/uikit/image_recoloring.h"
+#include "Velkaro/uikit/player_blur_style.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/gestures/pinch_gesture_recognizer.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
+#include "platform/ui/images/symbol.h"
+#include "platform/ui/layers/animation.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/values/device.h"
 
@@ -31,6 +41,19 @@ constexpr double modeBarHeight = 30;
 constexpr double zoomGap = 20;
 constexpr double zoomSide = 40;
 const ui::Color modeSelectedColor{1, 0.82, 0, 1};
+const ui::Color recordRed(1, 59 / 255.0, 48 / 255.0);
+constexpr double homeBarFadeIn = 0.2;
+constexpr double homeBarShown = 1.8;
+constexpr double homeBarFadeOut = 0.3;
+constexpr double shutterPlateSide = 80;
+constexpr double os27ShutterSide = 81.33333333333333;
+constexpr double os27SideInset = 34;
+constexpr double os27RecordingCentreInset = 58;
+constexpr double recordingInset = 20;
+constexpr double flipPlateRadius = 24;
+constexpr double previewFade = 0.1;
+// The os27 video pause symbol is drawn this much taller than the others.
+constexpr double os27PauseStretch = 51.0 / 41.0;
 
 std::shared_ptr<MessagesCameraController> frontEnd() { return MessagesCameraController::shared(); }
 
@@ -64,6 +87,11 @@ void rowOfPictures(ui::View& container, double spacing, bool fromRight) {
     }
 }
 
+// The view centred on the point, at its own size.
+void centre(ui::View& view, ui::Point point, ui::Size size) {
+    view.setFrame({point.x - size.width / 2, point.y - size.height / 2, size.width, size.height});
+}
+
 }  // namespace
 
 MessagesCameraViewController::MessagesCameraViewController(std::shared_ptr<CuePlayer> player) : player_(std::move(player)) {}
@@ -95,6 +123,9 @@ void MessagesCameraViewController::viewDidLoad() {
     leftHeader_ = ui::make<ui::View>();
     centerHeader_ = ui::make<ui::View>();
     rightHeader_ = ui::make<ui::View>();
+    hedaerView_ = ui::make<CameraHeaderSettingsView>();
+    hedaerView_->setBackgroundColor(ui::Color::black());
+    headerContainerView_->addSubview(hedaerView_);
     for (const auto& part : {leftHeader_, centerHeader_, rightHeader_}) headerContainerView_->addSubview(part);
     bottomBarView_ = ui::make<ui::View>();
     controlsView_ = ui::make<ui::View>();
@@ -125,6 +156,56 @@ void MessagesCameraViewController::viewDidLoad() {
                                                                            flipButton_, modeToggleView_})
         controlsView_->addSubview(part);
     takeButton_->addSubview(recordShapeView_);
+
+    shutterBlurView_ = ui::make<ui::VisualEffectView>();
+    shutterBlurView_->setClipsToBounds(true);
+    shutterBlurView_->layer()->setCornerRadius(shutterPlateSide / 2);
+    shutterPlatePicture_ = ui::make<ui::ImageView>();
+    os27ShutterGlass_ = ui::make<ui::VisualEffectView>(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Clear));
+    os27ShutterDim_ = ui::make<ui::View>();
+    os27ShutterDim_->setBackgroundColor(ui::Color::black());
+    os27ShutterRing_ = ui::make<ui::ImageView>(picture(QStringLiteral("ios27_videocamera_recordbutton_bg")));
+    for (const auto& plate : std::initializer_list<std::shared_ptr<ui::View>>{shutterBlurView_, shutterPlatePicture_, os27ShutterGlass_,
+                                                                            os27ShutterDim_, os27ShutterRing_}) {
+        plate->setUserInteractionEnabled(false);
+        plate->setHidden(true);
+        controlsView_->insertSubviewBelow(plate, takeButton_);
+    }
+    os27ShutterGlass_->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
+    os27ShutterDim_->layer()->setCornerRadius(os27ShutterSide / 2);
+    os27ShutterDim_->setClipsToBounds(true);
+    os27VideoMoreBlur_ = ui::make<CustomBlurEffectView>(20, ui::Color::white(0.33), 0.56);
+    os27VideoMoreBlur_->setUserInteractionEnabled(false);
+    os27VideoMoreBlur_->setClipsToBounds(true);
+    os27VideoMoreBlur_->layer()->setCornerRadius(24);
+    os27VideoMoreButton_ = ui::make<ui::ImageView>(picture(QStringLiteral("ios27_videocamera_moreoptions")));
+    shutterLeftIcon_ = ui::make<ui::ImageView>();
+    shutterRightIcon_ = ui::make<ui::ImageView>();
+    for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{os27VideoMoreBlur_, os27VideoMoreButton_, shutterLeftIcon_,
+                                                                           shutterRightIcon_}) {
+        part->setHidden(true);
+        controlsView_->addSubview(part);
+    }
+    switchBlurView_ = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::SystemUltraThinMaterialDark));
+    switchBlurView_->setClipsToBounds(true);
+    switchBlurView_->layer()->setCornerRadius(flipPlateRadius);
+    switchBlurView_->setUserInteractionEnabled(false);
+    switchBlurView_->setHidden(true);
+    controlsView_->insertSubviewBelow(switchBlurView_, flipButton_);
+
+    // The pause and photo buttons only show while recording; they do nothing.
+    recordingPauseButtonBlurView_ = ui::make<CustomBlurEffectView>();
+    recordingTakeButtonBlurView_ = ui::make<CustomBlurEffectView>();
+    recordingPauseButton_ = ui::make<ui::Button>(ui::ButtonType::Custom);
+    recordingTakeButton_ = ui::make<ui::Button>(ui::ButtonType::Custom);
+    for (const auto& plate : {recordingPauseButtonBlurView_, recordingTakeButtonBlurView_}) {
+        plate->setMaterialAlpha(BlurIconView::materialAlpha);
+        plate->applyMaterialAlpha();
+        plate->setClipsToBounds(true);
+        controlsView_->addSubview(plate);
+    }
+    controlsView_->addSubview(recordingPauseButton_);
+    controlsView_->addSubview(recordingTakeButton_);
 
     std::weak_ptr<MessagesCameraViewController> weak = std::static_pointer_cast<MessagesCameraViewController>(shared_from_this());
     const auto on = [weak](void (MessagesCameraViewController::*action)()) {
@@ -160,6 +241,12 @@ void MessagesCameraViewController::viewDidLoad() {
     ipadColumn_ = ui::make<ui::View>();
     ipadColumn_->setHidden(true);
     root->addSubview(ipadColumn_);
+    fakeHomeBar_ = ui::make<ui::View>();
+    fakeHomeBar_->setBackgroundColor(ui::Color::whiteColor());
+    fakeHomeBar_->setHidden(true);
+    fakeHomeBar_->setClipsToBounds(true);
+    fakeHomeBar_->layer()->setCornerRadius(2);
+    root->addSubview(fakeHomeBar_);
 
     auto tap = std::make_shared<ui::TapGestureRecognizer>();
     tap->addAction(lifetime(), [weak](ui::GestureRecognizer& recognizer) {
@@ -189,6 +276,37 @@ void MessagesCameraViewController::viewWillAppear(bool animated) {
     const bool still = std::any_of(subviews.begin(), subviews.end(),
                                    [](const auto& view) { return std::dynamic_pointer_cast<CaptureImageView>(view) != nullptr; });
     if (!still) startPreview(true);
+    fakeHomeBar_->setHidden(true);
+}
+
+std::shared_ptr<ui::View> MessagesCameraViewController::rootHomeBar() const {
+    const auto scenePlayer = std::dynamic_pointer_cast<ScenePlayer>(player());
+    if (!scenePlayer || !scenePlayer->rootViewController()) return nullptr;
+    return scenePlayer->rootViewController()->fakeHomeBar();
+}
+
+bool MessagesCameraViewController::prefersHomeIndicatorAutoHidden() const {
+    const auto bar = rootHomeBar();
+    return bar && !bar->isHidden();
+}
+
+void MessagesCameraViewController::viewDidAppear(bool animated) {
+    ViewController::viewDidAppear(animated);
+    frontEnd()->captureManager()->isLivePhotoEnabled = frontEnd()->enableLivephoto;
+    const auto rootBar = rootHomeBar();
+    fakeHomeBar_->setAlpha(0);
+    fakeHomeBar_->setHidden(rootBar && rootBar->isHidden());
+    if (!rootBar || rootBar->alpha() != 1) return;
+    const auto bar = fakeHomeBar_;
+    ui::View::animate(homeBarFadeIn, [bar] { bar->setAlpha(1); });
+    if (!player()->looks().os26AndLater()) return;
+    if (hideHomeBarTask_) hideHomeBarTask_->invalidate();
+    std::weak_ptr<ui::View> weakBar = fakeHomeBar_;
+    hideHomeBarTask_ = foundation::Clock::shared().schedule(homeBarShown, [weakBar] {
+        ui::View::animate(homeBarFadeOut, [weakBar] {
+            if (const auto shown = weakBar.lock()) shown->setAlpha(0);
+        });
+    }, lifetime());
 }
 
 void MessagesCameraViewController::viewWillDisappear(bool animated) {
@@ -257,8 +375,22 @@ void MessagesCameraViewController::fillHeader() {
     const auto add = [this](const std::shared_ptr<ui::View>& part, const QStringList& names) {
         for (const auto& name : names) part->addSubview(imageViewFor(picture(name)));
     };
+    hedaerView_->removeAllItems();
+    hedaerView_->setHidden(look_.headerItems.isEmpty());
     if (!look_.headerItems.isEmpty()) {
-        add(centerHeader_, look_.headerItems);
+        std::weak_ptr<MessagesCameraViewController> weak = std::static_pointer_cast<MessagesCameraViewController>(shared_from_this());
+        for (const auto& name : look_.headerItems) {
+            const auto item = hedaerView_->addItem(picture(name));
+            if (look_.layout == CameraLayout::homeButton) {
+                item->callback = [](CameraHeaderItem&) { return true; };
+            } else if (name == QStringLiteral("messages_camera_livephoto_off")) {
+                item->setImage(picture(QStringLiteral("messages_camera_livephoto_on")), ui::ControlStateSelected);
+                item->callback = [weak](CameraHeaderItem& tapped) {
+                    const auto self = weak.lock();
+                    return self && self->toggleLivePhoto(tapped);
+                };
+            }
+        }
         return;
     }
     add(leftHeader_, look_.leftHeader);
@@ -276,6 +408,61 @@ std::vector<std::shared_ptr<ui::ImageView>> MessagesCameraViewController::header
         for (const auto& view : part->subviews()) views.push_back(std::static_pointer_cast<ui::ImageView>(view));
     }
     return views;
+}
+
+bool MessagesCameraViewController::toggleLivePhoto(CameraHeaderItem& item) {
+    item.setSelected(!item.isSelected());
+    frontEnd()->enableLivephoto = item.isSelected();
+    frontEnd()->captureManager()->isLivePhotoEnabled = item.isSelected();
+    return true;
+}
+
+void MessagesCameraViewController::dressShutterRow() {
+    using Plate = CameraScreenLook::ShutterPlate;
+    shutterBlurView_->setHidden(look_.shutterPlate != Plate::blur);
+    if (look_.shutterPlate == Plate::blur) applyPlayerBlurStyle(*shutterBlurView_, player()->appearance(), player()->isDarkMode());
+    shutterPlatePicture_->setHidden(look_.shutterPlate != Plate::picture);
+    shutterPlatePicture_->setImage(look_.shutterPlate == Plate::picture ? picture(look_.shutterPlatePicture) : ui::Image());
+    const bool video27 = look_.layout == CameraLayout::os27Video;
+    for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{os27ShutterGlass_, os27ShutterDim_, os27ShutterRing_,
+                                                                           os27VideoMoreBlur_, os27VideoMoreButton_})
+        part->setHidden(!video27);
+    os27VideoMoreButton_->setTransform(isRotated ? ui::AffineTransform::rotation(M_PI / 2) : ui::AffineTransform());
+    const bool photo27 = look_.layout == CameraLayout::os27Photo;
+    shutterLeftIcon_->setHidden(!photo27);
+    shutterRightIcon_->setHidden(!photo27);
+    shutterLeftIcon_->setImage(photo27 ? picture(look_.shutterLeftIcon) : ui::Image());
+    shutterRightIcon_->setImage(photo27 ? picture(look_.shutterRightIcon) : ui::Image());
+    const bool os26Family = look_.layout == CameraLayout::os26 || photo27 || video27;
+    switchBlurView_->setHidden(!os26Family);
+}
+
+void MessagesCameraViewController::dressRecordingControls() {
+    const bool shown = look_.recordingControls;
+    for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{recordingPauseButton_, recordingTakeButton_,
+                                                                           recordingPauseButtonBlurView_, recordingTakeButtonBlurView_})
+        part->setHidden(!shown);
+    if (!shown) return;
+    const bool video27 = look_.layout == CameraLayout::os27Video;
+    recordingTakeButtonBlurView_->setHidden(video27);
+    const double scale = ui::Device::current().scale();
+    ui::Image pause = scaledDownToFit(ui::Symbol::image(QStringLiteral("pause.fill")), 18, 18);
+    if (video27) {
+        const ui::Size size = pause.size();
+        const double height = size.height * os27PauseStretch;
+        pause = resized(pause, false, false, size.height > 0 ? size.width * height / size.height : 0, height, scale);
+    }
+    pause = tintedImage(pause, ui::Color::whiteColor());
+    if (isRotated) pause = rotated(pause, M_PI / 2);
+    recordingPauseButton_->setImage(pause, ui::ControlStateNormal);
+    const auto photoButton = [&](const QString& name) {
+        return name.isEmpty() ? ui::Image() : tintedImage(resized(picture(name), false, false, 48, 48, scale), ui::Color::whiteColor());
+    };
+    recordingTakeButton_->setImage(video27 ? picture(look_.recordingPhotoNormal) : photoButton(look_.recordingPhotoNormal),
+                                   ui::ControlStateNormal);
+    recordingTakeButton_->setImage(photoButton(look_.recordingPhotoHighlighted), ui::ControlStateHighlighted);
+    for (const auto& plate : {recordingPauseButtonBlurView_, recordingTakeButtonBlurView_})
+        plate->layer()->setCornerRadius(look_.recordingPlateSide / 2);
 }
 
 void MessagesCameraViewController::buildInterface() {
@@ -296,7 +483,11 @@ void MessagesCameraViewController::buildInterface() {
         part->setBackgroundColor(ui::Color::black());
         part->setAlpha(borderAlpha);
     }
-    if (look_.layout == CameraLayout::olderHeader || look_.layout == CameraLayout::notched) headerContainerView_->setAlpha(video ? 0 : 0.5);
+    // The older looks keep the header as loaded: half-black behind the black strip.
+    if (look_.layout == CameraLayout::olderHeader) {
+        headerContainerView_->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
+        headerContainerView_->setAlpha(1);
+    }
     if (video) {
         bottomBarView_->setAlpha(1);
         topBlackView_->setAlpha(look_.layout == CameraLayout::os27Video ? 0 : 1);
@@ -332,6 +523,8 @@ void MessagesCameraViewController::buildInterface() {
         for (const auto& name : look_.rightHeader) ipadColumn_->addSubview(imageViewFor(picture(name)));
         for (const auto& view : headerImageViews()) view->removeFromSuperview();
     }
+    dressShutterRow();
+    dressRecordingControls();
     applyRecordingAlphas();
     view()->setNeedsLayout();
     viewDidLayoutSubviews();
@@ -351,6 +544,9 @@ void MessagesCameraViewController::viewDidLayoutSubviews() {
         container->reloadRenderView();
     }
     transitionImageView_->setFrame(cameraAreaView_->bounds());
+    const ui::Rect area = view()->bounds();
+    const double barWidth = area.width() * (DeviceFamily().isNewIPad() ? 0.3 : 0.35);
+    fakeHomeBar_->setFrame({(area.width() - barWidth) / 2, area.height() - 8 - 5, barWidth, 5});
 }
 
 void MessagesCameraViewController::layoutPhone() {
@@ -368,18 +564,9 @@ void MessagesCameraViewController::layoutPhone() {
     rightHeader_->setFrame({header.width() * 2 / 3, 8, header.width() / 3 - 12, header.height() - 16});
     rowOfPictures(*leftHeader_, 12, false);
     rowOfPictures(*rightHeader_, 12, true);
+    hedaerView_->setFrame(header);
     const auto& middle = centerHeader_->subviews();
-    if (!look_.headerItems.isEmpty()) {
-        // The older strip spreads its items over the whole width.
-        centerHeader_->setFrame({0, 6, header.width(), header.height() - 12});
-        rowOfPictures(*centerHeader_, 0, false);
-        const double cell = header.width() / double(std::max<std::size_t>(1, middle.size()));
-        for (std::size_t index = 0; index < middle.size(); ++index) {
-            auto frame = middle[index]->frame();
-            frame.origin.x = cell * double(index) + (cell - frame.width()) / 2;
-            middle[index]->setFrame(frame);
-        }
-    } else if (!middle.empty()) {
+    if (!middle.empty()) {
         rowOfPictures(*centerHeader_, 12, false);
         const auto last = middle.back()->frame();
         const double shift = (centerHeader_->bounds().width() - (last.x() + last.width())) / 2;
@@ -418,6 +605,7 @@ void MessagesCameraViewController::layoutPhone() {
     const double toggleWidth = look_.layout == CameraLayout::os26 ? 176 : 220;
     modeToggleView_->setFrame({(area.width() - toggleWidth) / 2, sideRow - 24, toggleWidth, 48});
     cancelButton_->setFrame({12, rowCentre - 20, 80, 40});
+    layoutShutterRow(rowCentre);
 
     const double zoomBottom = bottomBarView_->frame().y() - cameraAreaView_->frame().y() - zoomGap;
     const ui::Size icon = zoomBlurView_->iconImageView()->image().size();
@@ -426,6 +614,33 @@ void MessagesCameraViewController::layoutPhone() {
     zoomBlurView_->iconImageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
     zoomLabel_->setFrame({(area.width() - 32) / 2, zoomBottom - 36, 32, 32});
     recordCountLabel_->setFrame({(area.width() - 100) / 2, headerTop + 7, 100, 30});
+}
+
+void MessagesCameraViewController::layoutShutterRow(double rowCentre) {
+    const double width = controlsView_->bounds().width();
+    const ui::Point shutter = takeButton_->frame().center();
+    centre(*shutterBlurView_, shutter, {shutterPlateSide, shutterPlateSide});
+    centre(*shutterPlatePicture_, shutter, shutterPlatePicture_->image().size());
+    centre(*os27ShutterGlass_, shutter, {os27ShutterSide, os27ShutterSide});
+    centre(*os27ShutterDim_, shutter, {os27ShutterSide, os27ShutterSide});
+    centre(*os27ShutterRing_, shutter, os27ShutterRing_->image().size());
+    const ui::Size more = os27VideoMoreButton_->image().size();
+    centre(*os27VideoMoreButton_, {width - os27SideInset - more.width / 2, shutter.y}, more);
+    os27VideoMoreBlur_->setFrame(os27VideoMoreButton_->frame());
+    const ui::Size left = shutterLeftIcon_->image().size(), right = shutterRightIcon_->image().size();
+    centre(*shutterLeftIcon_, {os27SideInset + left.width / 2, shutter.y}, left);
+    centre(*shutterRightIcon_, {width - os27SideInset - right.width / 2, shutter.y}, right);
+    switchBlurView_->setFrame(flipButton_->frame());
+
+    const double side = look_.recordingPlateSide;
+    const bool video27 = look_.layout == CameraLayout::os27Video;
+    const double pauseX = video27 ? os27RecordingCentreInset : recordingInset + side / 2;
+    const double photoX = width - pauseX;
+    const double y = video27 ? shutter.y : rowCentre;
+    centre(*recordingPauseButtonBlurView_, {pauseX, y}, {side, side});
+    centre(*recordingTakeButtonBlurView_, {photoX, y}, {side, side});
+    recordingPauseButton_->setFrame(recordingPauseButtonBlurView_->frame());
+    recordingTakeButton_->setFrame(recordingTakeButtonBlurView_->frame());
 }
 
 void MessagesCameraViewController::layoutPad() {
@@ -442,9 +657,10 @@ void MessagesCameraViewController::layoutPad() {
         cell->setFrame({13, y, 54, 54});
         y += 66;
     }
-    takeButton_->removeFromSuperview();
-    view()->addSubview(takeButton_);
+    if (takeButton_->superview() != view()) view()->insertSubviewBelow(takeButton_, fakeHomeBar_);
     takeButton_->setFrame({area.width() - 8 - 80, y + 12, 80, 80});
+    if (shutterBlurView_->superview() != view()) view()->insertSubviewBelow(shutterBlurView_, takeButton_);
+    centre(*shutterBlurView_, takeButton_->frame().center(), {shutterPlateSide, shutterPlateSide});
 }
 
 void MessagesCameraViewController::record() {
@@ -503,6 +719,10 @@ void MessagesCameraViewController::handleCapturedPhoto(const QByteArray& photo) 
     // Every photo comes out in a 3:4 portrait frame.
     const QImage framed = decoded.isNull() ? QImage() : decoded.scaled(photoFrameSize(decoded.size()), Qt::IgnoreAspectRatio,
                                                                         Qt::SmoothTransformation);
+    if (isMessagesMode && ui::Device::current().isSystemVersionAtLeast(26) && player()->looks().os26AndLater()) {
+        pushPreview(decoded, framed);
+        return;
+    }
     lastPhotoImageView_->setImage(framed.isNull() ? ui::Image() : ui::Image(framed));
     lastPhotoImageView_->setContentMode(ui::ContentMode::ScaleAspectFill);
     ui::View::animate(0.2, [view = lastPhotoImageView_] { view->setHidden(false); });
@@ -513,6 +733,27 @@ void MessagesCameraViewController::handleCapturedPhoto(const QByteArray& photo) 
         const auto self = weak.lock();
         if (!self || !self->didTakeShotAction) return;
         self->didTakeShotAction(framed.isNull() ? std::nullopt : std::optional<QImage>(self->player()->calibratedImage(framed)));
+    });
+}
+
+void MessagesCameraViewController::pushPreview(const QImage& decoded, const QImage& framed) {
+    auto preview = ui::make<MessagesCameraPreview26ViewController>(player());
+    preview->didEndAction = didTakeShotAction;
+    std::weak_ptr<MessagesCameraViewController> weak = std::static_pointer_cast<MessagesCameraViewController>(shared_from_this());
+    // Pushed once the library has answered, whatever it answered; with no picture when none decoded.
+    PhotoLibrary::shared()->savePhoto(jpegOf(framed, savedPhotoQuality), [weak, preview, decoded, framed](const PhotoLibrary::Outcome&) {
+        const auto self = weak.lock();
+        if (!self) return;
+        preview->setOriginalImage(decoded.isNull() ? std::nullopt : std::optional<QImage>(decoded));
+        preview->image = framed.isNull() ? std::nullopt : std::optional<QImage>(framed);
+        const auto navigation = self->navigationController();
+        if (!navigation) return;
+        auto fade = std::make_shared<ui::Transition>();
+        fade->type = ui::TransitionType::Fade;
+        fade->duration = previewFade;
+        fade->timingFunction = ui::MediaTimingFunction::easeInEaseOut();
+        navigation->view()->layer()->addAnimation(fade);
+        navigation->pushViewController(preview, false);
     });
 }
 
@@ -593,8 +834,21 @@ void MessagesCameraViewController::applyRecordingAlphas() {
     for (const auto& part : {leftHeader_, rightHeader_}) part->setAlpha(shown);
     lastPhotoImageView_->setAlpha(shown);
     flipButton_->setAlpha(shown);
+    switchBlurView_->setAlpha(shown);
     modeToggleView_->setAlpha(shown);
+    if (look_.layout == CameraLayout::os27Video) {
+        for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{centerHeader_, os27VideoMoreButton_, os27VideoMoreBlur_,
+                                                                               os27ShutterRing_})
+            part->setAlpha(shown);
+        os27ShutterDim_->setAlpha(isRecording_ ? 0.12 : 0.3);
+        const double zoom = frontEnd()->isFrontCamera() ? shown : 1;
+        zoomBlurView_->setAlpha(zoom);
+        zoomLabel_->setAlpha(zoom);
+    }
     takeButton_->setSelected(isRecording_);
+    for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{recordingPauseButton_, recordingTakeButton_,
+                                                                           recordingPauseButtonBlurView_, recordingTakeButtonBlurView_})
+        part->setAlpha(1 - shown);
     recordCountLabel_->setAlpha(1 - shown);
 }
 

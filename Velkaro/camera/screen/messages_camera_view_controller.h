@@ -2,13 +2,16 @@
 
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/screen/blur_icon_view.h"
+#include "Velkaro/camera/screen/camera_header_settings_view.h"
 #include "Velkaro/camera/screen/camera_screen_look.h"
 #include "Velkaro/settingeditors/rolling_selection_view.h"
+#include "Velkaro/uikit/custom_blur_effect_view.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
+#include "platform/ui/effects/visual_effect_view.h"
 
 #include <QDateTime>
 
@@ -31,8 +34,12 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
+    bool prefersStatusBarHidden() const override { return true; }
+    // While the player's root shows its imitated home bar.
+    bool prefersHomeIndicatorAutoHidden() const override;
 
     // Configuration before buildInterface.
     bool useVideoMode = false;
@@ -61,6 +68,9 @@ public:
     void zoomGesture(double scale, bool ended);
     void tapZoom();
     void tapFlash() { isFlashOn = !isFlashOn; }
+    // The older header's Live Photo item: its selected state becomes the front end's and the capture
+    // manager's Live Photo flag; handled.
+    bool toggleLivePhoto(CameraHeaderItem& item);
     void cancel();
     void updateRecordingTime();
 
@@ -81,6 +91,22 @@ public:
     const std::shared_ptr<ui::ImageView>& transitionImageView() const { return transitionImageView_; }
     // The header's pictures in order, left to right.
     std::vector<std::shared_ptr<ui::ImageView>> headerImageViews() const;
+    // The strip of the older header.
+    const std::shared_ptr<CameraHeaderSettingsView>& hedaerView() const { return hedaerView_; }
+    const std::shared_ptr<ui::View>& fakeHomeBar() const { return fakeHomeBar_; }
+    // The shutter's backdrop: a blurred plate, or in the os27 looks a picture, or glass, dim and ring.
+    const std::shared_ptr<ui::VisualEffectView>& shutterBlurView() const { return shutterBlurView_; }
+    const std::shared_ptr<ui::VisualEffectView>& switchBlurView() const { return switchBlurView_; }
+    const std::shared_ptr<ui::ImageView>& shutterPlatePicture() const { return shutterPlatePicture_; }
+    const std::shared_ptr<ui::VisualEffectView>& os27ShutterGlass() const { return os27ShutterGlass_; }
+    const std::shared_ptr<ui::View>& os27ShutterDim() const { return os27ShutterDim_; }
+    const std::shared_ptr<ui::ImageView>& os27ShutterRing() const { return os27ShutterRing_; }
+    const std::shared_ptr<ui::ImageView>& os27VideoMoreButton() const { return os27VideoMoreButton_; }
+    const std::shared_ptr<CustomBlurEffectView>& os27VideoMoreBlur() const { return os27VideoMoreBlur_; }
+    const std::shared_ptr<ui::Button>& recordingPauseButton() const { return recordingPauseButton_; }
+    const std::shared_ptr<ui::Button>& recordingTakeButton() const { return recordingTakeButton_; }
+    const std::shared_ptr<CustomBlurEffectView>& recordingPauseButtonBlurView() const { return recordingPauseButtonBlurView_; }
+    const std::shared_ptr<CustomBlurEffectView>& recordingTakeButtonBlurView() const { return recordingTakeButtonBlurView_; }
 
     // Where the torch goes for the pre-flash; the shared torch unless a test sets its own.
     std::function<void(bool)> setCameraTorch;
@@ -90,10 +116,16 @@ private:
     CameraLookInput lookInput() const;
     ui::Image picture(const QString& name) const;
     void fillHeader();
+    void dressShutterRow();
+    void dressRecordingControls();
+    void pushPreview(const QImage& decoded, const QImage& framed);
+    std::shared_ptr<ui::View> rootHomeBar() const;
     void setRecording(bool recording);
     void applyRecordingAlphas();
     void layoutPhone();
     void layoutPad();
+    // The shutter's plates and neighbours, centred on the shutter row at rowCentre.
+    void layoutShutterRow(double rowCentre);
 
     std::shared_ptr<CuePlayer> player_;
     CameraScreenLook look_;
@@ -105,6 +137,15 @@ private:
     std::shared_ptr<BlurIconView> zoomBlurView_;
     std::shared_ptr<RollingSelectionView> modeSelectionView_;
     std::shared_ptr<ui::View> recordShapeView_;
+    std::shared_ptr<CameraHeaderSettingsView> hedaerView_;
+    std::shared_ptr<ui::View> fakeHomeBar_;
+    foundation::TimerPtr hideHomeBarTask_;
+    std::shared_ptr<ui::VisualEffectView> shutterBlurView_, switchBlurView_, os27ShutterGlass_;
+    std::shared_ptr<ui::ImageView> shutterPlatePicture_, os27ShutterRing_, os27VideoMoreButton_, shutterLeftIcon_, shutterRightIcon_;
+    std::shared_ptr<ui::View> os27ShutterDim_;
+    std::shared_ptr<CustomBlurEffectView> os27VideoMoreBlur_;
+    std::shared_ptr<ui::Button> recordingPauseButton_, recordingTakeButton_;
+    std::shared_ptr<CustomBlurEffectView> recordingPauseButtonBlurView_, recordingTakeButtonBlurView_;
     bool isRunning_ = false;
     bool isRecording_ = false;
     double previousZoomLevel_ = 1;

@@ -1,9 +1,12 @@
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 
 #include "Velkaro/camera/camera_test_rig.h"
+#include "Velkaro/camera/screen/messages_camera_preview26_view_controller.h"
+#include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/window.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -13,14 +16,27 @@ namespace {
 
 // The camera app screen in a phone window on the pattern camera.
 struct CameraScreen {
-    explicit CameraScreen(Appearance look, const char* device = "iPhone16,1") : scopedDevice(*ui::Device::preset(device)) {
+    // Configured before the view loads; in Messages mode inside a navigation controller, as Messages shows it.
+    struct Setup {
+        bool videoMode = false;
+        bool messagesMode = false;
+    };
+    explicit CameraScreen(Appearance look, const char* device = "iPhone16,1") : CameraScreen(look, Setup{}, device) {}
+    CameraScreen(Appearance look, Setup setup, const char* device = "iPhone16,1") : scopedDevice(*ui::Device::preset(device)) {
         MessagesCameraController::setShared(rig.front);
         rig.player->setAppearance(look);
         screen = ui::make<MessagesCameraViewController>(rig.player);
+        screen->useVideoMode = setup.videoMode;
+        screen->isMessagesMode = setup.messagesMode;
         screen->setCameraTorch = [this](bool on) { torch.push_back({rig.clock.clock().now(), on}); };
         const ui::Size size = ui::Device::current().screenSize();
         window = ui::make<ui::Window>(ui::Rect{{0, 0}, size});
-        screen->showAsRoot(window);
+        if (setup.messagesMode) {
+            navigation = ui::make<ui::NavigationController>(screen);
+            navigation->showAsRoot(window);
+        } else {
+            screen->showAsRoot(window);
+        }
         window->makeKeyAndVisible();
         window->layoutIfNeeded();
         screen->startPreview(true);
@@ -37,6 +53,7 @@ struct CameraScreen {
     ui::ScopedDevice scopedDevice;
     CameraTestRig rig;
     std::shared_ptr<MessagesCameraViewController> screen;
+    std::shared_ptr<ui::NavigationController> navigation;
     std::shared_ptr<ui::Window> window;
     std::vector<std::pair<double, bool>> torch;
 };
@@ -48,9 +65,12 @@ TEST(MessagesCameraScreenTest, EachLookGroupDressesTheScreenAndStartsThePreviewO
         EXPECT_TRUE(screen.isRunning());
         EXPECT_EQ(MessagesCameraController::shared()->captureManager()->filteredImageView()->superview(), screen.cameraAreaView())
             << int(look);
-        EXPECT_EQ(int(screen.headerImageViews().size()), int(screen.currentLook().headerItems.size() + screen.currentLook().leftHeader.size() +
-                                                        screen.currentLook().centerHeader.size() + screen.currentLook().rightHeader.size()))
+        const auto& dressed = screen.currentLook();
+        EXPECT_EQ(int(screen.headerImageViews().size()),
+                  int(dressed.leftHeader.size() + dressed.centerHeader.size() + dressed.rightHeader.size()))
             << int(look);
+        EXPECT_EQ(int(screen.hedaerView()->items().size()), int(dressed.headerItems.size())) << int(look);
+        EXPECT_EQ(screen.hedaerView()->isHidden(), dressed.headerItems.isEmpty()) << int(look);
         EXPECT_EQ(screen.zoomBlurView()->isHidden(), screen.currentLook().zoomIcon.isEmpty()) << int(look);
         const auto view = MessagesCameraController::shared()->captureManager()->renderView();
         stage.screen->startPreview(true);
@@ -132,6 +152,144 @@ TEST(MessagesCameraScreenTest, FrontZoomTogglesOnlyOnTheFrontCameraAfterOs17) {
     EXPECT_EQ(stage.rig.manager().currentCamera()->videoZoomFactor(), 1.0);
     stage.screen->tapZoom();
     EXPECT_EQ(stage.rig.manager().currentCamera()->videoZoomFactor(), 1.5);
+}
+
+TEST(MessagesCameraScreenTest, TheOlderHeadersLivePhotoItemTogglesLivePhotoAndTheOthersAreHandled) {
+    CameraScreen stage(Appearance::os14);
+    const auto& items = stage.screen->hedaerView()->items();
+    ASSERT_EQ(items.size(), 4u);
+    const auto& live = items[2];
+    EXPECT_FALSE(live->image(ui::ControlStateSelected).isNull()) << "the on picture for the selected state";
+    const auto front = MessagesCameraController::shared();
+    live->sendActions(ui::ControlEventTouchUpInside);
+    EXPECT_TRUE(live->isSelected());
+    EXPECT_TRUE(front->enableLivephoto);
+    EXPECT_TRUE(front->captureManager()->isLivePhotoEnabled);
+    live->sendActions(ui::ControlEventTouchUpInside);
+    EXPECT_FALSE(front->enableLivephoto);
+    EXPECT_FALSE(front->captureManager()->isLivePhotoEnabled);
+    EXPECT_EQ(stage.screen->hedaerView()->selectedItem(), nullptr) << "handled taps leave the strip as it is";
+
+    CameraScreen home(Appearance::os17, "iPhone12,8");
+    ASSERT_EQ(home.screen->hedaerView()->items().size(), 3u);
+    for (const auto& item : home.screen->hedaerView()->items()) item->sendActions(ui::ControlEventTouchUpInside);
+    EXPECT_EQ(home.screen->hedaerView()->selectedItem(), nullptr);
+    EXPECT_FALSE(home.screen->hedaerView()->items().front()->isSelected());
+}
+
+TEST(MessagesCameraScreenTest, RecordingSwapsTheControlsForPauseAndPhotoButtons) {
+    const struct {
+        Appearance look;
+        bool photoPlateShown;
+        double side;
+    } cases[] = {{Appearance::os26, true, 52}, {Appearance::os27, false, 54.666666666666664}};
+    for (const auto& row : cases) {
+        CameraScreen stage(row.look, {.videoMode = true});
+        auto& screen = *stage.screen;
+        const auto& pause = screen.recordingPauseButton();
+        EXPECT_FALSE(pause->isHidden()) << int(row.look);
+        EXPECT_FALSE(pause->image(ui::ControlStateNormal).isNull());
+        EXPECT_FALSE(screen.recordingTakeButton()->image(ui::ControlStateNormal).isNull());
+        EXPECT_EQ(screen.recordingTakeButtonBlurView()->isHidden(), !row.photoPlateShown) << int(row.look);
+        EXPECT_NEAR(screen.recordingPauseButtonBlurView()->frame().width(), row.side, 1e-9);
+        EXPECT_EQ(pause->alpha(), 0);
+        EXPECT_EQ(screen.flipButton()->alpha(), 1);
+
+        screen.record();
+        EXPECT_TRUE(screen.isRecording());
+        EXPECT_EQ(pause->alpha(), 1) << int(row.look);
+        EXPECT_EQ(screen.recordingTakeButton()->alpha(), 1);
+        EXPECT_EQ(screen.flipButton()->alpha(), 0);
+        EXPECT_TRUE(screen.takeButton()->isSelected());
+        screen.record();
+        EXPECT_EQ(pause->alpha(), 0) << int(row.look);
+    }
+    CameraScreen photo(Appearance::os18);
+    EXPECT_TRUE(photo.screen->recordingPauseButton()->isHidden()) << "only the os26 layouts have them";
+}
+
+bool centredOn(const ui::View& view, const ui::View& other) {
+    const ui::Point a = view.frame().center(), b = other.frame().center();
+    return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6;
+}
+
+TEST(MessagesCameraScreenTest, Os27ShuttersSitOnTheirOwnBackdrops) {
+    CameraScreen video(Appearance::os27, {.videoMode = true});
+    auto& screen = *video.screen;
+    EXPECT_TRUE(screen.shutterBlurView()->isHidden());
+    for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{screen.os27ShutterGlass(), screen.os27ShutterDim(),
+                                                                           screen.os27ShutterRing(), screen.os27VideoMoreButton()})
+        EXPECT_FALSE(part->isHidden());
+    EXPECT_NEAR(screen.os27ShutterGlass()->frame().width(), 81.33333333333333, 1e-9);
+    EXPECT_TRUE(centredOn(*screen.os27ShutterGlass(), *screen.takeButton()));
+    EXPECT_TRUE(centredOn(*screen.os27ShutterDim(), *screen.takeButton()));
+    EXPECT_NEAR(screen.os27VideoMoreButton()->frame().maxX(), screen.view()->bounds().width() - 34, 1e-9);
+    EXPECT_NEAR(screen.os27ShutterDim()->alpha(), 0.3, 1e-9);
+    screen.record();
+    EXPECT_NEAR(screen.os27ShutterDim()->alpha(), 0.12, 1e-9);
+    EXPECT_EQ(screen.os27ShutterRing()->alpha(), 0);
+    EXPECT_EQ(screen.os27VideoMoreButton()->alpha(), 0);
+    EXPECT_EQ(screen.os27VideoMoreBlur()->alpha(), 0);
+    screen.record();
+    EXPECT_EQ(screen.os27ShutterRing()->alpha(), 1);
+
+    CameraScreen photo(Appearance::os27);
+    EXPECT_FALSE(photo.screen->shutterPlatePicture()->isHidden());
+    EXPECT_FALSE(photo.screen->shutterPlatePicture()->image().isNull());
+    EXPECT_TRUE(photo.screen->os27ShutterGlass()->isHidden());
+    CameraScreen os26(Appearance::os26);
+    EXPECT_FALSE(os26.screen->shutterBlurView()->isHidden());
+    EXPECT_NEAR(os26.screen->shutterBlurView()->frame().width(), 80, 1e-9);
+    EXPECT_TRUE(centredOn(*os26.screen->shutterBlurView(), *os26.screen->takeButton()));
+    EXPECT_FALSE(os26.screen->switchBlurView()->isHidden());
+    EXPECT_EQ(os26.screen->switchBlurView()->frame(), os26.screen->flipButton()->frame());
+}
+
+TEST(MessagesCameraScreenTest, TheIPadShutterSitsInItsPlateInTheColumn) {
+    CameraScreen pad(Appearance::os26, "iPad13,4");
+    auto& screen = *pad.screen;
+    screen.view()->setNeedsLayout();
+    screen.view()->layoutIfNeeded();
+    EXPECT_EQ(screen.takeButton()->superview(), screen.view());
+    EXPECT_EQ(screen.shutterBlurView()->superview(), screen.view());
+    EXPECT_FALSE(screen.shutterBlurView()->isHidden());
+    EXPECT_TRUE(centredOn(*screen.shutterBlurView(), *screen.takeButton()));
+}
+
+TEST(MessagesCameraScreenTest, AnOs26MessagesPhotoIsSavedThenPreviewedAndSentFromThePreview) {
+    CameraScreen stage(Appearance::os26, {.messagesMode = true});
+    std::vector<std::optional<QImage>> sent;
+    stage.screen->didTakeShotAction = [&sent](std::optional<QImage> image) { sent.push_back(image); };
+    stage.screen->record();
+    std::shared_ptr<MessagesCameraPreview26ViewController> preview;
+    ASSERT_TRUE(stage.rig.waitFor([&] {
+        stage.rig.settle();
+        preview = std::dynamic_pointer_cast<MessagesCameraPreview26ViewController>(stage.navigation->topViewController());
+        return preview != nullptr;
+    }));
+    EXPECT_TRUE(sent.empty()) << "the preview sends, not the shot";
+    EXPECT_EQ(QDir(QDir(stage.rig.library->folder()).filePath(PhotoLibrary::photosFolderName())).entryList(QDir::Files).size(), 1)
+        << "saved before the preview shows";
+    ASSERT_TRUE(preview->image && preview->originalImage);
+    EXPECT_EQ(preview->image->height(), preview->image->width() * 4 / 3);
+    EXPECT_FALSE(preview->imageView()->image().isNull()) << "shows the picture as taken";
+    EXPECT_TRUE(stage.screen->lastPhotoImageView()->image().isNull() || stage.screen->lastPhotoImageView()->isHidden());
+    ASSERT_TRUE(preview->sendButton());
+    preview->sendButton()->sendActions(ui::ControlEventTouchUpInside);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(sent[0]);
+    EXPECT_EQ(sent[0]->size(), preview->image->size());
+
+    // Outside the os26 looks the shot goes straight to the action.
+    CameraScreen older(Appearance::os18, {.messagesMode = true});
+    int shots = 0;
+    older.screen->didTakeShotAction = [&shots](std::optional<QImage>) { ++shots; };
+    older.screen->record();
+    ASSERT_TRUE(older.rig.waitFor([&] {
+        older.rig.settle();
+        return shots == 1;
+    }));
+    EXPECT_EQ(older.navigation->topViewController(), older.screen);
 }
 
 }  // namespace

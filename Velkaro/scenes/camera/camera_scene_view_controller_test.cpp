@@ -95,6 +95,23 @@ TEST(CameraSceneTest, ShotsAreFramedFourThirdsHighAndNoImageStillEndsTheStep) {
     EXPECT_TRUE(again.screen() == nullptr || again.stage->current() == "after");
 }
 
+TEST(CameraSceneTest, TheCameraShowsItsHomeBarWhileTheRootsIsOpaqueAndFromOs26FadesIt) {
+    const struct {
+        Appearance look;
+        bool fakeHomeBar;
+        double alphaShown, alphaLater;  // once on screen, and two and a half seconds on
+    } cases[] = {{Appearance::os26, true, 1, 0}, {Appearance::os18, true, 1, 1}, {Appearance::os26, false, 0, 0}};
+    for (const auto& row : cases) {
+        CameraScene scene({setting("Fake Home Bar", toggle(row.fakeHomeBar))}, row.look);
+        const auto camera = scene.screen()->cameraViewController();
+        const auto& bar = camera->fakeHomeBar();
+        EXPECT_FALSE(bar->isHidden()) << int(row.look);
+        EXPECT_EQ(bar->alpha(), row.alphaShown) << int(row.look) << row.fakeHomeBar;
+        scene.stage->pump(2.5);
+        EXPECT_EQ(bar->alpha(), row.alphaLater) << int(row.look) << row.fakeHomeBar;
+    }
+}
+
 TEST(CameraSceneTest, EnterBeforeTheFirstSetUpDoesNothing) {
     const auto screen = ui::make<CameraSceneViewController>();
     screen->handleEnterKey();

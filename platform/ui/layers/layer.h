@@ -50,6 +50,8 @@ public:
     // Paints in the layer's bounds coordinates, above background and contents, below sublayers.
     // What it paints is kept until the layer needs display again.
     virtual void drawLayer(const Layer& presentation, QPainter& painter) = 0;
+    // False when drawLayer paints nothing, so the layer's contents alone make its drawing.
+    virtual bool drawsLayer() const { return true; }
     // Called before each frame is taken: drawing that follows the clock asks for display here.
     virtual void layerWillDisplay(const Layer& layer) {}
 };

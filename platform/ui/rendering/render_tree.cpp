@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <typeinfo>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -212,9 +213,38 @@ void Builder::takeLook(RenderNode& node, const Layer& model, double time, bool c
     node.lookStamp = freshLookStamp();
 }
 
+// A plain layer that shows only its picture stretched over its square-cornered bounds (a live camera or
+// video frame): the picture is its drawing as it stands, placed by a transform, so a new picture every
+// frame costs neither a copy nor a canvas as large as the layer.
+bool drawsOnlyStretchedContents(const Layer& model, const Layer& p) {
+    const Rect whole(0, 0, 1, 1);
+    // Placed pictures are measured in their own pixels, so only those of one pixel per unit qualify.
+    return !p.contents().isNull() && p.contents().devicePixelRatio() == 1 && typeid(model) == typeid(Layer) &&
+           (!model.delegate() || !model.delegate()->drawsLayer()) &&
+           p.contentsGravity() == ContentsGravity::Resize && p.contentsRect() == whole && p.contentsCenter() == whole &&
+           p.cornerRadius() == 0 && !p.bounds().isEmpty();
+}
+
+// More than twice the frame's pixels.
+bool largerThanFrame(const QTransform& device, const QRectF& bounds, const QRect& frame) {
+    const QRect placed = alignedBounds(device, bounds);
+    return qint64(placed.width()) * placed.height() > 2 * qint64(frame.width()) * frame.height();
+}
+
 void Builder::takeDrawing(RenderNode& node, const Layer& model) {
     const Layer& p = *node.look;
     const QTransform& device = node.deviceTransform;
+    // Only where a canvas would be far larger than the frame: others keep their canvas, which tells what is
+    // opaque on whole pixels.
+    if (drawsOnlyStretchedContents(model, p) && largerThanFrame(device, p.bounds().standardized().toQt(), tree_.frame)) {
+        const QImage& contents = p.contents();
+        const Rect bounds = p.bounds().standardized();
+        node.drawing = contents;
+        node.drawingTransform = QTransform::fromScale(bounds.width() / contents.width(), bounds.height() / contents.height()) *
+                                QTransform::fromTranslate(bounds.x(), bounds.y()) * device;
+        if (memory_) memory_->drawings.remove(node.key);
+        return;
+    }
     const bool upright = device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0;
     RenderMemory::KeptDrawing* kept = memory_ ? &memory_->drawings[node.key] : nullptr;
     std::optional<QRectF> extent;

@@ -208,6 +208,37 @@ TEST_F(RendererTest, ContentsGravityAndStretchableCentre) {
     EXPECT_EQ(px(image, 10, 80), QColor(Qt::white));
 }
 
+// A live picture far larger than the clip that shows part of it, as a camera's fill does: placed as it is.
+TEST_F(RendererTest, StretchedContentsLargerThanTheirClipShowOnlyTheirMiddle) {
+    // Four columns of 30 pixels, so smoothing blends only at their edges.
+    QImage picture(120, 10, QImage::Format_RGB32);
+    const QColor columns[] = {Qt::green, Qt::red, Qt::blue, Qt::green};
+    for (int column = 0; column < 4; ++column) QPainter(&picture).fillRect(column * 30, 0, 30, 10, columns[column]);
+    auto clip = ui::make<Layer>();
+    clip->setFrame({0, 0, 60, 50});
+    clip->setMasksToBounds(true);
+    auto live = ui::make<Layer>();
+    // Over twice the frame, its columns 90 points wide; the clip shows the second one's end and the third's start.
+    live->setFrame({-150, 0, 360, 60});
+    live->setContents(picture);
+    clip->addSublayer(live);
+    root->addSublayer(clip);
+    // A picture of three pixels per point fills its bounds the same way.
+    for (const double pictureRatio : {1.0, 3.0}) {
+        picture.setDevicePixelRatio(pictureRatio);
+        live->setContents(picture);
+        for (const double scale : {1.0, 3.0}) {
+            SCOPED_TRACE(QStringLiteral("screen %1, picture %2").arg(scale).arg(pictureRatio).toStdString());
+            const QImage image = render(scale);
+            const auto at = [&](int x, int y) { return px(image, int(x * scale), int(y * scale)); };
+            EXPECT_EQ(at(10, 25), QColor(Qt::red));
+            EXPECT_EQ(at(50, 25), QColor(Qt::blue));
+            EXPECT_EQ(at(80, 25), QColor(Qt::white)) << "nothing past the clip";
+            EXPECT_EQ(at(30, 75), QColor(Qt::white));
+        }
+    }
+}
+
 TEST_F(RendererTest, PaintsThePresentationAndReplicas) {
     auto moving = square({0, 0, 10, 10}, Color(0, 0, 0));
     root->addSublayer(moving);

@@ -13,7 +13,6 @@
 #include "platform/ui/layout/stack_view.h"
 #include "platform/ui/values/device.h"
 
-#include <QFile>
 
 namespace velkaro {
 
@@ -44,11 +43,7 @@ std::optional<ui::FontWeight> nameWeightFor(const QString& style, const LookTest
 }
 
 // The picture file read whole, as large as a data file may be; null when it cannot be read or decoded.
-QImage readBubblePicture(const ImageFileSetting& setting) {
-    QFile file(setting.path);
-    if (setting.path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > maximumDataFileBytes) return {};
-    return QImage::fromData(file.read(maximumDataFileBytes));
-}
+QImage readBubblePicture(const ImageFileSetting& setting) { return QImage::fromData(readDataFileBytes(setting.path)); }
 
 }  // namespace
 

@@ -471,7 +471,6 @@ void IncomingCallSceneViewController::applyShortcutBackdrops() {
 }
 
 void IncomingCallSceneViewController::applyGlassCallButtons() {
-    const auto& root = view();
     for (const auto& [button, image, tint] :
          {std::tuple{acceptButton, QStringLiteral("button_call_accept_os26"), glassAcceptTint},
           std::tuple{declineButton, QStringLiteral("button_call_hang2_os26"), glassDeclineTint}}) {
@@ -486,11 +485,9 @@ void IncomingCallSceneViewController::applyGlassCallButtons() {
             glass.backdrop = ui::make<ui::VisualEffectView>(effect);
             glass.backdrop->setUserInteractionEnabled(false);
             glass.backdrop->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
-            root->insertSubviewBelow(glass.backdrop, button);
-            glass.backdrop->setTranslatesAutoresizingMaskIntoConstraints(false);
-            const auto own = ui::anchors(glass.backdrop), over = ui::anchors(button);
-            ui::LayoutConstraint::activate({own.left.constraintEqualTo(over.left), own.right.constraintEqualTo(over.right),
-                                            own.top.constraintEqualTo(over.top), own.bottom.constraintEqualTo(over.bottom)});
+            // Inside the button, under its picture: the glass hides, fades and moves with the button.
+            button->insertSubview(glass.backdrop, 0);
+            pinEdgesToSuperview(glass.backdrop);
             glass.overlay = ui::make<ui::View>();
             glass.overlay->setBackgroundColor(pressOverlayColor);
             glass.overlay->setUserInteractionEnabled(false);

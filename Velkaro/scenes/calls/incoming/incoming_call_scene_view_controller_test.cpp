@@ -20,6 +20,13 @@ namespace {
 using namespace velkaro::testing;
 using Screen = IncomingCallSceneViewController;
 
+// Whether the view and every view it lies in show: none hidden, none fully faded.
+bool shownOnScreen(const ui::View& view) {
+    if (view.isHidden() || view.alpha() <= 0) return false;
+    const auto parent = view.superview();
+    return !parent || shownOnScreen(*parent);
+}
+
 // A torch that keeps every switch with the clock time it came at.
 class RecordingTorch : public Torch {
 public:
@@ -118,6 +125,12 @@ TEST(IncomingCallSceneTest, SetsUpEachLooksPicturesCaptionsAndConstraints) {
         EXPECT_EQ(screen->messageButton->image(ui::ControlStateNormal).assetName(), row.message);
         EXPECT_EQ(screen->remindMeLabel->text(), row.remindCaption);
         EXPECT_EQ(screen->glassBackdrop(*screen->acceptButton) != nullptr, row.glassAccept);
+        // Locked, the buttons give way to the slide track, and their glass with them.
+        for (const auto& button : {screen->acceptButton, screen->declineButton}) {
+            if (const auto glass = screen->glassBackdrop(*button)) {
+                EXPECT_FALSE(shownOnScreen(*glass));
+            }
+        }
         EXPECT_DOUBLE_EQ(screen->messageButtonCenterXConstraint->constant(), row.shortcutOffset);
         EXPECT_DOUBLE_EQ(screen->remindButtonCenterXConstraint->constant(), -row.shortcutOffset);
         EXPECT_FALSE(screen->slideToAnswerView->isHidden());

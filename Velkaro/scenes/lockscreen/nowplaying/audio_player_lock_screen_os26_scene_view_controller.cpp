@@ -7,6 +7,7 @@
 #include "Velkaro/engine/status_bar_host.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/inline_image_text.h"
 #include "Velkaro/uikit/player_blur_style.h"
@@ -24,7 +25,6 @@ namespace velkaro {
 
 namespace {
 
-const QString digitPrefix = QStringLiteral("lock_time_digit_");
 constexpr double glassButtonSide = 56;
 constexpr double panelCornerRadius = 24;
 constexpr double transportOffset = 96;
@@ -268,7 +268,7 @@ void AudioPlayerLockScreenOS26SceneViewController::setupScene(const SettingsByNa
     topRightSlideView->setHidden(hasBar && (!bar.visible || bar.enableAirplane));
     layoutTopRightSlideView();
 
-    setTextWithInlineImages(*timeLabel, player()->shortTime(), {.prefix = digitPrefix, .spacing = 2}, named);
+    setTextWithInlineImages(*timeLabel, player()->shortTime(), {.prefix = LockScreenAssets::clockDigitPrefix, .spacing = 2}, named);
     dateLabel->setText(player()->date);
     lightImageView->setImage(named(QStringLiteral("lock_light_iphonex_os26")));
     cameraImageView->setImage(named(QStringLiteral("lock_camera_iphonex_os26")));

@@ -592,7 +592,7 @@ void Screen::applyTimeDigitImages() {
     glassTimeLabel->usesBackdropGain = false;
     glassTimeLabel->backdropGainLabel->removeFromSuperview();
     const bool os27 = look().tests().os27AndLater();
-    const InlineImageText style{.prefix = os27 ? QStringLiteral("lock_time_digit_os27_") : QStringLiteral("lock_time_digit_"),
+    const InlineImageText style{.prefix = os27 ? QStringLiteral("lock_time_digit_os27_") : LockScreenAssets::clockDigitPrefix,
                                 .heightFactor = os27 ? os27DigitHeight : 1.0,
                                 .baselineOffset = 0,
                                 .spacing = 2,

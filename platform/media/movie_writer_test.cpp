@@ -1,0 +1,86 @@
+#include "platform/media/movie_writer.h"
+
+#include "platform/media/test_audio_fixture.h"
+#include "platform/media/video_asset.h"
+#include "testsupport/temp_folder.h"
+
+#include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace media {
+namespace {
+
+// Two seconds at 30 frames a second: a red first second, a blue second one; with sound, a tone throughout,
+// after `leadingSound` seconds of it handed over before the first picture.
+QString writeMovie(const QString& path, bool withSound, double leadingSound = 0) {
+    MovieWriter::Settings settings{path, {160, 120}, 30};
+    if (withSound) {
+        settings.audioChannels = 1;
+        settings.audioSampleRate = 44100;
+    }
+    auto writer = MovieWriter::create(settings);
+    if (!writer) return writer.error();
+    const std::vector<float> tone = testing::tone(2.0);
+    const std::vector<float> early = testing::tone(leadingSound);
+    if (!early.empty()) (*writer)->appendAudio(early.data(), early.size());
+    QImage red(160, 120, QImage::Format_RGB32), blue(160, 120, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    constexpr std::size_t perFrame = 44100 / 30;
+    for (int index = 0; index < 60; ++index) {
+        (*writer)->appendFrame(index < 30 ? red : blue, 10 + index / 30.0);
+        (*writer)->appendAudio(tone.data() + index * perFrame, perFrame);
+    }
+    std::atomic<bool> done = false;
+    QString error;
+    (*writer)->finish([&](std::expected<void, QString> outcome) {
+        if (!outcome) error = outcome.error();
+        done = true;
+    });
+    while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return error;
+}
+
+TEST(MovieWriterTest, PicturesKeepTheirTimesWithAndWithoutASoundTrack) {
+    for (const bool withSound : {false, true}) {
+        testsupport::TempFolder folder;
+        const QString path = folder.filePath("movie.mov");
+        ASSERT_EQ(writeMovie(path, withSound), QString()) << withSound;
+        if (withSound) {
+            const std::vector<float> sound = testing::decodedSound(path);
+            EXPECT_NEAR(double(sound.size()) / 44100, 2.0, 0.1);
+            double energy = 0;
+            for (const float sample : sound) energy += double(sample) * sample;
+            // A sine of amplitude 0.5 has a root mean square of 0.35.
+            EXPECT_NEAR(std::sqrt(energy / double(sound.size())), 0.35, 0.05);
+        }
+
+        const auto movie = VideoAsset::open(QUrl::fromLocalFile(path));
+        ASSERT_TRUE(movie->isPlayable()) << withSound;
+        EXPECT_NEAR(movie->duration(), 2.0, 0.1) << withSound;
+        const auto early = movie->frameAt(0.5), late = movie->frameAt(1.5);
+        ASSERT_TRUE(early && late);
+        EXPECT_GT(early->pixelColor(80, 60).red(), 200) << withSound;
+        EXPECT_GT(late->pixelColor(80, 60).blue(), 200) << withSound;
+    }
+}
+
+TEST(MovieWriterTest, SoundHandedOverBeforeTheFirstPictureIsDropped) {
+    testsupport::TempFolder folder;
+    const QString path = folder.filePath("movie.mov");
+    ASSERT_EQ(writeMovie(path, true, 1.0), QString());
+    EXPECT_NEAR(double(testing::decodedSound(path).size()) / 44100, 2.0, 0.1) << "as long as the pictures";
+
+    auto silent = MovieWriter::create({folder.filePath("silent.mov"), {160, 120}, 30});
+    ASSERT_TRUE(silent);
+    EXPECT_FALSE((*silent)->hasAudio());
+    EXPECT_FALSE(MovieWriter::create({folder.filePath("none.mov"), {}, 30, 1, 44100}));
+}
+
+}  // namespace
+}  // namespace media
