@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_cell.h"
 
 #include "Velkaro/cues/cue_player.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_label.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
 
@@ -25,19 +26,11 @@ VoicemailSceneCell::VoicemailSceneCell(const QString& reuseIdentifier, bool with
 void VoicemailSceneCell::setUp() {
     ui::TableViewCell::setUp();
     separator = ui::make<ui::View>();
-    nameLabel = ui::make<ui::Label>();
-    nameLabel->setFont(ui::Font::systemFont(17, ui::FontWeight::Semibold));
-    subLabel = ui::make<ui::Label>();
-    subLabel->setFont(ui::Font::systemFont(15));
-    subLabel->setTextColor(ui::Color::white(0.55));
-    dateLabel = ui::make<ui::Label>();
-    dateLabel->setFont(ui::Font::systemFont(15));
-    dateLabel->setTextColor(ui::Color::white(0.55));
-    dateLabel->setTextAlignment(ui::TextAlignment::Right);
-    durationLabel = ui::make<ui::Label>();
-    durationLabel->setFont(ui::Font::systemFont(15));
-    durationLabel->setTextColor(ui::Color::white(0.55));
-    durationLabel->setTextAlignment(ui::TextAlignment::Right);
+    const ui::Color grey = ui::Color::white(0.55);
+    nameLabel = makeVoicemailLabel(ui::Font::systemFont(17, ui::FontWeight::Semibold), ui::Color::black());
+    subLabel = makeVoicemailLabel(ui::Font::systemFont(15), grey);
+    dateLabel = makeVoicemailLabel(ui::Font::systemFont(15), grey, ui::TextAlignment::Right);
+    durationLabel = makeVoicemailLabel(ui::Font::systemFont(15), grey, ui::TextAlignment::Right);
     iconView = ui::make<ui::ImageView>();
     iconView->setClipsToBounds(true);
     userIconView = ui::make<ui::ImageView>();

@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
 
 #include "Velkaro/scenes/phone/voicemail/voicemail_duration.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_label.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
@@ -17,11 +18,7 @@ ui::Image controlSymbol(const char* name) {
 }
 
 std::shared_ptr<ui::Label> timeLabel(ui::TextAlignment alignment) {
-    auto label = ui::make<ui::Label>();
-    label->setFont(ui::Font::monospacedDigitSystemFont(13));
-    label->setTextColor(ui::Color::white(0.55));
-    label->setTextAlignment(alignment);
-    return label;
+    return makeVoicemailLabel(ui::Font::monospacedDigitSystemFont(13), ui::Color::white(0.55), alignment);
 }
 
 }  // namespace
@@ -42,8 +39,7 @@ void VoicemailScenePlayCell::setUp() {
     currentTimeLabel = timeLabel(ui::TextAlignment::Left);
     totalTimeLabel = timeLabel(ui::TextAlignment::Right);
     timestampLabel = timeLabel(ui::TextAlignment::Left);
-    transcriptionLabel = ui::make<ui::Label>();
-    transcriptionLabel->setFont(ui::Font::systemFont(15));
+    transcriptionLabel = makeVoicemailLabel(ui::Font::systemFont(15), ui::Color::black());
     transcriptionLabel->setNumberOfLines(0);
     transcriptionLabel->setHidden(!withTranscript_);
     for (const std::shared_ptr<ui::View>& piece :

@@ -3,6 +3,7 @@
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_duration.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_label.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/bars/bar_button_item.h"
@@ -48,13 +49,6 @@ std::shared_ptr<ui::Button> actionButton(const char* symbol, const QString& titl
     return button;
 }
 
-std::shared_ptr<ui::Label> label(double size, ui::FontWeight weight, const ui::Color& color) {
-    auto made = ui::make<ui::Label>();
-    made->setFont(ui::Font::systemFont(size, weight));
-    made->setTextColor(color);
-    return made;
-}
-
 }  // namespace
 
 VoicemailScenePlayerOS26ViewController::VoicemailScenePlayerOS26ViewController(PlayerSource player,
@@ -88,12 +82,11 @@ void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
     if (known && data && data->icon) titleView->imageView()->setImage(*data->icon);
     item->setTitleView(titleView);
 
-    timestampLabel = label(13, ui::FontWeight::Regular, captionGrey);
-    timestampLabel->setTextAlignment(ui::TextAlignment::Center);
+    timestampLabel = makeVoicemailLabel(ui::Font::systemFont(13), captionGrey, ui::TextAlignment::Center);
     timestampLabel->setText(data ? data->timestamp : QString());
-    currentTimeLabel = label(14, ui::FontWeight::Semibold, ui::Color::white(0.5));
-    currentTimeLabel->setTextAlignment(ui::TextAlignment::Center);
-    durationLabel = label(14, ui::FontWeight::Semibold, ui::Color::white(0.5));
+    const ui::Font timeFont = ui::Font::systemFont(14, ui::FontWeight::Semibold);
+    currentTimeLabel = makeVoicemailLabel(timeFont, ui::Color::white(0.5), ui::TextAlignment::Center);
+    durationLabel = makeVoicemailLabel(timeFont, ui::Color::white(0.5));
     slider = ui::make<ui::Slider>();
     slider->setMinimumTrackTintColor(ui::Color::black());
     exportButton = symbolButton("square.and.arrow.up", 28);
@@ -108,9 +101,9 @@ void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
     reportSpamButton = newSystem ? actionButton("exclamationmark.bubble", QStringLiteral("Report Spam"), red) : ui::make<ui::Button>(ui::ButtonType::Custom);
     addContactButton->setHidden(known);
     reportSpamButton->setHidden(known);
-    transcriptCaption = label(14, ui::FontWeight::Regular, captionGrey);
+    transcriptCaption = makeVoicemailLabel(ui::Font::systemFont(14), captionGrey);
     transcriptCaption->setText(QStringLiteral("Transcript"));
-    transcriptionLabel = label(16, ui::FontWeight::Regular, ui::Color::black());
+    transcriptionLabel = makeVoicemailLabel(ui::Font::systemFont(16), ui::Color::black());
     transcriptionLabel->setNumberOfLines(0);
     transcriptionLabel->setText(data ? data->transcription : QString());
     const bool transcriptHidden = !data || data->transcription.isEmpty();
