@@ -44,6 +44,20 @@ void VoicemailPlayerSceneViewController::didTap(ui::Point inTable) {
     }
 }
 
+void VoicemailPlayerSceneViewController::scrollToTop() {
+    if (tableView) tableView->setContentOffset({0, -tableView->adjustedContentInset().top});
+}
+
+void VoicemailPlayerSceneViewController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    scrollToTop();
+}
+
+void VoicemailPlayerSceneViewController::viewDidAppear(bool animated) {
+    ui::ViewController::viewDidAppear(animated);
+    scrollToTop();
+}
+
 void VoicemailPlayerSceneViewController::viewWillDisappear(bool animated) {
     ui::ViewController::viewWillDisappear(animated);
     for (const auto& cell : playCellsOf(tableView)) cell->playback()->setPlaying(false);

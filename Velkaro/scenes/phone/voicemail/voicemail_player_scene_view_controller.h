@@ -29,6 +29,8 @@ public:
 
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
     int numberOfRowsInSection(ui::TableView&, int) override { return 1; }
@@ -36,6 +38,8 @@ public:
     std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath&) override;
 
 private:
+    // The row starts below the bars.
+    void scrollToTop();
     void didTap(ui::Point inTable);
 
     PlayerSource player_;

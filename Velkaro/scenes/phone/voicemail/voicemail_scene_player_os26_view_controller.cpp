@@ -151,6 +151,10 @@ void VoicemailScenePlayerOS26ViewController::viewDidLayoutSubviews() {
     const ui::Rect bounds = view()->bounds();
     const double width = bounds.size.width - 2 * sideInset;
     double y = view()->safeAreaInsets().top + header.columnTop;
+    // The caller's picture hangs below the bar; the column starts under it.
+    titleView->layoutIfNeeded();
+    if (const auto& capsule = titleView->capsuleContainer(); capsule && capsule->window() && capsule->window() == view()->window())
+        y = std::max(y, capsule->convertRect(capsule->bounds(), view().get()).maxY() + header.spacing / 2);
     const auto place = [&](const std::shared_ptr<ui::View>& piece, double height) {
         piece->setFrame({sideInset, y, width, height});
         y += height + header.spacing;
@@ -174,6 +178,13 @@ void VoicemailScenePlayerOS26ViewController::viewDidLayoutSubviews() {
     transcriptCaption->setFrame({sideInset, y, width, 18});
     const double textHeight = transcriptionLabel->sizeThatFits({width, 1e6}).height;
     transcriptionLabel->setFrame({sideInset, y + 22, width, textHeight});
+}
+
+void VoicemailScenePlayerOS26ViewController::viewDidAppear(bool animated) {
+    ui::ViewController::viewDidAppear(animated);
+    // The bar places the caller only once the screen is on show.
+    view()->setNeedsLayout();
+    view()->layoutIfNeeded();
 }
 
 void VoicemailScenePlayerOS26ViewController::showPlayback() {

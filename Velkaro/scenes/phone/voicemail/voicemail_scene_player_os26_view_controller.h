@@ -45,6 +45,7 @@ public:
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void touchesBegan(const ui::Touches& touches, const ui::Event& event) override;
 

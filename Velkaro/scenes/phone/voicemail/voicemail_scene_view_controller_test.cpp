@@ -151,6 +151,11 @@ TEST_F(VoicemailSceneTest, EnterStartsAndPausesTheOpenMessageInPlaceAndOnThePlay
         }
         ASSERT_TRUE(row);
         EXPECT_EQ(row->nameLabel->text(), "Ben Adams");
+        EXPECT_FALSE(row->speakerButton->image(ui::ControlStateNormal).isNull());
+        row->toggleSpeaker();
+        EXPECT_FALSE(row->speakerButton->image(ui::ControlStateNormal).isNull());
+        // The speaker state lives in the message.
+        EXPECT_EQ(screen->list()->dataList()[1]->enableSpeaker, row->isSpeakerOn);
         stage.key(Qt::Key_Return);
         EXPECT_TRUE(row->playback()->isPlaying());
         EXPECT_TRUE(row->playback()->isSimulating());
@@ -221,8 +226,13 @@ TEST_F(VoicemailSceneTest, TheOs26PlayerShowsAKnownOrUnknownCallerAndItsTimes) {
         const auto playerScreen = std::dynamic_pointer_cast<VoicemailScenePlayerOS26ViewController>(screen->voicemail->topViewController());
         ASSERT_TRUE(playerScreen);
         playerScreen->view()->layoutIfNeeded();
-        EXPECT_EQ(playerScreen->timestampLabel->frame().origin.y - playerScreen->view()->safeAreaInsets().top, c.known ? 44 : 20);
+        // The column starts under the bar and the caller, spaced wider for a known one.
+        EXPECT_GE(playerScreen->timestampLabel->frame().origin.y - playerScreen->view()->safeAreaInsets().top, c.known ? 44 : 20);
+        EXPECT_EQ(playerScreen->currentTimeLabel->frame().origin.y - playerScreen->timestampLabel->frame().maxY(), c.known ? 44 : 36);
         EXPECT_EQ(playerScreen->titleView->imageView()->image().isNull(), !c.known);
+        for (const auto& button : {playerScreen->exportButton, playerScreen->backButton, playerScreen->playButton, playerScreen->volumeButton,
+                                   playerScreen->trashButton})
+            EXPECT_FALSE(button->image(ui::ControlStateNormal).isNull());
         EXPECT_EQ(playerScreen->reportSpamButton->isHidden(), c.known);
         EXPECT_EQ(playerScreen->currentTimeLabel->text(), "00:00");
         EXPECT_EQ(playerScreen->durationLabel->text(), QString::fromLatin1(c.remaining));
