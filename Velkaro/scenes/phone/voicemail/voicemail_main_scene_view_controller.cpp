@@ -53,12 +53,18 @@ void VoicemailMainSceneViewController::viewDidLoad() {
     item->setRightBarButtonItem(ui::BarButtonItem::withTitle(QStringLiteral("Greeting"), ui::BarButtonItemStyle::Plain, [](ui::BarButtonItem&) {}));
 }
 
+void VoicemailMainSceneViewController::pauseOpenRows() {
+    for (const auto& cell : playCellsOf(tableView)) cell->playback()->setPlaying(false);
+}
+
 void VoicemailMainSceneViewController::viewWillDisappear(bool animated) {
     ui::ViewController::viewWillDisappear(animated);
+    pauseOpenRows();
     if (AudioPlayer::shared()->isPlaying()) AudioPlayer::shared()->stop();
 }
 
 void VoicemailMainSceneViewController::setMessages(const std::shared_ptr<VoicemailCue>& cue) {
+    pauseOpenRows();
     dataList_.clear();
     selectedRow_.reset();
     if (cue) {
@@ -101,6 +107,7 @@ void VoicemailMainSceneViewController::selectMessage(int row, bool animated) {
         } else {
             const int open = *selectedRow_;
             selectedRow_.reset();
+            pauseOpenRows();
             AudioPlayer::shared()->stop();
             if (open < static_cast<int>(dataList_.size())) {
                 dataList_[static_cast<std::size_t>(open)]->isSelected = false;

@@ -63,6 +63,8 @@ public:
 private:
     std::shared_ptr<ScenePlayer> player() const;
     void dimRows(bool dimmed);
+    // A closed row's run ends with it.
+    void pauseOpenRows();
     void reloadRow(int row);
 
     PlayerSource player_;

@@ -96,8 +96,11 @@ TEST_F(VoicemailSceneTest, StartOnMessageOpensThatRowInPlaceAndTheNextTapClosesI
     EXPECT_EQ(openRow(*screen)->currentTimeLabel->text(), "0:00");
     EXPECT_EQ(openRow(*screen)->totalTimeLabel->text(), "-2:30");
 
-    // A tap on another row only closes the open one; the next opens the tapped message.
+    // A tap on another row only closes the open one, and its run ends; the next opens the tapped message.
+    const std::shared_ptr<VoicemailPlayback> run = openRow(*screen)->playback();
+    run->setPlaying(true);
     list->selectMessage(3, true);
+    EXPECT_FALSE(run->isSimulating());
     EXPECT_FALSE(list->dataList()[1]->isSelected);
     EXPECT_FALSE(list->dataList()[3]->isSelected);
     EXPECT_EQ(list->selectedRow(), std::nullopt);
