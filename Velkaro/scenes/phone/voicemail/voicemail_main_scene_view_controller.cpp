@@ -22,7 +22,6 @@ const QString closedCell = QStringLiteral("Default");
 const QString closedCellOS26 = QStringLiteral("Default26");
 const QString playCell = QStringLiteral("DefaultPlay");
 const QString playTranscriptCell = QStringLiteral("DefaultPlayTranscript");
-const ui::Color messageBlue(0, 0.478, 1, 1);
 
 }  // namespace
 
@@ -144,7 +143,7 @@ void VoicemailMainSceneViewController::dimRows(bool dimmed) {
         const ui::Color text = dimmed ? ui::Color(0, 0, 0, 0.5) : ui::Color::black();
         row->nameLabel->setTextColor(text);
         row->dateLabel->setTextColor(text);
-        row->infoButton->setTintColor(owner->calibratedColor(dimmed ? ui::Color(0, 0.478, 1, 0.5) : messageBlue));
+        row->infoButton->setTintColor(owner->calibratedColor(dimmed ? voicemailBlue.withAlpha(0.5) : voicemailBlue));
     }
 }
 

@@ -13,9 +13,7 @@ constexpr double sideMargin = 16;
 constexpr double dotSide = 10;
 constexpr double photoSide = 40;
 constexpr double infoSide = 24;
-// The blue of the dot and the info button.
-const ui::Color messageBlue(0, 0.478, 1, 1);
-// Two spaces, the voicemail mark and the transcript between double primes: the os26 row's second line.
+// The os26 row quotes the transcript between double primes.
 constexpr char16_t doublePrime = u'\u2033';
 
 }  // namespace
@@ -52,9 +50,9 @@ void VoicemailSceneCell::configure(const VoicemailCue::VoicemailData& message, c
     nameLabel->setText(message.name);
     durationLabel->setText(message.duration);
     dateLabel->setText(message.date);
-    iconView->setBackgroundColor(player.calibratedColor(messageBlue));
+    iconView->setBackgroundColor(player.calibratedColor(voicemailBlue));
     iconView->setHidden(!message.isUnread);
-    infoButton->setTintColor(player.calibratedColor(messageBlue));
+    infoButton->setTintColor(player.calibratedColor(voicemailBlue));
     if (withPhoto_) {
         const QString transcript = message.transcription.isEmpty() ? QString(u'\u200b')
                                                                    : doublePrime + message.transcription + doublePrime;

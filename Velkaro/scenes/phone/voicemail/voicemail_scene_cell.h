@@ -12,6 +12,9 @@ namespace velkaro {
 
 class CuePlayer;
 
+// The blue of the unread dot and the info button.
+inline const ui::Color voicemailBlue(0, 0.478, 1, 1);
+
 // A closed message of the voicemail list: name, source, date, duration, the blue dot of an unread
 // message and the info button; from os26 on also the caller's picture and the transcript's start.
 class VoicemailSceneCell : public ui::TableViewCell {
