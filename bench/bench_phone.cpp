@@ -1,8 +1,10 @@
 // The phone app's costly moments:
 // - storing 5,000 contacts: sorting them and cutting them into letter sections, against the 20 ms target
 //   (counter target_ratio = time / 20 ms);
-// - a frame of the os26 keypad at 1179 x 2556 while a key springs back, against the 4 ms target.
+// - a frame of the os26 keypad at 1179 x 2556 while a key springs back, against the 4 ms target;
+// - the os26 contact card's 100 x 100 picture copy blurred at radius 20, against the 1 ms target.
 #include "Velkaro/engine/engine_test_support.h"
+#include "Velkaro/scenes/phone/card26/contact_card26_main_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/lists/contact_sections.h"
 #include "platform/ui/hosts/offscreen_host.h"
@@ -72,6 +74,27 @@ void BM_KeypadSpringFrameOs26(benchmark::State& state) {
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
 }
 BENCHMARK(BM_KeypadSpringFrameOs26)->Unit(benchmark::kMillisecond);
+
+// A picture with detail at its edges, where the clamped blur does its extra work.
+QImage contactPictureCopy() {
+    QImage copy(100, 100, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < copy.height(); ++y)
+        for (int x = 0; x < copy.width(); ++x) copy.setPixel(x, y, qRgb((x * 5) % 256, (y * 7) % 256, ((x ^ y) * 3) % 256));
+    return copy;
+}
+
+void BM_ContactCardBlurredCopy(benchmark::State& state) {
+    const QImage copy = contactPictureCopy();
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QImage blurred = ContactCard26MainViewController::blurredCopy(copy, ContactCard26MainViewController::maximumBlurRadius);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        benchmark::DoNotOptimize(blurred);
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.001;
+}
+BENCHMARK(BM_ContactCardBlurredCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -509,9 +509,7 @@ TEST(SceneRenderTest, PhoneProjectsShowThePhoneAppInEveryLook) {
             for (const QString& line : voicemails) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
             const QStringList cards = lines.filter(QStringLiteral(" ContactCard"));
             EXPECT_EQ(cards.size(), 6);
-            // The OS26 and OS27 cards are still to come.
-            if (!newerKeypad)
-                for (const QString& line : cards) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            for (const QString& line : cards) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
             EXPECT_EQ(lines.last(), "unresolved assets: 0");
         }
     }

@@ -4,6 +4,7 @@
 #include "picture_drawing.h"
 
 #include <QFont>
+#include <QLinearGradient>
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QPen>
@@ -290,5 +291,94 @@ int main(int argc, char** argv) {
         p.translate(2, 2);
         p.drawPath(handset(24));
     });
+    // The OS26 card's backdrop and initials disc: soft dusk gradients the blurred plates show through.
+    draw(QStringLiteral("image_contact_card_background_os26"), 131, 284, [](QPainter& p) {
+        QLinearGradient dusk(0, 0, 0, 284);
+        dusk.setColorAt(0, QColor(92, 104, 140));
+        dusk.setColorAt(0.5, QColor(58, 62, 96));
+        dusk.setColorAt(1, QColor(28, 28, 44));
+        p.fillRect(QRectF(0, 0, 131, 284), dusk);
+    });
+    draw(QStringLiteral("icon_background_initial_contact_card_os26"), 40, 40, [](QPainter& p) {
+        QLinearGradient disc(0, 0, 0, 40);
+        disc.setColorAt(0, QColor(166, 172, 190));
+        disc.setColorAt(1, QColor(112, 118, 138));
+        p.setPen(Qt::NoPen);
+        p.setBrush(disc);
+        p.drawEllipse(QRectF(0, 0, 40, 40));
+    });
+    // The OS27 card: a deep violet backdrop, frosted plates for the bar and the shortcuts, white
+    // row icons and a hairline between action texts.
+    draw(QStringLiteral("image_contact_card_background_os27"), 131, 284, [](QPainter& p) {
+        QLinearGradient violet(0, 0, 0, 284);
+        violet.setColorAt(0, QColor(86, 70, 150));
+        violet.setColorAt(0.55, QColor(48, 40, 104));
+        violet.setColorAt(1, QColor(20, 18, 46));
+        p.fillRect(QRectF(0, 0, 131, 284), violet);
+    });
+    draw(QStringLiteral("icon_background_initial_contact_card_os27"), 210, 210, [](QPainter& p) {
+        QLinearGradient disc(0, 0, 0, 210);
+        disc.setColorAt(0, QColor(170, 164, 214));
+        disc.setColorAt(1, QColor(112, 104, 170));
+        p.setPen(Qt::NoPen);
+        p.setBrush(disc);
+        p.drawEllipse(QRectF(0, 0, 210, 210));
+    });
+    const QColor frost(255, 255, 255, 56);
+    const auto plate = [&](const QString& name, double w, double h) {
+        draw(name, w, h, [=](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(frost);
+            p.drawRoundedRect(QRectF(0, 0, w, h), h / 2, h / 2);
+        });
+    };
+    plate(QStringLiteral("button_contact_card_back_bg_os27"), 136.0 / 3, 136.0 / 3);
+    plate(QStringLiteral("button_contact_card_edit_bg_os27"), 191.0 / 3, 136.0 / 3);
+    plate(QStringLiteral("button_contact_card_shortcut_bg_os27"), 190.0 / 3, 190.0 / 3);
+    draw(QStringLiteral("button_contact_card_back_os27"), 12, 20, [](QPainter& p) {
+        QPen pen(white, 2.6);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+        p.drawPolyline(QPolygonF({QPointF(10, 2), QPointF(2, 10), QPointF(10, 18)}));
+    });
+    glyph(QStringLiteral("button_contact_card_message_os27"), [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawRoundedRect(QRectF(2, 3, 20, 15), 7, 7);
+        QPainterPath tail;
+        tail.moveTo(6, 16);
+        tail.lineTo(5, 22);
+        tail.lineTo(11, 17);
+        tail.closeSubpath();
+        p.drawPath(tail);
+    });
+    constexpr double rowIcon = 22;
+    draw(QStringLiteral("icon_contact_card_phone_os27"), rowIcon, rowIcon, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawPath(handset(rowIcon));
+    });
+    draw(QStringLiteral("icon_contact_card_email_os27"), rowIcon, rowIcon, [](QPainter& p) {
+        p.setPen(QPen(white, 1.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(2, 4.5, 18, 13), 2, 2);
+        p.drawPolyline(QPolygonF({QPointF(3, 5.5), QPointF(11, 12), QPointF(19, 5.5)}));
+    });
+    draw(QStringLiteral("icon_contact_card_address_os27"), rowIcon, rowIcon, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        QPainterPath pin;
+        pin.addEllipse(QRectF(5, 2, 12, 12));
+        pin.moveTo(6, 10);
+        pin.lineTo(11, 20);
+        pin.lineTo(16, 10);
+        pin.closeSubpath();
+        pin.setFillRule(Qt::WindingFill);
+        p.drawPath(pin);
+        p.setBrush(QColor(48, 40, 104));
+        p.drawEllipse(QRectF(9, 6, 4, 4));
+    });
+    draw(QStringLiteral("contact_card_divider_os27"), 1040.0 / 3, 1, [](QPainter& p) { p.fillRect(QRectF(0, 0, 1040.0 / 3, 1), QColor(255, 255, 255, 46)); });
     return picture_drawing::finish();
 }

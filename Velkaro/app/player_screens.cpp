@@ -21,6 +21,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "Velkaro/scenes/phone/card/contact_card_scene_view_controller.h"
+#include "Velkaro/scenes/phone/card26/contact_card26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_view_controller.h"
@@ -66,6 +67,7 @@ void installPlayerScreens() {
     RecentsSceneViewController::registerScreen();
     VoicemailSceneViewController::registerScreen();
     ContactCardSceneViewController::registerScreen();
+    ContactCard26SceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
     });

@@ -156,24 +156,31 @@ void LockScreenSceneBase::showFilledDots(int filled) {
     PasscodeKeypadMotion::showFilledDots(*keypadDotsStackView, filled, keypadOnImage, keypadImage);
 }
 
-void LockScreenSceneBase::placeKeypad() {
+void LockScreenSceneBase::mountKeypadViews(bool withRequiredLabel) {
     const auto& root = view();
     const auto& keypad = keypadView->view();
+    std::vector<std::shared_ptr<ui::View>> placed{keypad, keypadEmergencyLabel, keypadCancelLabel, keypadDotsStackView,
+                                                  keypadEnterLabel, passcodeTopView, passcodeTopCenterView};
+    if (withRequiredLabel) placed.push_back(keypadRequiredLabel);
     // Each show places the keypad afresh, so nothing piles up across cues.
-    for (const auto& placed : {keypad, std::shared_ptr<ui::View>(keypadEmergencyLabel), std::shared_ptr<ui::View>(keypadCancelLabel),
-                               std::shared_ptr<ui::View>(keypadDotsStackView), std::shared_ptr<ui::View>(keypadEnterLabel),
-                               std::shared_ptr<ui::View>(keypadRequiredLabel), passcodeTopView, passcodeTopCenterView}) {
-        removePlacementConstraints(*placed);
-        placed->setTranslatesAutoresizingMaskIntoConstraints(false);
+    for (const auto& view : placed) {
+        removePlacementConstraints(*view);
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
     }
     root->addSubview(keypad);
     root->addSubview(keypadEmergencyLabel);
     root->addSubview(keypadCancelLabel);
     passcodeTopCenterView->addSubview(keypadDotsStackView);
     passcodeTopCenterView->addSubview(keypadEnterLabel);
-    passcodeTopCenterView->addSubview(keypadRequiredLabel);
+    if (withRequiredLabel) passcodeTopCenterView->addSubview(keypadRequiredLabel);
     passcodeTopView->addSubview(passcodeTopCenterView);
     root->addSubview(passcodeTopView);
+}
+
+void LockScreenSceneBase::placeKeypad() {
+    mountKeypadViews(true);
+    const auto& root = view();
+    const auto& keypad = keypadView->view();
 
     const KeypadPlacement placement = keypadPlacement();
     const auto screen = ui::anchors(root), safe = ui::anchors(ui::safeAreaLayoutGuide(root));

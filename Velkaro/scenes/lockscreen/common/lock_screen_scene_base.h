@@ -91,6 +91,9 @@ public:
     void animationDidStop(const ui::Animation&, bool finished) override;
 
 protected:
+    // Puts the keypad's views into the screen afresh, free of earlier placement; the required-passcode label
+    // only where the look shows one.
+    void mountKeypadViews(bool withRequiredLabel);
     ScreenLook look() const { return ScreenLook::of(player()); }
     // Where the keypad sits: the view whose bottom the title group starts under (none: the screen's top),
     // and the keypad's and the corner labels' distances from the safe area's bottom.

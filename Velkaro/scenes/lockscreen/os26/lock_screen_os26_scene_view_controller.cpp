@@ -958,22 +958,9 @@ void Screen::layoutPasscodeKeypad(bool animated) {
 }
 
 void Screen::placeKeypadViews() {
+    mountKeypadViews(false);
     const auto& root = view();
     const auto& keypad = keypadView->view();
-    // Each show places the keypad afresh, so nothing piles up across cues.
-    for (const auto& placed : {keypad, std::shared_ptr<ui::View>(keypadEmergencyLabel), std::shared_ptr<ui::View>(keypadCancelLabel),
-                               std::shared_ptr<ui::View>(keypadDotsStackView), std::shared_ptr<ui::View>(keypadEnterLabel), passcodeTopView,
-                               passcodeTopCenterView}) {
-        removePlacementConstraints(*placed);
-        placed->setTranslatesAutoresizingMaskIntoConstraints(false);
-    }
-    root->addSubview(keypad);
-    root->addSubview(keypadEmergencyLabel);
-    root->addSubview(keypadCancelLabel);
-    passcodeTopCenterView->addSubview(keypadDotsStackView);
-    passcodeTopCenterView->addSubview(keypadEnterLabel);
-    passcodeTopView->addSubview(passcodeTopCenterView);
-    root->addSubview(passcodeTopView);
 
     const KeypadPlacement placement = keypadPlacement();
     const auto screen = ui::anchors(root), safe = ui::anchors(ui::safeAreaLayoutGuide(root));

@@ -1,32 +1,27 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
-#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/scenes/phone/card/contact_card_host_view_controller.h"
 #include "Velkaro/scenes/phone/card/contact_card_main_view_controller.h"
-#include "Velkaro/scenes/phone/common/phone_tab_bar_controller.h"
 
 #include <memory>
 
 namespace velkaro {
 
-// The phone app open on one contact in the classic looks: the card above the app's tab bar with the
-// contacts tab selected. The next-step command or one of the card's live controls ends the step.
-class ContactCardSceneViewController : public ScenePlayerViewController {
+// The phone app open on one contact in the classic looks. The next-step command or one of the card's
+// live controls ends the step.
+class ContactCardSceneViewController : public ContactCardHostViewController {
 public:
     static inline const QString& sceneKey = scene_keys::contactCard;
     static void registerScreen();
 
-    std::shared_ptr<PhoneTabBarController> fakeTabBarController;
-    std::shared_ptr<ui::ViewController> recents, favorite, fakeKeypad, fakeVoicemail;
     std::shared_ptr<ContactCardMainViewController> fakeContacts;
-    std::shared_ptr<ui::View> fakeStatusBarBackgroundView;
-
-    void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
 
 protected:
     void setUp() override;
+    std::shared_ptr<ui::ViewController> cardPage() const override { return fakeContacts; }
+    void setCardEndAction(std::function<void()> action) override { fakeContacts->didEndAction = std::move(action); }
+    void setupCard(const SettingsByName& settings, const std::shared_ptr<Cue>&) override { fakeContacts->setupContent(settings); }
 };
 
 }  // namespace velkaro

@@ -2,7 +2,7 @@
 
 namespace velkaro {
 
-ContactCardSections ContactCardSections::of(const ContactCardContent& content) {
+ContactCardSections ContactCardSections::of(const ContactCardData& content) {
     ContactCardSections sections{};
     const bool hasPhone = !content.phoneNumber.isEmpty();
     sections.phone = hasPhone ? 1 : -1;

@@ -6,7 +6,7 @@
 namespace velkaro {
 
 // What decides which rows the classic contact card shows.
-struct ContactCardContent {
+struct ContactCardData {
     QString phoneNumber, email, mapHeader, mapAddress;
     bool useFaceTime = true, hasMapImage = false;
 };
@@ -17,7 +17,7 @@ struct ContactCardSections {
     static constexpr int photo = 0;
     int phone, faceTime, email, address, actions, notes;
 
-    static ContactCardSections of(const ContactCardContent& content);
+    static ContactCardSections of(const ContactCardData& content);
     int count() const { return actions + 3; }
     int rowsIn(int section) const { return section == actions ? 3 : 1; }
     // The action row's text; empty outside the action sections.

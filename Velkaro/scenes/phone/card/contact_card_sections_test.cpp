@@ -6,20 +6,20 @@ namespace velkaro {
 namespace {
 
 TEST(ContactCardSectionsTest, RowsFollowTheContactsData) {
-    const ContactCardContent defaults{.phoneNumber = "000", .email = "amb", .mapHeader = "work"};
-    ContactCardContent noPhone = defaults;
+    const ContactCardData defaults{.phoneNumber = "000", .email = "amb", .mapHeader = "work"};
+    ContactCardData noPhone = defaults;
     noPhone.phoneNumber.clear();
-    ContactCardContent noFaceTime = defaults;
+    ContactCardData noFaceTime = defaults;
     noFaceTime.useFaceTime = false;
-    ContactCardContent noEmail = defaults;
+    ContactCardData noEmail = defaults;
     noEmail.email.clear();
-    ContactCardContent noAddress = defaults;
+    ContactCardData noAddress = defaults;
     noAddress.mapHeader.clear();
-    ContactCardContent mapOnly = noAddress;
+    ContactCardData mapOnly = noAddress;
     mapOnly.hasMapImage = true;
     const struct {
         const char* name;
-        ContactCardContent content;
+        ContactCardData content;
         int phone, faceTime, email, address, actions, notes, count;
     } cases[] = {
         {"defaults", defaults, 1, 2, 3, 4, 6, 5, 9},

@@ -1,0 +1,41 @@
+#include "Velkaro/scenes/phone/card26/contact_card26_rows.h"
+
+#include <algorithm>
+
+namespace velkaro {
+
+ContactCard26Rows ContactCard26Rows::of(const ContactCardData& data) {
+    ContactCard26Rows rows{};
+    const bool hasPhone = !data.phoneNumber.isEmpty();
+    rows.phone = hasPhone ? 0 : -1;
+    rows.faceTime = data.useFaceTime && hasPhone ? 1 : -1;
+    const auto after = [](int last) { return last == -1 ? -1 : last + 1; };
+    rows.email = data.email.isEmpty() ? -1 : after(std::max(rows.phone, rows.faceTime));
+    const bool addressed = data.hasMapImage || !data.mapHeader.isEmpty() || !data.mapAddress.isEmpty();
+    rows.address = addressed ? after(std::max({rows.email, rows.faceTime, rows.phone})) : -1;
+    rows.notes = rows.address == -1 ? 0 : rows.address + 1;
+    return rows;
+}
+
+int ContactCard26Rows::rowsIn(int section) const {
+    if (section == dataSection) return address == -1 ? 1 : address + 2;
+    if (section == 2) return 3;
+    return section >= 0 && section < sectionCount ? 1 : 0;
+}
+
+ContactCard26Rows::DataRow ContactCard26Rows::dataRowAt(int row) const {
+    if (faceTime != -1 && row == faceTime) return DataRow::faceTime;
+    if (phone != -1 && row == phone) return DataRow::phone;
+    if (row == email) return DataRow::email;
+    if (row == notes) return DataRow::notes;
+    return DataRow::address;
+}
+
+QString ContactCard26Rows::actionText(int section, int row) {
+    // The classic card's action sections, placed right after the data section.
+    ContactCardSections classic{};
+    classic.actions = dataSection + 1;
+    return classic.actionText(section, row);
+}
+
+}  // namespace velkaro
