@@ -504,6 +504,9 @@ TEST(SceneRenderTest, PhoneProjectsShowThePhoneAppInEveryLook) {
             const QStringList lists = lines.filter(QStringLiteral(" Recents"));
             EXPECT_EQ(lists.size(), 6);
             for (const QString& line : lists) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            const QStringList voicemails = lines.filter(QStringLiteral(" Voicemail"));
+            EXPECT_EQ(voicemails.size(), 2);
+            for (const QString& line : voicemails) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
             const QStringList cards = lines.filter(QStringLiteral(" ContactCard"));
             EXPECT_EQ(cards.size(), 6);
             for (const QString& line : cards) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();

@@ -1,7 +1,7 @@
 // Writes the phone app projects (testdata/phone), one per look: for each a light and a dark theme, and
 // under each the dialer typing a plain local number, a country-code number written with punctuation,
-// and "*#" codes, the Recents cue of each "Type" over thirty calls, and the contact card full, empty and
-// without a phone number.
+// and "*#" codes, the Recents cue of each "Type" over thirty calls, five voicemails opening on the one
+// of "Start on Message", and the contact card full, empty and without a phone number.
 //
 //   make_phone_project OUT_FOLDER
 
@@ -18,7 +18,10 @@
 #include "Orbisk/model/table_data_setting.h"
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
+#include "platform/media/test_audio_fixture.h"
 #include "tools/project_building.h"
+
+#include <QFile>
 
 using namespace orbisk;
 using namespace orbisk::project_building;
@@ -95,6 +98,28 @@ void addRecents(Scene& scene, const QString& assets, bool dark) {
     }
 }
 
+// Five messages: one unread, one without sound, one with a phone number for a name.
+void addVoicemails(Scene& scene, const QString& assets, bool dark) {
+    auto cue = makeCue<VoicemailCue>();
+    scene.insertCues(cue);
+    setStatusBar(*cue, dark);
+    valueOf<AssetFolderSetting>(*cue, "Asset Files")->setAuthoringPath(fileUrl(assets));
+    valueOf<TableDataSetting>(*cue, "Data")->setDataList({
+        {"Anna Zeller", "mobile", "0:05", "Today", "true", "Call me back when you land.", "message_short.wav", "9:41 AM", "caller.png"},
+        {"Ben Adams", "home", "2:30", "Yesterday", "false", "", "", "8:02 PM", ""},
+        {"+1 (555) 010-0199", "unknown", "0:12", "Monday", "false", "Your package is waiting.", "message_long.wav", "7:15 AM", ""},
+        {"Carla", "iPhone", "0:45", "Sunday", "false", "", "message_long.wav", "6:30 PM", ""},
+        {"Dan Brooks", "work", "1:05", "12/24/26", "false", "Merry Christmas!", "message_short.wav", "11:00 AM", ""},
+        QStringList(9, QString()),
+    });
+    valueOf<NumberSetting>(*cue, "Start on Message")->setDefaultValue(1);
+}
+
+bool writeSound(const QString& path, double seconds) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(media::testing::wavBytes(media::testing::tone(seconds), 44100)) > 0;
+}
+
 void addContactCards(Scene& scene, const QString& assets, bool dark) {
     struct Card {
         bool full, phone;
@@ -132,7 +157,8 @@ int main(int argc, char** argv) {
     }
     const QString assets = out.filePath("media");
     if (!QDir().mkpath(assets) ||
-        !writeGradientPicture(QDir(assets).filePath("caller.png"), {120, 120}, QColor(240, 160, 90), QColor(90, 40, 120))) {
+        !writeGradientPicture(QDir(assets).filePath("caller.png"), {120, 120}, QColor(240, 160, 90), QColor(90, 40, 120)) ||
+        !writeSound(QDir(assets).filePath("message_short.wav"), 1) || !writeSound(QDir(assets).filePath("message_long.wav"), 2)) {
         std::printf("make_phone_project: cannot make %s\n", qPrintable(assets));
         return 1;
     }
@@ -148,6 +174,7 @@ int main(int argc, char** argv) {
             addTheme(*scene, look, dark);
             addDialers(*scene, dark);
             addRecents(*scene, assets, dark);
+            addVoicemails(*scene, assets, dark);
             addContactCards(*scene, assets, dark);
         }
         const QString projectPath = out.filePath(QStringLiteral("phone_%1.vkosceneproj").arg(look.file));

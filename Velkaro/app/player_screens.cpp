@@ -25,6 +25,7 @@
 #include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_view_controller.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
@@ -64,6 +65,7 @@ void installPlayerScreens() {
     DialerSceneViewController::registerScreen();
     DialerOS26SceneViewController::registerScreen();
     RecentsSceneViewController::registerScreen();
+    VoicemailSceneViewController::registerScreen();
     ContactCardSceneViewController::registerScreen();
     ContactCard26SceneViewController::registerScreen();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {

@@ -13,13 +13,21 @@ const SettingsTable<VoicemailCue::Settings>& VoicemailCue::settingsTable() {
         {&Settings::assetFiles, {"Asset Files", settingKind<AssetFolderSetting>(), {}}},
         {&Settings::data, {"Data", settingKind<TextFileSetting>(), {}}},
         {&Settings::speaker, {"Speaker", settingKind<SwitchSetting>(), false}},
+        {&Settings::useProximity, {"Use proximity", settingKind<SwitchSetting>(), false}},
+        {&Settings::startOnMessage, {"Start on Message", settingKind<NumberSetting>(), -1}},
+        {&Settings::volume, {"Volume", settingKind<FloatSetting>(), 100}},
+        {&Settings::tapAnywhereToTogglePlay, {"Tap anywhere to toggle play", settingKind<SwitchSetting>(), false}},
+        {&Settings::titleFontSize, {"Title Font Size", settingKind<NumberSetting>(), 17}},
+        {&Settings::subtitleFontSize, {"Subtitle Font Size", settingKind<NumberSetting>(), 15}},
+        {&Settings::sectionHeaderTitleFontSize, {"Section Header Title Font Size", settingKind<NumberSetting>(), 18}},
+        {&Settings::hideTranscript, {"Hide Transcript", settingKind<SwitchSetting>(), false}},
     };
     return table;
 }
 
 CueTypeRow VoicemailCue::typeRow() {
     return {"Voicemail", "VoicemailCue", "Voicemail", makerOf<VoicemailCue>(), settingsTable().fields(),
-            {.keepsOwnScreenshot = true}, {}};
+            {.keepsOwnScreenshot = true, .reusesSceneViewController = true}, {}};
 }
 
 std::optional<VoicemailCue::VoicemailData> VoicemailCue::parseDataLine(const QString& line, const AssetLookup& assets,

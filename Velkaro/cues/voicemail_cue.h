@@ -29,7 +29,8 @@ public:
         std::optional<QString> file;
     };
     struct Settings {
-        SettingRead assetFiles, data, speaker;
+        SettingRead assetFiles, data, speaker, useProximity, startOnMessage, volume, tapAnywhereToTogglePlay, titleFontSize,
+            subtitleFontSize, sectionHeaderTitleFontSize, hideTranscript;
     };
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();

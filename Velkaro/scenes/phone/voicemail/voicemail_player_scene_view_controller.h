@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Velkaro/cues/voicemail_cue.h"
+#include "platform/ui/controllers/view_controller.h"
+#include "platform/ui/scrolling/table_view.h"
+
+#include <functional>
+#include <memory>
+
+namespace velkaro {
+
+class ScenePlayer;
+class VoicemailScenePlayCell;
+
+// The os17 and os18 player: one message's playback row alone on a table, the back button leading to
+// the list. With "Tap anywhere to toggle play" a tap below the row starts or pauses it; a tap on the
+// row does that by itself, so the table leaves it alone.
+class VoicemailPlayerSceneViewController : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    using PlayerSource = std::function<std::shared_ptr<ScenePlayer>()>;
+    explicit VoicemailPlayerSceneViewController(PlayerSource player) : player_(std::move(player)) {}
+
+    std::shared_ptr<VoicemailCue::VoicemailData> data;
+    std::shared_ptr<ui::TableView> tableView;
+    // Kept whatever the cue says.
+    static constexpr int titleFontSize = 17;
+    static constexpr int subtitleFontSize = 15;
+    bool toggleFromEverywhere = false;
+
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    int numberOfRowsInSection(ui::TableView&, int) override { return 1; }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) override;
+    std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath&) override;
+
+private:
+    // The row starts below the bars.
+    void scrollToTop();
+    void didTap(ui::Point inTable);
+
+    PlayerSource player_;
+};
+
+}  // namespace velkaro

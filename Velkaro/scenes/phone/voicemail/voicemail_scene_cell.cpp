@@ -1,0 +1,94 @@
+#include "Velkaro/scenes/phone/voicemail/voicemail_scene_cell.h"
+
+#include "Velkaro/cues/cue_player.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_label.h"
+#include "platform/ui/images/symbol.h"
+#include "platform/ui/layers/make.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr double sideMargin = 16;
+constexpr double dotSide = 10;
+constexpr double photoSide = 40;
+constexpr double infoSide = 24;
+// The os26 row quotes the transcript between double primes.
+constexpr char16_t doublePrime = u'\u2033';
+
+}  // namespace
+
+VoicemailSceneCell::VoicemailSceneCell(const QString& reuseIdentifier, bool withPhoto)
+    : ui::TableViewCell(ui::TableViewCellStyle::Default, reuseIdentifier), withPhoto_(withPhoto) {}
+
+void VoicemailSceneCell::setUp() {
+    ui::TableViewCell::setUp();
+    separator = ui::make<ui::View>();
+    const ui::Color grey = ui::Color::white(0.55);
+    nameLabel = makeVoicemailLabel(ui::Font::systemFont(17, ui::FontWeight::Semibold), ui::Color::black());
+    subLabel = makeVoicemailLabel(ui::Font::systemFont(15), grey);
+    dateLabel = makeVoicemailLabel(ui::Font::systemFont(15), grey, ui::TextAlignment::Right);
+    durationLabel = makeVoicemailLabel(ui::Font::systemFont(15), grey, ui::TextAlignment::Right);
+    iconView = ui::make<ui::ImageView>();
+    iconView->setClipsToBounds(true);
+    userIconView = ui::make<ui::ImageView>();
+    userIconView->setContentMode(ui::ContentMode::ScaleAspectFill);
+    userIconView->setClipsToBounds(true);
+    userIconView->setHidden(!withPhoto_);
+    infoButton = ui::make<ui::Button>(ui::ButtonType::Custom);
+    infoButton->setImage(ui::Symbol::image(QStringLiteral("info.circle"), ui::SymbolConfiguration{.pointSize = 20}), ui::ControlStateNormal);
+    infoButton->setUserInteractionEnabled(false);
+    for (const std::shared_ptr<ui::View>& piece :
+         {separator, std::static_pointer_cast<ui::View>(iconView), std::static_pointer_cast<ui::View>(userIconView),
+          std::static_pointer_cast<ui::View>(nameLabel), std::static_pointer_cast<ui::View>(subLabel),
+          std::static_pointer_cast<ui::View>(dateLabel), std::static_pointer_cast<ui::View>(durationLabel),
+          std::static_pointer_cast<ui::View>(infoButton)})
+        contentView()->addSubview(piece);
+}
+
+void VoicemailSceneCell::configure(const VoicemailCue::VoicemailData& message, const CuePlayer& player) {
+    nameLabel->setText(message.name);
+    durationLabel->setText(message.duration);
+    dateLabel->setText(message.date);
+    iconView->setBackgroundColor(player.calibratedColor(voicemailBlue));
+    iconView->setHidden(!message.isUnread);
+    infoButton->setTintColor(player.calibratedColor(voicemailBlue));
+    if (withPhoto_) {
+        const QString transcript = message.transcription.isEmpty() ? QString(u'\u200b')
+                                                                   : doublePrime + message.transcription + doublePrime;
+        subLabel->setText(QStringLiteral("  ") + transcript);
+        subLabel->setNumberOfLines(2);
+        userIconView->setImage(message.icon.value_or(ui::Image()));
+    } else {
+        subLabel->setText(message.source + u' ');
+    }
+    setNeedsLayout();
+}
+
+void VoicemailSceneCell::applyFontSizes(const CuePlayer& player) {
+    nameLabel->setFont(nameLabel->font().withSize(titleFontSize));
+    for (const auto& label : {subLabel, dateLabel, durationLabel}) label->setFont(label->font().withSize(subtitleFontSize));
+    nameLabel->setTextColor(player.isDarkMode() ? player.calibratedColor(ui::Color::whiteColor()) : ui::Color::black());
+}
+
+void VoicemailSceneCell::layoutSubviews() {
+    ui::TableViewCell::layoutSubviews();
+    const double width = contentView()->bounds().size.width;
+    double left = sideMargin + dotSide + 8;
+    iconView->setFrame({sideMargin, 20 - dotSide / 2 + 6, dotSide, dotSide});
+    iconView->layer()->setCornerRadius(dotSide / 2);
+    if (withPhoto_) {
+        userIconView->setFrame({left, (rowHeight - photoSide) / 2, photoSide, photoSide});
+        userIconView->layer()->setCornerRadius(photoSide / 2);
+        left += photoSide + 12;
+    }
+    const double right = width - sideMargin - infoSide - 8;
+    infoButton->setFrame({width - sideMargin - infoSide, 14, infoSide, infoSide});
+    dateLabel->setFrame({right - 110, 12, 110, 20});
+    nameLabel->setFrame({left, 10, std::max(0.0, right - 114 - left), 24});
+    subLabel->setFrame({left, 36, std::max(0.0, right - 60 - left), withPhoto_ ? 34 : 20});
+    durationLabel->setFrame({right - 60, 36, 60, 20});
+    separator->setFrame({left, rowHeight - 0.5, width - left, 0.5});
+}
+
+}  // namespace velkaro

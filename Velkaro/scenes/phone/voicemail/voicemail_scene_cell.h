@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Velkaro/cues/voicemail_cue.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/scrolling/table_view_cell.h"
+
+#include <memory>
+
+namespace velkaro {
+
+class CuePlayer;
+
+// The blue of the unread dot and the info button.
+inline const ui::Color voicemailBlue(0, 0.478, 1, 1);
+
+// A closed message of the voicemail list: name, source, date, duration, the blue dot of an unread
+// message and the info button; from os26 on also the caller's picture and the transcript's start.
+class VoicemailSceneCell : public ui::TableViewCell {
+public:
+    VoicemailSceneCell(const QString& reuseIdentifier, bool withPhoto);
+
+    static constexpr double rowHeight = 72;
+    double titleFontSize = 17;
+    double subtitleFontSize = 15;
+    std::shared_ptr<ui::View> separator;
+    std::shared_ptr<ui::Label> nameLabel, subLabel, dateLabel, durationLabel;
+    std::shared_ptr<ui::ImageView> iconView, userIconView;
+    std::shared_ptr<ui::Button> infoButton;
+
+    virtual void configure(const VoicemailCue::VoicemailData& message, const CuePlayer& player);
+    void applyFontSizes(const CuePlayer& player);
+    void layoutSubviews() override;
+
+protected:
+    void setUp() override;
+
+private:
+    bool withPhoto_;
+};
+
+}  // namespace velkaro

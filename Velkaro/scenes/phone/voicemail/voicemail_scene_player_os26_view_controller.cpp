@@ -1,0 +1,226 @@
+#include "Velkaro/scenes/phone/voicemail/voicemail_scene_player_os26_view_controller.h"
+
+#include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_duration.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_label.h"
+#include "Velkaro/uikit/audio_player.h"
+#include "platform/foundation/lifetime.h"
+#include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/images/symbol.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/values/device.h"
+
+#include <QRegularExpression>
+
+namespace velkaro {
+
+namespace {
+
+constexpr double sideInset = 24;
+constexpr double rowHeight = 40;
+const ui::Color captionGrey = ui::Color::white(140 / 255.0);
+
+struct Header {
+    double titleHeight, columnTop, spacing;
+    bool actionRow;
+};
+
+Header headerFor(bool known) { return known ? Header{36, 44, 44, false} : Header{140, 20, 36, true}; }
+
+std::shared_ptr<ui::Button> symbolButton(const char* name, double box) {
+    auto button = ui::make<ui::Button>(ui::ButtonType::Custom);
+    button->setImage(ui::Symbol::image(QString::fromLatin1(name), ui::SymbolConfiguration{.pointSize = box * 0.75}), ui::ControlStateNormal);
+    button->setTintColor(ui::Color::black());
+    return button;
+}
+
+std::shared_ptr<ui::Button> actionButton(const char* symbol, const QString& title, const ui::Color& tint) {
+    auto button = ui::make<ui::Button>(ui::ButtonType::Custom);
+    button->setImage(ui::Symbol::image(QString::fromLatin1(symbol), ui::SymbolConfiguration{.pointSize = 14}), ui::ControlStateNormal);
+    button->setTitle(title, ui::ControlStateNormal);
+    button->setTitleColor(tint, ui::ControlStateNormal);
+    button->setTintColor(tint);
+    button->setBackgroundColor(ui::Color::white(0.93));
+    button->setClipsToBounds(true);
+    button->layer()->setCornerRadius(rowHeight / 2);
+    return button;
+}
+
+}  // namespace
+
+VoicemailScenePlayerOS26ViewController::VoicemailScenePlayerOS26ViewController(PlayerSource player,
+                                                                               std::shared_ptr<VoicemailCue::VoicemailData> message)
+    : data(std::move(message)), player_(std::move(player)) {}
+
+bool VoicemailScenePlayerOS26ViewController::isKnownCaller(const VoicemailCue::VoicemailData* message) {
+    static const QRegularExpression latinLetters(QStringLiteral("[a-zA-Z]+"));
+    return !message || contactInitials(message->name).contains(latinLetters);
+}
+
+void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    const auto owner = player_ ? player_() : ScenePlayer::sharedPlayer();
+    const auto item = ui::navigationItem(*this);
+    if (ui::Device::current().isSystemVersionAtLeast(26)) {
+        const std::weak_ptr<VoicemailScenePlayerOS26ViewController> weak =
+            std::static_pointer_cast<VoicemailScenePlayerOS26ViewController>(shared_from_this());
+        auto call = ui::BarButtonItem::withImage(ui::Symbol::image(QStringLiteral("phone.fill"), ui::SymbolConfiguration{.pointSize = 14}),
+                                                 ui::BarButtonItemStyle::Done, [weak](ui::BarButtonItem&) {
+                                                     if (const auto screen = weak.lock()) screen->didPressCall();
+                                                 });
+        call->setTintColor(ui::Color(52 / 255.0, 199 / 255.0, 89 / 255.0));
+        item->setRightBarButtonItem(call);
+    }
+
+    const bool known = isKnownCaller(data.get());
+    titleView = ui::make<MessagesSceneToolbar26CenterView>(owner->appearance(), ui::Rect{0, 0, 200, headerFor(known).titleHeight});
+    titleView->titleLabel()->setFont(ui::Font::systemFont(16, ui::FontWeight::Bold));
+    titleView->titleLabel()->setText(data ? data->name : QString());
+    if (known && data && data->icon) titleView->imageView()->setImage(*data->icon);
+    item->setTitleView(titleView);
+
+    timestampLabel = makeVoicemailLabel(ui::Font::systemFont(13), captionGrey, ui::TextAlignment::Center);
+    timestampLabel->setText(data ? data->timestamp : QString());
+    const ui::Font timeFont = ui::Font::systemFont(14, ui::FontWeight::Semibold);
+    currentTimeLabel = makeVoicemailLabel(timeFont, ui::Color::white(0.5), ui::TextAlignment::Center);
+    durationLabel = makeVoicemailLabel(timeFont, ui::Color::white(0.5));
+    slider = ui::make<ui::Slider>();
+    slider->setMinimumTrackTintColor(ui::Color::black());
+    exportButton = symbolButton("square.and.arrow.up", 28);
+    backButton = symbolButton("backward.end.fill", 24);
+    playButton = symbolButton("play.fill", 32);
+    volumeButton = symbolButton("speaker.wave.3.fill", 32);
+    trashButton = symbolButton("trash", 24);
+    const bool newSystem = ui::Device::current().isSystemVersionAtLeast(26);
+    const ui::Color red(1, 59 / 255.0, 48 / 255.0);
+    addContactButton = newSystem ? actionButton("person.crop.circle.badge.plus", QStringLiteral("Add Contact"), ui::Color::systemBlue())
+                                 : ui::make<ui::Button>(ui::ButtonType::Custom);
+    reportSpamButton = newSystem ? actionButton("exclamationmark.bubble", QStringLiteral("Report Spam"), red) : ui::make<ui::Button>(ui::ButtonType::Custom);
+    addContactButton->setHidden(known);
+    reportSpamButton->setHidden(known);
+    transcriptCaption = makeVoicemailLabel(ui::Font::systemFont(14), captionGrey);
+    transcriptCaption->setText(QStringLiteral("Transcript"));
+    transcriptionLabel = makeVoicemailLabel(ui::Font::systemFont(16), ui::Color::black());
+    transcriptionLabel->setNumberOfLines(0);
+    transcriptionLabel->setText(data ? data->transcription : QString());
+    const bool transcriptHidden = !data || data->transcription.isEmpty();
+    transcriptCaption->setHidden(transcriptHidden);
+    transcriptionLabel->setHidden(transcriptHidden);
+    for (const std::shared_ptr<ui::View>& piece :
+         {std::static_pointer_cast<ui::View>(timestampLabel), std::static_pointer_cast<ui::View>(currentTimeLabel),
+          std::static_pointer_cast<ui::View>(slider), std::static_pointer_cast<ui::View>(durationLabel),
+          std::static_pointer_cast<ui::View>(exportButton), std::static_pointer_cast<ui::View>(backButton),
+          std::static_pointer_cast<ui::View>(playButton), std::static_pointer_cast<ui::View>(volumeButton),
+          std::static_pointer_cast<ui::View>(trashButton), std::static_pointer_cast<ui::View>(addContactButton),
+          std::static_pointer_cast<ui::View>(reportSpamButton), std::static_pointer_cast<ui::View>(transcriptCaption),
+          std::static_pointer_cast<ui::View>(transcriptionLabel)})
+        view()->addSubview(piece);
+
+    const std::weak_ptr<VoicemailScenePlayerOS26ViewController> weak =
+        std::static_pointer_cast<VoicemailScenePlayerOS26ViewController>(shared_from_this());
+    slider->addAction([weak](ui::Control&) {
+        if (const auto screen = weak.lock()) screen->playback_->isSeeking = true;
+    }, ui::ControlEventTouchDown);
+    slider->addAction([weak](ui::Control&) {
+        if (const auto screen = weak.lock()) screen->playback_->isSeeking = false;
+    }, ui::ControlEventTouchUpInside | ui::ControlEventTouchUpOutside);
+    slider->addAction([weak](ui::Control&) {
+        if (const auto screen = weak.lock())
+            screen->playback_->seekTo(static_cast<float>(screen->slider->value()), static_cast<float>(screen->slider->maximumValue()));
+    }, ui::ControlEventValueChanged);
+    playButton->addAction([weak](ui::Control&) {
+        if (const auto screen = weak.lock()) screen->playback_->togglePlaying();
+    }, ui::ControlEventTouchUpInside);
+    volumeButton->addAction([weak](ui::Control&) {
+        if (const auto screen = weak.lock()) screen->toggleSpeaker();
+    }, ui::ControlEventTouchUpInside);
+    playback_->changed = foundation::guard(weak, [](VoicemailScenePlayerOS26ViewController& screen) { screen.showPlayback(); });
+
+    playback_->load(data ? data->file : std::nullopt);
+    playback_->setDuration(data ? parseVoicemailDuration(data->duration) : durationWithoutRecord);
+    isSpeakerOn = data && data->enableSpeaker;
+    updateSpeakerButton();
+}
+
+void VoicemailScenePlayerOS26ViewController::viewDidLayoutSubviews() {
+    ui::ViewController::viewDidLayoutSubviews();
+    const Header header = headerFor(isKnownCaller(data.get()));
+    const ui::Rect bounds = view()->bounds();
+    const double width = bounds.size.width - 2 * sideInset;
+    double y = view()->safeAreaInsets().top + header.columnTop;
+    // The caller's picture hangs below the bar; the column starts under it.
+    titleView->layoutIfNeeded();
+    if (const auto& capsule = titleView->capsuleContainer(); capsule && capsule->window() && capsule->window() == view()->window())
+        y = std::max(y, capsule->convertRect(capsule->bounds(), view().get()).maxY() + header.spacing / 2);
+    const auto place = [&](const std::shared_ptr<ui::View>& piece, double height) {
+        piece->setFrame({sideInset, y, width, height});
+        y += height + header.spacing;
+    };
+    place(timestampLabel, 18);
+    currentTimeLabel->setFrame({sideInset, y, 44, 20});
+    durationLabel->setFrame({sideInset + width - 52, y, 52, 20});
+    slider->setFrame({sideInset + 52, y - 1, std::max(0.0, width - 112), 22});
+    y += 20 + header.spacing;
+    const std::shared_ptr<ui::Button> controls[] = {exportButton, backButton, playButton, volumeButton, trashButton};
+    const double slot = width / std::size(controls);
+    for (std::size_t index = 0; index < std::size(controls); ++index)
+        controls[index]->setFrame({sideInset + slot * index + (slot - rowHeight) / 2, y, rowHeight, rowHeight});
+    y += rowHeight + header.spacing;
+    if (header.actionRow) {
+        const double half = (width - 16) / 2;
+        addContactButton->setFrame({sideInset, y, half, rowHeight});
+        reportSpamButton->setFrame({sideInset + half + 16, y, half, rowHeight});
+        y += rowHeight + header.spacing;
+    }
+    transcriptCaption->setFrame({sideInset, y, width, 18});
+    const double textHeight = transcriptionLabel->sizeThatFits({width, 1e6}).height;
+    transcriptionLabel->setFrame({sideInset, y + 22, width, textHeight});
+}
+
+void VoicemailScenePlayerOS26ViewController::viewDidAppear(bool animated) {
+    ui::ViewController::viewDidAppear(animated);
+    // The bar places the caller only once the screen is on show.
+    view()->setNeedsLayout();
+    view()->layoutIfNeeded();
+}
+
+void VoicemailScenePlayerOS26ViewController::showPlayback() {
+    const auto played = static_cast<std::int64_t>(playback_->currentTime());
+    currentTimeLabel->setText(voicemailTimeText(played, true));
+    durationLabel->setText(voicemailRemainingText(playback_->duration() - played, true));
+    slider->setMaximumValue(playback_->sliderMaximum());
+    slider->setValue(static_cast<float>(playback_->currentTime()), true);
+    playButton->setImage(ui::Symbol::image(QString::fromLatin1(playback_->isPlaying() ? "pause.fill" : "play.fill"),
+                                           ui::SymbolConfiguration{.pointSize = 24}),
+                         ui::ControlStateNormal);
+    playButton->setTintColor(ui::Color::black());
+}
+
+void VoicemailScenePlayerOS26ViewController::toggleSpeaker() {
+    isSpeakerOn = !isSpeakerOn;
+    updateSpeakerButton();
+}
+
+void VoicemailScenePlayerOS26ViewController::updateSpeakerButton() {
+    volumeButton->setTintColor(isSpeakerOn ? ui::Color::systemBlue() : ui::Color::black());
+}
+
+void VoicemailScenePlayerOS26ViewController::didPressCall() {
+    if (didEndCallback) didEndCallback();
+}
+
+void VoicemailScenePlayerOS26ViewController::viewWillDisappear(bool animated) {
+    ui::ViewController::viewWillDisappear(animated);
+    if (data) data->enableSpeaker = isSpeakerOn;
+    playback_->setPlaying(false);
+    AudioPlayer::shared()->stop();
+}
+
+void VoicemailScenePlayerOS26ViewController::touchesBegan(const ui::Touches&, const ui::Event&) {
+    if (toggleFromEverywhere) playback_->togglePlaying();
+}
+
+}  // namespace velkaro

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Velkaro/cues/voicemail_cue.h"
+#include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_playback.h"
+#include "platform/ui/controllers/view_controller.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/controls/slider.h"
+
+#include <functional>
+#include <memory>
+
+namespace velkaro {
+
+class ScenePlayer;
+
+// The os26 and later player: the caller in the navigation bar, the timestamp, the played and
+// remaining time around the slider, share, back, play, speaker and delete, for an unknown caller the
+// add-contact and "Report Spam" buttons, and the transcript. On a system of 26 or later a call button
+// in the bar ends the step.
+class VoicemailScenePlayerOS26ViewController : public ui::ViewController {
+public:
+    using PlayerSource = std::function<std::shared_ptr<ScenePlayer>()>;
+    VoicemailScenePlayerOS26ViewController(PlayerSource player, std::shared_ptr<VoicemailCue::VoicemailData> message);
+
+    // A record of no caller read as a name (a number, an empty name, letters outside Latin) is unknown.
+    static bool isKnownCaller(const VoicemailCue::VoicemailData* message);
+    // Without a record the message plays this long, simulated.
+    static constexpr std::int64_t durationWithoutRecord = 10;
+
+    const std::shared_ptr<VoicemailCue::VoicemailData> data;
+    bool toggleFromEverywhere = false;
+    bool isSpeakerOn = false;
+    std::function<void()> didEndCallback;
+
+    std::shared_ptr<MessagesSceneToolbar26CenterView> titleView;
+    std::shared_ptr<ui::Label> timestampLabel, currentTimeLabel, durationLabel, transcriptCaption, transcriptionLabel;
+    std::shared_ptr<ui::Slider> slider;
+    std::shared_ptr<ui::Button> exportButton, backButton, playButton, volumeButton, trashButton, addContactButton, reportSpamButton;
+    const std::shared_ptr<VoicemailPlayback>& playback() const { return playback_; }
+
+    void didPressCall();
+    void toggleSpeaker();
+
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void touchesBegan(const ui::Touches& touches, const ui::Event& event) override;
+
+private:
+    void showPlayback();
+    void updateSpeakerButton();
+
+    PlayerSource player_;
+    std::shared_ptr<VoicemailPlayback> playback_ = VoicemailPlayback::create();
+};
+
+}  // namespace velkaro

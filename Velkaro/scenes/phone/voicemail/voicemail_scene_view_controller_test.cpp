@@ -1,0 +1,279 @@
+#include "Velkaro/scenes/phone/voicemail/voicemail_scene_view_controller.h"
+
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_player_scene_view_controller.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_scene_player_os26_view_controller.h"
+#include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/values/device.h"
+#include "Velkaro/uikit/audio_player.h"
+#include "platform/media/test_audio_fixture.h"
+#include "platform/ui/bars/tab_bar_item.h"
+
+#include "testsupport/temp_folder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = VoicemailSceneViewController;
+
+class VoicemailSceneTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Screen::registerScreen(); }
+
+    void SetUp() override {
+        folder.write(QStringLiteral("anna.wav"), media::testing::wavBytes(media::testing::tone(1), 44100));
+        // Five messages: two unread, one without sound, two with a transcript.
+        folder.write(QStringLiteral("messages.tsv"),
+                     "Anna Zeller\tmobile\t0:05\tToday\ttrue\tCall me back\tanna.wav\t9:41 AM\n"
+                     "Ben Adams\thome\t2:30\tYesterday\tfalse\t\t\t8:00 AM\n"
+                     "+1 555 0100\tunknown\t1:05\tMonday\ttrue\t\tanna.wav\t7:00 AM\n"
+                     "Carla\tiPhone\t0:45\tSunday\tfalse\tSee you\tanna.wav\t6:00 AM\n"
+                     "Dan Brooks\twork\t0:10\tSaturday\tfalse\t\tanna.wav\t5:00 AM\n");
+        folder.write(QStringLiteral("short.tsv"), "Eve\tmobile\t0:03\tToday\tfalse\t\t\t9:00 AM\n");
+    }
+    void TearDown() override { AudioPlayer::shared()->stop(); }
+
+    std::shared_ptr<Cue> voicemail(const QString& label, QStringList settings = {}, const QString& data = QStringLiteral("messages.tsv")) const {
+        settings << setting("Data", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "%1"})").arg(data))
+                 << setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "."})");
+        auto cue = makeCue("Voicemail", label, settings);
+        for (const auto& entry : cue->settings)
+            if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) file->path = QDir(folder.path()).filePath(file->fileName);
+        return cue;
+    }
+
+    static std::optional<QString> badge(const Screen& screen) { return screen.fakeTabBarController->item(PhoneTab::voicemail)->badgeValue(); }
+    static std::shared_ptr<VoicemailScenePlayCell> openRow(const Screen& screen) {
+        const auto cells = playCellsOf(screen.list()->tableView);
+        return cells.size() == 1 ? cells.front() : nullptr;
+    }
+
+    testsupport::TempFolder folder;
+};
+
+TEST_F(VoicemailSceneTest, TheBadgeCountsUnreadMessagesAndOpeningOneLowersIt) {
+    for (const Appearance look : {Appearance::os15, Appearance::os18}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({voicemail("a")}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->fakeTabBarController->selectedIndex(), static_cast<int>(PhoneTab::voicemail));
+        EXPECT_EQ(badge(*screen), std::optional<QString>("2"));
+        EXPECT_EQ(screen->list()->dataList().size(), 5u);
+        screen->view()->layoutIfNeeded();
+        const auto first = std::dynamic_pointer_cast<VoicemailSceneCell>(screen->list()->tableView->cellForRow({0, 0}));
+        ASSERT_TRUE(first);
+        EXPECT_FALSE(first->iconView->isHidden());
+        screen->list()->selectMessage(0, true);
+        EXPECT_EQ(badge(*screen), std::optional<QString>("1"));
+        screen->list()->selectMessage(2, true);
+        screen->list()->selectMessage(2, true);
+        EXPECT_EQ(badge(*screen), std::nullopt);
+    }
+}
+
+TEST_F(VoicemailSceneTest, StartOnMessageOpensThatRowInPlaceAndTheNextTapClosesIt) {
+    ScreenStage stage({voicemail("a", {setting("Start on Message", number(1))})}, Appearance::os15);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto list = screen->list();
+    screen->view()->layoutIfNeeded();
+    EXPECT_TRUE(list->dataList()[1]->isSelected);
+    EXPECT_EQ(list->selectedRow(), std::optional(1));
+    ASSERT_TRUE(openRow(*screen));
+    EXPECT_EQ(openRow(*screen)->currentTimeLabel->text(), "0:00");
+    EXPECT_EQ(openRow(*screen)->totalTimeLabel->text(), "-2:30");
+
+    // A tap on another row only closes the open one, and its run ends; the next opens the tapped message.
+    const std::shared_ptr<VoicemailPlayback> run = openRow(*screen)->playback();
+    run->setPlaying(true);
+    list->selectMessage(3, true);
+    EXPECT_FALSE(run->isSimulating());
+    EXPECT_FALSE(list->dataList()[1]->isSelected);
+    EXPECT_FALSE(list->dataList()[3]->isSelected);
+    EXPECT_EQ(list->selectedRow(), std::nullopt);
+    screen->view()->layoutIfNeeded();
+    EXPECT_FALSE(openRow(*screen));
+    list->selectMessage(3, true);
+    EXPECT_TRUE(list->dataList()[3]->isSelected);
+    EXPECT_EQ(list->selectedRow(), std::optional(3));
+    screen->view()->layoutIfNeeded();
+    ASSERT_TRUE(openRow(*screen));
+    EXPECT_EQ(openRow(*screen)->transcriptionLabel->text(), "\"See you\"");
+}
+
+TEST_F(VoicemailSceneTest, StartOnMessageOutsideTheListOpensNothingAndANewListForgetsTheOpenRow) {
+    ScreenStage stage({voicemail("a", {setting("Start on Message", number(9))}), voicemail("b", {setting("Start on Message", number(4))}),
+                       voicemail("c", {setting("Start on Message", number(4))}, QStringLiteral("short.tsv"))},
+                      Appearance::os15);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->list()->selectedRow(), std::nullopt);
+    for (const auto& message : screen->list()->dataList()) EXPECT_FALSE(message->isSelected);
+    stage.next();
+    EXPECT_EQ(screen->list()->selectedRow(), std::optional(4));
+    stage.next();
+    ASSERT_EQ(screen->list()->dataList().size(), 1u);
+    EXPECT_EQ(screen->list()->selectedRow(), std::nullopt);
+    // The one row opens at the first tap, rather than a close aimed at a row that is gone.
+    screen->list()->selectMessage(0, true);
+    EXPECT_TRUE(screen->list()->dataList()[0]->isSelected);
+}
+
+TEST_F(VoicemailSceneTest, EnterStartsAndPausesTheOpenMessageInPlaceAndOnThePlayer) {
+    for (const Appearance look : {Appearance::os15, Appearance::os17, Appearance::os18}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({voicemail("a", {setting("Start on Message", number(1))})}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        screen->view()->layoutIfNeeded();
+        std::shared_ptr<VoicemailScenePlayCell> row;
+        if (look == Appearance::os15) {
+            row = openRow(*screen);
+        } else {
+            const auto playerScreen = std::dynamic_pointer_cast<VoicemailPlayerSceneViewController>(screen->voicemail->topViewController());
+            ASSERT_TRUE(playerScreen);
+            playerScreen->view()->layoutIfNeeded();
+            const auto cells = playCellsOf(playerScreen->tableView);
+            ASSERT_EQ(cells.size(), 1u);
+            row = cells.front();
+        }
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->nameLabel->text(), "Ben Adams");
+        EXPECT_FALSE(row->speakerButton->image(ui::ControlStateNormal).isNull());
+        row->toggleSpeaker();
+        EXPECT_FALSE(row->speakerButton->image(ui::ControlStateNormal).isNull());
+        // The speaker state lives in the message.
+        EXPECT_EQ(screen->list()->dataList()[1]->enableSpeaker, row->isSpeakerOn);
+        stage.key(Qt::Key_Return);
+        EXPECT_TRUE(row->playback()->isPlaying());
+        EXPECT_TRUE(row->playback()->isSimulating());
+        stage.pump(1.05);
+        EXPECT_EQ(row->currentTimeLabel->text(), "0:01");
+        EXPECT_EQ(row->totalTimeLabel->text(), "-2:29");
+        stage.key(Qt::Key_Return);
+        EXPECT_FALSE(row->playback()->isPlaying());
+        EXPECT_FALSE(row->playback()->isSimulating());
+    }
+}
+
+TEST_F(VoicemailSceneTest, OnThePlayerATapTogglesOnceWhereverItLands) {
+    for (const bool everywhere : {false, true}) {
+        SCOPED_TRACE(everywhere);
+        ScreenStage stage({voicemail("a", {setting("Start on Message", number(1)), setting("Tap anywhere to toggle play", toggle(everywhere))})},
+                          Appearance::os17);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto playerScreen = std::dynamic_pointer_cast<VoicemailPlayerSceneViewController>(screen->voicemail->topViewController());
+        ASSERT_TRUE(playerScreen);
+        playerScreen->view()->layoutIfNeeded();
+        const auto row = playCellsOf(playerScreen->tableView).front();
+        // On the row's texts, off its controls.
+        stage.tap(*row->nameLabel);
+        EXPECT_TRUE(row->playback()->isPlaying());
+        stage.tap(*row->nameLabel);
+        EXPECT_FALSE(row->playback()->isPlaying());
+        // Below the row.
+        const ui::Rect table = playerScreen->tableView->bounds();
+        stage.tap(playerScreen->tableView->convertPoint({table.midX(), row->frame().maxY() + 100}, stage.window().get()));
+        EXPECT_EQ(row->playback()->isPlaying(), everywhere);
+    }
+}
+
+TEST_F(VoicemailSceneTest, TheNextSetUpPopsThePlayerAndItsSimulatedRunStopsWithIt) {
+    ScreenStage stage({voicemail("a", {setting("Start on Message", number(1))}), voicemail("b", {setting("Start on Message", number(9))})},
+                      Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    auto playerScreen = std::dynamic_pointer_cast<VoicemailPlayerSceneViewController>(screen->voicemail->topViewController());
+    ASSERT_TRUE(playerScreen);
+    playerScreen->view()->layoutIfNeeded();
+    const std::weak_ptr<VoicemailPlayback> run = playCellsOf(playerScreen->tableView).front()->playback();
+    run.lock()->setPlaying(true);
+    ASSERT_TRUE(run.lock()->isSimulating());
+    playerScreen.reset();
+    stage.next();
+    stage.pump(2);
+    EXPECT_TRUE(std::dynamic_pointer_cast<VoicemailMainSceneViewController>(screen->voicemail->topViewController()));
+    EXPECT_TRUE(run.expired()) << "the simulated run outlived its player";
+}
+
+TEST_F(VoicemailSceneTest, TheOs26PlayerShowsAKnownOrUnknownCallerAndItsTimes) {
+    const struct {
+        int message;
+        bool known;
+        const char* remaining;
+    } cases[] = {{0, true, "-00:05"}, {1, true, "-02:30"}, {2, false, "-01:05"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ScreenStage stage({voicemail("a", {setting("Start on Message", number(c.message))})}, Appearance::os26);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto playerScreen = std::dynamic_pointer_cast<VoicemailScenePlayerOS26ViewController>(screen->voicemail->topViewController());
+        ASSERT_TRUE(playerScreen);
+        playerScreen->view()->layoutIfNeeded();
+        // The column starts under the bar and the caller, spaced wider for a known one.
+        EXPECT_GE(playerScreen->timestampLabel->frame().origin.y - playerScreen->view()->safeAreaInsets().top, c.known ? 44 : 20);
+        EXPECT_EQ(playerScreen->currentTimeLabel->frame().origin.y - playerScreen->timestampLabel->frame().maxY(), c.known ? 44 : 36);
+        EXPECT_EQ(playerScreen->titleView->imageView()->image().isNull(), !c.known);
+        for (const auto& button : {playerScreen->exportButton, playerScreen->backButton, playerScreen->playButton, playerScreen->volumeButton,
+                                   playerScreen->trashButton})
+            EXPECT_FALSE(button->image(ui::ControlStateNormal).isNull());
+        EXPECT_EQ(playerScreen->reportSpamButton->isHidden(), c.known);
+        EXPECT_EQ(playerScreen->currentTimeLabel->text(), "00:00");
+        EXPECT_EQ(playerScreen->durationLabel->text(), QString::fromLatin1(c.remaining));
+        // Enter belongs to the list and the os17 player only.
+        stage.key(Qt::Key_Return);
+        EXPECT_FALSE(playerScreen->playback()->isPlaying());
+        playerScreen->playback()->setPlaying(true);
+        EXPECT_TRUE(playerScreen->playback()->isPlaying());
+        // The message without sound runs simulated: its first second shows after the eleventh tick.
+        EXPECT_EQ(playerScreen->playback()->isSimulating(), c.message == 1);
+        stage.pump(1.15);
+        if (c.message == 1) EXPECT_EQ(playerScreen->currentTimeLabel->text(), "00:01");
+    }
+    const VoicemailCue::VoicemailData emptyName{};
+    EXPECT_FALSE(VoicemailScenePlayerOS26ViewController::isKnownCaller(&emptyName));
+    EXPECT_TRUE(VoicemailScenePlayerOS26ViewController::isKnownCaller(nullptr));
+}
+
+TEST_F(VoicemailSceneTest, TheOs26CallButtonEndsTheStepOnASystemOf26) {
+    const QVersionNumber before = ui::Device::current().systemVersion();
+    for (const int system : {25, 26}) {
+        SCOPED_TRACE(system);
+        ui::Device::current().setSystemVersion(QVersionNumber(system));
+        ScreenStage stage({voicemail("a", {setting("Start on Message", number(0))}), makeCue("Instructions", "after")}, Appearance::os27);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto playerScreen = std::dynamic_pointer_cast<VoicemailScenePlayerOS26ViewController>(screen->voicemail->topViewController());
+        ASSERT_TRUE(playerScreen);
+        const auto call = ui::navigationItem(*playerScreen)->rightBarButtonItem();
+        EXPECT_EQ(call != nullptr, system >= 26);
+        if (!call) continue;
+        playerScreen->didPressCall();
+        stage.pump(1);
+        EXPECT_EQ(stage.current(), "after");
+    }
+    ui::Device::current().setSystemVersion(before);
+}
+
+}  // namespace
+}  // namespace velkaro
