@@ -126,6 +126,29 @@ void LockScreenSceneBase::placeWallpapers() {
     bgImageView->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
 }
 
+ui::LayoutConstraintPtr LockScreenSceneBase::placePageDotsAndHint(const std::shared_ptr<ui::View>& holder) {
+    const auto bottom = ui::anchors(holder);
+    holder->addSubview(pageImageView);
+    pageImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({ui::anchors(pageImageView).centerX.constraintEqualTo(bottom.centerX),
+                                    ui::anchors(pageImageView).bottom.constraintEqualTo(bottom.bottom, -4)});
+
+    currentHomeText = player()->unlockHintText();
+    holder->addSubview(pressHomeLabel);
+    pressHomeLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto hint = ui::anchors(pressHomeLabel);
+    const auto hintBottom = hint.bottom.constraintEqualTo(bottom.bottom, -30);
+    ui::LayoutConstraint::activate({hint.centerX.constraintEqualTo(bottom.centerX), hintBottom});
+    pressHomeLabel->setNumberOfLines(0);
+    pressHomeLabel->setTextAlignment(ui::TextAlignment::Center);
+    pressHomeLabel->setText(currentHomeText);
+    holder->addSubview(pressHomeAnimationImageView);
+    pressHomeAnimationImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({ui::anchors(pressHomeAnimationImageView).centerX.constraintEqualTo(hint.centerX),
+                                    ui::anchors(pressHomeAnimationImageView).centerY.constraintEqualTo(hint.centerY)});
+    return hintBottom;
+}
+
 void LockScreenSceneBase::placeFaceIDLabel() {
     const auto& root = view();
     root->addSubview(faceIDLabel);

@@ -110,6 +110,9 @@ protected:
     // hidden in the middle.
     void placeWallpapers();
     void placeFaceIDLabel();
+    // The page dots 4 pt and the unlock hint 30 pt above the holder's bottom, the hint's animation over the
+    // hint, the hint showing the player's text; gives the hint's bottom constraint for the screen to move.
+    ui::LayoutConstraintPtr placePageDotsAndHint(const std::shared_ptr<ui::View>& holder);
 
     // Steps both set-ups run the same way.
     void readEntrySwitches(const LockScreenSettings& read);

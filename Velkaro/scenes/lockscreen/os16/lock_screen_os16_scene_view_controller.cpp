@@ -45,28 +45,10 @@ void LockScreenOS16SceneViewController::viewDidLoad() {
     const auto& root = view();
     root->setBackgroundColor(ui::Color::black());
 
-    root->addSubview(pageImageView);
-    pageImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
     const auto screen = ui::anchors(root);
-    ui::LayoutConstraint::activate({ui::anchors(pageImageView).centerX.constraintEqualTo(screen.centerX),
-                                    ui::anchors(pageImageView).bottom.constraintEqualTo(screen.bottom, -4)});
-
-    placeWallpapers();
-
-    currentHomeText = player()->unlockHintText();
-    root->addSubview(pressHomeLabel);
-    pressHomeLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto hint = ui::anchors(pressHomeLabel);
-    hint.centerX.constraintEqualTo(screen.centerX)->setActive(true);
-    pressHomeBottomConstraint = activate(hint.bottom.constraintEqualTo(screen.bottom, -30));
-    pressHomeLabel->setNumberOfLines(0);
-    pressHomeLabel->setTextAlignment(ui::TextAlignment::Center);
-    pressHomeLabel->setText(currentHomeText);
+    pressHomeBottomConstraint = placePageDotsAndHint(root);
     pressHomeLabel->setFont(ui::Font::systemFont(14, ui::FontWeight::Semibold));
-    root->addSubview(pressHomeAnimationImageView);
-    pressHomeAnimationImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    ui::LayoutConstraint::activate({ui::anchors(pressHomeAnimationImageView).centerX.constraintEqualTo(hint.centerX),
-                                    ui::anchors(pressHomeAnimationImageView).centerY.constraintEqualTo(hint.centerY)});
+    placeWallpapers();
 
     root->addSubview(dateStackView);
     dateStackView->setTranslatesAutoresizingMaskIntoConstraints(false);

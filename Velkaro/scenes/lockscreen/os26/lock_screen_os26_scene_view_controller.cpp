@@ -88,27 +88,9 @@ void Screen::viewDidLoad() {
     swipeView->setBackgroundColor(looks.os27AndLater() ? ui::Color::clear() : ui::Color::white(1, 0.03));
 
     const auto swipe = ui::anchors(swipeView);
-    swipeView->addSubview(pageImageView);
-    pageImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    ui::LayoutConstraint::activate({ui::anchors(pageImageView).centerX.constraintEqualTo(swipe.centerX),
-                                    ui::anchors(pageImageView).bottom.constraintEqualTo(swipe.bottom, -4)});
+    pressHomeBottomConstraint = placePageDotsAndHint(swipeView);
     keypadEnterLabel->setFont(ui::Font::systemFont(20, ui::FontWeight::Semibold));
-
     placeWallpapers();
-
-    currentHomeText = player()->unlockHintText();
-    swipeView->addSubview(pressHomeLabel);
-    pressHomeLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto hint = ui::anchors(pressHomeLabel);
-    hint.centerX.constraintEqualTo(swipe.centerX)->setActive(true);
-    pressHomeBottomConstraint = activate(hint.bottom.constraintEqualTo(swipe.bottom, -30));
-    pressHomeLabel->setNumberOfLines(0);
-    pressHomeLabel->setTextAlignment(ui::TextAlignment::Center);
-    pressHomeLabel->setText(currentHomeText);
-    swipeView->addSubview(pressHomeAnimationImageView);
-    pressHomeAnimationImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    ui::LayoutConstraint::activate({ui::anchors(pressHomeAnimationImageView).centerX.constraintEqualTo(hint.centerX),
-                                    ui::anchors(pressHomeAnimationImageView).centerY.constraintEqualTo(hint.centerY)});
 
     swipeView->addSubview(dateStackView);
     dateStackView->setTranslatesAutoresizingMaskIntoConstraints(false);
