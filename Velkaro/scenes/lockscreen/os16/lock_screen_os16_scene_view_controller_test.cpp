@@ -181,7 +181,9 @@ TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
         stage.pump(0.5);
         EXPECT_EQ(stage.current(), "other");
         EXPECT_FALSE(statusBar->lockScreenMode());
-        if (os16) EXPECT_NE(screen->topRightSlideView->superview(), bar);
+        if (os16) {
+            EXPECT_NE(screen->topRightSlideView->superview(), bar);
+        }
     }
 }
 
