@@ -4,6 +4,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/keyboard/keyboard_layout.h"
 #include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
+#include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/layers/layer.h"
 
 namespace velkaro {
@@ -71,6 +72,19 @@ void applyTypingKeyboardConfiguration(VirtualKeyboardViewController& keyboard, c
         keyboard.layout->applyKeyAppearance();
     }
     keyboard.updateBarIcons();
+}
+
+double typingKeyboardHeight(const VirtualKeyboardViewController& keyboard) {
+    return keyboard.heightForOrientation(keyboard.sizingOrientation(), false).keyboard;
+}
+
+void parkTypingKeyboardBelow(ui::ViewController& screen, const std::shared_ptr<VirtualKeyboardViewController>& keyboard) {
+    const auto& root = screen.view();
+    screen.addChild(keyboard);
+    const double width = root->bounds().size.width, height = typingKeyboardHeight(*keyboard);
+    keyboard->view()->setFrame({0, root->bounds().size.height, width, height});
+    root->addSubview(keyboard->view());
+    keyboard->forwardingView->setFrame({0, 0, width, height});
 }
 
 }  // namespace velkaro

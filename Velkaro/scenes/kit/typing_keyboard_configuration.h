@@ -5,7 +5,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
+
+namespace ui {
+class ViewController;
+}
 
 namespace velkaro {
 
@@ -50,5 +55,12 @@ struct TypingKeyboardConfiguration {
 // the player's picture calibration.
 void applyTypingKeyboardConfiguration(VirtualKeyboardViewController& keyboard, const TypingKeyboardConfiguration& configuration,
                                       const ScenePlayer& player);
+
+// The keyboard's height in the orientation it sizes for, without the banner.
+double typingKeyboardHeight(const VirtualKeyboardViewController& keyboard);
+
+// Makes the keyboard a child of the screen, its view parked just below the screen's bottom edge at its full
+// height with the forwarding view over it; the screen slides it up when it shows.
+void parkTypingKeyboardBelow(ui::ViewController& screen, const std::shared_ptr<VirtualKeyboardViewController>& keyboard);
 
 }  // namespace velkaro

@@ -81,10 +81,6 @@ void TypeOnSceneViewController::setUp() {
 
 std::shared_ptr<TypeOnTextView> TypeOnSceneViewController::makeTextView() const { return ui::make<TypeOnTextView>(); }
 
-double TypeOnSceneViewController::keyboardHeight() const {
-    return keyboardViewController->heightForOrientation(keyboardViewController->sizingOrientation(), false).keyboard;
-}
-
 void TypeOnSceneViewController::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
     const auto& root = view();
@@ -112,12 +108,7 @@ void TypeOnSceneViewController::viewDidLoad() {
     textView = makeTextView();
     scrollView->addSubview(textView);
 
-    addChild(keyboardViewController);
-    const auto& keyboard = keyboardViewController->view();
-    const double width = root->bounds().size.width, height = keyboardHeight();
-    keyboard->setFrame({0, root->bounds().size.height, width, height});
-    root->addSubview(keyboard);
-    keyboardViewController->forwardingView->setFrame({0, 0, width, height});
+    parkTypingKeyboardBelow(*this, keyboardViewController);
 
     const auto& caret = keyboardViewController->caretView;
     caret->setBackgroundColor(owner()->calibratedColor(caretColor));
@@ -171,7 +162,7 @@ void TypeOnSceneViewController::wireKeyboardCallbacks() {
 
 void TypeOnSceneViewController::keyboardFrameDidChange() {
     const auto& keyboard = keyboardViewController->view();
-    const double height = keyboardHeight(), bottom = view()->bounds().size.height;
+    const double height = typingKeyboardHeight(*keyboardViewController), bottom = view()->bounds().size.height;
     const ui::Rect frame = keyboard->frame();
     keyboard->setFrame({frame.origin.x, isShownKeyboard ? bottom - height : bottom, frame.size.width, height});
 }

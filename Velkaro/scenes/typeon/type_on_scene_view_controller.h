@@ -68,7 +68,6 @@ protected:
 
 private:
     void keyboardFrameDidChange();
-    double keyboardHeight() const;
     ui::Color keyboardBackground() const;
     void collectEmoji(const QString& text) const;
     QStringList textListLines(const TypeOnCue::Settings& settings) const;

@@ -115,12 +115,7 @@ void MessagesSceneViewController::viewDidLoad() {
                                                                      }),
                                        ui::ControlEventTouchUpInside);
 
-    addChild(keyboardViewController);
-    const auto& keyboard = keyboardViewController->view();
-    const double width = root->bounds().size.width, height = keyboardHeight();
-    keyboard->setFrame({0, root->bounds().size.height, width, height});
-    root->addSubview(keyboard);
-    keyboardViewController->forwardingView->setFrame({0, 0, width, height});
+    parkTypingKeyboardBelow(*this, keyboardViewController);
     keyboardViewController->didUpdateKeyboardFrame = foundation::guard(weakSelf<MessagesSceneViewController>(),
                                                                        [](MessagesSceneViewController& screen) { screen.layoutBottom(); });
     wireKeyboard();
@@ -144,10 +139,6 @@ void MessagesSceneViewController::wireKeyboard() {
     });
 }
 
-double MessagesSceneViewController::keyboardHeight() const {
-    return keyboardViewController->heightForOrientation(keyboardViewController->sizingOrientation(), false).keyboard;
-}
-
 void MessagesSceneViewController::viewDidLayoutSubviews() {
     ScenePlayerViewController::viewDidLayoutSubviews();
     messagesViewController->view()->setFrame(view()->bounds());
@@ -157,7 +148,7 @@ void MessagesSceneViewController::viewDidLayoutSubviews() {
 
 void MessagesSceneViewController::layoutBottom() {
     const ui::Rect b = view()->bounds();
-    const double kh = keyboardHeight();
+    const double kh = typingKeyboardHeight(*keyboardViewController);
     const double safeBottom = ui::Device::current().safeAreaInsets().bottom;
     const auto& keyboard = keyboardViewController->view();
     keyboard->setFrame({0, keyboardShown_ ? b.size.height - kh : b.size.height, b.size.width, kh});

@@ -161,7 +161,6 @@ private:
     void applyRowError(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message);
     void editRow(int row, const MessageRecord& message);
     QStringList charactersOf(const MessageRecord& message) const;
-    double keyboardHeight() const;
     void setInputFont(double size);
 
     int currentMessageIndex_ = 0;
