@@ -411,7 +411,7 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
         placeholder = read.textFieldPlaceholder.text();
     }
     inputView->setPlaceholder(placeholder);
-    rightButton->setHidden(forceTextMode || !LookTests{look_}.os15AndLater() && !LookTests{look_}.isOS11());
+    rightButton->setHidden(forceTextMode || (!LookTests{look_}.os15AndLater() && !LookTests{look_}.isOS11()));
 
     TypingKeyboardConfiguration keys;
     keys.darkMode = dark_;

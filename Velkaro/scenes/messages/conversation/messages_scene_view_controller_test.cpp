@@ -400,7 +400,9 @@ TEST_F(MessagesSceneTest, EachKindOfScriptMessagePostsItsRows) {
         QList<bool> failed;
         for (const auto& row : rows) failed << row.message->isFailed();
         EXPECT_EQ(failed, c.failed);
-        if (!rows.empty()) EXPECT_EQ(rows.front().dateHeader, c.dateHeader);
+        if (!rows.empty()) {
+            EXPECT_EQ(rows.front().dateHeader, c.dateHeader);
+        }
     }
 }
 
