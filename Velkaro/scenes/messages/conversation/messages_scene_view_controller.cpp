@@ -8,13 +8,17 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_toolbar_center_view.h"
-#include "Velkaro/scenes/messages/kit/kvt_audio_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
@@ -31,7 +35,6 @@ namespace {
 constexpr double keyboardSlideDuration = 0.25;
 constexpr double headerBlurReferenceHeight = 148;
 constexpr double headerBlurHeight = 220;
-constexpr double fittedPictureEdge = 640;
 constexpr double backspaceFirstRepeat = 1.0;
 constexpr double backspaceRepeat = 0.1;
 constexpr double headerButtonEdge = 44;
@@ -124,6 +127,15 @@ void MessagesSceneViewController::viewDidLoad() {
     tapGesture->addTarget(self<MessagesSceneViewController>(), &MessagesSceneViewController::didTap);
     ui::GestureRecognizer::add(messagesViewController->view(), tapGesture);
     rebuildListIfLookChanged();
+
+    photoViewer_ = std::make_unique<MessagesPhotoViewer>(*this);
+    attachmentSteps_ = std::make_unique<MessagesAttachmentSteps>(*this);
+    attachmentSteps_->installViews();
+    inputView->attachButton()->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
+                                                                       [](MessagesSceneViewController& screen, ui::Control&) {
+                                                                           screen.attachmentSteps_->handleAttachmentButton();
+                                                                       }),
+                                         ui::ControlEventTouchUpInside);
 }
 
 void MessagesSceneViewController::wireKeyboard() {
@@ -155,7 +167,8 @@ void MessagesSceneViewController::layoutBottom() {
     const double barTop = b.size.height - (keyboardShown_ ? kh : safeBottom) - KvtMessagesInputView::barHeight;
     inputView->setFrame({0, barTop, b.size.width, KvtMessagesInputView::barHeight});
     bottomView->setFrame({0, barTop, b.size.width, b.size.height - barTop});
-    messagesViewController->bottomInset = b.size.height - barTop;
+    messagesViewController->bottomInset = b.size.height - barTop + attachmentSteps_->attachmentHeight();
+    attachmentSteps_->layoutAttachments(barTop, b.size.width);
     messagesViewController->kvt_updateCollectionViewInsets();
 }
 
@@ -291,6 +304,8 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     messagesViewController->clearMessages();
     messagesViewController->setShowTypingIndicator(false);
     keyboardViewController->followLookAndLanguage();
+    photoViewer_->dismissNow();
+    attachmentSteps_->reset();
 
     const auto read = messagesConversationSettingsTable().read(settings);
     applySettings(read, settings, cue);
@@ -326,6 +341,7 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     if (read.cropRoundInTopToolbarImage) toolBarCenterView->cropRound = read.cropRoundInTopToolbarImage.on();
     if (read.useCircleCropInTopIcon) toolBarCenterView->cropRound = read.useCircleCropInTopIcon.on();
     ignoreTapImage = read.disableTapToEnlargePhoto.on();
+    if (read.skipPreviewAfterShot) attachmentSteps_->skipPreviewForCamera = read.skipPreviewAfterShot.on();
     photoSizeScale = std::clamp(read.photoSize.number(), 1.0, 999.0) / 100;
     double titleSize = 14;
     if (read.recipientNameSizeForTitle) titleSize = read.recipientNameSizeForTitle.number();
@@ -557,6 +573,8 @@ void MessagesSceneViewController::typingIsDone(bool animated, bool quiet) {
 }
 
 void MessagesSceneViewController::didSendMessageDelay(bool skipSendDelay) {
+    // A sent voice message grows first; the flow goes on from there.
+    if (!skipSendDelay && attachmentSteps_->holdsFlowForSentAudio()) return;
     if (!didSendDelay) {
         const int just = currentMessageIndex_ - 1;
         if (just >= 0 && just < int(messages.size()) && messages[just]->sendDuration > 0 && !skipSendDelay) {
@@ -653,7 +671,11 @@ void MessagesSceneViewController::prepareNextOutgoingMessage() {
 }
 
 void MessagesSceneViewController::sendCurrentMessage() {
-    if (isSending || !isCurrentMessageOutgoing()) return;
+    if (isSending || !isCurrentMessageOutgoing() || !attachmentSteps_->readyToSend()) return;
+    if (attachmentSteps_->isRecorderVisible()) {
+        attachmentSteps_->audioRecordViewController()->send();
+        return;
+    }
     keyboardViewController->setShiftState(ShiftState::enabled);
     keyboardViewController->updateKeyCaps(true);
     after<MessagesSceneViewController>(0, [](MessagesSceneViewController& screen) {
@@ -724,6 +746,8 @@ void MessagesSceneViewController::endScene(bool sameScreenFollows) {
     if (sameScreenFollows) messagesViewController->clearMessages();
     tapGesture->setEnabled(false);
     tapGesture->setEnabled(true);
+    photoViewer_->dismissNow();
+    attachmentSteps_->hideRecorder();
     if (!sameScreenFollows) hideKeyboard(false);
 }
 
@@ -763,6 +787,7 @@ void MessagesSceneViewController::releaseTypedKeys() {
 void MessagesSceneViewController::handleDownKey() {
     if (isSettingUp) return;
     if (!keyboardShown_) showKeyboard(true);
+    if (attachmentSteps_->handlePress()) return;
     typeNextCharacters();
     releaseTypedKeys();
 }
@@ -847,12 +872,17 @@ void MessagesSceneViewController::backspaceUp() {
 
 std::optional<Qt::Key> MessagesSceneViewController::awaitedKey() const {
     if (isCurrentMessageOutgoing() && !keyboardViewController->typing->inputCharacters.isEmpty()) return Qt::Key_Down;
+    // Each press attaches the next picture of a photo message.
+    const auto message = currentMessage();
+    if (message && isOutgoing(*message) && MessagesAttachmentSteps::isPhotoTarget(*message) &&
+        attachmentSteps_->attachmentImages().size() < drawablePictures(*message, std::nullopt).size())
+        return Qt::Key_Down;
     return std::nullopt;
 }
 
 // --- posting ---
 
-std::shared_ptr<KvtMessage> MessagesSceneViewController::makeRow(const MessageRecord& message) const {
+std::shared_ptr<KvtMessage> MessagesSceneViewController::makeRow(const MessageRecord& message) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const bool outgoing = isOutgoing(message);
     if (message.audio) {
@@ -861,20 +891,15 @@ std::shared_ptr<KvtMessage> MessagesSceneViewController::makeRow(const MessageRe
             QFile file(*message.audioFile);
             if (file.open(QIODevice::ReadOnly) && file.size() <= audioFileByteLimit) data = file.readAll();
         }
-        auto item = std::make_shared<KvtAudioMediaItem>(data);
+        auto item = std::make_shared<MessagesAudioMediaItem>(data);
+        item->audioLabel = message.audioLabel;
         item->setAppliesMediaViewMaskAsOutgoing(outgoing);
         return std::make_shared<KvtMessage>(message.name, message.name, now, item);
     }
-    for (const auto& image : message.images) {
-        if (!image.image || image.image->isNull()) continue;
-        const ui::Size size = image.image->size();
-        if (!(size.width > 0) || !(size.height > 0)) continue;
-        auto item = std::make_shared<KvtPhotoMediaItem>(scaledDownToFit(*image.image, fittedPictureEdge * photoSizeScale,
-                                                                        fittedPictureEdge * photoSizeScale));
-        item->setAppliesMediaViewMaskAsOutgoing(outgoing);
-        return std::make_shared<KvtMessage>(message.name, message.name, now, item);
+    if (message.hasImage()) {
+        if (auto media = makePhotoMedia(message, photoRowOptions(outgoing))) return std::make_shared<KvtMessage>(message.name, message.name, now, media);
+        if (!message.isText) return nullptr;
     }
-    if (message.hasImage() && !message.isText) return nullptr;
     QString text = message.contents;
     // Only the performer's own message is cut to what was typed; the other side's come whole.
     if (outgoing && !alwaysSendCompleteText) {
@@ -944,9 +969,11 @@ void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<Messa
     }
     const bool photo = message->hasImage() && !message->audio;
     const auto row = makeRow(*message);
+    if (photo) attachmentSteps_->clearAttachments();
     if (row) {
         applyRowError(row, *message);
         appendRow(row, *message, animated);
+        attachmentSteps_->didPostRow(row, isOutgoing(*message), quiet);
     } else if (!isOutgoing(*message)) {
         // A picture message without a picture posts no row; the typing bubble still ends.
         messagesViewController->setShowTypingIndicator(false, animated);
@@ -963,6 +990,34 @@ void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<Messa
         keyboardViewController->setShiftState(ShiftState::enabled);
         keyboardViewController->updateKeyCaps(true);
     }
+}
+
+// --- media ---
+
+PhotoRowOptions MessagesSceneViewController::photoRowOptions(bool outgoing) {
+    PhotoRowOptions options;
+    options.look = look_;
+    options.dark = dark_;
+    options.outgoing = outgoing;
+    options.sizeScale = photoSizeScale;
+    options.usesOS27Layout = LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
+    const auto owner = player();
+    if (owner && !owner->lastPhotoImage.isNull()) options.lastPhoto = ui::Image(owner->lastPhotoImage);
+    // Found without counting as missing: the export icon is the assets' to draw.
+    const QString iconName = MessagesPhotoMediaItem::exportIconName(look_, dark_);
+    if (ui::AssetCatalog::shared().contains(iconName)) {
+        const ui::Image icon = ui::AssetCatalog::shared().image(iconName);
+        options.exportIcon = owner ? ScreenLook::of(owner).picture(icon) : icon;
+    }
+    options.tap = foundation::guard(weakSelf<MessagesSceneViewController>(),
+                                    [](MessagesSceneViewController& screen, const std::shared_ptr<ui::View>& view, const ui::Image& photo) {
+                                        screen.openPhotoViewer(view, photo);
+                                    });
+    return options;
+}
+
+void MessagesSceneViewController::openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo) {
+    photoViewer_->open(view, photo);
 }
 
 }  // namespace velkaro

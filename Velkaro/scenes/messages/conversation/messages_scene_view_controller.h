@@ -9,7 +9,10 @@
 #include "Velkaro/scenes/kit/messages_header_blur_view.h"
 #include "Velkaro/scenes/kit/messages_scene_toolbar_center_view_base.h"
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
+#include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
 #include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_viewer.h"
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controls/button.h"
@@ -111,6 +114,11 @@ public:
     void showKeyboard(bool animated);
     void hideKeyboard(bool animated);
 
+    // Media: the photo viewer a tapped photo opens, and the attached, shot and recorded messages.
+    virtual void openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo);
+    MessagesPhotoViewer& photoViewer() { return *photoViewer_; }
+    MessagesAttachmentSteps& attachmentSteps() { return *attachmentSteps_; }
+
     // Typing.
     QString inputText() const;
     void updateInputText();
@@ -156,12 +164,13 @@ private:
     void initialBackspaceRepeat();
     void armTimer(foundation::TimerPtr& slot, double delay, void (MessagesSceneViewController::*step)());
     static void stop(foundation::TimerPtr& timer);
-    std::shared_ptr<KvtMessage> makeRow(const MessageRecord& message) const;
+    std::shared_ptr<KvtMessage> makeRow(const MessageRecord& message);
     void appendRow(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message, bool animated);
     void applyRowError(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message);
     void editRow(int row, const MessageRecord& message);
     QStringList charactersOf(const MessageRecord& message) const;
     void setInputFont(double size);
+    PhotoRowOptions photoRowOptions(bool outgoing);
 
     int currentMessageIndex_ = 0;
     bool threadEndNotified_ = false;
@@ -176,6 +185,8 @@ private:
     velkaro::Appearance look_ = velkaro::Appearance::os18;
     bool dark_ = false;
     bool startWithFirstMessageTyped_ = false;
+    std::unique_ptr<MessagesPhotoViewer> photoViewer_;
+    std::unique_ptr<MessagesAttachmentSteps> attachmentSteps_;
 };
 
 }  // namespace velkaro
