@@ -57,7 +57,8 @@ void AttachmentPopupView::AttachmentPopupIitemView::fill(const ui::Image& icon, 
 
 void AttachmentPopupView::AttachmentPopupIitemView::layoutOS27() {
     os27_ = true;
-    for (const auto& part : subviews()) part->removeFromSuperview();
+    const auto parts = subviews();
+    for (const auto& part : parts) part->removeFromSuperview();
     addSubview(iconView);
     addSubview(titleLabel);
     iconView->setContentMode(ui::ContentMode::Center);
@@ -69,7 +70,8 @@ void AttachmentPopupView::AttachmentPopupIitemView::layoutOS27() {
 
 void AttachmentPopupView::AttachmentPopupIitemView::layoutOS26(Appearance look) {
     os27_ = false;
-    for (const auto& part : subviews()) part->removeFromSuperview();
+    const auto parts = subviews();
+    for (const auto& part : parts) part->removeFromSuperview();
     addSubview(titleLabel);
     addSubview(iconView);
     titleLabel->setFont(ui::Font::systemFont(20, LookTests{look}.os26AndLater() ? ui::FontWeight::Regular : ui::FontWeight::Medium));

@@ -71,7 +71,8 @@ void MessagesAttachmentSteps::clearAttachments() {
 }
 
 void MessagesAttachmentSteps::rebuildStrip() {
-    for (const auto& thumbnail : strip_->subviews()) thumbnail->removeFromSuperview();
+    const auto thumbnails = strip_->subviews();
+    for (const auto& thumbnail : thumbnails) thumbnail->removeFromSuperview();
     const double edge = stripHeight - 2 * thumbnailInset;
     double x = thumbnailInset;
     for (const auto& attached : attachments_) {

@@ -41,6 +41,7 @@ const std::shared_ptr<ui::View>& MessagesMultiplePhotoMediaItem::customView() co
     if (customView_) return customView_;
     const int n = int(images.size());
     const double height = n == 0 ? bottomRoom : cardStep * n + bottomRoom;
+    customHeight_ = height;
     customView_ = ui::make<ui::View>(ui::Rect(0, 0, viewWidth, height));
     for (int i = 0; i < std::min(n, drawnCards); ++i) {
         const ui::Image& original = images[i];
@@ -77,7 +78,9 @@ const std::shared_ptr<ui::View>& MessagesMultiplePhotoMediaItem::customView() co
 
 ui::Size MessagesMultiplePhotoMediaItem::mediaViewDisplaySize() const {
     const double width = std::min(viewWidth, KvtMediaItem::defaultDisplaySize.width);
-    return {width, customView()->frame().size.height / viewWidth * width};
+    // From the height it was built with: the cell resizes the view itself.
+    customView();
+    return {width, customHeight_ / viewWidth * width};
 }
 
 std::shared_ptr<ui::View> MessagesMultiplePhotoMediaItem::mediaView() { return customView(); }

@@ -47,6 +47,7 @@ private:
     const std::shared_ptr<ui::View>& customView() const;
 
     mutable std::shared_ptr<ui::View> customView_;
+    mutable double customHeight_ = 0;
     std::shared_ptr<TapCallback> tap_ = std::make_shared<TapCallback>();
 };
 

@@ -108,7 +108,9 @@ std::shared_ptr<ui::View> MessagesPhotoMediaItem::mediaView() {
     addTapReport(photo, tap_);
     const LookTests tests{look};
     if (!tests.os15AndLater()) return photo;
-    return showsPhotoCount() ? photoCountForm(photo) : exportIconForm(photo);
+    // The form stays while it holds the photo view the kit keeps.
+    if (!form_ || photo->superview() != form_) form_ = showsPhotoCount() ? photoCountForm(photo) : exportIconForm(photo);
+    return form_;
 }
 
 std::shared_ptr<ui::View> MessagesPhotoMediaItem::exportIconForm(const std::shared_ptr<ui::View>& photo) const {

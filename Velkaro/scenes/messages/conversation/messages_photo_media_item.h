@@ -61,6 +61,7 @@ private:
 
     ui::Size sentImageSize_;
     mutable std::optional<ui::Size> os27BodySize_;
+    std::shared_ptr<ui::View> form_;
     std::shared_ptr<TapCallback> tap_ = std::make_shared<TapCallback>();
 };
 
