@@ -5,6 +5,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/status_bar_host.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
@@ -152,6 +153,20 @@ bool MessagesAttachmentSteps::handlePress() {
         return !message->isText;
     }
     return false;
+}
+
+std::optional<bool> MessagesAttachmentSteps::awaitsPress() const {
+    const auto message = target();
+    if (!message || !screen_.isCurrentMessageOutgoing()) return std::nullopt;
+    if (isPhotoTarget(*message)) {
+        if (attachments_.size() < drawablePictures(*message, std::nullopt).size()) return true;
+        return std::nullopt;
+    }
+    if (message->audio || (message->camera && message->images.empty())) {
+        const bool pending = !message->audio || !isRecorderVisible();
+        return pending && usesMenuGate() && !attachmentPopupView_->isOpen();
+    }
+    return std::nullopt;
 }
 
 void MessagesAttachmentSteps::handleAttachmentButton() {

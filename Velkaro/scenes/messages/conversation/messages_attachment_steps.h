@@ -51,6 +51,9 @@ public:
     bool attachScriptImages(bool animated);
     // A scripted press: true when an attachment step took it, false when it types as usual.
     bool handlePress();
+    // While an attachment step holds the message: whether a press has something to do (a picture to
+    // attach, the menu to open before camera or recorder). None when the message types as usual.
+    std::optional<bool> awaitsPress() const;
     void handleAttachmentButton();
     void handleAttachmentMenuTap();
     void showCameraForMessage();

@@ -192,8 +192,11 @@ TEST_F(MessagesMediaTest, ACameraMessageGoesThroughTheMenuWaitsForItsShotAndPost
     // Nothing to send before the shot.
     stage.key(Qt::Key_Return);
     EXPECT_TRUE(screen->messagesViewController->rows().empty());
+    // A render presses on until the menu is open.
+    EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
     stage.key(Qt::Key_Down);
     stage.pump(1);
+    EXPECT_FALSE(screen->awaitedKey());
     EXPECT_FALSE(steps.attachmentPopupView()->isHidden());
     EXPECT_TRUE(steps.attachmentPopupView()->isOpen());
     EXPECT_FALSE(steps.cameraViewController());

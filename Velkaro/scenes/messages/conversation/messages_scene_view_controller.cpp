@@ -871,12 +871,10 @@ void MessagesSceneViewController::backspaceUp() {
 }
 
 std::optional<Qt::Key> MessagesSceneViewController::awaitedKey() const {
+    // A press attaches the next picture, or opens the menu before the camera or the recorder.
+    if (const auto attaching = attachmentSteps_->awaitsPress())
+        return *attaching ? std::optional(Qt::Key_Down) : std::nullopt;
     if (isCurrentMessageOutgoing() && !keyboardViewController->typing->inputCharacters.isEmpty()) return Qt::Key_Down;
-    // Each press attaches the next picture of a photo message.
-    const auto message = currentMessage();
-    if (message && isOutgoing(*message) && MessagesAttachmentSteps::isPhotoTarget(*message) &&
-        attachmentSteps_->attachmentImages().size() < drawablePictures(*message, std::nullopt).size())
-        return Qt::Key_Down;
     return std::nullopt;
 }
 
