@@ -163,8 +163,9 @@ std::optional<bool> MessagesAttachmentSteps::awaitsPress() const {
         return std::nullopt;
     }
     if (message->audio || (message->camera && message->images.empty())) {
-        const bool pending = !message->audio || !isRecorderVisible();
-        return pending && usesMenuGate() && !attachmentPopupView_->isOpen();
+        const bool pending = message->audio ? !isRecorderVisible() : !camera_;
+        // Once: a press while the menu opens would start its opening again.
+        return pending && usesMenuGate() && attachmentPopupView_->alpha() == 0;
     }
     return std::nullopt;
 }

@@ -208,6 +208,7 @@ TEST_F(MessagesMediaTest, ACameraMessageGoesThroughTheMenuWaitsForItsShotAndPost
     ASSERT_TRUE(steps.cameraViewController());
     EXPECT_TRUE(steps.cameraViewController()->isMessagesMode);
     EXPECT_EQ(screen->presentedViewController(), steps.cameraViewController());
+    EXPECT_FALSE(screen->awaitedKey());
 
     QImage shot(640, 480, QImage::Format_RGB32);
     shot.fill(Qt::darkGreen);
@@ -244,7 +245,7 @@ TEST_F(MessagesMediaTest, BeforeOS17TheCameraOpensWithoutTheMenu) {
 TEST_F(MessagesMediaTest, ASentVoiceMessageGrowsItsOwnRowThenTheFlowGoesOn) {
     ScreenStage stage({conversation("A", "<audio,3,Me>\tVoice\nAnna\tHi\nAnna\tThere\n",
                                     {setting("Use remote trigger", toggle(true))})},
-                      Appearance::os18);
+                      Appearance::os27);
     stage.start();
     const auto screen = stage.shown<MessagesSceneViewController>();
     ASSERT_TRUE(screen);
@@ -256,6 +257,8 @@ TEST_F(MessagesMediaTest, ASentVoiceMessageGrowsItsOwnRowThenTheFlowGoesOn) {
     stage.tap(*steps.attachmentPopupView());
     stage.pump(1);
     ASSERT_TRUE(steps.isRecorderVisible());
+    // The recorder runs: a render has nothing more to press.
+    EXPECT_FALSE(screen->awaitedKey());
     picture(stage, "media-recorder");
     stage.pump(3);
     EXPECT_EQ(steps.audioRecordViewController()->timeCount, 3);
