@@ -5,9 +5,8 @@
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/engine/scene_player.h"
-#include "Velkaro/model/asset_folder_setting.h"
-#include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
@@ -17,7 +16,6 @@
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -56,26 +54,7 @@ protected:
     }
 
     std::shared_ptr<Cue> conversation(const QString& label, const QByteArray& script, const QStringList& extra = {}) {
-        const QString file = folder.filePath(label + ".txt");
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(script);
-        out.close();
-        QStringList settings{
-            setting("Message Thread Data", R"({"TypeID": "TextFileSetting", "FileName": "thread.txt"})"),
-            setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
-            setting("User Name", text("Me")),
-            setting("Reply Delay", number(2)),
-            setting("Bubbles Delay", number(1)),
-            setting("Show Keyboard at Start", toggle(true)),
-        };
-        settings << extra;
-        auto cue = makeCue("Messages", label, settings);
-        for (const auto& entry : cue->settings) {
-            if (const auto thread = std::dynamic_pointer_cast<TextFileSetting>(entry->settingType)) thread->path = file;
-            if (const auto pictures = std::dynamic_pointer_cast<AssetFolderSetting>(entry->settingType)) pictures->path = folder.filePath("assets");
-        }
-        return cue;
+        return messagesConversationCue(folder, label, script, extra);
     }
 
     static QStringList rowKinds(const MessagesSceneViewController& screen) {

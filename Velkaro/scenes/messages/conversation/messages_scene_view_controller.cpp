@@ -299,6 +299,8 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     typing->pressCount = 0;
     typing->enableFreeInput = false;
     keyboardViewController->customCurrentText.clear();
+    // The cached screen's input bar shows nothing of the run before.
+    updateInputText();
     messages.clear();
     currentMessageIndex_ = 0;
     messagesViewController->clearMessages();

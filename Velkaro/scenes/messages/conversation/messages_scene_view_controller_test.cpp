@@ -6,6 +6,7 @@
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "platform/foundation/preferences.h"
@@ -34,33 +35,12 @@ protected:
     }
     void TearDown() override { foundation::Preferences::setStandard(nullptr); }
 
-    // A Messages cue playing the script, "Me" typing; the settings given come after the defaults.
+    // A Messages cue playing the script, with the picture "hills".
     std::shared_ptr<Cue> conversation(const QString& label, const QByteArray& script, const QStringList& extra = {}) {
-        const QString file = folder.filePath(label + ".txt");
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(script);
-        out.close();
-        const QString assets = folder.filePath("assets");
-        QDir().mkpath(assets);
+        auto cue = messagesConversationCue(folder, label, script, extra);
         QImage hills(300, 200, QImage::Format_RGB32);
         hills.fill(QColor(90, 150, 230));
-        hills.save(QDir(assets).filePath("hills.png"));
-        QStringList settings{
-            setting("Message Thread Data", R"({"TypeID": "TextFileSetting", "FileName": "thread.txt"})"),
-            setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
-            setting("User Name", text("Me")),
-            setting("Reply Delay", number(2)),
-            setting("Bubbles Delay", number(1)),
-            setting("Status Delay", number(1)),
-            setting("Show Keyboard at Start", toggle(true)),
-        };
-        settings << extra;
-        auto cue = makeCue("Messages", label, settings);
-        for (const auto& entry : cue->settings) {
-            if (const auto thread = std::dynamic_pointer_cast<TextFileSetting>(entry->settingType)) thread->path = file;
-            if (const auto pictures = std::dynamic_pointer_cast<AssetFolderSetting>(entry->settingType)) pictures->path = assets;
-        }
+        hills.save(QDir(folder.filePath("assets")).filePath("hills.png"));
         return cue;
     }
 
