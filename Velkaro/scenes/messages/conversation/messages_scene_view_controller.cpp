@@ -15,6 +15,7 @@
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
@@ -66,6 +67,7 @@ double delayOf(const SettingRead& read) {
 }  // namespace
 
 void MessagesSceneViewController::registerScreen() {
+    ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<MessagesSceneViewController>(); });
 }
 
