@@ -291,6 +291,8 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     messages.clear();
     currentMessageIndex_ = 0;
     messagesViewController->clearMessages();
+    // Reactions of several senders stack on a row from the os18 look on.
+    messagesViewController->reactions.stacksReactions = LookTests{look_}.os18AndLater();
     messagesViewController->setShowTypingIndicator(false);
     keyboardViewController->followLookAndLanguage();
 
@@ -528,6 +530,11 @@ bool MessagesSceneViewController::isCurrentMessageOutgoing() const {
     return message && isOutgoing(*message);
 }
 
+bool MessagesSceneViewController::isCurrentReactionOutgoing() const {
+    const auto message = currentMessage();
+    return message && isOutgoing(*message) && message->reactionImage;
+}
+
 std::optional<int> MessagesSceneViewController::nextOutgoingIndex() const {
     for (int index = currentMessageIndex_; index < int(messages.size()); ++index)
         if (isOutgoing(*messages[index])) return index;
@@ -746,6 +753,11 @@ void MessagesSceneViewController::updateInputText() { inputView->setText(inputTe
 
 void MessagesSceneViewController::typeNextCharacters() {
     const auto& typing = keyboardViewController->typing;
+    // The performer's reaction goes on its row at the press; it holds no key.
+    if (isCurrentReactionOutgoing()) {
+        typingIsDone(true, false);
+        return;
+    }
     if (typing->inputCharacters.isEmpty() || !isCurrentMessageOutgoing()) return;
     keepDeleting = false;
     usedBackspace = false;
@@ -848,7 +860,8 @@ void MessagesSceneViewController::backspaceUp() {
 }
 
 std::optional<Qt::Key> MessagesSceneViewController::awaitedKey() const {
-    if (isCurrentMessageOutgoing() && !keyboardViewController->typing->inputCharacters.isEmpty()) return Qt::Key_Down;
+    if (isCurrentMessageOutgoing() && (!keyboardViewController->typing->inputCharacters.isEmpty() || isCurrentReactionOutgoing()))
+        return Qt::Key_Down;
     return std::nullopt;
 }
 
@@ -930,7 +943,14 @@ void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<Messa
         message->isText = true;
         message->isTypingOnly = message->contents.isEmpty();
     }
-    if (message->reactionImage) return;
+    if (message->reactionImage) {
+        auto& list = *messagesViewController;
+        list.disablingAnimation = !animated;
+        list.addReaction(message->reactionImage, message->name, message->reactionIndex - skipMessageCount);
+        list.disablingAnimation = false;
+        list.scrollToBottom(animated && !isSettingUp);
+        return;
+    }
     if (message->isEdit) {
         editRow(message->editIndex - skipMessageCount, *message);
         return;

@@ -464,6 +464,78 @@ TEST_F(MessagesSceneTest, OnlyTheDefaultRecipientBubbleTurnsDarkInDarkMode) {
     }
 }
 
+// Reactions post no row: the mark goes on the reacted row's cell, over room made above its bubble.
+TEST_F(MessagesSceneTest, AReactionMarksItsRowAndStacksBySender) {
+    struct Case {
+        const char* kind;
+        QByteArray script;
+        QStringList rows;
+        int reactedRow;
+        QStringList senders;
+    };
+    const Case cases[] = {
+        {"on the performer's row", "Me\tHi\nAnna\t<heart>\n", {"Me: Hi"}, 0, {"Anna"}},
+        {"counted back past the newest row", "Anna\tA\nMe\tB\nMe\t<haha 2>\n", {"Anna: A", "Me: B"}, 0, {"Me"}},
+        {"two senders stack, a sender's second replaces its first", "Me\tHi\nAnna\t<heart>\nBob\t<haha>\nAnna\t<thumbsup>\n",
+         {"Me: Hi"}, 0, {"Bob", "Anna"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ScreenStage stage({conversation("A", c.script, {setting("Starting Message", number(9))})}, Appearance::os18);
+        stage.start();
+        stage.pump(0.2);
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(rowTexts(*screen), c.rows);
+        auto& list = *screen->messagesViewController;
+        QStringList senders;
+        for (const auto& reaction : list.reactions.stack(c.reactedRow)) senders << reaction.sender;
+        EXPECT_EQ(senders, c.senders);
+        EXPECT_EQ(list.reactions.icons().size(), 1u);
+        for (int row = 0; row < int(c.rows.size()); ++row) {
+            const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, row}));
+            ASSERT_NE(cell, nullptr);
+            const bool reacted = row == c.reactedRow;
+            EXPECT_EQ(cell->reactionImageView->isHidden(), !reacted) << row;
+            EXPECT_EQ(cell->reactionImageView->image().isNull(), !reacted) << row;
+            EXPECT_EQ(list.heightForMessageBubbleTopLabel(*list.collectionView(), *list.collectionViewLayout(), {0, row}),
+                      reacted ? MessagesViewController::reactionMarkRoom : 0);
+        }
+        picture(stage, QStringLiteral("reaction-") + QString::number(&c - cases));
+    }
+}
+
+// The performer's own reaction goes on at the Down press, holding no key; a reset starts without it.
+TEST_F(MessagesSceneTest, ThePerformersReactionGoesOnAtAPressAndAResetClearsTheReactions) {
+    ScreenStage stage({conversation("A", "Anna\tYo\nMe\t<haha>\nAnna\tBye\n", {setting("Starting Message", number(1))})});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    auto& list = *screen->messagesViewController;
+    EXPECT_TRUE(list.reactions.icons().empty());
+    EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    EXPECT_EQ(rowTexts(*screen), QStringList{"Anna: Yo"});
+    ASSERT_EQ(list.reactions.stack(0).size(), 1u);
+    EXPECT_EQ(list.reactions.stack(0).front().sender, "Me");
+    EXPECT_EQ(screen->pressesHeld(), 0);
+    EXPECT_FALSE(screen->awaitedKey());
+    stage.pump(0.2);
+    const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->reactionImageView->isHidden());
+    picture(stage, "reaction-own");
+
+    screen->resetAllMessages();
+    EXPECT_TRUE(list.reactions.icons().empty());
+    EXPECT_TRUE(list.reactions.stack(0).empty());
+    stage.pump(0.2);
+    const auto fresh = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 0}));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->reactionImageView->isHidden());
+    EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
+}
+
 TEST(MessagesHeaderMetricsTest, HeightsByLookAndPhone) {
     using enum Appearance;
     struct Case {
