@@ -60,10 +60,14 @@ void KvtMessagesInputView::setUp() {
     textLabel_ = ui::make<ui::Label>();
     placeholderLabel_ = ui::make<ui::Label>();
     sendButton_ = ui::make<ui::Button>(ui::ButtonType::Custom);
+    positionView_ = ui::make<MessagesKeyboardPositionView>();
+    positionView_->setAlpha(0);
+    positionView_->setUserInteractionEnabled(false);
     addSubview(attachButton_);
     addSubview(fieldView_);
     fieldView_->addSubview(placeholderLabel_);
     fieldView_->addSubview(textLabel_);
+    fieldView_->addSubview(positionView_);
     addSubview(sendButton_);
     textLabel_->setNumberOfLines(1);
     textLabel_->setLineBreakMode(ui::LineBreakMode::ByTruncatingHead);
@@ -79,6 +83,7 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
     fieldView_->layer()->setBorderWidth(style.borderWidth);
     textLabel_->setTextColor(style.textColor);
     placeholderLabel_->setTextColor(style.placeholderColor);
+    positionView_->setBackgroundColor(style.caretColor);
     sendButton_->setImage(sendImage(style.sendColor, sideButtonEdge - 4), ui::ControlStateNormal);
     ui::SymbolConfiguration plus;
     plus.pointSize = 17;
@@ -95,6 +100,7 @@ void KvtMessagesInputView::setText(const QString& text) {
     placeholderLabel_->setHidden(!text.isEmpty());
     sendButton_->setEnabled(!text.isEmpty());
     sendButton_->setHidden(!style_.showsSendButton || text.isEmpty());
+    placeCaret();
 }
 
 void KvtMessagesInputView::setPlaceholder(const QString& placeholder) { placeholderLabel_->setText(placeholder); }
@@ -120,6 +126,16 @@ void KvtMessagesInputView::layoutSubviews() {
     const double textWidth = std::max(0.0, field.size.width - textInset - sendEdge - 8);
     textLabel_->setFrame({textInset, 0, textWidth, fieldHeight});
     placeholderLabel_->setFrame({textInset, 0, textWidth, fieldHeight});
+    placeCaret();
+}
+
+void KvtMessagesInputView::placeCaret() {
+    // After the last typed character, never past the text's room; a line tall.
+    const ui::Rect room = textLabel_->frame();
+    const double typed = text().isEmpty() ? 0 : textLabel_->sizeThatFits({1e6, fieldHeight}).width;
+    const double lineHeight = textLabel_->font().lineHeight();
+    positionView_->setFrame({room.minX() + std::min(typed, room.size.width), (fieldHeight - lineHeight) / 2, caretWidth, lineHeight});
+    positionView_->layer()->setCornerRadius(caretWidth / 2);
 }
 
 }  // namespace velkaro

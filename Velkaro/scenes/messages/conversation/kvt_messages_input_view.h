@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/keyboard/typing/messages_keyboard_position_view.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/views/view.h"
@@ -24,18 +25,22 @@ public:
         ui::Color sendColor;
         ui::Color attachColor;
         bool showsSendButton = true;
+        ui::Color caretColor = ui::Color::systemBlue();
     };
     static Style styleFor(Appearance look, bool dark);
 
     static constexpr double barHeight = 52;
     static constexpr double fieldHeight = 36;
     static constexpr double sideButtonEdge = 32;
+    static constexpr double caretWidth = 2;
 
     const std::shared_ptr<ui::Button>& attachButton() const { return attachButton_; }
     const std::shared_ptr<ui::Button>& sendButton() const { return sendButton_; }
     const std::shared_ptr<ui::View>& fieldView() const { return fieldView_; }
     const std::shared_ptr<ui::Label>& textLabel() const { return textLabel_; }
     const std::shared_ptr<ui::Label>& placeholderLabel() const { return placeholderLabel_; }
+    // The drawn caret after the typed text; it blinks while the imitated keyboard is up.
+    const std::shared_ptr<MessagesKeyboardPositionView>& positionView() const { return positionView_; }
 
     QString text() const { return textLabel_->text(); }
     void setText(const QString& text);
@@ -51,12 +56,15 @@ protected:
     void setUp() override;
 
 private:
+    void placeCaret();
+
     Style style_;
     std::shared_ptr<ui::Button> attachButton_;
     std::shared_ptr<ui::Button> sendButton_;
     std::shared_ptr<ui::View> fieldView_;
     std::shared_ptr<ui::Label> textLabel_;
     std::shared_ptr<ui::Label> placeholderLabel_;
+    std::shared_ptr<MessagesKeyboardPositionView> positionView_;
 };
 
 }  // namespace velkaro

@@ -164,6 +164,7 @@ void MessagesSceneViewController::layoutBottom() {
 void MessagesSceneViewController::showKeyboard(bool animated) {
     if (keyboardShown_) return;
     keyboardShown_ = true;
+    inputView->positionView()->startTimer();
     const auto weak = weakSelf<MessagesSceneViewController>();
     const auto slide = [weak] {
         if (const auto screen = weak.lock()) screen->layoutBottom();
@@ -175,6 +176,7 @@ void MessagesSceneViewController::showKeyboard(bool animated) {
 void MessagesSceneViewController::hideKeyboard(bool animated) {
     if (!keyboardShown_) return;
     keyboardShown_ = false;
+    inputView->positionView()->stopBlinking();
     const auto weak = weakSelf<MessagesSceneViewController>();
     const auto slide = [weak] {
         if (const auto screen = weak.lock()) screen->layoutBottom();
@@ -447,6 +449,7 @@ void MessagesSceneViewController::applyLook() {
     KvtMessagesInputView::Style style = KvtMessagesInputView::styleFor(look_, dark_);
     style.fieldBackground = style.fieldBackground.isClear() ? style.fieldBackground : calibrated(style.fieldBackground);
     style.sendColor = calibrated(forceTextMode ? textModeBubble : messagesViewController->outgoingColor);
+    style.caretColor = calibrated(style.caretColor);
     inputView->applyStyle(style);
     bottomView->setBackgroundColor(tests.os26AndLater() ? ui::Color::clear() : page);
     topBarBlur->setHidden(tests.os26AndLater() || dark_);
@@ -790,6 +793,8 @@ void MessagesSceneViewController::handleUpKey() {
 void MessagesSceneViewController::handlePeriodKey() {
     const auto& typing = keyboardViewController->typing;
     typing->isDictationTimerRunning() ? typing->stopDictation() : typing->startDictation();
+    // The newer looks' dictation bar holds the caret shown.
+    inputView->positionView()->keepOn = typing->isDictationTimerRunning() && LookTests{look_}.os17AndLater();
 }
 
 void MessagesSceneViewController::deleteStep() {

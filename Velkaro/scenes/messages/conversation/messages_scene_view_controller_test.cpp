@@ -536,6 +536,36 @@ TEST_F(MessagesSceneTest, ThePerformersReactionGoesOnAtAPressAndAResetClearsTheR
     EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
 }
 
+// The caret follows the typed text and blinks while the keyboard is up; hidden with it.
+TEST_F(MessagesSceneTest, TheCaretFollowsTheTypedTextWhileTheKeyboardIsUp) {
+    ScreenStage stage({conversation("A", "Me\tHello\n")});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto& input = *screen->inputView;
+    const auto& caret = input.positionView();
+    const auto blinking = [&caret] { return caret->timer && caret->timer->isValid(); };
+    EXPECT_TRUE(blinking());
+    const double textStart = input.textLabel()->frame().minX();
+    EXPECT_DOUBLE_EQ(caret->frame().minX(), textStart);
+    double before = caret->frame().minX();
+    for (const char* typed : {"H", "He", "Hel", "Hell", "Hello"}) {
+        SCOPED_TRACE(typed);
+        stage.key(Qt::Key_Down);
+        ASSERT_EQ(input.text(), typed);
+        const double width = input.textLabel()->sizeThatFits({1e6, KvtMessagesInputView::fieldHeight}).width;
+        EXPECT_NEAR(caret->frame().minX(), textStart + width, 0.01);
+        EXPECT_GT(caret->frame().minX(), before);
+        before = caret->frame().minX();
+    }
+    // Its line sits in the middle of the field.
+    EXPECT_NEAR(caret->frame().midY(), input.fieldView()->bounds().midY(), 0.01);
+    picture(stage, "caret-typed");
+    screen->hideKeyboard(false);
+    EXPECT_FALSE(blinking());
+    EXPECT_EQ(caret->alpha(), 0);
+}
+
 TEST(MessagesHeaderMetricsTest, HeightsByLookAndPhone) {
     using enum Appearance;
     struct Case {
