@@ -9,6 +9,7 @@
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_toolbar_center_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_audio_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
@@ -875,6 +876,21 @@ std::optional<Qt::Key> MessagesSceneViewController::awaitedKey() const {
 std::shared_ptr<KvtMessage> MessagesSceneViewController::makeRow(const MessageRecord& message) const {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const bool outgoing = isOutgoing(message);
+    if (message.audio && LookTests{look_}.os26AndLater() && !LookTests{look_}.isMouseOS()) {
+        const std::weak_ptr<ScenePlayer> weakPlayer = player();
+        MessagesAudioBubble26Item::Content content{.duration = message.audioDuration.value_or(0), .audioFile = message.audioFile,
+                                                   .caption = message.audioLabel};
+        MessagesAudioBubble26Item::Look shown{.look = look_,
+                                              .dark = dark_,
+                                              .bubbleColor = outgoing ? messagesViewController->outgoingColor : messagesViewController->incomingColor,
+                                              .captionColor = outgoing ? messagesViewController->outgoingTextColor : messagesViewController->incomingTextColor,
+                                              .calibrate = [weakPlayer](const ui::Color& color) {
+                                                  const auto owner = weakPlayer.lock();
+                                                  return owner ? owner->calibratedColor(color) : color;
+                                              }};
+        auto item = std::make_shared<MessagesAudioBubble26Item>(std::move(content), outgoing, std::move(shown));
+        return std::make_shared<KvtMessage>(message.name, message.name, now, item);
+    }
     if (message.audio) {
         QByteArray data;
         if (message.audioFile) {

@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 
+#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
+
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/engine/scene_player.h"
@@ -564,6 +566,36 @@ TEST_F(MessagesSceneTest, TheCaretFollowsTheTypedTextWhileTheKeyboardIsUp) {
     screen->hideKeyboard(false);
     EXPECT_FALSE(blinking());
     EXPECT_EQ(caret->alpha(), 0);
+}
+
+// From the os26 look on a voice message is the os26 audio bubble, sized by its caption.
+TEST_F(MessagesSceneTest, VoiceRowsOfTheNewerLooksAreTheOs26AudioBubble) {
+    struct Case {
+        Appearance look;
+        QByteArray script;
+        bool os26Bubble;
+        ui::Size size;
+    };
+    const Case cases[] = {
+        {Appearance::os18, "<audio,5,Anna>\tListen\n", false, {}},
+        {Appearance::os26, "<audio,5,Anna>\t\n", true, {268.67, 76.34}},
+        {Appearance::os27, "<audio,65,Anna>\tListen\n", true, {268.67, 99.17}},
+        {Appearance::os26, "<audio,5,Me>\tListen\n", true, {268.67, 76.34}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.look));
+        ScreenStage stage({conversation("A", c.script, {setting("Starting Message", number(9))})}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(screen->messagesViewController->rows().size(), 1u);
+        const auto item = std::dynamic_pointer_cast<MessagesAudioBubble26Item>(screen->messagesViewController->rows()[0].message->media());
+        ASSERT_EQ(item != nullptr, c.os26Bubble);
+        if (!item) continue;
+        EXPECT_NEAR(item->mediaViewDisplaySize().width, c.size.width, 1e-9);
+        EXPECT_NEAR(item->mediaViewDisplaySize().height, c.size.height, 1e-9);
+        picture(stage, QStringLiteral("audio26-") + QString::number(&c - cases));
+    }
 }
 
 TEST(MessagesHeaderMetricsTest, HeightsByLookAndPhone) {
