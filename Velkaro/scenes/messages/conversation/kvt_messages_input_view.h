@@ -23,6 +23,9 @@ public:
         ui::Color textColor;
         ui::Color placeholderColor;
         ui::Color sendColor;
+        // Light looks tint the send picture with sendColor; dark ones draw it as it is.
+        QString sendPictureName;
+        bool tintsSendPicture = true;
         ui::Color attachColor;
         bool showsSendButton = true;
         ui::Color caretColor = ui::Color::systemBlue();
@@ -47,8 +50,6 @@ public:
     void setPlaceholder(const QString& placeholder);
     void setFont(const ui::Font& font);
     void applyStyle(const Style& style);
-    // The send button's picture: a circle of the colour with an arrow up.
-    static ui::Image sendImage(const ui::Color& color, double edge);
 
     void layoutSubviews() override;
 

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/messages_cue.h"
+#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/keyboard/typing/typing_characters.h"
@@ -17,7 +18,6 @@
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/images/asset_catalog.h"
-#include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
 
@@ -459,15 +459,15 @@ void MessagesSceneViewController::applyLook() {
     lineView->setBackgroundColor(calibrated(ui::Color::white(0.9)));
     legacyTopBar->setHidden(false);
 
-    ui::SymbolConfiguration chevron;
-    chevron.pointSize = tests.os26AndLater() ? 19 : 22;
-    chevron.weight = ui::FontWeight::Semibold;
+    // The header's pictures take the header's tint.
+    const auto headerPicture = [](const QString& name) {
+        return PlayerAssets::asset(name).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+    };
     const ui::Color tint = calibrated(tests.os26AndLater() ? (dark_ ? ui::Color::whiteColor() : ui::Color::black()) : ui::Color{0, 122 / 255.0, 1, 1});
-    leftButton->setImage(ui::Symbol::image(QStringLiteral("chevron.left"), chevron), ui::ControlStateNormal);
+    leftButton->setImage(headerPicture(tests.os17AndLater() ? QStringLiteral("messages_navigation_back_os17") : QStringLiteral("messages_navigation_back")),
+                         ui::ControlStateNormal);
     leftButton->setTintColor(tint);
-    ui::SymbolConfiguration camera;
-    camera.pointSize = tests.os26AndLater() ? 17 : 20;
-    rightButton->setImage(ui::Symbol::image(tests.isOS11() ? QStringLiteral("info.circle") : QStringLiteral("video"), camera),
+    rightButton->setImage(headerPicture(tests.isOS11() ? QStringLiteral("messages_header_info_os11") : QStringLiteral("icon_messages_facetime_ios15")),
                           ui::ControlStateNormal);
     rightButton->setTintColor(tint);
     for (const auto& button : {leftButton, rightButton}) {
