@@ -18,7 +18,6 @@
 namespace {
 
 using picture_drawing::draw;
-using picture_drawing::Storage;
 
 const QColor systemBlue(0, 122, 255);
 const QColor heartPink(255, 55, 95);
@@ -30,7 +29,7 @@ constexpr int olderMenuBeginFrames = 90;
 constexpr int newerMenuBeginFrames = 55;
 constexpr int tailEndFrames = 20;
 constexpr double markSide = 44;
-constexpr double menuWidth = 260, menuHeight = 52;
+constexpr double menuWidth = 236, menuHeight = 44;
 
 double clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
 double easedOut(double p) { return 1 - std::pow(1 - clamp01(p), 3); }
@@ -137,7 +136,7 @@ void menuBar(QPainter& painter, bool dark, double p) {
         const double shown = springy((p - 0.3 - 0.08 * i) / 0.4);
         const QPointF centre(menuHeight / 2 + step * i, menuHeight / 2);
         if (!bar.contains(centre)) continue;
-        reactionGlyph(painter, order[i], centre, 24 * shown, dark ? QColor(152, 152, 157) : secondaryGrey);
+        reactionGlyph(painter, order[i], centre, 22 * shown, dark ? QColor(152, 152, 157) : secondaryGrey);
     }
 }
 
@@ -159,13 +158,13 @@ void tapbackFrames() {
                     const double p = frameProgress(f, reactionFrames);
                     const QString frame = u'_' + number(f, 5);
                     draw(QStringLiteral("icon_messages_") + word + QStringLiteral("_bubble") + look + darkPart + frame, markSide, markSide,
-                         [&](QPainter& painter) { bubbleMark(painter, word, dark, p); }, Storage::palette);
+                         [&](QPainter& painter) { bubbleMark(painter, word, dark, p); });
                     draw(QStringLiteral("icon_messages_") + word + QStringLiteral("_anim") + look + darkPart + frame, markSide, markSide,
-                         [&](QPainter& painter) { plainMark(painter, word, p); }, Storage::palette);
+                         [&](QPainter& painter) { plainMark(painter, word, p); });
                     const QString end = newer ? QStringLiteral("icon_messages_menu_reaction_incoming_end_") + word + darkPart +
                                                     QStringLiteral("_os18_") + number(f, 3)
                                               : QStringLiteral("icon_messages_menu_reaction_incoming_") + word + darkPart + frame;
-                    draw(end, 40, 40, [&](QPainter& painter) { chosenReaction(painter, word, p); }, Storage::palette);
+                    draw(end, 40, 40, [&](QPainter& painter) { chosenReaction(painter, word, p); });
                 }
             }
         }
@@ -173,21 +172,21 @@ void tapbackFrames() {
     // The older looks open one bar for both appearances.
     for (int f = 0; f < olderMenuBeginFrames; ++f) {
         draw(QStringLiteral("icon_messages_menu_reaction_incoming_begin") + number(f, 5), menuWidth, menuHeight,
-             [&](QPainter& painter) { menuBar(painter, false, frameProgress(f, olderMenuBeginFrames)); }, Storage::palette);
+             [&](QPainter& painter) { menuBar(painter, false, frameProgress(f, olderMenuBeginFrames)); });
     }
     for (const bool dark : {false, true}) {
         const QString darkPart = dark ? QStringLiteral("_dark") : QString();
         for (int f = 0; f < newerMenuBeginFrames; ++f) {
             const double p = frameProgress(f, newerMenuBeginFrames);
             draw(QStringLiteral("icon_messages_menu_reaction_incoming_begin") + darkPart + QStringLiteral("_os18_") + number(f, 5), menuWidth,
-                 menuHeight, [&](QPainter& painter) { menuBar(painter, dark, p); }, Storage::palette);
+                 menuHeight, [&](QPainter& painter) { menuBar(painter, dark, p); });
             draw(QStringLiteral("icon_messages_menu_reaction_incoming_begin_tail") + darkPart + QStringLiteral("_os18_") + number(f, 3), 40, 30,
-                 [&](QPainter& painter) { menuTail(painter, dark, p); }, Storage::palette);
+                 [&](QPainter& painter) { menuTail(painter, dark, p); });
         }
         for (int f = 0; f < tailEndFrames; ++f) {
             const double p = 1 - frameProgress(f, tailEndFrames);
             draw(QStringLiteral("icon_messages_menu_reaction_incoming_tail_end") + darkPart + QStringLiteral("_os18_") + number(f, 3), 40, 30,
-                 [&](QPainter& painter) { menuTail(painter, dark, p); }, Storage::palette);
+                 [&](QPainter& painter) { menuTail(painter, dark, p); });
         }
     }
 }
