@@ -86,7 +86,7 @@ void reactionGlyph(QPainter& painter, const QString& word, QPointF centre, doubl
 
 QColor glyphInk(const QString& word) { return word == QLatin1String("heart") ? heartPink : systemBlue; }
 
-// The mark on a bubble's corner: a round bubble with two small ones trailing to the lower right, cut out of the
+// The mark on a bubble's corner: a round bubble with a small one trailing to the lower right, cut out of the
 // page by a ring of its colour, the glyph popping in after the bubble.
 void bubbleMark(QPainter& painter, const QString& word, bool dark, double p) {
     const QColor ring = dark ? Qt::black : Qt::white;
@@ -96,7 +96,8 @@ void bubbleMark(QPainter& painter, const QString& word, bool dark, double p) {
         QPointF centre;
         double radius;
     };
-    const Circle circles[] = {{{20, 19}, 16}, {{33.5, 35}, 4}, {{39.5, 40.5}, 2}};
+    // The cell puts the bubble's corner at (22, 18): the small bubble sits in the corner's curve.
+    const Circle circles[] = {{{16, 14}, 14}, {{27.5, 28.5}, 3.5}};
     painter.setPen(Qt::NoPen);
     for (const auto& circle : circles) {
         painter.setBrush(ring);
@@ -106,7 +107,7 @@ void bubbleMark(QPainter& painter, const QString& word, bool dark, double p) {
         painter.setBrush(disc);
         painter.drawEllipse(circle.centre, circle.radius * grow, circle.radius * grow);
     }
-    reactionGlyph(painter, word, {20, 19}, 18 * springy((p - 0.25) / 0.75), glyphInk(word));
+    reactionGlyph(painter, word, {16, 14}, 16 * springy((p - 0.25) / 0.75), glyphInk(word));
 }
 
 // The glyph alone, as it flies from the menu to the bubble.
