@@ -390,6 +390,7 @@ TEST_F(MessagesSceneTest, EachKindOfScriptMessagePostsItsRows) {
         {"failed", "Me\tLost\n<error>\t0\n", {"Me: Lost"}, {true}, ""},
         {"typing only", "Anna\t \nAnna\tThere\n", {"Anna: There"}, {false}, ""},
         {"date", "<time>\tToday 9:41\nAnna\tHi\n", {"Anna: Hi"}, {false}, "Today 9:41"},
+        {"reaction", "Me\tHi\nAnna\t<heart>\n", {"Me: Hi"}, {false}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -104,7 +104,11 @@ void TapEvent::fireTaps(std::int64_t count) {
     if (closure) closure();
 }
 
-TapEventGestureRecognizer::TapEventGestureRecognizer(std::shared_ptr<TapEvent> tapEvent) : tapEvent_(std::move(tapEvent)) {}
+TapEventGestureRecognizer::TapEventGestureRecognizer(std::shared_ptr<TapEvent> tapEvent) : tapEvent_(std::move(tapEvent)) {
+    // The view sees every touch as it comes.
+    setCancelsTouchesInView(false);
+    setDelaysTouchesEnded(false);
+}
 
 void TapEventGestureRecognizer::touchesBegan(const ui::Touches& touches, const ui::Event&) {
     for (const auto& touch : touches) tapEvent_->touchDown(touch->location(nullptr));

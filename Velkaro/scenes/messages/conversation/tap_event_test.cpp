@@ -19,9 +19,10 @@ struct TapStage {
     std::shared_ptr<ui::View> root = ui::make<ui::View>(ui::Rect(0, 0, 300, 300));
     std::shared_ptr<ui::EventDispatcher> events = ui::EventDispatcher::create(root);
     std::shared_ptr<TapEvent> tapEvent = std::make_shared<TapEvent>();
+    std::shared_ptr<TapEventGestureRecognizer> recognizer = std::make_shared<TapEventGestureRecognizer>(tapEvent);
     QStringList fired;
 
-    TapStage() { ui::GestureRecognizer::add(root, std::make_shared<TapEventGestureRecognizer>(tapEvent)); }
+    TapStage() { ui::GestureRecognizer::add(root, recognizer); }
     std::function<void()> note(const QString& what) {
         return [this, what] { fired << QStringLiteral("%1@%2").arg(what).arg(clock.clock().now()); };
     }
@@ -87,6 +88,9 @@ TEST(TapEventTest, TimingsTable) {
         for (const auto& step : c.steps) stage.finger(step.phase, step.at, step.x, step.finger);
         stage.clock.advance(2);
         EXPECT_EQ(stage.fired, c.fired);
+        // The recogniser never claims the touches.
+        EXPECT_EQ(stage.recognizer->state(), ui::GestureRecognizerState::Possible);
+        EXPECT_FALSE(stage.recognizer->cancelsTouchesInView());
     }
 }
 
