@@ -127,8 +127,12 @@ void MessagesViewController::reloadReactions() {
         reacted.push_back(row);
     }
     if (reacted.empty()) return;
-    // The mark needs room over its bubble.
-    collectionViewLayout()->invalidateLayout();
+    // The mark needs room over its bubble; a reaction posted with animation makes it in one batch.
+    if (disablingAnimation) {
+        collectionViewLayout()->invalidateLayout();
+    } else {
+        collectionView()->performBatchUpdates([this] { collectionViewLayout()->invalidateLayout(); });
+    }
     if (reactionMarksTimer_) reactionMarksTimer_->invalidate();
     const std::weak_ptr<MessagesViewController> weak = std::static_pointer_cast<MessagesViewController>(shared_from_this());
     reactionMarksTimer_ = foundation::Clock::shared().schedule(reactionMarkDelay, [weak, reacted] {
