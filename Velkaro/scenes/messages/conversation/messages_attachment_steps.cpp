@@ -4,6 +4,7 @@
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/status_bar_host.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
@@ -319,34 +320,50 @@ void MessagesAttachmentSteps::showAudioRecorderForMessage(bool fromPress) {
 
 // --- the sent voice row ---
 
+namespace {
+
+// The voice items of the looks: the kit's player before os26, the os26 bubble from it.
+bool isVoice(const std::shared_ptr<KvtMessageMediaData>& media) {
+    return std::dynamic_pointer_cast<MessagesAudioMediaItem>(media) || std::dynamic_pointer_cast<MessagesAudioBubble26Item>(media);
+}
+
+void growVoice(const std::shared_ptr<KvtMessageMediaData>& media, double points, bool bottom) {
+    if (const auto player = std::dynamic_pointer_cast<MessagesAudioMediaItem>(media)) {
+        player->expand(points);
+        if (bottom) player->setAudioBottomExpand(true);
+    } else if (const auto bubble = std::dynamic_pointer_cast<MessagesAudioBubble26Item>(media)) {
+        bubble->expand(points);
+    }
+}
+
+}  // namespace
+
 void MessagesAttachmentSteps::didPostRow(const std::shared_ptr<KvtMessage>& row, bool outgoing, bool quiet) {
-    const auto audio = row ? std::dynamic_pointer_cast<MessagesAudioMediaItem>(row->media()) : nullptr;
-    if (!audio) return;
+    const auto media = row ? row->media() : nullptr;
+    if (!isVoice(media)) return;
     if (!outgoing) {
-        audio->expand(MessagesAudioMediaItem::incomingExpand);
-        audio->setAudioBottomExpand(true);
+        growVoice(media, MessagesAudioMediaItem::incomingExpand, true);
     } else if (quiet) {
-        audio->expand(MessagesAudioMediaItem::sentExpand);
-        audio->setAudioBottomExpand(true);
+        growVoice(media, MessagesAudioMediaItem::sentExpand, true);
     } else {
-        sentAudio_ = audio;
+        sentAudio_ = media;
     }
 }
 
 bool MessagesAttachmentSteps::holdsFlowForSentAudio() {
     if (sentAudio_.expired()) return false;
-    const std::weak_ptr<MessagesAudioMediaItem> row = std::exchange(sentAudio_, {});
+    const std::weak_ptr<KvtMessageMediaData> row = std::exchange(sentAudio_, {});
     screen_.after<MessagesSceneViewController>(sentAudioExpandDelay, [row](MessagesSceneViewController& screen) {
         screen.attachmentSteps().expandSentAudioRow(row);
     });
     return true;
 }
 
-void MessagesAttachmentSteps::expandSentAudioRow(const std::weak_ptr<MessagesAudioMediaItem>& row) {
+void MessagesAttachmentSteps::expandSentAudioRow(const std::weak_ptr<KvtMessageMediaData>& row) {
     const auto audio = row.lock();
     // A reset or a new run dropped the row: nothing grows and the flow is that run's.
     if (!audio) return;
-    audio->expand(MessagesAudioMediaItem::sentExpand);
+    growVoice(audio, MessagesAudioMediaItem::sentExpand, false);
     screen_.messagesViewController->collectionView()->reloadData();
     screen_.after<MessagesSceneViewController>(sentAudioScrollDelay, [](MessagesSceneViewController& screen) {
         screen.messagesViewController->scrollToBottom(true);
@@ -356,10 +373,10 @@ void MessagesAttachmentSteps::expandSentAudioRow(const std::weak_ptr<MessagesAud
     });
 }
 
-void MessagesAttachmentSteps::finishSentAudioRow(const std::weak_ptr<MessagesAudioMediaItem>& row) {
+void MessagesAttachmentSteps::finishSentAudioRow(const std::weak_ptr<KvtMessageMediaData>& row) {
     const auto audio = row.lock();
     if (!audio) return;
-    audio->setAudioBottomExpand(true);
+    growVoice(audio, 0, true);
     screen_.messagesViewController->collectionView()->reloadData();
     screen_.messagesViewController->scrollToBottom(true);
     screen_.didSendMessageDelay(false);

@@ -14,6 +14,7 @@
 namespace velkaro {
 
 class KvtMessage;
+class KvtMessageMediaData;
 class MessagesAudioMediaItem;
 class MessagesCameraViewController;
 class MessagesSceneViewController;
@@ -70,8 +71,8 @@ public:
     void didPostRow(const std::shared_ptr<KvtMessage>& row, bool outgoing, bool quiet);
     // True when the flow waits for the sent voice row to grow first; it then goes on by itself.
     bool holdsFlowForSentAudio();
-    void expandSentAudioRow(const std::weak_ptr<MessagesAudioMediaItem>& row);
-    void finishSentAudioRow(const std::weak_ptr<MessagesAudioMediaItem>& row);
+    void expandSentAudioRow(const std::weak_ptr<KvtMessageMediaData>& row);
+    void finishSentAudioRow(const std::weak_ptr<KvtMessageMediaData>& row);
 
     // At set-up: the menu for the look, nothing attached, no recorder, no camera.
     void reset();
@@ -100,7 +101,7 @@ private:
     std::shared_ptr<MessagesCameraViewController> camera_;
     std::shared_ptr<ui::View> strip_;
     std::vector<Attachment> attachments_;
-    std::weak_ptr<MessagesAudioMediaItem> sentAudio_;
+    std::weak_ptr<KvtMessageMediaData> sentAudio_;
 };
 
 }  // namespace velkaro

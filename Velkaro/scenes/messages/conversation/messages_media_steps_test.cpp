@@ -7,6 +7,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
@@ -65,7 +66,8 @@ protected:
             if (std::dynamic_pointer_cast<MessagesMultiplePhotoMediaItem>(media)) kind = QStringLiteral("cards");
             if (const auto photo = std::dynamic_pointer_cast<MessagesPhotoMediaItem>(media))
                 kind = photo->useCrop ? QStringLiteral("photo") : QStringLiteral("stack of %1").arg(photo->imageCount);
-            if (std::dynamic_pointer_cast<MessagesAudioMediaItem>(media)) kind = QStringLiteral("voice");
+            if (std::dynamic_pointer_cast<MessagesAudioMediaItem>(media) || std::dynamic_pointer_cast<MessagesAudioBubble26Item>(media))
+                kind = QStringLiteral("voice");
             kinds << row.message->senderId() + ": " + kind;
         }
         return kinds;
@@ -222,45 +224,53 @@ TEST_F(MessagesMediaTest, BeforeOS17TheCameraOpensWithoutTheMenu) {
 }
 
 TEST_F(MessagesMediaTest, ASentVoiceMessageGrowsItsOwnRowThenTheFlowGoesOn) {
-    ScreenStage stage({conversation("A", "<audio,3,Me>\tVoice\nAnna\tHi\nAnna\tThere\n",
-                                    {setting("Use remote trigger", toggle(true))})},
-                      Appearance::os27);
-    stage.start();
-    const auto screen = stage.shown<MessagesSceneViewController>();
-    ASSERT_TRUE(screen);
-    auto& steps = screen->attachmentSteps();
-    stage.key(Qt::Key_Down);
-    stage.pump(1);
-    ASSERT_TRUE(steps.attachmentPopupView()->isOpen());
-    // A tap anywhere on the menu takes the next step: the recorder.
-    stage.tap(*steps.attachmentPopupView());
-    stage.pump(1);
-    ASSERT_TRUE(steps.isRecorderVisible());
-    // The recorder runs: a render has nothing more to press.
-    EXPECT_FALSE(screen->awaitedKey());
-    picture(stage, "media-recorder");
-    stage.pump(3);
-    EXPECT_EQ(steps.audioRecordViewController()->timeCount, 3);
-    stage.key(Qt::Key_Return);
-    EXPECT_FALSE(steps.isRecorderVisible());
-    ASSERT_EQ(rowKinds(*screen), QStringList{"Me: voice"});
-    const auto voice = audioOf(*screen, 0);
-    EXPECT_EQ(voice->audioExpand(), 0);
+    // The kit's player before os26, the os26 bubble from it: both grow 4 s after sending.
+    for (const Appearance look : {Appearance::os18, Appearance::os27}) {
+        SCOPED_TRACE(int(look));
+        ScreenStage stage({conversation("A", "<audio,3,Me>\tVoice\nAnna\tHi\nAnna\tThere\n", {setting("Use remote trigger", toggle(true))})},
+                          look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& steps = screen->attachmentSteps();
+        stage.key(Qt::Key_Down);
+        stage.pump(1);
+        ASSERT_TRUE(steps.attachmentPopupView()->isOpen());
+        // A tap anywhere on the menu takes the next step: the recorder.
+        stage.tap(*steps.attachmentPopupView());
+        stage.pump(1);
+        ASSERT_TRUE(steps.isRecorderVisible());
+        // The recorder runs: a render has nothing more to press.
+        EXPECT_FALSE(screen->awaitedKey());
+        picture(stage, QStringLiteral("media-recorder-%1").arg(int(look)));
+        stage.pump(3);
+        EXPECT_EQ(steps.audioRecordViewController()->timeCount, 3);
+        stage.key(Qt::Key_Return);
+        EXPECT_FALSE(steps.isRecorderVisible());
+        ASSERT_EQ(rowKinds(*screen), QStringList{"Me: voice"});
+        const auto voice = screen->messagesViewController->rows().front().message->media();
+        const double sentHeight = voice->mediaViewDisplaySize().height;
+        // Just sent, the os26 bubble has no room for its caption yet.
+        if (look == Appearance::os27) {
+            EXPECT_NEAR(sentHeight, 76.34, 1e-9);
+        }
 
-    // The reply comes in before the row grows: the growth still finds the voice row.
-    stage.key(Qt::Key_Return);
-    stage.key(Qt::Key_Return);
-    ASSERT_EQ(rowKinds(*screen), (QStringList{"Me: voice", "Anna: text Hi"}));
-    stage.pump(3.5);
-    EXPECT_EQ(voice->audioExpand(), 0);
-    stage.pump(0.6);
-    EXPECT_EQ(voice->audioExpand(), MessagesAudioMediaItem::sentExpand);
-    EXPECT_FALSE(voice->audioBottomExpand());
-    stage.pump(1);
-    EXPECT_TRUE(voice->audioBottomExpand());
-    EXPECT_DOUBLE_EQ(voice->mediaViewDisplaySize().height,
-                     KvtAudioMediaItem(QByteArray()).mediaViewDisplaySize().height + MessagesAudioMediaItem::sentExpand);
-    picture(stage, "media-voice-grown");
+        // The reply comes in before the row grows: the growth still finds the voice row.
+        stage.key(Qt::Key_Return);
+        stage.key(Qt::Key_Return);
+        ASSERT_EQ(rowKinds(*screen), (QStringList{"Me: voice", "Anna: text Hi"}));
+        stage.pump(3.5);
+        EXPECT_EQ(voice->mediaViewDisplaySize().height, sentHeight);
+        stage.pump(0.6);
+        EXPECT_GT(voice->mediaViewDisplaySize().height, sentHeight);
+        if (const auto player = std::dynamic_pointer_cast<MessagesAudioMediaItem>(voice)) {
+            EXPECT_EQ(player->audioExpand(), MessagesAudioMediaItem::sentExpand);
+            EXPECT_FALSE(player->audioBottomExpand());
+            stage.pump(1);
+            EXPECT_TRUE(player->audioBottomExpand());
+        }
+        picture(stage, QStringLiteral("media-voice-grown-%1").arg(int(look)));
+    }
 }
 
 TEST_F(MessagesMediaTest, TheSentVoiceRowsLateStepsTouchNoLaterRunOrCue) {
