@@ -180,9 +180,13 @@ void MessagesSceneViewController::hideKeyboard(bool animated) {
     animated ? ui::View::animate(keyboardSlideDuration, slide) : slide();
 }
 
+bool MessagesSceneViewController::isLandscapeForced() const {
+    return forceOrientation == ForceOrientation::landscapeLeft || forceOrientation == ForceOrientation::landscapeRight;
+}
+
 void MessagesSceneViewController::setupTopToolbar() {
     const auto& device = ui::Device::current();
-    const bool landscape = forceOrientation == ForceOrientation::landscapeLeft || forceOrientation == ForceOrientation::landscapeRight;
+    const bool landscape = isLandscapeForced();
     const bool notched = device.safeAreaInsets().top > 20 || device.hasDynamicIsland();
     const MessagesHeaderMetrics metrics = messagesHeaderMetrics(look_, {notched, device.hasDynamicIsland(), landscape});
     const double height = metrics.height + extraToolBarHeight;
@@ -342,8 +346,20 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
         toolBarCenterView->titleLabel()->setText(title);
     }
     const bool os26 = LookTests{look_}.os26AndLater();
-    toolBarCenterView->titleLabel()->setFont(os26 ? ui::Font::systemFont(titleSize - 2, ui::FontWeight::Semibold)
-                                                  : ui::Font::systemFont(titleSize - (LookTests{look_}.os16AndLater() ? 2 : 0)));
+    MessagesHeaderSizeRequest header;
+    header.landscape = isLandscapeForced();
+    header.titleSize = titleSize;
+    if (read.headerImageSize) header.imagePercent = read.headerImageSize.number();
+    if (read.headerTitleSize) header.titlePercent = read.headerTitleSize.number();
+    const auto title = toolBarCenterView->titleLabel();
+    header.titleHeight = [title](double size, bool bold) {
+        title->setFont(bold ? ui::Font::boldSystemFont(size) : ui::Font::systemFont(size));
+        return title->sizeThatFits({title->bounds().size.width > 0 ? title->bounds().size.width : 200, 1e4}).height;
+    };
+    const MessagesHeaderSizes sizes = messagesHeaderSizes(look_, header);
+    title->setFont(sizes.boldTitle ? ui::Font::boldSystemFont(sizes.titleSize) : ui::Font::systemFont(sizes.titleSize));
+    toolBarCenterView->imageHeight = sizes.pictureHeight;
+    extraToolBarHeight = sizes.extraHeight;
     toolBarCenterView->titleLabel()->setTextColor(calibrated(dark_ ? ui::Color::whiteColor() : ui::Color::black()));
     toolBarCenterView->imageView()->setImage(makeContactInitialsImage(initials, 1));
     if (const auto image = own.recipientImage.as<ImageFileSetting>()) {
@@ -374,6 +390,7 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
         const double size = own.messageFontSize.number();
         const QString family = read.font.textIfSet().value_or(systemDefaultFont);
         const auto named = family == systemDefaultFont ? std::nullopt : ui::Font::named(family, size);
+        list->chosenMessageFont = named;
         list->setMessageFont(named.value_or(ui::Font::systemFont(size)));
     }
     const bool os27Phone = LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
@@ -383,7 +400,6 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     if (read.alwaysSendCompleteText) alwaysSendCompleteText = read.alwaysSendCompleteText.on();
     if (read.siriDictationSpeed) micInputInterval = read.siriDictationSpeed.number();
     extraScrollInset = read.additionalMessageTopInset.number();
-    extraToolBarHeight = LookTests{look_}.os16AndLater() ? 20 : 0;
 
     backBadgeLabel->setHidden(true);
     backBadgeLabel->setFont(LookTests{look_}.os18AndLater() ? ui::Font::systemFont(12) : ui::Font::systemFont(15, ui::FontWeight::Semibold));

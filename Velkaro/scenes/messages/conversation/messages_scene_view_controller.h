@@ -144,6 +144,7 @@ private:
     void applyLook();
     void rebuildListIfLookChanged();
     void setupTopToolbar();
+    bool isLandscapeForced() const;
     void installHeaderBlur();
     void layoutBottom();
     void loadThread(const std::shared_ptr<Cue>& cue);

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 
+#include "Velkaro/scenes/messages/conversation/messages_font_tags.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 
@@ -115,14 +116,15 @@ std::shared_ptr<KvtMessageBubbleImageDataSource> MessagesViewController::message
 std::optional<ui::AttributedString> MessagesViewController::attributedTextForCellTopLabel(KvtMessagesCollectionView&,
                                                                                         const ui::IndexPath& path) {
     if (!inRange(path) || rows_[path.item].dateHeader.isEmpty()) return std::nullopt;
-    return ui::AttributedString(rows_[path.item].dateHeader,
-                                {.font = ui::Font::systemFont(dateFontSize, ui::FontWeight::Medium), .foregroundColor = labelColor});
+    return fontTaggedText(rows_[path.item].dateHeader, messagesStatusFonts(dateFontSize, chosenMessageFont),
+                          ui::Font::systemFont(dateFontSize, ui::FontWeight::Semibold), labelColor);
 }
 
 std::optional<ui::AttributedString> MessagesViewController::attributedTextForCellBottomLabel(KvtMessagesCollectionView&,
                                                                                            const ui::IndexPath& path) {
     if (!inRange(path) || outgoingStatusIndex != path.item || outgoingStatus.isEmpty()) return std::nullopt;
-    return ui::AttributedString(outgoingStatus, {.font = ui::Font::systemFont(dateFontSize, ui::FontWeight::Medium), .foregroundColor = labelColor});
+    return fontTaggedText(outgoingStatus, messagesStatusFonts(dateFontSize, chosenMessageFont),
+                          ui::Font::systemFont(dateFontSize, ui::FontWeight::Semibold), labelColor);
 }
 
 double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {

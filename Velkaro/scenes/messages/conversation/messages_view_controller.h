@@ -53,6 +53,8 @@ public:
     double dateFontSize = 12;
     ui::Font messageFont() const;
     void setMessageFont(const ui::Font& font);
+    // The "Font" setting's face when it names one; the status line and date headers take its weights.
+    std::optional<ui::Font> chosenMessageFont;
 
     // The row's text in the row's colours and the list's font.
     ui::AttributedString styledText(const QString& text, bool outgoing) const;
