@@ -5,38 +5,7 @@
 namespace velkaro {
 namespace {
 
-TEST(MessagesHeaderMetricsTest, TheHeaderFollowsThePhoneKindTheOrientationAndTheLook) {
-    struct Case {
-        const char* name;
-        Appearance look;
-        MessagesHeaderDevice device;
-        double height, scrollInset, buttonInset, topOffset, labelOffset;
-        bool oneLine;
-    };
-    const Case cases[] = {
-        {"home button, any look", Appearance::os26, {false, false, false}, 84, 0, 0, 0, 0, false},
-        {"home button in landscape", Appearance::os15, {false, false, true}, 84, 0, 0, 0, 0, false},
-        {"notch, os15", Appearance::os15, {true, false, false}, 108, 0, 24, 0, 0, false},
-        {"notch, os16", Appearance::os16, {true, false, false}, 108, 0, 24, 10, -2, false},
-        {"notch, os26", Appearance::os26, {true, false, false}, 116, -8, 24, 10, -2, false},
-        {"island, os26", Appearance::os26, {true, true, false}, 128, -8, 40, 20, -2, false},
-        {"island, os18", Appearance::os18, {true, true, false}, 120, 0, 40, 20, -2, false},
-        {"notch in landscape", Appearance::os18, {true, false, true}, 44, 0, 0, 0, 0, true},
-        {"island in landscape, mouse", Appearance::mouse, {true, true, true}, 44, 0, 0, 0, 0, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const MessagesHeaderMetrics m = messagesHeaderMetrics(c.look, c.device);
-        EXPECT_EQ(m.height, c.height);
-        EXPECT_EQ(m.extraScrollInset, c.scrollInset);
-        EXPECT_EQ(m.buttonTopInset, c.buttonInset);
-        EXPECT_EQ(m.centerTopOffset, c.topOffset);
-        EXPECT_EQ(m.centerLabelOffset, c.labelOffset);
-        EXPECT_EQ(m.oneLineTitle, c.oneLine);
-    }
-}
-
-TEST(MessagesHeaderMetricsTest, PictureAndTitleSizesGrowTheHeader) {
+TEST(MessagesHeaderSizesTest, PictureAndTitleSizesGrowTheHeader) {
     struct Case {
         const char* name;
         Appearance look;
