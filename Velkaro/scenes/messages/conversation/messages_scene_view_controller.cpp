@@ -36,6 +36,7 @@ constexpr double backspaceFirstRepeat = 1.0;
 constexpr double backspaceRepeat = 0.1;
 constexpr double headerButtonEdge = 44;
 constexpr double headerSideInset = 20;
+constexpr double sendProgressHeight = 2;
 // An audio file larger than this is not a voice message.
 constexpr qint64 audioFileByteLimit = 32 << 20;
 const ui::Color defaultRecipientBubble{233 / 255.0, 232 / 255.0, 234 / 255.0, 1};
@@ -100,6 +101,12 @@ void MessagesSceneViewController::viewDidLoad() {
     legacyTopBar->addSubview(rightButton);
     legacyTopBar->addSubview(backBadgeLabel);
     root->addSubview(legacyTopBar);
+    progressView = ui::make<MessagesSendProgressView>();
+    progressView->failed = foundation::guard(weakSelf<MessagesSceneViewController>(),
+                                             [](MessagesSceneViewController& screen, const std::shared_ptr<KvtMessage>& row) {
+                                                 screen.markRowFailed(row, true);
+                                             });
+    root->addSubview(progressView);
     rightButton->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
                                                          [](MessagesSceneViewController& screen, ui::Control&) { screen.callDidEndAction(); }),
                            ui::ControlEventTouchUpInside);
@@ -195,6 +202,7 @@ void MessagesSceneViewController::setupTopToolbar() {
     legacyTopBar->setFrame({0, 0, b.size.width, height});
     topBarBlur->setFrame({0, 0, b.size.width, height});
     lineView->setFrame({0, height - 1, b.size.width, 1});
+    progressView->setFrame({0, height - 1 - sendProgressHeight, b.size.width, sendProgressHeight});
     toolBarCenterView->topOffset = metrics.centerTopOffset;
     toolBarCenterView->labelOffset = metrics.centerLabelOffset;
     toolBarCenterView->viewHeight = height;
@@ -275,7 +283,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     skipMessageCount = 0;
     keepDeleting = false;
     didSendDelay = false;
-    isSending = false;
+    progressView->reset();
     usedBackspace = false;
     startupKeyboard = false;
     threadEndNotified_ = false;
@@ -669,7 +677,7 @@ void MessagesSceneViewController::prepareNextOutgoingMessage() {
 }
 
 void MessagesSceneViewController::sendCurrentMessage() {
-    if (isSending || !isCurrentMessageOutgoing()) return;
+    if (progressView->isSending() || !isCurrentMessageOutgoing()) return;
     keyboardViewController->setShiftState(ShiftState::enabled);
     keyboardViewController->updateKeyCaps(true);
     after<MessagesSceneViewController>(0, [](MessagesSceneViewController& screen) {
@@ -706,6 +714,7 @@ void MessagesSceneViewController::handleEnterKey() {
 void MessagesSceneViewController::resetAllMessages() {
     stop(replyTimer_);
     stop(typingTimer_);
+    progressView->reset();
     backspaceUp();
     keepDeleting = false;
     skipMessageCount = 0;
@@ -909,15 +918,17 @@ void MessagesSceneViewController::applyRowError(const std::shared_ptr<KvtMessage
         const std::weak_ptr<KvtMessage> weakRow = row;
         const bool failed = message.isError;
         after<MessagesSceneViewController>(message.errorDelay, [weakRow, failed](MessagesSceneViewController& screen) {
-            if (const auto marked = weakRow.lock()) {
-                marked->setIsFailed(failed);
-                screen.messagesViewController->collectionView()->reloadData();
-                screen.messagesViewController->scrollToBottom(true);
-            }
+            if (const auto marked = weakRow.lock()) screen.markRowFailed(marked, failed);
         });
         return;
     }
     row->setIsFailed(message.isError);
+}
+
+void MessagesSceneViewController::markRowFailed(const std::shared_ptr<KvtMessage>& row, bool failed) {
+    row->setIsFailed(failed);
+    messagesViewController->collectionView()->reloadData();
+    messagesViewController->scrollToBottom(true);
 }
 
 void MessagesSceneViewController::appendRow(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message, bool animated) {
@@ -963,6 +974,10 @@ void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<Messa
     if (row) {
         applyRowError(row, *message);
         appendRow(row, *message, animated);
+        if (photo && !quiet && isOutgoing(*message)) {
+            progressView->start({message->sendDuration, message->sendProgress, message->waitDurationToComplete, message->canComplete}, row,
+                                stepLifetime(), LookTests{look_}.os26AndLater());
+        }
     } else if (!isOutgoing(*message)) {
         // A picture message without a picture posts no row; the typing bubble still ends.
         messagesViewController->setShowTypingIndicator(false, animated);

@@ -10,6 +10,7 @@
 #include "Velkaro/scenes/kit/messages_scene_toolbar_center_view_base.h"
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
+#include "Velkaro/scenes/messages/conversation/messages_send_progress_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controls/button.h"
@@ -60,7 +61,6 @@ public:
     bool didSendDelay = false;
     bool keepDeleting = false;
     bool usedBackspace = false;
-    bool isSending = false;
     int skipMessageCount = 0;
     // This run's own copy of the cue's thread: posting changes messages, never the cue's.
     MessageList messages;
@@ -87,6 +87,8 @@ public:
     std::shared_ptr<ui::Button> rightButton;
     std::shared_ptr<ui::Label> backBadgeLabel;
     std::shared_ptr<MessagesHeaderBlurView> headerBlurView;
+    // Under the header while a picture goes out; sending waits for it.
+    std::shared_ptr<MessagesSendProgressView> progressView;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
     bool isKeyboardShown() const { return keyboardShown_; }
     // The header's height as laid out now.
@@ -160,6 +162,7 @@ private:
     std::shared_ptr<KvtMessage> makeRow(const MessageRecord& message) const;
     void appendRow(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message, bool animated);
     void applyRowError(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message);
+    void markRowFailed(const std::shared_ptr<KvtMessage>& row, bool failed);
     void editRow(int row, const MessageRecord& message);
     QStringList charactersOf(const MessageRecord& message) const;
     void setInputFont(double size);

@@ -434,6 +434,63 @@ TEST_F(MessagesSceneTest, ADelayedErrorMarksItsOwnRowLaterEvenAfterAReply) {
     picture(stage, "failed-row");
 }
 
+TEST_F(MessagesSceneTest, APictureSendFillsTheBarThenCompletesOrFailsItsOwnRow) {
+    struct Case {
+        const char* name;
+        QByteArray script;
+        double progressWhileSending;
+        bool photoFailed;
+    };
+    // Sent at once, the reply 0.5 s after the 2 s send; the bar settles 1 s after filling, at 3 s.
+    const Case cases[] = {
+        {"completes", "Me\t<hills,2,40,true,1>\nAnna\tNice\n", 1, false},
+        {"fails", "Me\t<hills,2,40,false,1>\nAnna\tNice\n", 0.4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenStage stage({conversation("A", c.script, {setting("Reply Delay", number(0.5)), setting("Show Bubbles", toggle(false))})});
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        stage.key(Qt::Key_Return);
+        ASSERT_EQ(rowTexts(*screen), QStringList{"Me: <media>"});
+        EXPECT_TRUE(screen->progressView->isSending());
+        EXPECT_EQ(screen->progressView->alpha(), 1);
+        stage.pump(1);
+        EXPECT_DOUBLE_EQ(screen->progressView->progress(), 0.4);
+        stage.pump(2.2);
+        // The reply came meanwhile and is the last row; only the picture's row can fail.
+        ASSERT_EQ(rowTexts(*screen), (QStringList{"Me: <media>", "Anna: Nice"}));
+        EXPECT_EQ(screen->messagesViewController->rows()[0].message->isFailed(), c.photoFailed);
+        EXPECT_FALSE(screen->messagesViewController->rows()[1].message->isFailed());
+        EXPECT_DOUBLE_EQ(screen->progressView->progress(), c.progressWhileSending);
+        EXPECT_TRUE(screen->progressView->isSending());
+        stage.pump(1.5);
+        EXPECT_FALSE(screen->progressView->isSending());
+        EXPECT_EQ(screen->progressView->alpha(), 0);
+        picture(stage, QStringLiteral("send-progress-") + c.name);
+    }
+}
+
+TEST_F(MessagesSceneTest, SendingWaitsForTheBarAndAResetEndsIt) {
+    ScreenStage stage({conversation("A", "Me\t<hills,2,40,false,1>\nMe\tHi\n")});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    stage.key(Qt::Key_Return);
+    stage.pump(2.1);
+    ASSERT_EQ(screen->currentMessageIndex(), 1);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Return);
+    stage.pump(0.1);
+    EXPECT_EQ(rowTexts(*screen), QStringList{"Me: <media>"});
+    screen->resetAllMessages();
+    EXPECT_FALSE(screen->progressView->isSending());
+    stage.pump(2);
+    EXPECT_TRUE(rowTexts(*screen).isEmpty());
+}
+
 QString colour(int red, int green, int blue) {
     return QStringLiteral(R"({"TypeID": "ColorSetting", "Red": %1, "Green": %2, "Blue": %3, "Alpha": 1})")
         .arg(red / 255.0)
