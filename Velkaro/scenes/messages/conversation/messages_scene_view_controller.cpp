@@ -435,6 +435,7 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
         placeholder = read.textFieldPlaceholder.text();
     }
     inputView->setPlaceholder(placeholder);
+    if (owner) list->notDeliveredText = owner->language->text(Language::Text::notDelivered);
     rightButton->setHidden(forceTextMode || (!LookTests{look_}.os15AndLater() && !LookTests{look_}.isOS11()));
 
     TypingKeyboardConfiguration keys;

@@ -491,6 +491,48 @@ TEST_F(MessagesSceneTest, SendingWaitsForTheBarAndAResetEndsIt) {
     EXPECT_TRUE(rowTexts(*screen).isEmpty());
 }
 
+TEST_F(MessagesSceneTest, AFailedRowShowsItsBadgeAndNotDeliveredByLook) {
+    struct Case {
+        Appearance look;
+        bool small;
+        ui::Font font;
+    };
+    const Case cases[] = {
+        {Appearance::os17, false, ui::Font::boldSystemFont(14)},
+        {Appearance::os18, true, ui::Font::systemFont(12, ui::FontWeight::Medium)},
+        {Appearance::os26, true, ui::Font::systemFont(12, ui::FontWeight::Medium)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        ScreenStage stage({conversation("A", "Me\tLost in a longer line\n<error>\t0\nMe\tFine\n", {setting("Starting Message", number(2))})},
+                          c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& list = *screen->messagesViewController;
+        const auto failed = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 0}));
+        const auto fine = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 1}));
+        ASSERT_NE(failed, nullptr);
+        ASSERT_NE(fine, nullptr);
+        failed->layoutIfNeeded();
+        const ui::Rect badge = failed->avatarContainerView->frame(), bubble = failed->messageBubbleContainerView->frame();
+        if (c.small) {
+            EXPECT_EQ(badge.size, (ui::Size{20, 20}));
+            EXPECT_DOUBLE_EQ(badge.midY(), bubble.midY());
+        } else {
+            EXPECT_GT(badge.size.width, 20);
+            EXPECT_DOUBLE_EQ(badge.maxY(), bubble.maxY());
+        }
+        const ui::AttributedString label = failed->cellBottomLabel->attributedText();
+        EXPECT_EQ(label.string(), "Not Delivered");
+        EXPECT_EQ(label.attributesAt(0).font, c.font);
+        EXPECT_EQ(label.attributesAt(0).foregroundColor, ui::Color(0.88, 0.29, 0.23, 1));
+        EXPECT_GT(failed->cellBottomLabel->frame().size.height, 0);
+        EXPECT_EQ(fine->cellBottomLabel->attributedText().string(), "");
+        picture(stage, QStringLiteral("failed-") + QString::number(appearanceRawValue(c.look)));
+    }
+}
+
 QString colour(int red, int green, int blue) {
     return QStringLiteral(R"({"TypeID": "ColorSetting", "Red": %1, "Green": %2, "Blue": %3, "Alpha": 1})")
         .arg(red / 255.0)

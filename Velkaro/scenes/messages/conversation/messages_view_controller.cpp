@@ -93,9 +93,17 @@ bool MessagesViewController::isTailless(int row) const {
     return next.dateHeader.isEmpty() && next.message->senderId() == rows_[row].message->senderId();
 }
 
+bool MessagesViewController::isFailedOutgoing(const ui::IndexPath& path) const {
+    return inRange(path) && rows_[path.item].message->isFailed() && isOutgoingMessage(*rows_[path.item].message);
+}
+
 std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::CollectionView& view, const ui::IndexPath& path) {
     auto cell = KvtMessagesViewController::cellForItem(view, path);
-    if (const auto message = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(cell)) message->setCellBackgroundColor(pageColor);
+    if (const auto message = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(cell)) {
+        message->setCellBackgroundColor(pageColor);
+        message->centresAvatarOnBubble = LookTests{look()}.os18AndLater() && isFailedOutgoing(path);
+        if (message->centresAvatarOnBubble) message->setAvatarViewSize({failedBadgeSide, failedBadgeSide});
+    }
     return cell;
 }
 
@@ -122,6 +130,10 @@ std::optional<ui::AttributedString> MessagesViewController::attributedTextForCel
 
 std::optional<ui::AttributedString> MessagesViewController::attributedTextForCellBottomLabel(KvtMessagesCollectionView&,
                                                                                            const ui::IndexPath& path) {
+    if (isFailedOutgoing(path)) {
+        const ui::Font font = LookTests{look()}.os18AndLater() ? ui::Font::systemFont(12, ui::FontWeight::Medium) : ui::Font::boldSystemFont(14);
+        return ui::AttributedString(notDeliveredText, {.font = font, .foregroundColor = failedColor});
+    }
     if (!inRange(path) || outgoingStatusIndex != path.item || outgoingStatus.isEmpty()) return std::nullopt;
     return fontTaggedText(outgoingStatus, messagesStatusFonts(dateFontSize, chosenMessageFont),
                           ui::Font::systemFont(dateFontSize, ui::FontWeight::Semibold), labelColor);
@@ -132,6 +144,7 @@ double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView&,
 }
 
 double MessagesViewController::heightForCellBottomLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {
+    if (isFailedOutgoing(path)) return failedLineHeight;
     return inRange(path) && outgoingStatusIndex == path.item && !outgoingStatus.isEmpty() ? statusLineHeight : 0;
 }
 

@@ -76,6 +76,11 @@ public:
 
     static constexpr double dateHeaderHeight = 24;
     static constexpr double statusLineHeight = 18;
+    static constexpr double failedLineHeight = 20;
+    // From the os18 look on the failure badge is this small and level with the bubble's middle.
+    static constexpr double failedBadgeSide = 20;
+    // Under a failed row of the performer's, in the language of the scene.
+    QString notDeliveredText = QStringLiteral("Not Delivered");
 
 private:
     // A row is drawn without its tail when the next row comes from the same sender.
@@ -83,6 +88,7 @@ private:
     // Bubble sizes are kept by message; a new width or font measures them again.
     void resetBubbleSizes();
     bool inRange(const ui::IndexPath& path) const { return path.item >= 0 && path.item < int(rows_.size()); }
+    bool isFailedOutgoing(const ui::IndexPath& path) const;
 
     std::vector<Row> rows_;
     QString pendingDateHeader_;
