@@ -59,7 +59,7 @@ void KvtMessagesInputView::setUp() {
     fieldView_ = ui::make<ui::View>();
     textLabel_ = ui::make<ui::Label>();
     placeholderLabel_ = ui::make<ui::Label>();
-    sendButton_ = ui::make<ui::Button>(ui::ButtonType::Custom);
+    sendButton_ = ui::make<MessagesViewSendButton>();
     addSubview(attachButton_);
     addSubview(fieldView_);
     fieldView_->addSubview(placeholderLabel_);
