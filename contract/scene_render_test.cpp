@@ -137,7 +137,8 @@ TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
         QStringList expected{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
                              "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages",
                              "SetTheme", "Messages"};
-        for (int look = 0; look < 9; ++look) expected << "SetTheme" << "Messages";
+        // Nine looks, then three with the failed row posted.
+        for (int conversation = 0; conversation < 12; ++conversation) expected << "SetTheme" << "Messages";
         EXPECT_EQ(tags, expected);
         // Each conversation types its next message key by key, one picture a press; the one that starts
         // with its message typed has nothing left to type.

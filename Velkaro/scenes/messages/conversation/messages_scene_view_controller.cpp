@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 
 #include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
@@ -9,6 +10,8 @@
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
+#include "Velkaro/scenes/messages/conversation/messages_back_badge_image.h"
+#include "Velkaro/scenes/messages/conversation/messages_one_line_title.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_toolbar_center_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_audio_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
@@ -100,6 +103,11 @@ void MessagesSceneViewController::viewDidLoad() {
     legacyTopBar->addSubview(leftButton);
     legacyTopBar->addSubview(rightButton);
     legacyTopBar->addSubview(backBadgeLabel);
+    landscapeTitleLabel = ui::make<ui::Label>();
+    landscapeTitleLabel->setHidden(true);
+    landscapeTitleLabel->setNumberOfLines(1);
+    landscapeTitleLabel->setTextAlignment(ui::TextAlignment::Center);
+    legacyTopBar->addSubview(landscapeTitleLabel);
     root->addSubview(legacyTopBar);
     progressView = ui::make<MessagesSendProgressView>();
     progressView->failed = foundation::guard(weakSelf<MessagesSceneViewController>(),
@@ -187,6 +195,17 @@ void MessagesSceneViewController::hideKeyboard(bool animated) {
     animated ? ui::View::animate(keyboardSlideDuration, slide) : slide();
 }
 
+void MessagesSceneViewController::setupLandscapeStatusBar() {
+    if (LookTests{look_}.isMouseOS()) return;
+    ignoreStatusBar = isLandscapeForced() && isNotchedPhone();
+    if (!ignoreStatusBar) return;
+    // The one-line header takes the strip the status bar would cover.
+    if (const auto root = host()) root->changeStatusBar([](StatusBarState& state) { state.visible = false; });
+    didSetupStatusBar = true;
+}
+
+bool MessagesSceneViewController::isNotchedPhone() { return DeviceFamily().isIphoneX(); }
+
 bool MessagesSceneViewController::isLandscapeForced() const {
     return forceOrientation == ForceOrientation::landscapeLeft || forceOrientation == ForceOrientation::landscapeRight;
 }
@@ -194,7 +213,7 @@ bool MessagesSceneViewController::isLandscapeForced() const {
 void MessagesSceneViewController::setupTopToolbar() {
     const auto& device = ui::Device::current();
     const bool landscape = isLandscapeForced();
-    const bool notched = device.safeAreaInsets().top > 20 || device.hasDynamicIsland();
+    const bool notched = isNotchedPhone();
     const MessagesHeaderMetrics metrics = messagesHeaderMetrics(look_, {notched, device.hasDynamicIsland(), landscape});
     const double height = metrics.height + extraToolBarHeight;
     toolBarHeight_ = height;
@@ -209,11 +228,22 @@ void MessagesSceneViewController::setupTopToolbar() {
     toolBarCenterView->setFrame({(b.size.width - 200) / 2, 0, 200, height});
     toolBarCenterView->setNeedsLayout();
     toolBarCenterView->layoutIfNeeded();
+    toolBarCenterView->setHidden(metrics.oneLineTitle);
+    landscapeTitleLabel->setHidden(!metrics.oneLineTitle);
+    if (metrics.oneLineTitle) {
+        const auto& title = toolBarCenterView->titleLabel();
+        setOneLineTitle(*landscapeTitleLabel, title->text().trimmed(), title->textColor());
+        const double room = std::max(0.0, b.size.width - 2 * (headerSideInset + headerButtonEdge));
+        const double width = std::min(room, landscapeTitleLabel->sizeThatFits({room, height}).width);
+        landscapeTitleLabel->setFrame({(b.size.width - width) / 2, 0, width, height});
+    }
     // Beside the picture, below the status bar.
     const double buttonY = std::max(notched ? 0.0 : 20.0, metrics.buttonTopInset +
                                                               std::max(0.0, (metrics.height - metrics.buttonTopInset - headerButtonEdge) / 2) -
                                                               (LookTests{look_}.os26AndLater() ? 0 : 10));
-    leftButton->setFrame({headerSideInset - 12, buttonY, headerButtonEdge, headerButtonEdge});
+    // The glass back button widens into a capsule around a chevron that carries the count.
+    const double backWidth = LookTests{look_}.os26AndLater() ? std::max(headerButtonEdge, leftButton->currentImage().size().width + 20) : headerButtonEdge;
+    leftButton->setFrame({headerSideInset - 12, buttonY, backWidth, headerButtonEdge});
     rightButton->setFrame({b.size.width - headerSideInset - headerButtonEdge + 8, buttonY, headerButtonEdge, headerButtonEdge});
     const ui::Size badge = backBadgeLabel->sizeThatFits({200, 20});
     const double badgeWidth = std::max(19.0, badge.width + 12);
@@ -225,7 +255,8 @@ void MessagesSceneViewController::setupTopToolbar() {
 }
 
 void MessagesSceneViewController::installHeaderBlur() {
-    const bool os27Layout = LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
+    const bool os27Layout =
+        LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad && !isLandscapeForced();
     if (!os27Layout) {
         headerBlurView->removeFromSuperview();
         return;
@@ -262,7 +293,7 @@ void MessagesSceneViewController::rebuildListIfLookChanged() {
         ui::GestureRecognizer::add(messagesViewController->view(), tapGesture);
     }
     if (toolBarCenterView) toolBarCenterView->removeFromSuperview();
-    const bool notched = ui::Device::current().safeAreaInsets().top > 20;
+    const bool notched = isNotchedPhone();
     if (LookTests{look}.os26AndLater()) {
         toolBarCenterView = ui::make<MessagesSceneToolbar26CenterView>(look, ui::Rect(0, 0, 200, 200));
     } else {
@@ -304,6 +335,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     messagesViewController->setShowTypingIndicator(false);
     keyboardViewController->followLookAndLanguage();
 
+    setupLandscapeStatusBar();
     const auto read = messagesConversationSettingsTable().read(settings);
     applySettings(read, settings, cue);
     applyLook();
@@ -493,6 +525,13 @@ void MessagesSceneViewController::applyLook() {
         button->layer()->setCornerRadius(glass ? headerButtonEdge / 2 : 0);
         button->layer()->setShadowOpacity(glass ? 0.12 : 0);
         button->layer()->setShadowRadius(10);
+    }
+    if (tests.os26AndLater() && !backBadgeLabel->isHidden()) {
+        // The glass header draws the count into the chevron instead of a label beside it.
+        if (const auto badged = makeBackBadgeImage(backBadgeLabel->text())) {
+            leftButton->setImage(*badged, ui::ControlStateNormal);
+            backBadgeLabel->setHidden(true);
+        }
     }
 }
 

@@ -86,6 +86,8 @@ public:
     std::shared_ptr<ui::Button> leftButton;
     std::shared_ptr<ui::Button> rightButton;
     std::shared_ptr<ui::Label> backBadgeLabel;
+    // In landscape on a notched phone: the name and a small arrow in one line, instead of the centre view.
+    std::shared_ptr<ui::Label> landscapeTitleLabel;
     std::shared_ptr<MessagesHeaderBlurView> headerBlurView;
     // Under the header while a picture goes out; sending waits for it.
     std::shared_ptr<MessagesSendProgressView> progressView;
@@ -147,6 +149,8 @@ private:
     void rebuildListIfLookChanged();
     void setupTopToolbar();
     bool isLandscapeForced() const;
+    static bool isNotchedPhone();
+    void setupLandscapeStatusBar();
     void installHeaderBlur();
     void layoutBottom();
     void loadThread(const std::shared_ptr<Cue>& cue);

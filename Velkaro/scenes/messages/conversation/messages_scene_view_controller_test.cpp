@@ -533,6 +533,46 @@ TEST_F(MessagesSceneTest, AFailedRowShowsItsBadgeAndNotDeliveredByLook) {
     }
 }
 
+TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
+    struct Case {
+        const char* device;
+        Appearance look;
+        bool landscape;
+        double height;
+        bool oneLine;
+        bool headerBlur;
+    };
+    const Case cases[] = {
+        {"iPhone14,2", Appearance::os18, true, 44, true, false},
+        {"iPhone16,1", Appearance::os27, true, 44, true, false},
+        {"iPhone16,1", Appearance::os27, false, 128 + 20, false, true},
+        // A tablet has no notch whatever its insets, and no os27 band.
+        {"iPad13,4", Appearance::os27, false, 84 + 20, false, false},
+        {"iPhone12,8", Appearance::os18, true, 84, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + (c.landscape ? " landscape" : " portrait"));
+        ui::ScopedDevice device(*ui::Device::preset(c.device));
+        QStringList extra{setting("Recipient Name for Title", text("Anna Lee"))};
+        if (c.landscape) extra << setting("Force Orientation", choice("90", {"None", "0", "90", "180", "270"}));
+        ScreenStage stage({conversation("A", "Anna\tHi\n", extra)}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->toolBarHeight(), c.height);
+        EXPECT_EQ(screen->landscapeTitleLabel->isHidden(), !c.oneLine);
+        EXPECT_EQ(screen->toolBarCenterView->isHidden(), c.oneLine);
+        EXPECT_EQ(bool(screen->headerBlurView->superview()), c.headerBlur);
+        if (c.oneLine) {
+            const ui::AttributedString title = screen->landscapeTitleLabel->attributedText();
+            EXPECT_EQ(title.string(), QStringLiteral("Anna") + ui::AttributedString::attachmentCharacter);
+            EXPECT_EQ(title.attributesAt(0).font, ui::Font::systemFont(18, ui::FontWeight::Semibold));
+            EXPECT_FALSE(stage.scene().root->statusBarState().visible);
+        }
+        picture(stage, QStringLiteral("header-") + c.device + (c.landscape ? "-landscape" : ""));
+    }
+}
+
 QString colour(int red, int green, int blue) {
     return QStringLiteral(R"({"TypeID": "ColorSetting", "Red": %1, "Green": %2, "Blue": %3, "Alpha": 1})")
         .arg(red / 255.0)
