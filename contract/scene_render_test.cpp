@@ -137,7 +137,7 @@ TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
         QStringList expected{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
                              "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages",
                              "SetTheme", "Messages"};
-        // Nine looks, then three with the failed row posted.
+        // Nine looks, then three with an unread count.
         for (int conversation = 0; conversation < 12; ++conversation) expected << "SetTheme" << "Messages";
         EXPECT_EQ(tags, expected);
         // Each conversation types its next message key by key, one picture a press; the one that starts

@@ -238,7 +238,7 @@ void MessagesSceneViewController::setupTopToolbar() {
         landscapeTitleLabel->setFrame({(b.size.width - width) / 2, 0, width, height});
     }
     // Beside the picture, below the status bar.
-    const double buttonY = std::max(notched ? 0.0 : 20.0, metrics.buttonTopInset +
+    const double buttonY = std::max(notched ? 0.0 : device.profile().safeAreaInsets.top, metrics.buttonTopInset +
                                                               std::max(0.0, (metrics.height - metrics.buttonTopInset - headerButtonEdge) / 2) -
                                                               (LookTests{look_}.os26AndLater() ? 0 : 10));
     // The glass back button widens into a capsule around a chevron that carries the count.
@@ -329,6 +329,8 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     typing->pressCount = 0;
     typing->enableFreeInput = false;
     keyboardViewController->customCurrentText.clear();
+    // The bar would still show what the last run left typed.
+    updateInputText();
     messages.clear();
     currentMessageIndex_ = 0;
     messagesViewController->clearMessages();

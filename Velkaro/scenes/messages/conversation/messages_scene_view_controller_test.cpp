@@ -573,6 +573,21 @@ TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
     }
 }
 
+TEST_F(MessagesSceneTest, ANewRunOfTheSharedScreenStartsWithAnEmptyInputBar) {
+    ScreenStage stage({conversation("A", "Me\tHello\n", {setting("Starting Message", number(0))}), conversation("B", "Me\tBye\nAnna\tOk\n", {setting("Starting Message", number(1))})});
+    stage.start();
+    const auto first = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(first);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    ASSERT_EQ(first->inputView->text(), "He");
+    stage.next();
+    const auto second = stage.shown<MessagesSceneViewController>();
+    ASSERT_EQ(second, first);
+    EXPECT_EQ(rowTexts(*second), QStringList{"Me: Bye"});
+    EXPECT_EQ(second->inputView->text(), "");
+}
+
 QString colour(int red, int green, int blue) {
     return QStringLiteral(R"({"TypeID": "ColorSetting", "Red": %1, "Green": %2, "Blue": %3, "Alpha": 1})")
         .arg(red / 255.0)
