@@ -46,6 +46,10 @@ const ui::Color defaultRecipientBubble{233 / 255.0, 232 / 255.0, 234 / 255.0, 1}
 const ui::Color failedMarkColor{0.88, 0.29, 0.23, 1};
 const ui::Color darkRecipientBubble{38 / 255.0, 38 / 255.0, 41 / 255.0, 1};
 const ui::Color textModeBubble{101 / 255.0, 198 / 255.0, 102 / 255.0, 1};
+const ui::Color defaultSenderBubble{0, 0.5, 1, 1};
+// The mouse cells draw white text on slate and grey text on pale; the default colours follow them.
+const ui::Color mouseRecipientBubble{0.36, 0.40, 0.47, 1};
+const ui::Color mouseSenderBubble{0.88, 0.90, 0.93, 1};
 const ui::Color lightKeyboardBackground{213 / 255.0, 214 / 255.0, 221 / 255.0, 1};
 const ui::Color darkKeyboardBackground = ui::Color::white(0.2);
 const QString systemDefaultFont = QStringLiteral("System Default");
@@ -109,6 +113,9 @@ void MessagesSceneViewController::viewDidLoad() {
     landscapeTitleLabel->setTextAlignment(ui::TextAlignment::Center);
     legacyTopBar->addSubview(landscapeTitleLabel);
     root->addSubview(legacyTopBar);
+    toolbarImageView = ui::make<MessagesMouseToolbarView>();
+    toolbarImageView->setHidden(true);
+    root->addSubview(toolbarImageView);
     progressView = ui::make<MessagesSendProgressView>();
     progressView->failed = foundation::guard(weakSelf<MessagesSceneViewController>(),
                                              [](MessagesSceneViewController& screen, const std::shared_ptr<KvtMessage>& row) {
@@ -219,6 +226,7 @@ void MessagesSceneViewController::setupTopToolbar() {
     toolBarHeight_ = height;
     const ui::Rect b = view()->bounds();
     legacyTopBar->setFrame({0, 0, b.size.width, height});
+    toolbarImageView->setFrame({0, 0, b.size.width, height});
     topBarBlur->setFrame({0, 0, b.size.width, height});
     lineView->setFrame({0, height - 1, b.size.width, 1});
     progressView->setFrame({0, height - 1 - sendProgressHeight, b.size.width, sendProgressHeight});
@@ -374,7 +382,10 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     ignoreTapImage = read.disableTapToEnlargePhoto.on();
     photoSizeScale = std::clamp(read.photoSize.number(), 1.0, 999.0) / 100;
     double titleSize = 14;
-    if (read.recipientNameSizeForTitle) titleSize = read.recipientNameSizeForTitle.number();
+    if (read.recipientNameSizeForTitle) {
+        titleSize = read.recipientNameSizeForTitle.number();
+        toolbarImageView->titleLabel()->setFont(ui::Font::boldSystemFont(titleSize));
+    }
     QString initials;
     if (read.recipientNameForTitle) {
         const QString name = read.recipientNameForTitle.text().trimmed();
@@ -386,6 +397,7 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
             if (!read.useFullNameForTitle.on()) title = name.section(u' ', 0, 0);
         }
         toolBarCenterView->titleLabel()->setText(title);
+        toolbarImageView->titleLabel()->setText(read.recipientNameForTitle.text());
     }
     const bool os26 = LookTests{look_}.os26AndLater();
     MessagesHeaderSizeRequest header;
@@ -412,20 +424,24 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     forceTextMode = read.forceTextMode.on();
     ui::Color incoming = colorOf(read.recipientBubbleColor, defaultRecipientBubble);
     // Compared as the setting stores it, in whole steps of 255.
-    if (dark_ && incoming.toQt().rgba() == defaultRecipientBubble.toQt().rgba()) incoming = darkRecipientBubble;
+    const bool mouse = LookTests{look_}.isMouseOS();
+    const bool defaultIncoming = incoming.toQt().rgba() == defaultRecipientBubble.toQt().rgba();
+    if (dark_ && defaultIncoming) incoming = darkRecipientBubble;
+    if (mouse && defaultIncoming) incoming = mouseRecipientBubble;
     list->incomingColor = calibrated(incoming);
     list->collectionView()->typingIndicatorMessageBubbleColor = calibrated(incoming);
     list->failedColor = calibrated(failedMarkColor);
     ui::Color incomingText = colorOf(read.recipientTextColor, ui::Color::black());
     if (dark_ && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
-    list->incomingTextColor = calibrated(LookTests{look_}.isMouseOS() ? ui::Color::whiteColor() : incomingText);
+    list->incomingTextColor = calibrated(mouse ? ui::Color::whiteColor() : incomingText);
     if (forceTextMode) {
         list->outgoingColor = calibrated(textModeBubble);
         list->outgoingTextColor = calibrated(ui::Color::whiteColor());
     } else {
-        list->outgoingColor = calibrated(colorOf(read.senderBubbleColor, {0, 0.5, 1, 1}));
-        list->outgoingTextColor =
-            calibrated(LookTests{look_}.isMouseOS() ? ui::Color::white(0.33) : colorOf(read.senderTextColor, ui::Color::whiteColor()));
+        ui::Color outgoing = colorOf(read.senderBubbleColor, defaultSenderBubble);
+        if (mouse && outgoing.toQt().rgba() == defaultSenderBubble.toQt().rgba()) outgoing = mouseSenderBubble;
+        list->outgoingColor = calibrated(outgoing);
+        list->outgoingTextColor = calibrated(mouse ? ui::Color::white(0.33) : colorOf(read.senderTextColor, ui::Color::whiteColor()));
     }
     if (read.moveNextMessageWithAnyDelete) allowNextMessageWithAnyDelete = read.moveNextMessageWithAnyDelete.on();
     if (own.messageFontSize) {
@@ -508,7 +524,13 @@ void MessagesSceneViewController::applyLook() {
     legacyTopBar->setBackgroundColor(dark_ && !tests.os26AndLater() ? calibrated(ui::Color::white(0.08)) : ui::Color::clear());
     lineView->setHidden(tests.os26AndLater() || dark_);
     lineView->setBackgroundColor(calibrated(ui::Color::white(0.9)));
-    legacyTopBar->setHidden(false);
+    const bool mouse = tests.isMouseOS();
+    legacyTopBar->setHidden(mouse);
+    toolbarImageView->setHidden(!mouse);
+    if (mouse) {
+        const ui::Image band = MessagesMouseToolbarView::picture();
+        toolbarImageView->imageView()->setImage(owner ? ui::Image(owner->calibratedImage(band.pixels()), band.scale()) : band);
+    }
 
     ui::SymbolConfiguration chevron;
     chevron.pointSize = tests.os26AndLater() ? 19 : 22;
@@ -548,6 +570,7 @@ void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
         if (copy->camera) copy->images.clear();
         messages.push_back(std::move(copy));
     }
+    toolbarImageView->iconView()->setImage(thread->toolbarIconImage.value_or(ui::Image()));
     if (thread->avatarImages.size() >= 2)
         messagesViewController->collectionViewLayout()->setIncomingAvatarViewSize(LookTests{look_}.os26AndLater() ? ui::Size{32, 32} : ui::Size{30, 30});
 }

@@ -10,6 +10,7 @@
 #include "Velkaro/scenes/kit/messages_scene_toolbar_center_view_base.h"
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
+#include "Velkaro/scenes/messages/conversation/messages_mouse_toolbar_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_send_progress_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 #include "platform/foundation/clock.h"
@@ -88,6 +89,8 @@ public:
     std::shared_ptr<ui::Label> backBadgeLabel;
     // In landscape on a notched phone: the name and a small arrow in one line, instead of the centre view.
     std::shared_ptr<ui::Label> landscapeTitleLabel;
+    // The mouse look's header picture, in place of the bar.
+    std::shared_ptr<MessagesMouseToolbarView> toolbarImageView;
     std::shared_ptr<MessagesHeaderBlurView> headerBlurView;
     // Under the header while a picture goes out; sending waits for it.
     std::shared_ptr<MessagesSendProgressView> progressView;

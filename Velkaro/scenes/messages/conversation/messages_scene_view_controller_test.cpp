@@ -588,6 +588,36 @@ TEST_F(MessagesSceneTest, ANewRunOfTheSharedScreenStartsWithAnEmptyInputBar) {
     EXPECT_EQ(second->inputView->text(), "");
 }
 
+TEST_F(MessagesSceneTest, TheMouseLookShowsItsHeaderPictureInPlaceOfTheBar) {
+    for (const Appearance look : {Appearance::mouse, Appearance::os27}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({conversation("A", "Anna\tHi\n", {setting("Recipient Name for Title", text("Anna Lee")),
+                                                              setting("Recipient Name Size for Title", number(16))})},
+                          look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const bool mouse = look == Appearance::mouse;
+        EXPECT_EQ(screen->toolbarImageView->isHidden(), !mouse);
+        EXPECT_EQ(screen->legacyTopBar->isHidden(), mouse);
+        if (!mouse) continue;
+        const auto& header = *screen->toolbarImageView;
+        EXPECT_FALSE(header.imageView()->image().isNull());
+        EXPECT_EQ(header.frame(), (ui::Rect{0, 0, screen->view()->bounds().size.width, screen->toolBarHeight()}));
+        // The whole name, in white bold, a little below the band's middle.
+        EXPECT_EQ(header.titleLabel()->text(), "Anna Lee");
+        EXPECT_EQ(header.titleLabel()->font(), ui::Font::boldSystemFont(16));
+        EXPECT_DOUBLE_EQ(header.titleLabel()->frame().midY(), header.bounds().midY() + 20);
+        EXPECT_DOUBLE_EQ(header.iconView()->frame().maxX(), header.bounds().maxX() - 8);
+        // Its cells' text stays readable on the default bubbles.
+        const auto& list = *screen->messagesViewController;
+        const auto lightness = [](const ui::Color& c) { return c.toQt().lightnessF(); };
+        EXPECT_GT(std::abs(lightness(list.incomingColor) - lightness(list.incomingTextColor)), 0.4);
+        EXPECT_GT(std::abs(lightness(list.outgoingColor) - lightness(list.outgoingTextColor)), 0.4);
+        picture(stage, "mouse-header");
+    }
+}
+
 QString colour(int red, int green, int blue) {
     return QStringLiteral(R"({"TypeID": "ColorSetting", "Red": %1, "Green": %2, "Blue": %3, "Alpha": 1})")
         .arg(red / 255.0)
