@@ -11,8 +11,10 @@
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
 #include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
+#include "Velkaro/scenes/messages/conversation/messages_mouse_toolbar_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_viewer.h"
+#include "Velkaro/scenes/messages/conversation/messages_send_progress_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controls/button.h"
@@ -63,7 +65,6 @@ public:
     bool didSendDelay = false;
     bool keepDeleting = false;
     bool usedBackspace = false;
-    bool isSending = false;
     int skipMessageCount = 0;
     // This run's own copy of the cue's thread: posting changes messages, never the cue's.
     MessageList messages;
@@ -90,7 +91,13 @@ public:
     std::shared_ptr<ui::Button> leftButton;
     std::shared_ptr<ui::Button> rightButton;
     std::shared_ptr<ui::Label> backBadgeLabel;
+    // In landscape on a notched phone: the name and a small arrow in one line, instead of the centre view.
+    std::shared_ptr<ui::Label> landscapeTitleLabel;
+    // The mouse look's header picture, in place of the bar.
+    std::shared_ptr<MessagesMouseToolbarView> toolbarImageView;
     std::shared_ptr<MessagesHeaderBlurView> headerBlurView;
+    // Under the header while a picture goes out; sending waits for it.
+    std::shared_ptr<MessagesSendProgressView> progressView;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
     bool isKeyboardShown() const { return keyboardShown_; }
     // The header's height as laid out now.
@@ -153,6 +160,9 @@ private:
     void applyLook();
     void rebuildListIfLookChanged();
     void setupTopToolbar();
+    bool isLandscapeForced() const;
+    static bool isNotchedPhone();
+    void setupLandscapeStatusBar();
     void installHeaderBlur();
     void layoutBottom();
     void loadThread(const std::shared_ptr<Cue>& cue);
@@ -168,6 +178,7 @@ private:
     std::shared_ptr<KvtMessage> makeRow(const MessageRecord& message);
     void appendRow(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message, bool animated);
     void applyRowError(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message);
+    void markRowFailed(const std::shared_ptr<KvtMessage>& row, bool failed);
     void editRow(int row, const MessageRecord& message);
     QStringList charactersOf(const MessageRecord& message) const;
     void setInputFont(double size);
