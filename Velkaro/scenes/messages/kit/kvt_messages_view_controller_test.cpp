@@ -319,6 +319,36 @@ TEST(KvtMessagesViewControllerTest, ScrollToBottomRules) {
     EXPECT_FALSE(made->contentEndIsOutOfSight());
 }
 
+TEST(KvtMessagesViewControllerTest, HeldScrollsWaitAndTheLastHoldEndsAtTheBottomAsAnUnheldScroll) {
+    const auto unheld = list(Appearance::os18, manyRows(3));
+    const auto held = list(Appearance::os18, manyRows(3));
+    for (const auto& made : {unheld, held}) made->scrollToBottom(false);
+    const double top = held->collectionView()->contentOffset().y;
+    {
+        const KvtMessagesViewController::ScrollHold outer(*held);
+        {
+            const KvtMessagesViewController::ScrollHold inner(*held);
+            for (const auto& row : manyRows(60)) {
+                held->messages.push_back(row);
+                held->finishReceivingMessage(false);
+            }
+        }
+        EXPECT_EQ(held->collectionView()->contentOffset().y, top) << "an inner hold ending scrolls nothing";
+    }
+    for (const auto& row : manyRows(60)) {
+        unheld->messages.push_back(row);
+        unheld->finishReceivingMessage(false);
+    }
+    EXPECT_GT(unheld->collectionView()->contentOffset().y, top + 100);
+    EXPECT_EQ(held->collectionView()->contentOffset(), unheld->collectionView()->contentOffset());
+    EXPECT_EQ(held->collectionView()->contentSize(), unheld->collectionView()->contentSize());
+
+    // Without a scroll waiting, the hold ending leaves the list where it was.
+    held->collectionView()->setContentOffset({0, 50});
+    { const KvtMessagesViewController::ScrollHold idle(*held); }
+    EXPECT_EQ(held->collectionView()->contentOffset().y, 50);
+}
+
 TEST(KvtMessagesViewControllerTest, HidingAHiddenTypingIndicatorLeavesTheLayout) {
     const auto made = list(Appearance::os18, manyRows(3));
     made->view()->layoutIfNeeded();
