@@ -362,14 +362,14 @@ KvtMessagesViewController::ScrollHold::ScrollHold(KvtMessagesViewController& lis
 
 KvtMessagesViewController::ScrollHold::~ScrollHold() {
     const auto list = list_.lock();
-    if (!list || --list->scrollHolds_ > 0 || !std::exchange(list->scrollWaits_, false)) return;
-    list->scrollToBottom(false);
+    if (!list || --list->scrollHolds_ > 0) return;
+    if (const auto animated = std::exchange(list->waitingScrollAnimated_, std::nullopt)) list->scrollToBottom(*animated);
 }
 
 void KvtMessagesViewController::scrollToBottom(bool animated) {
     collectionView_->reloadData();
     if (scrollHolds_ > 0) {
-        scrollWaits_ = true;
+        waitingScrollAnimated_ = animated;
         return;
     }
     collectionView_->layoutIfNeeded();

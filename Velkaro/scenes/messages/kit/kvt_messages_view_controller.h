@@ -8,6 +8,7 @@
 #include "platform/ui/controllers/view_controller.h"
 
 #include <memory>
+#include <optional>
 
 namespace velkaro {
 
@@ -66,8 +67,8 @@ public:
     void finishSendingMessage(bool animated = true);
     void finishReceivingMessage(bool animated = true);
     void scrollToBottom(bool animated);
-    // While a hold lives, scrolls to the bottom wait; as the last hold ends, one unanimated scroll
-    // runs if any waited. Rows posted many at once are laid out once rather than once each.
+    // While a hold lives, scrolls to the bottom wait; as the last hold ends, the last one that waited
+    // runs, animated as it was asked. Rows posted many at once are laid out once rather than once each.
     class ScrollHold {
     public:
         explicit ScrollHold(KvtMessagesViewController& list);
@@ -157,7 +158,7 @@ private:
     double toolbarHeight_ = KvtMessagesInputToolbar::defaultHeight;
     double toolbarBottom_ = 0;
     int scrollHolds_ = 0;
-    bool scrollWaits_ = false;
+    std::optional<bool> waitingScrollAnimated_;
 };
 
 }  // namespace velkaro

@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
+#include "platform/foundation/clock.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/menu_controller.h"
 #include "platform/ui/controls/pasteboard.h"
@@ -347,6 +348,22 @@ TEST(KvtMessagesViewControllerTest, HeldScrollsWaitAndTheLastHoldEndsAtTheBottom
     held->collectionView()->setContentOffset({0, 50});
     { const KvtMessagesViewController::ScrollHold idle(*held); }
     EXPECT_EQ(held->collectionView()->contentOffset().y, 50);
+}
+
+TEST(KvtMessagesViewControllerTest, TheLastScrollThatWaitedKeepsItsAnimation) {
+    foundation::ScopedVirtualClock clock;
+    const auto made = list(Appearance::os18, manyRows(60));
+    made->collectionView()->setContentOffset({0, 0});
+    {
+        const KvtMessagesViewController::ScrollHold hold(*made);
+        made->scrollToBottom(false);
+        made->scrollToBottom(true);
+    }
+    EXPECT_LT(made->collectionView()->contentOffset().y, 100) << "the scroll has only begun";
+    clock.advance(2);
+    const auto unheld = list(Appearance::os18, manyRows(60));
+    unheld->scrollToBottom(false);
+    EXPECT_EQ(made->collectionView()->contentOffset(), unheld->collectionView()->contentOffset());
 }
 
 TEST(KvtMessagesViewControllerTest, HidingAHiddenTypingIndicatorLeavesTheLayout) {
