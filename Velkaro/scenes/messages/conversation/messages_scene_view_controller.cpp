@@ -599,6 +599,7 @@ void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
 }
 
 void MessagesSceneViewController::postStartingMessages() {
+    const KvtMessagesViewController::ScrollHold hold(*messagesViewController);
     for (int posted = 0; posted < startIndex;) {
         const auto message = currentMessage();
         if (!message) break;

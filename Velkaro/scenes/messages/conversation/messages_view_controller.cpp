@@ -161,10 +161,17 @@ std::shared_ptr<KvtMessageBubbleImageDataSource> MessagesViewController::message
                                                                                                      const ui::IndexPath& path) {
     if (!inRange(path)) return nullptr;
     const bool outgoing = isOutgoingMessage(*rows_[path.item].message);
-    const ui::Color& color = outgoing ? outgoingColor : incomingColor;
-    if (isTailless(path.item))
-        return outgoing ? bubbles_.outgoingMessagesBubbleImageWithColor2(color) : bubbles_.incomingMessagesBubbleImageWithColor2(color);
-    return outgoing ? bubbles_.outgoingMessagesBubbleImageWithColor(color) : bubbles_.incomingMessagesBubbleImageWithColor(color);
+    return bubble(outgoing ? outgoingColor : incomingColor, !outgoing, isTailless(path.item));
+}
+
+std::shared_ptr<KvtMessagesBubbleImage> MessagesViewController::bubble(const ui::Color& color, bool incoming, bool tailless) {
+    for (const auto& made : madeBubbles_)
+        if (made.color == color && made.incoming == incoming && made.tailless == tailless) return made.bubble;
+    // Colours change with the look only, so a handful of bubbles serve every row.
+    if (madeBubbles_.size() >= madeBubbleLimit) madeBubbles_.clear();
+    auto made = bubbles_.kvt_messagesBubbleImageWithColor(color, incoming, tailless);
+    madeBubbles_.push_back({color, incoming, tailless, made});
+    return made;
 }
 
 std::optional<ui::AttributedString> MessagesViewController::attributedTextForCellTopLabel(KvtMessagesCollectionView&,

@@ -103,6 +103,16 @@ private:
     bool inRange(const ui::IndexPath& path) const { return path.item >= 0 && path.item < int(rows_.size()); }
     bool isFailedOutgoing(const ui::IndexPath& path) const;
     void applyReactionMark(KvtMessagesCollectionViewCell& cell, int row);
+    // One bubble picture per colour, side and tail, made once: a cell shown again keeps the same picture.
+    std::shared_ptr<KvtMessagesBubbleImage> bubble(const ui::Color& color, bool incoming, bool tailless);
+    struct MadeBubble {
+        ui::Color color;
+        bool incoming;
+        bool tailless;
+        std::shared_ptr<KvtMessagesBubbleImage> bubble;
+    };
+    static constexpr std::size_t madeBubbleLimit = 16;
+    std::vector<MadeBubble> madeBubbles_;
 
     std::vector<Row> rows_;
     QString pendingDateHeader_;
