@@ -208,7 +208,7 @@ void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas)
         const NodeWork& w = work_[node->work];
         if (node->barrier != phase || w.hidden || w.ownHidden) continue;
         if (node->composited) {
-            if (damage.intersects(node->groupRect)) makeGroup(*node, canvas, origin, bool(run_));
+            if (damage.intersects(node->placed ? node->subtreeRect : node->groupRect)) makeGroup(*node, canvas, origin, bool(run_));
         } else if (node->look->backdropEffect() && damage.intersects(node->backdropArea)) {
             // Everything beneath is painted by now: the filter's rows go to the workers rather than
             // one band working it out while the others wait.
@@ -348,7 +348,7 @@ std::optional<QRect> RenderPass::plainClip(QPainter& painter) {
 bool RenderPass::paintMultipliedColor(const Target& t, const RenderNode& node) const {
     const Layer& p = *node.look;
     const QColor color = p.backgroundColor().toQt();
-    if (compositionMode(p.compositingFilter()) != QPainter::CompositionMode_Multiply || color.alpha() != 255 ||
+    if (node.placed || compositionMode(p.compositingFilter()) != QPainter::CompositionMode_Multiply || color.alpha() != 255 ||
         !node.drawing.isNull() || !node.transitionContent.isNull() || node.mask || p.borderWidth() > 0 || !isRectangular(p) ||
         p.gaussianBlurRadius() > 0 || hasShadow(p) || p.backdropEffect() || !descendantsPaintNothing(node, node)) {
         return false;
@@ -371,11 +371,11 @@ void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
     const Layer& p = *node.look;
     QPainter& painter = t.painter;
     painter.save();
-    painter.resetTransform();
-    if (!group.shadow.isNull()) painter.drawImage(group.shadowAt - QPointF(t.origin), group.shadow);
+    painter.setTransform(t.toDevice(node.placement));
+    if (!group.shadow.isNull()) painter.drawImage(group.shadowAt, group.shadow);
     painter.setOpacity(painter.opacity() * std::clamp(p.opacity(), 0.0, 1.0));
     painter.setCompositionMode(compositionMode(p.compositingFilter()));
-    painter.drawImage(group.rect.topLeft() - t.origin, group.image);
+    painter.drawImage(group.rect.topLeft(), group.image);
     painter.restore();
 }
 
@@ -410,8 +410,8 @@ void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const 
     });
     if (w.shadow.shadow.isNull()) return;
     t.painter.save();
-    t.painter.resetTransform();
-    t.painter.drawImage(w.shadow.shadowAt - QPointF(t.origin), w.shadow.shadow);
+    t.painter.setTransform(t.toDevice(node.placement));
+    t.painter.drawImage(w.shadow.shadowAt, w.shadow.shadow);
     t.painter.restore();
 }
 
