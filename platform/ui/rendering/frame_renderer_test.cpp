@@ -622,6 +622,24 @@ TEST_F(FrameRendererTest, AFadingGroupWithABackdropIsPaintedOnceAndBlendedAtEach
     EXPECT_EQ(filtersOfFrame(), 1);
 }
 
+// A reduced backdrop kept while only what lies above it changes is stretched once and then copied: each
+// later frame still paints what a fresh frame paints.
+TEST_F(FrameRendererTest, AKeptReducedBackdropPaintsWhatAFreshFramePaints) {
+    for (int i = 0; i < 15; ++i) addBox(Rect(0, i * 20, 200, 10), Color(0.06 * i, 0.3, 1 - 0.05 * i));
+    auto glass = ui::make<Layer>();
+    glass->setFrame(Rect(10.25, 40, 180, 200));
+    glass->setBackdropEffect(std::make_shared<ReducedBackdrop>(false));
+    root->addSublayer(glass);
+    auto above = addText("one", Rect(20, 100, 120, 22));
+    render();
+    for (const char* text : {"two", "three", "four"}) {
+        SCOPED_TRACE(text);
+        above->setString(QString::fromLatin1(text));
+        render();
+        EXPECT_EQ(renderer.frame(), fresh());
+    }
+}
+
 // While an animation moves and scales a group alone, the group is painted once where it comes to rest and
 // that picture is placed: nothing in it is drawn again, and every frame shows what a fresh renderer shows.
 TEST_F(FrameRendererTest, AGroupThatAnAnimationOnlyMovesAndScalesIsPaintedOnceAndPlaced) {

@@ -225,13 +225,17 @@ void Builder::takeLook(RenderNode& node, const Layer& model, double time, bool c
 // beneath its resting place. None when the layer is not to be placed.
 std::optional<Transform3D> Builder::steadySpace(const RenderNode& node, const Layer& model, const Transform3D& parentSpace) const {
     const Layer& p = *node.look;
-    if (!node.animated || p.transitionFrame() || model.sublayers().empty() || dynamic_cast<const ReplicatorLayer*>(&model) ||
-        !p.hasSameValuesBesides(model, placementKeys)) {
+    // A bare fill gains nothing from a picture: only a subtree or a drawing is worth keeping.
+    const bool draws = !p.contents().isNull() || model.delegate() || typeid(model) != typeid(Layer);
+    if (!node.animated || p.transitionFrame() || (model.sublayers().empty() && !draws) ||
+        dynamic_cast<const ReplicatorLayer*>(&model) || !p.hasSameValuesBesides(model, placementKeys)) {
         return std::nullopt;
     }
     const Transform3D rest = model.localTransform().concatenating(parentSpace);
     const QTransform picture = rest.toQt();
-    if (!picture.isInvertible() || !tree_.frame.contains(alignedBounds(picture, p.bounds().standardized().toQt()))) return std::nullopt;
+    // Within the frame at rest, but for the pixel of antialiasing around.
+    const QRect frame = tree_.frame.adjusted(-1, -1, 1, 1);
+    if (!picture.isInvertible() || !frame.contains(alignedBounds(picture, p.bounds().standardized().toQt()))) return std::nullopt;
     const QTransform placement = picture.inverted() * node.space.toQt();
     const bool upright = placement.type() <= QTransform::TxScale && placement.m11() > 0 && placement.m22() > 0;
     if (!upright || placement.m11() > largestPlacedGrowth || placement.m22() > largestPlacedGrowth) return std::nullopt;

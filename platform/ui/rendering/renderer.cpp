@@ -372,6 +372,9 @@ void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
     QPainter& painter = t.painter;
     painter.save();
     painter.setTransform(t.toDevice(node.placement));
+    // A placed picture's edges are its own clear margin: unsmoothed, each row is one span, which the
+    // raster engine blends on this thread instead of handing out to threads of its own.
+    if (node.placed) painter.setRenderHint(QPainter::Antialiasing, false);
     if (!group.shadow.isNull()) painter.drawImage(group.shadowAt, group.shadow);
     painter.setOpacity(painter.opacity() * std::clamp(p.opacity(), 0.0, 1.0));
     painter.setCompositionMode(compositionMode(p.compositingFilter()));
@@ -411,6 +414,7 @@ void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const 
     if (w.shadow.shadow.isNull()) return;
     t.painter.save();
     t.painter.setTransform(t.toDevice(node.placement));
+    if (node.placed) t.painter.setRenderHint(QPainter::Antialiasing, false);
     t.painter.drawImage(w.shadow.shadowAt, w.shadow.shadow);
     t.painter.restore();
 }
@@ -425,6 +429,9 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
         std::uint64_t stamp = rectStamp(node.signature, area);
         if (w.keptBackdrop && w.beneathUnchanged && w.keptBackdrop->stamp == stamp) {
             w.backdrop = *w.keptBackdrop;
+            // Kept a second frame: a reduced answer is stretched once, and the frames after only copy its rows.
+            if (!w.backdrop.image.isNull() && w.backdrop.image.size() != area.size())
+                w.backdrop.image = imaging::bilinearStretched(w.backdrop.image, area.size());
             return;
         }
         KeptResult made{stamp, area};
