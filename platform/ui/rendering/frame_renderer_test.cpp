@@ -112,6 +112,15 @@ protected:
         root->addSublayer(box);
         return box;
     }
+    // A sublayer of parent that drawing draws.
+    static std::shared_ptr<Layer> addDrawn(Layer& parent, const Rect& frame, LayerDelegate& drawing) {
+        auto layer = ui::make<Layer>();
+        layer->setFrame(frame);
+        layer->setDelegate(&drawing);
+        layer->setNeedsDisplay();
+        parent.addSublayer(layer);
+        return layer;
+    }
     std::shared_ptr<TextLayer> addText(const QString& text, const Rect& frame) {
         auto layer = ui::make<TextLayer>();
         layer->setFrame(frame);
@@ -173,11 +182,7 @@ TEST_F(FrameRendererTest, AnEndedTransitionLeavesNothingToRepaint) {
 TEST_F(FrameRendererTest, AFadeRepaintsItsIncomingLookOnlyWhenItChanges) {
     auto box = addBox(Rect(20, 20, 80, 60), Color(0, 0, 1));
     CountingDrawing drawing;
-    auto inside = ui::make<Layer>();
-    inside->setFrame(Rect(0, 0, 40, 30));
-    inside->setDelegate(&drawing);
-    inside->setNeedsDisplay();
-    box->addSublayer(inside);
+    auto inside = addDrawn(*box, Rect(0, 0, 40, 30), drawing);
     auto transition = std::make_shared<Transition>();
     transition->duration = 1;
     QImage earlier(160, 120, QImage::Format_ARGB32_Premultiplied);
@@ -641,16 +646,13 @@ TEST_F(FrameRendererTest, AKeptReducedBackdropPaintsWhatAFreshFramePaints) {
 }
 
 // While an animation moves and scales a group alone, the group is painted once where it comes to rest and
-// that picture is placed: nothing in it is drawn again, and every frame shows what a fresh renderer shows.
+// that picture is placed: nothing in it is drawn again, and every frame shows what a fresh renderer shows
+// but for a shade.
 TEST_F(FrameRendererTest, AGroupThatAnAnimationOnlyMovesAndScalesIsPaintedOnceAndPlaced) {
     addBox(Rect(0, 0, 200, 120), Color(1, 0, 0));
     auto card = addBox(Rect(40, 160, 120, 80), Color(0, 0, 1));
     CountingDrawing drawing;
-    auto badge = ui::make<Layer>();
-    badge->setFrame(Rect(10, 10, 60, 30));
-    badge->setDelegate(&drawing);
-    badge->setNeedsDisplay();
-    card->addSublayer(badge);
+    auto badge = addDrawn(*card, Rect(10, 10, 60, 30), drawing);
     auto glass = ui::make<Layer>();
     glass->setFrame(Rect(60, 40, 50, 30));
     const auto counting = std::make_shared<CountingBackdrop>();
