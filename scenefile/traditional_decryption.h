@@ -6,7 +6,7 @@
 
 namespace scenefile {
 
-// The reading side of traditional PKWARE encryption (the writer's side is minizip's). The keys stay in locals
+// The reading side of traditional PKWARE encryption (TraditionalEncryption is the writing side). The keys stay in locals
 // while a buffer is decrypted: the scheme is a chain through every byte, so speed is all in that loop.
 class TraditionalDecryption {
 public:

@@ -2,6 +2,7 @@
 
 #include "scenefile/deflated_file.h"
 #include "scenefile/parallel_jobs.h"
+#include "scenefile/traditional_encryption.h"
 
 #include <quazip/quazip.h>
 #include <quazip/zip.h>
@@ -27,6 +28,8 @@ constexpr uint versionMadeBy = (unixOsCode << 8) | 30;
 constexpr quint32 regularFileAttributes = quint32(S_IFREG | 0644) << 16;
 // Without zip64 an entry's sizes are 32-bit fields.
 constexpr qint64 largestEntrySize = 0xfffffffe;
+// General purpose flag bit 0: the entry's data is encrypted.
+constexpr int encryptedFlag = 1;
 // Deflated bytes the workers may hold ahead of the writer, in results and in the buffers they are filling.
 constexpr std::int64_t heldBytesBudget = 40 * 1024 * 1024;
 
@@ -75,14 +78,20 @@ std::vector<WriteJob> jobsFor(const std::vector<SourceFile>& sources, const ZipW
     return jobs;
 }
 
-JobOutcome run(const WriteJob& job, const SourceFile& source)
+// A whole file's entry comes out encrypted too when there is a password: its keys are its own, so the workers
+// take that off the writer.
+JobOutcome run(const WriteJob& job, const SourceFile& source, const std::optional<QByteArray>& password)
 {
     const QString path = source.info.filePath();
     const auto outcome = [](auto result) {
         return result ? JobOutcome{std::move(*result), {}} : JobOutcome{{}, std::move(result.error())};
     };
-    if (std::holds_alternative<WholeFile>(job.part))
-        return outcome(deflateWholeFile(path, source.size));
+    if (std::holds_alternative<WholeFile>(job.part)) {
+        auto deflated = deflateWholeFile(path, source.size);
+        if (deflated && password)
+            deflated->deflated = TraditionalEncryption(*password).encryptedEntry(deflated->crc, deflated->deflated);
+        return outcome(std::move(deflated));
+    }
     if (const auto* block = std::get_if<Block>(&job.part))
         return outcome(deflateFileBlock(path, block->offset, block->length, block->last));
     const auto& block = std::get<Checksum>(job.part);
@@ -97,17 +106,18 @@ std::int64_t costOf(const WriteJob& job, const SourceFile& source)
     return std::holds_alternative<WholeFile>(job.part) ? source.size : 0;
 }
 
-// Writes entries of already deflated data through minizip, which encrypts them on the way.
+// Writes entries of already deflated data through minizip: data the workers encrypted as it is, a large file's
+// blocks encrypted by minizip on the way.
 class EntryWriter {
 public:
-    EntryWriter(QuaZip& archive, const std::optional<QString>& password)
-        : archive_(archive.getZipFile()), password_(password ? std::optional(password->toUtf8()) : std::nullopt)
+    EntryWriter(QuaZip& archive, const std::optional<QByteArray>& password) : archive_(archive.getZipFile()), password_(password)
     {
         zipClearFlags(archive_, ZIP_WRITE_DATA_DESCRIPTOR);
     }
 
-    // The CRC is known before the data, as the encryption header's check bytes need it.
-    bool open(const SourceFile& source, quint32 crc, qint64 size)
+    // The CRC is known before the data, as the encryption header's check bytes need it. With encrypted, the data
+    // written holds its encryption header already.
+    bool open(const SourceFile& source, quint32 crc, qint64 size, bool encrypted)
     {
         zip_fileinfo info{};
         const QDateTime modified = source.info.lastModified();
@@ -125,8 +135,8 @@ public:
         const uLong checkValue = crc == 0 ? 1 : crc;
         return zipOpenNewFileInZip4_64(archive_, source.entryName.toUtf8().constData(), &info, nullptr, 0, nullptr, 0,
                                        nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, 8,
-                                       Z_DEFAULT_STRATEGY, password_ ? password_->constData() : nullptr, checkValue,
-                                       versionMadeBy, 0, 0) == ZIP_OK;
+                                       Z_DEFAULT_STRATEGY, password_ && !encrypted ? password_->constData() : nullptr,
+                                       checkValue, versionMadeBy, encrypted ? encryptedFlag : 0, 0) == ZIP_OK;
     }
 
     bool write(const QByteArray& deflated)
@@ -261,14 +271,15 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
     for (const SourceFile& source : sources)
         sourceBytes += source.size;
     const std::size_t threads = ParallelJobs::threadCountFor(jobs.size(), sourceBytes);
+    const std::optional<QByteArray> passwordBytes = password ? std::optional(password->toUtf8()) : std::nullopt;
     ParallelJobs workers(
         jobs.size(), threads, 2 * threads + 2,
         [&](std::size_t index, std::size_t) {
-            outcomes[index] = run(jobs[index], sources[jobs[index].source]);
+            outcomes[index] = run(jobs[index], sources[jobs[index].source], passwordBytes);
             return outcomes[index].error.isEmpty();
         },
         [&](std::size_t index) { return costOf(jobs[index], sources[jobs[index].source]); }, heldBytesBudget);
-    EntryWriter writer(archive, password);
+    EntryWriter writer(archive, passwordBytes);
     // Consumes the run of jobs of one kind from index on, combining their CRCs and sizes; handle(piece) may use
     // each piece's data before it is let go.
     std::size_t index = 0;
@@ -299,7 +310,7 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
                 return fail(outcomes[index].error);
             whole = std::move(outcomes[index++].piece);
         }
-        if (!writer.open(source, whole.crc, whole.size) || !writer.write(whole.deflated))
+        if (!writer.open(source, whole.crc, whole.size, passwordBytes && !blocked) || !writer.write(whole.deflated))
             return fail(writeError);
         DeflatedPiece deflated;
         if (auto failed = consumeRun(Block{}, deflated, write))
