@@ -6,17 +6,21 @@
 
 namespace scenefile {
 
-// The writing side of traditional PKWARE encryption, one entry at a time: its keys start from the password
-// for every entry, so the workers encrypt entries side by side.
+// The writing side of traditional PKWARE encryption. The keys start from the password for every entry, so
+// the workers encrypt entries side by side; within an entry they run through every byte, header first.
 class TraditionalEncryption {
 public:
     static constexpr int headerSize = 12;
 
     explicit TraditionalEncryption(const QByteArray& password);
 
-    // The entry's data as stored: the encryption header (random bytes, then the two top bytes of the entry's
-    // CRC that readers check the password by) and the deflated bytes, encrypted.
-    QByteArray encryptedEntry(quint32 crc, const QByteArray& deflated);
+    // The entry's encryption header, encrypted: random bytes, then the two top bytes of the entry's CRC that
+    // readers check the password by. It comes before any of the entry's data.
+    QByteArray header(quint32 crc);
+    void encrypt(char* bytes, qsizetype length);
+
+    // A whole entry's data as stored, header and deflated bytes encrypted, from the keys as they are.
+    QByteArray encryptedEntry(quint32 crc, const QByteArray& deflated) const;
 
 private:
     std::uint32_t keys_[3];

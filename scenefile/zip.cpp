@@ -1,6 +1,7 @@
 #include "scenefile/zip.h"
 
 #include "scenefile/deflated_file.h"
+#include "scenefile/encryption_chain.h"
 #include "scenefile/parallel_jobs.h"
 #include "scenefile/traditional_encryption.h"
 
@@ -43,6 +44,7 @@ struct SourceFile {
 // up (the encryption header needs the whole file's CRC before its data) or deflated.
 struct WholeFile {};
 struct Block {
+    std::size_t number = 0;
     qint64 offset = 0;
     qint64 length = 0;
     bool last = false;
@@ -70,7 +72,8 @@ std::vector<WriteJob> jobsFor(const std::vector<SourceFile>& sources, const ZipW
         }
         for (const bool summing : {true, false}) {
             for (qint64 offset = 0; offset < size; offset += blockSize) {
-                const Block block{offset, std::min(blockSize, size - offset), offset + blockSize >= size};
+                const Block block{std::size_t(offset / blockSize), offset, std::min(blockSize, size - offset),
+                                  offset + blockSize >= size};
                 jobs.push_back({index, summing ? decltype(WriteJob::part)(Checksum{block}) : block});
             }
         }
@@ -78,9 +81,10 @@ std::vector<WriteJob> jobsFor(const std::vector<SourceFile>& sources, const ZipW
     return jobs;
 }
 
-// A whole file's entry comes out encrypted too when there is a password: its keys are its own, so the workers
-// take that off the writer.
-JobOutcome run(const WriteJob& job, const SourceFile& source, const std::optional<QByteArray>& password)
+// With a password the workers encrypt too, off the writer: a whole file's entry with keys of its own, a large
+// file's block in its turn in its entry's chain.
+JobOutcome run(const WriteJob& job, const SourceFile& source, const std::optional<QByteArray>& password,
+               EncryptionChain* chain)
 {
     const QString path = source.info.filePath();
     const auto outcome = [](auto result) {
@@ -92,8 +96,12 @@ JobOutcome run(const WriteJob& job, const SourceFile& source, const std::optiona
             deflated->deflated = TraditionalEncryption(*password).encryptedEntry(deflated->crc, deflated->deflated);
         return outcome(std::move(deflated));
     }
-    if (const auto* block = std::get_if<Block>(&job.part))
-        return outcome(deflateFileBlock(path, block->offset, block->length, block->last));
+    if (const auto* block = std::get_if<Block>(&job.part)) {
+        auto deflated = deflateFileBlock(path, block->offset, block->length, block->last);
+        if (deflated && chain && !chain->encryptInTurn(block->number, deflated->deflated))
+            return JobOutcome{{}, QStringLiteral("the archive was abandoned")};
+        return outcome(std::move(deflated));
+    }
     const auto& block = std::get<Checksum>(job.part);
     const auto crc = crcOfFileBlock(path, block.offset, block.length);
     return crc ? JobOutcome{{*crc, block.length, {}}, {}} : JobOutcome{{}, crc.error()};
@@ -106,17 +114,15 @@ std::int64_t costOf(const WriteJob& job, const SourceFile& source)
     return std::holds_alternative<WholeFile>(job.part) ? source.size : 0;
 }
 
-// Writes entries of already deflated data through minizip: data the workers encrypted as it is, a large file's
-// blocks encrypted by minizip on the way.
+// Writes entries of already deflated, and with a password already encrypted, data through minizip.
 class EntryWriter {
 public:
-    EntryWriter(QuaZip& archive, const std::optional<QByteArray>& password) : archive_(archive.getZipFile()), password_(password)
+    explicit EntryWriter(QuaZip& archive) : archive_(archive.getZipFile())
     {
         zipClearFlags(archive_, ZIP_WRITE_DATA_DESCRIPTOR);
     }
 
-    // The CRC is known before the data, as the encryption header's check bytes need it. With encrypted, the data
-    // written holds its encryption header already.
+    // Encrypted data begins with its encryption header.
     bool open(const SourceFile& source, quint32 crc, qint64 size, bool encrypted)
     {
         zip_fileinfo info{};
@@ -130,13 +136,11 @@ public:
         info.external_fa = regularFileAttributes;
         size_ = size;
         crc_ = crc;
-        // minizip makes the check bytes from bits 16 to 31 of this value, but takes the file time instead when
-        // it is 0 (an empty file), which every reader then refuses as a wrong password; 1 gives the same bytes.
-        const uLong checkValue = crc == 0 ? 1 : crc;
+        // Raw: minizip neither deflates nor encrypts, it only stores the bytes and marks them encrypted.
         return zipOpenNewFileInZip4_64(archive_, source.entryName.toUtf8().constData(), &info, nullptr, 0, nullptr, 0,
                                        nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, 8,
-                                       Z_DEFAULT_STRATEGY, password_ && !encrypted ? password_->constData() : nullptr,
-                                       checkValue, versionMadeBy, encrypted ? encryptedFlag : 0, 0) == ZIP_OK;
+                                       Z_DEFAULT_STRATEGY, nullptr, 0, versionMadeBy, encrypted ? encryptedFlag : 0,
+                                       0) == ZIP_OK;
     }
 
     bool write(const QByteArray& deflated)
@@ -148,7 +152,6 @@ public:
 
 private:
     zipFile archive_;
-    std::optional<QByteArray> password_;
     qint64 size_ = 0;
     quint32 crc_ = 0;
 };
@@ -272,14 +275,32 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
         sourceBytes += source.size;
     const std::size_t threads = ParallelJobs::threadCountFor(jobs.size(), sourceBytes);
     const std::optional<QByteArray> passwordBytes = password ? std::optional(password->toUtf8()) : std::nullopt;
+    // One chain per large file's entry, when there is a password.
+    std::vector<std::unique_ptr<EncryptionChain>> chains(sources.size());
+    for (const WriteJob& job : jobs) {
+        if (passwordBytes && std::holds_alternative<Block>(job.part) && !chains[job.source])
+            chains[job.source] = std::make_unique<EncryptionChain>(*passwordBytes);
+    }
     ParallelJobs workers(
         jobs.size(), threads, 2 * threads + 2,
         [&](std::size_t index, std::size_t) {
-            outcomes[index] = run(jobs[index], sources[jobs[index].source], passwordBytes);
+            const WriteJob& job = jobs[index];
+            outcomes[index] = run(job, sources[job.source], passwordBytes, chains[job.source].get());
             return outcomes[index].error.isEmpty();
         },
         [&](std::size_t index) { return costOf(jobs[index], sources[jobs[index].source]); }, heldBytesBudget);
-    EntryWriter writer(archive, passwordBytes);
+    // However the writing ends, workers waiting in a chain are let go before the pool waits for them.
+    struct ChainRelease {
+        std::vector<std::unique_ptr<EncryptionChain>>& chains;
+        ~ChainRelease()
+        {
+            for (const auto& chain : chains) {
+                if (chain)
+                    chain->breakOff();
+            }
+        }
+    } release{chains};
+    EntryWriter writer(archive);
     // Consumes the run of jobs of one kind from index on, combining their CRCs and sizes; handle(piece) may use
     // each piece's data before it is let go.
     std::size_t index = 0;
@@ -299,7 +320,8 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
     const auto write = [&](const DeflatedPiece& piece) { return writer.write(piece.deflated); };
     double position = 0;
     while (index < jobs.size()) {
-        const SourceFile& source = sources[jobs[index].source];
+        const std::size_t sourceIndex = jobs[index].source;
+        const SourceFile& source = sources[sourceIndex];
         // The whole file's CRC and size: a small file's own, or the sum of a large file's blocks.
         DeflatedPiece whole;
         if (auto failed = consumeRun(Checksum{}, whole, [](const DeflatedPiece&) { return true; }))
@@ -310,7 +332,10 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
                 return fail(outcomes[index].error);
             whole = std::move(outcomes[index++].piece);
         }
-        if (!writer.open(source, whole.crc, whole.size, passwordBytes && !blocked) || !writer.write(whole.deflated))
+        // A large file's encryption header opens its chain; a small file's entry came encrypted whole.
+        if (const auto& chain = chains[sourceIndex]; blocked && chain)
+            whole.deflated = chain->open(whole.crc);
+        if (!writer.open(source, whole.crc, whole.size, passwordBytes.has_value()) || !writer.write(whole.deflated))
             return fail(writeError);
         DeflatedPiece deflated;
         if (auto failed = consumeRun(Block{}, deflated, write))
