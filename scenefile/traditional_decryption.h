@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenefile/traditional_keys.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -12,7 +14,7 @@ class TraditionalDecryption {
 public:
     static constexpr int headerSize = 12;
 
-    explicit TraditionalDecryption(const QByteArray& password);
+    explicit TraditionalDecryption(const QByteArray& password) : keys_(TraditionalKeys::fromPassword(password)) {}
 
     // Decrypts an entry's encryption header; false when its last byte is not the check byte, as with a wrong
     // password.
@@ -21,7 +23,7 @@ public:
     void decrypt(char* bytes, std::int64_t length);
 
 private:
-    std::uint32_t keys_[3];
+    TraditionalKeys keys_;
 };
 
 }  // namespace scenefile

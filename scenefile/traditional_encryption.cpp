@@ -1,20 +1,10 @@
 #include "scenefile/traditional_encryption.h"
 
-#include "scenefile/traditional_keys.h"
-
 #include <QRandomGenerator>
 
 #include <cstring>
 
 namespace scenefile {
-
-TraditionalEncryption::TraditionalEncryption(const QByteArray& password)
-{
-    const auto keys = TraditionalKeys::fromPassword(password);
-    keys_[0] = keys.first;
-    keys_[1] = keys.second;
-    keys_[2] = keys.third;
-}
 
 QByteArray TraditionalEncryption::header(quint32 crc)
 {
@@ -30,15 +20,13 @@ QByteArray TraditionalEncryption::header(quint32 crc)
 
 void TraditionalEncryption::encrypt(char* bytes, qsizetype length)
 {
-    TraditionalKeys keys{keys_[0], keys_[1], keys_[2]};
+    TraditionalKeys keys = keys_;
     for (qsizetype index = 0; index < length; ++index) {
         const auto plain = std::uint8_t(bytes[index]);
         bytes[index] = char(plain ^ keys.keystreamByte());
         keys.update(plain);
     }
-    keys_[0] = keys.first;
-    keys_[1] = keys.second;
-    keys_[2] = keys.third;
+    keys_ = keys;
 }
 
 QByteArray TraditionalEncryption::encryptedEntry(quint32 crc, const QByteArray& deflated) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenefile/traditional_keys.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -12,7 +14,7 @@ class TraditionalEncryption {
 public:
     static constexpr int headerSize = 12;
 
-    explicit TraditionalEncryption(const QByteArray& password);
+    explicit TraditionalEncryption(const QByteArray& password) : keys_(TraditionalKeys::fromPassword(password)) {}
 
     // The entry's encryption header, encrypted: random bytes, then the two top bytes of the entry's CRC that
     // readers check the password by. It comes before any of the entry's data.
@@ -23,7 +25,7 @@ public:
     QByteArray encryptedEntry(quint32 crc, const QByteArray& deflated) const;
 
 private:
-    std::uint32_t keys_[3];
+    TraditionalKeys keys_;
 };
 
 }  // namespace scenefile
