@@ -113,15 +113,14 @@ QImage ColorMatrixFilter::apply(const QImage& image) const {
         palette.resize(256, 0);
         QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
         if (result.isNull()) return {};
+        // One lookup a pixel: cheaper than handing rows to workers that a loaded machine keeps waiting.
         const QRgb* colors = palette.constData();
         const int width = image.width();
-        parallelForRows(image.height(), [&](int begin, int end) {
-            for (int y = begin; y < end; ++y) {
-                const uchar* in = image.constScanLine(y);
-                auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-                for (int x = 0; x < width; ++x) out[x] = colors[in[x]];
-            }
-        });
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar* in = image.constScanLine(y);
+            auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+            for (int x = 0; x < width; ++x) out[x] = colors[in[x]];
+        }
         result.setDevicePixelRatio(image.devicePixelRatio());
         return result;
     }

@@ -89,7 +89,7 @@ TEST(ColorCalibrationTest, MatrixFilterMatchesPixelByPixelWork) {
         {"brightening past white, fading", everyChannelValue(), {1.7f, 0.0f, 2.5f, 0.6f}},
         {"premultiplied source", everyChannelValue().convertToFormat(QImage::Format_ARGB32_Premultiplied), {0.8f, 0.8f, 0.8f, 1.0f}},
         {"palette", palettePicture(), {0.5f, 1.3f, 1.0f, 0.9f}},
-        {"palette tall enough to be split over threads", palettePicture(300), {1.0f, 0.9f, 0.8f, 1.0f}},
+        {"palette, many rows", palettePicture(300), {1.0f, 0.9f, 0.8f, 1.0f}},
         {"opaque RGB", everyChannelValue().convertToFormat(QImage::Format_RGB32), {0.3f, 1.0f, 0.7f, 1.0f}},
         // Past white, and a width that leaves pixels over after whole groups of four.
         {"opaque RGB brightening, odd width", everyChannelValue().copy(0, 0, 255, 300).convertToFormat(QImage::Format_RGB32),
