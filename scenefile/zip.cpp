@@ -9,6 +9,7 @@
 #include <quazip/zip.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -34,10 +35,13 @@ constexpr int encryptedFlag = 1;
 // Deflated bytes the workers may hold ahead of the writer, in results and in the buffers they are filling.
 constexpr std::int64_t heldBytesBudget = 40 * 1024 * 1024;
 
+// An entry's source: a file, or bytes in memory.
 struct SourceFile {
     QString entryName;
     QFileInfo info;
     qint64 size = 0;
+    QDateTime modified;
+    const QByteArray* bytes = nullptr;
 };
 
 // The workers' share of the writing: a small file deflated whole, or one block of a large file, either summed
@@ -66,7 +70,7 @@ std::vector<WriteJob> jobsFor(const std::vector<SourceFile>& sources, const ZipW
     const qint64 blockSize = std::max<qint64>(limits.blockSize, 1);
     for (std::size_t index = 0; index < sources.size(); ++index) {
         const qint64 size = sources[index].size;
-        if (size <= limits.inMemoryLimit || size == 0) {
+        if (size <= limits.inMemoryLimit || size == 0 || sources[index].bytes) {
             jobs.push_back({index, WholeFile{}});
             continue;
         }
@@ -91,7 +95,7 @@ JobOutcome run(const WriteJob& job, const SourceFile& source, const std::optiona
         return result ? JobOutcome{std::move(*result), {}} : JobOutcome{{}, std::move(result.error())};
     };
     if (std::holds_alternative<WholeFile>(job.part)) {
-        auto deflated = deflateWholeFile(path, source.size);
+        auto deflated = source.bytes ? deflateBytes(*source.bytes) : deflateWholeFile(path, source.size);
         if (deflated && password)
             deflated->deflated = TraditionalEncryption(*password).encryptedEntry(deflated->crc, deflated->deflated);
         return outcome(std::move(deflated));
@@ -126,7 +130,7 @@ public:
     bool open(const SourceFile& source, quint32 crc, qint64 size, bool encrypted)
     {
         zip_fileinfo info{};
-        const QDateTime modified = source.info.lastModified();
+        const QDateTime& modified = source.modified;
         info.tmz_date.tm_sec = uInt(modified.time().second());
         info.tmz_date.tm_min = uInt(modified.time().minute());
         info.tmz_date.tm_hour = uInt(modified.time().hour());
@@ -235,10 +239,19 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
                                                    const std::optional<QString>& password,
                                                    const ProgressCallback& progress, const ZipWriteLimits& limits)
 {
+    return createArchive(entries, {}, target, password, progress, limits);
+}
+
+std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, const EntryBytes& inMemory,
+                                                   const ArchiveTarget& target,
+                                                   const std::optional<QString>& password,
+                                                   const ProgressCallback& progress, const ZipWriteLimits& limits)
+{
     const QString& destination = target.path;
-    std::vector<SourceFile> sources;
-    double totalSize = 0;
+    std::map<QString, SourceFile> byName;
     for (const auto& [entryName, sourcePath] : entries) {
+        if (inMemory.contains(entryName))
+            continue;
         QFileInfo info(sourcePath);
         if (info.isDir())
             continue;
@@ -248,8 +261,20 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
         const qint64 size = std::max<qint64>(info.size(), 0);
         if (size > largestEntrySize)
             return std::unexpected(zipFailure(QStringLiteral("%1 is too large for a scene file").arg(sourcePath)));
-        totalSize += double(size);
-        sources.push_back({entryName, std::move(info), size});
+        const QDateTime modified = info.lastModified();
+        byName.insert_or_assign(entryName, SourceFile{entryName, std::move(info), size, modified});
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const auto& [entryName, bytes] : inMemory) {
+        if (bytes.size() > largestEntrySize)
+            return std::unexpected(zipFailure(QStringLiteral("%1 is too large for a scene file").arg(entryName)));
+        byName.insert_or_assign(entryName, SourceFile{entryName, {}, bytes.size(), now, &bytes});
+    }
+    std::vector<SourceFile> sources;
+    double totalSize = 0;
+    for (auto& [entryName, source] : byName) {
+        totalSize += double(source.size);
+        sources.push_back(std::move(source));
     }
 
     ArchiveTargetDevice device(target);
