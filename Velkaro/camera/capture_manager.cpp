@@ -6,6 +6,7 @@
 #include <QDebug>
 
 #include <cmath>
+#include <utility>
 
 namespace velkaro {
 
@@ -79,15 +80,15 @@ public:
         if (!preview()) return;
         {
             std::lock_guard lock(mutex_);
-            const bool posted = !waitingFrame_.isNull();
             waitingFrame_ = std::move(frame);
-            if (posted) return;
+            if (std::exchange(framePosted_, true)) return;
         }
         foundation::DispatchQueue::main().async([self = shared_from_this()] {
             QImage shown;
             {
                 std::lock_guard lock(self->mutex_);
                 std::swap(shown, self->waitingFrame_);
+                self->framePosted_ = false;
             }
             if (const auto view = self->preview()) view->showFrame(shown);
         });
@@ -138,6 +139,7 @@ private:
     mutable std::mutex mutex_;
     std::weak_ptr<RenderView> preview_;
     QImage waitingFrame_;
+    bool framePosted_ = false;
 };
 
 CaptureManager::CaptureManager(std::shared_ptr<media::CameraSystem> system)
