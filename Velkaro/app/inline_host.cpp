@@ -1,7 +1,6 @@
 #include "Velkaro/app/inline_host.h"
 
 #include "Velkaro/app/inline_frame_pacer.h"
-
 #include "Velkaro/app/inline_scene_files.h"
 #include "Velkaro/app/player_screens.h"
 #include "Velkaro/app/scene_playback.h"
