@@ -18,6 +18,7 @@
 #include <QLoggingCategory>
 #include <QTextStream>
 
+#include <malloc.h>
 #include <mutex>
 
 namespace {
@@ -39,6 +40,14 @@ void sayAbsentServicesOnce(QtMsgType type, const QMessageLogContext& context, co
     }
     if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
     if (standardMessageHandler) standardMessageHandler(type, context, message);
+}
+
+// Frames and layer pictures of several megabytes are made and freed on the render workers. Each thread
+// would otherwise get a malloc arena of its own that keeps the pages of every frame it freed, so a
+// render's resident memory grew to twice its heap.
+void shareMallocArenas() {
+    constexpr int arenas = 2;
+    mallopt(M_ARENA_MAX, arenas);
 }
 
 // An empty message was told already.
@@ -88,6 +97,7 @@ void useSystem(const velkaro::PlayerCommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    shareMallocArenas();
     QCoreApplication::setApplicationVersion(QStringLiteral(VELKARO_VERSION));
     // The authoring program's preview child: its launch arguments are the host platform's and mean nothing here.
     if (velkaro::InlineHost::isInlineHost()) {

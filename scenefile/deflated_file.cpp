@@ -151,6 +151,14 @@ std::expected<DeflatedPiece, QString> deflateWholeFile(const QString& path, qint
     return piece;
 }
 
+std::expected<DeflatedPiece, QString> deflateBytes(const QByteArray& bytes)
+{
+    RawDeflater deflater(bytes.size(), levelFor(bytes.constData(), bytes.size()));
+    if (!deflater.ok() || !deflater.add(bytes.constData(), bytes.size(), Z_FINISH))
+        return std::unexpected(QStringLiteral("Could not deflate the bytes in memory"));
+    return DeflatedPiece{crcOf(0, bytes.constData(), bytes.size()), bytes.size(), deflater.finished()};
+}
+
 std::expected<DeflatedPiece, QString> deflateFileBlock(const QString& path, qint64 offset, qint64 length, bool last)
 {
     QFile file(path);

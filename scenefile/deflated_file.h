@@ -20,6 +20,9 @@ struct DeflatedPiece {
 // be read.
 std::expected<DeflatedPiece, QString> deflateWholeFile(const QString& path, qint64 maxSize);
 
+// Bytes held in memory, as one complete deflate stream.
+std::expected<DeflatedPiece, QString> deflateBytes(const QByteArray& bytes);
+
 // Bytes [offset, offset + length) of the file, deflated with the 32 KiB before them as dictionary and ended on a
 // byte boundary (the last block ends the stream), so that a file's blocks joined in order are one deflate
 // stream. Fails when the file holds fewer bytes than asked for.

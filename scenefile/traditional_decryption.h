@@ -1,18 +1,20 @@
 #pragma once
 
+#include "scenefile/traditional_keys.h"
+
 #include <QByteArray>
 
 #include <cstdint>
 
 namespace scenefile {
 
-// The reading side of traditional PKWARE encryption (the writer's side is minizip's). The keys stay in locals
+// The reading side of traditional PKWARE encryption (TraditionalEncryption is the writing side). The keys stay in locals
 // while a buffer is decrypted: the scheme is a chain through every byte, so speed is all in that loop.
 class TraditionalDecryption {
 public:
     static constexpr int headerSize = 12;
 
-    explicit TraditionalDecryption(const QByteArray& password);
+    explicit TraditionalDecryption(const QByteArray& password) : keys_(TraditionalKeys::fromPassword(password)) {}
 
     // Decrypts an entry's encryption header; false when its last byte is not the check byte, as with a wrong
     // password.
@@ -21,7 +23,7 @@ public:
     void decrypt(char* bytes, std::int64_t length);
 
 private:
-    std::uint32_t keys_[3];
+    TraditionalKeys keys_;
 };
 
 }  // namespace scenefile

@@ -1,12 +1,15 @@
 #include "scenefile/zip.h"
 
 #include "scenefile/deflated_file.h"
+#include "scenefile/encryption_chain.h"
 #include "scenefile/parallel_jobs.h"
+#include "scenefile/traditional_encryption.h"
 
 #include <quazip/quazip.h>
 #include <quazip/zip.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -27,19 +30,25 @@ constexpr uint versionMadeBy = (unixOsCode << 8) | 30;
 constexpr quint32 regularFileAttributes = quint32(S_IFREG | 0644) << 16;
 // Without zip64 an entry's sizes are 32-bit fields.
 constexpr qint64 largestEntrySize = 0xfffffffe;
+// General purpose flag bit 0: the entry's data is encrypted.
+constexpr int encryptedFlag = 1;
 // Deflated bytes the workers may hold ahead of the writer, in results and in the buffers they are filling.
 constexpr std::int64_t heldBytesBudget = 40 * 1024 * 1024;
 
+// An entry's source: a file, or bytes in memory.
 struct SourceFile {
     QString entryName;
     QFileInfo info;
     qint64 size = 0;
+    QDateTime modified;
+    const QByteArray* bytes = nullptr;
 };
 
 // The workers' share of the writing: a small file deflated whole, or one block of a large file, either summed
 // up (the encryption header needs the whole file's CRC before its data) or deflated.
 struct WholeFile {};
 struct Block {
+    std::size_t number = 0;
     qint64 offset = 0;
     qint64 length = 0;
     bool last = false;
@@ -61,13 +70,14 @@ std::vector<WriteJob> jobsFor(const std::vector<SourceFile>& sources, const ZipW
     const qint64 blockSize = std::max<qint64>(limits.blockSize, 1);
     for (std::size_t index = 0; index < sources.size(); ++index) {
         const qint64 size = sources[index].size;
-        if (size <= limits.inMemoryLimit || size == 0) {
+        if (size <= limits.inMemoryLimit || size == 0 || sources[index].bytes) {
             jobs.push_back({index, WholeFile{}});
             continue;
         }
         for (const bool summing : {true, false}) {
             for (qint64 offset = 0; offset < size; offset += blockSize) {
-                const Block block{offset, std::min(blockSize, size - offset), offset + blockSize >= size};
+                const Block block{std::size_t(offset / blockSize), offset, std::min(blockSize, size - offset),
+                                  offset + blockSize >= size};
                 jobs.push_back({index, summing ? decltype(WriteJob::part)(Checksum{block}) : block});
             }
         }
@@ -75,16 +85,27 @@ std::vector<WriteJob> jobsFor(const std::vector<SourceFile>& sources, const ZipW
     return jobs;
 }
 
-JobOutcome run(const WriteJob& job, const SourceFile& source)
+// With a password the workers encrypt too, off the writer: a whole file's entry with keys of its own, a large
+// file's block in its turn in its entry's chain.
+JobOutcome run(const WriteJob& job, const SourceFile& source, const std::optional<QByteArray>& password,
+               EncryptionChain* chain)
 {
     const QString path = source.info.filePath();
     const auto outcome = [](auto result) {
         return result ? JobOutcome{std::move(*result), {}} : JobOutcome{{}, std::move(result.error())};
     };
-    if (std::holds_alternative<WholeFile>(job.part))
-        return outcome(deflateWholeFile(path, source.size));
-    if (const auto* block = std::get_if<Block>(&job.part))
-        return outcome(deflateFileBlock(path, block->offset, block->length, block->last));
+    if (std::holds_alternative<WholeFile>(job.part)) {
+        auto deflated = source.bytes ? deflateBytes(*source.bytes) : deflateWholeFile(path, source.size);
+        if (deflated && password)
+            deflated->deflated = TraditionalEncryption(*password).encryptedEntry(deflated->crc, deflated->deflated);
+        return outcome(std::move(deflated));
+    }
+    if (const auto* block = std::get_if<Block>(&job.part)) {
+        auto deflated = deflateFileBlock(path, block->offset, block->length, block->last);
+        if (deflated && chain && !chain->encryptInTurn(block->number, deflated->deflated))
+            return JobOutcome{{}, QStringLiteral("the archive was abandoned")};
+        return outcome(std::move(deflated));
+    }
     const auto& block = std::get<Checksum>(job.part);
     const auto crc = crcOfFileBlock(path, block.offset, block.length);
     return crc ? JobOutcome{{*crc, block.length, {}}, {}} : JobOutcome{{}, crc.error()};
@@ -97,20 +118,19 @@ std::int64_t costOf(const WriteJob& job, const SourceFile& source)
     return std::holds_alternative<WholeFile>(job.part) ? source.size : 0;
 }
 
-// Writes entries of already deflated data through minizip, which encrypts them on the way.
+// Writes entries of already deflated, and with a password already encrypted, data through minizip.
 class EntryWriter {
 public:
-    EntryWriter(QuaZip& archive, const std::optional<QString>& password)
-        : archive_(archive.getZipFile()), password_(password ? std::optional(password->toUtf8()) : std::nullopt)
+    explicit EntryWriter(QuaZip& archive) : archive_(archive.getZipFile())
     {
         zipClearFlags(archive_, ZIP_WRITE_DATA_DESCRIPTOR);
     }
 
-    // The CRC is known before the data, as the encryption header's check bytes need it.
-    bool open(const SourceFile& source, quint32 crc, qint64 size)
+    // Encrypted data begins with its encryption header.
+    bool open(const SourceFile& source, quint32 crc, qint64 size, bool encrypted)
     {
         zip_fileinfo info{};
-        const QDateTime modified = source.info.lastModified();
+        const QDateTime& modified = source.modified;
         info.tmz_date.tm_sec = uInt(modified.time().second());
         info.tmz_date.tm_min = uInt(modified.time().minute());
         info.tmz_date.tm_hour = uInt(modified.time().hour());
@@ -120,13 +140,11 @@ public:
         info.external_fa = regularFileAttributes;
         size_ = size;
         crc_ = crc;
-        // minizip makes the check bytes from bits 16 to 31 of this value, but takes the file time instead when
-        // it is 0 (an empty file), which every reader then refuses as a wrong password; 1 gives the same bytes.
-        const uLong checkValue = crc == 0 ? 1 : crc;
+        // Raw: minizip neither deflates nor encrypts, it only stores the bytes and marks them encrypted.
         return zipOpenNewFileInZip4_64(archive_, source.entryName.toUtf8().constData(), &info, nullptr, 0, nullptr, 0,
                                        nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, 8,
-                                       Z_DEFAULT_STRATEGY, password_ ? password_->constData() : nullptr, checkValue,
-                                       versionMadeBy, 0, 0) == ZIP_OK;
+                                       Z_DEFAULT_STRATEGY, nullptr, 0, versionMadeBy, encrypted ? encryptedFlag : 0,
+                                       0) == ZIP_OK;
     }
 
     bool write(const QByteArray& deflated)
@@ -138,7 +156,6 @@ public:
 
 private:
     zipFile archive_;
-    std::optional<QByteArray> password_;
     qint64 size_ = 0;
     quint32 crc_ = 0;
 };
@@ -222,10 +239,19 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
                                                    const std::optional<QString>& password,
                                                    const ProgressCallback& progress, const ZipWriteLimits& limits)
 {
+    return createArchive(entries, {}, target, password, progress, limits);
+}
+
+std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, const EntryBytes& inMemory,
+                                                   const ArchiveTarget& target,
+                                                   const std::optional<QString>& password,
+                                                   const ProgressCallback& progress, const ZipWriteLimits& limits)
+{
     const QString& destination = target.path;
-    std::vector<SourceFile> sources;
-    double totalSize = 0;
+    std::map<QString, SourceFile> byName;
     for (const auto& [entryName, sourcePath] : entries) {
+        if (inMemory.contains(entryName))
+            continue;
         QFileInfo info(sourcePath);
         if (info.isDir())
             continue;
@@ -235,8 +261,20 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
         const qint64 size = std::max<qint64>(info.size(), 0);
         if (size > largestEntrySize)
             return std::unexpected(zipFailure(QStringLiteral("%1 is too large for a scene file").arg(sourcePath)));
-        totalSize += double(size);
-        sources.push_back({entryName, std::move(info), size});
+        const QDateTime modified = info.lastModified();
+        byName.insert_or_assign(entryName, SourceFile{entryName, std::move(info), size, modified});
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const auto& [entryName, bytes] : inMemory) {
+        if (bytes.size() > largestEntrySize)
+            return std::unexpected(zipFailure(QStringLiteral("%1 is too large for a scene file").arg(entryName)));
+        byName.insert_or_assign(entryName, SourceFile{entryName, {}, bytes.size(), now, &bytes});
+    }
+    std::vector<SourceFile> sources;
+    double totalSize = 0;
+    for (auto& [entryName, source] : byName) {
+        totalSize += double(source.size);
+        sources.push_back(std::move(source));
     }
 
     ArchiveTargetDevice device(target);
@@ -261,14 +299,33 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
     for (const SourceFile& source : sources)
         sourceBytes += source.size;
     const std::size_t threads = ParallelJobs::threadCountFor(jobs.size(), sourceBytes);
+    const std::optional<QByteArray> passwordBytes = password ? std::optional(password->toUtf8()) : std::nullopt;
+    // One chain per large file's entry, when there is a password.
+    std::vector<std::unique_ptr<EncryptionChain>> chains(sources.size());
+    for (const WriteJob& job : jobs) {
+        if (passwordBytes && std::holds_alternative<Block>(job.part) && !chains[job.source])
+            chains[job.source] = std::make_unique<EncryptionChain>(*passwordBytes);
+    }
     ParallelJobs workers(
         jobs.size(), threads, 2 * threads + 2,
         [&](std::size_t index, std::size_t) {
-            outcomes[index] = run(jobs[index], sources[jobs[index].source]);
+            const WriteJob& job = jobs[index];
+            outcomes[index] = run(job, sources[job.source], passwordBytes, chains[job.source].get());
             return outcomes[index].error.isEmpty();
         },
         [&](std::size_t index) { return costOf(jobs[index], sources[jobs[index].source]); }, heldBytesBudget);
-    EntryWriter writer(archive, password);
+    // However the writing ends, workers waiting in a chain are let go before the pool waits for them.
+    struct ChainRelease {
+        std::vector<std::unique_ptr<EncryptionChain>>& chains;
+        ~ChainRelease()
+        {
+            for (const auto& chain : chains) {
+                if (chain)
+                    chain->breakOff();
+            }
+        }
+    } release{chains};
+    EntryWriter writer(archive);
     // Consumes the run of jobs of one kind from index on, combining their CRCs and sizes; handle(piece) may use
     // each piece's data before it is let go.
     std::size_t index = 0;
@@ -288,7 +345,8 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
     const auto write = [&](const DeflatedPiece& piece) { return writer.write(piece.deflated); };
     double position = 0;
     while (index < jobs.size()) {
-        const SourceFile& source = sources[jobs[index].source];
+        const std::size_t sourceIndex = jobs[index].source;
+        const SourceFile& source = sources[sourceIndex];
         // The whole file's CRC and size: a small file's own, or the sum of a large file's blocks.
         DeflatedPiece whole;
         if (auto failed = consumeRun(Checksum{}, whole, [](const DeflatedPiece&) { return true; }))
@@ -299,7 +357,10 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
                 return fail(outcomes[index].error);
             whole = std::move(outcomes[index++].piece);
         }
-        if (!writer.open(source, whole.crc, whole.size) || !writer.write(whole.deflated))
+        // A large file's encryption header opens its chain; a small file's entry came encrypted whole.
+        if (const auto& chain = chains[sourceIndex]; blocked && chain)
+            whole.deflated = chain->open(whole.crc);
+        if (!writer.open(source, whole.crc, whole.size, passwordBytes.has_value()) || !writer.write(whole.deflated))
             return fail(writeError);
         DeflatedPiece deflated;
         if (auto failed = consumeRun(Block{}, deflated, write))

@@ -29,6 +29,8 @@ struct ZipFailure {
 
 // Entry name inside the archive -> source file path on disk.
 using EntryMap = std::map<QString, QString>;
+// Entry name inside the archive -> the entry's bytes, held in memory (what an export makes rather than copies).
+using EntryBytes = std::map<QString, QByteArray>;
 using ProgressCallback = std::function<void(double fraction)>;
 
 // How the writer divides its work. Files up to inMemoryLimit are deflated whole, in memory, by one worker each;
@@ -76,6 +78,13 @@ public:
     // The same in one pass into a target: the file is replaced whole when the archive is complete, and a failure
     // leaves the file that was there.
     static std::expected<void, ZipFailure> createArchive(const EntryMap& entries, const ArchiveTarget& target,
+                                                         const std::optional<QString>& password,
+                                                         const ProgressCallback& progress = {},
+                                                         const ZipWriteLimits& limits = {});
+    // The same with entries whose bytes are in memory beside those read from files, dated now; a name in both
+    // takes the bytes.
+    static std::expected<void, ZipFailure> createArchive(const EntryMap& entries, const EntryBytes& inMemory,
+                                                         const ArchiveTarget& target,
                                                          const std::optional<QString>& password,
                                                          const ProgressCallback& progress = {},
                                                          const ZipWriteLimits& limits = {});

@@ -200,6 +200,31 @@ TEST(Zip, PasswordArchiveOpensWithInfoZipAndOnlyWithThePassword)
     EXPECT_TRUE(run(QStringLiteral("unzip"), {QStringLiteral("-Z"), QStringLiteral("-T"), archive}).output.contains("20210304.050608"));
 }
 
+// Texts an export makes go in from memory beside the files; the bytes win over a file of the same entry name.
+TEST(Zip, EntriesInMemoryArePackedBesideFilesAndOpenWithInfoZip)
+{
+    testsupport::TempFolder folder;
+    const QByteArray picture = randomBytes(5000, 3);
+    const QString file = folder.write(QStringLiteral("photo.png"), picture);
+    const QString stale = folder.write(QStringLiteral("old.txt"), "stale table");
+    const QByteArray description = QByteArray("{\"Cues\": []}\n").repeated(200);
+    const QString archive = folder.filePath(QStringLiteral("out.zip"));
+    ASSERT_TRUE(Zip::createArchive({{QStringLiteral("Images/photo.png"), file}, {QStringLiteral("Texts/0.txt"), stale}},
+                                   {{QStringLiteral("output.json"), description}, {QStringLiteral("Texts/0.txt"), "Ann\tBob"},
+                                    {QStringLiteral("Texts/empty.txt"), {}}},
+                                   ArchiveTarget{archive, {}, std::nullopt}, password));
+
+    EXPECT_EQ(run(QStringLiteral("unzip"), {QStringLiteral("-P"), password, QStringLiteral("-tq"), archive}).exitCode, 0);
+    const auto entry = [&](const char* name) {
+        return run(QStringLiteral("unzip"), {QStringLiteral("-P"), password, QStringLiteral("-p"), archive, QString::fromLatin1(name)}).output;
+    };
+    EXPECT_EQ(entry("Images/photo.png"), picture);
+    EXPECT_EQ(entry("output.json"), description);
+    EXPECT_EQ(entry("Texts/0.txt"), "Ann\tBob");
+    EXPECT_EQ(entry("Texts/empty.txt"), "");
+    EXPECT_EQ(listedEntries(archive), (QStringList{"Images/photo.png", "Texts/0.txt", "Texts/empty.txt", "output.json"}));
+}
+
 TEST(Zip, FilesTooLargeForMemoryAreStreamed)
 {
     testsupport::TempFolder folder;

@@ -61,9 +61,13 @@ MissingFileQuestion::Answer AppDelegate::askForMissingFile(const QString& entryN
     return answer;
 }
 
-PreparedExport::PreparedExport(std::unique_ptr<QTemporaryDir> staging, scenefile::EntryMap entries, QString destination,
-                               scenefile::SceneFileForm form)
-    : staging_(std::move(staging)), entries_(std::move(entries)), destination_(std::move(destination)), form_(form) {}
+PreparedExport::PreparedExport(std::unique_ptr<QTemporaryDir> staging, scenefile::EntryMap entries, scenefile::EntryBytes texts,
+                               QString destination, scenefile::SceneFileForm form)
+    : staging_(std::move(staging)),
+      entries_(std::move(entries)),
+      texts_(std::move(texts)),
+      destination_(std::move(destination)),
+      form_(form) {}
 PreparedExport::PreparedExport(PreparedExport&&) noexcept = default;
 PreparedExport& PreparedExport::operator=(PreparedExport&&) noexcept = default;
 PreparedExport::~PreparedExport() = default;
@@ -71,7 +75,7 @@ PreparedExport::~PreparedExport() = default;
 std::expected<void, QString> PreparedExport::pack(const scenefile::ProgressCallback& progress) const {
     // Written in one pass into the destination, which is replaced whole: a failed export leaves a
     // previous scene file as it was.
-    if (auto archived = scenefile::Zip::createArchive(entries_, scenefile::sceneFileTarget(destination_, form_),
+    if (auto archived = scenefile::Zip::createArchive(entries_, texts_, scenefile::sceneFileTarget(destination_, form_),
                                                       scenefile::archivePassword(), progress);
         !archived) {
         return std::unexpected(scenefile::zipErrorText(archived.error()));
@@ -121,13 +125,6 @@ std::optional<PreparedExport> AppDelegate::prepareExport(const QString& destinat
         return std::nullopt;
     }
 
-    const QString stagedDescription = staging->filePath(descriptionEntry);
-    const QString stagedName = staging->filePath(QStringLiteral("SceneName.txt"));
-    if (auto written = foundation::writeStagedFile(stagedDescription, description); !written) {
-        errorReporter_->showError(written.error().message);
-        return std::nullopt;
-    }
-
     // A chosen folder that is not there is missing as a file is: asked about (named on stderr without
     // anyone to ask), never left out in silence. No file can stand in for it.
     for (const auto& setting : scene.fileSettings()) {
@@ -139,7 +136,12 @@ std::optional<PreparedExport> AppDelegate::prepareExport(const QString& destinat
     }
 
     scenefile::EntryMap entries;
+    scenefile::EntryBytes texts;
     for (const auto& [entry, source] : media) {
+        if (const QByteArray* staged = scope.stagedBytes(source)) {
+            texts.insert_or_assign(entry, *staged);
+            continue;
+        }
         if (isPackableFile(source)) {
             entries.insert_or_assign(entry, source);
             continue;
@@ -152,12 +154,10 @@ std::optional<PreparedExport> AppDelegate::prepareExport(const QString& destinat
         }
     }
 
-    // A failure here shows as the archive's failure to read the name file.
-    (void)foundation::writeStagedFile(stagedName, QFileInfo(destination).completeBaseName().toUtf8());
-    entries.insert_or_assign(descriptionEntry, stagedDescription);
-    entries.insert_or_assign(nameEntry, stagedName);
+    texts.insert_or_assign(descriptionEntry, description);
+    texts.insert_or_assign(nameEntry, QFileInfo(destination).completeBaseName().toUtf8());
     const auto form = legacy ? scenefile::SceneFileForm::legacy : scenefile::SceneFileForm::current;
-    return PreparedExport(std::move(staging), std::move(entries), destination, form);
+    return PreparedExport(std::move(staging), std::move(entries), std::move(texts), destination, form);
 }
 
 bool AppDelegate::makeInstructionsText(const QString& destination, const Scene& scene) {

@@ -45,8 +45,8 @@ public:
 // files into the scene file, which needs neither the scene nor the main thread.
 class PreparedExport {
 public:
-    PreparedExport(std::unique_ptr<QTemporaryDir> staging, scenefile::EntryMap entries, QString destination,
-                   scenefile::SceneFileForm form);
+    PreparedExport(std::unique_ptr<QTemporaryDir> staging, scenefile::EntryMap entries, scenefile::EntryBytes texts,
+                   QString destination, scenefile::SceneFileForm form);
     PreparedExport(PreparedExport&&) noexcept;
     PreparedExport& operator=(PreparedExport&&) noexcept;
     ~PreparedExport();
@@ -57,6 +57,8 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> staging_;
     scenefile::EntryMap entries_;
+    // The description, the name and the tables the export made, packed from memory.
+    scenefile::EntryBytes texts_;
     QString destination_;
     scenefile::SceneFileForm form_;
 };

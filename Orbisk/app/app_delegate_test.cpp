@@ -9,6 +9,7 @@
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -335,6 +336,27 @@ TEST_F(AppDelegateTest, TablesAreStagedInTheExportsOwnFolder) {
     EXPECT_EQ(Unpacked(temp, destination, false).entry("Texts/" + table->name()), "Ann");
     EXPECT_EQ(readAll(othersTable), "another scene's table");
     EXPECT_TRUE(QDir(AppDelegate::stagingFolder()).isEmpty()) << "the staging folder goes with its export";
+}
+
+// The description, the name and the tables an export makes go into the scene file from memory: preparing
+// writes no file of its own.
+TEST_F(AppDelegateTest, APreparedExportHoldsTheTextsItMakesInMemory) {
+    auto table = TableDataSetting::initWithColumnNames({"Name"});
+    table->setDataList({{"Ann"}, {""}});
+    call->addSetting(Setting::initWithName("Cast", table));
+    AppDelegate delegate = delegateAnswering({MissingFileQuestion::Button::cancel, {}});
+    const QString destination = temp.filePath("show.vkoscene");
+    auto prepared = delegate.prepareExport(destination, *scene, false);
+    ASSERT_TRUE(prepared.has_value());
+    QDirIterator written(AppDelegate::stagingFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_FALSE(written.hasNext()) << qPrintable(written.next());
+
+    ASSERT_TRUE(prepared->pack().has_value());
+    Unpacked unpacked(temp, destination, false);
+    EXPECT_EQ(unpacked.exitCode, 0);
+    EXPECT_EQ(unpacked.entry("Texts/" + table->name()), "Ann");
+    EXPECT_EQ(unpacked.entry("Name"), "show");
+    EXPECT_TRUE(foundation::parseJson(unpacked.entry("output.json")).has_value());
 }
 
 // A scene file never replaces the project it comes from or a file it packs, under any name.

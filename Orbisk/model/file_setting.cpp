@@ -105,6 +105,11 @@ std::optional<QString> ExportScope::entryName(const FileSetting& setting) const 
     return found->second;
 }
 
+const QByteArray* ExportScope::stagedBytes(const QString& path) const {
+    const auto found = staged_.find(path);
+    return found == staged_.end() ? nullptr : &found->second;
+}
+
 void ExportScope::nameEntries(const std::vector<std::shared_ptr<FileSetting>>& settings) {
     std::map<QString, QString> sourceOfEntry;
     for (const auto& setting : settings) {

@@ -42,9 +42,9 @@ class FileSetting;
 // pipe or a device is not (a device such as /dev/zero would never end).
 bool isPackableFile(const QString& path);
 
-// One scene export running on this thread, for its lifetime: tables write their text files into
-// the export's own staging folder (so that two exports at once never share a file), and settings
-// whose files would travel under the same entry name get distinct names.
+// One scene export running on this thread, for its lifetime: tables stage their text files in
+// memory under paths in the export's own staging folder (so that two exports at once never share
+// one), and settings whose files would travel under the same entry name get distinct names.
 class ExportScope {
 public:
     explicit ExportScope(QString stagingFolder);
@@ -60,9 +60,14 @@ public:
     const QString& stagingFolder() const { return stagingFolder_; }
     // The name given to the setting by nameEntries, if any.
     std::optional<QString> entryName(const FileSetting& setting) const;
+    // The bytes a generated file at path holds, kept for the export to pack from memory.
+    void stage(const QString& path, QByteArray bytes) const { staged_.insert_or_assign(path, std::move(bytes)); }
+    // What was staged at path; none for a file on disk.
+    const QByteArray* stagedBytes(const QString& path) const;
 
 private:
     QString stagingFolder_;
+    mutable std::map<QString, QByteArray> staged_;
     std::map<const FileSetting*, QString> names_;
     const ExportScope* outer_;
 };

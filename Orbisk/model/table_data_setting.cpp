@@ -1,7 +1,6 @@
 #include "Orbisk/model/table_data_setting.h"
 
 #include "Orbisk/model/file_setting.h"
-#include "platform/foundation/file_io.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,10 +25,14 @@ void writeAtomically(const QString& path, const QByteArray& bytes) {
     file.commit();
 }
 
-// An export's staged copy lives as long as the export and is read once: it is worth no sync of its own.
+// An export packs its tables from memory; outside one the file is written.
 void writeTable(const QString& path, const QByteArray& bytes) {
-    if (ExportScope::current()) (void)foundation::writeStagedFile(path, bytes);
-    else writeAtomically(path, bytes);
+    if (const ExportScope* scope = ExportScope::current()) {
+        scope->stage(path, bytes);
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeAtomically(path, bytes);
 }
 }  // namespace
 
@@ -88,7 +91,7 @@ SettingTypePtr TableDataSetting::copyValue() const {
 }
 
 QString TableDataSetting::entrySource() const {
-    // An export writes its tables into its own staging folder; outside one they go to the caches.
+    // An export stages its tables under its own staging folder; outside one they go to the caches.
     if (const ExportScope* scope = ExportScope::current()) return QDir(scope->stagingFolder()).filePath(name_);
     const QString caches = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (caches.isEmpty()) return QString();
@@ -99,7 +102,6 @@ scenefile::EntryMap TableDataSetting::assetFiles() {
     const QString text = exportText();
     const QString path = entrySource();
     if (!path.isEmpty()) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
         writeTable(path, text.toUtf8());
         setAuthoringPath(QUrl::fromLocalFile(path));
     }

@@ -1,5 +1,6 @@
 #include "Velkaro/app/inline_host.h"
 
+#include "Velkaro/app/inline_frame_pacer.h"
 #include "Velkaro/app/inline_scene_files.h"
 #include "Velkaro/app/player_screens.h"
 #include "Velkaro/app/scene_playback.h"
@@ -56,6 +57,8 @@ constexpr double backingScale = 2;
 constexpr double cornerRadiusPer440 = 62.83;
 constexpr int framesPerSecond = 60;
 constexpr int frameInterval = 1000 / framesPerSecond;  // ms
+// After input, how soon a render that changed nothing is tried again.
+constexpr int followUpInterval = 4;  // ms
 constexpr int pipeSize = 1024 * 1024;
 
 // The shortest text that reads back as the same double, with ".0" on whole values.
@@ -112,6 +115,7 @@ public:
         window_->setBackgroundColor(ui::Color::black());
         dispatcher_ = ui::EventDispatcher::create(window_);
         host_ = std::make_unique<ui::OffscreenHost>(window_);
+        clock_.start();
     }
 
     // The frame file goes last: a scene without one is known to be left over.
@@ -123,6 +127,10 @@ public:
     void startFrames() {
         frameTimer_.setInterval(frameInterval);
         QObject::connect(&frameTimer_, &QTimer::timeout, [weak = weak_from_this()] {
+            if (const auto self = weak.lock()) self->writeFrameIfChanged();
+        });
+        followUpTimer_.setSingleShot(true);
+        QObject::connect(&followUpTimer_, &QTimer::timeout, [weak = weak_from_this()] {
             if (const auto self = weak.lock()) self->writeFrameIfChanged();
         });
         frameTimer_.start();
@@ -262,13 +270,14 @@ private:
     // After input or a new screen, a frame without waiting for the tick, still at most one per interval;
     // queued behind the lines already read, so a press and its lift show in one frame.
     void frameSoon() {
+        pacer_.didReceiveInput(clock_.elapsed());
         if (frameSoon_) return;
         frameSoon_ = true;
         foundation::DispatchQueue::main().async([weak = weak_from_this()] {
             const auto self = weak.lock();
             if (!self) return;
             self->frameSoon_ = false;
-            if (self->sinceFrame_.isValid() && self->sinceFrame_.elapsed() < frameInterval) return;  // the tick is near
+            if (!self->pacer_.mayRenderNow(self->clock_.elapsed())) return;  // the tick is near
             self->writeFrameIfChanged();
             self->frameTimer_.start();
         });
@@ -278,20 +287,24 @@ private:
     // the frame last written, which the buffer holds.
     void writeFrameIfChanged() {
         if (preparing_) return;
-        QElapsedTimer started;
-        started.start();
+        const qint64 started = clock_.elapsed();
+        const bool shown = renderChanges();
+        if (const auto followUp = pacer_.didRender(started, shown)) followUpTimer_.start(*followUp);
+    }
+
+    // True when the frame buffer got changed pixels.
+    bool renderChanges() {
         const QImage& image = host_->renderFrame();
         QRect repainted;
         for (const QRect& rect : host_->damage()) repainted |= rect;
         repainted &= image.rect();
-        if (repainted.isEmpty()) return;
-        sinceFrame_ = started;
+        if (repainted.isEmpty()) return false;
         if (!wroteFrame_) {
             buffer_->writeFrame(image, image.rect());
             wroteFrame_ = true;
-            return;
+            return true;
         }
-        buffer_->writeChanges(image, repainted);
+        return !buffer_->writeChanges(image, repainted).isEmpty();
     }
 
 public:
@@ -312,7 +325,9 @@ private:
     // The scene whose cues the player runs; it owns the groups they link to.
     PlayableScene playing_;
     QTimer frameTimer_;
-    QElapsedTimer sinceFrame_;  // since the last frame with changes began rendering
+    QTimer followUpTimer_;
+    QElapsedTimer clock_;
+    InlineFramePacer pacer_{frameInterval, followUpInterval};
     bool frameSoon_ = false;
     bool preparing_ = false;
     bool touching_ = false;

@@ -6,6 +6,7 @@
 #include <QDebug>
 
 #include <cmath>
+#include <utility>
 
 namespace velkaro {
 
@@ -73,6 +74,26 @@ public:
         return preview_.lock();
     }
 
+    // Queue side. Only the newest calibrated frame waits for the main thread: one that comes while an
+    // older one still waits takes its place, so a busy main thread holds one frame, not a backlog.
+    void showOnPreview(QImage frame) {
+        if (!preview()) return;
+        {
+            std::lock_guard lock(mutex_);
+            waitingFrame_ = std::move(frame);
+            if (std::exchange(framePosted_, true)) return;
+        }
+        foundation::DispatchQueue::main().async([self = shared_from_this()] {
+            QImage shown;
+            {
+                std::lock_guard lock(self->mutex_);
+                std::swap(shown, self->waitingFrame_);
+                self->framePosted_ = false;
+            }
+            if (const auto view = self->preview()) view->showFrame(shown);
+        });
+    }
+
 private:
     void runSession(bool run) {
         const auto manager = manager_.lock();
@@ -117,6 +138,8 @@ private:
     std::atomic<bool> capturing_ = false;
     mutable std::mutex mutex_;
     std::weak_ptr<RenderView> preview_;
+    QImage waitingFrame_;
+    bool framePosted_ = false;
 };
 
 CaptureManager::CaptureManager(std::shared_ptr<media::CameraSystem> system)
@@ -513,9 +536,7 @@ void CaptureManager::processFrame(const std::shared_ptr<CameraSource>& source, c
     }
     const QImage shown = imaging::ColorMatrixFilter(preview).apply(frame);
     if (writer) writer->appendFrame(record == preview ? shown : imaging::ColorMatrixFilter(record).apply(frame), time);
-    if (const auto view = source->preview()) {
-        foundation::DispatchQueue::main().async([view, shown] { view->showFrame(shown); });
-    }
+    source->showOnPreview(shown);
 }
 
 QImage CaptureManager::captureImage(bool mirrored) const {

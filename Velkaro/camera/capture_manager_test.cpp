@@ -139,6 +139,40 @@ TEST(CaptureManagerTest, StartRunsOnceAndSynchronousStopEndsFramesBeforeItReturn
     EXPECT_FALSE(manager.filteredImageView()->blankView()->isHidden());
 }
 
+// Where the pattern's crossing marker starts on its row, -1 without one.
+int markerLeft(const QImage& frame) {
+    const int row = frame.height() * 3 / 4 + 1;
+    for (int x = 0; x < frame.width(); ++x)
+        if ((frame.pixel(x, row) & 0xffffff) == 0) return x;
+    return -1;
+}
+
+TEST(CaptureManagerTest, ABusyMainThreadIsHandedOnlyTheNewestFrame) {
+    CameraTestRig rig;
+    rig.front->start(false);
+    rig.run(0.2);
+    const auto view = rig.manager().renderView();
+    int shown = 0;
+    view->didRenderFrame = [&shown] { ++shown; };
+    const int before = markerLeft(view->currentFrame());
+    ASSERT_GE(before, 0);
+
+    // A fifth of a second of frames goes through the capture queue while the main thread runs none of its work.
+    constexpr int steps = 6;
+    constexpr double interval = 1.0 / 30;
+    for (int step = 0; step < steps; ++step) {
+        rig.clock.advance(interval);
+        rig.manager().queue().sync([] {});
+    }
+    EXPECT_EQ(shown, 0);
+    rig.settle();
+    EXPECT_EQ(shown, 1) << "the older frames were replaced while they waited";
+    EXPECT_EQ(rig.manager().droppedFrames(), 0);
+    const QImage& last = view->currentFrame();
+    const int travel = int(steps * interval * (last.width() - last.height() / 10));
+    EXPECT_NEAR(markerLeft(last) - before, travel, travel / steps) << "the frame shown is the newest";
+}
+
 TEST(CaptureManagerTest, StartWaitsWhileThePlayerPrepares) {
     CameraTestRig rig;
     rig.player->isPreparing = true;

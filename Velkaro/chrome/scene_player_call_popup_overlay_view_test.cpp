@@ -5,6 +5,7 @@
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/chrome/status_bar_preview.h"
 #include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/cues/incoming_call_popup_cue.h"
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/status_bar_host.h"
@@ -161,6 +162,24 @@ TEST(ScenePlayerCallPopupOverlay, NameAndSourceSizesDefaultToThePhonesOwn) {
         stage.configure(records);
         EXPECT_DOUBLE_EQ(stage.popup->senderLabel->font().pointSize(), c.name);
         EXPECT_DOUBLE_EQ(stage.popup->timeLabel->font().pointSize(), c.source);
+    }
+}
+
+// The island's frames are kept at the screen's scale, sharing the decoded pictures' pixels: a pop-up cue
+// holds no copy of them of its own.
+TEST(ScenePlayerCallPopupOverlay, PreparedIslandFramesShareTheDecodedPictures) {
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+    const auto player = std::make_shared<ScenePlayer>();
+    const auto cue = std::static_pointer_cast<IncomingCallPopupCue>(makeCue("IncomingCallPopup", "call", {}));
+    cue->prepare(*player, nullptr);
+    ASSERT_EQ(cue->dynamicIslandStartImages.size(), std::size_t(IncomingCallPopupCue::islandFrameCount));
+    ASSERT_EQ(cue->dynamicIslandStopImages.size(), std::size_t(IncomingCallPopupCue::islandFrameCount));
+    for (int index = 0; index < IncomingCallPopupCue::islandFrameCount; ++index) {
+        const ui::Image& frame = cue->dynamicIslandStartImages[std::size_t(index)];
+        const QImage decoded = player->namedPicture(IncomingCallPopupCue::islandFrameName(
+            QStringLiteral("incoming_popup_island_start_os17_"), false, index));
+        EXPECT_EQ(frame.scale(), ui::Device::current().scale()) << index;
+        EXPECT_EQ(frame.pixels().constBits(), decoded.constBits()) << index;
     }
 }
 

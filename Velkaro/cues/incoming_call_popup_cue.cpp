@@ -5,6 +5,8 @@
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/model/value_settings.h"
 
+#include <algorithm>
+
 namespace velkaro {
 
 namespace {
@@ -12,12 +14,15 @@ namespace {
 const QString startPrefix = QStringLiteral("incoming_popup_island_start_os17_");
 const QString stopPrefix = QStringLiteral("incoming_popup_island_stop_os17_");
 
+// At the screen's scale, as the pop-up shows them: a frame whose picture has that scale already then
+// shares the decoded pixels rather than holding a copy of its own.
 std::vector<ui::Image> islandFrames(const CuePlayer& player, const QString& prefix, bool maxPhone, int first = 0) {
+    const double screenScale = std::max(1.0, ui::Device::current().scale());
     std::vector<ui::Image> frames;
     for (int i = first; i < IncomingCallPopupCue::islandFrameCount; ++i) {
         const QImage frame = player.namedPicture(IncomingCallPopupCue::islandFrameName(prefix, maxPhone, i));
         if (frame.isNull()) continue;
-        frames.emplace_back(player.calibratedImage(frame));
+        frames.emplace_back(player.calibratedImage(frame), screenScale);
     }
     return frames;
 }

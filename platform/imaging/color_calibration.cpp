@@ -105,14 +105,22 @@ QImage ColorMatrixFilter::apply(const QImage& image) const {
                            fixedPoint(factors_.alpha)};
     QImage source;
     if (image.format() == QImage::Format_Indexed8) {
-        // A palette picture (most decoded PNG frames): filtering the palette filters every pixel.
-        source = image;
-        QList<QRgb> palette = source.colorTable();
+        // A palette picture (most decoded PNG frames): filtering the palette filters every pixel, and
+        // each pixel is then its index's filtered colour, already premultiplied.
+        QList<QRgb> palette = image.colorTable();
         for (QRgb& entry : palette) filter.straight<false>(&entry, &entry, 1);
-        // The palette now holds premultiplied colours; read them back as such.
-        source.setColorTable(palette);
-        QImage result = source.convertToFormat(QImage::Format_ARGB32);
-        result.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+        // An index past the palette's end reads as transparent black, as Qt reads it.
+        palette.resize(256, 0);
+        QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
+        if (result.isNull()) return {};
+        // One lookup a pixel: cheaper than handing rows to workers that a loaded machine keeps waiting.
+        const QRgb* colors = palette.constData();
+        const int width = image.width();
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar* in = image.constScanLine(y);
+            auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+            for (int x = 0; x < width; ++x) out[x] = colors[in[x]];
+        }
         result.setDevicePixelRatio(image.devicePixelRatio());
         return result;
     }

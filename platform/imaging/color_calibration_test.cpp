@@ -71,8 +71,8 @@ QImage everyChannelValue() {
     return image;
 }
 
-QImage palettePicture() {
-    QImage image(40, 10, QImage::Format_Indexed8);
+QImage palettePicture(int height = 10) {
+    QImage image(40, height, QImage::Format_Indexed8);
     image.setColorTable({qRgba(255, 0, 0, 255), qRgba(10, 200, 30, 128), qRgba(0, 0, 0, 0), qRgba(90, 60, 250, 7)});
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, uint((x + y) % 4));
@@ -89,6 +89,7 @@ TEST(ColorCalibrationTest, MatrixFilterMatchesPixelByPixelWork) {
         {"brightening past white, fading", everyChannelValue(), {1.7f, 0.0f, 2.5f, 0.6f}},
         {"premultiplied source", everyChannelValue().convertToFormat(QImage::Format_ARGB32_Premultiplied), {0.8f, 0.8f, 0.8f, 1.0f}},
         {"palette", palettePicture(), {0.5f, 1.3f, 1.0f, 0.9f}},
+        {"palette, many rows", palettePicture(300), {1.0f, 0.9f, 0.8f, 1.0f}},
         {"opaque RGB", everyChannelValue().convertToFormat(QImage::Format_RGB32), {0.3f, 1.0f, 0.7f, 1.0f}},
         // Past white, and a width that leaves pixels over after whole groups of four.
         {"opaque RGB brightening, odd width", everyChannelValue().copy(0, 0, 255, 300).convertToFormat(QImage::Format_RGB32),
