@@ -260,7 +260,13 @@ void ScenePlayerStatusBarView::rebuildForAppearance() {
         signalLevelView_ = view;
     }
     placeSignalView();
+    applyDrawnSignalWidth();
     layoutForDevice();
+}
+
+void ScenePlayerStatusBarView::applyDrawnSignalWidth() {
+    // The drawn bars have no size of their own: without the width they collapse or spread over the bar.
+    if (drawnSignalWidth_) drawnSignalWidth_->setActive(!signalLevelView_->isImageStyle());
 }
 
 void ScenePlayerStatusBarView::buildViews(const std::shared_ptr<ui::View>& islandView) {
@@ -402,10 +408,9 @@ void ScenePlayerStatusBarView::arrangeIcons(double airplaneWidth) {
     for (const auto& view : {airplane, signal, network, battery}) removePlacementConstraints(*view);
     if (!signalLevelView_->superview()) placeSignalView();
     iconSizeConstraints_ = {ui::anchors(airplane).width.constraintEqualToConstant(airplaneWidth)};
-    if (!signalLevelView_->isImageStyle()) {
-        iconSizeConstraints_.push_back(ui::anchors(signal).width.constraintEqualToConstant(airplaneWidth));
-    }
     ui::LayoutConstraint::activate(iconSizeConstraints_);
+    drawnSignalWidth_ = ui::anchors(signal).width.constraintEqualToConstant(airplaneWidth);
+    applyDrawnSignalWidth();
 
     using Views = std::vector<std::shared_ptr<ui::View>>;
     Views leftIcons, rightIcons;

@@ -130,6 +130,7 @@ protected:
 
 private:
     void placeSignalView();
+    void applyDrawnSignalWidth();
     void arrangeIcons(double airplaneWidth);
     void placeTimeInBar();
     void placeDot();
@@ -151,6 +152,8 @@ private:
     std::shared_ptr<ui::View> dotContainer_;
     std::vector<ui::LayoutConstraintPtr> signalViewConstraints_;
     std::vector<ui::LayoutConstraintPtr> iconSizeConstraints_;
+    // The signal slot's width, held while the look draws its bars rather than showing a picture.
+    ui::LayoutConstraintPtr drawnSignalWidth_;
     // What the bar queues on the main queue goes with it.
     foundation::Lifetime lifetime_;
 };
