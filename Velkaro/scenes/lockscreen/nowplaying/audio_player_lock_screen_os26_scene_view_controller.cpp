@@ -300,7 +300,8 @@ void AudioPlayerLockScreenOS26SceneViewController::setupScene(const SettingsByNa
     }
     audioOutputButton->setImage(named(audioOutputPictureName(values.audioOutput.textIfSet().value_or(QString()))), ui::ControlStateNormal);
 
-    NowPlayingPlayback::Setup setup{.settingsEmpty = settings.empty()};
+    NowPlayingPlayback::Setup setup;
+    setup.settingsEmpty = settings.empty();
     if (const auto sound = values.playingAudio.as<AudioFileSetting>(); sound && !sound->fileName.isEmpty()) setup.soundPath = sound->path;
     setup.durationText = values.durationInSeconds.textIfSet();
     playback.setUp(setup, stepLifetime(), weakSelf<AudioPlayerLockScreenOS26SceneViewController>(),
