@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velkaro {
 
@@ -129,6 +130,13 @@ protected:
     void setUp() override;
 
 private:
+    // The icons of each stack, left to right, for the device and look; the time in the bar's middle or in a stack.
+    struct IconOrder {
+        std::vector<std::shared_ptr<ui::View>> left, right;
+        bool timeInBar;
+    };
+    IconOrder iconOrder() const;
+    void placeIcons(const IconOrder& order);
     void placeSignalView();
     void applyDrawnSignalWidth();
     void arrangeIcons(double airplaneWidth);

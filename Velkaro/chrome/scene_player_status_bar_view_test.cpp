@@ -129,13 +129,13 @@ TEST(ScenePlayerStatusBarView, LockScreenAndPhoneIconSwapTheTimeOnNotchedPhonesO
 }
 
 TEST(ScenePlayerStatusBarView, ALookChosenAfterTheBuildPlacesTheIconsAsABarBuiltInIt) {
-    // The player builds the bar in the default look and switches when the scene's theme arrives. (On
-    // home-button phones the order of the icons still stays that of the first look.)
+    // The player builds the bar in the default look and switches when the scene's theme arrives.
     struct Case {
         const char* device;
         Appearance builtIn, switchedTo;
     };
-    const Case cases[] = {{"thirteen", os16, os13}, {"island", os26, os9}, {"notched", os13, os16}, {"thirteen", os13, os27}};
+    const Case cases[] = {{"thirteen", os16, os13}, {"island", os26, os9},       {"notched", os13, os16},
+                          {"thirteen", os13, os27}, {"home-button", os16, os13}, {"home-button", os9, os11}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.device) + " look " + std::to_string(static_cast<int>(c.switchedTo)));
         StatusBarValues values;
