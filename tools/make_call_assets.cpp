@@ -159,6 +159,19 @@ void endButton(const QString& name, double side, double glyphShare) {
     });
 }
 
+// The mouse look's grid button: a flat grey disc with a large white glyph.
+void mouseButton(const QString& name, const Glyph& glyph) {
+    constexpr double side = 100;
+    draw(name, side, side, [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(72, 72, 76));
+        p.drawEllipse(QRectF(0, 0, side, side));
+        const double glyphSide = side * 0.52;
+        p.translate((side - glyphSide) / 2, (side - glyphSide) / 2);
+        glyph(p, glyphSide, white);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,6 +205,14 @@ int main(int argc, char** argv) {
     icon(QStringLiteral("call_mute_icon_os27"), os27Icon, mute);
     icon(QStringLiteral("call_more_icon_os27"), os27Icon, dots);
     icon(QStringLiteral("call_keypad_icon_os27"), os27Icon, keypadDots);
+
+    // The mouse look names its pictures by what they show, not by the role they stand in for.
+    mouseButton(QStringLiteral("mouse_icon_call_volume"), speaker);
+    mouseButton(QStringLiteral("mouse_icon_call_keypad"), keypadDots);
+    mouseButton(QStringLiteral("mouse_icon_call_mute"), mute);
+    mouseButton(QStringLiteral("mouse_icon_call_add"), plus);
+    mouseButton(QStringLiteral("mouse_icon_call_video"), video);
+    mouseButton(QStringLiteral("mouse_icon_call_contacts"), person);
 
     constexpr double endSide = 86;
     endButton(QStringLiteral("button_call_hang_os15"), endSide, 0.45);

@@ -260,7 +260,15 @@ void ScenePlayerStatusBarView::rebuildForAppearance() {
         signalLevelView_ = view;
     }
     placeSignalView();
+    applyDrawnSignalWidth();
+    // The looks order the icons differently; a time moving into or out of the bar stays where it was built.
+    if (const IconOrder order = iconOrder(); built_ && order.timeInBar == (timeLabel->superview().get() == this)) placeIcons(order);
     layoutForDevice();
+}
+
+void ScenePlayerStatusBarView::applyDrawnSignalWidth() {
+    // The drawn bars have no size of their own: without the width they collapse or spread over the bar.
+    if (drawnSignalWidth_) drawnSignalWidth_->setActive(!signalLevelView_->isImageStyle());
 }
 
 void ScenePlayerStatusBarView::buildViews(const std::shared_ptr<ui::View>& islandView) {
@@ -397,49 +405,22 @@ void ScenePlayerStatusBarView::buildViews(const std::shared_ptr<ui::View>& islan
 
 void ScenePlayerStatusBarView::arrangeIcons(double airplaneWidth) {
     const std::shared_ptr<ui::View> signal = signalLevelParentView, network = wifiView, airplane = airplaneImageView,
-                                    location = locationView, battery = batteryView, percentage = batteryNumberView;
+                                    battery = batteryView;
     ui::LayoutConstraint::deactivate(iconSizeConstraints_);
     for (const auto& view : {airplane, signal, network, battery}) removePlacementConstraints(*view);
     if (!signalLevelView_->superview()) placeSignalView();
     iconSizeConstraints_ = {ui::anchors(airplane).width.constraintEqualToConstant(airplaneWidth)};
-    if (!signalLevelView_->isImageStyle()) {
-        iconSizeConstraints_.push_back(ui::anchors(signal).width.constraintEqualToConstant(airplaneWidth));
-    }
     ui::LayoutConstraint::activate(iconSizeConstraints_);
+    drawnSignalWidth_ = ui::anchors(signal).width.constraintEqualToConstant(airplaneWidth);
+    applyDrawnSignalWidth();
 
-    using Views = std::vector<std::shared_ptr<ui::View>>;
-    Views leftIcons, rightIcons;
-    bool timeInBar = true;
-    const Appearance look = player->appearance;
-    if (device_.isIphoneX) {
-        leftIcons = {carrierLabel, timeLabel, location, silentImageView};
-        rightIcons = {signal, network, airplane, battery};
-        timeInBar = false;
-    } else if (lookAtLeast(look, os15) && device_.isIPad) {
-        leftIcons = {timeLabel};
-        rightIcons = {location, signal, airplane, network, percentage, battery};
-        timeInBar = false;
-    } else if (lookAtLeast(look, os15)) {
-        leftIcons = {location, signal, airplane, network};
-        rightIcons = {percentage, battery};
-    } else if (look == os11) {
-        leftIcons = {location, airplane, signal, network};
-        rightIcons = {percentage, battery};
-    } else if (device_.isIPad) {
-        leftIcons = {airplane, signal};
-        rightIcons = {network, percentage, battery};
-    } else {
-        leftIcons = {network, location, airplane, signal};
-        rightIcons = {percentage, battery};
-    }
-    for (const auto& view : leftIcons) leftStackView->addArrangedSubview(view);
-    for (const auto& view : rightIcons) rightStackView->addArrangedSubview(view);
+    const IconOrder order = iconOrder();
+    placeIcons(order);
     if (device_.isClassic()) {
         timeLabel->setFont(ui::Font::boldSystemFont(12));
         timeLabel->setTextColor(ui::Color::whiteColor());
-        if (timeInBar) placeTimeInBar();
+        if (order.timeInBar) placeTimeInBar();
     }
-    leftStackView->insertArrangedSubview(sosView, 0);
 
     ui::setContentHuggingPriority(*wifiView, 10, ui::LayoutAxis::Vertical);
     ui::setContentCompressionResistancePriority(*wifiView, 10, ui::LayoutAxis::Vertical);
@@ -448,6 +429,24 @@ void ScenePlayerStatusBarView::arrangeIcons(double airplaneWidth) {
     airplaneImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     airplaneImageView->setHidden(true);
     locationView->setContentMode(ui::ContentMode::ScaleAspectFit);
+}
+
+ScenePlayerStatusBarView::IconOrder ScenePlayerStatusBarView::iconOrder() const {
+    const std::shared_ptr<ui::View> signal = signalLevelParentView, network = wifiView, airplane = airplaneImageView,
+                                    location = locationView, battery = batteryView, percentage = batteryNumberView;
+    const Appearance look = player->appearance;
+    if (device_.isIphoneX) return {{carrierLabel, timeLabel, location, silentImageView}, {signal, network, airplane, battery}, false};
+    if (lookAtLeast(look, os15) && device_.isIPad) return {{timeLabel}, {location, signal, airplane, network, percentage, battery}, false};
+    if (lookAtLeast(look, os15)) return {{location, signal, airplane, network}, {percentage, battery}, true};
+    if (look == os11) return {{location, airplane, signal, network}, {percentage, battery}, true};
+    if (device_.isIPad) return {{airplane, signal}, {network, percentage, battery}, true};
+    return {{network, location, airplane, signal}, {percentage, battery}, true};
+}
+
+void ScenePlayerStatusBarView::placeIcons(const IconOrder& order) {
+    for (const auto& view : order.left) leftStackView->addArrangedSubview(view);
+    for (const auto& view : order.right) rightStackView->addArrangedSubview(view);
+    leftStackView->insertArrangedSubview(sosView, 0);
 }
 
 void ScenePlayerStatusBarView::placeTimeInBar() {

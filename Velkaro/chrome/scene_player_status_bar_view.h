@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velkaro {
 
@@ -129,7 +130,15 @@ protected:
     void setUp() override;
 
 private:
+    // The icons of each stack, left to right, for the device and look; the time in the bar's middle or in a stack.
+    struct IconOrder {
+        std::vector<std::shared_ptr<ui::View>> left, right;
+        bool timeInBar;
+    };
+    IconOrder iconOrder() const;
+    void placeIcons(const IconOrder& order);
     void placeSignalView();
+    void applyDrawnSignalWidth();
     void arrangeIcons(double airplaneWidth);
     void placeTimeInBar();
     void placeDot();
@@ -151,6 +160,8 @@ private:
     std::shared_ptr<ui::View> dotContainer_;
     std::vector<ui::LayoutConstraintPtr> signalViewConstraints_;
     std::vector<ui::LayoutConstraintPtr> iconSizeConstraints_;
+    // The signal slot's width, held while the look draws its bars rather than showing a picture.
+    ui::LayoutConstraintPtr drawnSignalWidth_;
     // What the bar queues on the main queue goes with it.
     foundation::Lifetime lifetime_;
 };

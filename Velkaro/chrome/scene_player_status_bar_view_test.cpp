@@ -128,6 +128,46 @@ TEST(ScenePlayerStatusBarView, LockScreenAndPhoneIconSwapTheTimeOnNotchedPhonesO
     EXPECT_FALSE(classic.bar()->timeLabel->isHidden());
 }
 
+TEST(ScenePlayerStatusBarView, ALookChosenAfterTheBuildPlacesTheIconsAsABarBuiltInIt) {
+    // The player builds the bar in the default look and switches when the scene's theme arrives.
+    struct Case {
+        const char* device;
+        Appearance builtIn, switchedTo;
+    };
+    const Case cases[] = {{"thirteen", os16, os13}, {"island", os26, os9},       {"notched", os13, os16},
+                          {"thirteen", os13, os27}, {"home-button", os16, os13}, {"home-button", os9, os11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " look " + std::to_string(static_cast<int>(c.switchedTo)));
+        StatusBarValues values;
+        values.network = StatusBarNetwork::wifi;
+        values.look = c.switchedTo;
+        StatusBarPreview direct(sampleStatusBarDevice(c.device), ui::Color::black());
+        direct.apply(values);
+        StatusBarPreview switched(sampleStatusBarDevice(c.device), ui::Color::black());
+        values.look = c.builtIn;
+        switched.apply(values);
+        values.look = c.switchedTo;
+        switched.apply(values);
+        for (StatusBarPreview* preview : {&direct, &switched}) {
+            preview->bar()->setLockScreenMode(true);
+            preview->root()->layoutIfNeeded();
+        }
+        const auto icons = [](const ScenePlayerStatusBarView& bar) {
+            return std::vector<std::shared_ptr<ui::View>>{bar.signalLevelParentView, bar.signalLevelView(), bar.wifiView, bar.batteryView};
+        };
+        const auto expected = icons(*direct.bar()), actual = icons(*switched.bar());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            const ui::Rect want = frameIn(expected[i], direct), got = frameIn(actual[i], switched);
+            EXPECT_GT(got.width(), 0);
+            EXPECT_GE(got.x(), 0);
+            EXPECT_LE(got.maxX(), switched.bar()->device().screenSize.width);
+            EXPECT_NEAR(got.x(), want.x(), 1e-6);
+            EXPECT_NEAR(got.width(), want.width(), 1e-6);
+        }
+    }
+}
+
 TEST(ScenePlayerStatusBarView, MouseLookKeepsTheLockScreenArrangement) {
     StatusBarPreview preview(sampleStatusBarDevice("island"), ui::Color::black());
     StatusBarValues values;

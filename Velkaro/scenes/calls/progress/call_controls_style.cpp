@@ -32,6 +32,14 @@ CallControlsStyle CallControlsStyle::forLook(Appearance look, const Language& la
     }
     style.faceTime = language.faceTime();
     style.gridButtonSide = byLook<double>(look, {{Appearance::os9, 74}, {Appearance::os16, 86}, {Appearance::os17, 80}, {Appearance::os27, 84}});
+    style.gridButtonHeight = style.gridButtonSide;
+    if (looks.isMouseOS()) {
+        style.ownGridIcons = CallGridIcons{QStringLiteral("mouse_icon_call_volume"), QStringLiteral("mouse_icon_call_keypad"),
+                                           QStringLiteral("mouse_icon_call_mute"),   QStringLiteral("mouse_icon_call_add"),
+                                           QStringLiteral("mouse_icon_call_video"),  QStringLiteral("mouse_icon_call_contacts")};
+        style.gridButtonSide = 100;
+        style.gridButtonHeight = 104;
+    }
     style.buttonSetCenterY = byLook<double>(look, {{Appearance::os9, 0}, {Appearance::os16, -10}});
     style.buttonSetHeight = byLook<double>(look, {{Appearance::os9, 240}, {Appearance::os27, 266.66}});
     style.callButtonWidth =

@@ -25,6 +25,11 @@ struct CallGridRoles {
     static CallGridRoles forLook(Appearance look);
 };
 
+// The pictures of the grid's roles in a look that draws its own.
+struct CallGridIcons {
+    QString mute, keypad, speaker, addCall, faceTime, contacts;
+};
+
 // The captions, sizes and pictures of the call-in-progress controls in a look.
 struct CallControlsStyle {
     QString mute, keypad, speaker, addCall, faceTime;
@@ -32,6 +37,10 @@ struct CallControlsStyle {
     std::optional<QString> contacts, end;
     QString hideKeypad;
     double gridButtonSide;
+    double gridButtonHeight;
+    // The mouse look's icons: its buttons keep them, with none of the later looks' rendered icons,
+    // templates or plates.
+    std::optional<CallGridIcons> ownGridIcons;
     double buttonSetCenterY;
     double buttonSetHeight;
     double callButtonWidth;

@@ -44,6 +44,26 @@ TEST(CallControlsStyleTest, CaptionsAndSizesByLook) {
     EXPECT_EQ(CallControlsStyle::forLook(Appearance::os15, english, false).buttonFontExtra, 0);
 }
 
+TEST(CallControlsStyleTest, OnlyTheMouseLookKeepsItsOwnGridIconsAtItsOwnSize) {
+    const EnglishLanguage english;
+    for (const Appearance look : {Appearance::os16, Appearance::os26, Appearance::os27}) {
+        const CallControlsStyle style = CallControlsStyle::forLook(look, english, false);
+        EXPECT_FALSE(style.ownGridIcons) << static_cast<int>(look);
+        EXPECT_EQ(style.gridButtonHeight, style.gridButtonSide) << static_cast<int>(look);
+    }
+    const CallControlsStyle mouse = CallControlsStyle::forLook(Appearance::mouse, english, false);
+    ASSERT_TRUE(mouse.ownGridIcons);
+    // The mute place shows the volume and the audio place the microphone, as the look names them.
+    EXPECT_EQ(mouse.ownGridIcons->mute, "mouse_icon_call_volume");
+    EXPECT_EQ(mouse.ownGridIcons->speaker, "mouse_icon_call_mute");
+    EXPECT_EQ(mouse.ownGridIcons->keypad, "mouse_icon_call_keypad");
+    EXPECT_EQ(mouse.ownGridIcons->addCall, "mouse_icon_call_add");
+    EXPECT_EQ(mouse.ownGridIcons->faceTime, "mouse_icon_call_video");
+    EXPECT_EQ(mouse.ownGridIcons->contacts, "mouse_icon_call_contacts");
+    EXPECT_EQ(mouse.gridButtonSide, 100);
+    EXPECT_EQ(mouse.gridButtonHeight, 104);
+}
+
 TEST(CallControlsStyleTest, GridRolesMoveFromOs17) {
     using P = GridPosition;
     const CallGridRoles before = CallGridRoles::forLook(Appearance::os16);

@@ -567,20 +567,30 @@ void CallInProgressSceneViewController::applyIcons(const CallControlsStyle& styl
         QString icon;
         double margin;
         std::optional<ui::Color> tint;
+        QString ownIcon;
     };
     const std::optional<ui::Color> redMute = looks.os17AndLater() ? std::optional(ui::Color(1, 0, 0, 1)) : std::nullopt;
     const QString addCall = looks.os17AndLater() ? QStringLiteral("AddCallButton_os17") : QStringLiteral("AddCallButton_off13");
+    const CallGridIcons own = style.ownGridIcons.value_or(CallGridIcons{});
     std::vector<Role> icons{
-        {muteButton(), progressCue ? &progressCue->muteButtonCache : nullptr, QStringLiteral("MuteButton_off13"), 40, redMute},
-        {keypadButton(), progressCue ? &progressCue->keyPadButtonCache : nullptr, QStringLiteral("KeypadButton_off13"), 40, {}},
-        {speakerButton(), progressCue ? &progressCue->speakerButtonCache : nullptr, speakerOffImage, -1, {}},
-        {addCallButton(), progressCue ? &progressCue->callButtonCache : nullptr, addCall, 40, {}},
-        {faceTimeButton(), progressCue ? &progressCue->facetimeButtonCache : nullptr, QStringLiteral("FacetimeButton_off13"), 8, {}},
+        {muteButton(), progressCue ? &progressCue->muteButtonCache : nullptr, QStringLiteral("MuteButton_off13"), 40, redMute, own.mute},
+        {keypadButton(), progressCue ? &progressCue->keyPadButtonCache : nullptr, QStringLiteral("KeypadButton_off13"), 40, {}, own.keypad},
+        {speakerButton(), progressCue ? &progressCue->speakerButtonCache : nullptr, speakerOffImage, -1, {}, own.speaker},
+        {addCallButton(), progressCue ? &progressCue->callButtonCache : nullptr, addCall, 40, {}, own.addCall},
+        {faceTimeButton(), progressCue ? &progressCue->facetimeButtonCache : nullptr, QStringLiteral("FacetimeButton_off13"), 8, {}, own.faceTime},
     };
     if (!roles().endInGrid) {
-        icons.push_back({contactsButton(), progressCue ? &progressCue->contactButtonCache : nullptr, QStringLiteral("ContactsButton_off13"), 40, {}});
+        icons.push_back({contactsButton(), progressCue ? &progressCue->contactButtonCache : nullptr,
+                         QStringLiteral("ContactsButton_off13"), 40, {}, own.contacts});
     }
     for (const Role& role : icons) {
+        if (style.ownGridIcons) {
+            // Shown as drawn: these buttons never select, so both states are the picture itself.
+            const ui::Image icon = picture(role.ownIcon);
+            role.button->applyCachedImages({icon, icon});
+            role.button->setUpBackground();
+            continue;
+        }
         const ui::Image icon = picture(role.icon);
         if (looks.os16AndLater()) {
             if (role.cache && *role.cache && !(*role.cache)->normalImage.isNull()) {
@@ -595,7 +605,7 @@ void CallInProgressSceneViewController::applyIcons(const CallControlsStyle& styl
     }
     if (!looks.os16AndLater()) return;
     buttonWidthConstraint->setConstant(style.gridButtonSide);
-    buttonHeightConstraint->setConstant(style.gridButtonSide);
+    buttonHeightConstraint->setConstant(style.gridButtonHeight);
     buttonSetCenterY->setConstant(style.buttonSetCenterY);
     callButtonBottomSpace->setConstant(-style.callButtonBottomSpace);
     callButtonWidthConstraint->setConstant(style.callButtonWidth);
@@ -683,7 +693,7 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
             background->setTransform(ui::AffineTransform::scale(os17BackgroundZoom, os17BackgroundZoom));
         });
     }
-    if (looks.os26AndLater()) {
+    if (looks.os26AndLater() && !style.ownGridIcons) {
         for (const auto& button : defaultButtons) {
             const ui::Image icon = button->normalImage.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
             button->normalImage = icon;
@@ -704,7 +714,7 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
     if (!usePoster) sourceTopSpaceConstraint->setConstant(style.nameStackTop);
     if (looks.os27AndLater()) {
         buttonWidthConstraint->setConstant(style.gridButtonSide);
-        buttonHeightConstraint->setConstant(style.gridButtonSide);
+        buttonHeightConstraint->setConstant(style.gridButtonHeight);
         callButtonWidthConstraint->setConstant(style.callButtonWidth);
         callButtonBottomSpace->setConstant(-style.callButtonBottomSpace);
     }
@@ -721,8 +731,9 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
         endButtonPressView->setImage(picture(endButtonTapImageOs27));
     }
 
-    const ui::Image plate = looks.os27AndLater() ? picture(plateImageOs27) : ui::Image();
-    const ui::Image pressedPlate = looks.os27AndLater() ? picture(pressedPlateImageOs27) : ui::Image();
+    const bool plates = looks.os27AndLater() && !style.ownGridIcons;
+    const ui::Image plate = plates ? picture(plateImageOs27) : ui::Image();
+    const ui::Image pressedPlate = plates ? picture(pressedPlateImageOs27) : ui::Image();
     for (const auto& button : defaultButtons) {
         button->blurView->setHidden(looks.os27AndLater());
         if (looks.os27AndLater()) {
@@ -734,7 +745,7 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
         button->setOS27PressImage(pressedPlate);
         button->selectedTintColor = ui::Color::black();
     }
-    if (!looks.os27AndLater()) return;
+    if (!plates) return;
     const bool audioHasOwnIcon = enableBluetooth || enableAirPods || useOutputList;
     const std::pair<std::shared_ptr<CallSceneButton>, QString> os27Icons[] = {
         {speakerButton(), speakerIconOs27},
@@ -756,7 +767,7 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
 }
 
 void CallInProgressSceneViewController::updateOS27AudioButton() {
-    if (!player()->looks().os27AndLater() || !useOutputList || outputDeviceListViewController->items.empty()) return;
+    if (!player()->looks().os27AndLater() || style_.ownGridIcons || !useOutputList || outputDeviceListViewController->items.empty()) return;
     const int chosen = std::max(0, selectedOutputIndex());
     const auto& item = outputDeviceListViewController->items.at(static_cast<std::size_t>(chosen));
     ui::Image icon = picture(speakerIconOs27);

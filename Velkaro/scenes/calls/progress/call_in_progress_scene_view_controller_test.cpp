@@ -320,6 +320,37 @@ TEST_F(CallInProgressTest, GridFollowsTheLook) {
     }
 }
 
+// The mouse look's own pictures outlast the later looks' steps (rendered icons, templates, plates and
+// the os27 speaker icon of the phone's own route), on both steps the screen is shown for.
+TEST_F(CallInProgressTest, TheMouseLookKeepsItsOwnIconsAndSize) {
+    const QStringList routes = routeSettings("iPhone\nCar\tcar\n");
+    const auto cue = [&](const QString& label) {
+        return progress(label, QStringList{setting("Is incoming call", toggle(true)), setting("Default Audio Output Index", number(0))} + routes);
+    };
+    ScreenStage stage({cue("a"), cue("b")}, Appearance::mouse);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        screen->view()->layoutIfNeeded();
+        const std::pair<std::shared_ptr<CallSceneButton>, const char*> icons[] = {
+            {screen->muteButton(), "mouse_icon_call_volume"}, {screen->keypadButton(), "mouse_icon_call_keypad"},
+            {screen->speakerButton(), "mouse_icon_call_mute"},  {screen->addCallButton(), "mouse_icon_call_add"},
+            {screen->faceTimeButton(), "mouse_icon_call_video"}};
+        for (const auto& [button, name] : icons) {
+            SCOPED_TRACE(name);
+            const ui::Image shown = button->image(ui::ControlStateNormal);
+            EXPECT_EQ(shown.assetName(), name);
+            EXPECT_NE(shown.renderingMode(), ui::ImageRenderingMode::AlwaysTemplate);
+            EXPECT_TRUE(button->os27PlateView->image().isNull());
+            EXPECT_EQ(button->bounds().size, (ui::Size{100, 104}));
+        }
+        EXPECT_TRUE(screen->muteLabel()->text().isEmpty());
+        stage.next();
+    }
+}
+
 // The places change roles with the look: a scene that turns from os16 to os17 mutes at the top right.
 TEST_F(CallInProgressTest, GridTapsFollowTheRolesOfTheCurrentLook) {
     ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true))}), progress("b", {setting("Is incoming call", toggle(true))})},

@@ -154,14 +154,11 @@ void LockScreenSceneViewController::loadUnlockFrames() {
     const ScreenLook shown = look();
     const std::optional<ui::Color> tint = isBlackText() ? std::optional(ui::Color::black()) : std::nullopt;
     unlockImages.clear();
-    const auto animated = LockScreenAssets::bigUnlockFrames(shown, tint);
     if (isFaceIDDevice()) {
-        unlockImages = animated;
+        unlockImages = LockScreenAssets::bigUnlockFrames(shown, tint);
         topLockImageView->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
     } else {
-        bigUnlockImages = animated;
-        unlockImages = LockFrames::sequence(shown, "Velkaro - Unlock Anim-%03d.png", 0, 41, tint);
-        topBar->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
+        loadHomeButtonUnlockFrames(tint);
     }
     for (const auto& [icon, name] : {std::pair{lightSlideImageView, QStringLiteral("lock_light_iphonex")},
                                      std::pair{cameraSlideImageView, QStringLiteral("lock_camera_iphonex")}}) {
@@ -182,13 +179,10 @@ void LockScreenSceneViewController::setupScene(const SettingsByName& settings, c
     const auto& root = view();
     const double width = root->frame().width();
 
-    keypadEmergencyLabel->setTextColor(shown.color(ui::Color::whiteColor()));
-    keypadCancelLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    applyKeypadLook();
     bgImageView->setFrame(root->bounds());
     applyLockWallpaper();
     setBackgroundBlurred(isOS9());
-    keypadImage = shown.namedPicture(QStringLiteral("keypad_dot"));
-    keypadOnImage = shown.namedPicture(QStringLiteral("keypad_dot_on"));
 
     for (const auto& size : os9BarSize_) size->setActive(isOS9());
     if (isOS9()) {

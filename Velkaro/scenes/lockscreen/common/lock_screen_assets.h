@@ -18,6 +18,8 @@ public:
     static inline const QString bigUnlockAnimation = QStringLiteral("iOS-13-Lock-Screen");
     // The clock of the newest looks: one picture per digit and for ":", named this and the character.
     static inline const QString clockDigitPrefix = QStringLiteral("lock_time_digit_");
+    // Laid over the wallpaper while notifications show.
+    static inline const QString notificationOverlay = QStringLiteral("bg_overlay_notification_os26");
 
     // Makes the pictures findable by name; once is enough, more is harmless.
     static void registerFolder();

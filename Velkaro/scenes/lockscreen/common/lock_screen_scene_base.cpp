@@ -8,6 +8,7 @@
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
 #include "Velkaro/scenes/lockscreen/common/passcode_keypad_motion.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
@@ -147,6 +148,139 @@ ui::LayoutConstraintPtr LockScreenSceneBase::placePageDotsAndHint(const std::sha
     ui::LayoutConstraint::activate({ui::anchors(pressHomeAnimationImageView).centerX.constraintEqualTo(hint.centerX),
                                     ui::anchors(pressHomeAnimationImageView).centerY.constraintEqualTo(hint.centerY)});
     return hintBottom;
+}
+
+LockScreenSceneBase::DateStackConstraints LockScreenSceneBase::placeDateStack(const std::shared_ptr<ui::StackView>& stack,
+                                                                           const std::shared_ptr<ui::View>& holder) {
+    holder->addSubview(stack);
+    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto edges = ui::anchors(stack);
+    DateStackConstraints placed{edges.bottom.constraintEqualTo(ui::anchors(view()).top, -196),
+                                ui::anchors(timeLabel).height.constraintEqualToConstant(80)};
+    ui::LayoutConstraint::activate({placed.bottom, edges.centerX.constraintEqualTo(ui::anchors(holder).centerX), placed.timeHeight});
+    stack->setAxis(ui::LayoutAxis::Vertical);
+    stack->setDistribution(ui::StackViewDistribution::Fill);
+    stack->setAlignment(ui::StackViewAlignment::Center);
+    timeLabel->setFont(ui::Font::systemFont(87, ui::FontWeight::Light));
+    dateLabel->setFont(ui::Font::systemFont(18));
+    for (const auto& label : {timeLabel, dateLabel}) {
+        label->setTextColor(ui::Color::whiteColor());
+        label->setTextAlignment(ui::TextAlignment::Center);
+        stack->addArrangedSubview(label);
+    }
+    return placed;
+}
+
+void LockScreenSceneBase::placeTopAndBottomBars() {
+    const auto& root = view();
+    root->addSubview(topBar);
+    root->insertSubview(bottomBarImageView, 0);
+    bottomBarImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({ui::anchors(bottomBarImageView).centerX.constraintEqualTo(ui::anchors(root).centerX),
+                                    ui::anchors(bottomBarImageView).bottom.constraintEqualTo(ui::anchors(root).bottom, -10)});
+}
+
+void LockScreenSceneBase::placeHomeButtonPadlock(ui::LayoutConstraint& hintBottom) {
+    const auto& root = view();
+    root->addSubview(topLockImageView);
+    hintBottom.setConstant(-32);
+    topLockImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto screen = ui::anchors(root), padlock = ui::anchors(topLockImageView);
+    const double height = root->frame().height();
+    ui::LayoutConstraint::activate({
+        padlock.centerX.constraintEqualTo(screen.centerX), padlock.top.constraintGreaterThanOrEqualTo(screen.top, 32),
+        padlock.bottom.constraintEqualTo(ui::anchors(timeLabel).top, (810 - height) / 12),
+        padlock.width.constraintEqualToConstant(38), padlock.height.constraintEqualToConstant(38),
+    });
+    topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    pageImageView->setImage(look().namedPicture(QStringLiteral("icon_lock_page_iphone_legacy")));
+}
+
+void LockScreenSceneBase::placeShortcutCircles(const std::shared_ptr<ui::View>& holder, const ui::LayoutAnchor& bottom,
+                                               double bottomSpace, double inset, double side) {
+    const auto edges = ui::anchors(holder), left = ui::anchors(leftBlurSlideView), right = ui::anchors(rightBlurSlideView);
+    ui::LayoutConstraint::activate({
+        left.bottom.constraintEqualTo(bottom, -bottomSpace), left.left.constraintEqualTo(edges.left, inset),
+        right.bottom.constraintEqualTo(bottom, -bottomSpace), right.right.constraintEqualTo(edges.right, -inset),
+        left.width.constraintEqualToConstant(side), left.height.constraintEqualToConstant(side),
+        right.width.constraintEqualToConstant(side), right.height.constraintEqualToConstant(side),
+    });
+}
+
+void LockScreenSceneBase::placeShortcutIcons(double lightSide, double cameraSide) {
+    const auto left = ui::anchors(leftBlurSlideView), right = ui::anchors(rightBlurSlideView);
+    const auto light = ui::anchors(lightSlideImageView), camera = ui::anchors(cameraSlideImageView);
+    ui::LayoutConstraint::activate({
+        light.width.constraintEqualToConstant(lightSide), light.height.constraintEqualToConstant(lightSide),
+        camera.width.constraintEqualToConstant(cameraSide), camera.height.constraintEqualToConstant(cameraSide),
+        light.centerX.constraintEqualTo(left.centerX), light.centerY.constraintEqualTo(left.centerY),
+        camera.centerX.constraintEqualTo(right.centerX), camera.centerY.constraintEqualTo(right.centerY),
+    });
+    for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) icon->setContentMode(ui::ContentMode::ScaleAspectFit);
+}
+
+void LockScreenSceneBase::placeTopRightSlideView() {
+    const auto& root = view();
+    root->addSubview(topRightSlideView);
+    const double width = root->frame().width();
+    topRightSlideView->setFrame(DeviceFamily().isNewIPad() ? ui::Rect{{width - 80, 28}, {60, 2}} : ui::Rect{{width - 80, 40}, {44, 2}});
+    topRightSlideView->layer()->setCornerRadius(1);
+    topRightSlideView->setClipsToBounds(true);
+}
+
+void LockScreenSceneBase::pinTopRightSlideViewUnder(const ScenePlayerStatusBarView& bar) {
+    const auto line = ui::anchors(topRightSlideView), signal = ui::anchors(bar.signalLevelView()), battery = ui::anchors(bar.batteryView);
+    const bool offline = bar.connectionType == StatusBarNetwork::off;
+    ui::LayoutConstraint::activate({
+        line.height.constraintEqualToConstant(2.5),
+        line.top.constraintEqualTo(signal.bottom, 8),
+        offline ? line.right.constraintEqualTo(battery.right) : line.right.constraintEqualTo(battery.centerX),
+        offline ? line.left.constraintEqualTo(signal.left) : line.left.constraintEqualTo(signal.centerX),
+    });
+}
+
+void LockScreenSceneBase::placeBackgroundOverlay(const std::shared_ptr<ui::ImageView>& overlay) {
+    const auto& root = view();
+    if (const auto& background = backgroundImageView(); background && background->superview()) {
+        background->superview()->insertSubviewAbove(overlay, background);
+    } else {
+        root->insertSubview(overlay, 0);
+    }
+    pinEdgesToSuperview(overlay);
+    overlay->setImage(look().namedPicture(LockScreenAssets::notificationOverlay));
+    overlay->setContentMode(ui::ContentMode::ScaleToFill);
+    overlay->setAlpha(0);
+}
+
+void LockScreenSceneBase::applyKeypadLook() {
+    const ScreenLook shown = look();
+    keypadEmergencyLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    keypadCancelLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    keypadImage = shown.namedPicture(QStringLiteral("keypad_dot"));
+    keypadOnImage = shown.namedPicture(QStringLiteral("keypad_dot_on"));
+}
+
+void LockScreenSceneBase::loadPadlockFrames(bool swipeFrames) {
+    const ScreenLook shown = look();
+    const bool black = isBlackText();
+    unlockImages.clear();
+    if (!isFaceIDDevice()) {
+        loadHomeButtonUnlockFrames(black ? std::optional(ui::Color::black()) : std::nullopt);
+        return;
+    }
+    if (swipeFrames && !DeviceFamily().hasDynamicIsland()) {
+        unlockImages = LockFrames::sequence(shown, "unlock_swipe_os17_%04d", 0, 42, black ? std::optional(ui::Color(0, 0, 1, 1)) : std::nullopt);
+    } else {
+        unlockImages = LockFrames::sequence(shown, "unlock_plain_os16_%03d", 60, 120, black ? std::optional(ui::Color::black()) : std::nullopt);
+    }
+    topLockImageView->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
+}
+
+void LockScreenSceneBase::loadHomeButtonUnlockFrames(const std::optional<ui::Color>& tint) {
+    const ScreenLook shown = look();
+    bigUnlockImages = LockScreenAssets::bigUnlockFrames(shown, tint);
+    unlockImages = LockFrames::sequence(shown, "Velkaro - Unlock Anim-%03d.png", 0, 41, tint);
+    topBar->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
 }
 
 void LockScreenSceneBase::placeFaceIDLabel() {

@@ -11,6 +11,7 @@
 #include "Velkaro/uikit/rounded_visual_effect_view.h"
 #include "platform/ui/gestures/swipe_gesture_recognizer.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
+#include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_constraint.h"
 #include "platform/ui/layout/stack_view.h"
 
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace velkaro {
+
+class ScenePlayerStatusBarView;
 
 // What the classic (os9 to os15) and the OS16 (os16 to os18) lock screens share: the views both
 // show, the modes a "LockScreen" cue sets (automatic unlock, Face ID, passcode on the touch or the key
@@ -113,8 +116,37 @@ protected:
     // The page dots 4 pt and the unlock hint 30 pt above the holder's bottom, the hint's animation over the
     // hint, the hint showing the player's text; gives the hint's bottom constraint for the screen to move.
     ui::LayoutConstraintPtr placePageDotsAndHint(const std::shared_ptr<ui::View>& holder);
+    // The OS16 and OS26 view builds. The date and clock stacked in the holder, centred, their bottom
+    // 196 pt above the screen's top until set-up moves it: gives that bottom and the clock's height.
+    struct DateStackConstraints {
+        ui::LayoutConstraintPtr bottom, timeHeight;
+    };
+    DateStackConstraints placeDateStack(const std::shared_ptr<ui::StackView>& stack, const std::shared_ptr<ui::View>& holder);
+    // The top bar over the screen and the bottom bar under everything, 10 pt above the bottom.
+    void placeTopAndBottomBars();
+    // The home-button phone's padlock above the clock, and the hint raised to 32 pt above the bottom.
+    void placeHomeButtonPadlock(ui::LayoutConstraint& hintBottom);
+    // The two shortcut circles in the holder's lower corners, inset from its sides, and their icons centred
+    // on them.
+    void placeShortcutCircles(const std::shared_ptr<ui::View>& holder, const ui::LayoutAnchor& bottom, double bottomSpace, double inset,
+                              double side);
+    void placeShortcutIcons(double lightSide, double cameraSide);
+    // The short bar at the top right, under the status bar.
+    void placeTopRightSlideView();
+    // That bar pinned to the status bar as notched phones show it: 2.5 pt tall, 8 pt below the signal, from
+    // the signal's middle to the battery's (from edge to edge without service).
+    void pinTopRightSlideViewUnder(const ScenePlayerStatusBarView& bar);
+    // The notification overlay just above the wallpaper, filling the screen, transparent until shown.
+    void placeBackgroundOverlay(const std::shared_ptr<ui::ImageView>& overlay);
 
-    // Steps both set-ups run the same way.
+    // Steps the set-ups run the same way.
+    // The keypad's texts and dots in the look.
+    void applyKeypadLook();
+    // The padlock's unlock frames. On Face ID phones the swipe frames when asked and there is no island,
+    // else the plain ones; on home-button phones those of loadHomeButtonUnlockFrames.
+    void loadPadlockFrames(bool swipeFrames);
+    // The big unlock and the top bar's frames, the bar showing the first.
+    void loadHomeButtonUnlockFrames(const std::optional<ui::Color>& tint);
     void readEntrySwitches(const LockScreenSettings& read);
     // The hint: the looping text on Face ID phones and new iPads, the press-home frames elsewhere.
     void startUnlockHint(const LockScreenSettings& read, bool showsHintLine);

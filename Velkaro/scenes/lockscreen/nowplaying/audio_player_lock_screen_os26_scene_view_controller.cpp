@@ -17,7 +17,6 @@
 #include "platform/ui/layout/stack_view.h"
 #include "platform/ui/values/device.h"
 
-#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -65,7 +64,15 @@ QString AudioPlayerLockScreenOS26SceneViewController::audioOutputPictureName(con
 
 AudioPlayerLockScreenOS26SceneViewController::AudioPlayerLockScreenOS26SceneViewController()
     : playback({timeSlider, currentTimeLabel, restTimeLabel, playButton, nullptr}, AudioPlayer::shared()) {
-    playback.podcastModeChanged = [this](bool podcast) { showTransportImages(podcast); };
+    playback.podcastModeChanged = [this](bool podcast) {
+        showTransportImages(podcast);
+        fitTimeLabelsToDuration();
+    };
+}
+
+void AudioPlayerLockScreenOS26SceneViewController::fitTimeLabelsToDuration() {
+    const double width = playbackTimeLabelWidth(restTimeLabel->font(), playback.audioDuration());
+    for (const auto& constraint : timeLabelWidths_) constraint->setConstant(width);
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::showTransportImages(bool podcast) {
@@ -160,12 +167,13 @@ void AudioPlayerLockScreenOS26SceneViewController::buildPanel() {
 
     const ui::Font timeFont = ui::Font::systemFont(12, ui::FontWeight::Medium);
     // Both time labels as wide as the widest time, so the slider between them keeps its length.
-    const double timeWidth = std::ceil(QFontMetricsF(timeFont.qFont(), ui::textLayoutDevice()).horizontalAdvance(QStringLiteral("00:00")));
+    const double timeWidth = playbackTimeLabelWidth(timeFont, 0);
     for (const auto& label : {currentTimeLabel, restTimeLabel}) {
         label->setTextColor(timeTextColor);
         label->setFont(timeFont);
         label->setTranslatesAutoresizingMaskIntoConstraints(false);
-        ui::anchors(std::static_pointer_cast<ui::View>(label)).width.constraintEqualToConstant(timeWidth)->setActive(true);
+        timeLabelWidths_.push_back(ui::anchors(std::static_pointer_cast<ui::View>(label)).width.constraintEqualToConstant(timeWidth));
+        timeLabelWidths_.back()->setActive(true);
     }
     currentTimeLabel->setText(formatPlaybackTime(0));
     currentTimeLabel->setTextAlignment(ui::TextAlignment::Right);
@@ -292,7 +300,8 @@ void AudioPlayerLockScreenOS26SceneViewController::setupScene(const SettingsByNa
     }
     audioOutputButton->setImage(named(audioOutputPictureName(values.audioOutput.textIfSet().value_or(QString()))), ui::ControlStateNormal);
 
-    NowPlayingPlayback::Setup setup{.settingsEmpty = settings.empty()};
+    NowPlayingPlayback::Setup setup;
+    setup.settingsEmpty = settings.empty();
     if (const auto sound = values.playingAudio.as<AudioFileSetting>(); sound && !sound->fileName.isEmpty()) setup.soundPath = sound->path;
     setup.durationText = values.durationInSeconds.textIfSet();
     playback.setUp(setup, stepLifetime(), weakSelf<AudioPlayerLockScreenOS26SceneViewController>(),

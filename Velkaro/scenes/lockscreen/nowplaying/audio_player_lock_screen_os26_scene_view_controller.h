@@ -7,7 +7,10 @@
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/effects/visual_effect_view.h"
 
+#include "platform/ui/layout/layout_constraint.h"
+
 #include <memory>
+#include <vector>
 
 namespace velkaro {
 
@@ -67,6 +70,10 @@ private:
     void buildPanel();
     // Backward and forward jump 15 and 30 seconds in a podcast, and show it.
     void showTransportImages(bool podcast);
+    // A sound of ten minutes or more counts down through times wider than "00:00".
+    void fitTimeLabelsToDuration();
+
+    std::vector<ui::LayoutConstraintPtr> timeLabelWidths_;
 };
 
 }  // namespace velkaro

@@ -77,6 +77,23 @@ TEST_F(AudioPlayerLockScreenOS26Test, BothTimeLabelsAreAsWideAsTheWidestTime) {
     EXPECT_EQ(screen->currentTimeLabel->bounds().width(), screen->restTimeLabel->bounds().width());
 }
 
+TEST_F(AudioPlayerLockScreenOS26Test, TheRemainingTimeShowsWholeAndTheLabelsNarrowAgainForAShortSound) {
+    const auto screen = start({nowPlaying("A", "754"), nowPlaying("B", "100")});
+    ASSERT_TRUE(screen);
+    screen->view()->layoutIfNeeded();
+    ASSERT_EQ(screen->restTimeLabel->text(), "-12:34");
+    const double longWidth = screen->restTimeLabel->bounds().width();
+    EXPECT_GE(longWidth, screen->restTimeLabel->intrinsicContentSize().width);
+    EXPECT_EQ(screen->currentTimeLabel->bounds().width(), longWidth);
+    scene_->player->playNextCue(true);
+    scene_->pump(1);
+    ASSERT_EQ(shown(*scene_), screen);
+    screen->view()->layoutIfNeeded();
+    ASSERT_EQ(screen->restTimeLabel->text(), "-1:40");
+    EXPECT_LT(screen->restTimeLabel->bounds().width(), longWidth);
+    EXPECT_EQ(screen->currentTimeLabel->bounds().width(), screen->restTimeLabel->bounds().width());
+}
+
 TEST_F(AudioPlayerLockScreenOS26Test, GlassOnlyOnASystemOfVersion26OrLater) {
     for (const auto& [version, glass] : {std::pair{25, false}, std::pair{26, true}}) {
         ui::Device::current().setSystemVersion(QVersionNumber(version));

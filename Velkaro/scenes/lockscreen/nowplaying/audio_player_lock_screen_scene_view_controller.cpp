@@ -217,7 +217,8 @@ void AudioPlayerLockScreenSceneViewController::setupScene(const SettingsByName& 
         const QImage picture = artwork->loadImage();
         songImageView->setImage(picture.isNull() ? ui::Image() : ui::Image(picture));
     }
-    NowPlayingPlayback::Setup setup{.settingsEmpty = settings.empty()};
+    NowPlayingPlayback::Setup setup;
+    setup.settingsEmpty = settings.empty();
     if (const auto sound = values.playingAudio.as<AudioFileSetting>(); sound && !sound->fileName.isEmpty()) setup.soundPath = sound->path;
     setup.durationText = values.durationInSeconds.textIfSet();
     playback.setUp(setup, stepLifetime(), weakSelf<AudioPlayerLockScreenSceneViewController>(),

@@ -3,6 +3,7 @@
 #include "Velkaro/uikit/audio_player.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLocale>
 
 #include <cmath>
@@ -24,6 +25,16 @@ QString formatPlaybackTime(double x) {
     if (s < 3600) return QString::asprintf("%lld:%02lld", s / 60, s % 60);
     const qint64 hours = s / 3600;
     return QString::asprintf("%lld:%02lld:%02lld", hours, s / 60 - 60 * hours, s % 60);
+}
+
+double playbackTimeLabelWidth(const ui::Font& font, double duration) {
+    QString longest = remainingPrefix + formatPlaybackTime(duration);
+    // Every digit as a zero: the width then holds whatever time the sound counts down through.
+    for (QChar& character : longest) {
+        if (character.isDigit()) character = u'0';
+    }
+    const QFontMetricsF metrics(font.qFont(), ui::textLayoutDevice());
+    return std::ceil(std::max(metrics.horizontalAdvance(QStringLiteral("00:00")), metrics.horizontalAdvance(longest)));
 }
 
 std::optional<double> durationInSeconds(const QString& text) {

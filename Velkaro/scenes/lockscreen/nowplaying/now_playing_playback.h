@@ -5,6 +5,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/slider.h"
+#include "platform/ui/values/font.h"
 
 #include <QString>
 #include <QUrl>
@@ -20,6 +21,10 @@ class AudioPlayer;
 // "m:ss", or "h:mm:ss" from an hour on, of x seconds rounded to the nearest second; "0:00" for what is not a
 // finite number of seconds that fits the count.
 QString formatPlaybackTime(double x);
+// The width both time labels of the os26 widget share, rounded up to a whole point: that of "00:00" in the
+// font, or of the longest remaining time a sound of that many seconds shows when it is wider.
+double playbackTimeLabelWidth(const ui::Font& font, double duration);
+
 // The seconds of a "Duration in seconds" text: a finite, non-negative number in C-locale notation with nothing
 // around it; none otherwise.
 std::optional<double> durationInSeconds(const QString& text);

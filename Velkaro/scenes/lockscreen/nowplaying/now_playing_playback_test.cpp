@@ -24,6 +24,28 @@ TEST(NowPlayingPlaybackTest, FormatsTimesAsMinutesOrHoursRoundedToTheSecond) {
     for (const auto& [seconds, text] : cases) EXPECT_EQ(formatPlaybackTime(seconds), QString::fromLatin1(text)) << seconds;
 }
 
+TEST(NowPlayingPlaybackTest, TimeLabelsHoldEveryTimeTheSoundShowsAndStayAsWideAsZeroesUnderTenMinutes) {
+    const ui::Font font = ui::Font::systemFont(12, ui::FontWeight::Medium);
+    const auto textWidth = [&font](const QString& text) {
+        const auto label = ui::make<ui::Label>();
+        label->setFont(font);
+        label->setText(text);
+        return label->intrinsicContentSize().width;
+    };
+    const double zeroes = std::ceil(textWidth(QStringLiteral("00:00")));
+    const std::pair<double, bool> cases[] = {{0, true}, {100, true}, {599, true}, {754, false}, {3725, false}, {40000, false}};
+    for (const auto& [duration, asZeroes] : cases) {
+        SCOPED_TRACE(duration);
+        const double width = playbackTimeLabelWidth(font, duration);
+        EXPECT_EQ(width == zeroes, asZeroes);
+        EXPECT_EQ(width, std::ceil(width));
+        for (const double elapsed : {0.0, duration / 2, duration - 1, duration}) {
+            EXPECT_LE(textWidth(formatPlaybackTime(elapsed)), width);
+            EXPECT_LE(textWidth(u'-' + formatPlaybackTime(duration - elapsed)), width);
+        }
+    }
+}
+
 TEST(NowPlayingPlaybackTest, ADurationIsAFiniteNonNegativeNumberWithNothingAroundIt) {
     const std::pair<const char*, std::optional<double>> cases[] = {
         {"300", 300},        {"300.5", 300.5},    {"1e2", 100},        {"0", 0},            {"nan", std::nullopt},

@@ -45,44 +45,20 @@ void LockScreenOS16SceneViewController::viewDidLoad() {
     const auto& root = view();
     root->setBackgroundColor(ui::Color::black());
 
-    const auto screen = ui::anchors(root);
     pressHomeBottomConstraint = placePageDotsAndHint(root);
     pressHomeLabel->setFont(ui::Font::systemFont(14, ui::FontWeight::Semibold));
     placeWallpapers();
 
-    root->addSubview(dateStackView);
-    dateStackView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto stack = ui::anchors(dateStackView);
-    topViewHeight = activate(stack.bottom.constraintEqualTo(screen.top, -196));
-    stack.centerX.constraintEqualTo(screen.centerX)->setActive(true);
-    dateStackView->setAxis(ui::LayoutAxis::Vertical);
-    dateStackView->setDistribution(ui::StackViewDistribution::Fill);
-    dateStackView->setAlignment(ui::StackViewAlignment::Center);
-    timeHeightConstraint = activate(ui::anchors(timeLabel).height.constraintEqualToConstant(80));
-    timeLabel->setFont(ui::Font::systemFont(87, ui::FontWeight::Light));
-    dateLabel->setFont(ui::Font::systemFont(18));
-    for (const auto& label : {timeLabel, dateLabel}) {
-        label->setTextColor(ui::Color::whiteColor());
-        label->setTextAlignment(ui::TextAlignment::Center);
-        dateStackView->addArrangedSubview(label);
-    }
+    const DateStackConstraints stack = placeDateStack(dateStackView, root);
+    topViewHeight = stack.bottom;
+    timeHeightConstraint = stack.timeHeight;
 
     if (isFaceIDDevice()) buildFaceIDBranch();
-    else buildHomeButtonBranch();
+    else placeHomeButtonPadlock(*pressHomeBottomConstraint);
 
-    root->addSubview(topBar);
-    root->insertSubview(bottomBarImageView, 0);
-    bottomBarImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    ui::LayoutConstraint::activate({ui::anchors(bottomBarImageView).centerX.constraintEqualTo(screen.centerX),
-                                    ui::anchors(bottomBarImageView).bottom.constraintEqualTo(screen.bottom, -10)});
-
+    placeTopAndBottomBars();
     placeFaceIDLabel();
-
-    backgroundImageView()->superview()->insertSubviewAbove(backgroundOverlay, backgroundImageView());
-    backgroundOverlay->setImage(look().namedPicture(backgroundOverlayPicture));
-    backgroundOverlay->setContentMode(ui::ContentMode::ScaleToFill);
-    backgroundOverlay->setAlpha(0);
-    pinEdgesToSuperview(backgroundOverlay);
+    placeBackgroundOverlay(backgroundOverlay);
 }
 
 void LockScreenOS16SceneViewController::buildFaceIDBranch() {
@@ -97,7 +73,6 @@ void LockScreenOS16SceneViewController::buildFaceIDBranch() {
         part->setTranslatesAutoresizingMaskIntoConstraints(false);
     }
     placeIsland();
-    const auto screen = ui::anchors(root);
     const bool iPad = device.isNewIPad();
     for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{lightSlideImageView, cameraSlideImageView, rightBlurSlideView}) {
         part->setHidden(iPad);
@@ -108,32 +83,13 @@ void LockScreenOS16SceneViewController::buildFaceIDBranch() {
 
     const bool os26 = player()->looks().os26AndLater();
     const double circleBottom = os26 ? 86 : 93, circleSide = os26 ? 44 : 54, circle = os26 ? 56 : 50;
-    const auto left = ui::anchors(leftBlurSlideView), right = ui::anchors(rightBlurSlideView);
-    ui::LayoutConstraint::activate({
-        left.bottom.constraintEqualTo(screen.bottom, -circleBottom), left.left.constraintEqualTo(screen.left, circleSide),
-        right.bottom.constraintEqualTo(screen.bottom, -circleBottom), right.right.constraintEqualTo(screen.right, -circleSide),
-        left.width.constraintEqualToConstant(circle), left.height.constraintEqualToConstant(circle),
-        right.width.constraintEqualToConstant(circle), right.height.constraintEqualToConstant(circle),
-    });
+    placeShortcutCircles(root, ui::anchors(root).bottom, circleBottom, circleSide, circle);
     for (const auto& circleView : {leftBlurSlideView, rightBlurSlideView}) {
         circleView->setClipsToBounds(true);
         circleView->layer()->setCornerRadius(circle / 2);
     }
-    const double lightSide = os26 ? 32 : 26, cameraSide = os26 ? 26 : 22;
-    const auto light = ui::anchors(lightSlideImageView), camera = ui::anchors(cameraSlideImageView);
-    ui::LayoutConstraint::activate({
-        light.width.constraintEqualToConstant(lightSide), light.height.constraintEqualToConstant(lightSide),
-        camera.width.constraintEqualToConstant(cameraSide), camera.height.constraintEqualToConstant(cameraSide),
-        light.centerX.constraintEqualTo(left.centerX), light.centerY.constraintEqualTo(left.centerY),
-        camera.centerX.constraintEqualTo(right.centerX), camera.centerY.constraintEqualTo(right.centerY),
-    });
-    for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) icon->setContentMode(ui::ContentMode::ScaleAspectFit);
-
-    root->addSubview(topRightSlideView);
-    const double width = root->frame().width();
-    topRightSlideView->setFrame(iPad ? ui::Rect{{width - 80, 28}, {60, 2}} : ui::Rect{{width - 80, 40}, {44, 2}});
-    topRightSlideView->layer()->setCornerRadius(1);
-    topRightSlideView->setClipsToBounds(true);
+    placeShortcutIcons(os26 ? 32 : 26, os26 ? 26 : 22);
+    placeTopRightSlideView();
 }
 
 void LockScreenOS16SceneViewController::placeIsland() {
@@ -165,22 +121,6 @@ void LockScreenOS16SceneViewController::returnIslandIntoScreen() {
     placeIsland();
 }
 
-void LockScreenOS16SceneViewController::buildHomeButtonBranch() {
-    const auto& root = view();
-    root->addSubview(topLockImageView);
-    pressHomeBottomConstraint->setConstant(-32);
-    topLockImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto screen = ui::anchors(root), padlock = ui::anchors(topLockImageView);
-    const double height = root->frame().height();
-    ui::LayoutConstraint::activate({
-        padlock.centerX.constraintEqualTo(screen.centerX), padlock.top.constraintGreaterThanOrEqualTo(screen.top, 32),
-        padlock.bottom.constraintEqualTo(ui::anchors(timeLabel).top, (height - 810) / -12),
-        padlock.width.constraintEqualToConstant(38), padlock.height.constraintEqualToConstant(38),
-    });
-    topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
-    pageImageView->setImage(look().namedPicture(QStringLiteral("icon_lock_page_iphone_legacy")));
-}
-
 void LockScreenOS16SceneViewController::viewWillLayoutSubviews() {
     LockScreenSceneBase::viewWillLayoutSubviews();
     topBar->setFrame({{(view()->frame().width() - 100) / 2, 6}, {100, 16}});
@@ -200,27 +140,6 @@ void LockScreenOS16SceneViewController::loadIslandFrames(int first) {
     dynamicIslandImageView->setAnimationImages(frames);
     dynamicIslandImageView->setAnimationRepeatCount(1);
     dynamicIslandImageView->setAnimationDuration(runLength(std::size_t(37 - first)));
-}
-
-void LockScreenOS16SceneViewController::loadPadlockFrames(bool hideTopTextAnimation) {
-    const ScreenLook shown = look();
-    const bool black = isBlackText();
-    const DeviceFamily device;
-    unlockImages.clear();
-    if (isFaceIDDevice()) {
-        const bool swipeFrames = shown.tests().os17AndLater() && !device.hasDynamicIsland() && !hideTopTextAnimation;
-        if (swipeFrames) {
-            unlockImages = LockFrames::sequence(shown, "unlock_swipe_os17_%04d", 0, 42, black ? std::optional(ui::Color(0, 0, 1, 1)) : std::nullopt);
-        } else {
-            unlockImages = LockFrames::sequence(shown, "unlock_plain_os16_%03d", 60, 120, black ? std::optional(ui::Color::black()) : std::nullopt);
-        }
-        topLockImageView->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
-        return;
-    }
-    const std::optional<ui::Color> tint = black ? std::optional(ui::Color::black()) : std::nullopt;
-    bigUnlockImages = LockScreenAssets::bigUnlockFrames(shown, tint);
-    unlockImages = LockFrames::sequence(shown, "Velkaro - Unlock Anim-%03d.png", 0, 41, tint);
-    topBar->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
 }
 
 void LockScreenOS16SceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
@@ -247,13 +166,10 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
     dateStackView->removeArrangedSubview(timeLabel);
     dateStackView->removeArrangedSubview(dateLabel);
     topRightSlideView->setBackgroundColor(shown.color(ui::Color::white(1, 0.75)));
-    keypadEmergencyLabel->setTextColor(shown.color(ui::Color::whiteColor()));
-    keypadCancelLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    applyKeypadLook();
     bgImageView->setFrame(root->bounds());
     applyLockWallpaper();
     setBackgroundBlurred(false);
-    keypadImage = shown.namedPicture(QStringLiteral("keypad_dot"));
-    keypadOnImage = shown.namedPicture(QStringLiteral("keypad_dot_on"));
     pressHomeLabel->setHidden(false);
     topBar->setImage(shown.namedPicture(QStringLiteral("LockTopIcon")));
     topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
@@ -302,7 +218,7 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
     if (const auto hide = read.hideBottomTextAnimation.onIfSet()) pressHomeLabel->setHidden(*hide);
     if (looks.os26AndLater()) pressHomeLabel->setHidden(true);
 
-    loadPadlockFrames(read.hideTopTextAnimation.on());
+    loadPadlockFrames(looks.os17AndLater() && !read.hideTopTextAnimation.on());
     const bool black = isBlackText();
     const QString iconSuffix = looks.os26AndLater() ? QStringLiteral("_os26") : looks.os17AndLater() ? QStringLiteral("_os17") : QString();
     const ui::Color iconTint = looks.os17AndLater() ? slate : ui::Color::black();
@@ -388,14 +304,7 @@ void LockScreenOS16SceneViewController::layoutTopRightIndicator() {
     topRightSlideView->setHidden(!DeviceFamily().isIphoneX());
     topRightSlideView->setTranslatesAutoresizingMaskIntoConstraints(false);
     removePlacementConstraints(*topRightSlideView);
-    const auto line = ui::anchors(topRightSlideView), signal = ui::anchors(bar->signalLevelView()), battery = ui::anchors(bar->batteryView);
-    const bool offline = bar->connectionType == StatusBarNetwork::off;
-    ui::LayoutConstraint::activate({
-        line.height.constraintEqualToConstant(2.5),
-        line.top.constraintEqualTo(signal.bottom, 8),
-        offline ? line.right.constraintEqualTo(battery.right) : line.right.constraintEqualTo(battery.centerX),
-        offline ? line.left.constraintEqualTo(signal.left) : line.left.constraintEqualTo(signal.centerX),
-    });
+    pinTopRightSlideViewUnder(*bar);
 }
 
 void LockScreenOS16SceneViewController::viewDidAppear(bool animated) {

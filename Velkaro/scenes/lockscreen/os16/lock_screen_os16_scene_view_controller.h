@@ -26,7 +26,6 @@ public:
     const std::shared_ptr<ui::ImageView> backgroundOverlay = ui::make<ui::ImageView>();
     static constexpr ui::Size islandSize{126, 37};
     static constexpr double islandTop = 9;  // below the screen's top; the Air and the 16 Pro sit lower
-    static inline const QString backgroundOverlayPicture = QStringLiteral("bg_overlay_notification_os26");
     ui::LayoutConstraintPtr topViewHeight, pressHomeBottomConstraint, timeHeightConstraint, dynamicIslandTopSpace;
     bool useOldFont = false;
 
@@ -47,8 +46,6 @@ protected:
 
 private:
     void buildFaceIDBranch();
-    void buildHomeButtonBranch();
-    void loadPadlockFrames(bool hideTopTextAnimation);
     void loadIslandFrames(int first);
     // The island's frames sit in the screen, centred, 126 × 37 below the top space set-up gives them.
     void placeIsland();

@@ -92,22 +92,9 @@ void Screen::viewDidLoad() {
     keypadEnterLabel->setFont(ui::Font::systemFont(20, ui::FontWeight::Semibold));
     placeWallpapers();
 
-    swipeView->addSubview(dateStackView);
-    dateStackView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto stack = ui::anchors(dateStackView);
-    topViewHeight = activate(stack.bottom.constraintEqualTo(ui::anchors(root).top, -196));
-    stack.centerX.constraintEqualTo(swipe.centerX)->setActive(true);
-    dateStackView->setAxis(ui::LayoutAxis::Vertical);
-    dateStackView->setDistribution(ui::StackViewDistribution::Fill);
-    dateStackView->setAlignment(ui::StackViewAlignment::Center);
-    timeHeightConstraint = activate(ui::anchors(timeLabel).height.constraintEqualToConstant(80));
-    timeLabel->setFont(ui::Font::systemFont(87, ui::FontWeight::Light));
-    dateLabel->setFont(ui::Font::systemFont(18));
-    for (const auto& label : {timeLabel, dateLabel}) {
-        label->setTextColor(ui::Color::whiteColor());
-        label->setTextAlignment(ui::TextAlignment::Center);
-        dateStackView->addArrangedSubview(label);
-    }
+    const DateStackConstraints stack = placeDateStack(dateStackView, swipeView);
+    topViewHeight = stack.bottom;
+    timeHeightConstraint = stack.timeHeight;
     pressHomeLabel->setFont(ui::Font::systemFont(14, ui::FontWeight::Semibold));
 
     swipeView->addSubview(fakeHomeBar);
@@ -122,22 +109,11 @@ void Screen::viewDidLoad() {
     fakeHomeBar->setBackgroundColor(ui::Color::white(0.5));
 
     if (isFaceIDDevice()) buildFaceIDBranch();
-    else buildHomeButtonBranch();
+    else placeHomeButtonPadlock(*pressHomeBottomConstraint);
 
-    root->addSubview(topBar);
-    root->insertSubview(bottomBarImageView, 0);
-    bottomBarImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    ui::LayoutConstraint::activate({ui::anchors(bottomBarImageView).centerX.constraintEqualTo(ui::anchors(root).centerX),
-                                    ui::anchors(bottomBarImageView).bottom.constraintEqualTo(ui::anchors(root).bottom, -10)});
-
+    placeTopAndBottomBars();
     placeFaceIDLabel();
-
-    if (const auto& background = backgroundImageView()) root->insertSubviewAbove(backgroundOverlay, background);
-    else root->insertSubview(backgroundOverlay, 0);
-    pinEdgesToSuperview(backgroundOverlay);
-    backgroundOverlay->setImage(look().namedPicture(QStringLiteral("bg_overlay_notification_os26")));
-    backgroundOverlay->setContentMode(ui::ContentMode::ScaleToFill);
-    backgroundOverlay->setAlpha(0);
+    placeBackgroundOverlay(backgroundOverlay);
 
     const auto weak = weakSelf<Screen>();
     glassClock_ = std::make_shared<GlassClock>(foundation::guard(weak, [](Screen& screen, const QRectF& frame) {
@@ -174,57 +150,20 @@ void Screen::buildFaceIDBranch() {
 
     const velkaro::Appearance appearance = look().look();
     const ShortcutCircles circles = shortcutCirclesFor(appearance);
-    const auto hint = ui::anchors(pressHomeLabel), swipe = ui::anchors(swipeView);
-    const auto left = ui::anchors(leftBlurSlideView), right = ui::anchors(rightBlurSlideView);
-    ui::LayoutConstraint::activate({
-        left.bottom.constraintEqualTo(hint.bottom, -circles.bottom), left.left.constraintEqualTo(swipe.left, circles.inset),
-        right.bottom.constraintEqualTo(hint.bottom, -circles.bottom), right.right.constraintEqualTo(swipe.right, -circles.inset),
-        left.width.constraintEqualToConstant(circles.side), left.height.constraintEqualToConstant(circles.side),
-        right.width.constraintEqualToConstant(circles.side), right.height.constraintEqualToConstant(circles.side),
-    });
+    placeShortcutCircles(swipeView, ui::anchors(pressHomeLabel).bottom, circles.bottom, circles.inset, circles.side);
     const bool os26 = lookAtLeast(appearance, velkaro::Appearance::os26);
-    const double lightSide = os26 ? 32 : 26;
     if (!os26) {
         for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) {
             circle->setClipsToBounds(true);
             circle->layer()->setCornerRadius(25);
         }
     }
-    const auto light = ui::anchors(lightSlideImageView), camera = ui::anchors(cameraSlideImageView);
-    ui::LayoutConstraint::activate({
-        light.width.constraintEqualToConstant(lightSide), light.height.constraintEqualToConstant(lightSide),
-        camera.width.constraintEqualToConstant(circles.cameraIcon), camera.height.constraintEqualToConstant(circles.cameraIcon),
-        light.centerX.constraintEqualTo(left.centerX), light.centerY.constraintEqualTo(left.centerY),
-        camera.centerX.constraintEqualTo(right.centerX), camera.centerY.constraintEqualTo(right.centerY),
-    });
-    for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) {
-        icon->setContentMode(ui::ContentMode::ScaleAspectFit);
-        if (os26) icon->setAlpha(shortcutIconAlpha());
+    placeShortcutIcons(os26 ? 32 : 26, circles.cameraIcon);
+    if (os26) {
+        for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) icon->setAlpha(shortcutIconAlpha());
     }
     leftBlurSlideView->setContentMode(ui::ContentMode::ScaleAspectFit);
-
-    const auto& root = view();
-    root->addSubview(topRightSlideView);
-    const double width = root->frame().width();
-    topRightSlideView->setFrame(newIPad ? ui::Rect{{width - 80, 28}, {60, 2}} : ui::Rect{{width - 80, 40}, {44, 2}});
-    topRightSlideView->layer()->setCornerRadius(1);
-    topRightSlideView->setClipsToBounds(true);
-}
-
-void Screen::buildHomeButtonBranch() {
-    const auto& root = view();
-    root->addSubview(topLockImageView);
-    pressHomeBottomConstraint->setConstant(-32);
-    topLockImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto screen = ui::anchors(root), padlock = ui::anchors(topLockImageView);
-    const double height = root->frame().height();
-    ui::LayoutConstraint::activate({
-        padlock.centerX.constraintEqualTo(screen.centerX), padlock.top.constraintGreaterThanOrEqualTo(screen.top, 32),
-        padlock.bottom.constraintEqualTo(ui::anchors(timeLabel).top, (810 - height) / 12),
-        padlock.width.constraintEqualToConstant(38), padlock.height.constraintEqualToConstant(38),
-    });
-    topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
-    pageImageView->setImage(look().namedPicture(QStringLiteral("icon_lock_page_iphone_legacy")));
+    placeTopRightSlideView();
 }
 
 // Computed looks.
@@ -331,12 +270,9 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
     const bool defaultStyle = host()->statusBar() && host()->statusBarState().statusBarStyle == StatusBarState::Content::dark;
     topRightSlideView->setBackgroundColor(defaultStyle ? shown.color(ui::Color(0.22, 0.25, 0.29, 1))
                                                        : shown.color(ui::Color::white(1, usesNewIPadLayout() ? 0.35 : 0.75)));
-    keypadEmergencyLabel->setTextColor(shown.color(ui::Color::whiteColor()));
-    keypadCancelLabel->setTextColor(shown.color(ui::Color::whiteColor()));
+    applyKeypadLook();
     bgImageView->setFrame(root->bounds());
     setBackgroundBlurred(false);
-    keypadImage = shown.namedPicture(QStringLiteral("keypad_dot"));
-    keypadOnImage = shown.namedPicture(QStringLiteral("keypad_dot_on"));
     pressHomeLabel->setHidden(false);
     topBar->setImage(shown.namedPicture(QStringLiteral("LockTopIcon")));
     topBar->setFrame({{(root->frame().width() - 100) / 2, 6}, {100, 16}});
@@ -451,25 +387,6 @@ void Screen::applyFakeHomeBar(const SettingsByName& settings) {
     }
     // Shown as the cue names it, not calibrated.
     if (own.fakeHomeBarColor) fakeHomeBar->setBackgroundColor(fakeHomeBarColorFor(own));
-}
-
-void Screen::loadPadlockFrames(bool topTextAnimation) {
-    const ScreenLook shown = look();
-    const bool black = isBlackText();
-    unlockImages.clear();
-    if (isFaceIDDevice()) {
-        if (!DeviceFamily().hasDynamicIsland() && topTextAnimation) {
-            unlockImages = LockFrames::sequence(shown, "unlock_swipe_os17_%04d", 0, 42, black ? std::optional(ui::Color(0, 0, 1, 1)) : std::nullopt);
-        } else {
-            unlockImages = LockFrames::sequence(shown, "unlock_plain_os16_%03d", 60, 120, black ? std::optional(ui::Color::black()) : std::nullopt);
-        }
-        topLockImageView->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
-        return;
-    }
-    const std::optional<ui::Color> tint = black ? std::optional(ui::Color::black()) : std::nullopt;
-    bigUnlockImages = LockScreenAssets::bigUnlockFrames(shown, tint);
-    unlockImages = LockFrames::sequence(shown, "Velkaro - Unlock Anim-%03d.png", 0, 41, tint);
-    topBar->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
 }
 
 void Screen::applyShortcutIcons() {
@@ -634,13 +551,7 @@ void Screen::layoutTopRightIndicator() {
         return;
     }
     topRightSlideView->setHidden(!DeviceFamily().isIphoneX());
-    const bool offline = bar->connectionType == StatusBarNetwork::off;
-    ui::LayoutConstraint::activate({
-        line.height.constraintEqualToConstant(2.5),
-        line.top.constraintEqualTo(signal.bottom, 8),
-        offline ? line.right.constraintEqualTo(battery.right) : line.right.constraintEqualTo(battery.centerX),
-        offline ? line.left.constraintEqualTo(signal.left) : line.left.constraintEqualTo(signal.centerX),
-    });
+    pinTopRightSlideViewUnder(*bar);
 }
 
 // Life cycle.

@@ -97,10 +97,8 @@ protected:
 
 private:
     void buildFaceIDBranch();
-    void buildHomeButtonBranch();
     void placeKeypadViews();
     void animateKeypadIn(double lockFaceFade);
-    void loadPadlockFrames(bool topTextAnimation);
     void applyShortcutIcons();
     void applyFakeHomeBar(const SettingsByName& settings);
     double topSpaceFor(const LockScreenSettings& read);
