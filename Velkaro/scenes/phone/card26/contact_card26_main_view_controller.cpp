@@ -23,8 +23,6 @@ namespace velkaro {
 
 namespace {
 
-// A name without letters draws the look's unknown-person picture.
-const QString genericPictureText = QStringLiteral("!!");
 const QString initialsBackground = QStringLiteral("icon_background_initial_contact_card_os26");
 constexpr double pictureSide = 180, pictureTop = 72;
 constexpr double plateRadius = 26, plateBlurRadius = 10, plateMaterialAlpha = 0.2;
@@ -272,43 +270,14 @@ void ContactCard26MainViewController::setupContent(const SettingsByName& setting
     loadViewIfNeeded();
     view()->setBackgroundColor(ui::Color::whiteColor());
     tableView->setBackgroundColor(calibrated(ui::Color::clear()));
-    const ContactCardCue::Settings read = ContactCardCue::settingsTable().read(settings);
-    const bool any = !settings.empty();
-    if (any) {
-        if (read.contactName) {
-            contactName = read.contactName.text();
-            const QString initials = contactInitials(contactName);
-            userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1));
-            userIcon = look(makeContactInitialsImage(initialsBackground, ui::Font::systemFont(190, ui::FontWeight::Medium), initials, 10));
-        }
-        if (read.phoneLabel) phoneHeader = read.phoneLabel.text();
-        if (read.phoneNumber) phoneNumber = read.phoneNumber.text();
-        if (read.emailLabel) emailHeader = read.emailLabel.text();
-        if (read.emailAddress) email = read.emailAddress.text();
-        if (read.streetAddressLabel) mapHeader = read.streetAddressLabel.text();
-    }
-    mapAddress.clear();
-    if (any) {
-        if (read.streetAddressLine1) mapAddress = read.streetAddressLine1.text();
-        for (const SettingRead* line : {&read.streetAddressLine2, &read.streetAddressLine3})
-            if (*line) mapAddress += u'\n' + line->text();
-    }
+    const ContactCardPictureRequest picture = readContactCardSettings(settings, *this);
     mapAddress = mapAddress.trimmed();
-    if (any) {
-        if (read.genericUserIcon.on()) {
-            const QString unknown = contactInitials(genericPictureText);
-            userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, unknown, 1));
-            userIcon = userIcon2;
-        }
-        if (const auto custom = read.customIcon.as<ImageFileSetting>()) {
-            if (const QImage loaded = custom->loadImage(); !loaded.isNull()) userIcon = userIcon2 = ui::Image(loaded);
-        }
-        if (const auto map = read.mapThumbnail.as<ImageFileSetting>()) {
-            const QImage loaded = map->loadImage();
-            mapImage = loaded.isNull() ? std::nullopt : std::optional(ui::Image(loaded));
-        }
-        if (read.faceTimeAvailable) useFaceTime = read.faceTimeAvailable.on();
+    if (picture.nameInitials) {
+        userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, *picture.nameInitials, 1));
+        userIcon = look(makeContactInitialsImage(initialsBackground, ui::Font::systemFont(190, ui::FontWeight::Medium), *picture.nameInitials, 10));
     }
+    if (picture.generic) userIcon = userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(genericContactPictureText), 1));
+    if (picture.custom) userIcon = userIcon2 = ui::Image(*picture.custom);
     headerImageSize = 240;
     headerNameLabel->setText(contactName);
     headerNameLabel->setTextColor(calibrated(ui::Color::whiteColor()));

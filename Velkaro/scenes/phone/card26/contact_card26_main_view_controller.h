@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/scenes/phone/card/contact_card_fields.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_rows.h"
 #include "Velkaro/scenes/phone/card26/contact_card_content.h"
 #include "Velkaro/uikit/custom_blur_effect_view.h"
@@ -18,7 +19,10 @@ namespace velkaro {
 // The contact card of the os26 look: the picture fixed near the top with a blurred copy that takes
 // its place once the list scrolls, the name and four round action buttons in the table's header,
 // the sections on translucent blurred plates. Rows, enabled buttons and the FaceTime icons end the step.
-class ContactCard26MainViewController : public ContactCardContent, public ui::TableViewDataSource, public ui::TableViewDelegate {
+class ContactCard26MainViewController : public ContactCardContent,
+                                        public ui::TableViewDataSource,
+                                        public ui::TableViewDelegate,
+                                        public ContactCardFields {
 public:
     // One round translucent action button of the header.
     class Button : public ui::View {
@@ -43,15 +47,7 @@ public:
     std::map<int, std::shared_ptr<CustomBlurEffectView>> sectionBlurViews;
     std::shared_ptr<ui::TableView> tableView;
     std::shared_ptr<ui::View> headerView;
-    QString contactName = QStringLiteral("name");
-    QString phoneHeader = QStringLiteral("mobile");
-    QString phoneNumber = QStringLiteral("000");
-    QString emailHeader = QStringLiteral("work");
-    QString email = QStringLiteral("amb");
-    bool useFaceTime = true;
-    QString mapHeader = QStringLiteral("work");
-    QString mapAddress;
-    std::optional<ui::Image> mapImage, userIcon, userIcon2;
+    std::optional<ui::Image> userIcon, userIcon2;
     std::shared_ptr<Button> emailButton;
     std::shared_ptr<ui::Label> headerNameLabel;
     std::shared_ptr<ui::ImageView> headerImageView, headerImageView2, blurredHeaderImageView;

@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/phone/card/contact_card_test_support.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_main_view_controller.h"
 #include "platform/ui/bars/tab_bar_button.h"
 
@@ -20,17 +21,7 @@ class ContactCard26Test : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { Screen::registerScreen(); }
 
-    static std::shared_ptr<Card> cardOf(ScreenStage& stage) {
-        const auto screen = stage.shown<Screen>();
-        if (!screen) return nullptr;
-        screen->view()->layoutIfNeeded();
-        return std::dynamic_pointer_cast<Card>(screen->fakeContacts);
-    }
-    static std::shared_ptr<ui::TableViewCell> cellAt(Card& card, int section, int row = 0) {
-        card.tableView->scrollToRow({section, row}, ui::TableViewScrollPosition::Middle, false);
-        card.view()->layoutIfNeeded();
-        return card.tableView->cellForRow({section, row});
-    }
+    static std::shared_ptr<Card> cardOf(ScreenStage& stage) { return shownCard<Card, Screen>(stage); }
 };
 
 TEST_F(ContactCard26Test, ACueWithoutSettingsShowsTheCardsOwnDataUnderTheContactsTab) {
@@ -75,7 +66,7 @@ TEST_F(ContactCard26Test, RowsAndEnabledButtonsEndTheStepAndTheBackButtonDoesNot
         bool ends;
     };
     const auto row = [](int section, int index = 0) {
-        return [=](Card& card) -> std::shared_ptr<ui::View> { return cellAt(card, section, index); };
+        return [=](Card& card) -> std::shared_ptr<ui::View> { return cardCellAt(card, section, index); };
     };
     const auto button = [](int index) {
         return [=](Card& card) -> std::shared_ptr<ui::View> { return card.emailButton->superview()->subviews()[static_cast<std::size_t>(index)]; };
