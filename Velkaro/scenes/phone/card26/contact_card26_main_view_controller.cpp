@@ -28,6 +28,7 @@ constexpr double pictureSide = 180, pictureTop = 72;
 constexpr double plateRadius = 26, plateBlurRadius = 10, plateMaterialAlpha = 0.2;
 constexpr double dimmedAlpha = 0.25;
 constexpr double rowInset = 16;
+const ui::Color separatorColor = ui::Color::white(1, 0.5);
 
 std::shared_ptr<ScenePlayer> player() { return ScenePlayer::sharedPlayer(); }
 const Language& language() { return *player()->language; }
@@ -180,8 +181,8 @@ void ContactCard26MainViewController::viewDidLoad() {
     tableView = ui::make<ui::TableView>(ui::Rect{}, ui::TableViewStyle::InsetGrouped);
     tableView->setBackgroundColor(ui::Color::clear());
     tableView->setTableHeaderView(headerView);
-    tableView->setSectionHeaderHeight(8);
-    tableView->setSectionFooterHeight(8);
+    tableView->setSectionHeaderHeight(sectionSpacing);
+    tableView->setSectionFooterHeight(sectionSpacing);
     root->addSubview(tableView);
     const auto self = std::static_pointer_cast<ContactCard26MainViewController>(shared_from_this());
     tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
@@ -349,6 +350,29 @@ void ContactCard26MainViewController::ensureSectionBackground(int section) {
     tableView->insertSubview(plate, 0);
 }
 
+void ContactCard26MainViewController::removeSectionBackgroundIfOffscreen(int section) {
+    const auto found = sectionBlurViews.find(section);
+    // A reload tells of the old sections' edges leaving; a section gone with it keeps its plate until
+    // it shows again or is found off screen.
+    if (found == sectionBlurViews.end() || section >= tableView->numberOfSections()) return;
+    // The bounds already sit at the scroll offset.
+    if (tableView->rectForSection(section).intersects(tableView->bounds())) return;
+    found->second->removeFromSuperview();
+    sectionBlurViews.erase(found);
+}
+
+std::shared_ptr<ui::View> ContactCard26MainViewController::clearSectionEdge() {
+    auto edge = ui::make<ui::View>();
+    edge->setBackgroundColor(ui::Color::clear());
+    edge->setUserInteractionEnabled(false);
+    return edge;
+}
+
+void ContactCard26MainViewController::showSectionEdge(int section) {
+    ensureSectionBackground(section);
+    layoutSectionBackgrounds();
+}
+
 void ContactCard26MainViewController::layoutSectionBackgrounds() {
     const int sections = tableView->numberOfSections();
     for (const auto& [section, plate] : sectionBlurViews) {
@@ -371,6 +395,7 @@ void ContactCard26MainViewController::layoutSectionBackgrounds() {
 
 void ContactCard26MainViewController::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {
     cell.setBackgroundColor(calibrated(ui::Color::clear()));
+    cell.setSeparatorColor(separatorColor);
     ensureSectionBackground(indexPath.section);
     layoutSectionBackgrounds();
 }

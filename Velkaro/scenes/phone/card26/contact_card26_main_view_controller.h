@@ -38,6 +38,7 @@ public:
     };
 
     static constexpr double blurredCopySide = 100, maximumBlurRadius = 20, blurFramesPerSecond = 10;
+    static constexpr double sectionSpacing = 8;
 
     // The radius the blurred copy is drawn at for a scroll offset: 0 up to -62, growing to 20 at 400.
     static double blurRadiusForOffset(double offsetY);
@@ -77,6 +78,14 @@ public:
     std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath& indexPath) override;
     void willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) override;
     void didEndDisplayingCell(ui::TableView&, ui::TableViewCell&, const ui::IndexPath& indexPath) override;
+    std::optional<double> heightForHeaderInSection(ui::TableView&, int) override { return sectionSpacing; }
+    std::optional<double> heightForFooterInSection(ui::TableView&, int) override { return sectionSpacing; }
+    std::shared_ptr<ui::View> viewForHeaderInSection(ui::TableView&, int) override { return clearSectionEdge(); }
+    std::shared_ptr<ui::View> viewForFooterInSection(ui::TableView&, int) override { return clearSectionEdge(); }
+    void willDisplayHeaderView(ui::TableView&, ui::View&, int section) override { showSectionEdge(section); }
+    void willDisplayFooterView(ui::TableView&, ui::View&, int section) override { showSectionEdge(section); }
+    void didEndDisplayingHeaderView(ui::TableView&, ui::View&, int section) override { removeSectionBackgroundIfOffscreen(section); }
+    void didEndDisplayingFooterView(ui::TableView&, ui::View&, int section) override { removeSectionBackgroundIfOffscreen(section); }
     void didSelectRow(ui::TableView&, const ui::IndexPath&) override { endStep(); }
     void scrollViewDidScroll(ui::ScrollView& scrollView) override;
 
@@ -84,6 +93,9 @@ private:
     std::weak_ptr<ContactCard26MainViewController> weakCard();
     void startDisplayLink();
     void ensureSectionBackground(int section);
+    void removeSectionBackgroundIfOffscreen(int section);
+    void showSectionEdge(int section);
+    static std::shared_ptr<ui::View> clearSectionEdge();
     void layoutHeaderContents();
     std::shared_ptr<ui::View> makeButtonRow();
     std::shared_ptr<ui::TableViewCell> faceTimeCell(double width);

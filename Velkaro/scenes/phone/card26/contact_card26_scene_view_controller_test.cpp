@@ -142,6 +142,43 @@ TEST_F(ContactCard26Test, SectionPlatesLieBehindEveryRowAndSpanTheirSection) {
     EXPECT_EQ(card->sectionBlurViews.at(1)->frame(), section);
 }
 
+TEST_F(ContactCard26Test, APlateGoesWithItsSectionAndComesBackWithIt) {
+    ScreenStage stage({makeCue("ContactCard", "a")}, Appearance::os26);
+    stage.start();
+    const auto card = cardOf(stage);
+    ASSERT_TRUE(card);
+    const auto plates = [&] {
+        std::vector<int> sections;
+        for (const auto& [section, plate] : card->sectionBlurViews) {
+            EXPECT_EQ(plate->superview().get(), card->tableView.get());
+            sections.push_back(section);
+        }
+        return sections;
+    };
+    ASSERT_TRUE(card->sectionBlurViews.contains(0));
+    // A short table, so that the first sections can leave it.
+    const auto table = card->tableView;
+    table->setFrame({0, 0, table->bounds().width(), 300});
+    table->scrollToRow({4, 0}, ui::TableViewScrollPosition::Bottom, false);
+    table->layoutIfNeeded();
+    // The picture row's section has scrolled away; the last one shows.
+    EXPECT_FALSE(card->sectionBlurViews.contains(0));
+    EXPECT_TRUE(card->sectionBlurViews.contains(4));
+    const auto away = plates();
+    EXPECT_EQ(std::count_if(table->subviews().begin(), table->subviews().end(),
+                            [](const auto& view) { return std::dynamic_pointer_cast<CustomBlurEffectView>(view) != nullptr; }),
+              static_cast<long>(away.size()));
+    card->scrollToTop();
+    table->layoutIfNeeded();
+    EXPECT_TRUE(card->sectionBlurViews.contains(0));
+    EXPECT_FALSE(card->sectionBlurViews.contains(4));
+    plates();
+    // The rows' separators are half-white on the dark plates.
+    const auto row = cardCellAt(*card, 1, 0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->separatorColor(), ui::Color::white(1, 0.5));
+}
+
 TEST(ContactCard26BlurTest, TheBlurredCopyRepeatsItsEdgesInsteadOfFadingThem) {
     // Left half red, right half blue: the blur mixes them in the middle but the corners keep their colour.
     QImage copy(100, 100, QImage::Format_ARGB32_Premultiplied);
