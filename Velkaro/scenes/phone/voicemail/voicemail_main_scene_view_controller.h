@@ -13,6 +13,7 @@
 namespace velkaro {
 
 class ScenePlayer;
+class VoicemailSceneCell;
 class VoicemailScenePlayCell;
 
 // The Voicemail tab's list: the cue's messages, a blue dot on the unread ones and their count on the
@@ -63,6 +64,7 @@ public:
 private:
     std::shared_ptr<ScenePlayer> player() const;
     void dimRows(bool dimmed);
+    void dimRow(VoicemailSceneCell& row, bool dimmed) const;
     // A closed row's run ends with it.
     void pauseOpenRows();
     void reloadRow(int row);
@@ -70,6 +72,8 @@ private:
     PlayerSource player_;
     std::vector<Message> dataList_;
     std::optional<int> selectedRow_;
+    // Closed rows dim while a row is open in place.
+    bool rowsDimmed_ = false;
     std::shared_ptr<ui::View> headerSeparator_;
 };
 

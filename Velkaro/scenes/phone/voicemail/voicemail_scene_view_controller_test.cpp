@@ -13,6 +13,7 @@
 #include "Velkaro/uikit/audio_player.h"
 #include "platform/media/test_audio_fixture.h"
 #include "platform/ui/bars/tab_bar_item.h"
+#include "platform/ui/images/asset_catalog.h"
 
 #include "testsupport/temp_folder.h"
 
@@ -53,6 +54,15 @@ protected:
     }
 
     static std::optional<QString> badge(const Screen& screen) { return screen.fakeTabBarController->item(PhoneTab::voicemail)->badgeValue(); }
+    static QImage asset(const char* name) {
+        const QImage pixels = ui::AssetCatalog::shared().image(QString::fromLatin1(name)).pixels();
+        EXPECT_FALSE(pixels.isNull()) << name;
+        return pixels;
+    }
+    static QImage shown(const std::shared_ptr<ui::Button>& button) { return button->image(ui::ControlStateNormal).pixels(); }
+    static std::shared_ptr<VoicemailSceneCell> rowAt(const Screen& screen, int row) {
+        return std::dynamic_pointer_cast<VoicemailSceneCell>(screen.list()->tableView->cellForRow(ui::IndexPath::forRow(row, 0)));
+    }
     static std::shared_ptr<VoicemailScenePlayCell> openRow(const Screen& screen) {
         const auto cells = playCellsOf(screen.list()->tableView);
         return cells.size() == 1 ? cells.front() : nullptr;
@@ -95,6 +105,14 @@ TEST_F(VoicemailSceneTest, StartOnMessageOpensThatRowInPlaceAndTheNextTapClosesI
     ASSERT_TRUE(openRow(*screen));
     EXPECT_EQ(openRow(*screen)->currentTimeLabel->text(), "0:00");
     EXPECT_EQ(openRow(*screen)->totalTimeLabel->text(), "-2:30");
+    // The other rows dim while one is open, though it opened before they were made.
+    const ui::Color dimmed(0, 0, 0, 0.5);
+    for (const int other : {0, 2}) {
+        ASSERT_TRUE(rowAt(*screen, other));
+        EXPECT_EQ(rowAt(*screen, other)->nameLabel->textColor(), dimmed);
+        EXPECT_EQ(rowAt(*screen, other)->dateLabel->textColor(), dimmed);
+    }
+    EXPECT_EQ(openRow(*screen)->nameLabel->textColor(), ui::Color::black());
 
     // A tap on another row only closes the open one, and its run ends; the next opens the tapped message.
     const std::shared_ptr<VoicemailPlayback> run = openRow(*screen)->playback();
@@ -104,6 +122,7 @@ TEST_F(VoicemailSceneTest, StartOnMessageOpensThatRowInPlaceAndTheNextTapClosesI
     EXPECT_FALSE(list->dataList()[1]->isSelected);
     EXPECT_FALSE(list->dataList()[3]->isSelected);
     EXPECT_EQ(list->selectedRow(), std::nullopt);
+    EXPECT_EQ(rowAt(*screen, 0)->nameLabel->textColor(), ui::Color::black());
     screen->view()->layoutIfNeeded();
     EXPECT_FALSE(openRow(*screen));
     list->selectMessage(3, true);
@@ -133,6 +152,29 @@ TEST_F(VoicemailSceneTest, StartOnMessageOutsideTheListOpensNothingAndANewListFo
     EXPECT_TRUE(screen->list()->dataList()[0]->isSelected);
 }
 
+TEST_F(VoicemailSceneTest, TheOs26RowQuotesItsTranscriptAfterTheVoicemailMark) {
+    ScreenStage stage({voicemail("a")}, Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    screen->view()->layoutIfNeeded();
+    const struct {
+        int row;
+        QString afterMark;
+    } rows[] = {{0, QStringLiteral("\u2033Call me back\u2033")}, {1, QStringLiteral("\u200b")}};
+    for (const auto& c : rows) {
+        SCOPED_TRACE(c.row);
+        const auto cell = rowAt(*screen, c.row);
+        ASSERT_TRUE(cell);
+        const ui::AttributedString& text = cell->subLabel->attributedText();
+        EXPECT_EQ(text.string().left(2), "  ");
+        const auto mark = text.attributesAt(2).attachment;
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->image.pixels(), asset("icon_voicemail_head_os26"));
+        EXPECT_EQ(text.string().mid(3), c.afterMark);
+    }
+}
+
 TEST_F(VoicemailSceneTest, EnterStartsAndPausesTheOpenMessageInPlaceAndOnThePlayer) {
     for (const Appearance look : {Appearance::os15, Appearance::os17, Appearance::os18}) {
         SCOPED_TRACE(appearanceRawValue(look));
@@ -154,14 +196,17 @@ TEST_F(VoicemailSceneTest, EnterStartsAndPausesTheOpenMessageInPlaceAndOnThePlay
         }
         ASSERT_TRUE(row);
         EXPECT_EQ(row->nameLabel->text(), "Ben Adams");
-        EXPECT_FALSE(row->speakerButton->image(ui::ControlStateNormal).isNull());
+        const auto speaker = [&] { return asset(row->isSpeakerOn ? "icon_voicemail_speaker" : "icon_voicemail_speaker_off"); };
+        EXPECT_EQ(shown(row->speakerButton), speaker());
+        EXPECT_EQ(shown(row->playButton), asset("icon_voicemail_play"));
         row->toggleSpeaker();
-        EXPECT_FALSE(row->speakerButton->image(ui::ControlStateNormal).isNull());
+        EXPECT_EQ(shown(row->speakerButton), speaker());
         // The speaker state lives in the message.
         EXPECT_EQ(screen->list()->dataList()[1]->enableSpeaker, row->isSpeakerOn);
         stage.key(Qt::Key_Return);
         EXPECT_TRUE(row->playback()->isPlaying());
         EXPECT_TRUE(row->playback()->isSimulating());
+        EXPECT_EQ(shown(row->playButton), asset("icon_voicemail_pause"));
         stage.pump(1.05);
         EXPECT_EQ(row->currentTimeLabel->text(), "0:01");
         EXPECT_EQ(row->totalTimeLabel->text(), "-2:29");
@@ -247,7 +292,9 @@ TEST_F(VoicemailSceneTest, TheOs26PlayerShowsAKnownOrUnknownCallerAndItsTimes) {
         // The message without sound runs simulated: its first second shows after the eleventh tick.
         EXPECT_EQ(playerScreen->playback()->isSimulating(), c.message == 1);
         stage.pump(1.15);
-        if (c.message == 1) EXPECT_EQ(playerScreen->currentTimeLabel->text(), "00:01");
+        if (c.message == 1) {
+            EXPECT_EQ(playerScreen->currentTimeLabel->text(), "00:01");
+        }
     }
     const VoicemailCue::VoicemailData emptyName{};
     EXPECT_FALSE(VoicemailScenePlayerOS26ViewController::isKnownCaller(&emptyName));
