@@ -278,9 +278,21 @@ TEST_F(VoicemailSceneTest, TheOs26PlayerShowsAKnownOrUnknownCallerAndItsTimes) {
         EXPECT_GE(playerScreen->timestampLabel->frame().origin.y - playerScreen->view()->safeAreaInsets().top, c.known ? 44 : 20);
         EXPECT_EQ(playerScreen->currentTimeLabel->frame().origin.y - playerScreen->timestampLabel->frame().maxY(), c.known ? 44 : 36);
         EXPECT_EQ(playerScreen->titleView->imageView()->image().isNull(), !c.known);
-        for (const auto& button : {playerScreen->exportButton, playerScreen->backButton, playerScreen->playButton, playerScreen->volumeButton,
-                                   playerScreen->trashButton})
-            EXPECT_FALSE(button->image(ui::ControlStateNormal).isNull());
+        // Each control's symbol fills its box along its longer side.
+        const std::pair<std::shared_ptr<ui::Button>, double> controls[] = {{playerScreen->exportButton, 28}, {playerScreen->backButton, 24},
+                                                                           {playerScreen->playButton, 32},   {playerScreen->volumeButton, 32},
+                                                                           {playerScreen->trashButton, 24}};
+        for (const auto& [button, box] : controls) {
+            const ui::Size size = button->image(ui::ControlStateNormal).size();
+            EXPECT_NEAR(std::max(size.width, size.height), box, 0.01);
+        }
+        EXPECT_EQ(playerScreen->playButton->frame().size, ui::Size(40, 40));
+        // The progress row: the played time 44 wide, 8 points either side of the slider.
+        const ui::Rect played = playerScreen->currentTimeLabel->frame(), slider = playerScreen->slider->frame();
+        EXPECT_DOUBLE_EQ(played.width(), 44);
+        EXPECT_DOUBLE_EQ(slider.minX() - played.maxX(), 8);
+        EXPECT_DOUBLE_EQ(playerScreen->durationLabel->frame().minX() - slider.maxX(), 8);
+        EXPECT_DOUBLE_EQ(playerScreen->durationLabel->frame().maxX(), playerScreen->view()->bounds().width() - 24);
         EXPECT_EQ(playerScreen->reportSpamButton->isHidden(), c.known);
         EXPECT_EQ(playerScreen->currentTimeLabel->text(), "00:00");
         EXPECT_EQ(playerScreen->durationLabel->text(), QString::fromLatin1(c.remaining));
@@ -315,6 +327,7 @@ TEST_F(VoicemailSceneTest, TheOs26CallButtonEndsTheStepOnASystemOf26) {
         const auto call = ui::navigationItem(*playerScreen)->rightBarButtonItem();
         EXPECT_EQ(call != nullptr, system >= 26);
         if (!call) continue;
+        EXPECT_EQ(call->image().size(), ui::Size(18, 18));
         playerScreen->didPressCall();
         stage.pump(1);
         EXPECT_EQ(stage.current(), "after");
