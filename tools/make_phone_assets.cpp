@@ -167,6 +167,12 @@ int main(int argc, char** argv) {
         p.drawEllipse(QPointF(20.5, 14), 5.5, 5.5);
         p.drawLine(QPointF(7.5, 19.5), QPointF(20.5, 19.5));
     });
+    // The os27 All/Missed toggle's frosted capsule; the list stretches its middle.
+    draw(QStringLiteral("recents_toggle_bg_os27"), 49.33, 49.33, [](QPainter& p) {
+        p.setPen(QPen(QColor(0, 0, 0, 18), 0.66));
+        p.setBrush(QColor(246, 246, 248, 235));
+        p.drawRoundedRect(QRectF(0.33, 0.33, 48.67, 48.67), 24.33, 24.33);
+    });
     // The opened voicemail row's controls: a black play triangle and pause bars, and the speaker,
     // blue with its sound waves while on, grey and struck through while off.
     constexpr double voicemailControl = 36;
