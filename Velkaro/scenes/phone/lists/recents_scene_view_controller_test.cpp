@@ -223,6 +223,31 @@ TEST_F(RecentsSceneTest, ContactsSectionLettersSitCentredOrFromOs27OnTheBaseline
     }
 }
 
+TEST_F(RecentsSceneTest, LargeTitlesShowUnlessTheTopIsMinimisedAndNotOnNewerContacts) {
+    const struct {
+        Appearance look;
+        std::optional<bool> minimize;
+        bool large, largeContacts;
+    } cases[] = {{Appearance::os16, std::nullopt, false, false}, {Appearance::os16, false, true, true},
+                 {Appearance::os16, true, false, false},         {Appearance::os26, false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look) * 10 + c.minimize.value_or(2));
+        QStringList settings{setting("Type", choice("Recents"))};
+        if (c.minimize) settings << setting("Minimize Top UI", toggle(*c.minimize));
+        ScreenStage stage({recents("a", settings)}, c.look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        screen->view()->layoutIfNeeded();
+        EXPECT_EQ(screen->recents->navigationBar()->prefersLargeTitles(), c.large);
+        EXPECT_EQ(screen->favorite->navigationBar()->prefersLargeTitles(), c.large);
+        EXPECT_EQ(screen->fakeContacts->navigationBar()->prefersLargeTitles(), c.largeContacts);
+        EXPECT_EQ(screen->recentsList()->isMinimizedTop, !c.large);
+        // The shown list's bar is taller by the large title's row.
+        EXPECT_EQ(screen->recents->navigationBar()->frame().height(), ui::NavigationBar::barHeight + (c.large ? ui::NavigationBar::largeTitleHeight : 0));
+    }
+}
+
 TEST(CustomSegmentedControlTest, ItHidesOneImageViewPerSegmentAndKeepsTheRest) {
     auto control = ui::make<CustomSegmentedControl>(std::vector<ui::SegmentedControl::Item>{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     control->setFrame({0, 0, 240, 32});

@@ -46,11 +46,34 @@ void VoicemailMainSceneViewController::viewDidLoad() {
     tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
     tableView->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
     selectRowsOnTap(tableView);
+    if (const auto navigation = navigationController()) navigation->navigationBar()->setPrefersLargeTitles(true);
     setTitle(owner->language->voicemail());
     const auto item = ui::navigationItem(*this);
     item->setTitle(owner->language->voicemail());
     item->setLeftBarButtonItem(ui::BarButtonItem::withTitle(owner->language->edit(), ui::BarButtonItemStyle::Plain, [](ui::BarButtonItem&) {}));
     item->setRightBarButtonItem(ui::BarButtonItem::withTitle(QStringLiteral("Greeting"), ui::BarButtonItemStyle::Plain, [](ui::BarButtonItem&) {}));
+}
+
+void VoicemailMainSceneViewController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    if (const auto navigation = navigationController()) navigation->navigationBar()->setPrefersLargeTitles(true);
+    scrollToTop();
+}
+
+void VoicemailMainSceneViewController::viewDidAppear(bool animated) {
+    ui::ViewController::viewDidAppear(animated);
+    scrollToTop();
+}
+
+void VoicemailMainSceneViewController::scrollToTop() {
+    restingTop_ = -tableView->adjustedContentInset().top;
+    tableView->setContentOffset({0, *restingTop_});
+}
+
+void VoicemailMainSceneViewController::viewDidLayoutSubviews() {
+    ui::ViewController::viewDidLayoutSubviews();
+    // A list left at its top stays there when the bar or the safe area above it changes later.
+    if (restingTop_ && tableView->contentOffset().y == *restingTop_ && -tableView->adjustedContentInset().top != *restingTop_) scrollToTop();
 }
 
 void VoicemailMainSceneViewController::pauseOpenRows() {

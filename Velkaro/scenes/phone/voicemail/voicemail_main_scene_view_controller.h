@@ -52,6 +52,11 @@ public:
     void updateStatusColor();
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    // The first row right under the bar.
+    void scrollToTop();
     void viewWillDisappear(bool animated) override;
 
     int numberOfRowsInSection(ui::TableView&, int) override { return static_cast<int>(dataList_.size()); }
@@ -72,6 +77,8 @@ private:
     PlayerSource player_;
     std::vector<Message> dataList_;
     std::optional<int> selectedRow_;
+    // The offset the list was last put at as its top.
+    std::optional<double> restingTop_;
     // Closed rows dim while a row is open in place.
     bool rowsDimmed_ = false;
     std::shared_ptr<ui::View> headerSeparator_;

@@ -81,6 +81,7 @@ void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     const auto owner = player_ ? player_() : ScenePlayer::sharedPlayer();
     const auto item = ui::navigationItem(*this);
+    item->setLargeTitleDisplayMode(ui::LargeTitleDisplayMode::Never);
     if (ui::Device::current().isSystemVersionAtLeast(26)) {
         const std::weak_ptr<VoicemailScenePlayerOS26ViewController> weak =
             std::static_pointer_cast<VoicemailScenePlayerOS26ViewController>(shared_from_this());

@@ -7,6 +7,7 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_player_os26_view_controller.h"
 #include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/bars/navigation_bar.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/values/device.h"
@@ -81,6 +82,8 @@ TEST_F(VoicemailSceneTest, TheBadgeCountsUnreadMessagesAndOpeningOneLowersIt) {
         EXPECT_EQ(screen->fakeTabBarController->selectedIndex(), static_cast<int>(PhoneTab::voicemail));
         EXPECT_EQ(badge(*screen), std::optional<QString>("2"));
         EXPECT_EQ(screen->list()->dataList().size(), 5u);
+        EXPECT_TRUE(screen->voicemail->navigationBar()->showsLargeTitle());
+        EXPECT_EQ(screen->voicemail->navigationBar()->largeTitleLabel()->text(), "Voicemail");
         screen->view()->layoutIfNeeded();
         const auto first = std::dynamic_pointer_cast<VoicemailSceneCell>(screen->list()->tableView->cellForRow({0, 0}));
         ASSERT_TRUE(first);
@@ -100,6 +103,10 @@ TEST_F(VoicemailSceneTest, StartOnMessageOpensThatRowInPlaceAndTheNextTapClosesI
     ASSERT_TRUE(screen);
     const auto list = screen->list();
     screen->view()->layoutIfNeeded();
+    // The list starts right under the bar and its large title.
+    EXPECT_DOUBLE_EQ(list->tableView->contentOffset().y, -list->tableView->adjustedContentInset().top);
+    EXPECT_DOUBLE_EQ(list->tableView->convertRect(list->tableView->rectForRow(ui::IndexPath::forRow(0, 0)), screen->view().get()).minY(),
+                     screen->voicemail->navigationBar()->convertRect(screen->voicemail->navigationBar()->bounds(), screen->view().get()).maxY());
     EXPECT_TRUE(list->dataList()[1]->isSelected);
     EXPECT_EQ(list->selectedRow(), std::optional(1));
     ASSERT_TRUE(openRow(*screen));
@@ -131,6 +138,21 @@ TEST_F(VoicemailSceneTest, StartOnMessageOpensThatRowInPlaceAndTheNextTapClosesI
     screen->view()->layoutIfNeeded();
     ASSERT_TRUE(openRow(*screen));
     EXPECT_EQ(openRow(*screen)->transcriptionLabel->text(), "\"See you\"");
+}
+
+TEST_F(VoicemailSceneTest, ArrivingAfterAnotherScreenTheListStartsUnderItsLargeTitle) {
+    ScreenStage stage({makeCue("Instructions", "before"), voicemail("a", {setting("Start on Message", number(1))})}, Appearance::os15);
+    stage.start();
+    stage.next();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    screen->view()->layoutIfNeeded();
+    const auto& table = screen->list()->tableView;
+    const auto bar = screen->voicemail->navigationBar();
+    EXPECT_TRUE(bar->showsLargeTitle());
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, -table->adjustedContentInset().top);
+    EXPECT_DOUBLE_EQ(table->convertRect(table->rectForRow(ui::IndexPath::forRow(0, 0)), screen->view().get()).minY(),
+                     bar->convertRect(bar->bounds(), screen->view().get()).maxY());
 }
 
 TEST_F(VoicemailSceneTest, StartOnMessageOutsideTheListOpensNothingAndANewListForgetsTheOpenRow) {
@@ -278,6 +300,9 @@ TEST_F(VoicemailSceneTest, TheOs26PlayerShowsAKnownOrUnknownCallerAndItsTimes) {
         EXPECT_GE(playerScreen->timestampLabel->frame().origin.y - playerScreen->view()->safeAreaInsets().top, c.known ? 44 : 20);
         EXPECT_EQ(playerScreen->currentTimeLabel->frame().origin.y - playerScreen->timestampLabel->frame().maxY(), c.known ? 44 : 36);
         EXPECT_EQ(playerScreen->titleView->imageView()->image().isNull(), !c.known);
+        // The list's bar has its large title; the player keeps the small bar.
+        EXPECT_TRUE(screen->voicemail->navigationBar()->prefersLargeTitles());
+        EXPECT_FALSE(screen->voicemail->navigationBar()->showsLargeTitle());
         // Each control's symbol fills its box along its longer side.
         const std::pair<std::shared_ptr<ui::Button>, double> controls[] = {{playerScreen->exportButton, 28}, {playerScreen->backButton, 24},
                                                                            {playerScreen->playButton, 32},   {playerScreen->volumeButton, 32},
