@@ -57,10 +57,15 @@ void RecentsRootSceneViewController::viewDidAppear(bool animated) {
     scrollToStart();
 }
 
+void RecentsRootSceneViewController::viewDidLayoutSubviews() {
+    ui::ViewController::viewDidLayoutSubviews();
+    if (tableView) restingTop_.keep(*tableView);
+}
+
 void RecentsRootSceneViewController::scrollToTop() {
     if (!tableView) return;
     if (!isMinimizedTop) {
-        tableView->setContentOffset({0, -tableView->adjustedContentInset().top});
+        restingTop_.scrollToTop(*tableView);
         return;
     }
     if (numberOfSections(*tableView) < 1 || numberOfRowsInSection(*tableView, 0) < 1) return;

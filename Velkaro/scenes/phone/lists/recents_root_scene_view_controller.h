@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/model/setting.h"
+#include "Velkaro/scenes/phone/common/table_resting_top.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/scrolling/table_view.h"
@@ -49,6 +50,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
     int numberOfRowsInSection(ui::TableView&, int section) override { return static_cast<int>(dataList_.size()); }
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) override;
@@ -70,6 +72,7 @@ protected:
 private:
     void scrollToStart() { startAtBottom ? scrollToBottom() : scrollToTop(); }
     PlayerSource player_;
+    TableRestingTop restingTop_;
 };
 
 }  // namespace velkaro

@@ -245,6 +245,11 @@ TEST_F(RecentsSceneTest, LargeTitlesShowUnlessTheTopIsMinimisedAndNotOnNewerCont
         EXPECT_EQ(screen->recentsList()->isMinimizedTop, !c.large);
         // The shown list's bar is taller by the large title's row.
         EXPECT_EQ(screen->recents->navigationBar()->frame().height(), ui::NavigationBar::barHeight + (c.large ? ui::NavigationBar::largeTitleHeight : 0));
+        // A list that is not minimised starts right under the bar.
+        const auto& table = screen->recentsList()->tableView;
+        if (c.large) {
+            EXPECT_DOUBLE_EQ(table->contentOffset().y, -table->adjustedContentInset().top);
+        }
     }
 }
 

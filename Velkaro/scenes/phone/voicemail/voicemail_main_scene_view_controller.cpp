@@ -65,15 +65,11 @@ void VoicemailMainSceneViewController::viewDidAppear(bool animated) {
     scrollToTop();
 }
 
-void VoicemailMainSceneViewController::scrollToTop() {
-    restingTop_ = -tableView->adjustedContentInset().top;
-    tableView->setContentOffset({0, *restingTop_});
-}
+void VoicemailMainSceneViewController::scrollToTop() { restingTop_.scrollToTop(*tableView); }
 
 void VoicemailMainSceneViewController::viewDidLayoutSubviews() {
     ui::ViewController::viewDidLayoutSubviews();
-    // A list left at its top stays there when the bar or the safe area above it changes later.
-    if (restingTop_ && tableView->contentOffset().y == *restingTop_ && -tableView->adjustedContentInset().top != *restingTop_) scrollToTop();
+    restingTop_.keep(*tableView);
 }
 
 void VoicemailMainSceneViewController::pauseOpenRows() {

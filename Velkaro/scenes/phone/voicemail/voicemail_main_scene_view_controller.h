@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/voicemail_cue.h"
+#include "Velkaro/scenes/phone/common/table_resting_top.h"
 #include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/scrolling/table_view.h"
@@ -77,8 +78,7 @@ private:
     PlayerSource player_;
     std::vector<Message> dataList_;
     std::optional<int> selectedRow_;
-    // The offset the list was last put at as its top.
-    std::optional<double> restingTop_;
+    TableRestingTop restingTop_;
     // Closed rows dim while a row is open in place.
     bool rowsDimmed_ = false;
     std::shared_ptr<ui::View> headerSeparator_;
