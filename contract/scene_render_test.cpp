@@ -116,21 +116,14 @@ TEST(SceneRenderTest, DataCueProjectPlaysToItsEnd) {
 
 // The messages project on an island phone and a notched one: every cue runs, the conversation on its
 // own screen in every look it draws, typing its next message key by key, the other messaging cues on
-// their placeholder screens until their screens land. The only pictures still missing are the tapback
-// frames the Messages cue prepares, which the reactions part draws.
+// their placeholder screens until their screens land, and every picture asked for is there.
 TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
-    const QRegularExpression tapbackFrame(QStringLiteral(
-        "^icon_messages_(menu_reaction_incoming_)?(begin|heart|haha|thumbsup|thumbsdown|exclamation|question)(_anim|_bubble)?(_dark)?(_os\\d+)?_?\\d*$"));
     for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
         SCOPED_TRACE(device.toStdString());
         testsupport::TempFolder work;
         const QStringList lines = renderedLines(QStringLiteral("messages/messages.vkosceneproj"), work, device);
         ASSERT_FALSE(lines.isEmpty());
-        EXPECT_TRUE(lines.last().startsWith("unresolved assets: ")) << lines.last().toStdString();
-        QFile unresolved(work.filePath("render/unresolved-assets.txt"));
-        ASSERT_TRUE(unresolved.open(QIODevice::ReadOnly));
-        for (const QString& name : QString::fromUtf8(unresolved.readAll()).split(u'\n', Qt::SkipEmptyParts))
-            EXPECT_TRUE(tapbackFrame.match(name.trimmed()).hasMatch()) << name.toStdString();
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
         QStringList tags;
         for (const auto& line : lines.mid(0, lines.size() - 1)) {
             const QString tag = line.section(u' ', 1, 1);

@@ -126,12 +126,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The conversation: a date, text both ways, a photo, an edit, the status line, an emoji, a voice
-    // message and a failed row start the thread; the performer's next message is typed.
+    // The conversation: a date, text both ways, a reaction each way, a photo, an edit, the status line,
+    // an emoji, a voice message and a failed row start the thread; the performer's next message is typed.
     const QList<QStringList> conversation{{"<time>", "Today 9:41"},
                                           {"Anna", "Are we still on for tonight?"},
+                                          {"Me", "<haha>"},
                                           {"Anna", "<hills> The view from here"},
                                           {"Me", "Yes! 7:30 at the little place"},
+                                          {"Anna", "<heart>"},
                                           {"<edit>", "Yes! 7:45 at the little place"},
                                           {"<status>", "Delivered"},
                                           {"Anna", QString::fromUcs4(U"\U0001F600")},
@@ -151,7 +153,7 @@ int main(int argc, char** argv) {
     for (const auto& step : conversations) {
         addTheme(*scene, step.look, step.dark);
         auto cue = familyCue("Messages", assets, "Message Thread Data", conversation);
-        valueOf<NumberSetting>(*cue, "Starting Message")->setDefaultValue(7);
+        valueOf<NumberSetting>(*cue, "Starting Message")->setDefaultValue(9);
         valueOf<SwitchSetting>(*cue, "Show Keyboard at Start")->setIsOn(true);
         valueOf<SwitchSetting>(*cue, "Start with first Message typed")->setIsOn(step.firstMessageTyped);
         valueOf<TextSetting>(*cue, "Recipient Name for Title")->setText("Anna");

@@ -13,6 +13,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/imaging/shown_picture.h"
+#include "platform/ui/images/asset_catalog.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -190,7 +191,7 @@ void MessagesCue::calibrateSettings(CuePlayer& player) {
         const QImage picture = player.namedPicture(name);
         if (picture.isNull()) return std::nullopt;
         return ui::Image(picture, CalibrationContext{}.screenScale);
-    });
+    }, [](const QString& name) { return !ui::AssetCatalog::shared().image(name).isNull(); });
     ReactionFrames::calibrateMenuBeginFrames([this](const ui::Image& frame) { return calibrated(frame.pixels()); });
 
     const Settings values = settingsTable().read(settings);

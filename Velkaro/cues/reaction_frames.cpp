@@ -45,10 +45,13 @@ QString darkPart(bool dark) { return dark ? QStringLiteral("_dark") : QString();
 QString frameNumber(int frame, int digits) { return QStringLiteral("%1").arg(frame, digits, 10, QChar(u'0')); }
 
 // Frames from 0 upward until the first missing one.
-FrameList sequence(const std::function<QString(int)>& name, const ReactionFrames::PictureSource& source) {
+FrameList sequence(const std::function<QString(int)>& name, const ReactionFrames::PictureSource& source,
+                   const ReactionFrames::PictureProbe& probe) {
     FrameList frames;
     for (int frame = 0; frame < maximumSequenceFrames; ++frame) {
-        const auto picture = source(name(frame));
+        const QString frameName = name(frame);
+        if (frame > 0 && probe && !probe(frameName)) break;
+        const auto picture = source(frameName);
         if (!picture || picture->isNull()) break;
         frames.push_back(*picture);
     }
@@ -106,7 +109,7 @@ QString ReactionFrames::menuTailEndFrameName(bool dark, int frame) {
            frameNumber(frame, 3);
 }
 
-void ReactionFrames::preload(bool newerLook, const PictureSource& source) {
+void ReactionFrames::preload(bool newerLook, const PictureSource& source, const PictureProbe& probe) {
     if (isFilled()) return;
     // Loading takes long; it runs unlocked and the first finished filling wins.
     Appearances loaded;
@@ -130,9 +133,9 @@ void ReactionFrames::preload(bool newerLook, const PictureSource& source) {
             take(loaded.menuTailEnd[dark], menuTailEndFrameName(dark, frame));
         }
         for (const QString& word : reactionWords()) {
-            const FrameList ends = sequence([&](int f) { return menuEndFrameName(word, newerLook, dark, f); }, menuSource);
-            const FrameList bubble = sequence([&](int f) { return bubbleFrameName(word, newerLook, dark, f); }, source);
-            const FrameList plain = sequence([&](int f) { return plainFrameName(word, newerLook, dark, f); }, source);
+            const FrameList ends = sequence([&](int f) { return menuEndFrameName(word, newerLook, dark, f); }, menuSource, probe);
+            const FrameList bubble = sequence([&](int f) { return bubbleFrameName(word, newerLook, dark, f); }, source, probe);
+            const FrameList plain = sequence([&](int f) { return plainFrameName(word, newerLook, dark, f); }, source, probe);
             auto& bubbles = loaded.bubbles[dark];
             bubbles[word] = bubble;
             bubbles[word + leftSuffix] = mirrored(bubble);

@@ -35,8 +35,13 @@ public:
     static QString menuBeginTailFrameName(bool dark, int frame);
     static QString menuTailEndFrameName(bool dark, int frame);
 
-    // Fills the caches unless they are filled; newerLook: the OS 18 and later looks.
-    static void preload(bool newerLook, const PictureSource& source);
+    // Whether a picture of the name is there, without looking it up.
+    using PictureProbe = std::function<bool(const QString& name)>;
+
+    // Fills the caches unless they are filled; newerLook: the OS 18 and later looks. With a probe, a
+    // sequence's frames after its first are asked of the probe before the source, so the look-up that
+    // finds a sequence's end never counts as a missing picture.
+    static void preload(bool newerLook, const PictureSource& source, const PictureProbe& probe = {});
     static void clear();
     static bool isFilled();
 

@@ -144,5 +144,31 @@ TEST(ReactionFrames, NewerMenuFramesAreDecodedAtScaleThree) {
     ReactionFrames::clear();
 }
 
+// With a probe, the frame after a sequence's last is asked of the probe only: the source is never asked
+// for it, so finding the end looks nothing up that is missing. The first frame is still asked of the source.
+TEST(ReactionFrames, AProbeFindsASequencesEndWithoutAskingTheSource) {
+    const ui::Image frame(twoColourDisc(4));
+    const auto framesBelow = [](const QString& name, int count) { return name.right(5).toInt() < count; };
+    QStringList asked;
+    const ReactionFrames::PictureSource source = [&](const QString& name) -> std::optional<ui::Image> {
+        asked << name;
+        // Three bubble frames of "heart"; no other sequence has any.
+        if (name.startsWith("icon_messages_heart_bubble_") && framesBelow(name, 3)) return frame;
+        return std::nullopt;
+    };
+    const ReactionFrames::PictureProbe probe = [&](const QString& name) {
+        return name.startsWith("icon_messages_heart_bubble_") && framesBelow(name, 3);
+    };
+    ReactionFrames::clear();
+    ReactionFrames::preload(false, source, probe);
+    EXPECT_EQ(ReactionFrames::bubbleFrames("heart", false)->size(), 3u);
+    EXPECT_TRUE(ReactionFrames::bubbleFrames("haha", false)->empty());
+    EXPECT_TRUE(asked.contains("icon_messages_heart_bubble_00002"));
+    EXPECT_TRUE(asked.contains("icon_messages_haha_bubble_00000"));
+    EXPECT_FALSE(asked.contains("icon_messages_heart_bubble_00003"));
+    EXPECT_FALSE(asked.contains("icon_messages_haha_bubble_00001"));
+    ReactionFrames::clear();
+}
+
 }  // namespace
 }  // namespace velkaro

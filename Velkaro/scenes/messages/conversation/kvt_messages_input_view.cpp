@@ -1,10 +1,8 @@
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 
+#include "Velkaro/engine/player_assets.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
-
-#include <QPainter>
-#include <QPainterPath>
 
 namespace velkaro {
 
@@ -25,6 +23,9 @@ KvtMessagesInputView::Style KvtMessagesInputView::styleFor(Appearance look, bool
     style.borderColor = dark ? ui::Color::white(0.278) : ui::Color::white(0.906);
     style.borderWidth = tests.os26AndLater() ? 0 : 1;
     style.sendColor = systemBlue;
+    style.sendPictureName = tests.os26AndLater() ? (dark ? QStringLiteral("messages_send_dark_os26") : QStringLiteral("messages_send_os26"))
+                                                 : (dark ? QStringLiteral("messages_send_dark") : QStringLiteral("messages_send"));
+    style.tintsSendPicture = !dark;
     style.attachColor = dark ? ui::Color::white(0.6) : ui::Color{0.56, 0.56, 0.58, 1};
     style.fieldBackground = tests.os26AndLater() ? (dark ? ui::Color::white(0.17) : ui::Color::whiteColor()) : ui::Color::clear();
     if (tests.isMouseOS()) {
@@ -34,25 +35,6 @@ KvtMessagesInputView::Style KvtMessagesInputView::styleFor(Appearance look, bool
     return style;
 }
 
-ui::Image KvtMessagesInputView::sendImage(const ui::Color& color, double edge) {
-    return ui::Image::drawn({edge, edge}, 3, false, [color, edge](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color.toQt());
-        painter.drawEllipse(QRectF(0, 0, edge, edge));
-        QPen arrow(Qt::white, edge * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        painter.setPen(arrow);
-        painter.setBrush(Qt::NoBrush);
-        const double mid = edge / 2;
-        painter.drawLine(QPointF(mid, edge * 0.74), QPointF(mid, edge * 0.27));
-        QPainterPath head;
-        head.moveTo(edge * 0.3, edge * 0.46);
-        head.lineTo(mid, edge * 0.26);
-        head.lineTo(edge * 0.7, edge * 0.46);
-        painter.drawPath(head);
-    });
-}
-
 void KvtMessagesInputView::setUp() {
     ui::View::setUp();
     attachButton_ = ui::make<ui::Button>(ui::ButtonType::Custom);
@@ -60,10 +42,14 @@ void KvtMessagesInputView::setUp() {
     textLabel_ = ui::make<ui::Label>();
     placeholderLabel_ = ui::make<ui::Label>();
     sendButton_ = ui::make<ui::Button>(ui::ButtonType::Custom);
+    positionView_ = ui::make<MessagesKeyboardPositionView>();
+    positionView_->setAlpha(0);
+    positionView_->setUserInteractionEnabled(false);
     addSubview(attachButton_);
     addSubview(fieldView_);
     fieldView_->addSubview(placeholderLabel_);
     fieldView_->addSubview(textLabel_);
+    fieldView_->addSubview(positionView_);
     addSubview(sendButton_);
     textLabel_->setNumberOfLines(1);
     textLabel_->setLineBreakMode(ui::LineBreakMode::ByTruncatingHead);
@@ -79,7 +65,13 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
     fieldView_->layer()->setBorderWidth(style.borderWidth);
     textLabel_->setTextColor(style.textColor);
     placeholderLabel_->setTextColor(style.placeholderColor);
-    sendButton_->setImage(sendImage(style.sendColor, sideButtonEdge - 4), ui::ControlStateNormal);
+    positionView_->setBackgroundColor(style.caretColor);
+    const ui::Image send = PlayerAssets::asset(style.sendPictureName);
+    sendButton_->setImage(send.isNull() ? send
+                                        : send.withRenderingMode(style.tintsSendPicture ? ui::ImageRenderingMode::AlwaysTemplate
+                                                                                        : ui::ImageRenderingMode::AlwaysOriginal),
+                          ui::ControlStateNormal);
+    sendButton_->setTintColor(style.sendColor);
     ui::SymbolConfiguration plus;
     plus.pointSize = 17;
     plus.weight = ui::FontWeight::Semibold;
@@ -95,6 +87,7 @@ void KvtMessagesInputView::setText(const QString& text) {
     placeholderLabel_->setHidden(!text.isEmpty());
     sendButton_->setEnabled(!text.isEmpty());
     sendButton_->setHidden(!style_.showsSendButton || text.isEmpty());
+    placeCaret();
 }
 
 void KvtMessagesInputView::setPlaceholder(const QString& placeholder) { placeholderLabel_->setText(placeholder); }
@@ -120,6 +113,16 @@ void KvtMessagesInputView::layoutSubviews() {
     const double textWidth = std::max(0.0, field.size.width - textInset - sendEdge - 8);
     textLabel_->setFrame({textInset, 0, textWidth, fieldHeight});
     placeholderLabel_->setFrame({textInset, 0, textWidth, fieldHeight});
+    placeCaret();
+}
+
+void KvtMessagesInputView::placeCaret() {
+    // After the last typed character, never past the text's room; a line tall.
+    const ui::Rect room = textLabel_->frame();
+    const double typed = text().isEmpty() ? 0 : textLabel_->sizeThatFits({1e6, fieldHeight}).width;
+    const double lineHeight = textLabel_->font().lineHeight();
+    positionView_->setFrame({room.minX() + std::min(typed, room.size.width), (fieldHeight - lineHeight) / 2, caretWidth, lineHeight});
+    positionView_->layer()->setCornerRadius(caretWidth / 2);
 }
 
 }  // namespace velkaro

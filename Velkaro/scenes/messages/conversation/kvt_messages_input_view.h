@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/keyboard/typing/messages_keyboard_position_view.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/views/view.h"
@@ -22,28 +23,33 @@ public:
         ui::Color textColor;
         ui::Color placeholderColor;
         ui::Color sendColor;
+        // Light looks tint the send picture with sendColor; dark ones draw it as it is.
+        QString sendPictureName;
+        bool tintsSendPicture = true;
         ui::Color attachColor;
         bool showsSendButton = true;
+        ui::Color caretColor = ui::Color::systemBlue();
     };
     static Style styleFor(Appearance look, bool dark);
 
     static constexpr double barHeight = 52;
     static constexpr double fieldHeight = 36;
     static constexpr double sideButtonEdge = 32;
+    static constexpr double caretWidth = 2;
 
     const std::shared_ptr<ui::Button>& attachButton() const { return attachButton_; }
     const std::shared_ptr<ui::Button>& sendButton() const { return sendButton_; }
     const std::shared_ptr<ui::View>& fieldView() const { return fieldView_; }
     const std::shared_ptr<ui::Label>& textLabel() const { return textLabel_; }
     const std::shared_ptr<ui::Label>& placeholderLabel() const { return placeholderLabel_; }
+    // The drawn caret after the typed text; it blinks while the imitated keyboard is up.
+    const std::shared_ptr<MessagesKeyboardPositionView>& positionView() const { return positionView_; }
 
     QString text() const { return textLabel_->text(); }
     void setText(const QString& text);
     void setPlaceholder(const QString& placeholder);
     void setFont(const ui::Font& font);
     void applyStyle(const Style& style);
-    // The send button's picture: a circle of the colour with an arrow up.
-    static ui::Image sendImage(const ui::Color& color, double edge);
 
     void layoutSubviews() override;
 
@@ -51,12 +57,15 @@ protected:
     void setUp() override;
 
 private:
+    void placeCaret();
+
     Style style_;
     std::shared_ptr<ui::Button> attachButton_;
     std::shared_ptr<ui::Button> sendButton_;
     std::shared_ptr<ui::View> fieldView_;
     std::shared_ptr<ui::Label> textLabel_;
     std::shared_ptr<ui::Label> placeholderLabel_;
+    std::shared_ptr<MessagesKeyboardPositionView> positionView_;
 };
 
 }  // namespace velkaro

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/messages_cue.h"
+#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/keyboard/typing/typing_characters.h"
@@ -9,13 +10,14 @@
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_toolbar_center_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_audio_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/effects/blur_effect.h"
-#include "platform/ui/images/symbol.h"
+#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
 
@@ -66,6 +68,7 @@ double delayOf(const SettingRead& read) {
 }  // namespace
 
 void MessagesSceneViewController::registerScreen() {
+    ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<MessagesSceneViewController>(); });
 }
 
@@ -162,6 +165,7 @@ void MessagesSceneViewController::layoutBottom() {
 void MessagesSceneViewController::showKeyboard(bool animated) {
     if (keyboardShown_) return;
     keyboardShown_ = true;
+    inputView->positionView()->startTimer();
     const auto weak = weakSelf<MessagesSceneViewController>();
     const auto slide = [weak] {
         if (const auto screen = weak.lock()) screen->layoutBottom();
@@ -173,6 +177,7 @@ void MessagesSceneViewController::showKeyboard(bool animated) {
 void MessagesSceneViewController::hideKeyboard(bool animated) {
     if (!keyboardShown_) return;
     keyboardShown_ = false;
+    inputView->positionView()->stopBlinking();
     const auto weak = weakSelf<MessagesSceneViewController>();
     const auto slide = [weak] {
         if (const auto screen = weak.lock()) screen->layoutBottom();
@@ -289,6 +294,8 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     messages.clear();
     currentMessageIndex_ = 0;
     messagesViewController->clearMessages();
+    // Reactions of several senders stack on a row from the os18 look on.
+    messagesViewController->reactions.stacksReactions = LookTests{look_}.os18AndLater();
     messagesViewController->setShowTypingIndicator(false);
     keyboardViewController->followLookAndLanguage();
 
@@ -443,6 +450,7 @@ void MessagesSceneViewController::applyLook() {
     KvtMessagesInputView::Style style = KvtMessagesInputView::styleFor(look_, dark_);
     style.fieldBackground = style.fieldBackground.isClear() ? style.fieldBackground : calibrated(style.fieldBackground);
     style.sendColor = calibrated(forceTextMode ? textModeBubble : messagesViewController->outgoingColor);
+    style.caretColor = calibrated(style.caretColor);
     inputView->applyStyle(style);
     bottomView->setBackgroundColor(tests.os26AndLater() ? ui::Color::clear() : page);
     topBarBlur->setHidden(tests.os26AndLater() || dark_);
@@ -451,15 +459,15 @@ void MessagesSceneViewController::applyLook() {
     lineView->setBackgroundColor(calibrated(ui::Color::white(0.9)));
     legacyTopBar->setHidden(false);
 
-    ui::SymbolConfiguration chevron;
-    chevron.pointSize = tests.os26AndLater() ? 19 : 22;
-    chevron.weight = ui::FontWeight::Semibold;
+    // The header's pictures take the header's tint.
+    const auto headerPicture = [](const QString& name) {
+        return PlayerAssets::asset(name).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+    };
     const ui::Color tint = calibrated(tests.os26AndLater() ? (dark_ ? ui::Color::whiteColor() : ui::Color::black()) : ui::Color{0, 122 / 255.0, 1, 1});
-    leftButton->setImage(ui::Symbol::image(QStringLiteral("chevron.left"), chevron), ui::ControlStateNormal);
+    leftButton->setImage(headerPicture(tests.os17AndLater() ? QStringLiteral("messages_navigation_back_os17") : QStringLiteral("messages_navigation_back")),
+                         ui::ControlStateNormal);
     leftButton->setTintColor(tint);
-    ui::SymbolConfiguration camera;
-    camera.pointSize = tests.os26AndLater() ? 17 : 20;
-    rightButton->setImage(ui::Symbol::image(tests.isOS11() ? QStringLiteral("info.circle") : QStringLiteral("video"), camera),
+    rightButton->setImage(headerPicture(tests.isOS11() ? QStringLiteral("messages_header_info_os11") : QStringLiteral("icon_messages_facetime_ios15")),
                           ui::ControlStateNormal);
     rightButton->setTintColor(tint);
     for (const auto& button : {leftButton, rightButton}) {
@@ -524,6 +532,11 @@ std::shared_ptr<MessageRecord> MessagesSceneViewController::currentMessage() con
 bool MessagesSceneViewController::isCurrentMessageOutgoing() const {
     const auto message = currentMessage();
     return message && isOutgoing(*message);
+}
+
+bool MessagesSceneViewController::isCurrentReactionOutgoing() const {
+    const auto message = currentMessage();
+    return message && isOutgoing(*message) && message->reactionImage;
 }
 
 std::optional<int> MessagesSceneViewController::nextOutgoingIndex() const {
@@ -744,6 +757,11 @@ void MessagesSceneViewController::updateInputText() { inputView->setText(inputTe
 
 void MessagesSceneViewController::typeNextCharacters() {
     const auto& typing = keyboardViewController->typing;
+    // The performer's reaction goes on its row at the press; it holds no key.
+    if (isCurrentReactionOutgoing()) {
+        typingIsDone(true, false);
+        return;
+    }
     if (typing->inputCharacters.isEmpty() || !isCurrentMessageOutgoing()) return;
     keepDeleting = false;
     usedBackspace = false;
@@ -776,6 +794,8 @@ void MessagesSceneViewController::handleUpKey() {
 void MessagesSceneViewController::handlePeriodKey() {
     const auto& typing = keyboardViewController->typing;
     typing->isDictationTimerRunning() ? typing->stopDictation() : typing->startDictation();
+    // The newer looks' dictation bar holds the caret shown.
+    inputView->positionView()->keepOn = typing->isDictationTimerRunning() && LookTests{look_}.os17AndLater();
 }
 
 void MessagesSceneViewController::deleteStep() {
@@ -846,7 +866,8 @@ void MessagesSceneViewController::backspaceUp() {
 }
 
 std::optional<Qt::Key> MessagesSceneViewController::awaitedKey() const {
-    if (isCurrentMessageOutgoing() && !keyboardViewController->typing->inputCharacters.isEmpty()) return Qt::Key_Down;
+    if (isCurrentMessageOutgoing() && (!keyboardViewController->typing->inputCharacters.isEmpty() || isCurrentReactionOutgoing()))
+        return Qt::Key_Down;
     return std::nullopt;
 }
 
@@ -855,6 +876,21 @@ std::optional<Qt::Key> MessagesSceneViewController::awaitedKey() const {
 std::shared_ptr<KvtMessage> MessagesSceneViewController::makeRow(const MessageRecord& message) const {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const bool outgoing = isOutgoing(message);
+    if (message.audio && LookTests{look_}.os26AndLater() && !LookTests{look_}.isMouseOS()) {
+        const std::weak_ptr<ScenePlayer> weakPlayer = player();
+        MessagesAudioBubble26Item::Content content{.duration = message.audioDuration.value_or(0), .audioFile = message.audioFile,
+                                                   .caption = message.audioLabel};
+        MessagesAudioBubble26Item::Look shown{.look = look_,
+                                              .dark = dark_,
+                                              .bubbleColor = outgoing ? messagesViewController->outgoingColor : messagesViewController->incomingColor,
+                                              .captionColor = outgoing ? messagesViewController->outgoingTextColor : messagesViewController->incomingTextColor,
+                                              .calibrate = [weakPlayer](const ui::Color& color) {
+                                                  const auto owner = weakPlayer.lock();
+                                                  return owner ? owner->calibratedColor(color) : color;
+                                              }};
+        auto item = std::make_shared<MessagesAudioBubble26Item>(std::move(content), outgoing, std::move(shown));
+        return std::make_shared<KvtMessage>(message.name, message.name, now, item);
+    }
     if (message.audio) {
         QByteArray data;
         if (message.audioFile) {
@@ -928,7 +964,14 @@ void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<Messa
         message->isText = true;
         message->isTypingOnly = message->contents.isEmpty();
     }
-    if (message->reactionImage) return;
+    if (message->reactionImage) {
+        auto& list = *messagesViewController;
+        list.disablingAnimation = !animated;
+        list.addReaction(message->reactionImage, message->name, message->reactionIndex - skipMessageCount);
+        list.disablingAnimation = false;
+        list.scrollToBottom(animated && !isSettingUp);
+        return;
+    }
     if (message->isEdit) {
         editRow(message->editIndex - skipMessageCount, *message);
         return;

@@ -69,6 +69,7 @@ public:
     void setCurrentMessageIndex(int index);
     std::shared_ptr<MessageRecord> currentMessage() const;
     bool isCurrentMessageOutgoing() const;
+    bool isCurrentReactionOutgoing() const;
     bool isThreadDone() const { return currentMessageIndex_ >= int(messages.size()); }
     // The first outgoing message at or after the cursor.
     std::optional<int> nextOutgoingIndex() const;

@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 
+#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
+
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/engine/scene_player.h"
@@ -388,6 +390,7 @@ TEST_F(MessagesSceneTest, EachKindOfScriptMessagePostsItsRows) {
         {"failed", "Me\tLost\n<error>\t0\n", {"Me: Lost"}, {true}, ""},
         {"typing only", "Anna\t \nAnna\tThere\n", {"Anna: There"}, {false}, ""},
         {"date", "<time>\tToday 9:41\nAnna\tHi\n", {"Anna: Hi"}, {false}, "Today 9:41"},
+        {"reaction", "Me\tHi\nAnna\t<heart>\n", {"Me: Hi"}, {false}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -461,6 +464,138 @@ TEST_F(MessagesSceneTest, OnlyTheDefaultRecipientBubbleTurnsDarkInDarkMode) {
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->messagesViewController->incomingColor.toQt().rgb(), c.drawn.rgb());
         EXPECT_EQ(screen->messagesViewController->pageColor, c.dark ? ui::Color::black() : ui::Color::whiteColor());
+    }
+}
+
+// Reactions post no row: the mark goes on the reacted row's cell, over room made above its bubble.
+TEST_F(MessagesSceneTest, AReactionMarksItsRowAndStacksBySender) {
+    struct Case {
+        const char* kind;
+        QByteArray script;
+        QStringList rows;
+        int reactedRow;
+        QStringList senders;
+    };
+    const Case cases[] = {
+        {"on the performer's row", "Me\tHi\nAnna\t<heart>\n", {"Me: Hi"}, 0, {"Anna"}},
+        {"counted back past the newest row", "Anna\tA\nMe\tB\nMe\t<haha 2>\n", {"Anna: A", "Me: B"}, 0, {"Me"}},
+        {"two senders stack, a sender's second replaces its first", "Me\tHi\nAnna\t<heart>\nBob\t<haha>\nAnna\t<thumbsup>\n",
+         {"Me: Hi"}, 0, {"Bob", "Anna"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ScreenStage stage({conversation("A", c.script, {setting("Starting Message", number(9))})}, Appearance::os18);
+        stage.start();
+        stage.pump(0.2);
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(rowTexts(*screen), c.rows);
+        auto& list = *screen->messagesViewController;
+        QStringList senders;
+        for (const auto& reaction : list.reactions.stack(c.reactedRow)) senders << reaction.sender;
+        EXPECT_EQ(senders, c.senders);
+        EXPECT_EQ(list.reactions.icons().size(), 1u);
+        for (int row = 0; row < int(c.rows.size()); ++row) {
+            const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, row}));
+            ASSERT_NE(cell, nullptr);
+            const bool reacted = row == c.reactedRow;
+            EXPECT_EQ(cell->reactionImageView->isHidden(), !reacted) << row;
+            EXPECT_EQ(cell->reactionImageView->image().isNull(), !reacted) << row;
+            EXPECT_EQ(list.heightForMessageBubbleTopLabel(*list.collectionView(), *list.collectionViewLayout(), {0, row}),
+                      reacted ? MessagesViewController::reactionMarkRoom : 0);
+        }
+        picture(stage, QStringLiteral("reaction-") + QString::number(&c - cases));
+    }
+}
+
+// The performer's own reaction goes on at the Down press, holding no key; a reset starts without it.
+TEST_F(MessagesSceneTest, ThePerformersReactionGoesOnAtAPressAndAResetClearsTheReactions) {
+    ScreenStage stage({conversation("A", "Anna\tYo\nMe\t<haha>\nAnna\tBye\n", {setting("Starting Message", number(1))})});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    auto& list = *screen->messagesViewController;
+    EXPECT_TRUE(list.reactions.icons().empty());
+    EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    EXPECT_EQ(rowTexts(*screen), QStringList{"Anna: Yo"});
+    ASSERT_EQ(list.reactions.stack(0).size(), 1u);
+    EXPECT_EQ(list.reactions.stack(0).front().sender, "Me");
+    EXPECT_EQ(screen->pressesHeld(), 0);
+    EXPECT_FALSE(screen->awaitedKey());
+    stage.pump(0.2);
+    const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->reactionImageView->isHidden());
+    picture(stage, "reaction-own");
+
+    screen->resetAllMessages();
+    EXPECT_TRUE(list.reactions.icons().empty());
+    EXPECT_TRUE(list.reactions.stack(0).empty());
+    stage.pump(0.2);
+    const auto fresh = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 0}));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->reactionImageView->isHidden());
+    EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
+}
+
+// The caret follows the typed text and blinks while the keyboard is up; hidden with it.
+TEST_F(MessagesSceneTest, TheCaretFollowsTheTypedTextWhileTheKeyboardIsUp) {
+    ScreenStage stage({conversation("A", "Me\tHello\n")});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto& input = *screen->inputView;
+    const auto& caret = input.positionView();
+    const auto blinking = [&caret] { return caret->timer && caret->timer->isValid(); };
+    EXPECT_TRUE(blinking());
+    const double textStart = input.textLabel()->frame().minX();
+    EXPECT_DOUBLE_EQ(caret->frame().minX(), textStart);
+    double before = caret->frame().minX();
+    for (const char* typed : {"H", "He", "Hel", "Hell", "Hello"}) {
+        SCOPED_TRACE(typed);
+        stage.key(Qt::Key_Down);
+        ASSERT_EQ(input.text(), typed);
+        const double width = input.textLabel()->sizeThatFits({1e6, KvtMessagesInputView::fieldHeight}).width;
+        EXPECT_NEAR(caret->frame().minX(), textStart + width, 0.01);
+        EXPECT_GT(caret->frame().minX(), before);
+        before = caret->frame().minX();
+    }
+    // Its line sits in the middle of the field.
+    EXPECT_NEAR(caret->frame().midY(), input.fieldView()->bounds().midY(), 0.01);
+    picture(stage, "caret-typed");
+    screen->hideKeyboard(false);
+    EXPECT_FALSE(blinking());
+    EXPECT_EQ(caret->alpha(), 0);
+}
+
+// From the os26 look on a voice message is the os26 audio bubble, sized by its caption.
+TEST_F(MessagesSceneTest, VoiceRowsOfTheNewerLooksAreTheOs26AudioBubble) {
+    struct Case {
+        Appearance look;
+        QByteArray script;
+        bool os26Bubble;
+        ui::Size size;
+    };
+    const Case cases[] = {
+        {Appearance::os18, "<audio,5,Anna>\tListen\n", false, {}},
+        {Appearance::os26, "<audio,5,Anna>\t\n", true, {268.67, 76.34}},
+        {Appearance::os27, "<audio,65,Anna>\tListen\n", true, {268.67, 99.17}},
+        {Appearance::os26, "<audio,5,Me>\tListen\n", true, {268.67, 76.34}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.look));
+        ScreenStage stage({conversation("A", c.script, {setting("Starting Message", number(9))})}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(screen->messagesViewController->rows().size(), 1u);
+        const auto item = std::dynamic_pointer_cast<MessagesAudioBubble26Item>(screen->messagesViewController->rows()[0].message->media());
+        ASSERT_EQ(item != nullptr, c.os26Bubble);
+        if (!item) continue;
+        EXPECT_NEAR(item->mediaViewDisplaySize().width, c.size.width, 1e-9);
+        EXPECT_NEAR(item->mediaViewDisplaySize().height, c.size.height, 1e-9);
+        picture(stage, QStringLiteral("audio26-") + QString::number(&c - cases));
     }
 }
 

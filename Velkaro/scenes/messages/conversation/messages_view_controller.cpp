@@ -5,6 +5,11 @@
 
 namespace velkaro {
 
+namespace {
+// The marks go on after the list has taken in the change.
+constexpr double reactionMarkDelay = 0.1;
+}  // namespace
+
 MessagesViewController::MessagesViewController(velkaro::Appearance look) : KvtMessagesViewController(look) {
     if (LookTests{look}.os26AndLater() && !LookTests{look}.isMouseOS()) {
         outgoingCellIdentifier = kvt_nibs::outgoing26;
@@ -52,6 +57,8 @@ void MessagesViewController::appendMessage(std::shared_ptr<KvtMessage> message, 
 
 void MessagesViewController::clearMessages() {
     rows_.clear();
+    reactions.clear();
+    if (reactionMarksTimer_) reactionMarksTimer_->invalidate();
     pendingDateHeader_.clear();
     resetBubbleSizes();
     removeOutgoingStatus();
@@ -94,8 +101,49 @@ bool MessagesViewController::isTailless(int row) const {
 
 std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::CollectionView& view, const ui::IndexPath& path) {
     auto cell = KvtMessagesViewController::cellForItem(view, path);
-    if (const auto message = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(cell)) message->setCellBackgroundColor(pageColor);
+    if (const auto message = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(cell)) {
+        message->setCellBackgroundColor(pageColor);
+        if (inRange(path)) applyReactionMark(*message, path.item);
+    }
     return cell;
+}
+
+void MessagesViewController::applyReactionMark(KvtMessagesCollectionViewCell& cell, int row) {
+    auto& message = *rows_[row].message;
+    velkaro::applyReactionMark(cell, reactions.icon(row), message.isAppeared(), look());
+    message.setIsAppeared(true);
+}
+
+void MessagesViewController::addReaction(const std::optional<ui::Image>& picture, const QString& sender, int row) {
+    if (reactions.add(picture, sender, row)) reloadReactions();
+}
+
+void MessagesViewController::reloadReactions() {
+    std::vector<int> reacted;
+    for (const auto& [row, picture] : reactions.icons()) {
+        if (row < 0 || row >= int(rows_.size())) continue;
+        rows_[row].message->setUseRoundCrop(false);
+        rows_[row].message->setIsAppeared(disablingAnimation);
+        reacted.push_back(row);
+    }
+    if (reacted.empty()) return;
+    // The mark needs room over its bubble; a reaction posted with animation makes it in one batch.
+    if (disablingAnimation) {
+        collectionViewLayout()->invalidateLayout();
+    } else {
+        collectionView()->performBatchUpdates([this] { collectionViewLayout()->invalidateLayout(); });
+    }
+    if (reactionMarksTimer_) reactionMarksTimer_->invalidate();
+    const std::weak_ptr<MessagesViewController> weak = std::static_pointer_cast<MessagesViewController>(shared_from_this());
+    reactionMarksTimer_ = foundation::Clock::shared().schedule(reactionMarkDelay, [weak, reacted] {
+        const auto list = weak.lock();
+        if (!list) return;
+        for (const int row : reacted) {
+            if (row >= int(list->rows_.size())) continue;
+            if (const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list->collectionView()->cellForItem({0, row})))
+                list->applyReactionMark(*cell, row);
+        }
+    }, lifetime());
 }
 
 std::shared_ptr<KvtMessageData> MessagesViewController::messageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath& path) {
@@ -127,6 +175,11 @@ std::optional<ui::AttributedString> MessagesViewController::attributedTextForCel
 
 double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {
     return inRange(path) && !rows_[path.item].dateHeader.isEmpty() ? dateHeaderHeight : 0;
+}
+
+double MessagesViewController::heightForMessageBubbleTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&,
+                                                             const ui::IndexPath& path) {
+    return inRange(path) && reactions.icon(path.item) ? reactionMarkRoom : 0;
 }
 
 double MessagesViewController::heightForCellBottomLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Velkaro/scenes/messages/conversation/messages_reactions.h"
 #include "Velkaro/scenes/messages/kit/kvt_message.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubble_image.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_view_controller.h"
+#include "platform/foundation/clock.h"
 #include "platform/ui/values/font.h"
 
 #include <map>
@@ -32,6 +34,14 @@ public:
     void clearMessages();
     // An edit of an earlier row.
     void replaceMessage(int row, std::shared_ptr<KvtMessage> message);
+    // Reactions on earlier rows; emptied with the rows.
+    MessagesReactions reactions;
+    // Set while a reaction is posted without its mark playing.
+    bool disablingAnimation = false;
+    void addReaction(const std::optional<ui::Image>& picture, const QString& sender, int row);
+    // Marks the reacted rows not yet shown (unless disablingAnimation) and puts the marks on their visible
+    // cells a tenth of a second later.
+    void reloadReactions();
     // The room the input bar and the keyboard take from the list's bottom.
     double bottomInset = 0;
     double bottomValue() const override { return bottomInset; }
@@ -69,11 +79,14 @@ public:
     std::optional<ui::AttributedString> attributedTextForCellBottomLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override;
     double heightForCellTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override;
     double heightForCellBottomLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override;
+    // Room over a reacted bubble for its mark.
+    double heightForMessageBubbleTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override;
 
     void viewDidLayoutSubviews() override;
 
     static constexpr double dateHeaderHeight = 24;
     static constexpr double statusLineHeight = 18;
+    static constexpr double reactionMarkRoom = 24;
 
 private:
     // A row is drawn without its tail when the next row comes from the same sender.
@@ -81,11 +94,13 @@ private:
     // Bubble sizes are kept by message; a new width or font measures them again.
     void resetBubbleSizes();
     bool inRange(const ui::IndexPath& path) const { return path.item >= 0 && path.item < int(rows_.size()); }
+    void applyReactionMark(KvtMessagesCollectionViewCell& cell, int row);
 
     std::vector<Row> rows_;
     QString pendingDateHeader_;
     double laidOutWidth_ = 0;
     KvtMessagesBubbleImageFactory bubbles_;
+    foundation::TimerPtr reactionMarksTimer_;
 };
 
 }  // namespace velkaro

@@ -1,0 +1,467 @@
+// Draws the Messages conversation's pictures as PNGs at the phone's 3× scale:
+//   make_messages_assets <repo>/Velkaro/scenes/messages/conversation/resources
+// The header, input bar and audio row pictures, the photo panel's "messages_library_dummy1"…"8", the attachment
+// menu's icons ("icon_messages_attachment_popup_<key>_os26"/"_os27"), the os26 bubbles, and the tapback frames
+// the Messages cue loads: per reaction word the mark on a bubble ("icon_messages_<word>_bubble…"), the mark alone
+// ("icon_messages_<word>_anim…") and the menu's chosen reaction, each light and dark, in the older looks and
+// the os18 ones, and the menu's opening and tail frames. Frame sequences run at 60 frames a second.
+#include "platform/foundation/display.h"
+#include "tools/picture_drawing.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using picture_drawing::draw;
+
+const QColor systemBlue(0, 122, 255);
+const QColor heartPink(255, 55, 95);
+const QColor secondaryGrey(142, 142, 147);
+const QStringList reactionWords{"exclamation", "heart", "haha", "question", "thumbsdown", "thumbsup"};
+// Frames of each reaction's own sequences; the menu's opening takes the counts the cue loads.
+constexpr int reactionFrames = 10;
+constexpr int olderMenuBeginFrames = 90;
+constexpr int newerMenuBeginFrames = 55;
+constexpr int tailEndFrames = 20;
+constexpr double markSide = 44;
+constexpr double menuWidth = 236, menuHeight = 44;
+
+double clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
+double easedOut(double p) { return 1 - std::pow(1 - clamp01(p), 3); }
+// Rises past 1 and settles back, as a spring does.
+double springy(double p) {
+    p = clamp01(p);
+    return 1 + std::sin(p * M_PI * 1.2) * 0.18 * (1 - p) - std::pow(1 - p, 3);
+}
+double frameProgress(int frame, int count) { return count > 1 ? double(frame) / (count - 1) : 1; }
+QString number(int value, int digits) { return QStringLiteral("%1").arg(value, digits, 10, QChar(u'0')); }
+
+QFont boldFont(double pixels) {
+    QFont font(QStringLiteral("Inter"));
+    font.setPixelSize(std::max(1, int(std::lround(pixels))));
+    font.setWeight(QFont::Black);
+    return font;
+}
+
+// The glyph of a reaction word, `size` points tall, centred on `centre`.
+void reactionGlyph(QPainter& painter, const QString& word, QPointF centre, double size, const QColor& ink) {
+    if (size <= 0.1) return;
+    const double x = centre.x(), y = centre.y(), s = size;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    if (word == QLatin1String("heart")) {
+        QPainterPath heart;
+        heart.moveTo(x, y + s * 0.38);
+        heart.cubicTo(x - s * 0.62, y - s * 0.02, x - s * 0.34, y - s * 0.56, x, y - s * 0.2);
+        heart.cubicTo(x + s * 0.34, y - s * 0.56, x + s * 0.62, y - s * 0.02, x, y + s * 0.38);
+        painter.drawPath(heart);
+    } else if (word.startsWith(QLatin1String("thumbs"))) {
+        painter.translate(x, y);
+        if (word == QLatin1String("thumbsdown")) painter.rotate(180);
+        QPainterPath hand;
+        hand.addRoundedRect(QRectF(-s * 0.46, -s * 0.04, s * 0.2, s * 0.46), s * 0.05, s * 0.05);
+        hand.addRoundedRect(QRectF(-s * 0.2, -s * 0.08, s * 0.62, s * 0.5), s * 0.12, s * 0.12);
+        QPainterPath thumb;
+        thumb.moveTo(-s * 0.2, -s * 0.04);
+        thumb.lineTo(-s * 0.02, -s * 0.44);
+        thumb.quadTo(s * 0.1, -s * 0.52, s * 0.14, -s * 0.36);
+        thumb.lineTo(s * 0.08, -s * 0.08);
+        thumb.closeSubpath();
+        painter.drawPath(hand.united(thumb));
+    } else {
+        const QString text = word == QLatin1String("haha") ? QStringLiteral("HA\nHA") : word == QLatin1String("question") ? QStringLiteral("?") : QStringLiteral("!!");
+        const bool twoLines = text.contains(u'\n');
+        painter.setFont(boldFont(twoLines ? s * 0.42 : s * 0.86));
+        painter.setPen(ink);
+        painter.drawText(QRectF(x - s, y - s * 0.62, s * 2, s * 1.24), Qt::AlignCenter, text);
+    }
+    painter.restore();
+}
+
+QColor glyphInk(const QString& word) { return word == QLatin1String("heart") ? heartPink : systemBlue; }
+
+// The mark on a bubble's corner: a round bubble with a small one trailing to the lower right, cut out of the
+// page by a ring of its colour, the glyph popping in after the bubble.
+void bubbleMark(QPainter& painter, const QString& word, bool dark, double p) {
+    const QColor ring = dark ? Qt::black : Qt::white;
+    const QColor disc = dark ? QColor(59, 59, 61) : QColor(233, 233, 235);
+    const double grow = springy(p / 0.6);
+    struct Circle {
+        QPointF centre;
+        double radius;
+    };
+    // The cell puts the bubble's corner at (22, 18): the small bubble sits in the corner's curve.
+    const Circle circles[] = {{{16, 14}, 14}, {{27.5, 28.5}, 3.5}};
+    painter.setPen(Qt::NoPen);
+    for (const auto& circle : circles) {
+        painter.setBrush(ring);
+        painter.drawEllipse(circle.centre, (circle.radius + 1.5) * grow, (circle.radius + 1.5) * grow);
+    }
+    for (const auto& circle : circles) {
+        painter.setBrush(disc);
+        painter.drawEllipse(circle.centre, circle.radius * grow, circle.radius * grow);
+    }
+    reactionGlyph(painter, word, {16, 14}, 16 * springy((p - 0.25) / 0.75), glyphInk(word));
+}
+
+// The glyph alone, as it flies from the menu to the bubble.
+void plainMark(QPainter& painter, const QString& word, double p) {
+    reactionGlyph(painter, word, {markSide / 2, markSide / 2}, 26 * springy(p), glyphInk(word));
+}
+
+// The menu's chosen reaction: white on a blue disc that swells in.
+void chosenReaction(QPainter& painter, const QString& word, double p) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(systemBlue);
+    const double radius = 18 * springy(p);
+    painter.drawEllipse(QPointF(20, 20), radius, radius);
+    reactionGlyph(painter, word, {20, 20}, 20 * springy((p - 0.2) / 0.8), Qt::white);
+}
+
+// The reaction bar opening: a capsule widening from its right end, the six glyphs showing one after another.
+void menuBar(QPainter& painter, bool dark, double p) {
+    const double width = menuHeight + (menuWidth - menuHeight) * easedOut(p / 0.6);
+    const QRectF bar(menuWidth - width, 0, width, menuHeight);
+    QPainterPath capsule;
+    capsule.addRoundedRect(bar, menuHeight / 2, menuHeight / 2);
+    painter.fillPath(capsule, dark ? QColor(44, 44, 46) : QColor(233, 233, 235));
+    const double step = (menuWidth - menuHeight) / (reactionWords.size() - 1);
+    const QStringList order{"heart", "thumbsup", "thumbsdown", "haha", "exclamation", "question"};
+    for (int i = 0; i < order.size(); ++i) {
+        const double shown = springy((p - 0.3 - 0.08 * i) / 0.4);
+        const QPointF centre(menuHeight / 2 + step * i, menuHeight / 2);
+        if (!bar.contains(centre)) continue;
+        reactionGlyph(painter, order[i], centre, 22 * shown, dark ? QColor(152, 152, 157) : secondaryGrey);
+    }
+}
+
+// The two small bubbles under the bar's right end that lead to the message; `p` 0 to 1 grows them.
+void menuTail(QPainter& painter, bool dark, double p) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(dark ? QColor(44, 44, 46) : QColor(233, 233, 235));
+    painter.drawEllipse(QPointF(24, 9), 8 * easedOut(p), 8 * easedOut(p));
+    painter.drawEllipse(QPointF(32, 22), 4 * easedOut(p * 1.3 - 0.3), 4 * easedOut(p * 1.3 - 0.3));
+}
+
+void tapbackFrames() {
+    for (const bool newer : {false, true}) {
+        const QString look = newer ? QStringLiteral("_os18") : QString();
+        for (const bool dark : {false, true}) {
+            const QString darkPart = dark ? QStringLiteral("_dark") : QString();
+            for (const QString& word : reactionWords) {
+                for (int f = 0; f < reactionFrames; ++f) {
+                    const double p = frameProgress(f, reactionFrames);
+                    const QString frame = u'_' + number(f, 5);
+                    draw(QStringLiteral("icon_messages_") + word + QStringLiteral("_bubble") + look + darkPart + frame, markSide, markSide,
+                         [&](QPainter& painter) { bubbleMark(painter, word, dark, p); });
+                    draw(QStringLiteral("icon_messages_") + word + QStringLiteral("_anim") + look + darkPart + frame, markSide, markSide,
+                         [&](QPainter& painter) { plainMark(painter, word, p); });
+                    const QString end = newer ? QStringLiteral("icon_messages_menu_reaction_incoming_end_") + word + darkPart +
+                                                    QStringLiteral("_os18_") + number(f, 3)
+                                              : QStringLiteral("icon_messages_menu_reaction_incoming_") + word + darkPart + frame;
+                    draw(end, 40, 40, [&](QPainter& painter) { chosenReaction(painter, word, p); });
+                }
+            }
+        }
+    }
+    // The older looks open one bar for both appearances.
+    for (int f = 0; f < olderMenuBeginFrames; ++f) {
+        draw(QStringLiteral("icon_messages_menu_reaction_incoming_begin") + number(f, 5), menuWidth, menuHeight,
+             [&](QPainter& painter) { menuBar(painter, false, frameProgress(f, olderMenuBeginFrames)); });
+    }
+    for (const bool dark : {false, true}) {
+        const QString darkPart = dark ? QStringLiteral("_dark") : QString();
+        for (int f = 0; f < newerMenuBeginFrames; ++f) {
+            const double p = frameProgress(f, newerMenuBeginFrames);
+            draw(QStringLiteral("icon_messages_menu_reaction_incoming_begin") + darkPart + QStringLiteral("_os18_") + number(f, 5), menuWidth,
+                 menuHeight, [&](QPainter& painter) { menuBar(painter, dark, p); });
+            draw(QStringLiteral("icon_messages_menu_reaction_incoming_begin_tail") + darkPart + QStringLiteral("_os18_") + number(f, 3), 40, 30,
+                 [&](QPainter& painter) { menuTail(painter, dark, p); });
+        }
+        for (int f = 0; f < tailEndFrames; ++f) {
+            const double p = 1 - frameProgress(f, tailEndFrames);
+            draw(QStringLiteral("icon_messages_menu_reaction_incoming_tail_end") + darkPart + QStringLiteral("_os18_") + number(f, 3), 40, 30,
+                 [&](QPainter& painter) { menuTail(painter, dark, p); });
+        }
+    }
+}
+
+QPen roundPen(const QColor& colour, double width) { return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+void chevron(QPainter& painter, QPointF tip, double height, double depth, double width, const QColor& colour) {
+    painter.setPen(roundPen(colour, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF({QPointF(tip.x() + depth, tip.y() - height / 2), tip, QPointF(tip.x() + depth, tip.y() + height / 2)}));
+}
+
+void microphone(QPainter& painter, double w, double h, const QColor& colour) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(w * 0.32, h * 0.06, w * 0.36, h * 0.56), w * 0.18, w * 0.18);
+    painter.setPen(roundPen(colour, w * 0.09));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(w * 0.16, h * 0.22, w * 0.68, h * 0.56), 180 * 16, 180 * 16);
+    painter.drawLine(QPointF(w / 2, h * 0.78), QPointF(w / 2, h * 0.94));
+}
+
+void waveGlyph(QPainter& painter, double w, double h, const QColor& colour) {
+    const double heights[] = {0.3, 0.6, 1.0, 0.7, 0.4};
+    painter.setPen(roundPen(colour, w * 0.1));
+    for (int i = 0; i < 5; ++i) {
+        const double x = w * (0.14 + 0.18 * i), half = h * 0.4 * heights[i];
+        painter.drawLine(QPointF(x, h / 2 - half), QPointF(x, h / 2 + half));
+    }
+}
+
+void sendArrow(QPainter& painter, double edge, const QColor& disc, const QColor& arrow) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(disc);
+    painter.drawEllipse(QRectF(0, 0, edge, edge));
+    // A clear arrow is cut out of the disc.
+    if (arrow.alpha() == 0) painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setPen(roundPen(Qt::black, edge * 0.1));
+    if (arrow.alpha() > 0) painter.setPen(roundPen(arrow, edge * 0.1));
+    painter.setBrush(Qt::NoBrush);
+    const double mid = edge / 2;
+    painter.drawLine(QPointF(mid, edge * 0.74), QPointF(mid, edge * 0.27));
+    painter.drawPolyline(QPolygonF({QPointF(edge * 0.3, edge * 0.46), QPointF(mid, edge * 0.26), QPointF(edge * 0.7, edge * 0.46)}));
+}
+
+// A square with an arrow leaving it upwards, on a disc.
+void exportMark(QPainter& painter, double edge, const QColor& disc, const QColor& ink) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(disc);
+    painter.drawEllipse(QRectF(0, 0, edge, edge));
+    painter.setPen(roundPen(ink, edge * 0.06));
+    painter.setBrush(Qt::NoBrush);
+    const double m = edge / 2;
+    painter.drawPolyline(QPolygonF({QPointF(m - edge * 0.1, edge * 0.42), QPointF(m - edge * 0.2, edge * 0.42), QPointF(m - edge * 0.2, edge * 0.74),
+                                    QPointF(m + edge * 0.2, edge * 0.74), QPointF(m + edge * 0.2, edge * 0.42), QPointF(m + edge * 0.1, edge * 0.42)}));
+    painter.drawLine(QPointF(m, edge * 0.58), QPointF(m, edge * 0.22));
+    painter.drawPolyline(QPolygonF({QPointF(m - edge * 0.1, edge * 0.32), QPointF(m, edge * 0.22), QPointF(m + edge * 0.1, edge * 0.32)}));
+}
+
+void headerAndInputPictures() {
+    draw(QStringLiteral("messages_navigation_back"), 13, 22, [](QPainter& p) { chevron(p, {2, 11}, 18, 9, 3, systemBlue); });
+    draw(QStringLiteral("messages_navigation_back_os17"), 13, 22, [](QPainter& p) { chevron(p, {2.5, 11}, 17, 8.5, 2.6, systemBlue); });
+    for (const QString& name : {QStringLiteral("icon_arrow_messages"), QStringLiteral("icon_arrow_messages_os16"), QStringLiteral("icon_arrow_messages_os26")}) {
+        draw(name, 7, 11, [](QPainter& p) {
+            p.translate(7, 0);
+            p.scale(-1, 1);
+            chevron(p, {1.5, 5.5}, 8, 4, 1.6, secondaryGrey);
+        });
+    }
+    draw(QStringLiteral("messages_header_info_os11"), 22, 22, [](QPainter& p) {
+        p.setPen(QPen(systemBlue, 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(1, 1, 20, 20));
+        p.setPen(Qt::NoPen);
+        p.setBrush(systemBlue);
+        p.drawEllipse(QPointF(11, 6.6), 1.2, 1.2);
+        p.drawRoundedRect(QRectF(10, 9, 2, 8), 0.8, 0.8);
+    });
+    draw(QStringLiteral("icon_messages_facetime_ios15"), 28, 18, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(systemBlue);
+        p.drawRoundedRect(QRectF(1, 2, 18, 14), 4, 4);
+        QPainterPath lens;
+        lens.moveTo(20, 7.5);
+        lens.lineTo(27, 3.5);
+        lens.lineTo(27, 14.5);
+        lens.lineTo(20, 10.5);
+        lens.closeSubpath();
+        p.drawPath(lens);
+    });
+    for (const QString& name : {QStringLiteral("messages_input_mic"), QStringLiteral("messages_input_mic_11"), QStringLiteral("messages_input_mic_os11"),
+                                QStringLiteral("messages_input_mic_os16"), QStringLiteral("messages_input_mic_os17")}) {
+        draw(name, 16, 24, [](QPainter& p) { microphone(p, 16, 24, secondaryGrey); });
+    }
+    draw(QStringLiteral("messages_input_mic_wave_os18"), 22, 22, [](QPainter& p) { waveGlyph(p, 22, 22, secondaryGrey); });
+    draw(QStringLiteral("messages_input_mic_wave_os26"), 22, 22, [](QPainter& p) { waveGlyph(p, 22, 22, QColor(60, 60, 67)); });
+    // The light send pictures are templates: the screen tints them with the bubble colour.
+    draw(QStringLiteral("messages_send"), 28, 28, [](QPainter& p) { sendArrow(p, 28, Qt::black, Qt::transparent); });
+    draw(QStringLiteral("messages_send_os26"), 30, 30, [](QPainter& p) { sendArrow(p, 30, Qt::black, Qt::transparent); });
+    draw(QStringLiteral("messages_send_dark"), 28, 28, [](QPainter& p) { sendArrow(p, 28, systemBlue, Qt::white); });
+    draw(QStringLiteral("messages_send_dark_os26"), 30, 30, [](QPainter& p) { sendArrow(p, 30, QColor(0, 136, 255), Qt::white); });
+    draw(QStringLiteral("icon_messages_incoming_image_export"), 30, 30, [](QPainter& p) { exportMark(p, 30, QColor(242, 242, 247), systemBlue); });
+    draw(QStringLiteral("icon_messages_incoming_image_export_dark"), 30, 30, [](QPainter& p) { exportMark(p, 30, QColor(44, 44, 46), Qt::white); });
+    draw(QStringLiteral("icon_messages_incoming_image_export_os26"), 30, 30, [](QPainter& p) { exportMark(p, 30, QColor(255, 255, 255, 235), Qt::black); });
+    draw(QStringLiteral("icon_messages_incoming_image_export_dark_os26"), 30, 30, [](QPainter& p) { exportMark(p, 30, QColor(60, 60, 62, 235), Qt::white); });
+    // The os27 input bar's glass: a pale disc for the plus button and the recorder, a capsule for the field.
+    const auto glass = [](QPainter& p, QRectF box) {
+        QPainterPath shape;
+        shape.addRoundedRect(box, box.height() / 2, box.height() / 2);
+        QLinearGradient sheen(box.topLeft(), box.bottomLeft());
+        sheen.setColorAt(0, QColor(255, 255, 255, 235));
+        sheen.setColorAt(1, QColor(246, 246, 248, 235));
+        p.fillPath(shape, sheen);
+        p.setPen(QPen(QColor(0, 0, 0, 22), 0.6));
+        p.drawPath(shape);
+    };
+    draw(QStringLiteral("messages_add_bg_os27"), 38, 38, [glass](QPainter& p) { glass(p, {0.5, 0.5, 37, 37}); });
+    draw(QStringLiteral("messages_audio_record_bg_os27"), 38, 38, [glass](QPainter& p) { glass(p, {0.5, 0.5, 37, 37}); });
+    draw(QStringLiteral("messages_input_field_os27"), 60, 38, [glass](QPainter& p) { glass(p, {0.5, 0.5, 59, 37}); });
+    draw(QStringLiteral("messages_input_audio_os27"), 22, 22, [](QPainter& p) { waveGlyph(p, 22, 22, Qt::black); });
+    draw(QStringLiteral("mouse_bg_messages_toolbar_x"), 2, 64, [](QPainter& p) {
+        QLinearGradient shade(0, 0, 0, 64);
+        shade.setColorAt(0, QColor(64, 68, 74));
+        shade.setColorAt(1, QColor(40, 43, 48));
+        p.fillRect(QRectF(0, 0, 2, 64), shade);
+    });
+}
+
+void audioPictures() {
+    draw(QStringLiteral("icon_messages_audio_cell_play_incoming"), 20, 20, [](QPainter& p) {
+        QPainterPath triangle;
+        triangle.moveTo(5, 2.5);
+        triangle.lineTo(17.5, 10);
+        triangle.lineTo(5, 17.5);
+        triangle.closeSubpath();
+        p.setPen(roundPen(Qt::black, 2));
+        p.setBrush(Qt::black);
+        p.drawPath(triangle);
+    });
+    draw(QStringLiteral("icon_messages_audio_cell_pause_incoming"), 20, 20, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(QRectF(4, 2.5, 4.5, 15), 1.2, 1.2);
+        p.drawRoundedRect(QRectF(11.5, 2.5, 4.5, 15), 1.2, 1.2);
+    });
+    draw(QStringLiteral("messages_audio_speed_glyph_os27"), 35, 20.67, [](QPainter& p) {
+        QFont font = boldFont(13);
+        font.setWeight(QFont::DemiBold);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, 0, 35, 20.67), Qt::AlignCenter, QStringLiteral("1×"));
+    });
+}
+
+// The os26 bubbles as templates the list tints: a round-cornered box, with the tail at its lower right or without.
+void bubblePictures() {
+    const auto bubble = [](QPainter& p, bool tail) {
+        QPainterPath box;
+        box.addRoundedRect(QRectF(0, 0, 38, 36), 18, 18);
+        if (tail) {
+            QPainterPath hook;
+            hook.moveTo(30, 24);
+            hook.cubicTo(32, 32, 36, 35, 42, 36);
+            hook.cubicTo(36, 37.5, 31, 36.5, 26, 34);
+            hook.closeSubpath();
+            box = box.united(hook);
+        }
+        p.fillPath(box, Qt::black);
+    };
+    draw(QStringLiteral("bg_messages_bubble_os26"), 42, 37, [bubble](QPainter& p) { bubble(p, true); });
+    draw(QStringLiteral("bg_messages_bubble_tailless_os26"), 42, 37, [bubble](QPainter& p) { bubble(p, false); });
+}
+
+// Stand-ins for the photo panel's library: small landscapes under different skies.
+void libraryPictures() {
+    struct Scene {
+        QColor skyTop, skyBottom, hills, sun;
+    };
+    const Scene scenes[] = {
+        {{78, 146, 232}, {180, 214, 248}, {86, 150, 80}, {255, 226, 120}},  {{250, 150, 90}, {255, 214, 160}, {120, 80, 70}, {255, 244, 200}},
+        {{30, 40, 90}, {90, 90, 160}, {30, 50, 60}, {240, 240, 255}},       {{120, 200, 230}, {230, 246, 250}, {220, 200, 150}, {255, 250, 220}},
+        {{160, 120, 200}, {250, 190, 200}, {80, 60, 110}, {255, 230, 240}}, {{90, 170, 140}, {200, 236, 210}, {40, 110, 80}, {255, 255, 230}},
+        {{200, 210, 220}, {245, 245, 248}, {150, 160, 170}, {255, 255, 255}}, {{240, 110, 60}, {250, 200, 80}, {90, 50, 40}, {255, 240, 170}},
+    };
+    for (int i = 0; i < 8; ++i) {
+        const Scene& scene = scenes[i];
+        draw(QStringLiteral("messages_library_dummy") + QString::number(i + 1), 120, 120, [&scene, i](QPainter& p) {
+            QLinearGradient sky(0, 0, 0, 120);
+            sky.setColorAt(0, scene.skyTop);
+            sky.setColorAt(1, scene.skyBottom);
+            p.fillRect(QRectF(0, 0, 120, 120), sky);
+            p.setPen(Qt::NoPen);
+            p.setBrush(scene.sun);
+            p.drawEllipse(QPointF(30 + 9 * i, 34 + 3 * (i % 3)), 12, 12);
+            QPainterPath hills;
+            hills.moveTo(0, 120);
+            hills.lineTo(0, 82 - 2 * (i % 4));
+            hills.cubicTo(30, 64 + 4 * (i % 3), 60, 96, 90, 74 - 3 * (i % 2));
+            hills.cubicTo(104, 66, 114, 72, 120, 78);
+            hills.lineTo(120, 120);
+            hills.closeSubpath();
+            p.fillPath(hills, scene.hills);
+        });
+    }
+}
+
+// The attachment menu's round icons, one colour per entry; the os27 ones flatter.
+void attachmentPictures() {
+    struct Entry {
+        const char* key;
+        QColor colour;
+    };
+    const Entry entries[] = {{"camera", {142, 142, 147}}, {"photo", {255, 149, 0}}, {"stickers", {88, 86, 214}}, {"images", {255, 59, 48}},
+                             {"audio", {255, 45, 85}},    {"send_later", {0, 122, 255}}, {"genmoji", {52, 199, 89}}};
+    for (const auto& entry : entries) {
+        for (const bool os27 : {false, true}) {
+            const QString name = QStringLiteral("icon_messages_attachment_popup_") + QLatin1String(entry.key) + (os27 ? QStringLiteral("_os27") : QStringLiteral("_os26"));
+            const QString key = QLatin1String(entry.key);
+            const QColor colour = entry.colour;
+            draw(name, 34, 34, [key, colour, os27](QPainter& p) {
+                p.setPen(Qt::NoPen);
+                if (os27) {
+                    p.setBrush(colour);
+                } else {
+                    QLinearGradient shade(0, 0, 0, 34);
+                    shade.setColorAt(0, colour.lighter(118));
+                    shade.setColorAt(1, colour);
+                    p.setBrush(shade);
+                }
+                p.drawEllipse(QRectF(1, 1, 32, 32));
+                const QColor ink = Qt::white;
+                p.setPen(roundPen(ink, 1.8));
+                p.setBrush(Qt::NoBrush);
+                if (key == QLatin1String("camera")) {
+                    p.drawRoundedRect(QRectF(9, 12, 16, 11), 2.5, 2.5);
+                    p.drawEllipse(QPointF(17, 17.5), 3, 3);
+                } else if (key == QLatin1String("photo")) {
+                    p.drawRoundedRect(QRectF(9, 10, 16, 14), 2.5, 2.5);
+                    p.drawPolyline(QPolygonF({QPointF(10, 22), QPointF(15, 16), QPointF(19, 20), QPointF(21, 18), QPointF(24, 22)}));
+                } else if (key == QLatin1String("stickers")) {
+                    p.drawEllipse(QRectF(10, 10, 14, 14));
+                    p.drawArc(QRectF(13, 13, 8, 7), 200 * 16, 140 * 16);
+                } else if (key == QLatin1String("images")) {
+                    p.drawEllipse(QRectF(10, 10, 11, 11));
+                    p.drawLine(QPointF(19.5, 19.5), QPointF(24, 24));
+                } else if (key == QLatin1String("audio")) {
+                    waveGlyph(p, 34, 34, ink);
+                } else if (key == QLatin1String("send_later")) {
+                    p.drawEllipse(QRectF(10, 10, 14, 14));
+                    p.drawPolyline(QPolygonF({QPointF(17, 13), QPointF(17, 17), QPointF(20, 19)}));
+                } else {
+                    p.drawEllipse(QRectF(10, 10, 14, 14));
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(ink);
+                    p.drawEllipse(QPointF(14.5, 15.5), 1.2, 1.2);
+                    p.drawEllipse(QPointF(19.5, 15.5), 1.2, 1.2);
+                }
+            });
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    foundation::useOffscreenDisplay();
+    QGuiApplication app(argc, argv);
+    if (const int refused = picture_drawing::openOutput(argc, argv, "make_messages_assets <repo>/Velkaro/scenes/messages/conversation/resources"))
+        return refused;
+    headerAndInputPictures();
+    audioPictures();
+    bubblePictures();
+    libraryPictures();
+    attachmentPictures();
+    tapbackFrames();
+    return picture_drawing::finish();
+}
