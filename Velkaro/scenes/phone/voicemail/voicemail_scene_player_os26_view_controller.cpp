@@ -5,12 +5,15 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_duration.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_label.h"
 #include "Velkaro/uikit/audio_player.h"
+#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/image_recoloring.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
@@ -66,6 +69,15 @@ std::shared_ptr<ui::Button> actionButton(const char* symbol, const QString& titl
     return button;
 }
 
+// The grey arrow after the caller's name. The Messages screens draw it; without them it is left out.
+ui::Image titleArrow(const ScreenLook& look) {
+    const QString name = QStringLiteral("icon_arrow_messages_os26");
+    if (!ui::AssetCatalog::shared().contains(name)) return {};
+    const ui::Image arrow = scaledDownToFit(look.namedPicture(name), 14, 14);
+    if (arrow.isNull()) return {};
+    return tintedImage(paddedWithInsets(arrow, {0, 2, 0, 0}), ui::Color::white(0.5)).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal);
+}
+
 }  // namespace
 
 VoicemailScenePlayerOS26ViewController::VoicemailScenePlayerOS26ViewController(PlayerSource player,
@@ -97,8 +109,11 @@ void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
 
     const bool known = isKnownCaller(data.get());
     titleView = ui::make<MessagesSceneToolbar26CenterView>(owner->appearance(), ui::Rect{0, 0, 200, headerFor(known).titleHeight});
-    titleView->titleLabel()->setFont(ui::Font::systemFont(16, ui::FontWeight::Bold));
-    titleView->titleLabel()->setText(data ? data->name : QString());
+    const ui::Font titleFont = ui::Font::systemFont(16, ui::FontWeight::Bold);
+    titleView->titleLabel()->setFont(titleFont);
+    ui::AttributedString title(data ? data->name : QString(), {.font = titleFont, .foregroundColor = ui::Color::black()});
+    makeImageAttachmentString(title, titleArrow(ScreenLook::of(owner)), true);
+    titleView->titleLabel()->setAttributedText(title);
     if (known && data && data->icon) titleView->imageView()->setImage(*data->icon);
     item->setTitleView(titleView);
 

@@ -338,6 +338,36 @@ TEST_F(VoicemailSceneTest, TheOs26PlayerShowsAKnownOrUnknownCallerAndItsTimes) {
     EXPECT_TRUE(VoicemailScenePlayerOS26ViewController::isKnownCaller(nullptr));
 }
 
+TEST_F(VoicemailSceneTest, TheOs26PlayerTitleIsTheCallersNameInBoldWithTheGreyArrowAfterIt) {
+    ScreenStage plain({voicemail("a", {setting("Start on Message", number(1))})}, Appearance::os26);
+    plain.start();
+    const auto title = [](const ScreenStage& stage) {
+        const auto screen = stage.shown<Screen>();
+        const auto player = screen ? std::dynamic_pointer_cast<VoicemailScenePlayerOS26ViewController>(screen->voicemail->topViewController()) : nullptr;
+        return player ? player->titleView->titleLabel()->attributedText() : ui::AttributedString();
+    };
+    // Without the Messages screens' arrow the name stands alone.
+    EXPECT_EQ(title(plain).string(), "Ben Adams");
+    EXPECT_EQ(title(plain).attributesAt(0).font, ui::Font::systemFont(16, ui::FontWeight::Bold));
+
+    QImage arrow(42, 42, QImage::Format_ARGB32_Premultiplied);
+    arrow.fill(Qt::black);
+    QDir(folder.path()).mkdir(QStringLiteral("arrow"));
+    ASSERT_TRUE(arrow.save(QDir(folder.path()).filePath(QStringLiteral("arrow/icon_arrow_messages_os26@3x.png"))));
+    ui::AssetCatalog::shared().addFolder(QDir(folder.path()).filePath(QStringLiteral("arrow")));
+    ScreenStage stage({voicemail("a", {setting("Start on Message", number(1))})}, Appearance::os26);
+    stage.start();
+    const ui::AttributedString text = title(stage);
+    ASSERT_EQ(text.length(), QStringLiteral("Ben Adams").size() + 1);
+    const auto mark = text.attributesAt(text.length() - 1).attachment;
+    ASSERT_TRUE(mark);
+    // Fitted into 14 points with 2 clear on its left, and grey.
+    EXPECT_EQ(mark->image.size(), ui::Size(16, 14));
+    const QImage pixels = mark->image.pixels();
+    EXPECT_EQ(pixels.pixelColor(pixels.width() - 1, pixels.height() / 2), QColor(128, 128, 128));
+    EXPECT_EQ(pixels.pixelColor(0, pixels.height() / 2).alpha(), 0);
+}
+
 TEST_F(VoicemailSceneTest, TheOs26CallButtonEndsTheStepOnASystemOf26) {
     const QVersionNumber before = ui::Device::current().systemVersion();
     for (const int system : {25, 26}) {
