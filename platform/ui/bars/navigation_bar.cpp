@@ -180,8 +180,8 @@ void NavigationBar::refresh() {
 void NavigationBar::layoutSubviews() {
     View::layoutSubviews();
     auto top = topItem();
-    // The items keep the standard row at the top; a large title takes the row below.
-    const Rect area(bounds().origin, {bounds().width(), std::min(bounds().height(), barHeight)});
+    // With a large title the items keep the standard row at the top and the title takes the row below.
+    const Rect area = largeTitleShown_ ? Rect(bounds().origin, {bounds().width(), std::min(bounds().height(), barHeight)}) : bounds();
     if (largeTitleShown_)
         largeTitleLabel_->setFrame({area.minX() + edgeMargin, area.maxY(), std::max(0.0, area.width() - 2 * edgeMargin), largeTitleHeight});
     auto place = [&](View& view, double x, Size size) {
