@@ -149,7 +149,8 @@ void BM_AppendTo500RowThread(benchmark::State& state) {
 BENCHMARK(BM_AppendTo500RowThread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_SetUpWith300Messages(benchmark::State& state) {
-    ConversationStage stage(Appearance::os26, 150, 0);
+    // The cue posts the first 300 of the thread's 302 messages as it sets up.
+    ConversationStage stage(Appearance::os26, 150, 300);
     const auto cue = stage.scene->player->currentCue;
     const SettingsByName settings = cue->settingsByName();
     double total = 0;
@@ -163,6 +164,7 @@ void BM_SetUpWith300Messages(benchmark::State& state) {
     }
     if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / 0.030;
     state.counters["messages"] = double(stage.screen->messages.size());
+    state.counters["rows"] = double(stage.screen->messagesViewController->rows().size());
 }
 BENCHMARK(BM_SetUpWith300Messages)->UseManualTime()->Unit(benchmark::kMillisecond);
 

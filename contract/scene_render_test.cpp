@@ -137,10 +137,13 @@ TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
         QStringList expected{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
                              "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages",
                              "SetTheme", "Messages"};
-        for (int look = 0; look < 9; ++look) expected << "SetTheme" << "Messages";
+        // The nine conversations in every look, three showing photos, camera, voice and the menu, then three
+        // with an unread count.
+        for (int conversation = 0; conversation < 9 + 3 + 3; ++conversation) expected << "SetTheme" << "Messages";
         EXPECT_EQ(tags, expected);
-        // Each conversation types its next message key by key, one picture a press; the one that starts
-        // with its message typed has nothing left to type.
+        // Each conversation types its next message key by key, one picture a press, or attaches its
+        // pictures or opens the attachment menu; the one that starts with its message typed has nothing
+        // left to type.
         const QStringList pictures = QDir(work.filePath("render")).entryList({"*-Messages_*.png"});
         for (qsizetype run = 17; run < tags.size(); run += 2) {
             const QString first = QString::asprintf("%03lld-Messages_001.png", qlonglong(run));

@@ -2,7 +2,9 @@
 // messages family (Messages, MessageThreads, CustomMessages, OnlyFanMessages, HingeMessages,
 // InstagramMessages) with its thread script, the mouse look with a Messages cue, then a Messages
 // conversation in every look it draws (light, and dark from os26 on) whose starting rows show each kind
-// of row and whose next message is left to type, and the pictures the scripts name in media/.
+// of row and whose next message is left to type, conversations showing photos, camera, voice and the
+// attachment menu, three with an unread count on the back chevron, and the pictures the scripts name in
+// media/.
 //
 //   make_messages_project OUT_FOLDER
 
@@ -81,7 +83,11 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QString assets = out.filePath("media/assets");
     if (!QDir().mkpath(assets) || !writePicture(QDir(assets).filePath("hills.png"), QColor(90, 150, 230), QColor(40, 110, 60)) ||
-        !writePicture(QDir(assets).filePath("Anna.jpg"), QColor(230, 150, 120), QColor(120, 60, 90))) {
+        !writePicture(QDir(assets).filePath("Anna.jpg"), QColor(230, 150, 120), QColor(120, 60, 90)) ||
+        !writePicture(QDir(assets).filePath("sunset.png"), QColor(240, 140, 80), QColor(90, 50, 70)) ||
+        !writePicture(QDir(assets).filePath("field.png"), QColor(150, 200, 240), QColor(200, 170, 60)) ||
+        !writePicture(QDir(assets).filePath("lake.png"), QColor(200, 220, 240), QColor(50, 90, 160)) ||
+        !writePicture(QDir(assets).filePath("city.png"), QColor(60, 60, 110), QColor(30, 30, 40))) {
         std::printf("make_messages_project: cannot write the media below %s\n", qPrintable(out.path()));
         return 1;
     }
@@ -142,20 +148,47 @@ int main(int argc, char** argv) {
                                           {"<error>", "Not Delivered"},
                                           {"Me", "See you there!"},
                                           {"Anna", "Perfect"}};
+    // Then an unread count on the back chevron: a label beside it, or drawn into it on the glass header.
     struct Conversation {
         QString look;
         bool dark = false;
         bool firstMessageTyped = false;
+        int unread = 0;
     };
-    const QList<Conversation> conversations{{"iOS 15"}, {"iOS 16"}, {"iOS 17"},       {"iOS 18", false, true},
-                                            {"iOS 26"}, {"iOS 26", true}, {"iOS 27"}, {"iOS 27", true},
-                                            {"MouseOS"}};
+    const QList<Conversation> conversations{{"iOS 15"}, {"iOS 16"}, {"iOS 17"}, {"iOS 18", false, true}, {"iOS 26"},
+                                            {"iOS 26", true}, {"iOS 27"}, {"iOS 27", true}, {"MouseOS"}, {"iOS 18", false, false, 3},
+                                            {"iOS 26", false, false, 3}, {"iOS 27", true, false, 12}};
     for (const auto& step : conversations) {
         addTheme(*scene, step.look, step.dark);
         auto cue = familyCue("Messages", assets, "Message Thread Data", conversation);
         valueOf<NumberSetting>(*cue, "Starting Message")->setDefaultValue(9);
         valueOf<SwitchSetting>(*cue, "Show Keyboard at Start")->setIsOn(true);
         valueOf<SwitchSetting>(*cue, "Start with first Message typed")->setIsOn(step.firstMessageTyped);
+        valueOf<TextSetting>(*cue, "Recipient Name for Title")->setText("Anna");
+        valueOf<NumberSetting>(*cue, "Unread Badge Number")->setDefaultValue(step.unread);
+        scene->insertCues(cue);
+    }
+
+    // Media: one, three and five pictures as starting rows, then a photo message attached one press at a
+    // time, a camera message and a voice message whose first press opens the attachment menu.
+    const QList<QStringList> pictures{{"Anna", "<hills>"},
+                                      {"Me", "<sunset><field><lake> From the weekend"},
+                                      {"Anna", "<hills><sunset><field><lake><city>"},
+                                      {"<audio,4,Anna>", "Listen"}};
+    struct MediaStep {
+        QString look;
+        QStringList next;
+    };
+    const QList<MediaStep> media{{"iOS 18", {"Me", "<lake><city> And these"}},
+                                 {"iOS 26", {"Me", "<camera> Right now"}},
+                                 {"iOS 27", {"<audio,3,Me>", "On my way"}}};
+    for (const auto& step : media) {
+        addTheme(*scene, step.look);
+        QList<QStringList> rows = pictures;
+        rows << step.next << QStringList{"Anna", "Lovely"};
+        auto cue = familyCue("Messages", assets, "Message Thread Data", rows);
+        valueOf<NumberSetting>(*cue, "Starting Message")->setDefaultValue(int(pictures.size()));
+        valueOf<SwitchSetting>(*cue, "Show Keyboard at Start")->setIsOn(true);
         valueOf<TextSetting>(*cue, "Recipient Name for Title")->setText("Anna");
         scene->insertCues(cue);
     }

@@ -13,4 +13,8 @@ std::optional<char32_t> firstNonEmojiScalar(const QString& text);
 // Whether a text is made of emoji alone.
 inline bool containsOnlyEmoji(const QString& text) { return !firstNonEmojiScalar(text); }
 
+// The emoji scalars of a text, in order, the others dropped; a text "has an emoji" when this is not
+// empty.
+QString emojiOnly(const QString& text);
+
 }  // namespace velkaro

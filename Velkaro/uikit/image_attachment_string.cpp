@@ -32,4 +32,11 @@ ui::AttributedString& makeImageAttachmentString(ui::AttributedString& receiver, 
     return receiver;
 }
 
+void appendImage(ui::Label& label, const ui::Image& image, bool skipsVerticalCentring) {
+    const QString text = label.text();
+    if (text.isEmpty()) return;
+    ui::AttributedString styled(text, {.font = label.font()});
+    label.setAttributedText(makeImageAttachmentString(styled, image, skipsVerticalCentring));
+}
+
 }  // namespace velkaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/controls/label.h"
 #include "platform/ui/images/image.h"
 #include "platform/ui/text/attributed_string.h"
 
@@ -10,5 +11,8 @@ namespace velkaro {
 // Returns the receiver for chaining; without a picture the receiver is left as it was.
 ui::AttributedString& makeImageAttachmentString(ui::AttributedString& receiver, const ui::Image& image,
                                                 bool skipsVerticalCentring = false);
+
+// The label's text in its font with the picture appended as above; a label without text is left alone.
+void appendImage(ui::Label& label, const ui::Image& image, bool skipsVerticalCentring = false);
 
 }  // namespace velkaro

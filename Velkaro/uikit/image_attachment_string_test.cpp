@@ -1,5 +1,6 @@
 #include "Velkaro/uikit/image_attachment_string.h"
 
+#include "platform/ui/layers/make.h"
 #include "platform/ui/text/text_measurement.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,23 @@ TEST(ImageAttachmentStringTest, NoPictureLeavesTheTextAsItWas) {
     const AttributedString before = text;
     EXPECT_EQ(&makeImageAttachmentString(text, Image()), &text);
     EXPECT_EQ(text, before);
+}
+
+TEST(ImageAttachmentStringTest, ALabelGetsThePictureAfterItsTextInItsFontAndAnEmptyOneNothing) {
+    const ui::Font font = ui::Font::systemFont(18, ui::FontWeight::Semibold);
+    const auto named = ui::make<ui::Label>();
+    named->setFont(font);
+    named->setText(QStringLiteral("Anna "));
+    appendImage(*named, blank(10, 12));
+    const AttributedString& text = named->attributedText();
+    EXPECT_EQ(text.string(), QStringLiteral("Anna ") + AttributedString::attachmentCharacter);
+    EXPECT_EQ(text.attributesAt(0).font, font);
+    const double height = ui::boundingSize(AttributedString(QStringLiteral("Anna "), {.font = font}), {.width = 1000}).height;
+    EXPECT_DOUBLE_EQ(attachedBounds(text).y(), (height - 12) / 2 - 1);
+
+    const auto empty = ui::make<ui::Label>();
+    appendImage(*empty, blank(10, 12));
+    EXPECT_TRUE(empty->attributedText().isEmpty());
 }
 
 }  // namespace

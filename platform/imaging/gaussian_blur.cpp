@@ -215,6 +215,13 @@ QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel, c
 
 QImage gaussianBlur(const QImage& image, double sigma) { return gaussianBlur(image, sigma, RowSplitter{}); }
 
+int gaussianBlurReach(double sigma) {
+    if (!(sigma > 0)) return 0;
+    if (sigma < kernelSigmaLimit) return int(sampledKernel(sigma).size() / 2);
+    const std::array<int, 3> radii = boxRadii(sigma);
+    return radii[0] + radii[1] + radii[2];
+}
+
 QImage gaussianBlur(const QImage& image, double sigma, const RowSplitter& split) {
     if (image.isNull()) return {};
     if (!(sigma > 0)) return image;

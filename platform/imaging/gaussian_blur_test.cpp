@@ -97,6 +97,20 @@ TEST(GaussianBlur, NothingToDoCases) {
     EXPECT_EQ(gaussianBlur(source, std::nan("")), source);
 }
 
+TEST(GaussianBlur, APictureCutItsReachBelowSomeRowsBlursThemAsTheWholeDoes) {
+    const QImage source = testPattern();
+    const int wanted = source.height() / 3;
+    for (double sigma : {0.54, 2.9, 3.0, 7.5}) {
+        SCOPED_TRACE(sigma);
+        const int reach = gaussianBlurReach(sigma);
+        EXPECT_GE(reach, int(std::ceil(sigma)));
+        const QImage whole = gaussianBlur(source, sigma);
+        const QImage cut = gaussianBlur(source.copy(0, 0, source.width(), wanted + reach), sigma);
+        EXPECT_EQ(cut.copy(0, 0, source.width(), wanted), whole.copy(0, 0, source.width(), wanted));
+    }
+    EXPECT_EQ(gaussianBlurReach(0), 0);
+}
+
 TEST(FastBlur, StaysCloseToTheExactBlurOnSmoothContent) {
     const QImage source = testPattern().scaled(192, 144);
     const QImage exact = gaussianBlur(source, 24);

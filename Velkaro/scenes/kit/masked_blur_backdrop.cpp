@@ -3,6 +3,8 @@
 #include "platform/imaging/gaussian_blur.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace velkaro {
 
@@ -27,20 +29,49 @@ QImage MaskedBlurBackdrop::filter(const QImage& beneath, double scale, const ima
     const double sigma = std::max(0.0, radius_) * scale / 2;
     if (beneath.isNull() || mask.isNull() || mask.width() <= 0 || mask.height() <= 0 || !(sigma > 0)) return beneath;
     const QImage source = beneath.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage blurred = imaging::gaussianBlur(source, sigma, split);
     const QImage weights = mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = source.width(), height = source.height();
+    // The mask stretched over the picture: its row under each picture row, its column under each column.
+    std::vector<int> maskRow(static_cast<std::size_t>(height)), maskColumn(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) maskRow[std::size_t(y)] = std::min(weights.height() - 1, int(qint64(y) * weights.height() / height));
+    for (int x = 0; x < width; ++x) maskColumn[std::size_t(x)] = std::min(weights.width() - 1, int(qint64(x) * weights.width() / width));
+    // Per mask row, the weight all its pixels share, or -1 when they differ.
+    std::vector<int> rowWeight(std::size_t(weights.height()));
+    for (int y = 0; y < weights.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(weights.constScanLine(y));
+        const int first = qAlpha(row[0]);
+        rowWeight[std::size_t(y)] = std::all_of(row, row + weights.width(), [first](QRgb w) { return qAlpha(w) == first; }) ? first : -1;
+    }
+    // Below the last row the mask weighs, the backdrop shows as it is: only the rows above it, and
+    // those the blur reads below them, are blurred.
+    int weighted = 0;
+    for (int y = height; y > 0; --y)
+        if (rowWeight[std::size_t(maskRow[std::size_t(y - 1)])] != 0) {
+            weighted = y;
+            break;
+        }
+    const int blurredRows = std::min(height, weighted + imaging::gaussianBlurReach(sigma));
+    const QImage blurred = weighted > 0 ? imaging::gaussianBlur(source.copy(0, 0, width, blurredRows), sigma, split) : QImage();
     QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(source.devicePixelRatio());
-    const int width = source.width(), height = source.height();
+    const std::size_t rowBytes = std::size_t(width) * sizeof(QRgb);
     const auto mix = [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             const auto* sharp = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-            const auto* soft = reinterpret_cast<const QRgb*>(blurred.constScanLine(y));
-            const auto* weightRow = reinterpret_cast<const QRgb*>(weights.constScanLine(
-                std::min(weights.height() - 1, int(qint64(y) * weights.height() / height))));
             auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+            const int shared = rowWeight[std::size_t(maskRow[std::size_t(y)])];
+            if (shared == 0 || y >= weighted) {
+                std::memcpy(row, sharp, rowBytes);
+                continue;
+            }
+            const auto* soft = reinterpret_cast<const QRgb*>(blurred.constScanLine(y));
+            if (shared == 255) {
+                std::memcpy(row, soft, rowBytes);
+                continue;
+            }
+            const auto* weightRow = reinterpret_cast<const QRgb*>(weights.constScanLine(maskRow[std::size_t(y)]));
             for (int x = 0; x < width; ++x) {
-                const unsigned w = qAlpha(weightRow[std::min(weights.width() - 1, int(qint64(x) * weights.width() / width))]);
+                const unsigned w = shared >= 0 ? unsigned(shared) : unsigned(qAlpha(weightRow[maskColumn[std::size_t(x)]]));
                 const unsigned keep = 255 - w;
                 const QRgb a = sharp[x], b = soft[x];
                 row[x] = qRgba((qRed(a) * keep + qRed(b) * w + 127) / 255, (qGreen(a) * keep + qGreen(b) * w + 127) / 255,

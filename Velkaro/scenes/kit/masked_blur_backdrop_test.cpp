@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/kit/masked_blur_backdrop.h"
 
+#include "platform/imaging/gaussian_blur.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -57,6 +59,52 @@ TEST(MaskedBlurBackdropTest, NoMaskOrNoRadiusGivesTheBackdropBackAndANewMaskMove
     const auto before = unmasked.revision();
     unmasked.setMask(maskOf(2, 2, 1, 0));
     EXPECT_GT(unmasked.revision(), before);
+}
+
+// The whole picture blurred, then each pixel mixed with the sharp one by the stretched mask's alpha.
+QImage blurredEverywhereThenMixed(const QImage& beneath, const QImage& mask, double sigma) {
+    const QImage blurred = imaging::gaussianBlur(beneath, sigma);
+    QImage out(beneath.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < beneath.height(); ++y)
+        for (int x = 0; x < beneath.width(); ++x) {
+            const unsigned w = qAlpha(mask.pixel(std::min(mask.width() - 1, x * mask.width() / beneath.width()),
+                                                 std::min(mask.height() - 1, y * mask.height() / beneath.height())));
+            const QRgb a = beneath.pixel(x, y), b = blurred.pixel(x, y);
+            const auto channel = [&](int (*of)(QRgb)) { return int((unsigned(of(a)) * (255 - w) + unsigned(of(b)) * w + 127) / 255); };
+            out.setPixel(x, y, qRgba(channel(qRed), channel(qGreen), channel(qBlue), channel(qAlpha)));
+        }
+    return out;
+}
+
+TEST(MaskedBlurBackdropTest, OnlyTheWeighedRowsAreBlurredYetEveryPixelIsAsIfAllWere) {
+    // Uneven rows and columns, so a blur cut short at the bottom would show.
+    QImage beneath(48, 90, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < beneath.height(); ++y)
+        for (int x = 0; x < beneath.width(); ++x) beneath.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y * 7) % 256, (y * 53) % 256));
+    QImage fading(4, 12, QImage::Format_ARGB32_Premultiplied);
+    fading.fill(Qt::transparent);
+    for (int y = 0; y < 8; ++y) QPainter(&fading).fillRect(0, y, 4, 1, QColor(0, 0, 0, 255 - y * 30));
+    QImage sideways(6, 5, QImage::Format_ARGB32_Premultiplied);
+    sideways.fill(Qt::transparent);
+    for (int x = 0; x < 6; ++x) QPainter(&sideways).fillRect(x, 0, 1, 3, QColor(0, 0, 0, x * 50));
+    struct Case {
+        const char* name;
+        QImage mask;
+        double radius;
+    };
+    const Case cases[] = {
+        {"rows fading out, a small kernel", fading, 0.36},
+        {"rows fading out, box passes", fading, 4},
+        {"columns of their own over the top rows", sideways, 1.5},
+        {"opaque top and clear bottom", maskOf(3, 10, 4, 0), 2},
+        {"clear everywhere", maskOf(3, 3, 0, 0), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MaskedBlurBackdrop blur(c.radius);
+        blur.setMask(c.mask);
+        EXPECT_EQ(blur.filter(beneath, 3, {}), blurredEverywhereThenMixed(beneath, c.mask, c.radius * 3 / 2));
+    }
 }
 
 TEST(MaskedBlurBackdropTest, RowsHandedOutBySplitGiveTheSamePicture) {

@@ -304,9 +304,13 @@ bool Layer::hasSameValues(const Layer& other, unsigned invalidates) const {
 }
 
 bool Layer::hasSameValuesBesides(const Layer& other, const QString& key) const {
+    return hasSameValuesBesides(other, {QStringView(key)});
+}
+
+bool Layer::hasSameValuesBesides(const Layer& other, std::initializer_list<QStringView> keys) const {
     auto same = [&](const LayerPropertyTable& table) {
         for (const LayerProperty& row : table.rows()) {
-            if (!row.read || row.component || row.key == key) continue;
+            if (!row.read || row.component || std::find(keys.begin(), keys.end(), QStringView(row.key)) != keys.end()) continue;
             auto mine = row.read(*this), theirs = row.read(other);
             if (!mine || !theirs || !valuesEqual(*mine, *theirs)) return false;
         }

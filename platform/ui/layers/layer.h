@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -200,6 +201,8 @@ public:
     bool hasSameValues(const Layer& other, unsigned invalidates = ~0u) const;
     // True when every animatable property but the one of that key has the same value in both.
     bool hasSameValuesBesides(const Layer& other, const QString& key) const;
+    // The same for every animatable property but those of the given keys.
+    bool hasSameValuesBesides(const Layer& other, std::initializer_list<QStringView> keys) const;
 
     // Key-path access to the model, e.g. "position.x", "transform.scale", "bounds.size.width".
     std::optional<AnimatableValue> value(const QString& keyPath) const;

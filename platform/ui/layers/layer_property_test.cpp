@@ -131,5 +131,25 @@ TEST(LayerPropertyTable, NeedsDisplayMakesTheContentsStale) {
     EXPECT_FALSE(layer->value("noSuchKey"));
 }
 
+TEST(LayerPropertyTable, SameValuesBesidesLeavesOutOnlyTheKeysGiven) {
+    const struct {
+        const char* name;
+        std::function<void(Layer&)> change;
+        bool sameBesidesPlacement;
+    } cases[] = {
+        {"moved", [](Layer& l) { l.setPosition({40, 50}); }, true},
+        {"turned and faded", [](Layer& l) { l.setTransform(Transform3D::rotation(0.3, 0, 0, 1)); l.setOpacity(0.5); }, true},
+        {"resized", [](Layer& l) { l.setBounds(Rect(0, 0, 30, 30)); }, false},
+        {"recoloured", [](Layer& l) { l.setBackgroundColor(Color(1, 0, 0)); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Layer before, after;
+        c.change(after);
+        EXPECT_EQ(before.hasSameValuesBesides(after, {u"position", u"transform", u"opacity"}), c.sameBesidesPlacement);
+        EXPECT_FALSE(before.hasSameValuesBesides(after, {u"zPosition"}));
+    }
+}
+
 }  // namespace
 }  // namespace ui

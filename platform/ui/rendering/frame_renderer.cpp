@@ -136,6 +136,8 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         }
         if (was->subtreeStamp == now.subtreeStamp) return;
         const RenderNode* bare = paintsBeneathSublayers(*was) || paintsBeneathSublayers(now) ? nullptr : &now;
+        // A placed picture moved alone: what its backdrops read beneath them within it stays.
+        if (was->placed && now.placed && was->groupStamp == now.groupStamp) bare = &now;
         if (now.spreads || !sameChildren(*was, now)) {
             // Only a change of the layer's own look leaves its backdrops' beneath as it was.
             if (!sameSublayerLooks(*was, now)) bare = nullptr;
@@ -161,6 +163,18 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
     for (const RenderNode* node : tree.nodes)
         if (node->composited && node->holdsBackdrops()) groups.push_back(node);
     std::vector<bool> groupChanged(groups.size(), false);
+    // A placed group holding backdrops is painted where it comes to rest, maybe away from where it shows:
+    // its backdrops read the frame there, so whenever it is made again that area is painted afresh beneath
+    // it first. Its own backdrops see no change in that.
+    const auto remakesPlacedPicture = [&](std::size_t i) {
+        const RenderNode& group = *groups[i];
+        if (!group.placed) return;
+        const auto kept = kept_.constFind(group.key);
+        const bool keeps = kept != kept_.constEnd() && kept->group && kept->group->stamp == group.groupStamp &&
+                           kept->group->rect == group.groupRect;
+        if (!keeps || groupChanged[i]) changes.push_back({group.groupRect, group.order, &group});
+    };
+    for (std::size_t i = 0; i < groups.size(); ++i) remakesPlacedPicture(i);
     for (bool grew = true; grew;) {
         grew = false;
         for (std::size_t i = 0; i < tree.backdrops.size(); ++i) {
@@ -180,6 +194,7 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
             if (groupChanged[i] || !beneathAnyBackdropChanged(beneath, group)) continue;
             groupChanged[i] = grew = true;
             changes.push_back({group.subtreeRect, group.order});
+            remakesPlacedPicture(i);
         }
     }
     // Whole rows: the raster engine's blends can differ by a shade with where a span starts, so

@@ -11,7 +11,9 @@
 #include <QRegion>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <numbers>
 
 namespace ui {
@@ -64,6 +66,19 @@ public:
     mutable std::atomic<int> filtered = 0;
 };
 
+// The largest difference of any channel of any pixel of two pictures of one size.
+int largestShadeDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* x = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* z = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int i = 0; i < a.width(); ++i)
+            for (const int shift : {0, 8, 16, 24}) largest = std::max(largest, std::abs(int((x[i] >> shift) & 0xff) - int((z[i] >> shift) & 0xff)));
+    }
+    return largest;
+}
+
 class FrameRendererTest : public ::testing::Test {
 protected:
     FrameRendererTest() {
@@ -96,6 +111,15 @@ protected:
         box->setBackgroundColor(color);
         root->addSublayer(box);
         return box;
+    }
+    // A sublayer of parent that drawing draws.
+    static std::shared_ptr<Layer> addDrawn(Layer& parent, const Rect& frame, LayerDelegate& drawing) {
+        auto layer = ui::make<Layer>();
+        layer->setFrame(frame);
+        layer->setDelegate(&drawing);
+        layer->setNeedsDisplay();
+        parent.addSublayer(layer);
+        return layer;
     }
     std::shared_ptr<TextLayer> addText(const QString& text, const Rect& frame) {
         auto layer = ui::make<TextLayer>();
@@ -158,11 +182,7 @@ TEST_F(FrameRendererTest, AnEndedTransitionLeavesNothingToRepaint) {
 TEST_F(FrameRendererTest, AFadeRepaintsItsIncomingLookOnlyWhenItChanges) {
     auto box = addBox(Rect(20, 20, 80, 60), Color(0, 0, 1));
     CountingDrawing drawing;
-    auto inside = ui::make<Layer>();
-    inside->setFrame(Rect(0, 0, 40, 30));
-    inside->setDelegate(&drawing);
-    inside->setNeedsDisplay();
-    box->addSublayer(inside);
+    auto inside = addDrawn(*box, Rect(0, 0, 40, 30), drawing);
     auto transition = std::make_shared<Transition>();
     transition->duration = 1;
     QImage earlier(160, 120, QImage::Format_ARGB32_Premultiplied);
@@ -605,6 +625,106 @@ TEST_F(FrameRendererTest, AFadingGroupWithABackdropIsPaintedOnceAndBlendedAtEach
     group->setBackgroundColor(Color(1, 1, 0));
     group->setOpacity(0.5);
     EXPECT_EQ(filtersOfFrame(), 1);
+}
+
+// A reduced backdrop kept while only what lies above it changes is stretched once and then copied: each
+// later frame still paints what a fresh frame paints.
+TEST_F(FrameRendererTest, AKeptReducedBackdropPaintsWhatAFreshFramePaints) {
+    for (int i = 0; i < 15; ++i) addBox(Rect(0, i * 20, 200, 10), Color(0.06 * i, 0.3, 1 - 0.05 * i));
+    auto glass = ui::make<Layer>();
+    glass->setFrame(Rect(10.25, 40, 180, 200));
+    glass->setBackdropEffect(std::make_shared<ReducedBackdrop>(false));
+    root->addSublayer(glass);
+    auto above = addText("one", Rect(20, 100, 120, 22));
+    render();
+    for (const char* text : {"two", "three", "four"}) {
+        SCOPED_TRACE(text);
+        above->setString(QString::fromLatin1(text));
+        render();
+        EXPECT_EQ(renderer.frame(), fresh());
+    }
+}
+
+// While an animation moves and scales a group alone, the group is painted once where it comes to rest and
+// that picture is placed: nothing in it is drawn again, and every frame shows what a fresh renderer shows
+// but for a shade.
+TEST_F(FrameRendererTest, AGroupThatAnAnimationOnlyMovesAndScalesIsPaintedOnceAndPlaced) {
+    addBox(Rect(0, 0, 200, 120), Color(1, 0, 0));
+    auto card = addBox(Rect(40, 160, 120, 80), Color(0, 0, 1));
+    CountingDrawing drawing;
+    auto badge = addDrawn(*card, Rect(10, 10, 60, 30), drawing);
+    auto glass = ui::make<Layer>();
+    glass->setFrame(Rect(60, 40, 50, 30));
+    const auto counting = std::make_shared<CountingBackdrop>();
+    glass->setBackdropEffect(counting);
+    card->addSublayer(glass);
+    render();
+    const QImage atRest = renderer.frame().copy();
+    const auto animate = [&](const QString& keyPath, const AnimatableValue& from, const AnimatableValue& to) {
+        auto animation = std::make_shared<BasicAnimation>(keyPath);
+        animation->fromValue = from;
+        animation->toValue = to;
+        animation->duration = 1;
+        card->addAnimation(animation, keyPath);
+    };
+    animate(QStringLiteral("transform.scale"), 0.4, 1.1);
+    animate(QStringLiteral("position.y"), 60.0, 200.0);
+    animate(QStringLiteral("opacity"), 0.3, 1.0);
+    render();
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE(frame);
+        clock.advance(0.1);
+        const int draws = drawing.draws, filters = counting->filtered;
+        render();
+        EXPECT_EQ(drawing.draws, draws) << "the badge is drawn again at another scale";
+        EXPECT_EQ(counting->filtered, filters) << "the backdrop is filtered again at another place";
+        // A scaled picture's samples may differ by a shade with the rows a repaint starts at.
+        EXPECT_LE(largestShadeDifference(renderer.frame(), fresh()), 2);
+        EXPECT_NE(renderer.frame(), atRest);
+    }
+    clock.advance(1);
+    render();
+    ASSERT_FALSE(card->hasAnimations());
+    EXPECT_EQ(renderer.frame(), atRest) << "at rest the group is painted as before";
+    badge->setDelegate(nullptr);
+}
+
+// A placed group holding a backdrop reads what lies beneath its resting place. Made again while it shows
+// elsewhere, it reads that place painted afresh, not what the last frame left there above it.
+TEST_F(FrameRendererTest, APlacedGroupMadeAgainAwayFromItsRestSeesWhatLiesBeneathItThere) {
+    auto beneath = addBox(Rect(0, 200, 200, 60), Color(1, 0, 0));
+    auto card = ui::make<Layer>();
+    card->setFrame(Rect(20, 200, 160, 60));
+    auto glass = ui::make<Layer>();
+    glass->setFrame(Rect(0, 0, 160, 60));
+    glass->setBackdropEffect(std::make_shared<AverageBackdrop>());
+    card->addSublayer(glass);
+    auto badge = ui::make<Layer>();
+    badge->setFrame(Rect(10, 10, 20, 20));
+    badge->setBackgroundColor(Color(1, 1, 0));
+    card->addSublayer(badge);
+    root->addSublayer(card);
+    addBox(Rect(0, 190, 200, 80), Color(0, 0, 1));  // over the resting place
+    auto slide = std::make_shared<BasicAnimation>(QStringLiteral("position.y"));
+    slide->fromValue = 60.0;
+    slide->duration = 10;
+    card->addAnimation(slide);
+    render();
+    clock.advance(0.1);
+    render();
+    const QRgb red = renderer.frame().pixel(200, 120);
+    EXPECT_GT(qRed(red), 200) << "the glass shows the red beneath its resting place";
+    EXPECT_LT(qBlue(red), 50);
+    // Made again: its glass changes, then what lies beneath its resting place does.
+    glass->setCornerRadius(12);
+    clock.advance(0.1);
+    render();
+    EXPECT_LE(largestShadeDifference(renderer.frame(), fresh()), 2);
+    beneath->setBackgroundColor(Color(0, 1, 0));
+    clock.advance(0.1);
+    render();
+    EXPECT_LE(largestShadeDifference(renderer.frame(), fresh()), 2);
+    EXPECT_GT(qGreen(renderer.frame().pixel(200, 120)), 200) << "the change beneath shows";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 namespace ui {
 
@@ -166,6 +167,11 @@ std::uint64_t stillContentStamp(const RenderTree& content) {
     return stamp == 0 ? 1 : stamp;
 }
 
+// What an animation may change while the layer's picture stays: where it lies and how opaque it is.
+constexpr std::initializer_list<QStringView> placementKeys = {u"position", u"anchorPoint", u"zPosition", u"transform", u"opacity"};
+// A placed picture is shown at most this much larger than it was painted, or it blurs.
+constexpr double largestPlacedGrowth = 1.25;
+
 class Builder {
 public:
     Builder(RenderTree& tree, RenderMemory* memory, QHash<std::uint64_t, std::shared_ptr<const RenderNode>>& seen)
@@ -177,6 +183,7 @@ public:
 
 private:
     void takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly);
+    std::optional<Transform3D> steadySpace(const RenderNode& node, const Layer& model, const Transform3D& parentSpace) const;
     void takeDrawing(RenderNode& node, const Layer& model);
     QRect boundsRect(const RenderNode& node) const;
     QRect shadowRect(const RenderNode& node, const QRect& shape) const;
@@ -211,6 +218,28 @@ void Builder::takeLook(RenderNode& node, const Layer& model, double time, bool c
     }
     node.look = std::move(look);
     node.lookStamp = freshLookStamp();
+}
+
+// Where an animated layer's subtree is painted when its animations only place it: where it comes to
+// rest, so its picture stays sharp however it is scaled on the way, and its backdrops read what lies
+// beneath its resting place. None when the layer is not to be placed.
+std::optional<Transform3D> Builder::steadySpace(const RenderNode& node, const Layer& model, const Transform3D& parentSpace) const {
+    const Layer& p = *node.look;
+    // A bare fill gains nothing from a picture: only a subtree or a drawing is worth keeping.
+    const bool draws = !p.contents().isNull() || model.delegate() || typeid(model) != typeid(Layer);
+    if (!node.animated || p.transitionFrame() || (model.sublayers().empty() && !draws) ||
+        dynamic_cast<const ReplicatorLayer*>(&model) || !p.hasSameValuesBesides(model, placementKeys)) {
+        return std::nullopt;
+    }
+    const Transform3D rest = model.localTransform().concatenating(parentSpace);
+    const QTransform picture = rest.toQt();
+    // Within the frame at rest, but for the pixel of antialiasing around.
+    const QRect frame = tree_.frame.adjusted(-1, -1, 1, 1);
+    if (!picture.isInvertible() || !frame.contains(alignedBounds(picture, p.bounds().standardized().toQt()))) return std::nullopt;
+    const QTransform placement = picture.inverted() * node.space.toQt();
+    const bool upright = placement.type() <= QTransform::TxScale && placement.m11() > 0 && placement.m22() > 0;
+    if (!upright || placement.m11() > largestPlacedGrowth || placement.m22() > largestPlacedGrowth) return std::nullopt;
+    return rest;
 }
 
 // A plain layer that shows only its picture stretched over its square-cornered bounds (a live camera or
@@ -344,7 +373,15 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
     } else {
         node->space = parentSpace;
     }
-    node->deviceTransform = node->space.toQt();
+    node->pictureSpace = node->space;
+    if (!contentOnly) {
+        if (const auto steady = steadySpace(*node, model, parentSpace)) {
+            node->placed = true;
+            node->pictureSpace = *steady;
+        }
+    }
+    node->deviceTransform = node->pictureSpace.toQt();
+    if (node->placed) node->placement = node->deviceTransform.inverted() * node->space.toQt();
     node->copyOpacity = copyOpacity;
     node->clip = clip;
     node->order = order_++;
@@ -352,16 +389,18 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
     tree_.nodes.push_back(node.get());
 
     const bool shadowed = !contentOnly && p.shadowOpacity() > 0 && !p.shadowColor().isClear();
-    node->composited = !contentOnly && (p.opacity() < 1 || p.mask() || !p.compositingFilter().isEmpty() ||
+    node->composited = !contentOnly && (node->placed || p.opacity() < 1 || p.mask() || !p.compositingFilter().isEmpty() ||
                                         p.shouldRasterize() || (shadowed && !p.shadowPath()) || p.gaussianBlurRadius() > 0);
     const bool transition = !contentOnly && p.transitionFrame().has_value();
-    node->spreads = transition || (node->composited && (p.mask() || p.gaussianBlurRadius() > 0 || (shadowed && !p.shadowPath())));
+    node->spreads = transition || node->placed || (node->composited && (p.mask() || p.gaussianBlurRadius() > 0 || (shadowed && !p.shadowPath())));
 
+    // Clips of the layers around a placed picture apply where it is placed.
+    const QRect innerClip = node->placed ? tree_.reach : clip;
     node->backdropsBegin = int(tree_.backdrops.size());
     if (p.backdropEffect()) {
         // Only pixels inside the inherited clip are read: others may be painted at the same time.
         // Beyond the frame's edges the backdrop sees the edges repeated, as a blur does.
-        node->backdropArea = boundsRect(*node) & clip;
+        node->backdropArea = boundsRect(*node) & innerClip;
         if (offscreenDepth_ == 0 && !transition && !node->composited) node->barrier = ++phase_;
         tree_.backdrops.push_back(node.get());
     }
@@ -388,8 +427,8 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
         takeDrawing(*node, model);
         if (!node->drawing.isNull()) own |= alignedBounds(node->drawingTransform, QRectF(node->drawing.rect()));
 
-        QRect childClip = p.masksToBounds() ? clip & own : clip;
-        Transform3D inner = sublayerSpace(p).concatenating(node->space);
+        QRect childClip = p.masksToBounds() ? innerClip & own : innerClip;
+        Transform3D inner = sublayerSpace(p).concatenating(node->pictureSpace);
         auto* replicator = dynamic_cast<const ReplicatorLayer*>(&model);
         int copies = replicator ? replicator->instanceCount() : 1;
         Transform3D step = replicator ? replicator->instanceTransform() : Transform3D{}, accumulated;
@@ -407,7 +446,7 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
         }
         if (p.mask()) {
             ++offscreenDepth_;
-            node->mask = capture(*p.mask(), time, node->space, tree_.reach, 1, mixStamp(salt, 0x6d61736bULL), false);
+            node->mask = capture(*p.mask(), time, node->pictureSpace, tree_.reach, 1, mixStamp(salt, 0x6d61736bULL), false);
             --offscreenDepth_;
         }
         if (node->composited) --offscreenDepth_;
@@ -440,6 +479,11 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
     }
     if (shadowed && p.shadowPath())
         own |= shadowRect(*node, alignedBounds(node->deviceTransform, p.shadowPath()->boundingRect()));
+    if (node->placed) {
+        const auto place = [&](const QRect& rect) { return rect.isEmpty() ? rect : alignedBounds(node->placement, QRectF(rect)); };
+        own = place(own);
+        covered = place(covered);
+    }
     node->ownRect = own & clip;
     node->subtreeRect = (covered | own) & clip;
 
@@ -459,11 +503,12 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
         return signature;
     };
     node->signature = stampOf(node->lookStamp);
+    if (node->placed) node->signature = mixStamp(node->signature, transformStamp(node->placement));
     node->subtreeStamp = withSubtree(node->signature);
     if (node->composited) {
         std::shared_ptr<const RenderNode> previous = memory_ ? memory_->previousNodes.value(node->key) : nullptr;
         const bool sameContent = previous && previous->composited &&
-                                 (previous->lookStamp == node->lookStamp || previous->look->hasSameValuesBesides(p, QStringLiteral("opacity")));
+                                 (previous->lookStamp == node->lookStamp || previous->look->hasSameValuesBesides(p, placementKeys));
         node->contentLookStamp = sameContent ? previous->contentLookStamp : freshLookStamp();
         node->groupStamp = withSubtree(stampOf(node->contentLookStamp));
     }

@@ -26,7 +26,16 @@ struct RenderNode {
     std::uint64_t lookStamp = 0;        // stays while the look stays the same
     bool animated = false;              // the look came from running animations
     Transform3D space;                  // bounds coordinates to frame pixels
-    QTransform deviceTransform;         // the same, projected
+    // Where the layer and its subtree are painted: space, or for a placed layer a steady geometry whose
+    // picture is then placed on the frame. deviceTransform and every rectangle within the subtree (but
+    // the layer's own ownRect and subtreeRect) lie in it.
+    Transform3D pictureSpace;
+    QTransform deviceTransform;         // pictureSpace, projected
+    // While animations move, scale or fade a layer alone, its subtree is painted once as a group and
+    // that picture is placed anew each frame: placement maps its pixels to frame pixels, an upright
+    // scale and move (identity for layers not placed).
+    bool placed = false;
+    QTransform placement;
     double copyOpacity = 1;             // a replicated copy's own fade
     // The layer's own drawing (contents image, drawInContext, the delegate's drawing), kept at device
     // scale; drawingTransform maps its pixels to frame pixels.

@@ -208,7 +208,7 @@ void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas)
         const NodeWork& w = work_[node->work];
         if (node->barrier != phase || w.hidden || w.ownHidden) continue;
         if (node->composited) {
-            if (damage.intersects(node->groupRect)) makeGroup(*node, canvas, origin, bool(run_));
+            if (damage.intersects(node->placed ? node->subtreeRect : node->groupRect)) makeGroup(*node, canvas, origin, bool(run_));
         } else if (node->look->backdropEffect() && damage.intersects(node->backdropArea)) {
             // Everything beneath is painted by now: the filter's rows go to the workers rather than
             // one band working it out while the others wait.
@@ -348,7 +348,7 @@ std::optional<QRect> RenderPass::plainClip(QPainter& painter) {
 bool RenderPass::paintMultipliedColor(const Target& t, const RenderNode& node) const {
     const Layer& p = *node.look;
     const QColor color = p.backgroundColor().toQt();
-    if (compositionMode(p.compositingFilter()) != QPainter::CompositionMode_Multiply || color.alpha() != 255 ||
+    if (node.placed || compositionMode(p.compositingFilter()) != QPainter::CompositionMode_Multiply || color.alpha() != 255 ||
         !node.drawing.isNull() || !node.transitionContent.isNull() || node.mask || p.borderWidth() > 0 || !isRectangular(p) ||
         p.gaussianBlurRadius() > 0 || hasShadow(p) || p.backdropEffect() || !descendantsPaintNothing(node, node)) {
         return false;
@@ -371,11 +371,14 @@ void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
     const Layer& p = *node.look;
     QPainter& painter = t.painter;
     painter.save();
-    painter.resetTransform();
-    if (!group.shadow.isNull()) painter.drawImage(group.shadowAt - QPointF(t.origin), group.shadow);
+    painter.setTransform(t.toDevice(node.placement));
+    // A placed picture's edges are its own clear margin: unsmoothed, each row is one span, which the
+    // raster engine blends on this thread instead of handing out to threads of its own.
+    if (node.placed) painter.setRenderHint(QPainter::Antialiasing, false);
+    if (!group.shadow.isNull()) painter.drawImage(group.shadowAt, group.shadow);
     painter.setOpacity(painter.opacity() * std::clamp(p.opacity(), 0.0, 1.0));
     painter.setCompositionMode(compositionMode(p.compositingFilter()));
-    painter.drawImage(group.rect.topLeft() - t.origin, group.image);
+    painter.drawImage(group.rect.topLeft(), group.image);
     painter.restore();
 }
 
@@ -410,8 +413,9 @@ void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const 
     });
     if (w.shadow.shadow.isNull()) return;
     t.painter.save();
-    t.painter.resetTransform();
-    t.painter.drawImage(w.shadow.shadowAt - QPointF(t.origin), w.shadow.shadow);
+    t.painter.setTransform(t.toDevice(node.placement));
+    if (node.placed) t.painter.setRenderHint(QPainter::Antialiasing, false);
+    t.painter.drawImage(w.shadow.shadowAt, w.shadow.shadow);
     t.painter.restore();
 }
 
@@ -425,6 +429,9 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
         std::uint64_t stamp = rectStamp(node.signature, area);
         if (w.keptBackdrop && w.beneathUnchanged && w.keptBackdrop->stamp == stamp) {
             w.backdrop = *w.keptBackdrop;
+            // Kept a second frame: a reduced answer is stretched once, and the frames after only copy its rows.
+            if (!w.backdrop.image.isNull() && w.backdrop.image.size() != area.size())
+                w.backdrop.image = imaging::bilinearStretched(w.backdrop.image, area.size());
             return;
         }
         KeptResult made{stamp, area};

@@ -41,7 +41,7 @@ void KvtMessagesInputView::setUp() {
     fieldView_ = ui::make<ui::View>();
     textLabel_ = ui::make<ui::Label>();
     placeholderLabel_ = ui::make<ui::Label>();
-    sendButton_ = ui::make<ui::Button>(ui::ButtonType::Custom);
+    sendButton_ = ui::make<MessagesViewSendButton>();
     positionView_ = ui::make<MessagesKeyboardPositionView>();
     positionView_->setAlpha(0);
     positionView_->setUserInteractionEnabled(false);

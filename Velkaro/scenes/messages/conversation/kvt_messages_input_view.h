@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/player_look.h"
 #include "Velkaro/keyboard/typing/messages_keyboard_position_view.h"
+#include "Velkaro/scenes/messages/conversation/messages_view_send_button.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/views/view.h"
@@ -38,7 +39,7 @@ public:
     static constexpr double caretWidth = 2;
 
     const std::shared_ptr<ui::Button>& attachButton() const { return attachButton_; }
-    const std::shared_ptr<ui::Button>& sendButton() const { return sendButton_; }
+    const std::shared_ptr<MessagesViewSendButton>& sendButton() const { return sendButton_; }
     const std::shared_ptr<ui::View>& fieldView() const { return fieldView_; }
     const std::shared_ptr<ui::Label>& textLabel() const { return textLabel_; }
     const std::shared_ptr<ui::Label>& placeholderLabel() const { return placeholderLabel_; }
@@ -61,7 +62,7 @@ private:
 
     Style style_;
     std::shared_ptr<ui::Button> attachButton_;
-    std::shared_ptr<ui::Button> sendButton_;
+    std::shared_ptr<MessagesViewSendButton> sendButton_;
     std::shared_ptr<ui::View> fieldView_;
     std::shared_ptr<ui::Label> textLabel_;
     std::shared_ptr<ui::Label> placeholderLabel_;

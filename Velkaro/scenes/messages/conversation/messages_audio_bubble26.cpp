@@ -25,6 +25,15 @@ void MessagesAudioBubble26Item::clearCachedMediaViews() {
     row_.reset();
 }
 
+void MessagesAudioBubble26Item::expand(double points) {
+    if (!(points > 0)) return;
+    content_.audioExpand += points;
+    clearCachedMediaViews();
+}
+
+// The bubble sizes are cached by hash: a grown bubble is measured again.
+std::size_t MessagesAudioBubble26Item::hash() const { return KvtMediaItem::hash() ^ (std::hash<double>{}(content_.audioExpand) << 1); }
+
 std::shared_ptr<ui::View> MessagesAudioBubble26Item::mediaView() {
     if (bubble_) return bubble_;
     const ui::Size size = mediaViewDisplaySize();

@@ -41,6 +41,9 @@ public:
     std::shared_ptr<ui::View> mediaView() override;
     const std::shared_ptr<AudioMessageRowOS26>& row() const { return row_; }
     void clearCachedMediaViews() override;
+    // The room a sent voice message grows into; only grows.
+    void expand(double points);
+    std::size_t hash() const override;
 
 private:
     Content content_;

@@ -26,4 +26,28 @@ MessagesHeaderMetrics messagesHeaderMetrics(Appearance look, const MessagesHeade
     return metrics;
 }
 
+MessagesHeaderSizes messagesHeaderSizes(Appearance look, const MessagesHeaderSizeRequest& request) {
+    const LookTests tests{look};
+    MessagesHeaderSizes sizes;
+    sizes.titleSize = request.titleSize;
+    if (tests.os16AndLater() && !request.landscape) {
+        sizes.pictureHeight = 50;
+        sizes.extraHeight = 20;
+    }
+    if (request.imagePercent) {
+        const double height = sizes.pictureHeight * *request.imagePercent / 100;
+        sizes.extraHeight += height - sizes.pictureHeight;
+        sizes.titleSize -= 2;
+        sizes.pictureHeight = height;
+    }
+    sizes.boldTitle = tests.os26AndLater();
+    if (sizes.boldTitle) sizes.titleSize += 4;
+    if (request.titlePercent && request.titleHeight) {
+        const double before = request.titleHeight(sizes.titleSize, sizes.boldTitle);
+        sizes.titleSize = sizes.titleSize * *request.titlePercent / 100;
+        sizes.extraHeight += request.titleHeight(sizes.titleSize, sizes.boldTitle) - before;
+    }
+    return sizes;
+}
+
 }  // namespace velkaro

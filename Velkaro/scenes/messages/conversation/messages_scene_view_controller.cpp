@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 
 #include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
@@ -9,10 +10,15 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
+#include "Velkaro/scenes/messages/conversation/messages_back_badge_image.h"
+#include "Velkaro/scenes/messages/conversation/messages_one_line_title.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_toolbar_center_view.h"
-#include "Velkaro/scenes/messages/kit/kvt_audio_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
@@ -33,17 +39,21 @@ namespace {
 constexpr double keyboardSlideDuration = 0.25;
 constexpr double headerBlurReferenceHeight = 148;
 constexpr double headerBlurHeight = 220;
-constexpr double fittedPictureEdge = 640;
 constexpr double backspaceFirstRepeat = 1.0;
 constexpr double backspaceRepeat = 0.1;
 constexpr double headerButtonEdge = 44;
 constexpr double headerSideInset = 20;
+constexpr double sendProgressHeight = 2;
 // An audio file larger than this is not a voice message.
 constexpr qint64 audioFileByteLimit = 32 << 20;
 const ui::Color defaultRecipientBubble{233 / 255.0, 232 / 255.0, 234 / 255.0, 1};
 const ui::Color failedMarkColor{0.88, 0.29, 0.23, 1};
 const ui::Color darkRecipientBubble{38 / 255.0, 38 / 255.0, 41 / 255.0, 1};
 const ui::Color textModeBubble{101 / 255.0, 198 / 255.0, 102 / 255.0, 1};
+const ui::Color defaultSenderBubble{0, 0.5, 1, 1};
+// The mouse cells draw white text on slate and grey text on pale; the default colours follow them.
+const ui::Color mouseRecipientBubble{0.36, 0.40, 0.47, 1};
+const ui::Color mouseSenderBubble{0.88, 0.90, 0.93, 1};
 const ui::Color lightKeyboardBackground{213 / 255.0, 214 / 255.0, 221 / 255.0, 1};
 const ui::Color darkKeyboardBackground = ui::Color::white(0.2);
 const QString systemDefaultFont = QStringLiteral("System Default");
@@ -102,7 +112,21 @@ void MessagesSceneViewController::viewDidLoad() {
     legacyTopBar->addSubview(leftButton);
     legacyTopBar->addSubview(rightButton);
     legacyTopBar->addSubview(backBadgeLabel);
+    landscapeTitleLabel = ui::make<ui::Label>();
+    landscapeTitleLabel->setHidden(true);
+    landscapeTitleLabel->setNumberOfLines(1);
+    landscapeTitleLabel->setTextAlignment(ui::TextAlignment::Center);
+    legacyTopBar->addSubview(landscapeTitleLabel);
     root->addSubview(legacyTopBar);
+    toolbarImageView = ui::make<MessagesMouseToolbarView>();
+    toolbarImageView->setHidden(true);
+    root->addSubview(toolbarImageView);
+    progressView = ui::make<MessagesSendProgressView>();
+    progressView->failed = foundation::guard(weakSelf<MessagesSceneViewController>(),
+                                             [](MessagesSceneViewController& screen, const std::shared_ptr<KvtMessage>& row) {
+                                                 screen.markRowFailed(row, true);
+                                             });
+    root->addSubview(progressView);
     rightButton->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
                                                          [](MessagesSceneViewController& screen, ui::Control&) { screen.callDidEndAction(); }),
                            ui::ControlEventTouchUpInside);
@@ -127,6 +151,15 @@ void MessagesSceneViewController::viewDidLoad() {
     tapGesture->addTarget(self<MessagesSceneViewController>(), &MessagesSceneViewController::didTap);
     ui::GestureRecognizer::add(messagesViewController->view(), tapGesture);
     rebuildListIfLookChanged();
+
+    photoViewer_ = std::make_unique<MessagesPhotoViewer>(*this);
+    attachmentSteps_ = std::make_unique<MessagesAttachmentSteps>(*this);
+    attachmentSteps_->installViews();
+    inputView->attachButton()->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
+                                                                       [](MessagesSceneViewController& screen, ui::Control&) {
+                                                                           screen.attachmentSteps_->handleAttachmentButton();
+                                                                       }),
+                                         ui::ControlEventTouchUpInside);
 }
 
 void MessagesSceneViewController::wireKeyboard() {
@@ -158,7 +191,8 @@ void MessagesSceneViewController::layoutBottom() {
     const double barTop = b.size.height - (keyboardShown_ ? kh : safeBottom) - KvtMessagesInputView::barHeight;
     inputView->setFrame({0, barTop, b.size.width, KvtMessagesInputView::barHeight});
     bottomView->setFrame({0, barTop, b.size.width, b.size.height - barTop});
-    messagesViewController->bottomInset = b.size.height - barTop;
+    messagesViewController->bottomInset = b.size.height - barTop + attachmentSteps_->attachmentHeight();
+    attachmentSteps_->layoutAttachments(barTop, b.size.width);
     messagesViewController->kvt_updateCollectionViewInsets();
 }
 
@@ -185,28 +219,56 @@ void MessagesSceneViewController::hideKeyboard(bool animated) {
     animated ? ui::View::animate(keyboardSlideDuration, slide) : slide();
 }
 
+void MessagesSceneViewController::setupLandscapeStatusBar() {
+    if (LookTests{look_}.isMouseOS()) return;
+    ignoreStatusBar = isLandscapeForced() && isNotchedPhone();
+    if (!ignoreStatusBar) return;
+    // The one-line header takes the strip the status bar would cover.
+    if (const auto root = host()) root->changeStatusBar([](StatusBarState& state) { state.visible = false; });
+    didSetupStatusBar = true;
+}
+
+bool MessagesSceneViewController::isNotchedPhone() { return DeviceFamily().isIphoneX(); }
+
+bool MessagesSceneViewController::isLandscapeForced() const {
+    return forceOrientation == ForceOrientation::landscapeLeft || forceOrientation == ForceOrientation::landscapeRight;
+}
+
 void MessagesSceneViewController::setupTopToolbar() {
     const auto& device = ui::Device::current();
-    const bool landscape = forceOrientation == ForceOrientation::landscapeLeft || forceOrientation == ForceOrientation::landscapeRight;
-    const bool notched = device.safeAreaInsets().top > 20 || device.hasDynamicIsland();
+    const bool landscape = isLandscapeForced();
+    const bool notched = isNotchedPhone();
     const MessagesHeaderMetrics metrics = messagesHeaderMetrics(look_, {notched, device.hasDynamicIsland(), landscape});
     const double height = metrics.height + extraToolBarHeight;
     toolBarHeight_ = height;
     const ui::Rect b = view()->bounds();
     legacyTopBar->setFrame({0, 0, b.size.width, height});
+    toolbarImageView->setFrame({0, 0, b.size.width, height});
     topBarBlur->setFrame({0, 0, b.size.width, height});
     lineView->setFrame({0, height - 1, b.size.width, 1});
+    progressView->setFrame({0, height - 1 - sendProgressHeight, b.size.width, sendProgressHeight});
     toolBarCenterView->topOffset = metrics.centerTopOffset;
     toolBarCenterView->labelOffset = metrics.centerLabelOffset;
     toolBarCenterView->viewHeight = height;
     toolBarCenterView->setFrame({(b.size.width - 200) / 2, 0, 200, height});
     toolBarCenterView->setNeedsLayout();
     toolBarCenterView->layoutIfNeeded();
+    toolBarCenterView->setHidden(metrics.oneLineTitle);
+    landscapeTitleLabel->setHidden(!metrics.oneLineTitle);
+    if (metrics.oneLineTitle) {
+        const auto& title = toolBarCenterView->titleLabel();
+        setOneLineTitle(*landscapeTitleLabel, title->text().trimmed(), title->textColor());
+        const double room = std::max(0.0, b.size.width - 2 * (headerSideInset + headerButtonEdge));
+        const double width = std::min(room, landscapeTitleLabel->sizeThatFits({room, height}).width);
+        landscapeTitleLabel->setFrame({(b.size.width - width) / 2, 0, width, height});
+    }
     // Beside the picture, below the status bar.
-    const double buttonY = std::max(notched ? 0.0 : 20.0, metrics.buttonTopInset +
+    const double buttonY = std::max(notched ? 0.0 : device.profile().safeAreaInsets.top, metrics.buttonTopInset +
                                                               std::max(0.0, (metrics.height - metrics.buttonTopInset - headerButtonEdge) / 2) -
                                                               (LookTests{look_}.os26AndLater() ? 0 : 10));
-    leftButton->setFrame({headerSideInset - 12, buttonY, headerButtonEdge, headerButtonEdge});
+    // The glass back button widens into a capsule around a chevron that carries the count.
+    const double backWidth = LookTests{look_}.os26AndLater() ? std::max(headerButtonEdge, leftButton->currentImage().size().width + 20) : headerButtonEdge;
+    leftButton->setFrame({headerSideInset - 12, buttonY, backWidth, headerButtonEdge});
     rightButton->setFrame({b.size.width - headerSideInset - headerButtonEdge + 8, buttonY, headerButtonEdge, headerButtonEdge});
     const ui::Size badge = backBadgeLabel->sizeThatFits({200, 20});
     const double badgeWidth = std::max(19.0, badge.width + 12);
@@ -218,7 +280,8 @@ void MessagesSceneViewController::setupTopToolbar() {
 }
 
 void MessagesSceneViewController::installHeaderBlur() {
-    const bool os27Layout = LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
+    const bool os27Layout =
+        LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad && !isLandscapeForced();
     if (!os27Layout) {
         headerBlurView->removeFromSuperview();
         return;
@@ -255,7 +318,7 @@ void MessagesSceneViewController::rebuildListIfLookChanged() {
         ui::GestureRecognizer::add(messagesViewController->view(), tapGesture);
     }
     if (toolBarCenterView) toolBarCenterView->removeFromSuperview();
-    const bool notched = ui::Device::current().safeAreaInsets().top > 20;
+    const bool notched = isNotchedPhone();
     if (LookTests{look}.os26AndLater()) {
         toolBarCenterView = ui::make<MessagesSceneToolbar26CenterView>(look, ui::Rect(0, 0, 200, 200));
     } else {
@@ -276,7 +339,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     skipMessageCount = 0;
     keepDeleting = false;
     didSendDelay = false;
-    isSending = false;
+    progressView->reset();
     usedBackspace = false;
     startupKeyboard = false;
     threadEndNotified_ = false;
@@ -291,6 +354,8 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     typing->pressCount = 0;
     typing->enableFreeInput = false;
     keyboardViewController->customCurrentText.clear();
+    // The cached screen's input bar shows nothing of the run before.
+    updateInputText();
     messages.clear();
     currentMessageIndex_ = 0;
     messagesViewController->clearMessages();
@@ -298,7 +363,10 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     messagesViewController->reactions.stacksReactions = LookTests{look_}.os18AndLater();
     messagesViewController->setShowTypingIndicator(false);
     keyboardViewController->followLookAndLanguage();
+    photoViewer_->dismissNow();
+    attachmentSteps_->reset();
 
+    setupLandscapeStatusBar();
     const auto read = messagesConversationSettingsTable().read(settings);
     applySettings(read, settings, cue);
     applyLook();
@@ -333,9 +401,13 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     if (read.cropRoundInTopToolbarImage) toolBarCenterView->cropRound = read.cropRoundInTopToolbarImage.on();
     if (read.useCircleCropInTopIcon) toolBarCenterView->cropRound = read.useCircleCropInTopIcon.on();
     ignoreTapImage = read.disableTapToEnlargePhoto.on();
+    if (read.skipPreviewAfterShot) attachmentSteps_->skipPreviewForCamera = read.skipPreviewAfterShot.on();
     photoSizeScale = std::clamp(read.photoSize.number(), 1.0, 999.0) / 100;
     double titleSize = 14;
-    if (read.recipientNameSizeForTitle) titleSize = read.recipientNameSizeForTitle.number();
+    if (read.recipientNameSizeForTitle) {
+        titleSize = read.recipientNameSizeForTitle.number();
+        toolbarImageView->titleLabel()->setFont(ui::Font::boldSystemFont(titleSize));
+    }
     QString initials;
     if (read.recipientNameForTitle) {
         const QString name = read.recipientNameForTitle.text().trimmed();
@@ -347,10 +419,23 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
             if (!read.useFullNameForTitle.on()) title = name.section(u' ', 0, 0);
         }
         toolBarCenterView->titleLabel()->setText(title);
+        toolbarImageView->titleLabel()->setText(read.recipientNameForTitle.text());
     }
     const bool os26 = LookTests{look_}.os26AndLater();
-    toolBarCenterView->titleLabel()->setFont(os26 ? ui::Font::systemFont(titleSize - 2, ui::FontWeight::Semibold)
-                                                  : ui::Font::systemFont(titleSize - (LookTests{look_}.os16AndLater() ? 2 : 0)));
+    MessagesHeaderSizeRequest header;
+    header.landscape = isLandscapeForced();
+    header.titleSize = titleSize;
+    if (read.headerImageSize) header.imagePercent = read.headerImageSize.number();
+    if (read.headerTitleSize) header.titlePercent = read.headerTitleSize.number();
+    const auto title = toolBarCenterView->titleLabel();
+    header.titleHeight = [title](double size, bool bold) {
+        title->setFont(bold ? ui::Font::boldSystemFont(size) : ui::Font::systemFont(size));
+        return title->sizeThatFits({title->bounds().size.width > 0 ? title->bounds().size.width : 200, 1e4}).height;
+    };
+    const MessagesHeaderSizes sizes = messagesHeaderSizes(look_, header);
+    title->setFont(sizes.boldTitle ? ui::Font::boldSystemFont(sizes.titleSize) : ui::Font::systemFont(sizes.titleSize));
+    toolBarCenterView->imageHeight = sizes.pictureHeight;
+    extraToolBarHeight = sizes.extraHeight;
     toolBarCenterView->titleLabel()->setTextColor(calibrated(dark_ ? ui::Color::whiteColor() : ui::Color::black()));
     toolBarCenterView->imageView()->setImage(makeContactInitialsImage(initials, 1));
     if (const auto image = own.recipientImage.as<ImageFileSetting>()) {
@@ -361,26 +446,31 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     forceTextMode = read.forceTextMode.on();
     ui::Color incoming = colorOf(read.recipientBubbleColor, defaultRecipientBubble);
     // Compared as the setting stores it, in whole steps of 255.
-    if (dark_ && incoming.toQt().rgba() == defaultRecipientBubble.toQt().rgba()) incoming = darkRecipientBubble;
+    const bool mouse = LookTests{look_}.isMouseOS();
+    const bool defaultIncoming = incoming.toQt().rgba() == defaultRecipientBubble.toQt().rgba();
+    if (dark_ && defaultIncoming) incoming = darkRecipientBubble;
+    if (mouse && defaultIncoming) incoming = mouseRecipientBubble;
     list->incomingColor = calibrated(incoming);
     list->collectionView()->typingIndicatorMessageBubbleColor = calibrated(incoming);
     list->failedColor = calibrated(failedMarkColor);
     ui::Color incomingText = colorOf(read.recipientTextColor, ui::Color::black());
     if (dark_ && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
-    list->incomingTextColor = calibrated(LookTests{look_}.isMouseOS() ? ui::Color::whiteColor() : incomingText);
+    list->incomingTextColor = calibrated(mouse ? ui::Color::whiteColor() : incomingText);
     if (forceTextMode) {
         list->outgoingColor = calibrated(textModeBubble);
         list->outgoingTextColor = calibrated(ui::Color::whiteColor());
     } else {
-        list->outgoingColor = calibrated(colorOf(read.senderBubbleColor, {0, 0.5, 1, 1}));
-        list->outgoingTextColor =
-            calibrated(LookTests{look_}.isMouseOS() ? ui::Color::white(0.33) : colorOf(read.senderTextColor, ui::Color::whiteColor()));
+        ui::Color outgoing = colorOf(read.senderBubbleColor, defaultSenderBubble);
+        if (mouse && outgoing.toQt().rgba() == defaultSenderBubble.toQt().rgba()) outgoing = mouseSenderBubble;
+        list->outgoingColor = calibrated(outgoing);
+        list->outgoingTextColor = calibrated(mouse ? ui::Color::white(0.33) : colorOf(read.senderTextColor, ui::Color::whiteColor()));
     }
     if (read.moveNextMessageWithAnyDelete) allowNextMessageWithAnyDelete = read.moveNextMessageWithAnyDelete.on();
     if (own.messageFontSize) {
         const double size = own.messageFontSize.number();
         const QString family = read.font.textIfSet().value_or(systemDefaultFont);
         const auto named = family == systemDefaultFont ? std::nullopt : ui::Font::named(family, size);
+        list->chosenMessageFont = named;
         list->setMessageFont(named.value_or(ui::Font::systemFont(size)));
     }
     const bool os27Phone = LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
@@ -390,7 +480,6 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     if (read.alwaysSendCompleteText) alwaysSendCompleteText = read.alwaysSendCompleteText.on();
     if (read.siriDictationSpeed) micInputInterval = read.siriDictationSpeed.number();
     extraScrollInset = read.additionalMessageTopInset.number();
-    extraToolBarHeight = LookTests{look_}.os16AndLater() ? 20 : 0;
 
     backBadgeLabel->setHidden(true);
     backBadgeLabel->setFont(LookTests{look_}.os18AndLater() ? ui::Font::systemFont(12) : ui::Font::systemFont(15, ui::FontWeight::Semibold));
@@ -418,6 +507,7 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
         placeholder = read.textFieldPlaceholder.text();
     }
     inputView->setPlaceholder(placeholder);
+    if (owner) list->notDeliveredText = owner->language->text(Language::Text::notDelivered);
     rightButton->setHidden(forceTextMode || (!LookTests{look_}.os15AndLater() && !LookTests{look_}.isOS11()));
 
     TypingKeyboardConfiguration keys;
@@ -457,7 +547,13 @@ void MessagesSceneViewController::applyLook() {
     legacyTopBar->setBackgroundColor(dark_ && !tests.os26AndLater() ? calibrated(ui::Color::white(0.08)) : ui::Color::clear());
     lineView->setHidden(tests.os26AndLater() || dark_);
     lineView->setBackgroundColor(calibrated(ui::Color::white(0.9)));
-    legacyTopBar->setHidden(false);
+    const bool mouse = tests.isMouseOS();
+    legacyTopBar->setHidden(mouse);
+    toolbarImageView->setHidden(!mouse);
+    if (mouse) {
+        const ui::Image band = MessagesMouseToolbarView::picture();
+        toolbarImageView->imageView()->setImage(owner ? ui::Image(owner->calibratedImage(band.pixels()), band.scale()) : band);
+    }
 
     // The header's pictures take the header's tint.
     const auto headerPicture = [](const QString& name) {
@@ -477,6 +573,13 @@ void MessagesSceneViewController::applyLook() {
         button->layer()->setShadowOpacity(glass ? 0.12 : 0);
         button->layer()->setShadowRadius(10);
     }
+    if (tests.os26AndLater() && !backBadgeLabel->isHidden()) {
+        // The glass header draws the count into the chevron instead of a label beside it.
+        if (const auto badged = makeBackBadgeImage(backBadgeLabel->text())) {
+            leftButton->setImage(*badged, ui::ControlStateNormal);
+            backBadgeLabel->setHidden(true);
+        }
+    }
 }
 
 void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
@@ -490,11 +593,13 @@ void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
         if (copy->camera) copy->images.clear();
         messages.push_back(std::move(copy));
     }
+    toolbarImageView->iconView()->setImage(thread->toolbarIconImage.value_or(ui::Image()));
     if (thread->avatarImages.size() >= 2)
         messagesViewController->collectionViewLayout()->setIncomingAvatarViewSize(LookTests{look_}.os26AndLater() ? ui::Size{32, 32} : ui::Size{30, 30});
 }
 
 void MessagesSceneViewController::postStartingMessages() {
+    const KvtMessagesViewController::ScrollHold hold(*messagesViewController);
     for (int posted = 0; posted < startIndex;) {
         const auto message = currentMessage();
         if (!message) break;
@@ -570,6 +675,8 @@ void MessagesSceneViewController::typingIsDone(bool animated, bool quiet) {
 }
 
 void MessagesSceneViewController::didSendMessageDelay(bool skipSendDelay) {
+    // A sent voice message grows first; the flow goes on from there.
+    if (!skipSendDelay && attachmentSteps_->holdsFlowForSentAudio()) return;
     if (!didSendDelay) {
         const int just = currentMessageIndex_ - 1;
         if (just >= 0 && just < int(messages.size()) && messages[just]->sendDuration > 0 && !skipSendDelay) {
@@ -666,7 +773,11 @@ void MessagesSceneViewController::prepareNextOutgoingMessage() {
 }
 
 void MessagesSceneViewController::sendCurrentMessage() {
-    if (isSending || !isCurrentMessageOutgoing()) return;
+    if (progressView->isSending() || !isCurrentMessageOutgoing() || !attachmentSteps_->readyToSend()) return;
+    if (attachmentSteps_->isRecorderVisible()) {
+        attachmentSteps_->audioRecordViewController()->send();
+        return;
+    }
     keyboardViewController->setShiftState(ShiftState::enabled);
     keyboardViewController->updateKeyCaps(true);
     after<MessagesSceneViewController>(0, [](MessagesSceneViewController& screen) {
@@ -703,6 +814,7 @@ void MessagesSceneViewController::handleEnterKey() {
 void MessagesSceneViewController::resetAllMessages() {
     stop(replyTimer_);
     stop(typingTimer_);
+    progressView->reset();
     backspaceUp();
     keepDeleting = false;
     skipMessageCount = 0;
@@ -737,6 +849,8 @@ void MessagesSceneViewController::endScene(bool sameScreenFollows) {
     if (sameScreenFollows) messagesViewController->clearMessages();
     tapGesture->setEnabled(false);
     tapGesture->setEnabled(true);
+    photoViewer_->dismissNow();
+    attachmentSteps_->hideRecorder();
     if (!sameScreenFollows) hideKeyboard(false);
 }
 
@@ -781,6 +895,7 @@ void MessagesSceneViewController::releaseTypedKeys() {
 void MessagesSceneViewController::handleDownKey() {
     if (isSettingUp) return;
     if (!keyboardShown_) showKeyboard(true);
+    if (attachmentSteps_->handlePress()) return;
     typeNextCharacters();
     releaseTypedKeys();
 }
@@ -866,6 +981,9 @@ void MessagesSceneViewController::backspaceUp() {
 }
 
 std::optional<Qt::Key> MessagesSceneViewController::awaitedKey() const {
+    // A press attaches the next picture, or opens the menu before the camera or the recorder.
+    if (const auto attaching = attachmentSteps_->awaitsPress())
+        return *attaching ? std::optional(Qt::Key_Down) : std::nullopt;
     if (isCurrentMessageOutgoing() && (!keyboardViewController->typing->inputCharacters.isEmpty() || isCurrentReactionOutgoing()))
         return Qt::Key_Down;
     return std::nullopt;
@@ -873,7 +991,7 @@ std::optional<Qt::Key> MessagesSceneViewController::awaitedKey() const {
 
 // --- posting ---
 
-std::shared_ptr<KvtMessage> MessagesSceneViewController::makeRow(const MessageRecord& message) const {
+std::shared_ptr<KvtMessage> MessagesSceneViewController::makeRow(const MessageRecord& message) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const bool outgoing = isOutgoing(message);
     if (message.audio && LookTests{look_}.os26AndLater() && !LookTests{look_}.isMouseOS()) {
@@ -897,20 +1015,15 @@ std::shared_ptr<KvtMessage> MessagesSceneViewController::makeRow(const MessageRe
             QFile file(*message.audioFile);
             if (file.open(QIODevice::ReadOnly) && file.size() <= audioFileByteLimit) data = file.readAll();
         }
-        auto item = std::make_shared<KvtAudioMediaItem>(data);
+        auto item = std::make_shared<MessagesAudioMediaItem>(data);
+        item->audioLabel = message.audioLabel;
         item->setAppliesMediaViewMaskAsOutgoing(outgoing);
         return std::make_shared<KvtMessage>(message.name, message.name, now, item);
     }
-    for (const auto& image : message.images) {
-        if (!image.image || image.image->isNull()) continue;
-        const ui::Size size = image.image->size();
-        if (!(size.width > 0) || !(size.height > 0)) continue;
-        auto item = std::make_shared<KvtPhotoMediaItem>(scaledDownToFit(*image.image, fittedPictureEdge * photoSizeScale,
-                                                                        fittedPictureEdge * photoSizeScale));
-        item->setAppliesMediaViewMaskAsOutgoing(outgoing);
-        return std::make_shared<KvtMessage>(message.name, message.name, now, item);
+    if (message.hasImage()) {
+        if (auto media = makePhotoMedia(message, photoRowOptions(outgoing))) return std::make_shared<KvtMessage>(message.name, message.name, now, media);
+        if (!message.isText) return nullptr;
     }
-    if (message.hasImage() && !message.isText) return nullptr;
     QString text = message.contents;
     // Only the performer's own message is cut to what was typed; the other side's come whole.
     if (outgoing && !alwaysSendCompleteText) {
@@ -929,15 +1042,17 @@ void MessagesSceneViewController::applyRowError(const std::shared_ptr<KvtMessage
         const std::weak_ptr<KvtMessage> weakRow = row;
         const bool failed = message.isError;
         after<MessagesSceneViewController>(message.errorDelay, [weakRow, failed](MessagesSceneViewController& screen) {
-            if (const auto marked = weakRow.lock()) {
-                marked->setIsFailed(failed);
-                screen.messagesViewController->collectionView()->reloadData();
-                screen.messagesViewController->scrollToBottom(true);
-            }
+            if (const auto marked = weakRow.lock()) screen.markRowFailed(marked, failed);
         });
         return;
     }
     row->setIsFailed(message.isError);
+}
+
+void MessagesSceneViewController::markRowFailed(const std::shared_ptr<KvtMessage>& row, bool failed) {
+    row->setIsFailed(failed);
+    messagesViewController->collectionView()->reloadData();
+    messagesViewController->scrollToBottom(true);
 }
 
 void MessagesSceneViewController::appendRow(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message, bool animated) {
@@ -987,9 +1102,15 @@ void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<Messa
     }
     const bool photo = message->hasImage() && !message->audio;
     const auto row = makeRow(*message);
+    if (photo) attachmentSteps_->clearAttachments();
     if (row) {
         applyRowError(row, *message);
         appendRow(row, *message, animated);
+        attachmentSteps_->didPostRow(row, isOutgoing(*message), quiet);
+        if (photo && !quiet && isOutgoing(*message)) {
+            progressView->start({message->sendDuration, message->sendProgress, message->waitDurationToComplete, message->canComplete}, row,
+                                stepLifetime(), LookTests{look_}.os26AndLater());
+        }
     } else if (!isOutgoing(*message)) {
         // A picture message without a picture posts no row; the typing bubble still ends.
         messagesViewController->setShowTypingIndicator(false, animated);
@@ -1006,6 +1127,34 @@ void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<Messa
         keyboardViewController->setShiftState(ShiftState::enabled);
         keyboardViewController->updateKeyCaps(true);
     }
+}
+
+// --- media ---
+
+PhotoRowOptions MessagesSceneViewController::photoRowOptions(bool outgoing) {
+    PhotoRowOptions options;
+    options.look = look_;
+    options.dark = dark_;
+    options.outgoing = outgoing;
+    options.sizeScale = photoSizeScale;
+    options.usesOS27Layout = LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
+    const auto owner = player();
+    if (owner && !owner->lastPhotoImage.isNull()) options.lastPhoto = ui::Image(owner->lastPhotoImage);
+    // Found without counting as missing: the export icon is the assets' to draw.
+    const QString iconName = MessagesPhotoMediaItem::exportIconName(look_, dark_);
+    if (ui::AssetCatalog::shared().contains(iconName)) {
+        const ui::Image icon = ui::AssetCatalog::shared().image(iconName);
+        options.exportIcon = owner ? ScreenLook::of(owner).picture(icon) : icon;
+    }
+    options.tap = foundation::guard(weakSelf<MessagesSceneViewController>(),
+                                    [](MessagesSceneViewController& screen, const std::shared_ptr<ui::View>& view, const ui::Image& photo) {
+                                        screen.openPhotoViewer(view, photo);
+                                    });
+    return options;
+}
+
+void MessagesSceneViewController::openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo) {
+    photoViewer_->open(view, photo);
 }
 
 }  // namespace velkaro

@@ -9,7 +9,12 @@
 #include "Velkaro/scenes/kit/messages_header_blur_view.h"
 #include "Velkaro/scenes/kit/messages_scene_toolbar_center_view_base.h"
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
+#include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
 #include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
+#include "Velkaro/scenes/messages/conversation/messages_mouse_toolbar_view.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_viewer.h"
+#include "Velkaro/scenes/messages/conversation/messages_send_progress_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controls/button.h"
@@ -60,7 +65,6 @@ public:
     bool didSendDelay = false;
     bool keepDeleting = false;
     bool usedBackspace = false;
-    bool isSending = false;
     int skipMessageCount = 0;
     // This run's own copy of the cue's thread: posting changes messages, never the cue's.
     MessageList messages;
@@ -87,7 +91,13 @@ public:
     std::shared_ptr<ui::Button> leftButton;
     std::shared_ptr<ui::Button> rightButton;
     std::shared_ptr<ui::Label> backBadgeLabel;
+    // In landscape on a notched phone: the name and a small arrow in one line, instead of the centre view.
+    std::shared_ptr<ui::Label> landscapeTitleLabel;
+    // The mouse look's header picture, in place of the bar.
+    std::shared_ptr<MessagesMouseToolbarView> toolbarImageView;
     std::shared_ptr<MessagesHeaderBlurView> headerBlurView;
+    // Under the header while a picture goes out; sending waits for it.
+    std::shared_ptr<MessagesSendProgressView> progressView;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
     bool isKeyboardShown() const { return keyboardShown_; }
     // The header's height as laid out now.
@@ -111,6 +121,11 @@ public:
     void didTap(ui::GestureRecognizer&) { handleScreenTap(); }
     void showKeyboard(bool animated);
     void hideKeyboard(bool animated);
+
+    // Media: the photo viewer a tapped photo opens, and the attached, shot and recorded messages.
+    virtual void openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo);
+    MessagesPhotoViewer& photoViewer() { return *photoViewer_; }
+    MessagesAttachmentSteps& attachmentSteps() { return *attachmentSteps_; }
 
     // Typing.
     QString inputText() const;
@@ -145,6 +160,9 @@ private:
     void applyLook();
     void rebuildListIfLookChanged();
     void setupTopToolbar();
+    bool isLandscapeForced() const;
+    static bool isNotchedPhone();
+    void setupLandscapeStatusBar();
     void installHeaderBlur();
     void layoutBottom();
     void loadThread(const std::shared_ptr<Cue>& cue);
@@ -157,12 +175,14 @@ private:
     void initialBackspaceRepeat();
     void armTimer(foundation::TimerPtr& slot, double delay, void (MessagesSceneViewController::*step)());
     static void stop(foundation::TimerPtr& timer);
-    std::shared_ptr<KvtMessage> makeRow(const MessageRecord& message) const;
+    std::shared_ptr<KvtMessage> makeRow(const MessageRecord& message);
     void appendRow(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message, bool animated);
     void applyRowError(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message);
+    void markRowFailed(const std::shared_ptr<KvtMessage>& row, bool failed);
     void editRow(int row, const MessageRecord& message);
     QStringList charactersOf(const MessageRecord& message) const;
     void setInputFont(double size);
+    PhotoRowOptions photoRowOptions(bool outgoing);
 
     int currentMessageIndex_ = 0;
     bool threadEndNotified_ = false;
@@ -177,6 +197,8 @@ private:
     velkaro::Appearance look_ = velkaro::Appearance::os18;
     bool dark_ = false;
     bool startWithFirstMessageTyped_ = false;
+    std::unique_ptr<MessagesPhotoViewer> photoViewer_;
+    std::unique_ptr<MessagesAttachmentSteps> attachmentSteps_;
 };
 
 }  // namespace velkaro

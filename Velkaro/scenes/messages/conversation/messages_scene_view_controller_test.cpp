@@ -8,6 +8,7 @@
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "platform/foundation/preferences.h"
@@ -36,33 +37,12 @@ protected:
     }
     void TearDown() override { foundation::Preferences::setStandard(nullptr); }
 
-    // A Messages cue playing the script, "Me" typing; the settings given come after the defaults.
+    // A Messages cue playing the script, with the picture "hills".
     std::shared_ptr<Cue> conversation(const QString& label, const QByteArray& script, const QStringList& extra = {}) {
-        const QString file = folder.filePath(label + ".txt");
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(script);
-        out.close();
-        const QString assets = folder.filePath("assets");
-        QDir().mkpath(assets);
+        auto cue = messagesConversationCue(folder, label, script, extra);
         QImage hills(300, 200, QImage::Format_RGB32);
         hills.fill(QColor(90, 150, 230));
-        hills.save(QDir(assets).filePath("hills.png"));
-        QStringList settings{
-            setting("Message Thread Data", R"({"TypeID": "TextFileSetting", "FileName": "thread.txt"})"),
-            setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
-            setting("User Name", text("Me")),
-            setting("Reply Delay", number(2)),
-            setting("Bubbles Delay", number(1)),
-            setting("Status Delay", number(1)),
-            setting("Show Keyboard at Start", toggle(true)),
-        };
-        settings << extra;
-        auto cue = makeCue("Messages", label, settings);
-        for (const auto& entry : cue->settings) {
-            if (const auto thread = std::dynamic_pointer_cast<TextFileSetting>(entry->settingType)) thread->path = file;
-            if (const auto pictures = std::dynamic_pointer_cast<AssetFolderSetting>(entry->settingType)) pictures->path = assets;
-        }
+        hills.save(QDir(folder.filePath("assets")).filePath("hills.png"));
         return cue;
     }
 
@@ -437,6 +417,190 @@ TEST_F(MessagesSceneTest, ADelayedErrorMarksItsOwnRowLaterEvenAfterAReply) {
     picture(stage, "failed-row");
 }
 
+TEST_F(MessagesSceneTest, APictureSendFillsTheBarThenCompletesOrFailsItsOwnRow) {
+    struct Case {
+        const char* name;
+        QByteArray script;
+        double progressWhileSending;
+        bool photoFailed;
+    };
+    // Sent at once, the reply 0.5 s after the 2 s send; the bar settles 1 s after filling, at 3 s.
+    const Case cases[] = {
+        {"completes", "Me\t<hills,2,40,true,1>\nAnna\tNice\n", 1, false},
+        {"fails", "Me\t<hills,2,40,false,1>\nAnna\tNice\n", 0.4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenStage stage({conversation("A", c.script, {setting("Reply Delay", number(0.5)), setting("Show Bubbles", toggle(false))})});
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        stage.key(Qt::Key_Return);
+        ASSERT_EQ(rowTexts(*screen), QStringList{"Me: <media>"});
+        EXPECT_TRUE(screen->progressView->isSending());
+        EXPECT_EQ(screen->progressView->alpha(), 1);
+        stage.pump(1);
+        EXPECT_DOUBLE_EQ(screen->progressView->progress(), 0.4);
+        stage.pump(2.2);
+        // The reply came meanwhile and is the last row; only the picture's row can fail.
+        ASSERT_EQ(rowTexts(*screen), (QStringList{"Me: <media>", "Anna: Nice"}));
+        EXPECT_EQ(screen->messagesViewController->rows()[0].message->isFailed(), c.photoFailed);
+        EXPECT_FALSE(screen->messagesViewController->rows()[1].message->isFailed());
+        EXPECT_DOUBLE_EQ(screen->progressView->progress(), c.progressWhileSending);
+        EXPECT_TRUE(screen->progressView->isSending());
+        stage.pump(1.5);
+        EXPECT_FALSE(screen->progressView->isSending());
+        EXPECT_EQ(screen->progressView->alpha(), 0);
+        picture(stage, QStringLiteral("send-progress-") + c.name);
+    }
+}
+
+TEST_F(MessagesSceneTest, SendingWaitsForTheBarAndAResetEndsIt) {
+    ScreenStage stage({conversation("A", "Me\t<hills,2,40,false,1>\nMe\tHi\n")});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    stage.key(Qt::Key_Return);
+    stage.pump(2.1);
+    ASSERT_EQ(screen->currentMessageIndex(), 1);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Return);
+    stage.pump(0.1);
+    EXPECT_EQ(rowTexts(*screen), QStringList{"Me: <media>"});
+    screen->resetAllMessages();
+    EXPECT_FALSE(screen->progressView->isSending());
+    stage.pump(2);
+    EXPECT_TRUE(rowTexts(*screen).isEmpty());
+}
+
+TEST_F(MessagesSceneTest, AFailedRowShowsItsBadgeAndNotDeliveredByLook) {
+    struct Case {
+        Appearance look;
+        bool small;
+        ui::Font font;
+    };
+    const Case cases[] = {
+        {Appearance::os17, false, ui::Font::boldSystemFont(14)},
+        {Appearance::os18, true, ui::Font::systemFont(12, ui::FontWeight::Medium)},
+        {Appearance::os26, true, ui::Font::systemFont(12, ui::FontWeight::Medium)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        ScreenStage stage({conversation("A", "Me\tLost in a longer line\n<error>\t0\nMe\tFine\n", {setting("Starting Message", number(2))})},
+                          c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& list = *screen->messagesViewController;
+        const auto failed = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 0}));
+        const auto fine = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 1}));
+        ASSERT_NE(failed, nullptr);
+        ASSERT_NE(fine, nullptr);
+        failed->layoutIfNeeded();
+        const ui::Rect badge = failed->avatarContainerView->frame(), bubble = failed->messageBubbleContainerView->frame();
+        if (c.small) {
+            EXPECT_EQ(badge.size, (ui::Size{20, 20}));
+            EXPECT_DOUBLE_EQ(badge.midY(), bubble.midY());
+        } else {
+            EXPECT_GT(badge.size.width, 20);
+            EXPECT_DOUBLE_EQ(badge.maxY(), bubble.maxY());
+        }
+        const ui::AttributedString label = failed->cellBottomLabel->attributedText();
+        EXPECT_EQ(label.string(), "Not Delivered");
+        EXPECT_EQ(label.attributesAt(0).font, c.font);
+        EXPECT_EQ(label.attributesAt(0).foregroundColor, ui::Color(0.88, 0.29, 0.23, 1));
+        EXPECT_GT(failed->cellBottomLabel->frame().size.height, 0);
+        EXPECT_EQ(fine->cellBottomLabel->attributedText().string(), "");
+        picture(stage, QStringLiteral("failed-") + QString::number(appearanceRawValue(c.look)));
+    }
+}
+
+TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
+    struct Case {
+        const char* device;
+        Appearance look;
+        bool landscape;
+        double height;
+        bool oneLine;
+        bool headerBlur;
+    };
+    const Case cases[] = {
+        {"iPhone14,2", Appearance::os18, true, 44, true, false},
+        {"iPhone16,1", Appearance::os27, true, 44, true, false},
+        {"iPhone16,1", Appearance::os27, false, 128 + 20, false, true},
+        // A tablet has no notch whatever its insets, and no os27 band.
+        {"iPad13,4", Appearance::os27, false, 84 + 20, false, false},
+        {"iPhone12,8", Appearance::os18, true, 84, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + (c.landscape ? " landscape" : " portrait"));
+        ui::ScopedDevice device(*ui::Device::preset(c.device));
+        QStringList extra{setting("Recipient Name for Title", text("Anna Lee"))};
+        if (c.landscape) extra << setting("Force Orientation", choice("90", {"None", "0", "90", "180", "270"}));
+        ScreenStage stage({conversation("A", "Anna\tHi\n", extra)}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->toolBarHeight(), c.height);
+        EXPECT_EQ(screen->landscapeTitleLabel->isHidden(), !c.oneLine);
+        EXPECT_EQ(screen->toolBarCenterView->isHidden(), c.oneLine);
+        EXPECT_EQ(bool(screen->headerBlurView->superview()), c.headerBlur);
+        if (c.oneLine) {
+            const ui::AttributedString title = screen->landscapeTitleLabel->attributedText();
+            EXPECT_EQ(title.string(), QStringLiteral("Anna") + ui::AttributedString::attachmentCharacter);
+            EXPECT_EQ(title.attributesAt(0).font, ui::Font::systemFont(18, ui::FontWeight::Semibold));
+            EXPECT_FALSE(stage.scene().root->statusBarState().visible);
+        }
+        picture(stage, QStringLiteral("header-") + c.device + (c.landscape ? "-landscape" : ""));
+    }
+}
+
+TEST_F(MessagesSceneTest, ANewRunOfTheSharedScreenStartsWithAnEmptyInputBar) {
+    ScreenStage stage({conversation("A", "Me\tHello\n", {setting("Starting Message", number(0))}), conversation("B", "Me\tBye\nAnna\tOk\n", {setting("Starting Message", number(1))})});
+    stage.start();
+    const auto first = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(first);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    ASSERT_EQ(first->inputView->text(), "He");
+    stage.next();
+    const auto second = stage.shown<MessagesSceneViewController>();
+    ASSERT_EQ(second, first);
+    EXPECT_EQ(rowTexts(*second), QStringList{"Me: Bye"});
+    EXPECT_EQ(second->inputView->text(), "");
+}
+
+TEST_F(MessagesSceneTest, TheMouseLookShowsItsHeaderPictureInPlaceOfTheBar) {
+    for (const Appearance look : {Appearance::mouse, Appearance::os27}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({conversation("A", "Anna\tHi\n", {setting("Recipient Name for Title", text("Anna Lee")),
+                                                              setting("Recipient Name Size for Title", number(16))})},
+                          look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const bool mouse = look == Appearance::mouse;
+        EXPECT_EQ(screen->toolbarImageView->isHidden(), !mouse);
+        EXPECT_EQ(screen->legacyTopBar->isHidden(), mouse);
+        if (!mouse) continue;
+        const auto& header = *screen->toolbarImageView;
+        EXPECT_FALSE(header.imageView()->image().isNull());
+        EXPECT_EQ(header.frame(), (ui::Rect{0, 0, screen->view()->bounds().size.width, screen->toolBarHeight()}));
+        // The whole name, in white bold, a little below the band's middle.
+        EXPECT_EQ(header.titleLabel()->text(), "Anna Lee");
+        EXPECT_EQ(header.titleLabel()->font(), ui::Font::boldSystemFont(16));
+        EXPECT_DOUBLE_EQ(header.titleLabel()->frame().midY(), header.bounds().midY() + 20);
+        EXPECT_DOUBLE_EQ(header.iconView()->frame().maxX(), header.bounds().maxX() - 8);
+        // Its cells' text stays readable on the default bubbles.
+        const auto& list = *screen->messagesViewController;
+        const auto lightness = [](const ui::Color& c) { return c.toQt().lightnessF(); };
+        EXPECT_GT(std::abs(lightness(list.incomingColor) - lightness(list.incomingTextColor)), 0.4);
+        EXPECT_GT(std::abs(lightness(list.outgoingColor) - lightness(list.outgoingTextColor)), 0.4);
+        picture(stage, "mouse-header");
+    }
+}
+
 QString colour(int red, int green, int blue) {
     return QStringLiteral(R"({"TypeID": "ColorSetting", "Red": %1, "Green": %2, "Blue": %3, "Alpha": 1})")
         .arg(red / 255.0)
@@ -581,7 +745,8 @@ TEST_F(MessagesSceneTest, VoiceRowsOfTheNewerLooksAreTheOs26AudioBubble) {
         {Appearance::os18, "<audio,5,Anna>\tListen\n", false, {}},
         {Appearance::os26, "<audio,5,Anna>\t\n", true, {268.67, 76.34}},
         {Appearance::os27, "<audio,65,Anna>\tListen\n", true, {268.67, 99.17}},
-        {Appearance::os26, "<audio,5,Me>\tListen\n", true, {268.67, 76.34}},
+        // Posted quietly, the performer's voice row has its room at once and shows its caption.
+        {Appearance::os26, "<audio,5,Me>\tListen\n", true, {268.67, 99.17}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.look));

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 
+#include "Velkaro/scenes/messages/conversation/messages_font_tags.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 
@@ -99,10 +100,16 @@ bool MessagesViewController::isTailless(int row) const {
     return next.dateHeader.isEmpty() && next.message->senderId() == rows_[row].message->senderId();
 }
 
+bool MessagesViewController::isFailedOutgoing(const ui::IndexPath& path) const {
+    return inRange(path) && rows_[path.item].message->isFailed() && isOutgoingMessage(*rows_[path.item].message);
+}
+
 std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::CollectionView& view, const ui::IndexPath& path) {
     auto cell = KvtMessagesViewController::cellForItem(view, path);
     if (const auto message = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(cell)) {
         message->setCellBackgroundColor(pageColor);
+        message->centresAvatarOnBubble = LookTests{look()}.os18AndLater() && isFailedOutgoing(path);
+        if (message->centresAvatarOnBubble) message->setAvatarViewSize({failedBadgeSide, failedBadgeSide});
         if (inRange(path)) applyReactionMark(*message, path.item);
     }
     return cell;
@@ -154,23 +161,35 @@ std::shared_ptr<KvtMessageBubbleImageDataSource> MessagesViewController::message
                                                                                                      const ui::IndexPath& path) {
     if (!inRange(path)) return nullptr;
     const bool outgoing = isOutgoingMessage(*rows_[path.item].message);
-    const ui::Color& color = outgoing ? outgoingColor : incomingColor;
-    if (isTailless(path.item))
-        return outgoing ? bubbles_.outgoingMessagesBubbleImageWithColor2(color) : bubbles_.incomingMessagesBubbleImageWithColor2(color);
-    return outgoing ? bubbles_.outgoingMessagesBubbleImageWithColor(color) : bubbles_.incomingMessagesBubbleImageWithColor(color);
+    return bubble(outgoing ? outgoingColor : incomingColor, !outgoing, isTailless(path.item));
+}
+
+std::shared_ptr<KvtMessagesBubbleImage> MessagesViewController::bubble(const ui::Color& color, bool incoming, bool tailless) {
+    for (const auto& made : madeBubbles_)
+        if (made.color == color && made.incoming == incoming && made.tailless == tailless) return made.bubble;
+    // Colours change with the look only, so a handful of bubbles serve every row.
+    if (madeBubbles_.size() >= madeBubbleLimit) madeBubbles_.clear();
+    auto made = bubbles_.kvt_messagesBubbleImageWithColor(color, incoming, tailless);
+    madeBubbles_.push_back({color, incoming, tailless, made});
+    return made;
 }
 
 std::optional<ui::AttributedString> MessagesViewController::attributedTextForCellTopLabel(KvtMessagesCollectionView&,
                                                                                         const ui::IndexPath& path) {
     if (!inRange(path) || rows_[path.item].dateHeader.isEmpty()) return std::nullopt;
-    return ui::AttributedString(rows_[path.item].dateHeader,
-                                {.font = ui::Font::systemFont(dateFontSize, ui::FontWeight::Medium), .foregroundColor = labelColor});
+    return fontTaggedText(rows_[path.item].dateHeader, messagesStatusFonts(dateFontSize, chosenMessageFont),
+                          ui::Font::systemFont(dateFontSize, ui::FontWeight::Semibold), labelColor);
 }
 
 std::optional<ui::AttributedString> MessagesViewController::attributedTextForCellBottomLabel(KvtMessagesCollectionView&,
                                                                                            const ui::IndexPath& path) {
+    if (isFailedOutgoing(path)) {
+        const ui::Font font = LookTests{look()}.os18AndLater() ? ui::Font::systemFont(12, ui::FontWeight::Medium) : ui::Font::boldSystemFont(14);
+        return ui::AttributedString(notDeliveredText, {.font = font, .foregroundColor = failedColor});
+    }
     if (!inRange(path) || outgoingStatusIndex != path.item || outgoingStatus.isEmpty()) return std::nullopt;
-    return ui::AttributedString(outgoingStatus, {.font = ui::Font::systemFont(dateFontSize, ui::FontWeight::Medium), .foregroundColor = labelColor});
+    return fontTaggedText(outgoingStatus, messagesStatusFonts(dateFontSize, chosenMessageFont),
+                          ui::Font::systemFont(dateFontSize, ui::FontWeight::Semibold), labelColor);
 }
 
 double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {
@@ -183,6 +202,7 @@ double MessagesViewController::heightForMessageBubbleTopLabel(KvtMessagesCollect
 }
 
 double MessagesViewController::heightForCellBottomLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {
+    if (isFailedOutgoing(path)) return failedLineHeight;
     return inRange(path) && outgoingStatusIndex == path.item && !outgoingStatus.isEmpty() ? statusLineHeight : 0;
 }
 

@@ -63,6 +63,8 @@ public:
     double dateFontSize = 12;
     ui::Font messageFont() const;
     void setMessageFont(const ui::Font& font);
+    // The "Font" setting's face when it names one; the status line and date headers take its weights.
+    std::optional<ui::Font> chosenMessageFont;
 
     // The row's text in the row's colours and the list's font.
     ui::AttributedString styledText(const QString& text, bool outgoing) const;
@@ -86,6 +88,11 @@ public:
 
     static constexpr double dateHeaderHeight = 24;
     static constexpr double statusLineHeight = 18;
+    static constexpr double failedLineHeight = 20;
+    // From the os18 look on the failure badge is this small and level with the bubble's middle.
+    static constexpr double failedBadgeSide = 20;
+    // Under a failed row of the performer's, in the language of the scene.
+    QString notDeliveredText = QStringLiteral("Not Delivered");
     static constexpr double reactionMarkRoom = 24;
 
 private:
@@ -94,7 +101,18 @@ private:
     // Bubble sizes are kept by message; a new width or font measures them again.
     void resetBubbleSizes();
     bool inRange(const ui::IndexPath& path) const { return path.item >= 0 && path.item < int(rows_.size()); }
+    bool isFailedOutgoing(const ui::IndexPath& path) const;
     void applyReactionMark(KvtMessagesCollectionViewCell& cell, int row);
+    // One bubble picture per colour, side and tail, made once: a cell shown again keeps the same picture.
+    std::shared_ptr<KvtMessagesBubbleImage> bubble(const ui::Color& color, bool incoming, bool tailless);
+    struct MadeBubble {
+        ui::Color color;
+        bool incoming;
+        bool tailless;
+        std::shared_ptr<KvtMessagesBubbleImage> bubble;
+    };
+    static constexpr std::size_t madeBubbleLimit = 16;
+    std::vector<MadeBubble> madeBubbles_;
 
     std::vector<Row> rows_;
     QString pendingDateHeader_;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace velkaro {
 
@@ -56,11 +57,25 @@ ui::Size KvtMessagesBubblesSizeCalculator::messageBubbleSizeForMessageData(const
 ui::Size KvtMessagesBubblesSizeCalculator::cellSizeForString(const ui::AttributedString& text, double maxWidth) {
     // Kept for the process: one view measures every bubble, and none is torn down after the toolkit.
     static const auto& textView = *new std::shared_ptr<KvtMessagesCellTextView>(ui::make<KvtMessagesCellTextView>());
+    // A measurement depends on nothing but the text and the width, so a thread longer than the size
+    // cache holds is not measured again on every layout pass.
+    struct Measured {
+        ui::AttributedString text;
+        double maxWidth;
+        ui::Size size;
+    };
+    static auto& measured = *new std::unordered_multimap<std::size_t, Measured>();
+    const std::size_t key = ui::hashCombine(qHash(text.string()), maxWidth);
+    for (auto [it, end] = measured.equal_range(key); it != end; ++it)
+        if (it->second.maxWidth == maxWidth && it->second.text == text) return it->second.size;
     const bool emojiOnly = text.length() <= emojiOnlyMaximumLength && containsOnlyEmoji3(text.string());
     textView->setTextContainerInset(emojiOnly ? emojiInsets : textInsets);
     textView->setAttributedText(text);
     // A layout narrower than a point still wraps rather than measuring unbounded.
-    return textView->sizeThatFits({std::max(maxWidth, 1.0), std::numeric_limits<double>::max()});
+    const ui::Size size = textView->sizeThatFits({std::max(maxWidth, 1.0), std::numeric_limits<double>::max()});
+    if (measured.size() >= measuredTextLimit) measured.clear();
+    measured.emplace(key, Measured{text, maxWidth, size});
+    return size;
 }
 
 double KvtMessagesBubblesSizeCalculator::textBubbleWidthForLayout(const KvtMessagesCollectionViewFlowLayout& layout) {

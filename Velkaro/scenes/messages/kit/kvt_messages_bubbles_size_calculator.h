@@ -30,6 +30,8 @@ public:
     static constexpr int cacheCountLimit = 200;
     // No text is measured wider than this.
     static constexpr double maximumTextWidth = 320;
+    // Measured texts kept for the process; past this many they are dropped and measured afresh.
+    static constexpr std::size_t measuredTextLimit = 4096;
 
     // The minimum width is the compact bubble picture's, in whole points.
     KvtMessagesBubblesSizeCalculator();
@@ -53,7 +55,8 @@ public:
     QString description() const;
 
     // The measured size of text in an incoming cell's text view at most maxWidth wide: emoji-only texts
-    // of up to three UTF-16 units sit in the 8/0/8/0 inset, all others in 7/14/7/14.
+    // of up to three UTF-16 units sit in the 8/0/8/0 inset, all others in 7/14/7/14. An equal text at
+    // an equal width answers the size measured before.
     static ui::Size cellSizeForString(const ui::AttributedString& text, double maxWidth);
 
 private:

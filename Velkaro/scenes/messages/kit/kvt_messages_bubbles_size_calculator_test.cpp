@@ -1,11 +1,15 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubbles_size_calculator.h"
 
 #include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_cell_text_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
 #include "platform/foundation/notification_center.h"
+#include "platform/ui/layers/make.h"
 #include "platform/ui/text/text_measurement.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace velkaro {
 namespace {
@@ -32,6 +36,39 @@ TEST(KvtMessagesBubblesSizeCalculatorTest, InsetsByEmojiCountTable) {
         const ui::Size measured = KvtMessagesBubblesSizeCalculator::cellSizeForString(text, 300);
         EXPECT_DOUBLE_EQ(measured.width - own.width, c.extraWidth);
         EXPECT_DOUBLE_EQ(measured.height - own.height, c.extraHeight);
+    }
+}
+
+TEST(KvtMessagesBubblesSizeCalculatorTest, AnEqualTextAtAnEqualWidthIsAnsweredAsAFreshViewMeasuresIt) {
+    const QString words = QStringLiteral("How about dinner on Friday at the usual place by the river?");
+    struct Case {
+        const char* name;
+        ui::AttributedString text;
+        double maxWidth;
+    };
+    const Case cases[] = {
+        {"plain", ui::AttributedString(words, {.font = ui::Font::systemFont(17)}), 240},
+        {"narrower", ui::AttributedString(words, {.font = ui::Font::systemFont(17)}), 120},
+        {"larger font", ui::AttributedString(words, {.font = ui::Font::systemFont(26)}), 240},
+        {"bold", ui::AttributedString(words, {.font = ui::Font::systemFont(17, ui::FontWeight::Bold)}), 240},
+        {"shorter", ui::AttributedString(words.left(9), {.font = ui::Font::systemFont(17)}), 240},
+    };
+    const auto fresh = [](const Case& c) {
+        const auto view = ui::make<KvtMessagesCellTextView>();
+        view->setTextContainerInset({7, 14, 7, 14});
+        view->setAttributedText(c.text);
+        return view->sizeThatFits({c.maxWidth, std::numeric_limits<double>::max()});
+    };
+    // Twice through, so the second pass answers from what the first measured.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (pass ? " again" : ""));
+            const ui::Size expected = fresh(c);
+            EXPECT_EQ(KvtMessagesBubblesSizeCalculator::cellSizeForString(c.text, c.maxWidth), expected);
+            if (&c != &cases[0]) {
+                EXPECT_NE(expected, fresh(cases[0])) << "the case differs from the plain one";
+            }
+        }
     }
 }
 

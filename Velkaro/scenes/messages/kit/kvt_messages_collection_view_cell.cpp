@@ -128,7 +128,8 @@ void KvtMessagesCollectionViewCell::layoutSubviews() {
     if (topLabelContainer) cellTopLabel->setFrame(topLabelContainer->bounds());
     messageBubbleTopLabel->setFrame(ui::Rect(0, topHeight, width, bubbleTopHeight));
     const double avatarX = incoming ? 0 : width - avatar.width;
-    avatarContainerView->setFrame(ui::Rect(avatarX, bubbleY + bubbleHeight - avatar.height, avatar.width, avatar.height));
+    const double avatarY = centresAvatarOnBubble ? bubbleY + (bubbleHeight - avatar.height) / 2 : bubbleY + bubbleHeight - avatar.height;
+    avatarContainerView->setFrame(ui::Rect(avatarX, avatarY, avatar.width, avatar.height));
     avatarImageView->setFrame(avatarContainerView->bounds());
     const double bubbleX = incoming ? avatar.width + space : avatarX - space - bubbleWidth;
     messageBubbleContainerView->setFrame(ui::Rect(bubbleX, bubbleY, bubbleWidth, bubbleHeight));
@@ -279,6 +280,7 @@ void KvtMessagesCollectionViewCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
     appliedAttributes_.reset();
     keepsAvatarViewSize = false;
+    centresAvatarOnBubble = false;
     cellTopLabel->setText(QString());
     messageBubbleTopLabel->setText(QString());
     textView->setAttributedText({});

@@ -96,6 +96,8 @@ public:
     void setAvatarViewSize(ui::Size size);
     // Set while the list holds the avatar column (the failure mark): layout attributes leave its size alone.
     bool keepsAvatarViewSize = false;
+    // The avatar column's view sits level with the bubble's middle instead of its bottom (a failure badge).
+    bool centresAvatarOnBubble = false;
     void applyMessagesLayoutAttributes(const KvtMessagesCollectionViewLayoutAttributes& attributes);
     // Replaces bubble and text by the media view; the container's other views go on the next turn.
     void setMediaView(const std::shared_ptr<ui::View>& view);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velkaro {
 
@@ -354,8 +355,23 @@ void KvtMessagesViewController::scrollToContentEnd(bool animated) {
     collectionView_->setContentOffset({collectionView_->contentOffset().x, top}, animated);
 }
 
+KvtMessagesViewController::ScrollHold::ScrollHold(KvtMessagesViewController& list)
+    : list_(std::static_pointer_cast<KvtMessagesViewController>(list.shared_from_this())) {
+    ++list.scrollHolds_;
+}
+
+KvtMessagesViewController::ScrollHold::~ScrollHold() {
+    const auto list = list_.lock();
+    if (!list || --list->scrollHolds_ > 0) return;
+    if (const auto animated = std::exchange(list->waitingScrollAnimated_, std::nullopt)) list->scrollToBottom(*animated);
+}
+
 void KvtMessagesViewController::scrollToBottom(bool animated) {
     collectionView_->reloadData();
+    if (scrollHolds_ > 0) {
+        waitingScrollAnimated_ = animated;
+        return;
+    }
     collectionView_->layoutIfNeeded();
     const int sections = collectionView_->numberOfSections();
     if (sections == 0) return;

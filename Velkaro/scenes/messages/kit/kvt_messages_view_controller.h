@@ -8,6 +8,7 @@
 #include "platform/ui/controllers/view_controller.h"
 
 #include <memory>
+#include <optional>
 
 namespace velkaro {
 
@@ -66,6 +67,18 @@ public:
     void finishSendingMessage(bool animated = true);
     void finishReceivingMessage(bool animated = true);
     void scrollToBottom(bool animated);
+    // While a hold lives, scrolls to the bottom wait; as the last hold ends, the last one that waited
+    // runs, animated as it was asked. Rows posted many at once are laid out once rather than once each.
+    class ScrollHold {
+    public:
+        explicit ScrollHold(KvtMessagesViewController& list);
+        ~ScrollHold();
+        ScrollHold(const ScrollHold&) = delete;
+        ScrollHold& operator=(const ScrollHold&) = delete;
+
+    private:
+        std::weak_ptr<KvtMessagesViewController> list_;
+    };
     void scrollToIndexPath(const ui::IndexPath& path, bool animated);
 
     // Edit menu on a row: text rows only, copy and delete.
@@ -144,6 +157,8 @@ private:
     std::shared_ptr<KvtMessagesKeyboardController> keyboardController_;
     double toolbarHeight_ = KvtMessagesInputToolbar::defaultHeight;
     double toolbarBottom_ = 0;
+    int scrollHolds_ = 0;
+    std::optional<bool> waitingScrollAnimated_;
 };
 
 }  // namespace velkaro

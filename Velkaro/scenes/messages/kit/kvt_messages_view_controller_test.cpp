@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
+#include "platform/foundation/clock.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/menu_controller.h"
 #include "platform/ui/controls/pasteboard.h"
@@ -317,6 +318,52 @@ TEST(KvtMessagesViewControllerTest, ScrollToBottomRules) {
     made->scrollToBottom(false);
     EXPECT_NEAR(view.contentOffset().y + visibleBottom, view.contentSize().height, 0.5) << "the typing footer in sight";
     EXPECT_FALSE(made->contentEndIsOutOfSight());
+}
+
+TEST(KvtMessagesViewControllerTest, HeldScrollsWaitAndTheLastHoldEndsAtTheBottomAsAnUnheldScroll) {
+    const auto unheld = list(Appearance::os18, manyRows(3));
+    const auto held = list(Appearance::os18, manyRows(3));
+    for (const auto& made : {unheld, held}) made->scrollToBottom(false);
+    const double top = held->collectionView()->contentOffset().y;
+    {
+        const KvtMessagesViewController::ScrollHold outer(*held);
+        {
+            const KvtMessagesViewController::ScrollHold inner(*held);
+            for (const auto& row : manyRows(60)) {
+                held->messages.push_back(row);
+                held->finishReceivingMessage(false);
+            }
+        }
+        EXPECT_EQ(held->collectionView()->contentOffset().y, top) << "an inner hold ending scrolls nothing";
+    }
+    for (const auto& row : manyRows(60)) {
+        unheld->messages.push_back(row);
+        unheld->finishReceivingMessage(false);
+    }
+    EXPECT_GT(unheld->collectionView()->contentOffset().y, top + 100);
+    EXPECT_EQ(held->collectionView()->contentOffset(), unheld->collectionView()->contentOffset());
+    EXPECT_EQ(held->collectionView()->contentSize(), unheld->collectionView()->contentSize());
+
+    // Without a scroll waiting, the hold ending leaves the list where it was.
+    held->collectionView()->setContentOffset({0, 50});
+    { const KvtMessagesViewController::ScrollHold idle(*held); }
+    EXPECT_EQ(held->collectionView()->contentOffset().y, 50);
+}
+
+TEST(KvtMessagesViewControllerTest, TheLastScrollThatWaitedKeepsItsAnimation) {
+    foundation::ScopedVirtualClock clock;
+    const auto made = list(Appearance::os18, manyRows(60));
+    made->collectionView()->setContentOffset({0, 0});
+    {
+        const KvtMessagesViewController::ScrollHold hold(*made);
+        made->scrollToBottom(false);
+        made->scrollToBottom(true);
+    }
+    EXPECT_LT(made->collectionView()->contentOffset().y, 100) << "the scroll has only begun";
+    clock.advance(2);
+    const auto unheld = list(Appearance::os18, manyRows(60));
+    unheld->scrollToBottom(false);
+    EXPECT_EQ(made->collectionView()->contentOffset(), unheld->collectionView()->contentOffset());
 }
 
 TEST(KvtMessagesViewControllerTest, HidingAHiddenTypingIndicatorLeavesTheLayout) {

@@ -1,0 +1,339 @@
+#include "Velkaro/scenes/messages/conversation/messages_attachment_menu.h"
+
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/gestures/tap_gesture_recognizer.h"
+#include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/values/device.h"
+
+#include <algorithm>
+
+namespace velkaro {
+
+namespace {
+
+const QString picturePrefix = QStringLiteral("icon_messages_attachment_popup_");
+const QString os26Suffix = QStringLiteral("_os26");
+const QString os27Suffix = QStringLiteral("_os27");
+const QString stickersKey = QStringLiteral("stickers");
+
+constexpr double os26IconEdge = 40;
+constexpr double os26TitleGap = 20;
+constexpr double os26ItemHeight = 60;
+constexpr double os27IconEdge = 42;
+constexpr double os27IconCentreX = 54;
+constexpr double os27TitleLeft = 99;
+constexpr double os27TitleRightInset = 16;
+constexpr double os27ListTop = 21.33;
+constexpr double os27CornerRadius = 34;
+constexpr double os26GlassRadius = 32;
+constexpr double springDuration = 0.7;
+constexpr double hideSpringDuration = 0.8;
+constexpr double keyframeDuration = 0.3;
+constexpr double startScale = 0.01;
+constexpr double hiddenScale = 0.15;
+constexpr double stackWidth = 260;
+
+bool hasPicture(const QString& name) { return ui::AssetCatalog::shared().contains(name); }
+
+}  // namespace
+
+// --- items ---
+
+const ui::Font& AttachmentPopupView::AttachmentPopupIitemView::titleFontOS27() {
+    static const ui::Font font = ui::Font::systemFont(24, ui::FontWeight::Regular);
+    return font;
+}
+
+void AttachmentPopupView::AttachmentPopupIitemView::fill(const ui::Image& icon, const QString& title, Appearance look) {
+    iconView->setImage(icon);
+    titleLabel->setText(title);
+    if (LookTests{look}.os27AndLater()) {
+        layoutOS27();
+    } else {
+        layoutOS26(look);
+    }
+}
+
+void AttachmentPopupView::AttachmentPopupIitemView::layoutOS27() {
+    os27_ = true;
+    const auto parts = subviews();
+    for (const auto& part : parts) part->removeFromSuperview();
+    addSubview(iconView);
+    addSubview(titleLabel);
+    iconView->setContentMode(ui::ContentMode::Center);
+    titleLabel->setFont(titleFontOS27());
+    titleLabel->setAdjustsFontSizeToFitWidth(true);
+    titleLabel->setMinimumScaleFactor(0.1);
+    setNeedsLayout();
+}
+
+void AttachmentPopupView::AttachmentPopupIitemView::layoutOS26(Appearance look) {
+    os27_ = false;
+    const auto parts = subviews();
+    for (const auto& part : parts) part->removeFromSuperview();
+    addSubview(titleLabel);
+    addSubview(iconView);
+    titleLabel->setFont(ui::Font::systemFont(20, LookTests{look}.os26AndLater() ? ui::FontWeight::Regular : ui::FontWeight::Medium));
+    titleLabel->setAdjustsFontSizeToFitWidth(true);
+    titleLabel->setMinimumScaleFactor(0.1);
+    setNeedsLayout();
+}
+
+ui::Size AttachmentPopupView::AttachmentPopupIitemView::sizeThatFits(ui::Size size) const {
+    return {size.width, os27_ ? os27Height : os26ItemHeight};
+}
+
+void AttachmentPopupView::AttachmentPopupIitemView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    const ui::Rect b = bounds();
+    const double midY = b.size.height / 2;
+    if (os27_) {
+        iconView->setFrame({os27IconCentreX - os27IconEdge / 2, midY - os27IconEdge / 2, os27IconEdge, os27IconEdge});
+        const ui::Size text = titleLabel->sizeThatFits({b.size.width, b.size.height});
+        const double width = std::min(text.width, b.size.width - os27TitleRightInset - os27TitleLeft);
+        titleLabel->setFrame({os27TitleLeft, midY - 0.17 - text.height / 2, std::max(0.0, width), text.height});
+    } else {
+        iconView->setFrame({0, midY - os26IconEdge / 2, os26IconEdge, os26IconEdge});
+        const ui::Size text = titleLabel->sizeThatFits({b.size.width, b.size.height});
+        const double left = os26IconEdge + os26TitleGap;
+        titleLabel->setFrame({left, midY - text.height / 2, std::max(0.0, b.size.width - left), text.height});
+    }
+}
+
+// --- the menu ---
+
+std::vector<AttachmentPopupView::Entry> AttachmentPopupView::entries(Appearance look) {
+    const LookTests tests{look};
+    if (tests.os27AndLater()) {
+        return {{"Camera", "camera"}, {"Photos", "photo"}, {"Stickers", "stickers"}, {"#images", "images"},
+                {"Audio", "audio"},   {"Send Later", "send_later"}, {"Genmoji", "genmoji"}};
+    }
+    std::vector<Entry> list{{"Camera", "camera"}, {"Photos", "photo"}, {"Stickers", "stickers"}};
+    list.push_back(tests.os18AndLater() ? Entry{"#images", "images"} : Entry{"Apple Cash", "apple_cash"});
+    list.push_back({"Audio", "audio"});
+    if (tests.os17AndLater()) {
+        list.push_back({"Send Later", "send_later"});
+        list.push_back({"Genmoji", "genmoji"});
+    } else {
+        list.push_back({"Location", "location"});
+        list.push_back({"More", "more"});
+    }
+    return list;
+}
+
+QString AttachmentPopupView::pictureName(const QString& key, Appearance look) {
+    return picturePrefix + key + (look == Appearance::os26 ? os26Suffix : QString());
+}
+
+std::optional<ui::Image> AttachmentPopupView::itemImage(const QString& key) {
+    if (key != stickersKey && hasPicture(picturePrefix + key + os27Suffix))
+        return ui::AssetCatalog::shared().image(picturePrefix + key + os27Suffix);
+    const QString os26 = picturePrefix + key + os26Suffix;
+    if (hasPicture(os26)) return ui::AssetCatalog::shared().image(os26);
+    return std::nullopt;
+}
+
+AttachmentPopupView::AttachmentPopupView(Appearance look)
+    : backgroundBlurView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light))),
+      stackView(ui::make<ui::View>()),
+      stackBackgroundBlurView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light))),
+      menuClipView(ui::make<ui::View>()),
+      look_(look) {}
+
+void AttachmentPopupView::setupItems() {
+    if (built_) return;
+    built_ = true;
+    addSubview(backgroundBlurView);
+    backgroundBlurView->setFrame(bounds());
+    backgroundBlurView->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+    backgroundBlurView->setAlpha(0);
+    isOS27_ = LookTests{look_}.os27AndLater();
+    for (const auto& entry : entries(look_)) {
+        const ui::Image icon = isOS27_ ? itemImage(entry.key).value_or(ui::Image())
+                                       : ui::AssetCatalog::shared().image(pictureName(entry.key, look_));
+        auto item = AttachmentPopupIitemView::makeItem(icon, entry.title, look_);
+        items_.push_back(item);
+        stackView->addSubview(item);
+    }
+    stackView->setAlpha(0);
+    const double itemHeight = isOS27_ ? AttachmentPopupIitemView::os27Height : os26ItemHeight;
+    const double width = isOS27_ ? os27PanelWidth : stackWidth;
+    for (size_t i = 0; i < items_.size(); ++i) items_[i]->setFrame({0, itemHeight * double(i), width, itemHeight});
+    stackView->setFrame({0, 0, width, itemHeight * double(items_.size())});
+    addSubview(stackBackgroundBlurView);
+    if (isOS27_) {
+        stackBackgroundBlurView->setFrame({0, 0, os27PanelWidth, os27PanelHeight});
+        menuClipView->setUserInteractionEnabled(false);
+        menuClipView->setClipsToBounds(true);
+        menuClipView->layer()->setCornerRadius(os27CornerRadius);
+        addSubview(menuClipView);
+        menuClipView->addSubview(stackView);
+        stackView->setFrame({0, os27ListTop, os27PanelWidth, stackView->frame().size.height});
+    } else {
+        addSubview(stackView);
+    }
+    setAlpha(0);
+    auto tap = std::make_shared<ui::TapGestureRecognizer>();
+    const std::weak_ptr<AttachmentPopupView> weak = std::static_pointer_cast<AttachmentPopupView>(shared_from_this());
+    tap->addAction([weak](ui::GestureRecognizer&) {
+        if (const auto menu = weak.lock(); menu && menu->didTap) menu->didTap();
+    });
+    ui::GestureRecognizer::add(shared_from_this(), tap);
+}
+
+void AttachmentPopupView::placeStack(const std::shared_ptr<ui::View>& anchor) {
+    const ui::Rect a = anchor->superview() ? anchor->superview()->convertRect(anchor->frame(), this) : anchor->frame();
+    anchorPoint_ = {a.midX(), a.midY()};
+}
+
+bool AttachmentPopupView::show(const std::shared_ptr<ui::View>& anchor) {
+    if (isOS27_) return showOS27(anchor);
+    if (isOpen()) return false;
+    setAlpha(1);
+    if (!anchor) return false;
+    ++generation_;
+    if (!stackView->superview()) addSubview(stackView);
+    placeStack(anchor);
+    const ui::Size size = stackView->frame().size;
+    // The list's left edge at the anchor's centre, its middle on the anchor's.
+    stackView->setTransform(ui::AffineTransform::identity());
+    stackView->setFrame({anchorPoint_.x, anchorPoint_.y - size.height / 2, size.width, size.height});
+    // The background reaches past the list's left, top and right.
+    const ui::Rect list = stackView->frame();
+    stackBackgroundBlurView->setTransform(ui::AffineTransform::identity());
+    stackBackgroundBlurView->setFrame({list.origin.x - 20, list.origin.y - 12, list.size.width + 140, list.size.height + 12});
+    layer()->setShadowRadius(20);
+    layer()->setShadowOffset({8, 8});
+    layer()->setShadowColor(ui::Color::black());
+    layer()->setShadowOpacity(0.2);
+    stackView->setAlpha(0.5);
+    const bool glass = LookTests{look_}.os26AndLater() && ui::Device::current().isSystemVersionAtLeast(26);
+    if (glass) {
+        backgroundBlurView->setHidden(true);
+        auto effect = ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular);
+        effect->setTintColor(ui::Color::whiteColor());
+        stackBackgroundBlurView->setEffect(effect);
+        stackBackgroundBlurView->setClipsToBounds(true);
+        stackBackgroundBlurView->layer()->setCornerRadius(std::min(os26GlassRadius, stackBackgroundBlurView->frame().size.height / 2));
+        stackBackgroundBlurView->setHidden(false);
+    } else {
+        stackBackgroundBlurView->setHidden(true);
+    }
+    layoutIfNeeded();
+    const auto shrunk = [](const ui::View& view) {
+        return ui::AffineTransform::identity().translatedBy(-view.frame().size.width / 2, 0).scaledBy(startScale, startScale);
+    };
+    stackView->setTransform(shrunk(*stackView));
+    stackBackgroundBlurView->setTransform(shrunk(*stackBackgroundBlurView));
+    const auto self = std::static_pointer_cast<AttachmentPopupView>(shared_from_this());
+    ui::View::animateWithSpring(springDuration, 0, 0.7, 1, 0, [self] { self->resetStackTransform(); });
+    ui::View::animateKeyframes(keyframeDuration, 0, 0, [self] {
+        LookTests{self->look_}.os26AndLater() ? self->addShowFadeKeyframes() : self->addShowKeyframes();
+    });
+    return true;
+}
+
+bool AttachmentPopupView::showOS27(const std::shared_ptr<ui::View>& anchor) {
+    if (isOpen()) return false;
+    setAlpha(1);
+    if (!anchor) return false;
+    ++generation_;
+    placeStack(anchor);
+    stackBackgroundBlurView->setTransform(ui::AffineTransform::identity());
+    menuClipView->setTransform(ui::AffineTransform::identity());
+    const ui::Rect panel{anchorPoint_.x - 30, anchorPoint_.y - 0.33 - os27PanelHeight / 2, os27PanelWidth, os27PanelHeight};
+    stackBackgroundBlurView->setFrame(panel);
+    menuClipView->setFrame(panel);
+    layer()->setShadowOpacity(0);
+    stackBackgroundBlurView->setClipsToBounds(true);
+    stackBackgroundBlurView->layer()->setCornerRadius(os27CornerRadius);
+    if (ui::Device::current().isSystemVersionAtLeast(26)) {
+        backgroundBlurView->setHidden(true);
+        auto effect = ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular);
+        effect->setTintColor(ui::Color::whiteColor());
+        stackBackgroundBlurView->setEffect(effect);
+    }
+    stackView->setAlpha(0.5);
+    layoutIfNeeded();
+    for (const auto& view : {std::static_pointer_cast<ui::View>(stackBackgroundBlurView), menuClipView})
+        view->setTransform(ui::AffineTransform::identity().translatedBy(-view->frame().size.width / 2, 0).scaledBy(startScale, startScale));
+    const auto self = std::static_pointer_cast<AttachmentPopupView>(shared_from_this());
+    ui::View::animateWithSpring(springDuration, 0, 0.7, 1, 0, [self] { self->resetMenuTransform(); });
+    ui::View::animateKeyframes(keyframeDuration, 0, 0, [self] { self->addPlacedShowKeyframes(); });
+    return true;
+}
+
+void AttachmentPopupView::hide() {
+    const auto self = std::static_pointer_cast<AttachmentPopupView>(shared_from_this());
+    const int generation = ++generation_;
+    // A later opening owns the menu's alpha: a stale hide leaves it alone.
+    const auto gone = [self, generation](bool) {
+        if (self->generation_ == generation) self->menuGone();
+    };
+    if (isOS27_) {
+        ui::View::animateWithSpring(hideSpringDuration, 0, 0.6, 1, 0, [self] { self->shrinkMenuTransform(); });
+        ui::View::animateKeyframes(keyframeDuration, 0, 0, [self] { self->addHideKeyframes(); }, gone);
+        return;
+    }
+    ui::View::animateWithSpring(hideSpringDuration, 0, 0.6, 1, 0, [self] { self->collapseStackSize(); }, [self, generation](bool) {
+        if (self->generation_ == generation) self->dropStack();
+    });
+    ui::View::animateKeyframes(keyframeDuration, 0, 0, [self] { self->addCollapseKeyframes(); }, gone);
+}
+
+void AttachmentPopupView::resetStackTransform() {
+    stackView->setTransform(ui::AffineTransform::identity());
+    stackBackgroundBlurView->setTransform(ui::AffineTransform::identity());
+    layoutIfNeeded();
+}
+
+void AttachmentPopupView::addShowKeyframes() {
+    ui::View::addKeyframe(0, 0.5, [self = shared_from_this(), this] { stackView->setAlpha(1); });
+    ui::View::addKeyframe(0, 1, [self = shared_from_this(), this] { backgroundBlurView->setAlpha(1); });
+}
+
+void AttachmentPopupView::addShowFadeKeyframes() {
+    ui::View::addKeyframe(0, 0.5, [self = shared_from_this(), this] { stackView->setAlpha(1); });
+}
+
+void AttachmentPopupView::resetMenuTransform() {
+    stackBackgroundBlurView->setTransform(ui::AffineTransform::identity());
+    menuClipView->setTransform(ui::AffineTransform::identity());
+}
+
+void AttachmentPopupView::addPlacedShowKeyframes() { addShowFadeKeyframes(); }
+
+void AttachmentPopupView::shrinkMenuTransform() {
+    for (const auto& view : {std::static_pointer_cast<ui::View>(stackBackgroundBlurView), menuClipView})
+        view->setTransform(ui::AffineTransform::identity().translatedBy(-view->bounds().size.width / 2, 0).scaledBy(hiddenScale, hiddenScale));
+}
+
+void AttachmentPopupView::addHideKeyframes() {
+    ui::View::addKeyframe(0, 1, [self = shared_from_this(), this] { stackView->setAlpha(0); });
+}
+
+void AttachmentPopupView::collapseStackSize() {
+    // The list shrinks towards its anchor corner.
+    const ui::Rect frame = stackView->frame();
+    stackView->setFrame({frame.origin.x, frame.midY() - 25, std::min(frame.size.width, 50.0), std::min(frame.size.height, 50.0)});
+    layoutIfNeeded();
+}
+
+void AttachmentPopupView::addCollapseKeyframes() {
+    ui::View::addKeyframe(0, 1, [self = shared_from_this(), this] {
+        backgroundBlurView->setAlpha(0);
+        stackView->setAlpha(0);
+    });
+}
+
+void AttachmentPopupView::dropStack() {
+    stackView->removeFromSuperview();
+    // Its items keep their size for the next opening.
+    const double itemHeight = items_.empty() ? 0 : items_.front()->frame().size.height;
+    stackView->setFrame({0, 0, stackWidth, itemHeight * double(items_.size())});
+}
+
+void AttachmentPopupView::menuGone() { setAlpha(0); }
+
+}  // namespace velkaro

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Velkaro/cues/player_look.h"
+#include "Velkaro/uikit/round_views.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/effects/visual_effect_view.h"
+#include "platform/ui/values/font.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velkaro {
+
+// The attachment ("+") menu over the conversation: a column of app items that springs out of the
+// input bar's plus icon. Its items do nothing themselves: any tap on the menu reports didTap, and
+// the conversation takes its scripted next step.
+class AttachmentPopupView : public ui::View {
+public:
+    // One item: a round icon and a title.
+    class AttachmentPopupIitemView : public ui::View {
+    public:
+        // A new item of the class it is called on, laid out for the look.
+        template <class Item = AttachmentPopupIitemView>
+        static std::shared_ptr<Item> makeItem(const ui::Image& icon, const QString& title, Appearance look) {
+            auto item = ui::make<Item>();
+            item->fill(icon, title, look);
+            return item;
+        }
+        std::shared_ptr<RoundImageView> iconView = ui::make<RoundImageView>();
+        std::shared_ptr<ui::Label> titleLabel = ui::make<ui::Label>();
+        bool usesOS27Layout() const { return os27_; }
+        // The system font at 24 points of the newest looks' titles, made once.
+        static const ui::Font& titleFontOS27();
+        void layoutOS27();
+        void layoutOS26(Appearance look);
+        void layoutSubviews() override;
+        ui::Size sizeThatFits(ui::Size size) const override;
+
+        static constexpr double os27Height = 66;
+
+    private:
+        void fill(const ui::Image& icon, const QString& title, Appearance look);
+        bool os27_ = false;
+    };
+
+    struct Entry {
+        QString title;
+        QString key;
+    };
+    // The menu's entries in order for the look: keys name the pictures.
+    static std::vector<Entry> entries(Appearance look);
+    // The item picture: the "_os27" one first (never for "stickers"), else the "_os26" one; for the
+    // looks before os26 the plain name, "_os26" suffixed for os26.
+    static std::optional<ui::Image> itemImage(const QString& key);
+    static QString pictureName(const QString& key, Appearance look);
+
+    explicit AttachmentPopupView(Appearance look);
+
+    std::shared_ptr<ui::VisualEffectView> backgroundBlurView;
+    std::shared_ptr<ui::View> stackView;
+    std::shared_ptr<ui::VisualEffectView> stackBackgroundBlurView;
+    std::shared_ptr<ui::View> menuClipView;
+    std::function<void()> didTap;
+    bool isOS27() const { return isOS27_; }
+    const std::vector<std::shared_ptr<AttachmentPopupIitemView>>& items() const { return items_; }
+
+    // Builds the backdrop and the items; once.
+    void setupItems();
+    // Opens at the anchor; false when it was fully open already or there is no anchor.
+    bool show(const std::shared_ptr<ui::View>& anchor);
+    void hide();
+    // Fully open: the items shown.
+    bool isOpen() const { return stackView->alpha() == 1; }
+
+    static constexpr double os27PanelWidth = 320.33;
+    static constexpr double os27PanelHeight = 457;
+
+private:
+    bool showOS27(const std::shared_ptr<ui::View>& anchor);
+    void placeStack(const std::shared_ptr<ui::View>& anchor);
+    // The animation steps.
+    void resetStackTransform();
+    void addShowKeyframes();
+    void addShowFadeKeyframes();
+    void resetMenuTransform();
+    void addPlacedShowKeyframes();
+    void shrinkMenuTransform();
+    void addHideKeyframes();
+    void collapseStackSize();
+    void addCollapseKeyframes();
+    void dropStack();
+    void menuGone();
+
+    Appearance look_;
+    bool isOS27_ = false;
+    bool built_ = false;
+    std::vector<std::shared_ptr<AttachmentPopupIitemView>> items_;
+    ui::Point anchorPoint_;
+    int generation_ = 0;
+};
+
+}  // namespace velkaro

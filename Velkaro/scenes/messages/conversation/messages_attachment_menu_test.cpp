@@ -1,0 +1,163 @@
+#include "Velkaro/scenes/messages/conversation/messages_attachment_menu.h"
+
+#include "Velkaro/scenes/messages/conversation/messages_audio_recorder.h"
+#include "platform/foundation/clock.h"
+#include "platform/foundation/main_loop_pump.h"
+#include "platform/ui/effects/visual_effect_view.h"
+#include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/values/device.h"
+
+#include "testsupport/temp_folder.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+QStringList titles(Appearance look) {
+    QStringList list;
+    for (const auto& entry : AttachmentPopupView::entries(look)) list << entry.title;
+    return list;
+}
+
+TEST(AttachmentPopupViewTest, EntriesByLook) {
+    using enum Appearance;
+    EXPECT_EQ(titles(os16), (QStringList{"Camera", "Photos", "Stickers", "Apple Cash", "Audio", "Location", "More"}));
+    EXPECT_EQ(titles(os17), (QStringList{"Camera", "Photos", "Stickers", "Apple Cash", "Audio", "Send Later", "Genmoji"}));
+    EXPECT_EQ(titles(os18), (QStringList{"Camera", "Photos", "Stickers", "#images", "Audio", "Send Later", "Genmoji"}));
+    EXPECT_EQ(titles(os26), titles(os18));
+    EXPECT_EQ(titles(mouse), titles(os18));
+    EXPECT_EQ(AttachmentPopupView::pictureName("camera", os26), "icon_messages_attachment_popup_camera_os26");
+    EXPECT_EQ(AttachmentPopupView::pictureName("camera", os18), "icon_messages_attachment_popup_camera");
+}
+
+TEST(AttachmentPopupViewTest, TheSameEntryIsLaidOutByLookWithTheSameIconAndTitle) {
+    QImage pixels(84, 84, QImage::Format_ARGB32);
+    pixels.fill(Qt::green);
+    const ui::Image icon(pixels, 2);
+    const auto older = AttachmentPopupView::AttachmentPopupIitemView::makeItem(icon, "Camera", Appearance::os26);
+    const auto newest = AttachmentPopupView::AttachmentPopupIitemView::makeItem(icon, "Camera", Appearance::os27);
+    for (const auto& item : {older, newest}) {
+        EXPECT_EQ(item->iconView->image(), icon);
+        EXPECT_EQ(item->titleLabel->text(), "Camera");
+        item->setFrame({0, 0, 320, 66});
+        item->layoutIfNeeded();
+    }
+    EXPECT_FALSE(older->usesOS27Layout());
+    EXPECT_TRUE(newest->usesOS27Layout());
+    // Title first under the older layout, icon first under the newest.
+    EXPECT_EQ(older->subviews().front(), older->titleLabel);
+    EXPECT_EQ(newest->subviews().front(), newest->iconView);
+    EXPECT_EQ(older->iconView->frame(), ui::Rect(0, 13, 40, 40));
+    EXPECT_EQ(newest->iconView->frame(), ui::Rect(33, 12, 42, 42));
+    EXPECT_DOUBLE_EQ(newest->titleLabel->frame().origin.x, 99);
+    EXPECT_EQ(newest->titleLabel->font().pointSize(), 24);
+    EXPECT_EQ(older->titleLabel->font().pointSize(), 20);
+}
+
+TEST(AttachmentPopupViewTest, ItemImagePrefersTheNewestPictureExceptForStickers) {
+    testsupport::TempFolder folder;
+    QImage pixels(10, 10, QImage::Format_ARGB32);
+    for (const QString name : {"stickers_os26", "stickers_os27", "camera_os27", "photo_os26"}) {
+        pixels.fill(name.endsWith("27") ? Qt::red : Qt::blue);
+        ASSERT_TRUE(pixels.save(QDir(folder.path()).filePath("icon_messages_attachment_popup_" + name + ".png")));
+    }
+    ui::AssetCatalog::shared().addFolder(folder.path());
+    const auto colour = [](const QString& key) {
+        const auto image = AttachmentPopupView::itemImage(key);
+        return image ? image->pixels().pixelColor(0, 0) : QColor();
+    };
+    EXPECT_EQ(colour("stickers"), QColor(Qt::blue));
+    EXPECT_EQ(colour("camera"), QColor(Qt::red));
+    EXPECT_EQ(colour("photo"), QColor(Qt::blue));
+    EXPECT_FALSE(AttachmentPopupView::itemImage("genmoji"));
+}
+
+TEST(AttachmentPopupViewTest, ShowOpensOnceAndHideFadesTheMenuOut) {
+    for (const Appearance look : {Appearance::os18, Appearance::os27}) {
+        SCOPED_TRACE(int(look));
+        foundation::ScopedVirtualClock clock;
+        auto root = ui::make<ui::View>(ui::Rect(0, 0, 390, 844));
+        auto anchor = ui::make<ui::View>(ui::Rect(10, 780, 32, 32));
+        root->addSubview(anchor);
+        auto menu = ui::make<AttachmentPopupView>(look);
+        root->addSubview(menu);
+        menu->setFrame(root->bounds());
+        menu->setupItems();
+        EXPECT_EQ(menu->items().size(), 7u);
+        EXPECT_EQ(menu->isOS27(), look == Appearance::os27);
+        EXPECT_FALSE(menu->show(nullptr));
+        EXPECT_EQ(menu->alpha(), 1);
+        EXPECT_FALSE(menu->isOpen());
+        EXPECT_TRUE(menu->show(anchor));
+        foundation::pumpMainLoop(clock.clock(), 1);
+        EXPECT_TRUE(menu->isOpen());
+        // Fully open: a second show goes on instead of opening again.
+        EXPECT_FALSE(menu->show(anchor));
+        if (look == Appearance::os27) {
+            EXPECT_EQ(menu->stackBackgroundBlurView->frame().size, ui::Size(AttachmentPopupView::os27PanelWidth, AttachmentPopupView::os27PanelHeight));
+        } else {
+            // The list starts at the anchor's centre.
+            EXPECT_DOUBLE_EQ(menu->stackView->frame().origin.x, 26);
+            EXPECT_DOUBLE_EQ(menu->stackView->frame().midY(), 796);
+        }
+        menu->hide();
+        foundation::pumpMainLoop(clock.clock(), 1);
+        EXPECT_EQ(menu->alpha(), 0);
+        EXPECT_FALSE(menu->isOpen());
+        // It opens again where it was anchored.
+        EXPECT_TRUE(menu->show(anchor));
+        foundation::pumpMainLoop(clock.clock(), 1);
+        EXPECT_TRUE(menu->isOpen());
+        EXPECT_TRUE(menu->stackView->superview());
+    }
+}
+
+TEST(AudioRecordViewControllerTest, CountsOnTheClockUpToTheLengthAndSendsOnce) {
+    foundation::ScopedVirtualClock clock;
+    auto recorder = ui::make<AudioRecordViewController>();
+    int sent = 0;
+    recorder->didSendCallback = [&] { ++sent; };
+    recorder->start(3);
+    foundation::pumpMainLoop(clock.clock(), 2);
+    EXPECT_EQ(recorder->timeCount, 2);
+    EXPECT_EQ(recorder->timeLabel()->text(), "0:02");
+    foundation::pumpMainLoop(clock.clock(), 5);
+    EXPECT_EQ(recorder->timeCount, 3);
+    EXPECT_FALSE(recorder->isRecording());
+    recorder->send();
+    recorder->send();
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(AudioRecordViewController::timeText(75), "1:15");
+}
+
+TEST(AudioRecordViewControllerTest, CapsuleBackgroundFollowsTheRealSystemVersion) {
+    struct Case {
+        int system;
+        bool image;
+        size_t parts;
+        bool glass;
+    };
+    const Case cases[] = {{18, false, 0, false}, {18, true, 1, false}, {26, true, 2, true}, {27, true, 1, true}};
+    auto& device = ui::Device::current();
+    const QVersionNumber before = device.systemVersion();
+    QImage pixels(66, 66, QImage::Format_ARGB32);
+    pixels.fill(Qt::gray);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system);
+        device.setSystemVersion(QVersionNumber(c.system));
+        const auto capsule = AudioRecordViewController::makeCapsuleBackground(c.image ? std::optional(ui::Image(pixels)) : std::nullopt);
+        EXPECT_FALSE(capsule->isUserInteractionEnabled());
+        ASSERT_EQ(capsule->subviews().size(), c.parts);
+        if (c.parts > 0) {
+            EXPECT_EQ(bool(std::dynamic_pointer_cast<ui::VisualEffectView>(capsule->subviews().front())), c.glass);
+        }
+    }
+    device.setSystemVersion(before);
+}
+
+}  // namespace
+}  // namespace velkaro

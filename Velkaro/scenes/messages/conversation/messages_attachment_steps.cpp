@@ -1,0 +1,385 @@
+#include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
+
+#include "Velkaro/camera/messages_camera_controller.h"
+#include "Velkaro/camera/screen/messages_camera_view_controller.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/status_bar_host.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
+#include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
+#include "Velkaro/uikit/image_helpers.h"
+#include "platform/foundation/dispatch.h"
+
+#include <QFile>
+
+namespace velkaro {
+
+namespace {
+
+constexpr double thumbnailInset = 8;
+constexpr double thumbnailCornerRadius = 12;
+constexpr qint64 shotFileByteLimit = 64 << 20;
+const QString cameraShotName = QStringLiteral("camera");
+
+}  // namespace
+
+MessagesAttachmentSteps::MessagesAttachmentSteps(MessagesSceneViewController& screen)
+    : screen_(screen), recorder_(ui::make<AudioRecordViewController>()), strip_(ui::make<ui::View>()) {}
+
+void MessagesAttachmentSteps::installViews() {
+    strip_->setUserInteractionEnabled(false);
+    strip_->setHidden(true);
+    screen_.view()->addSubview(strip_);
+}
+
+void MessagesAttachmentSteps::reset() {
+    clearAttachments();
+    hideRecorder();
+    dismissCamera();
+    sentAudio_.reset();
+    const Appearance look = screen_.player() ? screen_.player()->appearance() : Appearance::os18;
+    if (attachmentPopupView_) attachmentPopupView_->removeFromSuperview();
+    attachmentPopupView_ = ui::make<AttachmentPopupView>(look);
+    const auto& root = screen_.view();
+    root->addSubview(attachmentPopupView_);
+    attachmentPopupView_->setFrame(root->bounds());
+    attachmentPopupView_->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+    attachmentPopupView_->setBackgroundColor(ui::Color::clear());
+    attachmentPopupView_->setupItems();
+    attachmentPopupView_->setHidden(true);
+    const bool dark = screen_.player() && screen_.player()->isDarkMode();
+    attachmentPopupView_->backgroundBlurView->setEffect(ui::BlurEffect::withStyle(dark ? ui::BlurEffectStyle::Dark : ui::BlurEffectStyle::Light));
+    const auto weak = screen_.weakSelf<MessagesSceneViewController>();
+    attachmentPopupView_->didTap = [weak] {
+        if (const auto screen = weak.lock()) screen->attachmentSteps().handleAttachmentMenuTap();
+    };
+}
+
+// --- the input bar's pictures ---
+
+bool MessagesAttachmentSteps::addAttachmentImage(const ui::Image& image, const QString& name) {
+    for (const auto& attached : attachments_)
+        if (attached.name == name) return false;
+    attachments_.push_back({image, name});
+    rebuildStrip();
+    return true;
+}
+
+void MessagesAttachmentSteps::clearAttachments() {
+    if (attachments_.empty()) return;
+    attachments_.clear();
+    rebuildStrip();
+}
+
+void MessagesAttachmentSteps::rebuildStrip() {
+    const auto thumbnails = strip_->subviews();
+    for (const auto& thumbnail : thumbnails) thumbnail->removeFromSuperview();
+    const double edge = stripHeight - 2 * thumbnailInset;
+    double x = thumbnailInset;
+    for (const auto& attached : attachments_) {
+        auto thumbnail = ui::make<ui::ImageView>(attached.image);
+        thumbnail->setContentMode(ui::ContentMode::ScaleAspectFill);
+        thumbnail->setClipsToBounds(true);
+        thumbnail->layer()->setCornerRadius(thumbnailCornerRadius);
+        thumbnail->setFrame({x, thumbnailInset, edge, edge});
+        strip_->addSubview(thumbnail);
+        x += edge + thumbnailInset;
+    }
+    strip_->setHidden(attachments_.empty());
+    screen_.view()->setNeedsLayout();
+}
+
+void MessagesAttachmentSteps::layoutAttachments(double barTop, double width) {
+    const double height = attachmentHeight();
+    strip_->setFrame({0, barTop - height, width, height});
+    strip_->setBackgroundColor(screen_.messagesViewController->pageColor);
+    screen_.view()->bringSubviewToFront(strip_);
+    if (recorder_->isViewLoaded() && recorder_->view()->superview()) {
+        const auto field = screen_.inputView->fieldView();
+        recorder_->view()->setFrame(field->superview() ? field->superview()->convertRect(field->frame(), screen_.view().get()) : field->frame());
+        screen_.view()->bringSubviewToFront(recorder_->view());
+    }
+    if (attachmentPopupView_) screen_.view()->bringSubviewToFront(attachmentPopupView_);
+}
+
+// --- targets ---
+
+std::shared_ptr<MessageRecord> MessagesAttachmentSteps::target() const {
+    const auto index = screen_.nextOutgoingIndex();
+    return index ? screen_.messages[*index] : nullptr;
+}
+
+bool MessagesAttachmentSteps::readyToSend() const {
+    const auto message = screen_.currentMessage();
+    return !message || !message->camera || !screen_.isOutgoing(*message) || !message->images.empty();
+}
+
+bool MessagesAttachmentSteps::attachScriptImages(bool animated) {
+    Q_UNUSED(animated);
+    const auto message = target();
+    if (!message) return false;
+    if (!message->hasImage()) return true;
+    for (const auto& entry : message->images) {
+        if (!entry.image || entry.image->isNull()) continue;
+        if (addAttachmentImage(*entry.image, entry.imageName)) return false;
+    }
+    if (message->images.empty() && message->needsLastImage) {
+        const auto owner = screen_.player();
+        const std::optional<ui::Image> last =
+            message->lastImage ? message->lastImage
+                               : (owner && !owner->lastPhotoImage.isNull() ? std::optional(ui::Image(owner->lastPhotoImage)) : std::nullopt);
+        if (last && addAttachmentImage(*last, message->lastImageName)) return false;
+    }
+    return true;
+}
+
+bool MessagesAttachmentSteps::handlePress() {
+    const auto message = target();
+    if (!message || !screen_.isCurrentMessageOutgoing()) return false;
+    if (message->audio) {
+        if (!isRecorderVisible()) showAudioRecorderForMessage(true);
+        return true;
+    }
+    if (message->camera) {
+        if (message->images.empty()) {
+            showCameraForMessage();
+            return true;
+        }
+        return !message->isText;
+    }
+    if (isPhotoTarget(*message)) {
+        if (!attachScriptImages(true)) return true;
+        // All in: a text message types on, one without text waits for send.
+        return !message->isText;
+    }
+    return false;
+}
+
+std::optional<bool> MessagesAttachmentSteps::awaitsPress() const {
+    const auto message = target();
+    if (!message || !screen_.isCurrentMessageOutgoing()) return std::nullopt;
+    if (isPhotoTarget(*message)) {
+        if (attachments_.size() < drawablePictures(*message, std::nullopt).size()) return true;
+        return std::nullopt;
+    }
+    if (message->audio || (message->camera && message->images.empty())) {
+        const bool pending = message->audio ? !isRecorderVisible() : !camera_;
+        // Once: a press while the menu opens would start its opening again.
+        return pending && usesMenuGate() && attachmentPopupView_->alpha() == 0;
+    }
+    return std::nullopt;
+}
+
+void MessagesAttachmentSteps::handleAttachmentButton() {
+    const auto message = target();
+    if (!message) return;
+    if (message->audio) {
+        showAudioRecorderForMessage(true);
+    } else if (message->camera && message->images.empty()) {
+        showCameraForMessage();
+    } else if (isPhotoTarget(*message) && attachScriptImages(true) && message->isText) {
+        screen_.typeNextCharacters();
+        screen_.releaseTypedKeys();
+    }
+}
+
+void MessagesAttachmentSteps::handleAttachmentMenuTap() {
+    const auto message = target();
+    if (message && message->audio) {
+        showAudioRecorderForMessage(true);
+    } else {
+        showCameraForMessage();
+    }
+}
+
+bool MessagesAttachmentSteps::usesMenuGate() const {
+    const auto owner = screen_.player();
+    return owner && LookTests{owner->appearance()}.os17AndLater();
+}
+
+void MessagesAttachmentSteps::setStatusBarVisible(bool visible) {
+    if (const auto bar = screen_.statusBar(); bar && bar->view()) bar->view()->setHidden(!visible);
+}
+
+void MessagesAttachmentSteps::showCameraForMessage() {
+    // The first action opens the menu; the next one (a press or a tap on it) goes on.
+    if (usesMenuGate()) {
+        setStatusBarVisible(false);
+        attachmentPopupView_->setHidden(false);
+        if (attachmentPopupView_->show(screen_.inputView->attachButton())) return;
+    }
+    setStatusBarVisible(true);
+    attachmentPopupView_->hide();
+    openCamera();
+}
+
+void MessagesAttachmentSteps::openCamera() {
+    const auto message = target();
+    if (!message || camera_) return;
+    const auto front = MessagesCameraController::shared();
+    if (front && message->frontCamera != front->isFrontCamera()) front->switchCamera();
+    screen_.startupKeyboard = false;
+    camera_ = ui::make<MessagesCameraViewController>(screen_.player());
+    camera_->isMessagesMode = true;
+    camera_->loadViewIfNeeded();
+    camera_->buildInterface();
+    camera_->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
+    const auto weak = screen_.weakSelf<MessagesSceneViewController>();
+    // The shot comes back on the main queue, and only to the screen that opened the camera.
+    const std::weak_ptr<MessagesCameraViewController> opened = camera_;
+    camera_->didTakeShotAction = [weak, opened](std::optional<QImage> shot) {
+        foundation::DispatchQueue::main().async([weak, opened, shot] {
+            const auto screen = weak.lock();
+            if (!screen || !shot || screen->attachmentSteps().camera_ != opened.lock()) return;
+            screen->attachmentSteps().useCameraShot(*shot);
+        });
+    };
+    screen_.present(camera_, true);
+    camera_->startPreview(true);
+    if (const auto owner = screen_.player(); owner && owner->enableCalibrate) camera_->applyCalibratedColors(owner->calibrateColor());
+}
+
+void MessagesAttachmentSteps::dismissCamera() {
+    if (!camera_) return;
+    const auto camera = std::exchange(camera_, nullptr);
+    if (camera->presentingViewController()) camera->dismiss(true);
+}
+
+void MessagesAttachmentSteps::useCameraShot(const QImage& shot) {
+    if (shot.isNull() || shot.width() <= 0 || shot.height() <= 0) return;
+    const ui::Image picture(shot);
+    if (const auto owner = screen_.player()) {
+        owner->lastPhotoImage = shot;
+        owner->lastPhotoImage2 = shot;
+    }
+    screen_.hideKeyboard(false);
+    const auto message = target();
+    if (message && message->camera) {
+        message->setImages(picture, cameraShotName);
+        clearAttachments();
+        addAttachmentImage(picture, cameraShotName);
+    }
+    dismissCamera();
+}
+
+void MessagesAttachmentSteps::useCameraFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > shotFileByteLimit) return;
+    const QImage shot = QImage::fromData(file.readAll());
+    if (shot.isNull()) return;
+    // As a shot, but the player's last photo stays and the camera was closed by its own screen.
+    const auto message = target();
+    if (!message || !message->camera) return;
+    screen_.hideKeyboard(false);
+    message->setImages(ui::Image(shot), cameraShotName);
+    clearAttachments();
+    addAttachmentImage(ui::Image(shot), cameraShotName);
+}
+
+// --- the recorder ---
+
+bool MessagesAttachmentSteps::isRecorderVisible() const { return recorder_->isViewLoaded() && recorder_->view()->superview(); }
+
+void MessagesAttachmentSteps::hideRecorder() {
+    recorder_->stop();
+    recorder_->didSendCallback = nullptr;
+    if (!recorder_->isViewLoaded()) return;
+    recorder_->view()->removeFromSuperview();
+    recorder_->removeFromParent();
+}
+
+void MessagesAttachmentSteps::showAudioRecorderForMessage(bool fromPress) {
+    const auto message = target();
+    if (!message) return;
+    const auto weak = screen_.weakSelf<MessagesSceneViewController>();
+    recorder_->didSendCallback = [weak] {
+        const auto screen = weak.lock();
+        if (!screen) return;
+        screen->attachmentSteps().hideRecorder();
+        screen->typingIsDone(true, false);
+    };
+    if (fromPress && !isRecorderVisible() && usesMenuGate()) {
+        setStatusBarVisible(false);
+        attachmentPopupView_->setHidden(false);
+        if (attachmentPopupView_->show(screen_.inputView->attachButton())) return;
+    }
+    if (!isRecorderVisible()) {
+        screen_.addChild(recorder_);
+        screen_.view()->addSubview(recorder_->view());
+        recorder_->view()->setBackgroundColor(screen_.messagesViewController->pageColor);
+        recorder_->start(message->audioDuration);
+        screen_.view()->setNeedsLayout();
+        screen_.view()->layoutIfNeeded();
+    }
+    if (fromPress) {
+        setStatusBarVisible(true);
+        attachmentPopupView_->hide();
+    }
+}
+
+// --- the sent voice row ---
+
+namespace {
+
+// The voice items of the looks: the kit's player before os26, the os26 bubble from it.
+bool isVoice(const std::shared_ptr<KvtMessageMediaData>& media) {
+    return std::dynamic_pointer_cast<MessagesAudioMediaItem>(media) || std::dynamic_pointer_cast<MessagesAudioBubble26Item>(media);
+}
+
+void growVoice(const std::shared_ptr<KvtMessageMediaData>& media, double points, bool bottom) {
+    if (const auto player = std::dynamic_pointer_cast<MessagesAudioMediaItem>(media)) {
+        player->expand(points);
+        if (bottom) player->setAudioBottomExpand(true);
+    } else if (const auto bubble = std::dynamic_pointer_cast<MessagesAudioBubble26Item>(media)) {
+        bubble->expand(points);
+    }
+}
+
+}  // namespace
+
+void MessagesAttachmentSteps::didPostRow(const std::shared_ptr<KvtMessage>& row, bool outgoing, bool quiet) {
+    const auto media = row ? row->media() : nullptr;
+    if (!isVoice(media)) return;
+    if (!outgoing) {
+        growVoice(media, MessagesAudioMediaItem::incomingExpand, true);
+    } else if (quiet) {
+        growVoice(media, MessagesAudioMediaItem::sentExpand, true);
+    } else {
+        sentAudio_ = media;
+    }
+}
+
+bool MessagesAttachmentSteps::holdsFlowForSentAudio() {
+    if (sentAudio_.expired()) return false;
+    const std::weak_ptr<KvtMessageMediaData> row = std::exchange(sentAudio_, {});
+    screen_.after<MessagesSceneViewController>(sentAudioExpandDelay, [row](MessagesSceneViewController& screen) {
+        screen.attachmentSteps().expandSentAudioRow(row);
+    });
+    return true;
+}
+
+void MessagesAttachmentSteps::expandSentAudioRow(const std::weak_ptr<KvtMessageMediaData>& row) {
+    const auto audio = row.lock();
+    // A reset or a new run dropped the row: nothing grows and the flow is that run's.
+    if (!audio) return;
+    growVoice(audio, MessagesAudioMediaItem::sentExpand, false);
+    screen_.messagesViewController->collectionView()->reloadData();
+    screen_.after<MessagesSceneViewController>(sentAudioScrollDelay, [](MessagesSceneViewController& screen) {
+        screen.messagesViewController->scrollToBottom(true);
+    });
+    screen_.after<MessagesSceneViewController>(sentAudioScrollDelay + sentAudioFinishDelay, [row](MessagesSceneViewController& screen) {
+        screen.attachmentSteps().finishSentAudioRow(row);
+    });
+}
+
+void MessagesAttachmentSteps::finishSentAudioRow(const std::weak_ptr<KvtMessageMediaData>& row) {
+    const auto audio = row.lock();
+    if (!audio) return;
+    growVoice(audio, 0, true);
+    screen_.messagesViewController->collectionView()->reloadData();
+    screen_.messagesViewController->scrollToBottom(true);
+    screen_.didSendMessageDelay(false);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Velkaro/cues/message_record.h"
+#include "Velkaro/scenes/messages/conversation/messages_attachment_menu.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_recorder.h"
+#include "platform/ui/controls/image_view.h"
+
+#include <QImage>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velkaro {
+
+class KvtMessage;
+class KvtMessageMediaData;
+class MessagesAudioMediaItem;
+class MessagesCameraViewController;
+class MessagesSceneViewController;
+
+// The outgoing messages that are attached rather than typed: pictures picked into the input bar one
+// press at a time, a shot taken with the imitated camera, a voice message recorded with the
+// recorder; on the os17 and later looks the attachment menu is the gate before camera and recorder.
+// And the sent voice message's row, which grows 4 s after it was sent and lets the flow go on 1 s
+// later: always that row, within the step it was sent in.
+class MessagesAttachmentSteps {
+public:
+    explicit MessagesAttachmentSteps(MessagesSceneViewController& screen);
+
+    struct Attachment {
+        ui::Image image;
+        QString name;
+    };
+    // The pictures in the input bar, in order.
+    const std::vector<Attachment>& attachmentImages() const { return attachments_; }
+    // False when a picture of that name is there already.
+    bool addAttachmentImage(const ui::Image& image, const QString& name);
+    void clearAttachments();
+    // The strip's height over the input bar; 0 without pictures.
+    double attachmentHeight() const { return attachments_.empty() ? 0 : stripHeight; }
+    // Places the strip right above the input bar's top edge.
+    void layoutAttachments(double barTop, double width);
+
+    // The first outgoing message at or after the cursor.
+    std::shared_ptr<MessageRecord> target() const;
+    static bool isPhotoTarget(const MessageRecord& message) { return !message.camera && message.hasImage(); }
+    // A camera message can be sent once its shot is in.
+    bool readyToSend() const;
+
+    // Attaches the next picture of the target; true when all were in already.
+    bool attachScriptImages(bool animated);
+    // A scripted press: true when an attachment step took it, false when it types as usual.
+    bool handlePress();
+    // While an attachment step holds the message: whether a press has something to do (a picture to
+    // attach, the menu to open before camera or recorder). None when the message types as usual.
+    std::optional<bool> awaitsPress() const;
+    void handleAttachmentButton();
+    void handleAttachmentMenuTap();
+    void showCameraForMessage();
+    void openCamera();
+    void showAudioRecorderForMessage(bool fromPress);
+    // The shot of the camera: the target's only picture, in the input bar, and the player's last photo.
+    void useCameraShot(const QImage& shot);
+    void useCameraFile(const QString& path);
+    bool isRecorderVisible() const;
+    void hideRecorder();
+
+    // A row of the thread was posted: voice rows posted quietly or by the other side are grown at
+    // once; a sent one waits for the flow.
+    void didPostRow(const std::shared_ptr<KvtMessage>& row, bool outgoing, bool quiet);
+    // True when the flow waits for the sent voice row to grow first; it then goes on by itself.
+    bool holdsFlowForSentAudio();
+    void expandSentAudioRow(const std::weak_ptr<KvtMessageMediaData>& row);
+    void finishSentAudioRow(const std::weak_ptr<KvtMessageMediaData>& row);
+
+    // At set-up: the menu for the look, nothing attached, no recorder, no camera.
+    void reset();
+    void installViews();
+
+    const std::shared_ptr<AttachmentPopupView>& attachmentPopupView() const { return attachmentPopupView_; }
+    const std::shared_ptr<AudioRecordViewController>& audioRecordViewController() const { return recorder_; }
+    const std::shared_ptr<MessagesCameraViewController>& cameraViewController() const { return camera_; }
+
+    bool skipPreviewForCamera = false;
+
+    static constexpr double stripHeight = 96;
+    static constexpr double sentAudioExpandDelay = 4;
+    static constexpr double sentAudioScrollDelay = 0.01;
+    static constexpr double sentAudioFinishDelay = 1;
+
+private:
+    bool usesMenuGate() const;
+    void setStatusBarVisible(bool visible);
+    void rebuildStrip();
+    void dismissCamera();
+
+    MessagesSceneViewController& screen_;
+    std::shared_ptr<AttachmentPopupView> attachmentPopupView_;
+    std::shared_ptr<AudioRecordViewController> recorder_;
+    std::shared_ptr<MessagesCameraViewController> camera_;
+    std::shared_ptr<ui::View> strip_;
+    std::vector<Attachment> attachments_;
+    std::weak_ptr<KvtMessageMediaData> sentAudio_;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,433 @@
+#include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
+
+#include "Velkaro/camera/camera_test_rig.h"
+#include "Velkaro/camera/screen/messages_camera_view_controller.h"
+#include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/cues/messages_cue.h"
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
+#include "platform/foundation/preferences.h"
+
+#include "testsupport/temp_folder.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+// Conversations with pictures: "p1" … "p5" are 1200 × 800 pixels in five colours, "tall" 1500 × 3000;
+// wider than a bubble at any screen scale.
+class MessagesMediaTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        registerMessagesKit();
+        MessagesSceneViewController::registerScreen();
+    }
+    void SetUp() override {
+        foundation::Preferences::setStandard(std::make_shared<foundation::Preferences>(folder.filePath("preferences.ini")));
+        MessagesCameraController::setShared(rig.front);
+        const QString assets = folder.filePath("assets");
+        QDir().mkpath(assets);
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+        for (int i = 0; i < 5; ++i) {
+            QImage picture(1200, 800, QImage::Format_RGB32);
+            picture.fill(colours[i]);
+            picture.save(QDir(assets).filePath(QStringLiteral("p%1.png").arg(i + 1)));
+        }
+        QImage tall(1500, 3000, QImage::Format_RGB32);
+        tall.fill(Qt::magenta);
+        tall.save(QDir(assets).filePath("tall.png"));
+    }
+    void TearDown() override {
+        MessagesCameraController::setShared(nullptr);
+        foundation::Preferences::setStandard(nullptr);
+    }
+
+    std::shared_ptr<Cue> conversation(const QString& label, const QByteArray& script, const QStringList& extra = {}) {
+        return messagesConversationCue(folder, label, script, extra);
+    }
+
+    static QStringList rowKinds(const MessagesSceneViewController& screen) {
+        QStringList kinds;
+        for (const auto& row : screen.messagesViewController->rows()) {
+            const auto media = row.message->media();
+            QString kind = QStringLiteral("text ") + (row.message->text() ? row.message->text()->string() : QString());
+            if (std::dynamic_pointer_cast<MessagesMultiplePhotoMediaItem>(media)) kind = QStringLiteral("cards");
+            if (const auto photo = std::dynamic_pointer_cast<MessagesPhotoMediaItem>(media))
+                kind = photo->useCrop ? QStringLiteral("photo") : QStringLiteral("stack of %1").arg(photo->imageCount);
+            if (std::dynamic_pointer_cast<MessagesAudioMediaItem>(media) || std::dynamic_pointer_cast<MessagesAudioBubble26Item>(media))
+                kind = QStringLiteral("voice");
+            kinds << row.message->senderId() + ": " + kind;
+        }
+        return kinds;
+    }
+
+    static std::shared_ptr<MessagesAudioMediaItem> audioOf(const MessagesSceneViewController& screen, size_t row) {
+        const auto& rows = screen.messagesViewController->rows();
+        return row < rows.size() ? std::dynamic_pointer_cast<MessagesAudioMediaItem>(rows[row].message->media()) : nullptr;
+    }
+
+    static void picture(ScreenStage& stage, const QString& name) {
+        const QString out = QDir::current().filePath(QStringLiteral("out/messages-roads"));
+        QDir().mkpath(out);
+        stage.render().save(QDir(out).filePath(name + QStringLiteral(".png")));
+    }
+
+    testsupport::TempFolder folder;
+    CameraTestRig rig;
+};
+
+TEST_F(MessagesMediaTest, PostingTableKindByLookGivesRowsItemsAndSizes) {
+    using enum Appearance;
+    struct Case {
+        const char* name;
+        Appearance look;
+        QByteArray script;
+        QStringList rows;
+        ui::Size firstSize;
+    };
+    const double cards3 = (150.0 * 3 + 66) / 216 * 210;
+    const Case cases[] = {
+        {"one picture", os18, "Me\t<p1>\n", {"Me: photo"}, {210, 140}},
+        {"one tall picture, half size", os18, "Anna\t<tall>\n", {"Anna: photo"}, {105, 210}},
+        {"three before os26: a stack", os18, "Me\t<p1><p2><p3>\n", {"Me: stack of 3"}, {0, 0}},
+        {"three on os26: cards", os26, "Me\t<p1><p2><p3>\n", {"Me: cards"}, {210, cards3}},
+        {"three with text on os26", os26, "Anna\t<p1><p2><p3> Look\n", {"Anna: cards", "Anna: text Look"}, {210, cards3}},
+        {"five on os26: a stack of five", os26, "Me\t<p1><p2><p3><p4><p5>\n", {"Me: stack of 5"}, {0, 0}},
+        {"five on os16: a stack of four", os16, "Me\t<p1><p2><p3><p4><p5>\n", {"Me: stack of 5"}, {0, 0}},
+        {"a voice message", os18, "<audio,5,Anna>\tVoice\n", {"Anna: voice"}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenStage stage({conversation("A", c.script,
+                                        {setting("Starting Message", number(9)), setting("Photo Size (%)", number(QByteArray(c.name).contains("half") ? 50 : 100))})},
+                          c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(rowKinds(*screen), c.rows);
+        const auto media = screen->messagesViewController->rows().front().message->media();
+        if (c.firstSize.width > 0) {
+            EXPECT_NEAR(media->mediaViewDisplaySize().width, c.firstSize.width, 1e-6);
+            EXPECT_NEAR(media->mediaViewDisplaySize().height, c.firstSize.height, 1e-6);
+        }
+        if (const auto stack = std::dynamic_pointer_cast<MessagesPhotoMediaItem>(media); stack && !stack->useCrop) {
+            // The stack is one picture; a sent group on os26 gets its count band above it.
+            const ui::Size size = stack->mediaViewDisplaySize();
+            const double band = c.look == os26 ? MessagesPhotoMediaItem::photoCountBandHeight : 0;
+            EXPECT_NEAR(size.width, 210, 1e-6);
+            EXPECT_NEAR(size.height - band, stack->sentImageSize().height / stack->sentImageSize().width * 210, 1e-6);
+            // Four or five cards make the stack wider than it is tall in pixels' proportion.
+            EXPECT_GT(stack->sentImageSize().width, 480);
+        }
+        if (const auto voice = audioOf(*screen, 0)) {
+            // The other side's voice row has its room at once.
+            EXPECT_EQ(voice->audioExpand(), MessagesAudioMediaItem::incomingExpand);
+            EXPECT_TRUE(voice->audioBottomExpand());
+        }
+    }
+}
+
+TEST_F(MessagesMediaTest, EachPressAttachesOnePictureThenTheTextIsTyped) {
+    ScreenStage stage({conversation("A", "Me\t<p1><p2><p3> Look\nAnna\tNice\n")}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    auto& steps = screen->attachmentSteps();
+    for (size_t attached = 1; attached <= 3; ++attached) {
+        EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
+        stage.key(Qt::Key_Down);
+        EXPECT_EQ(steps.attachmentImages().size(), attached);
+        EXPECT_EQ(screen->inputView->text(), "");
+    }
+    EXPECT_GT(screen->messagesViewController->bottomInset, KvtMessagesInputView::barHeight);
+    picture(stage, "media-attached");
+    stage.key(Qt::Key_Down);
+    EXPECT_EQ(steps.attachmentImages().size(), 3u);
+    EXPECT_EQ(screen->inputView->text(), "L");
+    for (int i = 0; i < 3; ++i) stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Return);
+    stage.pump(0.1);
+    EXPECT_EQ(rowKinds(*screen), (QStringList{"Me: stack of 3", "Me: text Look"}));
+    EXPECT_TRUE(steps.attachmentImages().empty());
+    picture(stage, "media-sent-pictures");
+}
+
+TEST_F(MessagesMediaTest, ACameraMessageGoesThroughTheMenuWaitsForItsShotAndPostsShotAndText) {
+    ScreenStage stage({conversation("A", "Me\t<camera>Hi\nAnna\tNice\n")}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    auto& steps = screen->attachmentSteps();
+    // Nothing to send before the shot.
+    stage.key(Qt::Key_Return);
+    EXPECT_TRUE(screen->messagesViewController->rows().empty());
+    // A render presses on until the menu is open.
+    EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    stage.pump(1);
+    EXPECT_FALSE(screen->awaitedKey());
+    EXPECT_FALSE(steps.attachmentPopupView()->isHidden());
+    EXPECT_TRUE(steps.attachmentPopupView()->isOpen());
+    EXPECT_FALSE(steps.cameraViewController());
+    picture(stage, "media-camera-menu");
+    // The next press goes on: the menu closes and the camera comes up.
+    stage.key(Qt::Key_Down);
+    stage.pump(1);
+    EXPECT_EQ(steps.attachmentPopupView()->alpha(), 0);
+    ASSERT_TRUE(steps.cameraViewController());
+    EXPECT_TRUE(steps.cameraViewController()->isMessagesMode);
+    EXPECT_EQ(screen->presentedViewController(), steps.cameraViewController());
+    EXPECT_FALSE(screen->awaitedKey());
+
+    QImage shot(640, 480, QImage::Format_RGB32);
+    shot.fill(Qt::darkGreen);
+    steps.useCameraShot(shot);
+    stage.pump(1);
+    EXPECT_FALSE(steps.cameraViewController());
+    EXPECT_EQ(steps.attachmentImages().size(), 1u);
+    EXPECT_EQ(stage.scene().player->lastPhotoImage, shot);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    EXPECT_EQ(screen->inputView->text(), "Hi");
+    stage.key(Qt::Key_Return);
+    stage.pump(0.1);
+    EXPECT_EQ(rowKinds(*screen), (QStringList{"Me: photo", "Me: text Hi"}));
+    const auto sent = std::dynamic_pointer_cast<MessagesPhotoMediaItem>(screen->messagesViewController->rows().front().message->media());
+    EXPECT_EQ(sent->sentImageSize(), ui::Size(640, 480));
+    // The cue's own thread still has no shot for the next run.
+    const auto cue = std::dynamic_pointer_cast<MessagesCue>(stage.scene().player->currentCue);
+    ASSERT_TRUE(cue);
+    EXPECT_TRUE(cue->messages.front()->images.empty());
+}
+
+TEST_F(MessagesMediaTest, BeforeOS17TheCameraOpensWithoutTheMenu) {
+    ScreenStage stage({conversation("A", "Me\t<camera>\n")}, Appearance::os16);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    stage.key(Qt::Key_Down);
+    stage.pump(1);
+    EXPECT_TRUE(screen->attachmentSteps().attachmentPopupView()->isHidden());
+    EXPECT_TRUE(screen->attachmentSteps().cameraViewController());
+}
+
+TEST_F(MessagesMediaTest, ASentVoiceMessageGrowsItsOwnRowThenTheFlowGoesOn) {
+    // The kit's player before os26, the os26 bubble from it: both grow 4 s after sending.
+    for (const Appearance look : {Appearance::os18, Appearance::os27}) {
+        SCOPED_TRACE(int(look));
+        ScreenStage stage({conversation("A", "<audio,3,Me>\tVoice\nAnna\tHi\nAnna\tThere\n", {setting("Use remote trigger", toggle(true))})},
+                          look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& steps = screen->attachmentSteps();
+        stage.key(Qt::Key_Down);
+        stage.pump(1);
+        ASSERT_TRUE(steps.attachmentPopupView()->isOpen());
+        // A tap anywhere on the menu takes the next step: the recorder.
+        stage.tap(*steps.attachmentPopupView());
+        stage.pump(1);
+        ASSERT_TRUE(steps.isRecorderVisible());
+        // The recorder runs: a render has nothing more to press.
+        EXPECT_FALSE(screen->awaitedKey());
+        picture(stage, QStringLiteral("media-recorder-%1").arg(int(look)));
+        stage.pump(3);
+        EXPECT_EQ(steps.audioRecordViewController()->timeCount, 3);
+        stage.key(Qt::Key_Return);
+        EXPECT_FALSE(steps.isRecorderVisible());
+        ASSERT_EQ(rowKinds(*screen), QStringList{"Me: voice"});
+        const auto voice = screen->messagesViewController->rows().front().message->media();
+        const double sentHeight = voice->mediaViewDisplaySize().height;
+        // Just sent, the os26 bubble has no room for its caption yet.
+        if (look == Appearance::os27) {
+            EXPECT_NEAR(sentHeight, 76.34, 1e-9);
+        }
+
+        // The reply comes in before the row grows: the growth still finds the voice row.
+        stage.key(Qt::Key_Return);
+        stage.key(Qt::Key_Return);
+        ASSERT_EQ(rowKinds(*screen), (QStringList{"Me: voice", "Anna: text Hi"}));
+        stage.pump(3.5);
+        EXPECT_EQ(voice->mediaViewDisplaySize().height, sentHeight);
+        stage.pump(0.6);
+        EXPECT_GT(voice->mediaViewDisplaySize().height, sentHeight);
+        if (const auto player = std::dynamic_pointer_cast<MessagesAudioMediaItem>(voice)) {
+            EXPECT_EQ(player->audioExpand(), MessagesAudioMediaItem::sentExpand);
+            EXPECT_FALSE(player->audioBottomExpand());
+            stage.pump(1);
+            EXPECT_TRUE(player->audioBottomExpand());
+        }
+        picture(stage, QStringLiteral("media-voice-grown-%1").arg(int(look)));
+    }
+}
+
+TEST_F(MessagesMediaTest, TheSentVoiceRowsLateStepsTouchNoLaterRunOrCue) {
+    struct Case {
+        const char* name;
+        bool reset;
+    };
+    for (const Case c : {Case{"reset", true}, Case{"next cue", false}}) {
+        SCOPED_TRACE(c.name);
+        const QByteArray voice = "<audio,1,Me>\tVoice\nAnna\tHi\n";
+        ScreenStage stage({conversation("A", voice, {setting("Reply Delay", number(0.5)), setting("Show Bubbles", toggle(false))}),
+                           conversation("B", "Anna\tLater\n", {setting("Use remote trigger", toggle(true))})},
+                          Appearance::os16);
+        stage.start();
+        auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        stage.key(Qt::Key_Down);
+        stage.pump(1.5);
+        stage.key(Qt::Key_Return);
+        ASSERT_EQ(rowKinds(*screen), QStringList{"Me: voice"});
+        const std::weak_ptr<MessagesAudioMediaItem> sent = audioOf(*screen, 0);
+        if (c.reset) {
+            screen->resetAllMessages();
+        } else {
+            stage.next();
+            screen = stage.shown<MessagesSceneViewController>();
+            ASSERT_TRUE(screen);
+            ASSERT_EQ(stage.current(), "B");
+        }
+        EXPECT_TRUE(sent.expired());
+        // Five seconds on: the flow of the old row never goes on in the new run.
+        stage.pump(6);
+        if (c.reset) {
+            EXPECT_EQ(screen->currentMessageIndex(), 0);
+            EXPECT_TRUE(screen->messagesViewController->rows().empty());
+        } else {
+            EXPECT_TRUE(screen->messagesViewController->rows().empty());
+            EXPECT_FALSE(screen->replyTimer() && screen->replyTimer()->isValid());
+        }
+    }
+    // Unhurried, the same thread grows its row and replies after the growth.
+    ScreenStage stage({conversation("A", "<audio,1,Me>\tVoice\nAnna\tHi\n", {setting("Reply Delay", number(0.5)), setting("Show Bubbles", toggle(false))})},
+                      Appearance::os16);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    stage.key(Qt::Key_Down);
+    stage.pump(1.5);
+    stage.key(Qt::Key_Return);
+    stage.pump(4.9);
+    EXPECT_EQ(rowKinds(*screen), QStringList{"Me: voice"});
+    stage.pump(0.7);
+    EXPECT_EQ(rowKinds(*screen), (QStringList{"Me: voice", "Anna: text Hi"}));
+}
+
+TEST_F(MessagesMediaTest, ATapOnAPhotoOpensTheViewerAtItAndClosingShrinksItBack) {
+    ScreenStage stage({conversation("A", "Anna\t<p1>\nAnna\t<p2>\nMe\tOk\n", {setting("Starting Message", number(2))})}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    auto& viewer = screen->photoViewer();
+    const auto photo = std::dynamic_pointer_cast<MessagesPhotoMediaItem>(screen->messagesViewController->rows()[1].message->media());
+    ASSERT_TRUE(photo);
+    const auto photoView = photo->mediaView();
+    ASSERT_TRUE(photoView && photoView->window());
+    stage.tap(*photoView);
+    ASSERT_TRUE(viewer.isOpen());
+    const auto list = viewer.imageListViewController();
+    EXPECT_EQ(list->pages().size(), 2u);
+    EXPECT_EQ(list->currentIndex(), 1);
+    stage.pump(0.5);
+    EXPECT_EQ(list->view()->frame(), screen->view()->bounds());
+    EXPECT_TRUE(screen->messagesViewController->view()->isHidden());
+    EXPECT_EQ(screen->legacyTopBar->alpha(), 0);
+    EXPECT_TRUE(list->barsShown());
+    picture(stage, "media-viewer-open");
+
+    list->close();
+    EXPECT_FALSE(screen->messagesViewController->view()->isHidden());
+    EXPECT_EQ(screen->legacyTopBar->alpha(), 1);
+    stage.pump(0.5);
+    EXPECT_FALSE(viewer.isOpen());
+    EXPECT_FALSE(viewer.imageBehindView()->superview());
+    const auto& children = screen->children();
+    EXPECT_EQ(std::find(children.begin(), children.end(), list), children.end());
+}
+
+TEST_F(MessagesMediaTest, OnlyTheNewestOpeningMovesAndForeignPhotosOpenShiftedAtTheFirst) {
+    ScreenStage stage({conversation("A", "Anna\t<p1>\nAnna\t<p2>\nMe\tOk\n", {setting("Starting Message", number(2))})}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    auto& viewer = screen->photoViewer();
+    const auto& rows = screen->messagesViewController->rows();
+    const auto first = rows[0].message->media()->mediaView();
+    const auto second = rows[1].message->media()->mediaView();
+    const ui::Image p1 = *screen->messages[0]->images.front().image;
+    const ui::Image p2 = *screen->messages[1]->images.front().image;
+    viewer.open(first, p1);
+    const auto overtaken = viewer.imageListViewController();
+    viewer.open(second, p2);
+    const auto newest = viewer.imageListViewController();
+    EXPECT_NE(overtaken, newest);
+    EXPECT_FALSE(overtaken->view()->superview());
+    stage.pump(0.5);
+    EXPECT_EQ(newest->currentIndex(), 1);
+    EXPECT_EQ(newest->view()->frame(), screen->view()->bounds());
+    // The overtaken one was never moved to the full screen.
+    EXPECT_NE(overtaken->view()->frame(), screen->view()->bounds());
+
+    viewer.dismissNow();
+    QImage elsewhere(50, 50, QImage::Format_RGB32);
+    elsewhere.fill(Qt::black);
+    viewer.open(second, ui::Image(elsewhere));
+    const ui::Rect start = second->superview()->convertRect(second->frame(), screen->view().get());
+    EXPECT_DOUBLE_EQ(viewer.imageListViewController()->view()->frame().origin.x, start.origin.x - MessagesPhotoViewer::notFoundShift);
+    EXPECT_EQ(viewer.imageListViewController()->currentIndex(), 0);
+    // The step's end takes the viewer away.
+    screen->endScene(false);
+    EXPECT_FALSE(viewer.isOpen());
+}
+
+TEST_F(MessagesMediaTest, WithTapToEnlargeOffAPhotoTapOpensNothing) {
+    ScreenStage stage({conversation("A", "Anna\t<p1>\nMe\tOk\n", {setting("Starting Message", number(1)), setting("Disable Tap to Enlarge photo", toggle(true))})});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto view = screen->messagesViewController->rows()[0].message->media()->mediaView();
+    stage.tap(*view);
+    EXPECT_FALSE(screen->photoViewer().isOpen());
+}
+
+TEST(MessagesPhotoViewerTest, ThePhotoListHoldsThePicturesBeforeTheCursorAndTheLastMatchWins) {
+    QImage pixels(10, 10, QImage::Format_RGB32);
+    pixels.fill(Qt::red);
+    const ui::Image a(pixels);
+    pixels.fill(Qt::blue);
+    const ui::Image b(pixels.copy());
+    const auto message = [](std::vector<ui::Image> pictures) {
+        auto record = std::make_shared<MessageRecord>();
+        for (const auto& p : pictures) record->addImage(p, "p");
+        return record;
+    };
+    const MessageList thread{message({a}), message({b, a}), message({}), message({b})};
+    struct Case {
+        int before;
+        ui::Image tapped;
+        size_t photos;
+        std::optional<int> index;
+    };
+    const Case cases[] = {{4, a, 4, 2}, {4, b, 4, 3}, {2, b, 3, 1}, {1, b, 1, std::nullopt}, {0, a, 0, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        const auto list = MessagesPhotoViewer::photoList(thread, c.before, c.tapped);
+        EXPECT_EQ(list.photos.size(), c.photos);
+        EXPECT_EQ(list.index, c.index);
+    }
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Velkaro/cues/message_record.h"
+#include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/messages/kit/kvt_message_data.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velkaro {
+
+// How the conversation draws the photo of a message: the form follows the look and the number of
+// pictures; a tap on a photo reports the view and the message's own picture.
+struct PhotoRowOptions {
+    Appearance look = Appearance::os18;
+    bool dark = false;
+    bool outgoing = false;
+    double sizeScale = 1;
+    bool usesOS27Layout = false;
+    ui::Image exportIcon;
+    // The picture a message asking for the last photo shows.
+    std::optional<ui::Image> lastPhoto;
+    std::function<void(const std::shared_ptr<ui::View>&, const ui::Image&)> tap;
+};
+
+// The pictures of the message that can be drawn, in order; zero-size and empty ones are left out.
+std::vector<ui::Image> drawablePictures(const MessageRecord& message, const std::optional<ui::Image>& lastPhoto);
+
+// One picture: that photo; before the os26 look or beyond three pictures: one stack picture; else the
+// fanned cards. None when the message has no drawable picture.
+std::shared_ptr<KvtMessageMediaData> makePhotoMedia(const MessageRecord& message, const PhotoRowOptions& options);
+
+}  // namespace velkaro

@@ -1,0 +1,92 @@
+#include "Velkaro/scenes/messages/conversation/messages_send_progress_view.h"
+
+#include "platform/foundation/clock.h"
+
+namespace velkaro {
+
+MessagesSendProgressView::MessagesSendProgressView() : ui::ProgressView(Style::Bar) {
+    setUserInteractionEnabled(false);
+    setAlpha(0);
+}
+
+void MessagesSendProgressView::start(const Send& send, const std::weak_ptr<KvtMessage>& row, const foundation::LifetimeToken& step,
+                                     bool hidden) {
+    reset();
+    if (!(send.duration > 0)) return;
+    send_ = send;
+    row_ = row;
+    step_ = step;
+    sending_ = true;
+    setHidden(hidden);
+    setAlpha(1);
+    setProgress(0, false);
+    later(0, &MessagesSendProgressView::fill);
+}
+
+void MessagesSendProgressView::reset() {
+    ++generation_;
+    sending_ = false;
+    row_.reset();
+    setAlpha(0);
+    setProgress(0, false);
+}
+
+void MessagesSendProgressView::later(double delay, void (MessagesSendProgressView::*step)()) {
+    const auto weak = std::weak_ptr<MessagesSendProgressView>(std::static_pointer_cast<MessagesSendProgressView>(shared_from_this()));
+    foundation::Clock::shared().schedule(
+        delay,
+        [weak, step, generation = generation_] {
+            const auto bar = weak.lock();
+            if (bar && bar->generation_ == generation) ((*bar).*step)();
+        },
+        step_);
+}
+
+void MessagesSendProgressView::fill() {
+    animateProgress(send_.progress, send_.duration, {});
+    later(send_.duration + std::max(0.0, send_.waitToComplete), &MessagesSendProgressView::settle);
+}
+
+void MessagesSendProgressView::settle() { send_.canComplete ? complete() : fail(); }
+
+void MessagesSendProgressView::complete() {
+    const auto weak = std::weak_ptr<MessagesSendProgressView>(std::static_pointer_cast<MessagesSendProgressView>(shared_from_this()));
+    animateProgress(1, completeDuration, [weak, generation = generation_] {
+        if (const auto bar = weak.lock(); bar && bar->generation_ == generation)
+            bar->later(completeDuration / 2, &MessagesSendProgressView::fadeOut);
+    });
+}
+
+void MessagesSendProgressView::fail() {
+    if (const auto row = row_.lock(); row && failed) failed(row);
+    fadeOut();
+}
+
+void MessagesSendProgressView::fadeOut() {
+    const auto weak = std::weak_ptr<MessagesSendProgressView>(std::static_pointer_cast<MessagesSendProgressView>(shared_from_this()));
+    const int generation = generation_;
+    View::animate(
+        fadeDuration,
+        [weak] {
+            if (const auto bar = weak.lock()) bar->setAlpha(0);
+        },
+        [weak, generation](bool) {
+            if (const auto bar = weak.lock(); bar && bar->generation_ == generation) bar->sending_ = false;
+        });
+}
+
+void MessagesSendProgressView::animateProgress(double progress, double duration, std::function<void()> then) {
+    // The bar's own animation is short; this one takes the script's time, from where the bar stands.
+    const auto& bar = progressBar();
+    const ui::Rect from = bar->frame();
+    setProgress(progress, false);
+    const ui::Rect to = bar->frame();
+    bar->setFrame(from);
+    View::animate(
+        duration, [bar, to] { bar->setFrame(to); },
+        [then = std::move(then)](bool) {
+            if (then) then();
+        });
+}
+
+}  // namespace velkaro
