@@ -1015,6 +1015,7 @@ std::shared_ptr<KvtMessage> MessagesSceneViewController::makeRow(const MessageRe
             QFile file(*message.audioFile);
             if (file.open(QIODevice::ReadOnly) && file.size() <= audioFileByteLimit) data = file.readAll();
         }
+        if (data.isEmpty()) data = MessagesAudioMediaItem::silentSound(message.audioDuration.value_or(1));
         auto item = std::make_shared<MessagesAudioMediaItem>(data);
         item->audioLabel = message.audioLabel;
         item->setAppliesMediaViewMaskAsOutgoing(outgoing);
