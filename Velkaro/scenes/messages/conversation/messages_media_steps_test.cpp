@@ -11,8 +11,10 @@
 #include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
+#include "Velkaro/scenes/messages/conversation/tap_event.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "platform/foundation/preferences.h"
+#include "platform/ui/controls/image_view.h"
 
 #include "testsupport/temp_folder.h"
 
@@ -355,6 +357,61 @@ TEST_F(MessagesMediaTest, ATapOnAPhotoOpensTheViewerAtItAndClosingShrinksItBack)
     EXPECT_FALSE(viewer.imageBehindView()->superview());
     const auto& children = screen->children();
     EXPECT_EQ(std::find(children.begin(), children.end(), list), children.end());
+}
+
+TEST_F(MessagesMediaTest, APhotoTapGoesToThePhotosTapEventAndNotToTheScreensTap) {
+    ScreenStage stage({conversation("A", "Anna\t<p1>\nMe\tOk\n",
+                                    {setting("Starting Message", number(1)), setting("Show Keyboard at Start", toggle(false))})},
+                      Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto media = screen->messagesViewController->rows()[0].message->media()->mediaView();
+    ASSERT_TRUE(media && media->window());
+    // The photo inside the bubble's form carries the tap event.
+    std::shared_ptr<ui::View> photoView;
+    for (const auto& inside : media->subviews())
+        if (hasTapEventRecognizer(inside.get())) photoView = inside;
+    ASSERT_TRUE(photoView);
+    for (const auto& recognizer : photoView->gestureRecognizers())
+        EXPECT_FALSE(std::dynamic_pointer_cast<ui::TapGestureRecognizer>(recognizer)) << "no plain tap beside the tap event";
+    ASSERT_FALSE(screen->isKeyboardShown());
+    stage.tap(*photoView);
+    EXPECT_TRUE(screen->photoViewer().isOpen());
+    EXPECT_FALSE(screen->isKeyboardShown()) << "the screen's tap stayed out of the photo's touches";
+    screen->photoViewer().dismissNow();
+    // Elsewhere on the list the screen's tap still brings the keyboard up.
+    const auto& list = screen->messagesViewController->view();
+    stage.tap(list->convertPoint({list->bounds().midX(), list->bounds().maxY() - 200}, stage.window().get()));
+    EXPECT_TRUE(screen->isKeyboardShown());
+}
+
+TEST_F(MessagesMediaTest, TheScreensTapLeavesTapEventViewsAndImageViewRecognisersAlone) {
+    ScreenStage stage({conversation("A", "Me\tOk\n")});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto bound = ui::make<ui::View>();
+    bindTapEvent(bound, [] {}, {}, {});
+    const struct {
+        const char* name;
+        std::shared_ptr<ui::View> view;
+        bool receivesTouch;
+        bool simultaneous;
+    } cases[] = {
+        {"view with a tap event", bound, false, true},
+        {"image view", ui::make<ui::ImageView>(), true, false},
+        {"plain view", ui::make<ui::View>(), true, true},
+        {"no view", nullptr, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ui::Touch touch(1, screen->view(), c.view, {10, 10}, 0, 1);
+        EXPECT_EQ(screen->shouldReceiveTouch(*screen->tapGesture, touch), c.receivesTouch);
+        const auto other = std::make_shared<ui::TapGestureRecognizer>();
+        if (c.view) ui::GestureRecognizer::add(c.view, other);
+        EXPECT_EQ(screen->shouldRecognizeSimultaneously(*screen->tapGesture, *other), c.simultaneous);
+    }
 }
 
 TEST_F(MessagesMediaTest, OnlyTheNewestOpeningMovesAndForeignPhotosOpenShiftedAtTheFirst) {

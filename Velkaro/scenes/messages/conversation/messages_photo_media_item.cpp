@@ -1,9 +1,9 @@
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 
+#include "Velkaro/scenes/messages/conversation/tap_event.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
-#include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/values/device.h"
 
@@ -15,18 +15,17 @@ namespace {
 
 bool isAnimated(const ui::Image& image) { return !image.frames().empty(); }
 
-// A plain tap on the photo view reports it; the recogniser outlives neither the item's callback nor the view.
+// A tap on the photo view reports it; the view's tap event outlives neither the item's callback nor the view.
 void addTapReport(const std::shared_ptr<ui::View>& photo, const std::weak_ptr<MessagesPhotoMediaItem::TapCallback>& callback) {
-    for (const auto& recognizer : photo->gestureRecognizers())
-        if (std::dynamic_pointer_cast<ui::TapGestureRecognizer>(recognizer)) ui::GestureRecognizer::remove(photo, recognizer);
-    auto tap = std::make_shared<ui::TapGestureRecognizer>();
     const std::weak_ptr<ui::View> weakPhoto = photo;
-    tap->addAction([callback, weakPhoto](ui::GestureRecognizer&) {
-        const auto report = callback.lock();
-        const auto view = weakPhoto.lock();
-        if (report && *report && view) (*report)(view);
-    });
-    ui::GestureRecognizer::add(photo, tap);
+    bindTapEvent(
+        photo,
+        [callback, weakPhoto] {
+            const auto report = callback.lock();
+            const auto view = weakPhoto.lock();
+            if (report && *report && view) (*report)(view);
+        },
+        {}, {});
 }
 
 }  // namespace
