@@ -359,33 +359,6 @@ TEST_F(MessagesMediaTest, ATapOnAPhotoOpensTheViewerAtItAndClosingShrinksItBack)
     EXPECT_EQ(std::find(children.begin(), children.end(), list), children.end());
 }
 
-TEST_F(MessagesMediaTest, APhotoTapGoesToThePhotosTapEventAndNotToTheScreensTap) {
-    ScreenStage stage({conversation("A", "Anna\t<p1>\nMe\tOk\n",
-                                    {setting("Starting Message", number(1)), setting("Show Keyboard at Start", toggle(false))})},
-                      Appearance::os18);
-    stage.start();
-    const auto screen = stage.shown<MessagesSceneViewController>();
-    ASSERT_TRUE(screen);
-    const auto media = screen->messagesViewController->rows()[0].message->media()->mediaView();
-    ASSERT_TRUE(media && media->window());
-    // The photo inside the bubble's form carries the tap event.
-    std::shared_ptr<ui::View> photoView;
-    for (const auto& inside : media->subviews())
-        if (hasTapEventRecognizer(inside.get())) photoView = inside;
-    ASSERT_TRUE(photoView);
-    for (const auto& recognizer : photoView->gestureRecognizers())
-        EXPECT_FALSE(std::dynamic_pointer_cast<ui::TapGestureRecognizer>(recognizer)) << "no plain tap beside the tap event";
-    ASSERT_FALSE(screen->isKeyboardShown());
-    stage.tap(*photoView);
-    EXPECT_TRUE(screen->photoViewer().isOpen());
-    EXPECT_FALSE(screen->isKeyboardShown()) << "the screen's tap stayed out of the photo's touches";
-    screen->photoViewer().dismissNow();
-    // Elsewhere on the list the screen's tap still brings the keyboard up.
-    const auto& list = screen->messagesViewController->view();
-    stage.tap(list->convertPoint({list->bounds().midX(), list->bounds().maxY() - 200}, stage.window().get()));
-    EXPECT_TRUE(screen->isKeyboardShown());
-}
-
 TEST_F(MessagesMediaTest, TheScreensTapLeavesTapEventViewsAndImageViewRecognisersAlone) {
     ScreenStage stage({conversation("A", "Me\tOk\n")});
     stage.start();

@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
 
-#include "Velkaro/scenes/messages/conversation/tap_event.h"
 #include "Velkaro/uikit/image_helpers.h"
 
 #include <algorithm>
@@ -53,12 +52,12 @@ const std::shared_ptr<ui::View>& MessagesMultiplePhotoMediaItem::customView() co
         }
         auto card = ui::make<ImageView>(shown, original);
         const std::weak_ptr<ImageView> weakCard = card;
-        bindTapEvent(
+        MessagesPhotoTaps::wire(
             card,
             [weakCard] {
                 if (const auto tapped = weakCard.lock()) tapped->didTap();
             },
-            {}, {});
+            doubleTap);
         card->setContentMode(ui::ContentMode::ScaleAspectFill);
         card->layer()->setCornerRadius(cardCornerRadius);
         card->setClipsToBounds(true);

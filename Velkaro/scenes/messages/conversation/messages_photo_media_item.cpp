@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 
-#include "Velkaro/scenes/messages/conversation/tap_event.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
@@ -15,17 +14,18 @@ namespace {
 
 bool isAnimated(const ui::Image& image) { return !image.frames().empty(); }
 
-// A tap on the photo view reports it; the view's tap event outlives neither the item's callback nor the view.
-void addTapReport(const std::shared_ptr<ui::View>& photo, const std::weak_ptr<MessagesPhotoMediaItem::TapCallback>& callback) {
+// A tap on the photo view reports it; the recogniser outlives neither the item's callback nor the view.
+void addTapReport(const std::shared_ptr<ui::View>& photo, const std::weak_ptr<MessagesPhotoMediaItem::TapCallback>& callback,
+                  const std::optional<MessagesPhotoTaps::DoubleTap>& doubleTap) {
     const std::weak_ptr<ui::View> weakPhoto = photo;
-    bindTapEvent(
+    MessagesPhotoTaps::wire(
         photo,
         [callback, weakPhoto] {
             const auto report = callback.lock();
             const auto view = weakPhoto.lock();
             if (report && *report && view) (*report)(view);
         },
-        {}, {});
+        doubleTap);
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ std::shared_ptr<ui::View> MessagesPhotoMediaItem::mediaView() {
     if (!photo) return nullptr;
     photo->setUserInteractionEnabled(true);
     if (const auto imageView = std::dynamic_pointer_cast<ui::ImageView>(photo)) imageView->setContentMode(ui::ContentMode::ScaleAspectFill);
-    addTapReport(photo, tap_);
+    addTapReport(photo, tap_, doubleTap);
     const LookTests tests{look};
     if (!tests.os15AndLater()) return photo;
     // The form stays while it holds the photo view the kit keeps.
