@@ -2,9 +2,14 @@
 // - storing 5,000 contacts: sorting them and cutting them into letter sections, against the 20 ms target
 //   (counter target_ratio = time / 20 ms);
 // - a frame of the os26 keypad at 1179 x 2556 while a key springs back, against the 4 ms target;
-// - the os26 contact card's 100 x 100 picture copy blurred at radius 20, against the 1 ms target.
+// - the os26 contact card's 100 x 100 picture copy blurred at radius 20, against the 1 ms target;
+// - a frame of the os26 contact card scrolling at 1179 x 2556 (its blurred plates, the picture's blur
+//   redrawn as the offset changes), and one of the os27 card under its 200-point blur band, against
+//   the 6 ms target each.
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_main_view_controller.h"
+#include "Velkaro/scenes/phone/card26/contact_card26_scene_view_controller.h"
+#include "Velkaro/scenes/phone/card26/contact_card27_main_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/lists/contact_sections.h"
 #include "platform/ui/hosts/offscreen_host.h"
@@ -95,6 +100,53 @@ void BM_ContactCardBlurredCopy(benchmark::State& state) {
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.001;
 }
 BENCHMARK(BM_ContactCardBlurredCopy)->Unit(benchmark::kMicrosecond);
+
+// A frame of a contact card scrolled by a step of a slow swipe down its rows and back: the step, the
+// 1/120 s the card's blur link may run in and the drawing are timed.
+template <class Card>
+void scrollCardFrames(benchmark::State& state, Appearance look) {
+    ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+    ContactCard26SceneViewController::registerScreen();
+    testing::PreparedScene scene({testing::makeCue("ContactCard", "card",
+                                                   {testing::setting("Contact Name", testing::text("Anna Maria Zeller")),
+                                                    testing::setting("Street Address Line 1", testing::text("1 Main Street")),
+                                                    testing::setting("Street Address Line 2", testing::text("Springfield"))})},
+                                 look);
+    const auto window = scene.showInWindow();
+    scene.start();
+    scene.pump(1);
+    const auto screen = std::dynamic_pointer_cast<ContactCard26SceneViewController>(scene.root->currentViewController());
+    const auto card = screen ? std::dynamic_pointer_cast<Card>(screen->fakeContacts) : nullptr;
+    if (!card) {
+        state.SkipWithError("no card");
+        return;
+    }
+    const ui::OffscreenHost host(window);
+    host.renderFrame();
+    const auto& table = card->tableView;
+    const double top = -table->adjustedContentInset().top;
+    const double bottom = std::max(top + 1, table->contentSize().height - table->bounds().height() + table->adjustedContentInset().bottom);
+    double total = 0, y = top, step = 6;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (y + step > bottom || y + step < top) step = -step;
+        y += step;
+        table->setContentOffset({0, y});
+        scene.pump(1.0 / 120);
+        benchmark::DoNotOptimize(host.renderFrame().constBits());
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(elapsed);
+        total += elapsed;
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.006;
+    state.counters["scroll_range_pt"] = bottom - top;
+}
+
+void BM_ContactCard26ScrollFrame(benchmark::State& state) { scrollCardFrames<ContactCard26MainViewController>(state, Appearance::os26); }
+BENCHMARK(BM_ContactCard26ScrollFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ContactCard27ScrollFrame(benchmark::State& state) { scrollCardFrames<ContactCard27MainViewController>(state, Appearance::os27); }
+BENCHMARK(BM_ContactCard27ScrollFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,11 +13,18 @@
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
+#include "Velkaro/scenes/phone/card26/contact_card26_main_view_controller.h"
+#include "Velkaro/scenes/phone/card26/contact_card26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_scene_player_os26_view_controller.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
+#include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controls/image_view.h"
+#include "platform/ui/values/device.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
@@ -473,41 +480,98 @@ TEST(SceneRenderTest, IncomingProjectRingsInEveryLook) {
     }
 }
 
-// The phone projects, one per look, light and dark, on an island and a notched phone: the dialer cues
-// show the keypad of their look and the Recents cues the phone app's lists, never a stand-in, and every
-// picture they ask for is found.
+// What the newer phone screens drew for a system: the glass of the os26 card's bar buttons and the
+// green call button of the os26 voicemail player.
+struct PhoneSystemLooks {
+    int glassCards = 0, plainCards = 0, callButtons = 0, players = 0;
+
+    void look(const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+        const auto screen = root.currentViewController();
+        if (picture.contains(QStringLiteral("ContactCard"))) {
+            const auto host = std::dynamic_pointer_cast<velkaro::ContactCard26SceneViewController>(screen);
+            const auto card = host ? std::dynamic_pointer_cast<velkaro::ContactCard26MainViewController>(host->fakeContacts) : nullptr;
+            if (card) ++(card->backButton->configuration() ? glassCards : plainCards);
+        }
+        if (picture.contains(QStringLiteral("Voicemail"))) {
+            const auto voicemail = std::dynamic_pointer_cast<velkaro::VoicemailSceneViewController>(screen);
+            const auto player = voicemail ? std::dynamic_pointer_cast<velkaro::VoicemailScenePlayerOS26ViewController>(voicemail->voicemail->topViewController())
+                                          : nullptr;
+            if (!player) return;
+            ++players;
+            callButtons += ui::navigationItem(*player)->rightBarButtonItem() != nullptr;
+        }
+    }
+};
+
+// The lines of the phone project of a look rendered on a phone running a system, none a stand-in and
+// every picture found; what the newer screens drew goes into looks.
+QStringList renderedPhoneProject(const QString& look, const QString& device, int system, PhoneSystemLooks& looks,
+                                 const velkaro::ScenePlayback::FrameObserver& observer = {}) {
+    ui::ScopedDevice scoped(ui::Device::current().profile());
+    ui::Device::current().setSystemVersion(QVersionNumber(system));
+    testsupport::TempFolder work;
+    const QStringList lines = renderedLines(QStringLiteral("phone/phone_%1.vkosceneproj").arg(look), work, device,
+                                            [&](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                                                looks.look(picture, root);
+                                                if (observer) observer(picture, root);
+                                            });
+    if (lines.isEmpty()) {
+        ADD_FAILURE() << "nothing rendered";
+        return lines;
+    }
+    for (const char* key : {" Dialer", " Recents", " Voicemail", " ContactCard"})
+        for (const QString& line : lines.filter(QString::fromLatin1(key))) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+    EXPECT_EQ(lines.last(), "unresolved assets: 0");
+    return lines;
+}
+
+// The phone projects, one per look, light and dark, on an island and a notched phone running system 26:
+// the dialer cues show the keypad of their look and the Recents cues the phone app's lists, never a
+// stand-in, and every picture they ask for is found. The os26 card has glass buttons, the os26
+// voicemail player its call button.
 TEST(SceneRenderTest, PhoneProjectsShowThePhoneAppInEveryLook) {
     const std::pair<const char*, bool> projects[] = {{"os15", false}, {"os17", false}, {"os18", false}, {"os26", true}, {"os27", true}};
     for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
         for (const auto& [look, newerKeypad] : projects) {
             SCOPED_TRACE((device + u' ' + QString::fromLatin1(look)).toStdString());
-            testsupport::TempFolder work;
             int classic = 0, newer = 0;
-            const QStringList lines = renderedLines(
-                QStringLiteral("phone/phone_%1.vkosceneproj").arg(QString::fromLatin1(look)), work, device,
-                [&](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
-                    if (!picture.contains(QStringLiteral("Dialer"))) return;
-                    const auto screen = root.currentViewController();
-                    classic += std::dynamic_pointer_cast<velkaro::DialerSceneViewController>(screen) != nullptr;
-                    newer += std::dynamic_pointer_cast<velkaro::DialerOS26SceneViewController>(screen) != nullptr;
-                });
+            PhoneSystemLooks looks;
+            const QStringList lines = renderedPhoneProject(QString::fromLatin1(look), device, 26, looks,
+                                                           [&](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                                                               if (!picture.contains(QStringLiteral("Dialer"))) return;
+                                                               const auto screen = root.currentViewController();
+                                                               classic += std::dynamic_pointer_cast<velkaro::DialerSceneViewController>(screen) != nullptr;
+                                                               newer += std::dynamic_pointer_cast<velkaro::DialerOS26SceneViewController>(screen) != nullptr;
+                                                           });
             ASSERT_FALSE(lines.isEmpty());
-            const QStringList dialers = lines.filter(QStringLiteral(" Dialer"));
-            EXPECT_EQ(dialers.size(), 6);
-            for (const QString& line : dialers) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            EXPECT_EQ(lines.filter(QStringLiteral(" Dialer")).size(), 6);
             EXPECT_EQ(newerKeypad ? newer : classic, 6);
             EXPECT_EQ(newerKeypad ? classic : newer, 0);
-            const QStringList lists = lines.filter(QStringLiteral(" Recents"));
-            EXPECT_EQ(lists.size(), 6);
-            for (const QString& line : lists) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
-            const QStringList voicemails = lines.filter(QStringLiteral(" Voicemail"));
-            EXPECT_EQ(voicemails.size(), 2);
-            for (const QString& line : voicemails) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
-            const QStringList cards = lines.filter(QStringLiteral(" ContactCard"));
-            EXPECT_EQ(cards.size(), 6);
-            for (const QString& line : cards) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
-            EXPECT_EQ(lines.last(), "unresolved assets: 0");
+            EXPECT_EQ(lines.filter(QStringLiteral(" Recents")).size(), 6);
+            EXPECT_EQ(lines.filter(QStringLiteral(" Voicemail")).size(), 2);
+            EXPECT_EQ(lines.filter(QStringLiteral(" ContactCard")).size(), 6);
+            EXPECT_EQ(looks.plainCards, 0);
+            EXPECT_EQ(looks.callButtons, looks.players);
+            if (QString::fromLatin1(look) == "os26") {
+                EXPECT_EQ(looks.glassCards, 6);
+                EXPECT_EQ(looks.players, 2);
+            }
         }
+    }
+}
+
+// The newer phone screens on a phone still running system 25: the os26 card keeps plain bar buttons and
+// the os26 voicemail player has no call button, and nothing else changes.
+TEST(SceneRenderTest, PhoneProjectsOnSystem25DrawTheNewerScreensWithoutGlass) {
+    for (const char* look : {"os26", "os27"}) {
+        SCOPED_TRACE(look);
+        PhoneSystemLooks looks;
+        const QStringList lines = renderedPhoneProject(QString::fromLatin1(look), QStringLiteral("iPhone16,1"), 25, looks);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(looks.glassCards, 0);
+        EXPECT_EQ(looks.callButtons, 0);
+        EXPECT_EQ(looks.players, 2);
+        if (QString::fromLatin1(look) == "os26") EXPECT_EQ(looks.plainCards, 6);
     }
 }
 

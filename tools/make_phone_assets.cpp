@@ -1,5 +1,5 @@
 // Draws the phone app's pictures (keypad keys per look and mode, call and delete keys, the add-contact
-// picture, the tab bar's keypad and voicemail icons) as PNGs at the phone's 3x scale:
+// picture, the tab bar's keypad and voicemail icons, the voicemail controls) as PNGs at the phone's 3x scale:
 //   make_phone_assets <repo>/Velkaro/scenes/phone/common/resources
 #include "picture_drawing.h"
 
@@ -166,6 +166,68 @@ int main(int argc, char** argv) {
         p.drawEllipse(QPointF(7.5, 14), 5.5, 5.5);
         p.drawEllipse(QPointF(20.5, 14), 5.5, 5.5);
         p.drawLine(QPointF(7.5, 19.5), QPointF(20.5, 19.5));
+    });
+    // The os27 All/Missed toggle's frosted capsule; the list stretches its middle.
+    draw(QStringLiteral("recents_toggle_bg_os27"), 49.33, 49.33, [](QPainter& p) {
+        p.setPen(QPen(QColor(0, 0, 0, 18), 0.66));
+        p.setBrush(QColor(246, 246, 248, 235));
+        p.drawRoundedRect(QRectF(0.33, 0.33, 48.67, 48.67), 24.33, 24.33);
+    });
+    // The opened voicemail row's controls: a black play triangle and pause bars, and the speaker,
+    // blue with its sound waves while on, grey and struck through while off.
+    constexpr double voicemailControl = 36;
+    draw(QStringLiteral("icon_voicemail_play"), voicemailControl, voicemailControl, [](QPainter& p) {
+        QPainterPath triangle;
+        triangle.moveTo(11, 7);
+        triangle.lineTo(29, 18);
+        triangle.lineTo(11, 29);
+        triangle.closeSubpath();
+        p.setPen(QPen(black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(black);
+        p.drawPath(triangle);
+    });
+    draw(QStringLiteral("icon_voicemail_pause"), voicemailControl, voicemailControl, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(black);
+        p.drawRoundedRect(QRectF(10, 7, 5.5, 22), 1.5, 1.5);
+        p.drawRoundedRect(QRectF(20.5, 7, 5.5, 22), 1.5, 1.5);
+    });
+    const auto speaker = [](QPainter& p, const QColor& colour) {
+        QPainterPath body;
+        body.moveTo(6, 14);
+        body.lineTo(11, 14);
+        body.lineTo(18, 8);
+        body.lineTo(18, 28);
+        body.lineTo(11, 22);
+        body.lineTo(6, 22);
+        body.closeSubpath();
+        p.setPen(QPen(colour, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(colour);
+        p.drawPath(body);
+    };
+    draw(QStringLiteral("icon_voicemail_speaker"), voicemailControl, voicemailControl, [&](QPainter& p) {
+        const QColor blue(0, 122, 255);
+        speaker(p, blue);
+        QPen wave(blue, 2, Qt::SolidLine, Qt::RoundCap);
+        p.setPen(wave);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(14, 12, 12, 12), -50 * 16, 100 * 16);
+        p.drawArc(QRectF(12, 7, 20, 22), -50 * 16, 100 * 16);
+    });
+    draw(QStringLiteral("icon_voicemail_speaker_off"), voicemailControl, voicemailControl, [&](QPainter& p) {
+        const QColor grey(142, 142, 147);
+        speaker(p, grey);
+        p.setPen(QPen(grey, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(22, 14), QPointF(30, 22));
+        p.drawLine(QPointF(30, 14), QPointF(22, 22));
+    });
+    // The os26 row's mark before the transcript: a small grey voicemail tape.
+    draw(QStringLiteral("icon_voicemail_head_os26"), 16, 12, [](QPainter& p) {
+        p.setPen(QPen(QColor(140, 140, 140), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(4.25, 6), 3, 3);
+        p.drawEllipse(QPointF(11.75, 6), 3, 3);
+        p.drawLine(QPointF(4.25, 9), QPointF(11.75, 9));
     });
     // The recent-calls list's direction icons: a handset with an arrow, a camera for FaceTime.
     constexpr double listIcon = 16;

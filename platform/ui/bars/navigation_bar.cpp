@@ -36,6 +36,20 @@ NavigationBar::NavigationBar(const Rect& frame) : View(frame) {
     backButton_->setImage(backIndicatorImage(), ControlStateNormal);
     backButton_->titleLabel()->setFont(Font::systemFont(titleFontSize));
     backButton_->setHidden(true);
+    largeTitleLabel_ = ui::make<Label>();
+    largeTitleLabel_->setFont(Font::systemFont(largeTitleFontSize, FontWeight::Bold));
+    largeTitleLabel_->setHidden(true);
+}
+
+void NavigationBar::setPrefersLargeTitles(bool prefers) {
+    if (prefers == prefersLargeTitles_) return;
+    prefersLargeTitles_ = prefers;
+    refresh();
+}
+
+bool NavigationBar::showsLargeTitle() const {
+    const auto top = topItem();
+    return prefersLargeTitles_ && top && top->largeTitleDisplayMode() != LargeTitleDisplayMode::Never;
 }
 
 std::shared_ptr<NavigationItem> NavigationBar::topItem() const { return items_.empty() ? nullptr : items_.back(); }
@@ -110,6 +124,7 @@ void NavigationBar::refresh() {
     auto self = weak_from_this().lock();
     if (self && !titleLabel_->superview()) {
         addSubview(titleLabel_);
+        addSubview(largeTitleLabel_);
         addSubview(backButton_);
         std::weak_ptr<NavigationBar> weak = std::static_pointer_cast<NavigationBar>(self);
         backButton_->addAction(
@@ -126,7 +141,18 @@ void NavigationBar::refresh() {
     titleLabel_->setFont(titleAttributes_.font.value_or(Font::systemFont(titleFontSize, FontWeight::Semibold)));
     titleLabel_->setTextColor(titleColor().resolved(traitCollection()));
     titleLabel_->setText(top ? top->title() : QString());
-    titleLabel_->setHidden(!top || top->titleView());
+    // The large title stands in for the small one; a title view still shows in the items' row.
+    const bool large = showsLargeTitle();
+    titleLabel_->setHidden(!top || top->titleView() || large);
+    largeTitleLabel_->setHidden(!large);
+    largeTitleLabel_->setText(large ? top->title() : QString());
+    largeTitleLabel_->setTextColor(titleColor().resolved(traitCollection()));
+    if (large != largeTitleShown_) {
+        largeTitleShown_ = large;
+        // The bar's height changes with it: whoever places the bar places it again.
+        invalidateIntrinsicContentSize();
+        if (const auto parent = superview()) parent->setNeedsLayout();
+    }
     backButton_->setHidden(!showsBackButton());
     if (auto below = backItem()) backButton_->setTitle(below->titleAsBackItem(), ControlStateNormal);
 
@@ -154,7 +180,10 @@ void NavigationBar::refresh() {
 void NavigationBar::layoutSubviews() {
     View::layoutSubviews();
     auto top = topItem();
-    const Rect area = bounds();
+    // With a large title the items keep the standard row at the top and the title takes the row below.
+    const Rect area = largeTitleShown_ ? Rect(bounds().origin, {bounds().width(), std::min(bounds().height(), barHeight)}) : bounds();
+    if (largeTitleShown_)
+        largeTitleLabel_->setFrame({area.minX() + edgeMargin, area.maxY(), std::max(0.0, area.width() - 2 * edgeMargin), largeTitleHeight});
     auto place = [&](View& view, double x, Size size) {
         size.height = std::min(size.height, area.height());
         view.setFrame({x, area.minY() + (area.height() - size.height) / 2, size.width, size.height});
@@ -200,7 +229,9 @@ void NavigationBar::layoutSubviews() {
     place(title, x, size);
 }
 
-Size NavigationBar::sizeThatFits(Size size) const { return {size.width > 0 ? size.width : bounds().width(), barHeight}; }
+Size NavigationBar::sizeThatFits(Size size) const {
+    return {size.width > 0 ? size.width : bounds().width(), barHeight + (showsLargeTitle() ? largeTitleHeight : 0)};
+}
 
 void NavigationBar::draw(QPainter& painter, const Rect&) {
     Rect area = bounds();

@@ -31,6 +31,9 @@ public:
 class NavigationBar : public View {
 public:
     static constexpr double barHeight = 44;
+    // The row below the items that holds the large title, when one shows.
+    static constexpr double largeTitleHeight = 52;
+    static constexpr double largeTitleFontSize = 34;
     static constexpr double edgeMargin = 16;          // side items from the bar's edges
     static constexpr double backIndicatorMargin = 8;  // the chevron from the left edge
     static constexpr double interitemSpacing = 8;
@@ -67,13 +70,20 @@ public:
     double backgroundTopExtension() const { return backgroundTopExtension_; }
     void setBackgroundTopExtension(double points) { setNeedsDisplay(); backgroundTopExtension_ = std::max(0.0, points); }
 
+    // With large titles preferred, the top item's title shows large on a row of its own below the
+    // items, unless the item never wants it; the bar is then that much taller.
+    bool prefersLargeTitles() const { return prefersLargeTitles_; }
+    void setPrefersLargeTitles(bool prefers);
+    bool showsLargeTitle() const;
+
     // What shows now, for screens and tests.
     const std::shared_ptr<Label>& titleLabel() const { return titleLabel_; }
+    const std::shared_ptr<Label>& largeTitleLabel() const { return largeTitleLabel_; }
     // Hidden when the top item has no way back or hides it.
     const std::shared_ptr<Button>& backButton() const { return backButton_; }
 
     Size sizeThatFits(Size size) const override;
-    Size intrinsicContentSize() const override { return {noIntrinsicMetric, barHeight}; }
+    Size intrinsicContentSize() const override { return {noIntrinsicMetric, sizeThatFits({}).height}; }
     void layoutSubviews() override;
     void draw(QPainter& painter, const Rect& rect) override;
     void traitCollectionDidChange(const TraitCollection&) override { refresh(); }
@@ -90,7 +100,8 @@ private:
     ToolbarAppearance appearance_;
     TextAttributes titleAttributes_;
     double backgroundTopExtension_ = 0;
-    std::shared_ptr<Label> titleLabel_;
+    std::shared_ptr<Label> titleLabel_, largeTitleLabel_;
+    bool prefersLargeTitles_ = false, largeTitleShown_ = false;
     std::shared_ptr<Button> backButton_;
     std::vector<std::shared_ptr<View>> itemViews_;  // the side items and title view now shown
 };

@@ -69,4 +69,9 @@ void NavigationItem::setHidesBackButton(bool hides) {
     notifyChange();
 }
 
+void NavigationItem::setLargeTitleDisplayMode(LargeTitleDisplayMode mode) {
+    largeTitleMode_ = mode;
+    notifyChange();
+}
+
 }  // namespace ui

@@ -12,6 +12,9 @@ namespace ui {
 class BarButtonItem;
 class View;
 
+// Whether the screen shows the bar's large title when the bar prefers large titles.
+enum class LargeTitleDisplayMode { Automatic, Always, Never };
+
 // What a navigation bar shows while a screen is on top: a title or title view, items at either
 // side, and how the screen below is offered as the way back.
 class NavigationItem {
@@ -56,6 +59,8 @@ public:
     QString titleAsBackItem() const;
     bool hidesBackButton() const { return hidesBackButton_; }
     void setHidesBackButton(bool hides);
+    LargeTitleDisplayMode largeTitleDisplayMode() const { return largeTitleMode_; }
+    void setLargeTitleDisplayMode(LargeTitleDisplayMode mode);
 
     // The bar showing this item listens here.
     void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
@@ -72,6 +77,7 @@ private:
     std::shared_ptr<BarButtonItem> backItem_;
     std::optional<QString> backButtonTitle_;
     bool hidesBackButton_ = false;
+    LargeTitleDisplayMode largeTitleMode_ = LargeTitleDisplayMode::Automatic;
     std::function<void()> changed_;
 };
 

@@ -76,10 +76,12 @@ void NavigationController::layoutContainer() {
     auto root = viewIfLoaded();
     if (!root || !content_) return;
     double top = root->safeAreaInsets().top;
-    bar_->setFrame({0, barHidden_ ? -navigationBarHeight : top, root->bounds().width(), navigationBarHeight});
+    showStackInBar(false);
+    // Taller while it shows a large title.
+    const double barHeight = bar_->sizeThatFits({root->bounds().width(), 0}).height;
+    bar_->setFrame({0, barHidden_ ? -barHeight : top, root->bounds().width(), barHeight});
     bar_->setHidden(barHidden_);
     bar_->setBackgroundTopExtension(top);
-    showStackInBar(false);
     auto topController = topViewController();
     content_->setFrame(contentFrame());
     if (topController && topController->viewIfLoaded() && topController->viewIfLoaded()->superview() == content_ &&
@@ -87,7 +89,7 @@ void NavigationController::layoutContainer() {
         topController->viewIfLoaded()->setFrame(content_->bounds());
     // Content under a visible bar keeps clear of it through the safe area.
     EdgeInsets extra;
-    if (!barHidden_) extra.top = navigationBarHeight;
+    if (!barHidden_) extra.top = barHeight;
     content_->setAdditionalSafeAreaInsets(extra);
 }
 

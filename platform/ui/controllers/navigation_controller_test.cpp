@@ -1,4 +1,6 @@
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/bars/navigation_bar.h"
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/controls/label.h"
@@ -135,6 +137,37 @@ TEST_F(NavigationControllerTest, HiddenBarGivesTheContentTheWholeView) {
     EXPECT_TRUE(navigation->navigationBar()->isHidden());
     EXPECT_EQ(navigation->contentView()->additionalSafeAreaInsets().top, 0);
     EXPECT_EQ(first->view()->frame(), root->bounds());
+}
+
+TEST_F(NavigationControllerTest, ALargeTitleMakesTheBarTallerUntilAScreenNeverWantsOne) {
+    first->setTitle("Recents");
+    const auto bar = navigation->navigationBar();
+    bar->setPrefersLargeTitles(true);
+    navigation->view()->layoutIfNeeded();
+    const double tall = NavigationBar::barHeight + NavigationBar::largeTitleHeight;
+    EXPECT_EQ(bar->frame().height(), tall);
+    EXPECT_EQ(navigation->contentView()->additionalSafeAreaInsets().top, tall);
+    // The large title replaces the small one, on its own row under the items.
+    EXPECT_FALSE(bar->largeTitleLabel()->isHidden());
+    EXPECT_TRUE(bar->titleLabel()->isHidden());
+    EXPECT_EQ(bar->largeTitleLabel()->text(), "Recents");
+    EXPECT_EQ(bar->largeTitleLabel()->frame(), Rect(NavigationBar::edgeMargin, NavigationBar::barHeight, 390 - 2 * NavigationBar::edgeMargin,
+                                                    NavigationBar::largeTitleHeight));
+
+    auto second = make("b");
+    second->setTitle("Player");
+    navigationItem(*second)->setLargeTitleDisplayMode(LargeTitleDisplayMode::Never);
+    navigation->pushViewController(second, false);
+    navigation->view()->layoutIfNeeded();
+    EXPECT_EQ(bar->frame().height(), NavigationBar::barHeight);
+    EXPECT_EQ(navigation->contentView()->additionalSafeAreaInsets().top, NavigationBar::barHeight);
+    EXPECT_TRUE(bar->largeTitleLabel()->isHidden());
+    EXPECT_EQ(bar->titleLabel()->text(), "Player");
+    navigation->popViewController(false);
+    bar->setPrefersLargeTitles(false);
+    navigation->view()->layoutIfNeeded();
+    EXPECT_EQ(bar->frame().height(), NavigationBar::barHeight);
+    EXPECT_FALSE(bar->titleLabel()->isHidden());
 }
 
 class StyledScreen : public ViewController {

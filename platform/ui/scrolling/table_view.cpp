@@ -142,10 +142,7 @@ void TableView::loadCountsIfNeeded() {
     needsReload_ = false;
     for (auto& [path, cell] : visible_) removeCell(path, cell, false);
     visible_.clear();
-    for (auto* map : {&headers_, &footers_}) {
-        for (auto& [section, view] : *map) view->removeFromSuperview();
-        map->clear();
-    }
+    removeAllSupplementaries();
     measuredHeights_.clear();
     rowCounts_.clear();
     rowCounts_ = askCounts();
@@ -485,6 +482,19 @@ std::shared_ptr<View> TableView::makeSupplementary(int section, bool header) {
     return view;
 }
 
+void TableView::removeSupplementary(int section, View& view, bool header) {
+    view.removeFromSuperview();
+    if (auto d = tableDelegate()) header ? d->didEndDisplayingHeaderView(*this, view, section) : d->didEndDisplayingFooterView(*this, view, section);
+}
+
+void TableView::removeAllSupplementaries() {
+    for (const bool header : {true, false}) {
+        // Taken out first: a delegate told of one view may ask the table for its others.
+        auto shown = std::exchange(header ? headers_ : footers_, {});
+        for (auto& [section, view] : shown) removeSupplementary(section, *view, header);
+    }
+}
+
 void TableView::tileSupplementaries(bool header) {
     auto& shown = header ? headers_ : footers_;
     Rect visible = bounds();
@@ -501,8 +511,9 @@ void TableView::tileSupplementaries(bool header) {
             ++it;
             continue;
         }
-        it->second->removeFromSuperview();
+        const auto [section, view] = *it;
         it = shown.erase(it);
+        removeSupplementary(section, *view, header);
     }
     for (int section : wanted) {
         Rect frame = header ? headerFrame(section) : rectForFooterInSection(section);
@@ -513,6 +524,7 @@ void TableView::tileSupplementaries(bool header) {
             View::performWithoutAnimation([&] { view->setFrame(frame); });
             addSubview(view);
             shown[section] = view;
+            if (auto d = tableDelegate()) header ? d->willDisplayHeaderView(*this, *view, section) : d->willDisplayFooterView(*this, *view, section);
         } else {
             found->second->setFrame(frame);
             if (header) bringSubviewToFront(found->second);
@@ -651,10 +663,7 @@ void TableView::applyBatch(std::function<void(bool)> completion) {
     selected_ = std::move(remap.selected);
     measuredHeights_ = std::move(heights);
     rowCounts_ = std::move(resolved->newCounts);
-    for (auto* map : {&headers_, &footers_}) {
-        for (auto& [section, view] : *map) view->removeFromSuperview();
-        map->clear();
-    }
+    removeAllSupplementaries();
     rebuildGeometry();
     tileAfterBatch(*this, &TableView::tile, animated, std::move(remap.kept), std::move(completion));
 }

@@ -53,6 +53,11 @@ public:
     virtual std::shared_ptr<View> viewForFooterInSection(TableView&, int section) { return nullptr; }
     virtual void willDisplayCell(TableView&, TableViewCell&, const IndexPath&) {}
     virtual void didEndDisplayingCell(TableView&, TableViewCell&, const IndexPath&) {}
+    // A section's header or footer view joins or leaves the table, by scrolling or a reload.
+    virtual void willDisplayHeaderView(TableView&, View&, int section) {}
+    virtual void willDisplayFooterView(TableView&, View&, int section) {}
+    virtual void didEndDisplayingHeaderView(TableView&, View&, int section) {}
+    virtual void didEndDisplayingFooterView(TableView&, View&, int section) {}
     // The row to select instead, or none to select nothing.
     virtual std::optional<IndexPath> willSelectRow(TableView&, const IndexPath& indexPath) { return indexPath; }
     virtual void didSelectRow(TableView&, const IndexPath&) {}
@@ -187,6 +192,8 @@ private:
     void replaceTableView(std::shared_ptr<View>& slot, std::shared_ptr<View> view);
     void placeSectionIndex();
     void tileSupplementaries(bool headers);
+    void removeSupplementary(int section, View& view, bool header);
+    void removeAllSupplementaries();
     Rect headerFrame(int section) const;
     void removeCell(const IndexPath& path, const std::shared_ptr<TableViewCell>& cell, bool fade);
     std::shared_ptr<View> makeSupplementary(int section, bool header);

@@ -198,6 +198,55 @@ TEST_F(TableViewTest, HeaderAndFooterViewsFrameTheSections) {
     EXPECT_EQ(table->contentSize().height, 218);
 }
 
+// Records which section headers and footers the table shows, in the order it says so.
+class SupplementarySource : public ListSource {
+public:
+    QStringList events;
+    std::optional<double> heightForFooterInSection(ui::TableView&, int) override { return 10; }
+    std::shared_ptr<ui::View> viewForFooterInSection(ui::TableView&, int) override { return ui::make<ui::View>(); }
+    void willDisplayHeaderView(ui::TableView&, ui::View& view, int section) override { record("+header", view, section); }
+    void willDisplayFooterView(ui::TableView&, ui::View& view, int section) override { record("+footer", view, section); }
+    void didEndDisplayingHeaderView(ui::TableView&, ui::View& view, int section) override { record("-header", view, section); }
+    void didEndDisplayingFooterView(ui::TableView&, ui::View& view, int section) override { record("-footer", view, section); }
+
+private:
+    // A view joining must already be in the table; one leaving must be out of it.
+    void record(const QString& what, const ui::View& view, int section) {
+        const bool inTable = view.superview() != nullptr;
+        events << QString("%1 %2%3").arg(what).arg(section).arg(inTable == what.startsWith('+') ? "" : " (wrong superview)");
+    }
+};
+
+TEST_F(TableViewTest, HeaderAndFooterViewsReportJoiningAndLeavingTheTable) {
+    auto supplementary = std::make_shared<SupplementarySource>();
+    // Sections of 22 + 440 + 10 points: section 1 starts at 472, under a 440-point table.
+    supplementary->sections.assign(4, std::vector<QString>(10, "row"));
+    supplementary->headerTitles = {"A", "B", "C", "D"};
+    table->setDataSource(supplementary);
+    table->setTableDelegate(supplementary);
+    table->reloadData();
+    const struct {
+        double offset;
+        QStringList events;
+    } steps[] = {
+        {0, {"+header 0"}},
+        {300, {"+header 1", "+footer 0"}},
+        // Section 0's pinned header has left with its section's end.
+        {482, {"-header 0", "-footer 0"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.offset);
+        supplementary->events.clear();
+        table->setContentOffset({0, step.offset});
+        table->layoutIfNeeded();
+        EXPECT_EQ(supplementary->events, step.events);
+    }
+    supplementary->events.clear();
+    table->reloadData();
+    table->layoutIfNeeded();
+    EXPECT_EQ(supplementary->events, QStringList({"-header 1", "+header 1"}));
+}
+
 class IndexedSource : public ListSource {
 public:
     QStringList sectionIndexTitles(ui::TableView&) override { return {"A", "B", "C"}; }

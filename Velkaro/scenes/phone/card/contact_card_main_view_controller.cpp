@@ -26,8 +26,6 @@ const ui::Color warningRed(1, 59 / 255.0, 48 / 255.0);
 constexpr double overlayHeight = 200;
 constexpr double buttonRowHeight = 52;
 constexpr double dimmedAlpha = 0.25;
-// A name without letters draws the look's unknown-person picture.
-const QString genericPictureText = QStringLiteral("!!");
 
 std::shared_ptr<GradientView2> headerGradient() {
     auto gradient = ui::make<GradientView2>();
@@ -260,44 +258,15 @@ void ContactCardMainViewController::setupContent(const SettingsByName& settings)
     const auto owner = player();
     const ScreenLook look = ScreenLook::of(owner);
     tableView->setBackgroundColor(calibrated(groupedBackground));
-    const ContactCardCue::Settings read = ContactCardCue::settingsTable().read(settings);
-    const auto calibratedPicture = [&](const ui::Image& image) { return look.picture(image); };
-    if (!settings.empty()) {
-        if (read.contactName) {
-            contactName = read.contactName.text();
-            userIcon = calibratedPicture(makeContactInitialsImage(contactInitials(contactName)));
-        }
-        if (read.phoneLabel) phoneHeader = read.phoneLabel.text();
-        if (read.phoneNumber) phoneNumber = read.phoneNumber.text();
-        if (read.emailLabel) emailHeader = read.emailLabel.text();
-        if (read.emailAddress) email = read.emailAddress.text();
-        if (read.streetAddressLabel) mapHeader = read.streetAddressLabel.text();
-    }
-    mapAddress.clear();
-    if (!settings.empty()) {
-        if (read.streetAddressLine1) mapAddress = read.streetAddressLine1.text();
-        for (const SettingRead* line : {&read.streetAddressLine2, &read.streetAddressLine3})
-            if (*line) mapAddress += u'\n' + line->text();
-    }
-    headerImageSize = 80;
-    headerHeight = smallHeaderHeight;
+    const ContactCardPictureRequest picture = readContactCardSettings(settings, *this);
+    const auto initialsPicture = [&](const QString& initials) { return look.picture(makeContactInitialsImage(initials)); };
+    if (picture.nameInitials) userIcon = initialsPicture(*picture.nameInitials);
+    if (picture.generic) userIcon = initialsPicture(contactInitials(genericContactPictureText));
+    if (picture.custom) userIcon = ui::Image(*picture.custom);
+    // A picture file of its own gets the tall header.
+    headerImageSize = picture.custom ? 240 : 80;
+    headerHeight = picture.custom ? largeHeaderHeight : smallHeaderHeight;
     layoutHeader();
-    if (!settings.empty()) {
-        if (read.genericUserIcon.on()) userIcon = calibratedPicture(makeContactInitialsImage(contactInitials(genericPictureText)));
-        if (const auto custom = read.customIcon.as<ImageFileSetting>()) {
-            if (const QImage loaded = custom->loadImage(); !loaded.isNull()) {
-                userIcon = ui::Image(loaded);
-                headerImageSize = 240;
-                headerHeight = largeHeaderHeight;
-                layoutHeader();
-            }
-        }
-        if (const auto map = read.mapThumbnail.as<ImageFileSetting>()) {
-            const QImage loaded = map->loadImage();
-            mapImage = loaded.isNull() ? std::nullopt : std::optional(ui::Image(loaded));
-        }
-        if (read.faceTimeAvailable) useFaceTime = read.faceTimeAvailable.on();
-    }
     for (const auto& name : {headerNameLabel, overlayNameLabel}) {
         name->setText(contactName);
         name->setTextColor(calibrated(ui::Color::whiteColor()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/model/setting.h"
+#include "Velkaro/scenes/phone/card/contact_card_fields.h"
 #include "Velkaro/scenes/phone/card/contact_card_sections.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/controls/control.h"
@@ -19,7 +20,10 @@ class ScenePlayer;
 // The contact card of the classic looks: a tall header with the picture, the name and five action
 // buttons, a compact header once the card scrolls up, and the grouped rows of the contact's data. A
 // selectable row, an action button or a FaceTime icon ends the step.
-class ContactCardMainViewController : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
+class ContactCardMainViewController : public ui::ViewController,
+                                      public ui::TableViewDataSource,
+                                      public ui::TableViewDelegate,
+                                      public ContactCardFields {
 public:
     using PlayerSource = std::function<std::shared_ptr<ScenePlayer>()>;
     explicit ContactCardMainViewController(PlayerSource player) : player_(std::move(player)) {}
@@ -44,15 +48,6 @@ public:
     std::shared_ptr<ui::TableView> tableView;
     std::function<void()> didEndAction;
     std::shared_ptr<ui::View> headerView;
-    QString contactName = QStringLiteral("name");
-    QString phoneHeader = QStringLiteral("mobile");
-    QString phoneNumber = QStringLiteral("000");
-    QString emailHeader = QStringLiteral("work");
-    QString email = QStringLiteral("amb");
-    bool useFaceTime = true;
-    QString mapHeader = QStringLiteral("work");
-    QString mapAddress;
-    std::optional<ui::Image> mapImage;
     std::optional<ui::Image> userIcon;
     std::shared_ptr<ui::View> overlayHeaderView;
     std::shared_ptr<Button> emailButton;

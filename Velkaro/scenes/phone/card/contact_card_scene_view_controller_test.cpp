@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/phone/card/contact_card_test_support.h"
 #include "platform/ui/bars/tab_bar_button.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +17,7 @@ class ContactCardTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { Screen::registerScreen(); }
 
-    static std::shared_ptr<ContactCardMainViewController> cardOf(ScreenStage& stage) {
-        const auto screen = stage.shown<Screen>();
-        if (!screen) return nullptr;
-        screen->view()->layoutIfNeeded();
-        return screen->fakeContacts;
-    }
-    // The visible cell of a section's row, brought on screen first.
-    static std::shared_ptr<ui::TableViewCell> cellAt(ContactCardMainViewController& card, int section, int row = 0) {
-        card.tableView->scrollToRow({section, row}, ui::TableViewScrollPosition::Middle, false);
-        card.view()->layoutIfNeeded();
-        return card.tableView->cellForRow({section, row});
-    }
+    static std::shared_ptr<ContactCardMainViewController> cardOf(ScreenStage& stage) { return shownCard<ContactCardMainViewController, Screen>(stage); }
 };
 
 TEST_F(ContactCardTest, ACueWithoutSettingsShowsTheCardsOwnDataAndTheContactsTab) {
@@ -73,7 +63,7 @@ TEST_F(ContactCardTest, LiveRowsAndButtonsEndTheStepAndTheOthersDoNot) {
         bool ends;
     };
     const auto row = [](int section, int index = 0) {
-        return [=](ContactCardMainViewController& card) -> std::shared_ptr<ui::View> { return cellAt(card, section, index); };
+        return [=](ContactCardMainViewController& card) -> std::shared_ptr<ui::View> { return cardCellAt(card, section, index); };
     };
     const Tap taps[] = {
         {"phone row", row(1), true},

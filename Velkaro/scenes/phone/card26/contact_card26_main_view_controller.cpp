@@ -23,13 +23,12 @@ namespace velkaro {
 
 namespace {
 
-// A name without letters draws the look's unknown-person picture.
-const QString genericPictureText = QStringLiteral("!!");
 const QString initialsBackground = QStringLiteral("icon_background_initial_contact_card_os26");
 constexpr double pictureSide = 180, pictureTop = 72;
 constexpr double plateRadius = 26, plateBlurRadius = 10, plateMaterialAlpha = 0.2;
 constexpr double dimmedAlpha = 0.25;
 constexpr double rowInset = 16;
+const ui::Color separatorColor = ui::Color::white(1, 0.5);
 
 std::shared_ptr<ScenePlayer> player() { return ScenePlayer::sharedPlayer(); }
 const Language& language() { return *player()->language; }
@@ -182,8 +181,8 @@ void ContactCard26MainViewController::viewDidLoad() {
     tableView = ui::make<ui::TableView>(ui::Rect{}, ui::TableViewStyle::InsetGrouped);
     tableView->setBackgroundColor(ui::Color::clear());
     tableView->setTableHeaderView(headerView);
-    tableView->setSectionHeaderHeight(8);
-    tableView->setSectionFooterHeight(8);
+    tableView->setSectionHeaderHeight(sectionSpacing);
+    tableView->setSectionFooterHeight(sectionSpacing);
     root->addSubview(tableView);
     const auto self = std::static_pointer_cast<ContactCard26MainViewController>(shared_from_this());
     tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
@@ -272,43 +271,14 @@ void ContactCard26MainViewController::setupContent(const SettingsByName& setting
     loadViewIfNeeded();
     view()->setBackgroundColor(ui::Color::whiteColor());
     tableView->setBackgroundColor(calibrated(ui::Color::clear()));
-    const ContactCardCue::Settings read = ContactCardCue::settingsTable().read(settings);
-    const bool any = !settings.empty();
-    if (any) {
-        if (read.contactName) {
-            contactName = read.contactName.text();
-            const QString initials = contactInitials(contactName);
-            userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1));
-            userIcon = look(makeContactInitialsImage(initialsBackground, ui::Font::systemFont(190, ui::FontWeight::Medium), initials, 10));
-        }
-        if (read.phoneLabel) phoneHeader = read.phoneLabel.text();
-        if (read.phoneNumber) phoneNumber = read.phoneNumber.text();
-        if (read.emailLabel) emailHeader = read.emailLabel.text();
-        if (read.emailAddress) email = read.emailAddress.text();
-        if (read.streetAddressLabel) mapHeader = read.streetAddressLabel.text();
-    }
-    mapAddress.clear();
-    if (any) {
-        if (read.streetAddressLine1) mapAddress = read.streetAddressLine1.text();
-        for (const SettingRead* line : {&read.streetAddressLine2, &read.streetAddressLine3})
-            if (*line) mapAddress += u'\n' + line->text();
-    }
+    const ContactCardPictureRequest picture = readContactCardSettings(settings, *this);
     mapAddress = mapAddress.trimmed();
-    if (any) {
-        if (read.genericUserIcon.on()) {
-            const QString unknown = contactInitials(genericPictureText);
-            userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, unknown, 1));
-            userIcon = userIcon2;
-        }
-        if (const auto custom = read.customIcon.as<ImageFileSetting>()) {
-            if (const QImage loaded = custom->loadImage(); !loaded.isNull()) userIcon = userIcon2 = ui::Image(loaded);
-        }
-        if (const auto map = read.mapThumbnail.as<ImageFileSetting>()) {
-            const QImage loaded = map->loadImage();
-            mapImage = loaded.isNull() ? std::nullopt : std::optional(ui::Image(loaded));
-        }
-        if (read.faceTimeAvailable) useFaceTime = read.faceTimeAvailable.on();
+    if (picture.nameInitials) {
+        userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, *picture.nameInitials, 1));
+        userIcon = look(makeContactInitialsImage(initialsBackground, ui::Font::systemFont(190, ui::FontWeight::Medium), *picture.nameInitials, 10));
     }
+    if (picture.generic) userIcon = userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(genericContactPictureText), 1));
+    if (picture.custom) userIcon = userIcon2 = ui::Image(*picture.custom);
     headerImageSize = 240;
     headerNameLabel->setText(contactName);
     headerNameLabel->setTextColor(calibrated(ui::Color::whiteColor()));
@@ -380,6 +350,29 @@ void ContactCard26MainViewController::ensureSectionBackground(int section) {
     tableView->insertSubview(plate, 0);
 }
 
+void ContactCard26MainViewController::removeSectionBackgroundIfOffscreen(int section) {
+    const auto found = sectionBlurViews.find(section);
+    // A reload tells of the old sections' edges leaving; a section gone with it keeps its plate until
+    // it shows again or is found off screen.
+    if (found == sectionBlurViews.end() || section >= tableView->numberOfSections()) return;
+    // The bounds already sit at the scroll offset.
+    if (tableView->rectForSection(section).intersects(tableView->bounds())) return;
+    found->second->removeFromSuperview();
+    sectionBlurViews.erase(found);
+}
+
+std::shared_ptr<ui::View> ContactCard26MainViewController::clearSectionEdge() {
+    auto edge = ui::make<ui::View>();
+    edge->setBackgroundColor(ui::Color::clear());
+    edge->setUserInteractionEnabled(false);
+    return edge;
+}
+
+void ContactCard26MainViewController::showSectionEdge(int section) {
+    ensureSectionBackground(section);
+    layoutSectionBackgrounds();
+}
+
 void ContactCard26MainViewController::layoutSectionBackgrounds() {
     const int sections = tableView->numberOfSections();
     for (const auto& [section, plate] : sectionBlurViews) {
@@ -402,6 +395,7 @@ void ContactCard26MainViewController::layoutSectionBackgrounds() {
 
 void ContactCard26MainViewController::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {
     cell.setBackgroundColor(calibrated(ui::Color::clear()));
+    cell.setSeparatorColor(separatorColor);
     ensureSectionBackground(indexPath.section);
     layoutSectionBackgrounds();
 }

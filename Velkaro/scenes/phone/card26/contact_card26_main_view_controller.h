@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/scenes/phone/card/contact_card_fields.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_rows.h"
 #include "Velkaro/scenes/phone/card26/contact_card_content.h"
 #include "Velkaro/uikit/custom_blur_effect_view.h"
@@ -18,7 +19,10 @@ namespace velkaro {
 // The contact card of the os26 look: the picture fixed near the top with a blurred copy that takes
 // its place once the list scrolls, the name and four round action buttons in the table's header,
 // the sections on translucent blurred plates. Rows, enabled buttons and the FaceTime icons end the step.
-class ContactCard26MainViewController : public ContactCardContent, public ui::TableViewDataSource, public ui::TableViewDelegate {
+class ContactCard26MainViewController : public ContactCardContent,
+                                        public ui::TableViewDataSource,
+                                        public ui::TableViewDelegate,
+                                        public ContactCardFields {
 public:
     // One round translucent action button of the header.
     class Button : public ui::View {
@@ -34,6 +38,7 @@ public:
     };
 
     static constexpr double blurredCopySide = 100, maximumBlurRadius = 20, blurFramesPerSecond = 10;
+    static constexpr double sectionSpacing = 8;
 
     // The radius the blurred copy is drawn at for a scroll offset: 0 up to -62, growing to 20 at 400.
     static double blurRadiusForOffset(double offsetY);
@@ -43,15 +48,7 @@ public:
     std::map<int, std::shared_ptr<CustomBlurEffectView>> sectionBlurViews;
     std::shared_ptr<ui::TableView> tableView;
     std::shared_ptr<ui::View> headerView;
-    QString contactName = QStringLiteral("name");
-    QString phoneHeader = QStringLiteral("mobile");
-    QString phoneNumber = QStringLiteral("000");
-    QString emailHeader = QStringLiteral("work");
-    QString email = QStringLiteral("amb");
-    bool useFaceTime = true;
-    QString mapHeader = QStringLiteral("work");
-    QString mapAddress;
-    std::optional<ui::Image> mapImage, userIcon, userIcon2;
+    std::optional<ui::Image> userIcon, userIcon2;
     std::shared_ptr<Button> emailButton;
     std::shared_ptr<ui::Label> headerNameLabel;
     std::shared_ptr<ui::ImageView> headerImageView, headerImageView2, blurredHeaderImageView;
@@ -81,6 +78,14 @@ public:
     std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath& indexPath) override;
     void willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) override;
     void didEndDisplayingCell(ui::TableView&, ui::TableViewCell&, const ui::IndexPath& indexPath) override;
+    std::optional<double> heightForHeaderInSection(ui::TableView&, int) override { return sectionSpacing; }
+    std::optional<double> heightForFooterInSection(ui::TableView&, int) override { return sectionSpacing; }
+    std::shared_ptr<ui::View> viewForHeaderInSection(ui::TableView&, int) override { return clearSectionEdge(); }
+    std::shared_ptr<ui::View> viewForFooterInSection(ui::TableView&, int) override { return clearSectionEdge(); }
+    void willDisplayHeaderView(ui::TableView&, ui::View&, int section) override { showSectionEdge(section); }
+    void willDisplayFooterView(ui::TableView&, ui::View&, int section) override { showSectionEdge(section); }
+    void didEndDisplayingHeaderView(ui::TableView&, ui::View&, int section) override { removeSectionBackgroundIfOffscreen(section); }
+    void didEndDisplayingFooterView(ui::TableView&, ui::View&, int section) override { removeSectionBackgroundIfOffscreen(section); }
     void didSelectRow(ui::TableView&, const ui::IndexPath&) override { endStep(); }
     void scrollViewDidScroll(ui::ScrollView& scrollView) override;
 
@@ -88,6 +93,9 @@ private:
     std::weak_ptr<ContactCard26MainViewController> weakCard();
     void startDisplayLink();
     void ensureSectionBackground(int section);
+    void removeSectionBackgroundIfOffscreen(int section);
+    void showSectionEdge(int section);
+    static std::shared_ptr<ui::View> clearSectionEdge();
     void layoutHeaderContents();
     std::shared_ptr<ui::View> makeButtonRow();
     std::shared_ptr<ui::TableViewCell> faceTimeCell(double width);

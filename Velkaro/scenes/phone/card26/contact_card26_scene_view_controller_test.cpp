@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/phone/card/contact_card_test_support.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_main_view_controller.h"
 #include "platform/ui/bars/tab_bar_button.h"
 
@@ -20,17 +21,7 @@ class ContactCard26Test : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { Screen::registerScreen(); }
 
-    static std::shared_ptr<Card> cardOf(ScreenStage& stage) {
-        const auto screen = stage.shown<Screen>();
-        if (!screen) return nullptr;
-        screen->view()->layoutIfNeeded();
-        return std::dynamic_pointer_cast<Card>(screen->fakeContacts);
-    }
-    static std::shared_ptr<ui::TableViewCell> cellAt(Card& card, int section, int row = 0) {
-        card.tableView->scrollToRow({section, row}, ui::TableViewScrollPosition::Middle, false);
-        card.view()->layoutIfNeeded();
-        return card.tableView->cellForRow({section, row});
-    }
+    static std::shared_ptr<Card> cardOf(ScreenStage& stage) { return shownCard<Card, Screen>(stage); }
 };
 
 TEST_F(ContactCard26Test, ACueWithoutSettingsShowsTheCardsOwnDataUnderTheContactsTab) {
@@ -75,7 +66,7 @@ TEST_F(ContactCard26Test, RowsAndEnabledButtonsEndTheStepAndTheBackButtonDoesNot
         bool ends;
     };
     const auto row = [](int section, int index = 0) {
-        return [=](Card& card) -> std::shared_ptr<ui::View> { return cellAt(card, section, index); };
+        return [=](Card& card) -> std::shared_ptr<ui::View> { return cardCellAt(card, section, index); };
     };
     const auto button = [](int index) {
         return [=](Card& card) -> std::shared_ptr<ui::View> { return card.emailButton->superview()->subviews()[static_cast<std::size_t>(index)]; };
@@ -149,6 +140,43 @@ TEST_F(ContactCard26Test, SectionPlatesLieBehindEveryRowAndSpanTheirSection) {
     EXPECT_LT(lastPlate, firstCell);
     const ui::Rect section = card->tableView->rectForRow({1, 0}).united(card->tableView->rectForRow({1, 4}));
     EXPECT_EQ(card->sectionBlurViews.at(1)->frame(), section);
+}
+
+TEST_F(ContactCard26Test, APlateGoesWithItsSectionAndComesBackWithIt) {
+    ScreenStage stage({makeCue("ContactCard", "a")}, Appearance::os26);
+    stage.start();
+    const auto card = cardOf(stage);
+    ASSERT_TRUE(card);
+    const auto plates = [&] {
+        std::vector<int> sections;
+        for (const auto& [section, plate] : card->sectionBlurViews) {
+            EXPECT_EQ(plate->superview().get(), card->tableView.get());
+            sections.push_back(section);
+        }
+        return sections;
+    };
+    ASSERT_TRUE(card->sectionBlurViews.contains(0));
+    // A short table, so that the first sections can leave it.
+    const auto table = card->tableView;
+    table->setFrame({0, 0, table->bounds().width(), 300});
+    table->scrollToRow({4, 0}, ui::TableViewScrollPosition::Bottom, false);
+    table->layoutIfNeeded();
+    // The picture row's section has scrolled away; the last one shows.
+    EXPECT_FALSE(card->sectionBlurViews.contains(0));
+    EXPECT_TRUE(card->sectionBlurViews.contains(4));
+    const auto away = plates();
+    EXPECT_EQ(std::count_if(table->subviews().begin(), table->subviews().end(),
+                            [](const auto& view) { return std::dynamic_pointer_cast<CustomBlurEffectView>(view) != nullptr; }),
+              static_cast<long>(away.size()));
+    card->scrollToTop();
+    table->layoutIfNeeded();
+    EXPECT_TRUE(card->sectionBlurViews.contains(0));
+    EXPECT_FALSE(card->sectionBlurViews.contains(4));
+    plates();
+    // The rows' separators are half-white on the dark plates.
+    const auto row = cardCellAt(*card, 1, 0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->separatorColor(), ui::Color::white(1, 0.5));
 }
 
 TEST(ContactCard26BlurTest, TheBlurredCopyRepeatsItsEdgesInsteadOfFadingThem) {

@@ -5,6 +5,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/phone/card/contact_card_fields.h"
 #include "Velkaro/uikit/table_row_taps.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/dispatch.h"
@@ -23,8 +24,6 @@ namespace velkaro {
 
 namespace {
 
-// A name without letters draws the look's unknown-person picture.
-const QString genericPictureText = QStringLiteral("!!");
 const QString initialsDisc = QStringLiteral("icon_background_initial_contact_card_os27");
 constexpr double avatarSide = 210, avatarTop = 218.0 / 3;
 constexpr double shortcutSide = 190.0 / 3, shortcutGlyph = 80.0 / 3, shortcutSpacing = 20.0 / 3;
@@ -314,14 +313,11 @@ void ContactCard27MainViewController::setupContent(const SettingsByName& setting
     emailHeader = textOf(read.emailLabel);
     email = textOf(read.emailAddress);
     mapHeader = textOf(read.streetAddressLabel);
-    QStringList lines;
-    for (const SettingRead* line : {&read.streetAddressLine1, &read.streetAddressLine2, &read.streetAddressLine3})
-        if (*line) lines.push_back(line->text());
-    mapAddress = lines.join(u'\n').trimmed();
+    mapAddress = contactCardAddress(read).trimmed();
     useFaceTime = !read.faceTimeAvailable || read.faceTimeAvailable.on();
 
     ui::Image contact = makeContactCard27InitialsImage(contactName);
-    if (read.genericUserIcon.on()) contact = makeContactInitialsImage(contactInitials(genericPictureText));
+    if (read.genericUserIcon.on()) contact = makeContactInitialsImage(contactInitials(genericContactPictureText));
     if (const auto custom = read.customIcon.as<ImageFileSetting>())
         if (const QImage loaded = custom->loadImage(); !loaded.isNull()) contact = ui::Image(loaded);
     avatarView->setImage(look(contact));

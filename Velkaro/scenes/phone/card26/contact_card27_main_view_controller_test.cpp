@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/phone/card/contact_card_test_support.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_scene_view_controller.h"
 
 #include <gtest/gtest.h>
@@ -70,12 +71,7 @@ class ContactCard27Test : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ContactCard26SceneViewController::registerScreen(); }
 
-    static std::shared_ptr<Card> cardOf(ScreenStage& stage) {
-        const auto screen = stage.shown<ContactCard26SceneViewController>();
-        if (!screen) return nullptr;
-        screen->view()->layoutIfNeeded();
-        return std::dynamic_pointer_cast<Card>(screen->fakeContacts);
-    }
+    static std::shared_ptr<Card> cardOf(ScreenStage& stage) { return shownCard<Card, ContactCard26SceneViewController>(stage); }
 };
 
 TEST_F(ContactCard27Test, AnEmptyCardShowsSixPanelsAndDimsTheMailShortcut) {

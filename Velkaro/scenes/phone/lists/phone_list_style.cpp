@@ -47,7 +47,7 @@ ContactsListStyle ContactsListStyle::forLook(Appearance look, double titleFontSi
     style.rowHeight = 44 + (titleFontSize - 17) + (subtitleFontSize - 15) + byLook<double>(look, {{os26, 20}, {os27, 33}});
     style.sectionHeaderHeight = byLook<double>(look, {{os9, 32}, {os26, 48}, {os27, 109.0 / 3}});
     style.headerFontSize = late ? headerTitleFontSize * 17 / 18 : headerTitleFontSize;
-    style.headerFontSemibold = late;
+    style.headerFontSemibold = style.headerOnBaseline = late;
     style.cellName = tests.os26AndLater() ? QStringLiteral("DefaultOS26") : QStringLiteral("Default");
     style.showsPhoto = tests.os26AndLater();
     style.photoSize = late ? 45 : 44;

@@ -39,7 +39,7 @@ struct FavoritesListStyle {
 // The contacts list by look: rows grow with the font sizes beyond 17 and 15 points.
 struct ContactsListStyle {
     double rowHeight, sectionHeaderHeight, headerFontSize;
-    bool headerFontSemibold;
+    bool headerFontSemibold, headerOnBaseline;
     QString cellName;
     bool showsPhoto;
     double photoSize, myCardHeight;

@@ -57,10 +57,15 @@ void RecentsRootSceneViewController::viewDidAppear(bool animated) {
     scrollToStart();
 }
 
+void RecentsRootSceneViewController::viewDidLayoutSubviews() {
+    ui::ViewController::viewDidLayoutSubviews();
+    if (tableView) restingTop_.keep(*tableView);
+}
+
 void RecentsRootSceneViewController::scrollToTop() {
     if (!tableView) return;
     if (!isMinimizedTop) {
-        tableView->setContentOffset({0, -tableView->adjustedContentInset().top});
+        restingTop_.scrollToTop(*tableView);
         return;
     }
     if (numberOfSections(*tableView) < 1 || numberOfRowsInSection(*tableView, 0) < 1) return;
@@ -100,6 +105,7 @@ std::shared_ptr<ui::TableViewCell> RecentsRootSceneViewController::cellForRow(ui
 void RecentsRootSceneViewController::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath&) {
     cell.setBackgroundColor(ui::Color::clear());
     cell.setSeparatorColor(separatorColor);
+    if (separatorLeftInset) cell.setSeparatorLeftInset(*separatorLeftInset);
     auto selected = ui::make<ui::View>();
     selected->setBackgroundColor(calibrated(ui::Color::white(player()->isDarkMode() ? 0.15 : 0.9)));
     cell.setSelectedBackgroundView(std::move(selected));

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/model/setting.h"
+#include "Velkaro/scenes/phone/common/table_resting_top.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/scrolling/table_view.h"
@@ -35,6 +36,8 @@ public:
     bool startAtBottom = false;
     // The rows' separator colour.
     ui::Color separatorColor = ui::Color::white(0.0, 0.1);
+    // The rows' separator inset from the left; none keeps the cells' own.
+    std::optional<double> separatorLeftInset;
 
     const std::vector<RecentsCue::RecentsData>& dataList() const { return dataList_; }
     virtual void setDataList(std::vector<RecentsCue::RecentsData> records);
@@ -47,6 +50,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
     int numberOfRowsInSection(ui::TableView&, int section) override { return static_cast<int>(dataList_.size()); }
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) override;
@@ -68,6 +72,7 @@ protected:
 private:
     void scrollToStart() { startAtBottom ? scrollToBottom() : scrollToTop(); }
     PlayerSource player_;
+    TableRestingTop restingTop_;
 };
 
 }  // namespace velkaro

@@ -145,18 +145,40 @@ void RecentsSceneContactsViewController::applyLook(const SettingsByName& setting
     view()->setNeedsLayout();
 }
 
+void RecentsSceneContactsViewController::LabelHeaderView::setUp() {
+    ui::View::setUp();
+    titleLabel = ui::make<ui::Label>();
+    titleLabel->setFont(ui::Font::systemFont(16, ui::FontWeight::Bold));
+    addSubview(titleLabel);
+}
+
+void RecentsSceneContactsViewController::LabelHeaderView::alignToBaseline(bool onBaseline) {
+    onBaseline_ = onBaseline;
+    setNeedsLayout();
+}
+
+void RecentsSceneContactsViewController::LabelHeaderView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    const ui::Rect area = bounds();
+    const double width = std::max(0.0, area.width() - 2 * sideInset);
+    if (!onBaseline_) {
+        titleLabel->setFrame({sideInset, centredInset, width, std::max(0.0, area.height() - 2 * centredInset)});
+        return;
+    }
+    const double height = titleLabel->intrinsicContentSize().height;
+    const double bottom = area.height() - baselineInset + titleLabel->lastBaselineFromBottom();
+    titleLabel->setFrame({sideInset, bottom - height, width, height});
+}
+
 std::shared_ptr<ui::View> RecentsSceneContactsViewController::viewForHeaderInSection(ui::TableView&, int section) {
     if (section < 0 || section >= static_cast<int>(sections_.size())) return nullptr;
     const ContactsListStyle metrics = style();
-    auto header = ui::make<ui::View>();
+    auto header = ui::make<LabelHeaderView>();
     header->setBackgroundColor(calibrated(ui::Color::white(player()->isDarkMode() ? 0.1 : 0.97)));
-    auto label = ui::make<ui::Label>();
-    label->setText(sections_[static_cast<std::size_t>(section)].title);
-    label->setTextColor(ui::Color::white(0.55));
-    label->setFont(ui::Font::systemFont(metrics.headerFontSize, metrics.headerFontSemibold ? ui::FontWeight::Semibold : ui::FontWeight::Regular));
-    label->setFrame({headerSideInset, 0, 200, metrics.sectionHeaderHeight});
-    label->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
-    header->addSubview(label);
+    header->titleLabel->setText(sections_[static_cast<std::size_t>(section)].title);
+    header->titleLabel->setTextColor(ui::Color::white(0.55));
+    header->titleLabel->setFont(ui::Font::systemFont(metrics.headerFontSize, metrics.headerFontSemibold ? ui::FontWeight::Semibold : ui::FontWeight::Regular));
+    header->alignToBaseline(metrics.headerOnBaseline);
     return header;
 }
 

@@ -16,6 +16,23 @@ public:
 
     static inline const QString myCardCaption = QStringLiteral("My Card");
 
+    // A section's letter, centred 8 points inside its header or, from os27 on, with its baseline 10
+    // above the header's bottom.
+    class LabelHeaderView : public ui::View {
+    public:
+        static constexpr double centredInset = 8, baselineInset = 10, sideInset = 16;
+        std::shared_ptr<ui::Label> titleLabel;
+        bool isOnBaseline() const { return onBaseline_; }
+        void alignToBaseline(bool onBaseline);
+        void layoutSubviews() override;
+
+    protected:
+        void setUp() override;
+
+    private:
+        bool onBaseline_ = false;
+    };
+
     bool sortByFirstName = false;
     const std::vector<ContactSection>& sections() const { return sections_; }
     std::shared_ptr<ui::View> headerView;

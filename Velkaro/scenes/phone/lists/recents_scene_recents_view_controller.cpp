@@ -3,87 +3,139 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
-#include "Velkaro/uikit/gradient_view.h"
+#include "Velkaro/uikit/text_image.h"
 #include "platform/ui/bars/navigation_bar.h"
 #include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/bars/tab_bar.h"
+#include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/text/text_measurement.h"
 
 namespace velkaro {
 
 namespace {
 
 const ui::Color secondaryTextColor(141 / 255.0, 140 / 255.0, 145 / 255.0);
-constexpr double segmentWidth = 90;
-constexpr double segmentHeight = 32;
+const ui::Color pillGrey(231 / 255.0, 231 / 255.0, 231 / 255.0);
+constexpr double pillLeft = 4.666666666666667, pillRight = 4, pillHeight = 39.99666666666666, pillRadius = 19.99833333333333;
+constexpr double toggleCapInset = 24.665;
+
+ui::Font toggleLabelFont() {
+    static const ui::Font font = ui::Font::systemFont(14, ui::FontWeight::Semibold);
+    return font;
+}
 
 }  // namespace
 
 void RecentsSceneRecentsViewController::viewDidLoad() {
     RecentsRootSceneViewController::viewDidLoad();
+    const auto owner = player();
+    searchBar = ui::make<ui::SearchBar>();
+    searchBar->setPlaceholder(owner->language->search());
+    const QString all = owner->isTextLess ? QString(12, u' ') : owner->language->all();
+    const QString missed = owner->isTextLess ? QString(12, u' ') : owner->language->missed();
+    segmentedControl = ui::make<ui::SegmentedControl>(std::vector<ui::SegmentedControl::Item>{all, missed});
+    segmentedControl->setFrame({0, 0, 2 * 90, ui::SegmentedControl::defaultHeight});
     for (const bool photo : {false, true}) {
         const QString name = photo ? QStringLiteral("DefaultOS18") : QStringLiteral("Default");
         tableView->registerCell(name, [photo](const QString& identifier) {
             return std::static_pointer_cast<ui::TableViewCell>(ui::make<RecentsSceneRecentsCell>(identifier, photo));
         });
     }
-    setTitle(player()->language->recents());
+    setTitle(owner->language->recents());
     tableView->setTableHeaderView(ui::make<ui::View>());
 }
 
-std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeTitleControl(RecentsTitleControl kind) const {
-    const auto owner = player();
-    const bool blank = kind == RecentsTitleControl::segments && owner->isTextLess;
-    const QString all = blank ? QString(12, u' ') : owner->language->all();
-    const QString missed = blank ? QString(12, u' ') : owner->language->missed();
-    const bool dark = owner->isDarkMode();
-    auto control = ui::make<ui::View>();
-    control->setFrame({0, 0, 2 * segmentWidth, segmentHeight});
-    auto plate = ui::make<ui::View>();
-    plate->setFrame(control->bounds());
-    plate->layer()->setCornerRadius(kind == RecentsTitleControl::segments ? 8 : segmentHeight / 2);
-    plate->setBackgroundColor(calibrated(dark ? ui::Color::white(0.0) : ui::Color::white(0.93)));
-    control->addSubview(plate);
-    // The first segment stays selected: nothing filters.
-    auto pill = ui::make<ui::View>();
-    pill->setFrame({2, 2, segmentWidth - 4, segmentHeight - 4});
-    pill->layer()->setCornerRadius(kind == RecentsTitleControl::segments ? 7 : (segmentHeight - 4) / 2);
-    pill->setBackgroundColor(calibrated(dark ? ui::Color::white(0.35) : ui::Color::whiteColor()));
-    control->addSubview(pill);
-    int index = 0;
-    for (const QString& text : {all, missed}) {
-        auto label = ui::make<ui::Label>();
-        label->setText(text);
-        label->setFont(ui::Font::systemFont(14, ui::FontWeight::Semibold));
-        label->setTextAlignment(ui::TextAlignment::Center);
-        label->setTextColor(dark ? calibrated(ui::Color::whiteColor()) : ui::Color::black());
-        label->setFrame({index * segmentWidth, 0, segmentWidth, segmentHeight});
-        control->addSubview(label);
-        ++index;
+std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeTabBarTitle() const {
+    const auto& language = *player()->language;
+    auto container = ui::make<ui::View>();
+    container->setFrame({0, 0, tabTitleWidth, tabTitleTop + tabTitleHeight});
+    auto bar = ui::make<ui::TabBar>();
+    std::vector<std::shared_ptr<ui::TabBarItem>> items;
+    int tag = 0;
+    for (const QString& text : {language.all(), language.missed()}) {
+        const ui::Image image = makeTextImage(toggleLabelFont(), ui::Color::black(), text).value_or(ui::Image());
+        items.push_back(std::make_shared<ui::TabBarItem>(QString(), image.withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal), tag++));
     }
-    return control;
+    bar->setItems(items);
+    bar->setBarTintColor(ui::Color::clear());
+    bar->setSelectedItem(items.front());
+    bar->setFrame({0, tabTitleTop, tabTitleWidth, tabTitleHeight});
+    container->addSubview(bar);
+    return container;
+}
+
+std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeFilterToggle() const {
+    const auto& language = *player()->language;
+    const ui::Font font = toggleLabelFont();
+    const QString texts[] = {language.all(), language.missed()};
+    double widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, ui::boundingSize(ui::AttributedString(text, {.font = font}), {}).width);
+    const double half = std::max(toggleMinimumHalfWidth, widest + 16);
+    auto container = ui::make<ui::View>();
+    container->setFrame({0, 0, 2 * half, toggleHeight});
+    auto background = ui::make<ui::ImageView>();
+    background->setImage(look().namedPicture(QStringLiteral("recents_toggle_bg_os27")).resizable({0, toggleCapInset, 0, toggleCapInset}));
+    background->setFrame(container->bounds());
+    container->addSubview(background);
+    // The pill stays under All: nothing filters.
+    auto pill = ui::make<ui::View>();
+    pill->setBackgroundColor(calibrated(pillGrey));
+    pill->layer()->setCornerRadius(pillRadius);
+    pill->layer()->setCornerCurve(ui::CornerCurve::Circular);
+    pill->setFrame({pillLeft, (toggleHeight - pillHeight) / 2, half - pillLeft - pillRight, pillHeight});
+    container->addSubview(pill);
+    for (int index = 0; index < 2; ++index) {
+        auto label = ui::make<ui::Label>();
+        label->setText(texts[index]);
+        label->setFont(font);
+        label->setTextColor(ui::Color::black());
+        label->setTextAlignment(ui::TextAlignment::Center);
+        const ui::Size size = label->sizeThatFits({2 * half, toggleHeight});
+        const double centre = half + (index == 0 ? -0.5 : 0.5) * half;
+        label->setFrame({centre - size.width / 2, (toggleHeight - size.height) / 2, size.width, size.height});
+        container->addSubview(label);
+    }
+    return container;
+}
+
+void RecentsSceneRecentsViewController::colourSegments(bool dark) {
+    const ui::Color title = dark ? calibrated(ui::Color::whiteColor()) : ui::Color::black();
+    segmentedControl->setTitleColor(title, ui::ControlStateNormal);
+    segmentedControl->setTitleColor(title, ui::ControlStateSelected);
+    if (dark) {
+        segmentedControl->setBackgroundColor(calibrated(ui::Color::white(0.0)));
+        segmentedControl->setTintColor(calibrated(ui::Color::whiteColor()));
+        segmentedControl->setSelectedSegmentTintColor(calibrated(ui::Color::white(0.35)));
+    } else {
+        segmentedControl->setBackgroundColor(std::nullopt);
+        segmentedControl->setSelectedSegmentTintColor(calibrated(ui::Color::white(1.0)));
+    }
 }
 
 void RecentsSceneRecentsViewController::applyLook(const SettingsByName&, const std::shared_ptr<Cue>&) {
     const ScreenLook screenLook = look();
-    style_ = RecentsListStyle::forLook(screenLook.look(), screenLook.isDark());
-    defaultCellName = style_.cellName;
+    const bool dark = screenLook.isDark();
+    style_ = RecentsListStyle::forLook(screenLook.look(), dark);
     if (style_.topFade && !topFade) {
-        // White under the bar, fading out downwards.
-        auto fade = ui::make<GradientView2>();
-        fade->setTopColor(ui::Color::whiteColor());
-        fade->setBottomColor(ui::Color::clear());
-        fade->setUserInteractionEnabled(false);
-        topFade = fade;
+        topFade = ui::make<RecentsTopFadeView>();
         view()->addSubview(topFade);
     } else if (!style_.topFade && topFade) {
         topFade->removeFromSuperview();
         topFade.reset();
     }
-    titleControl = makeTitleControl(style_.title);
+    switch (style_.title) {
+    case RecentsTitleControl::segments:
+        segmentedControl->setSelectedSegmentIndex(0);
+        titleControl = segmentedControl;
+        break;
+    case RecentsTitleControl::tabBarTitle: titleControl = makeTabBarTitle(); break;
+    case RecentsTitleControl::filterToggle: titleControl = makeFilterToggle(); break;
+    }
     const auto item = ui::navigationItem(*this);
     item->setTitleView(titleControl);
     if (style_.editOnLeft) {
@@ -94,15 +146,26 @@ void RecentsSceneRecentsViewController::applyLook(const SettingsByName&, const s
         item->setLeftBarButtonItem(nullptr);
         item->setRightBarButtonItem(editButton());
     }
+    // The os17 look keeps the cells, the separators and the table's top as they were.
+    if (style_.search) {
+        defaultCellName = style_.cellName;
+        separatorLeftInset = 72;
+        tableView->setTableHeaderView(searchBar);
+        searchBar->setFrame({0, 0, view()->bounds().size.width, ui::SearchBar::barHeight});
+    } else if (!screenLook.tests().os17AndLater()) {
+        defaultCellName = style_.cellName;
+        separatorLeftInset = 32;
+        tableView->setTableHeaderView(ui::make<ui::View>());
+    }
     const auto picture = [&](const QString& name) { return screenLook.namedPicture(name); };
     outgoingImage = picture(style_.outgoingImage);
     facetimeImage = picture(style_.facetimeImage);
     if (style_.incomingImage) incomingImage = picture(*style_.incomingImage);
-    const bool dark = screenLook.isDark();
     const ui::Color separator = dark ? ui::Color(50 / 255.0, 50 / 255.0, 53 / 255.0)
-                                : style_.directionOnly ? ui::Color(231 / 255.0, 231 / 255.0, 231 / 255.0)
+                                : style_.directionOnly ? pillGrey
                                                        : ui::Color::white(0.8);
-    separatorColor = (calibrated(separator));
+    separatorColor = calibrated(separator);
+    colourSegments(dark);
     view()->setNeedsLayout();
 }
 

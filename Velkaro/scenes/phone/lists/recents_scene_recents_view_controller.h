@@ -2,7 +2,10 @@
 
 #include "Velkaro/scenes/phone/lists/phone_list_style.h"
 #include "Velkaro/scenes/phone/lists/recents_root_scene_view_controller.h"
+#include "Velkaro/scenes/phone/lists/recents_top_fade_view.h"
+#include "platform/ui/bars/search_bar.h"
 #include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/segmented_control.h"
 
 namespace velkaro {
 
@@ -12,10 +15,17 @@ class RecentsSceneRecentsViewController : public RecentsRootSceneViewController 
 public:
     using RecentsRootSceneViewController::RecentsRootSceneViewController;
 
+    static constexpr double toggleMinimumHalfWidth = 67.665, toggleHeight = 49.33;
+    static constexpr double tabTitleWidth = 180, tabTitleHeight = 64, tabTitleTop = 20;
+
     ui::Image outgoingImage, facetimeImage, incomingImage;
+    // The All/Missed segments before os26; made when the view loads.
+    std::shared_ptr<ui::SegmentedControl> segmentedControl;
+    // The search field above the rows from os18 on; it scrolls away with them.
+    std::shared_ptr<ui::SearchBar> searchBar;
     std::shared_ptr<ui::View> titleControl;
     // The blurred strip under the bar from os27 on.
-    std::shared_ptr<ui::View> topFade;
+    std::shared_ptr<RecentsTopFadeView> topFade;
     const RecentsListStyle& style() const { return style_; }
 
     void viewDidLoad() override;
@@ -25,7 +35,9 @@ public:
     std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath&) override { return style_.rowHeight; }
 
 private:
-    std::shared_ptr<ui::View> makeTitleControl(RecentsTitleControl kind) const;
+    std::shared_ptr<ui::View> makeTabBarTitle() const;
+    std::shared_ptr<ui::View> makeFilterToggle() const;
+    void colourSegments(bool dark);
 
     RecentsListStyle style_ = RecentsListStyle::forLook(velkaro::Appearance::os16, false);
 };

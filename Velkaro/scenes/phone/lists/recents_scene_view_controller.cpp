@@ -104,6 +104,9 @@ void RecentsSceneViewController::setupScene(const SettingsByName& settings, cons
                              std::static_pointer_cast<RecentsRootSceneViewController>(recentsList()),
                              std::static_pointer_cast<RecentsRootSceneViewController>(contactsList())})
         list->isMinimizedTop = minimized;
+    // Large titles unless the top is minimised; the contacts bar keeps the small one from os26 on.
+    for (const auto& navigation : {recents, favorite, fakeContacts})
+        navigation->navigationBar()->setPrefersLargeTitles(!minimized && !(navigation == fakeContacts && owner->looks().os26AndLater()));
 
     const auto recentsCue = std::dynamic_pointer_cast<RecentsCue>(cue);
     const auto list = visibleList();

@@ -3,7 +3,14 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/phone/lists/custom_segmented_control.h"
+#include "Velkaro/scenes/phone/lists/recents_scene_contacts_view_controller.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
+#include "Velkaro/scenes/phone/lists/recents_scene_recents_view_controller.h"
+#include "Velkaro/uikit/text_image.h"
+#include "platform/ui/bars/navigation_bar.h"
+#include "platform/ui/bars/tab_bar.h"
+#include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/bars/tab_bar_button.h"
 #include "platform/ui/bars/tab_bar_item.h"
 
@@ -123,6 +130,144 @@ TEST_F(RecentsSceneTest, CallRowsShowTheirDirectionByLookAndMissedCallsInRed) {
         EXPECT_LT(missed.green(), 0.3);
         EXPECT_EQ(table.rectForRow({0, 0}).size.height, RecentsListStyle::forLook(c.look, false).rowHeight);
     }
+}
+
+TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
+    const struct {
+        Appearance look;
+        bool dark;
+        RecentsTitleControl title;
+        bool search;
+    } cases[] = {{Appearance::os16, false, RecentsTitleControl::segments, false},
+                 {Appearance::os17, false, RecentsTitleControl::segments, false},
+                 {Appearance::os18, true, RecentsTitleControl::segments, true},
+                 {Appearance::os26, false, RecentsTitleControl::tabBarTitle, true},
+                 {Appearance::os27, true, RecentsTitleControl::tabBarTitle, true},
+                 {Appearance::os27, false, RecentsTitleControl::filterToggle, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look) * 10 + c.dark);
+        ScreenStage stage({recents("a", {setting("Type", choice("Recents"))})}, c.look);
+        stage.scene().player->setDarkMode(c.dark);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        screen->view()->layoutIfNeeded();
+        const auto list = screen->recentsList();
+        const auto& title = list->titleControl;
+        ASSERT_TRUE(title);
+        switch (c.title) {
+        case RecentsTitleControl::segments:
+            ASSERT_EQ(title, list->segmentedControl);
+            EXPECT_EQ(list->segmentedControl->selectedSegmentIndex(), 0);
+            EXPECT_EQ(list->segmentedControl->titleForSegment(1), "Missed");
+            break;
+        case RecentsTitleControl::tabBarTitle: {
+            ASSERT_EQ(title->subviews().size(), 1u);
+            const auto bar = std::dynamic_pointer_cast<ui::TabBar>(title->subviews().front());
+            ASSERT_TRUE(bar);
+            EXPECT_EQ(bar->frame(), ui::Rect(0, 20, 180, 64));
+            ASSERT_EQ(bar->items().size(), 2u);
+            EXPECT_EQ(bar->selectedItem(), bar->items().front());
+            // Each item is its text drawn black at 14 points, in its own colours.
+            const auto missed = makeTextImage(ui::Font::systemFont(14, ui::FontWeight::Semibold), ui::Color::black(), QStringLiteral("Missed"));
+            ASSERT_TRUE(missed);
+            EXPECT_EQ(bar->items()[1]->image().pixels(), missed->pixels());
+            EXPECT_EQ(bar->items()[1]->image().renderingMode(), ui::ImageRenderingMode::AlwaysOriginal);
+            break;
+        }
+        case RecentsTitleControl::filterToggle: {
+            // "All" and "Missed" are narrower than the minimum half width; the bar places the toggle by its centre.
+            ASSERT_FALSE(title->subviews().empty());
+            const ui::Rect capsule = title->subviews().front()->frame();
+            EXPECT_DOUBLE_EQ(capsule.width(), 2 * RecentsSceneRecentsViewController::toggleMinimumHalfWidth);
+            EXPECT_DOUBLE_EQ(capsule.height(), RecentsSceneRecentsViewController::toggleHeight);
+            break;
+        }
+        }
+        EXPECT_EQ(list->tableView->tableHeaderView() == list->searchBar, c.search);
+        EXPECT_EQ(list->searchBar->placeholder(), "Search");
+        const bool fades = c.look == Appearance::os27;
+        ASSERT_EQ(list->topFade != nullptr, fades);
+        if (fades) {
+            EXPECT_EQ(list->topFade->superview(), list->view());
+            EXPECT_DOUBLE_EQ(list->topFade->frame().maxY(), screen->recents->navigationBar()->frame().minY());
+            EXPECT_DOUBLE_EQ(list->topFade->blur->blurRadius(), 40);
+            EXPECT_EQ(list->topFade->blur->layer()->mask(), list->topFade->fade);
+            EXPECT_EQ(list->topFade->fade->locations(), (std::vector<double>{0, 0.6, 1}));
+        }
+    }
+}
+
+TEST_F(RecentsSceneTest, ContactsSectionLettersSitCentredOrFromOs27OnTheBaseline) {
+    for (const Appearance look : {Appearance::os15, Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({recents("a", {setting("Type", choice("Contacts"))})}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto contacts = screen->contactsList();
+        screen->view()->layoutIfNeeded();
+        const auto header = std::dynamic_pointer_cast<RecentsSceneContactsViewController::LabelHeaderView>(contacts->tableView->headerViewForSection(0));
+        ASSERT_TRUE(header);
+        header->layoutIfNeeded();
+        const ui::Rect letter = header->titleLabel->frame();
+        const double height = header->bounds().height();
+        EXPECT_EQ(header->titleLabel->text(), contacts->sections()[0].title);
+        if (look == Appearance::os27) {
+            EXPECT_TRUE(header->isOnBaseline());
+            EXPECT_NEAR(letter.maxY() - header->titleLabel->lastBaselineFromBottom(), height - 10, 1e-9);
+        } else {
+            EXPECT_FALSE(header->isOnBaseline());
+            EXPECT_EQ(letter, ui::Rect(16, 8, header->bounds().width() - 32, height - 16));
+        }
+    }
+}
+
+TEST_F(RecentsSceneTest, LargeTitlesShowUnlessTheTopIsMinimisedAndNotOnNewerContacts) {
+    const struct {
+        Appearance look;
+        std::optional<bool> minimize;
+        bool large, largeContacts;
+    } cases[] = {{Appearance::os16, std::nullopt, false, false}, {Appearance::os16, false, true, true},
+                 {Appearance::os16, true, false, false},         {Appearance::os26, false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look) * 10 + c.minimize.value_or(2));
+        QStringList settings{setting("Type", choice("Recents"))};
+        if (c.minimize) settings << setting("Minimize Top UI", toggle(*c.minimize));
+        ScreenStage stage({recents("a", settings)}, c.look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        screen->view()->layoutIfNeeded();
+        EXPECT_EQ(screen->recents->navigationBar()->prefersLargeTitles(), c.large);
+        EXPECT_EQ(screen->favorite->navigationBar()->prefersLargeTitles(), c.large);
+        EXPECT_EQ(screen->fakeContacts->navigationBar()->prefersLargeTitles(), c.largeContacts);
+        EXPECT_EQ(screen->recentsList()->isMinimizedTop, !c.large);
+        // The shown list's bar is taller by the large title's row.
+        EXPECT_EQ(screen->recents->navigationBar()->frame().height(), ui::NavigationBar::barHeight + (c.large ? ui::NavigationBar::largeTitleHeight : 0));
+        // A list that is not minimised starts right under the bar.
+        const auto& table = screen->recentsList()->tableView;
+        if (c.large) {
+            EXPECT_DOUBLE_EQ(table->contentOffset().y, -table->adjustedContentInset().top);
+        }
+    }
+}
+
+TEST(CustomSegmentedControlTest, ItHidesOneImageViewPerSegmentAndKeepsTheRest) {
+    auto control = ui::make<CustomSegmentedControl>(std::vector<ui::SegmentedControl::Item>{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    control->setFrame({0, 0, 240, 32});
+    EXPECT_EQ(control->backgroundColor(), ui::Color::clear());
+    EXPECT_EQ(control->selectedSegmentTintColor(), CustomSegmentedControl::systemFill());
+    control->layoutIfNeeded();
+    int hidden = 0, shown = 0, seen = 0;
+    for (const auto& view : control->subviews()) {
+        if (!std::dynamic_pointer_cast<ui::ImageView>(view)) continue;
+        (view->isHidden() ? hidden : shown) += 1;
+        // The hidden ones are the first three met.
+        if (seen++ < 3) EXPECT_TRUE(view->isHidden());
+    }
+    EXPECT_EQ(hidden, 3);
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(RecentsSceneTest, ContactsShowMyCardFromOs16OnWithTheUserName) {

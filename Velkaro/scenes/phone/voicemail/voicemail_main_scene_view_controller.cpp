@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_main_scene_view_controller.h"
 
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_player_scene_view_controller.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_player_os26_view_controller.h"
@@ -45,11 +46,30 @@ void VoicemailMainSceneViewController::viewDidLoad() {
     tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
     tableView->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
     selectRowsOnTap(tableView);
+    if (const auto navigation = navigationController()) navigation->navigationBar()->setPrefersLargeTitles(true);
     setTitle(owner->language->voicemail());
     const auto item = ui::navigationItem(*this);
     item->setTitle(owner->language->voicemail());
     item->setLeftBarButtonItem(ui::BarButtonItem::withTitle(owner->language->edit(), ui::BarButtonItemStyle::Plain, [](ui::BarButtonItem&) {}));
     item->setRightBarButtonItem(ui::BarButtonItem::withTitle(QStringLiteral("Greeting"), ui::BarButtonItemStyle::Plain, [](ui::BarButtonItem&) {}));
+}
+
+void VoicemailMainSceneViewController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    if (const auto navigation = navigationController()) navigation->navigationBar()->setPrefersLargeTitles(true);
+    scrollToTop();
+}
+
+void VoicemailMainSceneViewController::viewDidAppear(bool animated) {
+    ui::ViewController::viewDidAppear(animated);
+    scrollToTop();
+}
+
+void VoicemailMainSceneViewController::scrollToTop() { restingTop_.scrollToTop(*tableView); }
+
+void VoicemailMainSceneViewController::viewDidLayoutSubviews() {
+    ui::ViewController::viewDidLayoutSubviews();
+    restingTop_.keep(*tableView);
 }
 
 void VoicemailMainSceneViewController::pauseOpenRows() {
@@ -66,6 +86,7 @@ void VoicemailMainSceneViewController::setMessages(const std::shared_ptr<Voicema
     pauseOpenRows();
     dataList_.clear();
     selectedRow_.reset();
+    rowsDimmed_ = false;
     if (cue) {
         for (auto& message : cue->preparedData) {
             message.isSelected = false;
@@ -83,7 +104,7 @@ void VoicemailMainSceneViewController::updateBadge() {
     item->setBadgeValue(unread > 0 ? std::optional(QString::number(unread)) : std::nullopt);
 }
 
-void VoicemailMainSceneViewController::reloadRow(int row) { tableView->reloadRows({ui::IndexPath(row, 0)}); }
+void VoicemailMainSceneViewController::reloadRow(int row) { tableView->reloadRows({ui::IndexPath::forRow(row, 0)}); }
 
 void VoicemailMainSceneViewController::selectMessage(int row, bool animated) {
     if (row < 0 || row >= static_cast<int>(dataList_.size())) return;
@@ -136,15 +157,19 @@ void VoicemailMainSceneViewController::selectMessage(int row, bool animated) {
 }
 
 void VoicemailMainSceneViewController::dimRows(bool dimmed) {
-    const auto owner = player();
+    rowsDimmed_ = dimmed;
     for (const auto& cell : tableView->visibleCells()) {
         const auto row = std::dynamic_pointer_cast<VoicemailSceneCell>(cell);
         if (!row || (dimmed && std::dynamic_pointer_cast<VoicemailScenePlayCell>(cell))) continue;
-        const ui::Color text = dimmed ? ui::Color(0, 0, 0, 0.5) : ui::Color::black();
-        row->nameLabel->setTextColor(text);
-        row->dateLabel->setTextColor(text);
-        row->infoButton->setTintColor(owner->calibratedColor(dimmed ? voicemailBlue.withAlpha(0.5) : voicemailBlue));
+        dimRow(*row, dimmed);
     }
+}
+
+void VoicemailMainSceneViewController::dimRow(VoicemailSceneCell& row, bool dimmed) const {
+    const ui::Color text = dimmed ? ui::Color(0, 0, 0, 0.5) : ui::Color::black();
+    row.nameLabel->setTextColor(text);
+    row.dateLabel->setTextColor(text);
+    row.infoButton->setTintColor(player()->calibratedColor(dimmed ? voicemailBlue.withAlpha(0.5) : voicemailBlue));
 }
 
 void VoicemailMainSceneViewController::applyLook() {
@@ -179,13 +204,17 @@ std::shared_ptr<ui::TableViewCell> VoicemailMainSceneViewController::cellForRow(
     row->titleFontSize = titleFontSize;
     row->subtitleFontSize = subtitleFontSize;
     row->applyFontSizes(*owner);
+    const ScreenLook look = ScreenLook::of(owner);
     if (const auto playing = std::dynamic_pointer_cast<VoicemailScenePlayCell>(cell)) {
-        playing->show(message, *owner);
+        playing->show(message, *owner, VoicemailControlPictures::of(look));
     } else {
+        if (identifier == closedCellOS26) row->transcriptMark = look.namedPicture(QStringLiteral("icon_voicemail_head_os26"));
         row->configure(*message, *owner);
     }
     row->separator->setBackgroundColor(headerSeparator_->backgroundColor().value_or(ui::Color::white(2 / 3.0)));
     row->nameLabel->setTextColor(owner->isDarkMode() ? owner->calibratedColor(ui::Color::whiteColor()) : ui::Color::black());
+    // A row opened at set-up opens before the table makes its rows; those made later dim too.
+    if (rowsDimmed_ && !std::dynamic_pointer_cast<VoicemailScenePlayCell>(cell)) dimRow(*row, true);
     return cell;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/voicemail_cue.h"
+#include "Velkaro/scenes/phone/common/table_resting_top.h"
 #include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/scrolling/table_view.h"
@@ -13,6 +14,7 @@
 namespace velkaro {
 
 class ScenePlayer;
+class VoicemailSceneCell;
 class VoicemailScenePlayCell;
 
 // The Voicemail tab's list: the cue's messages, a blue dot on the unread ones and their count on the
@@ -51,6 +53,11 @@ public:
     void updateStatusColor();
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    // The first row right under the bar.
+    void scrollToTop();
     void viewWillDisappear(bool animated) override;
 
     int numberOfRowsInSection(ui::TableView&, int) override { return static_cast<int>(dataList_.size()); }
@@ -63,6 +70,7 @@ public:
 private:
     std::shared_ptr<ScenePlayer> player() const;
     void dimRows(bool dimmed);
+    void dimRow(VoicemailSceneCell& row, bool dimmed) const;
     // A closed row's run ends with it.
     void pauseOpenRows();
     void reloadRow(int row);
@@ -70,6 +78,9 @@ private:
     PlayerSource player_;
     std::vector<Message> dataList_;
     std::optional<int> selectedRow_;
+    TableRestingTop restingTop_;
+    // Closed rows dim while a row is open in place.
+    bool rowsDimmed_ = false;
     std::shared_ptr<ui::View> headerSeparator_;
 };
 

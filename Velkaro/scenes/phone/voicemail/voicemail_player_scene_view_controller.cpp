@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_player_scene_view_controller.h"
 
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/view_constraints.h"
@@ -70,7 +71,7 @@ std::shared_ptr<ui::TableViewCell> VoicemailPlayerSceneViewController::cellForRo
     cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
     if (const auto row = std::dynamic_pointer_cast<VoicemailScenePlayCell>(cell)) {
         const auto owner = player_ ? player_() : ScenePlayer::sharedPlayer();
-        row->show(data, *owner);
+        row->show(data, *owner, VoicemailControlPictures::of(ScreenLook::of(owner)));
         row->titleFontSize = titleFontSize;
         row->subtitleFontSize = subtitleFontSize;
         row->applyFontSizes(*owner);

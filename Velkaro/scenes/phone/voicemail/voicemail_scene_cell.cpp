@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/cue_player.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_label.h"
+#include "Velkaro/uikit/image_attachment_string.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
 
@@ -15,6 +16,7 @@ constexpr double photoSide = 40;
 constexpr double infoSide = 24;
 // The os26 row quotes the transcript between double primes.
 constexpr char16_t doublePrime = u'\u2033';
+const ui::Color os26Grey = ui::Color::white(140 / 255.0);
 
 }  // namespace
 
@@ -54,9 +56,21 @@ void VoicemailSceneCell::configure(const VoicemailCue::VoicemailData& message, c
     iconView->setHidden(!message.isUnread);
     infoButton->setTintColor(player.calibratedColor(voicemailBlue));
     if (withPhoto_) {
-        const QString transcript = message.transcription.isEmpty() ? QString(u'\u200b')
-                                                                   : doublePrime + message.transcription + doublePrime;
-        subLabel->setText(QStringLiteral("  ") + transcript);
+        subLabel->setTextColor(os26Grey);
+        durationLabel->setTextColor(os26Grey);
+        const ui::TextAttributes quoted{.font = subLabel->font(), .foregroundColor = os26Grey};
+        ui::AttributedString text(QStringLiteral("  "));
+        makeImageAttachmentString(text, transcriptMark, true);
+        if (message.transcription.isEmpty()) {
+            text.append(QString(u'\u200b'), {.font = subLabel->font()});
+        } else {
+            text.append(doublePrime + message.transcription + doublePrime, quoted);
+        }
+        ui::ParagraphStyle lines;
+        lines.lineSpacing = 2;
+        text.modifyAttributes({0, text.length()}, [&](ui::TextAttributes& attributes) { attributes.paragraphStyle = lines; });
+        subLabel->setAttributedText(text);
+        subLabel->setTruncationToken(ui::AttributedString(QStringLiteral("...") + doublePrime, quoted));
         subLabel->setNumberOfLines(2);
         userIconView->setImage(message.icon.value_or(ui::Image()));
     } else {
@@ -86,7 +100,7 @@ void VoicemailSceneCell::layoutSubviews() {
     infoButton->setFrame({width - sideMargin - infoSide, 14, infoSide, infoSide});
     dateLabel->setFrame({right - 110, 12, 110, 20});
     nameLabel->setFrame({left, 10, std::max(0.0, right - 114 - left), 24});
-    subLabel->setFrame({left, 36, std::max(0.0, right - 60 - left), withPhoto_ ? 34 : 20});
+    subLabel->setFrame({left, 36, std::max(0.0, right - 60 - left), withPhoto_ ? 34.0 : 20.0});
     durationLabel->setFrame({right - 60, 36, 60, 20});
     separator->setFrame({left, rowHeight - 0.5, width - left, 0.5});
 }

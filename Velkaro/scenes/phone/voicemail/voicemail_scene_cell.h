@@ -27,6 +27,8 @@ public:
     std::shared_ptr<ui::View> separator;
     std::shared_ptr<ui::Label> nameLabel, subLabel, dateLabel, durationLabel;
     std::shared_ptr<ui::ImageView> iconView, userIconView;
+    // The os26 row's mark before its transcript; set before the row is configured.
+    ui::Image transcriptMark;
     std::shared_ptr<ui::Button> infoButton;
 
     virtual void configure(const VoicemailCue::VoicemailData& message, const CuePlayer& player);

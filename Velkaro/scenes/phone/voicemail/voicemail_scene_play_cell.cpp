@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
 
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_duration.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_label.h"
 #include "platform/foundation/lifetime.h"
@@ -13,15 +14,16 @@ namespace {
 constexpr double sideMargin = 16;
 constexpr double controlSide = 36;
 
-ui::Image controlSymbol(const char* name) {
-    return ui::Symbol::image(QString::fromLatin1(name), ui::SymbolConfiguration{.pointSize = 22});
-}
-
 std::shared_ptr<ui::Label> timeLabel(ui::TextAlignment alignment) {
     return makeVoicemailLabel(ui::Font::monospacedDigitSystemFont(13), ui::Color::white(0.55), alignment);
 }
 
 }  // namespace
+
+VoicemailControlPictures VoicemailControlPictures::of(const ScreenLook& look) {
+    return {look.namedPicture(QStringLiteral("icon_voicemail_play")), look.namedPicture(QStringLiteral("icon_voicemail_pause")),
+            look.namedPicture(QStringLiteral("icon_voicemail_speaker")), look.namedPicture(QStringLiteral("icon_voicemail_speaker_off"))};
+}
 
 VoicemailScenePlayCell::VoicemailScenePlayCell(const QString& reuseIdentifier, bool withTranscript)
     : VoicemailSceneCell(reuseIdentifier, false), withTranscript_(withTranscript) {}
@@ -71,7 +73,10 @@ void VoicemailScenePlayCell::setUp() {
     updateSpeakerButton();
 }
 
-void VoicemailScenePlayCell::show(const std::shared_ptr<VoicemailCue::VoicemailData>& message, const CuePlayer& player) {
+void VoicemailScenePlayCell::show(const std::shared_ptr<VoicemailCue::VoicemailData>& message, const CuePlayer& player,
+                                  VoicemailControlPictures pictures) {
+    pictures_ = std::move(pictures);
+    showPlayback();
     data = nullptr;
     playback_->load(message ? message->file : std::nullopt);
     if (!message) return;
@@ -90,7 +95,7 @@ void VoicemailScenePlayCell::showPlayback() {
     totalTimeLabel->setText(voicemailRemainingText(playback_->duration() - played, false));
     slider->setMaximumValue(playback_->sliderMaximum());
     slider->setValue(static_cast<float>(playback_->currentTime()), true);
-    playButton->setImage(controlSymbol(playback_->isPlaying() ? "pause.fill" : "play.fill"), ui::ControlStateNormal);
+    playButton->setImage(playback_->isPlaying() ? pictures_.pause : pictures_.play, ui::ControlStateNormal);
 }
 
 void VoicemailScenePlayCell::toggleSpeaker() {
@@ -99,7 +104,7 @@ void VoicemailScenePlayCell::toggleSpeaker() {
 }
 
 void VoicemailScenePlayCell::updateSpeakerButton() {
-    speakerButton->setImage(controlSymbol(isSpeakerOn ? "speaker.wave.2.fill" : "speaker.slash.fill"), ui::ControlStateNormal);
+    speakerButton->setImage(isSpeakerOn ? pictures_.speaker : pictures_.speakerOff, ui::ControlStateNormal);
     if (data) data->enableSpeaker = isSpeakerOn;
 }
 

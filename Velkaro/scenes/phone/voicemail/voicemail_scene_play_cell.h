@@ -10,6 +10,14 @@
 
 namespace velkaro {
 
+class ScreenLook;
+
+// The opened row's control pictures, calibrated for the look.
+struct VoicemailControlPictures {
+    ui::Image play, pause, speaker, speakerOff;
+    static VoicemailControlPictures of(const ScreenLook& look);
+};
+
 // An opened message: the closed row's texts over a play button, the progress slider between the
 // played and remaining time, the speaker button and the timestamp; with a transcript, that too,
 // between straight double quotes. A touch no control takes starts or pauses the message.
@@ -28,7 +36,7 @@ public:
 
     const std::shared_ptr<VoicemailPlayback>& playback() const { return playback_; }
     // Shows the message paused at its start; its sound, or none, loads into the shared player.
-    void show(const std::shared_ptr<VoicemailCue::VoicemailData>& message, const CuePlayer& player);
+    void show(const std::shared_ptr<VoicemailCue::VoicemailData>& message, const CuePlayer& player, VoicemailControlPictures pictures);
     void toggleSpeaker();
 
     void layoutSubviews() override;
@@ -44,6 +52,7 @@ private:
     void updateSpeakerButton();
 
     bool withTranscript_;
+    VoicemailControlPictures pictures_;
     std::shared_ptr<VoicemailPlayback> playback_ = VoicemailPlayback::create();
 };
 

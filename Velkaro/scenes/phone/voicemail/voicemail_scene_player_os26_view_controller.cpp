@@ -5,10 +5,15 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_duration.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_label.h"
 #include "Velkaro/uikit/audio_player.h"
+#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/uikit/image_attachment_string.h"
+#include "Velkaro/uikit/image_helpers.h"
+#include "Velkaro/uikit/image_recoloring.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
@@ -21,6 +26,8 @@ namespace {
 
 constexpr double sideInset = 24;
 constexpr double rowHeight = 40;
+constexpr double playSymbolBox = 32, callGlyphSide = 18;
+constexpr double timeWidth = 44, progressSpacing = 8;
 const ui::Color captionGrey = ui::Color::white(140 / 255.0);
 
 struct Header {
@@ -30,23 +37,45 @@ struct Header {
 
 Header headerFor(bool known) { return known ? Header{36, 44, 44, false} : Header{140, 20, 36, true}; }
 
+// A symbol redrawn to fill a box of side points, keeping its aspect.
+ui::Image symbolFitting(const char* name, double side) {
+    const ui::Image symbol = ui::Symbol::image(QString::fromLatin1(name));
+    const ui::Size fitted = aspectFitSize(symbol, side, side, true);
+    return resizedToScreenScale(symbol, fitted.width, fitted.height);
+}
+
 std::shared_ptr<ui::Button> symbolButton(const char* name, double box) {
     auto button = ui::make<ui::Button>(ui::ButtonType::Custom);
-    button->setImage(ui::Symbol::image(QString::fromLatin1(name), ui::SymbolConfiguration{.pointSize = box * 0.75}), ui::ControlStateNormal);
+    button->setImage(symbolFitting(name, box), ui::ControlStateNormal);
     button->setTintColor(ui::Color::black());
     return button;
 }
 
+// A grey capsule with a small coloured symbol before its title, as the system of 26 draws it.
 std::shared_ptr<ui::Button> actionButton(const char* symbol, const QString& title, const ui::Color& tint) {
     auto button = ui::make<ui::Button>(ui::ButtonType::Custom);
-    button->setImage(ui::Symbol::image(QString::fromLatin1(symbol), ui::SymbolConfiguration{.pointSize = 14}), ui::ControlStateNormal);
+    auto configuration = ui::ButtonConfiguration::gray();
+    configuration.imagePadding = 4;
+    configuration.cornerStyle = ui::ButtonConfiguration::CornerStyle::Capsule;
+    button->setConfiguration(configuration);
+    const ui::Image glyph = scaledDownToFit(ui::Symbol::image(QString::fromLatin1(symbol)), 16, 16);
+    button->setImage(tintedImage(glyph, tint).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal), ui::ControlStateNormal);
     button->setTitle(title, ui::ControlStateNormal);
+    button->titleLabel()->setFont(ui::Font::systemFont(15, ui::FontWeight::Semibold));
     button->setTitleColor(tint, ui::ControlStateNormal);
     button->setTintColor(tint);
-    button->setBackgroundColor(ui::Color::white(0.93));
     button->setClipsToBounds(true);
     button->layer()->setCornerRadius(rowHeight / 2);
     return button;
+}
+
+// The grey arrow after the caller's name. The Messages screens draw it; without them it is left out.
+ui::Image titleArrow(const ScreenLook& look) {
+    const QString name = QStringLiteral("icon_arrow_messages_os26");
+    if (!ui::AssetCatalog::shared().contains(name)) return {};
+    const ui::Image arrow = scaledDownToFit(look.namedPicture(name), 14, 14);
+    if (arrow.isNull()) return {};
+    return tintedImage(paddedWithInsets(arrow, {0, 2, 0, 0}), ui::Color::white(0.5)).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal);
 }
 
 }  // namespace
@@ -64,10 +93,13 @@ void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     const auto owner = player_ ? player_() : ScenePlayer::sharedPlayer();
     const auto item = ui::navigationItem(*this);
+    item->setLargeTitleDisplayMode(ui::LargeTitleDisplayMode::Never);
     if (ui::Device::current().isSystemVersionAtLeast(26)) {
         const std::weak_ptr<VoicemailScenePlayerOS26ViewController> weak =
             std::static_pointer_cast<VoicemailScenePlayerOS26ViewController>(shared_from_this());
-        auto call = ui::BarButtonItem::withImage(ui::Symbol::image(QStringLiteral("phone.fill"), ui::SymbolConfiguration{.pointSize = 14}),
+        // A white handset on the green button.
+        const ui::Image handset = resizedToScreenScale(ui::Symbol::image(QStringLiteral("phone.fill")), callGlyphSide, callGlyphSide);
+        auto call = ui::BarButtonItem::withImage(tintedImage(handset, ui::Color::whiteColor()).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal),
                                                  ui::BarButtonItemStyle::Done, [weak](ui::BarButtonItem&) {
                                                      if (const auto screen = weak.lock()) screen->didPressCall();
                                                  });
@@ -77,8 +109,11 @@ void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
 
     const bool known = isKnownCaller(data.get());
     titleView = ui::make<MessagesSceneToolbar26CenterView>(owner->appearance(), ui::Rect{0, 0, 200, headerFor(known).titleHeight});
-    titleView->titleLabel()->setFont(ui::Font::systemFont(16, ui::FontWeight::Bold));
-    titleView->titleLabel()->setText(data ? data->name : QString());
+    const ui::Font titleFont = ui::Font::systemFont(16, ui::FontWeight::Bold);
+    titleView->titleLabel()->setFont(titleFont);
+    ui::AttributedString title(data ? data->name : QString(), {.font = titleFont, .foregroundColor = ui::Color::black()});
+    makeImageAttachmentString(title, titleArrow(ScreenLook::of(owner)), true);
+    titleView->titleLabel()->setAttributedText(title);
     if (known && data && data->icon) titleView->imageView()->setImage(*data->icon);
     item->setTitleView(titleView);
 
@@ -91,8 +126,9 @@ void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
     slider->setMinimumTrackTintColor(ui::Color::black());
     exportButton = symbolButton("square.and.arrow.up", 28);
     backButton = symbolButton("backward.end.fill", 24);
-    playButton = symbolButton("play.fill", 32);
+    playButton = symbolButton("play.fill", playSymbolBox);
     volumeButton = symbolButton("speaker.wave.3.fill", 32);
+    volumeButton->setImage(volumeButton->image(ui::ControlStateNormal).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate), ui::ControlStateNormal);
     trashButton = symbolButton("trash", 24);
     const bool newSystem = ui::Device::current().isSystemVersionAtLeast(26);
     const ui::Color red(1, 59 / 255.0, 48 / 255.0);
@@ -160,14 +196,21 @@ void VoicemailScenePlayerOS26ViewController::viewDidLayoutSubviews() {
         y += height + header.spacing;
     };
     place(timestampLabel, 18);
-    currentTimeLabel->setFrame({sideInset, y, 44, 20});
-    durationLabel->setFrame({sideInset + width - 52, y, 52, 20});
-    slider->setFrame({sideInset + 52, y - 1, std::max(0.0, width - 112), 22});
+    // The played time in a fixed width, the remaining time as wide as its text, the slider between.
+    const double remainingWidth = durationLabel->sizeThatFits({width, 20}).width;
+    currentTimeLabel->setFrame({sideInset, y, timeWidth, 20});
+    durationLabel->setFrame({sideInset + width - remainingWidth, y, remainingWidth, 20});
+    const double sliderLeft = sideInset + timeWidth + progressSpacing;
+    slider->setFrame({sliderLeft, y - 1, std::max(0.0, sideInset + width - remainingWidth - progressSpacing - sliderLeft), 22});
     y += 20 + header.spacing;
     const std::shared_ptr<ui::Button> controls[] = {exportButton, backButton, playButton, volumeButton, trashButton};
     const double slot = width / std::size(controls);
-    for (std::size_t index = 0; index < std::size(controls); ++index)
-        controls[index]->setFrame({sideInset + slot * index + (slot - rowHeight) / 2, y, rowHeight, rowHeight});
+    for (std::size_t index = 0; index < std::size(controls); ++index) {
+        // The play button is 40 points square; the others are as large as their pictures.
+        const ui::Size size = controls[index] == playButton ? ui::Size{rowHeight, rowHeight} : controls[index]->image(ui::ControlStateNormal).size();
+        const double centre = sideInset + slot * (index + 0.5);
+        controls[index]->setFrame({centre - size.width / 2, y + (rowHeight - size.height) / 2, size.width, size.height});
+    }
     y += rowHeight + header.spacing;
     if (header.actionRow) {
         const double half = (width - 16) / 2;
@@ -193,9 +236,7 @@ void VoicemailScenePlayerOS26ViewController::showPlayback() {
     durationLabel->setText(voicemailRemainingText(playback_->duration() - played, true));
     slider->setMaximumValue(playback_->sliderMaximum());
     slider->setValue(static_cast<float>(playback_->currentTime()), true);
-    playButton->setImage(ui::Symbol::image(QString::fromLatin1(playback_->isPlaying() ? "pause.fill" : "play.fill"),
-                                           ui::SymbolConfiguration{.pointSize = 24}),
-                         ui::ControlStateNormal);
+    playButton->setImage(symbolFitting(playback_->isPlaying() ? "pause.fill" : "play.fill", playSymbolBox), ui::ControlStateNormal);
     playButton->setTintColor(ui::Color::black());
 }
 

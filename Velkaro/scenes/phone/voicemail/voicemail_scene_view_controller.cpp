@@ -136,7 +136,7 @@ void VoicemailSceneViewController::setupScene(const SettingsByName& settings, co
     titles.foregroundColor = dark ? owner->calibratedColor(ui::Color::whiteColor()) : ui::Color::black();
     bar->setTitleTextAttributes(titles);
     if (dark) bar->setBarStyle(ui::BarStyle::Black);
-    messages->tableView->setContentOffset({0, -messages->tableView->adjustedContentInset().top});
+    messages->scrollToTop();
     messages->updateStatusColor();
 }
 

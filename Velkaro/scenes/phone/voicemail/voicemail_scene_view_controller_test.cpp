@@ -7,12 +7,14 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_player_os26_view_controller.h"
 #include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/bars/navigation_bar.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/values/device.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "platform/media/test_audio_fixture.h"
 #include "platform/ui/bars/tab_bar_item.h"
+#include "platform/ui/images/asset_catalog.h"
 
 #include "testsupport/temp_folder.h"
 
@@ -53,6 +55,15 @@ protected:
     }
 
     static std::optional<QString> badge(const Screen& screen) { return screen.fakeTabBarController->item(PhoneTab::voicemail)->badgeValue(); }
+    static QImage asset(const char* name) {
+        const QImage pixels = ui::AssetCatalog::shared().image(QString::fromLatin1(name)).pixels();
+        EXPECT_FALSE(pixels.isNull()) << name;
+        return pixels;
+    }
+    static QImage shown(const std::shared_ptr<ui::Button>& button) { return button->image(ui::ControlStateNormal).pixels(); }
+    static std::shared_ptr<VoicemailSceneCell> rowAt(const Screen& screen, int row) {
+        return std::dynamic_pointer_cast<VoicemailSceneCell>(screen.list()->tableView->cellForRow(ui::IndexPath::forRow(row, 0)));
+    }
     static std::shared_ptr<VoicemailScenePlayCell> openRow(const Screen& screen) {
         const auto cells = playCellsOf(screen.list()->tableView);
         return cells.size() == 1 ? cells.front() : nullptr;
@@ -71,6 +82,8 @@ TEST_F(VoicemailSceneTest, TheBadgeCountsUnreadMessagesAndOpeningOneLowersIt) {
         EXPECT_EQ(screen->fakeTabBarController->selectedIndex(), static_cast<int>(PhoneTab::voicemail));
         EXPECT_EQ(badge(*screen), std::optional<QString>("2"));
         EXPECT_EQ(screen->list()->dataList().size(), 5u);
+        EXPECT_TRUE(screen->voicemail->navigationBar()->showsLargeTitle());
+        EXPECT_EQ(screen->voicemail->navigationBar()->largeTitleLabel()->text(), "Voicemail");
         screen->view()->layoutIfNeeded();
         const auto first = std::dynamic_pointer_cast<VoicemailSceneCell>(screen->list()->tableView->cellForRow({0, 0}));
         ASSERT_TRUE(first);
@@ -90,11 +103,23 @@ TEST_F(VoicemailSceneTest, StartOnMessageOpensThatRowInPlaceAndTheNextTapClosesI
     ASSERT_TRUE(screen);
     const auto list = screen->list();
     screen->view()->layoutIfNeeded();
+    // The list starts right under the bar and its large title.
+    EXPECT_DOUBLE_EQ(list->tableView->contentOffset().y, -list->tableView->adjustedContentInset().top);
+    EXPECT_DOUBLE_EQ(list->tableView->convertRect(list->tableView->rectForRow(ui::IndexPath::forRow(0, 0)), screen->view().get()).minY(),
+                     screen->voicemail->navigationBar()->convertRect(screen->voicemail->navigationBar()->bounds(), screen->view().get()).maxY());
     EXPECT_TRUE(list->dataList()[1]->isSelected);
     EXPECT_EQ(list->selectedRow(), std::optional(1));
     ASSERT_TRUE(openRow(*screen));
     EXPECT_EQ(openRow(*screen)->currentTimeLabel->text(), "0:00");
     EXPECT_EQ(openRow(*screen)->totalTimeLabel->text(), "-2:30");
+    // The other rows dim while one is open, though it opened before they were made.
+    const ui::Color dimmed(0, 0, 0, 0.5);
+    for (const int other : {0, 2}) {
+        ASSERT_TRUE(rowAt(*screen, other));
+        EXPECT_EQ(rowAt(*screen, other)->nameLabel->textColor(), dimmed);
+        EXPECT_EQ(rowAt(*screen, other)->dateLabel->textColor(), dimmed);
+    }
+    EXPECT_EQ(openRow(*screen)->nameLabel->textColor(), ui::Color::black());
 
     // A tap on another row only closes the open one, and its run ends; the next opens the tapped message.
     const std::shared_ptr<VoicemailPlayback> run = openRow(*screen)->playback();
@@ -104,6 +129,7 @@ TEST_F(VoicemailSceneTest, StartOnMessageOpensThatRowInPlaceAndTheNextTapClosesI
     EXPECT_FALSE(list->dataList()[1]->isSelected);
     EXPECT_FALSE(list->dataList()[3]->isSelected);
     EXPECT_EQ(list->selectedRow(), std::nullopt);
+    EXPECT_EQ(rowAt(*screen, 0)->nameLabel->textColor(), ui::Color::black());
     screen->view()->layoutIfNeeded();
     EXPECT_FALSE(openRow(*screen));
     list->selectMessage(3, true);
@@ -112,6 +138,21 @@ TEST_F(VoicemailSceneTest, StartOnMessageOpensThatRowInPlaceAndTheNextTapClosesI
     screen->view()->layoutIfNeeded();
     ASSERT_TRUE(openRow(*screen));
     EXPECT_EQ(openRow(*screen)->transcriptionLabel->text(), "\"See you\"");
+}
+
+TEST_F(VoicemailSceneTest, ArrivingAfterAnotherScreenTheListStartsUnderItsLargeTitle) {
+    ScreenStage stage({makeCue("Instructions", "before"), voicemail("a", {setting("Start on Message", number(1))})}, Appearance::os15);
+    stage.start();
+    stage.next();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    screen->view()->layoutIfNeeded();
+    const auto& table = screen->list()->tableView;
+    const auto bar = screen->voicemail->navigationBar();
+    EXPECT_TRUE(bar->showsLargeTitle());
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, -table->adjustedContentInset().top);
+    EXPECT_DOUBLE_EQ(table->convertRect(table->rectForRow(ui::IndexPath::forRow(0, 0)), screen->view().get()).minY(),
+                     bar->convertRect(bar->bounds(), screen->view().get()).maxY());
 }
 
 TEST_F(VoicemailSceneTest, StartOnMessageOutsideTheListOpensNothingAndANewListForgetsTheOpenRow) {
@@ -131,6 +172,29 @@ TEST_F(VoicemailSceneTest, StartOnMessageOutsideTheListOpensNothingAndANewListFo
     // The one row opens at the first tap, rather than a close aimed at a row that is gone.
     screen->list()->selectMessage(0, true);
     EXPECT_TRUE(screen->list()->dataList()[0]->isSelected);
+}
+
+TEST_F(VoicemailSceneTest, TheOs26RowQuotesItsTranscriptAfterTheVoicemailMark) {
+    ScreenStage stage({voicemail("a")}, Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    screen->view()->layoutIfNeeded();
+    const struct {
+        int row;
+        QString afterMark;
+    } rows[] = {{0, QStringLiteral("\u2033Call me back\u2033")}, {1, QStringLiteral("\u200b")}};
+    for (const auto& c : rows) {
+        SCOPED_TRACE(c.row);
+        const auto cell = rowAt(*screen, c.row);
+        ASSERT_TRUE(cell);
+        const ui::AttributedString& text = cell->subLabel->attributedText();
+        EXPECT_EQ(text.string().left(2), "  ");
+        const auto mark = text.attributesAt(2).attachment;
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->image.pixels(), asset("icon_voicemail_head_os26"));
+        EXPECT_EQ(text.string().mid(3), c.afterMark);
+    }
 }
 
 TEST_F(VoicemailSceneTest, EnterStartsAndPausesTheOpenMessageInPlaceAndOnThePlayer) {
@@ -154,14 +218,17 @@ TEST_F(VoicemailSceneTest, EnterStartsAndPausesTheOpenMessageInPlaceAndOnThePlay
         }
         ASSERT_TRUE(row);
         EXPECT_EQ(row->nameLabel->text(), "Ben Adams");
-        EXPECT_FALSE(row->speakerButton->image(ui::ControlStateNormal).isNull());
+        const auto speaker = [&] { return asset(row->isSpeakerOn ? "icon_voicemail_speaker" : "icon_voicemail_speaker_off"); };
+        EXPECT_EQ(shown(row->speakerButton), speaker());
+        EXPECT_EQ(shown(row->playButton), asset("icon_voicemail_play"));
         row->toggleSpeaker();
-        EXPECT_FALSE(row->speakerButton->image(ui::ControlStateNormal).isNull());
+        EXPECT_EQ(shown(row->speakerButton), speaker());
         // The speaker state lives in the message.
         EXPECT_EQ(screen->list()->dataList()[1]->enableSpeaker, row->isSpeakerOn);
         stage.key(Qt::Key_Return);
         EXPECT_TRUE(row->playback()->isPlaying());
         EXPECT_TRUE(row->playback()->isSimulating());
+        EXPECT_EQ(shown(row->playButton), asset("icon_voicemail_pause"));
         stage.pump(1.05);
         EXPECT_EQ(row->currentTimeLabel->text(), "0:01");
         EXPECT_EQ(row->totalTimeLabel->text(), "-2:29");
@@ -233,9 +300,24 @@ TEST_F(VoicemailSceneTest, TheOs26PlayerShowsAKnownOrUnknownCallerAndItsTimes) {
         EXPECT_GE(playerScreen->timestampLabel->frame().origin.y - playerScreen->view()->safeAreaInsets().top, c.known ? 44 : 20);
         EXPECT_EQ(playerScreen->currentTimeLabel->frame().origin.y - playerScreen->timestampLabel->frame().maxY(), c.known ? 44 : 36);
         EXPECT_EQ(playerScreen->titleView->imageView()->image().isNull(), !c.known);
-        for (const auto& button : {playerScreen->exportButton, playerScreen->backButton, playerScreen->playButton, playerScreen->volumeButton,
-                                   playerScreen->trashButton})
-            EXPECT_FALSE(button->image(ui::ControlStateNormal).isNull());
+        // The list's bar has its large title; the player keeps the small bar.
+        EXPECT_TRUE(screen->voicemail->navigationBar()->prefersLargeTitles());
+        EXPECT_FALSE(screen->voicemail->navigationBar()->showsLargeTitle());
+        // Each control's symbol fills its box along its longer side.
+        const std::pair<std::shared_ptr<ui::Button>, double> controls[] = {{playerScreen->exportButton, 28}, {playerScreen->backButton, 24},
+                                                                           {playerScreen->playButton, 32},   {playerScreen->volumeButton, 32},
+                                                                           {playerScreen->trashButton, 24}};
+        for (const auto& [button, box] : controls) {
+            const ui::Size size = button->image(ui::ControlStateNormal).size();
+            EXPECT_NEAR(std::max(size.width, size.height), box, 0.01);
+        }
+        EXPECT_EQ(playerScreen->playButton->frame().size, ui::Size(40, 40));
+        // The progress row: the played time 44 wide, 8 points either side of the slider.
+        const ui::Rect played = playerScreen->currentTimeLabel->frame(), slider = playerScreen->slider->frame();
+        EXPECT_DOUBLE_EQ(played.width(), 44);
+        EXPECT_DOUBLE_EQ(slider.minX() - played.maxX(), 8);
+        EXPECT_DOUBLE_EQ(playerScreen->durationLabel->frame().minX() - slider.maxX(), 8);
+        EXPECT_DOUBLE_EQ(playerScreen->durationLabel->frame().maxX(), playerScreen->view()->bounds().width() - 24);
         EXPECT_EQ(playerScreen->reportSpamButton->isHidden(), c.known);
         EXPECT_EQ(playerScreen->currentTimeLabel->text(), "00:00");
         EXPECT_EQ(playerScreen->durationLabel->text(), QString::fromLatin1(c.remaining));
@@ -247,11 +329,43 @@ TEST_F(VoicemailSceneTest, TheOs26PlayerShowsAKnownOrUnknownCallerAndItsTimes) {
         // The message without sound runs simulated: its first second shows after the eleventh tick.
         EXPECT_EQ(playerScreen->playback()->isSimulating(), c.message == 1);
         stage.pump(1.15);
-        if (c.message == 1) EXPECT_EQ(playerScreen->currentTimeLabel->text(), "00:01");
+        if (c.message == 1) {
+            EXPECT_EQ(playerScreen->currentTimeLabel->text(), "00:01");
+        }
     }
     const VoicemailCue::VoicemailData emptyName{};
     EXPECT_FALSE(VoicemailScenePlayerOS26ViewController::isKnownCaller(&emptyName));
     EXPECT_TRUE(VoicemailScenePlayerOS26ViewController::isKnownCaller(nullptr));
+}
+
+TEST_F(VoicemailSceneTest, TheOs26PlayerTitleIsTheCallersNameInBoldWithTheGreyArrowAfterIt) {
+    ScreenStage plain({voicemail("a", {setting("Start on Message", number(1))})}, Appearance::os26);
+    plain.start();
+    const auto title = [](const ScreenStage& stage) {
+        const auto screen = stage.shown<Screen>();
+        const auto player = screen ? std::dynamic_pointer_cast<VoicemailScenePlayerOS26ViewController>(screen->voicemail->topViewController()) : nullptr;
+        return player ? player->titleView->titleLabel()->attributedText() : ui::AttributedString();
+    };
+    // Without the Messages screens' arrow the name stands alone.
+    EXPECT_EQ(title(plain).string(), "Ben Adams");
+    EXPECT_EQ(title(plain).attributesAt(0).font, ui::Font::systemFont(16, ui::FontWeight::Bold));
+
+    QImage arrow(42, 42, QImage::Format_ARGB32_Premultiplied);
+    arrow.fill(Qt::black);
+    QDir(folder.path()).mkdir(QStringLiteral("arrow"));
+    ASSERT_TRUE(arrow.save(QDir(folder.path()).filePath(QStringLiteral("arrow/icon_arrow_messages_os26@3x.png"))));
+    ui::AssetCatalog::shared().addFolder(QDir(folder.path()).filePath(QStringLiteral("arrow")));
+    ScreenStage stage({voicemail("a", {setting("Start on Message", number(1))})}, Appearance::os26);
+    stage.start();
+    const ui::AttributedString text = title(stage);
+    ASSERT_EQ(text.length(), QStringLiteral("Ben Adams").size() + 1);
+    const auto mark = text.attributesAt(text.length() - 1).attachment;
+    ASSERT_TRUE(mark);
+    // Fitted into 14 points with 2 clear on its left, and grey.
+    EXPECT_EQ(mark->image.size(), ui::Size(16, 14));
+    const QImage pixels = mark->image.pixels();
+    EXPECT_EQ(pixels.pixelColor(pixels.width() - 1, pixels.height() / 2), QColor(128, 128, 128));
+    EXPECT_EQ(pixels.pixelColor(0, pixels.height() / 2).alpha(), 0);
 }
 
 TEST_F(VoicemailSceneTest, TheOs26CallButtonEndsTheStepOnASystemOf26) {
@@ -268,6 +382,7 @@ TEST_F(VoicemailSceneTest, TheOs26CallButtonEndsTheStepOnASystemOf26) {
         const auto call = ui::navigationItem(*playerScreen)->rightBarButtonItem();
         EXPECT_EQ(call != nullptr, system >= 26);
         if (!call) continue;
+        EXPECT_EQ(call->image().size(), ui::Size(18, 18));
         playerScreen->didPressCall();
         stage.pump(1);
         EXPECT_EQ(stage.current(), "after");
