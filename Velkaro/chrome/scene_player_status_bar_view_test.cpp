@@ -370,6 +370,34 @@ TEST(ScenePlayerStatusBarView, DrawnSignalBarsRiseAndShrinkToSquaresWithoutServi
     }
 }
 
+TEST(ScenePlayerStatusBarView, DrawnSignalBarsPaintAfterTheLookChanges) {
+    // A bar that has painted a pictured signal, then switches to drawn bars, paints them as a fresh bar does.
+    for (const Appearance look : {os9, os13, os14}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        StatusBarPreview switched(sampleStatusBarDevice("home-button"), ui::Color::black());
+        switched.apply({});
+        (void)switched.render();
+        StatusBarValues values;
+        values.look = look;
+        switched.apply(values);
+        const QImage after = switched.render();
+        StatusBarPreview fresh(sampleStatusBarDevice("home-button"), ui::Color::black());
+        fresh.apply(values);
+        const QImage expected = fresh.render();
+        const ui::Rect slot = frameIn(switched.bar()->signalLevelView(), switched);
+        ASSERT_GT(slot.width(), 0);
+        const double scale = sampleStatusBarDevice("home-button").scale;
+        int lit = 0;
+        for (int y = int(slot.y() * scale); y < int(slot.maxY() * scale); ++y) {
+            for (int x = int(slot.x() * scale); x < int(slot.maxX() * scale); ++x) {
+                if (qGray(after.pixel(x, y)) > 128) ++lit;
+            }
+        }
+        EXPECT_GT(lit, 0);
+        EXPECT_EQ(after, expected);
+    }
+}
+
 TEST(ScenePlayerStatusBarView, OperationsWithoutAPlayerChangeNothing) {
     auto root = ui::make<ui::View>(ui::Rect(0, 0, 393, 852));
     const auto bar = ui::make<ScenePlayerStatusBarView>(sampleStatusBarDevice("island"));

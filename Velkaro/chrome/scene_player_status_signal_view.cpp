@@ -4,6 +4,7 @@
 #include "Velkaro/chrome/status_bar_asset_names.h"
 #include "Velkaro/chrome/status_bar_assets.h"
 #include "Velkaro/uikit/view_constraints.h"
+#include "platform/ui/layers/transaction.h"
 
 
 #include <QPainterPath>
@@ -15,11 +16,23 @@ namespace {
 constexpr int barCount = 4;
 constexpr double fadedBarAlpha = 0.25;
 
+// The bars are the view's own drawing: set without the implicit animations of free-standing layers, or
+// each layout grows them again from nothing and fades them in from clear.
+template <class F>
+void withoutActions(F changes) {
+    ui::Transaction::begin();
+    ui::Transaction::setDisableActions(true);
+    changes();
+    ui::Transaction::commit();
+}
+
 }  // namespace
 
 void ScenePlayerStatusSignalView::setColor(const ui::Color& color) {
     color_ = color;
-    for (const auto& bar : signals_) bar->setBorderColor(color);
+    withoutActions([&] {
+        for (const auto& bar : signals_) bar->setBorderColor(color);
+    });
     refreshLevel();
 }
 
@@ -43,24 +56,27 @@ void ScenePlayerStatusSignalOS13View::layoutSubviews() {
     const double pitch = barWidth + (width - barCount * barWidth) / 3;
     const double minimum = 0.3 * height;
     const double step = (height - minimum) / barCount;
-    for (int i = 0; i < barCount; ++i) {
-        const double barHeight = level >= 1 ? minimum + (i + 1) * step : barWidth;
-        const double drawnHeight = barHeight * barHeightRatio;
-        QPainterPath path;
-        path.addRoundedRect(QRectF(0, height - drawnHeight, barWidth, drawnHeight), 1, 1);
-        const auto& bar = signals_[i];
-        bar->setFrame(ui::Rect(i * pitch, 0, barWidth, height));
-        bar->setFillColor(ui::Color::clear());
-        bar->setPath(path);
-        bar->setCornerRadius(level >= 1 ? barWidth / 3 : barWidth / 4);
-    }
+    withoutActions([&] {
+        for (int i = 0; i < barCount; ++i) {
+            const double barHeight = level >= 1 ? minimum + (i + 1) * step : barWidth;
+            const double drawnHeight = barHeight * barHeightRatio;
+            QPainterPath path;
+            path.addRoundedRect(QRectF(0, height - drawnHeight, barWidth, drawnHeight), 1, 1);
+            const auto& bar = signals_[i];
+            bar->setFrame(ui::Rect(i * pitch, 0, barWidth, height));
+            bar->setPath(path);
+            bar->setCornerRadius(level >= 1 ? barWidth / 3 : barWidth / 4);
+        }
+    });
     refreshLevel();
 }
 
 void ScenePlayerStatusSignalOS13View::refreshLevel() {
-    for (int i = 0; i < static_cast<int>(signals_.size()); ++i) {
-        signals_[i]->setFillColor(i < level ? color() : color().withAlpha(fadedBarAlpha));
-    }
+    withoutActions([&] {
+        for (int i = 0; i < static_cast<int>(signals_.size()); ++i) {
+            signals_[i]->setFillColor(i < level ? color() : color().withAlpha(fadedBarAlpha));
+        }
+    });
 }
 
 void ScenePlayerStatusSignalOS15View::setUp() {

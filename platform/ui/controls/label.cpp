@@ -11,19 +11,24 @@ Label::Label() { setUserInteractionEnabled(false); }
 
 Label::Label(const Rect& frame) : View(frame) { setUserInteractionEnabled(false); }
 
+// Setting what the label already shows keeps its drawing: screens set their fonts on every layout.
 void Label::setText(const QString& text) {
-    text_ = AttributedString(text);
+    AttributedString plain(text);
+    if (plain_ && plain == text_) return;
+    text_ = std::move(plain);
     plain_ = true;
     textChanged();
 }
 
 void Label::setAttributedText(const AttributedString& text) {
+    if (!plain_ && text == text_) return;
     text_ = text;
     plain_ = false;
     textChanged();
 }
 
 void Label::setFont(const Font& font) {
+    if (font == font_) return;
     font_ = font;
     textChanged();
 }

@@ -31,6 +31,35 @@ QRect ink(const QImage& image) {
     return bounds;
 }
 
+TEST(Label, SettingWhatItShowsKeepsItsDrawing) {
+    auto root = make<View>(Rect(0, 0, 200, 60));
+    auto label = make<Label>(Rect(10, 10, 180, 40));
+    root->addSubview(label);
+    label->setFont(Font::systemFont(40));
+    label->setText(QStringLiteral("555 5555"));
+    const OffscreenHost host(root, {200, 60}, 3);
+    host.renderFrame();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool repaints;
+    };
+    const Case cases[] = {
+        {"same font", [&] { label->setFont(Font::systemFont(40)); }, false},
+        {"same text", [&] { label->setText(QStringLiteral("555 5555")); }, false},
+        {"same text as attributed", [&] { label->setAttributedText(AttributedString(QStringLiteral("555 5555"))); }, true},
+        {"same attributed text", [&] { label->setAttributedText(AttributedString(QStringLiteral("555 5555"))); }, false},
+        {"other text", [&] { label->setText(QStringLiteral("555 55555")); }, true},
+        {"other font", [&] { label->setFont(Font::systemFont(30)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        host.renderFrame();
+        EXPECT_EQ(!host.damage().empty(), c.repaints);
+    }
+}
+
 TEST(Label, IntrinsicSizeIsTheMeasuredTextRoundedUp) {
     auto owner = ui::make<Label>();
     Label& label = *owner;

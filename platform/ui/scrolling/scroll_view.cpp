@@ -2,6 +2,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/gestures/pan_gesture_recognizer.h"
+#include "platform/ui/values/device.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,8 +236,21 @@ void ScrollView::endDragging(Point fingerVelocity) {
     startMotion(Motion::Decelerating, velocity, glides ? std::optional<Point>(target) : std::nullopt);
 }
 
+namespace {
+
+// On whole device pixels the content moves as the same pixels, which the renderer places again
+// rather than painting afresh.
+Point onDevicePixels(Point offset) {
+    const double scale = Device::current().scale();
+    if (!(scale > 0)) return offset;
+    return Point(std::round(offset.x * scale) / scale, std::round(offset.y * scale) / scale);
+}
+
+}  // namespace
+
 void ScrollView::startMotion(Motion motion, Point velocity, std::optional<Point> target) {
     motion_ = motion;
+    motionOffset_ = contentOffset();
     axisX_ = {velocity.x, target ? target->x : 0, target.has_value(), false};
     axisY_ = {velocity.y, target ? target->y : 0, target.has_value(), false};
     auto& clock = foundation::Clock::shared();
@@ -291,10 +305,14 @@ bool ScrollView::stepAxis(Axis& axis, double& offset, double minimum, double max
 
 void ScrollView::step(double dt) {
     if (motion_ == Motion::None) return;
-    Point offset = contentOffset(), minimum = minimumContentOffset(), maximum = maximumContentOffset();
+    // The motion goes on from where it stands unsnapped, unless something else moved the content meanwhile.
+    Point offset = onDevicePixels(motionOffset_) == contentOffset() ? motionOffset_ : contentOffset();
+    Point minimum = minimumContentOffset(), maximum = maximumContentOffset();
     bool doneX = stepAxis(axisX_, offset.x, minimum.x, maximum.x, dt);
     bool doneY = stepAxis(axisY_, offset.y, minimum.y, maximum.y, dt);
-    applyOffset(offset);
+    motionOffset_ = offset;
+    // Under way the content lands on device pixels; at rest exactly where the motion ends.
+    applyOffset(doneX && doneY ? offset : onDevicePixels(offset));
     if (doneX && doneY) finishMotion();
 }
 

@@ -160,6 +160,8 @@ private:
     Axis axisX_, axisY_;
     std::shared_ptr<foundation::Timer> ticker_;
     double lastTick_ = 0;
+    // Where a glide or animation stands before its offset is put on device pixels.
+    Point motionOffset_;
 
     double minimumZoomScale_ = 1;
     double maximumZoomScale_ = 1;

@@ -1,11 +1,16 @@
 #include "platform/ui/scrolling/scroll_view.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/ui/values/device.h"
 #include "platform/ui/views/touch_injector.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
+
+#include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -165,6 +170,40 @@ TEST_F(ScrollViewTest, AnimatedOffsetGlidesAndEnds) {
     clock.advance(2);
     EXPECT_EQ(scroll->contentOffset(), Point(0, 800));
     EXPECT_EQ(delegate->events.last(), "didEndScrollingAnimation");
+}
+
+TEST_F(ScrollViewTest, MotionLandsOnDevicePixelsAndRestsExactly) {
+    ui::ScopedDevice phone(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+    const double scale = ui::Device::current().scale();
+    ASSERT_EQ(scale, 3);
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        std::optional<double> rest;  // where an animation must end; a glide ends where it comes to rest
+    };
+    const Case cases[] = {
+        {"animated", [&] { scroll->setContentOffset({0, 800.4}, true); }, 800.4},
+        {"flick", [&] { flick({0, -100.2}, {0, -2000}); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll->setContentOffset({0, 0});
+        c.start();
+        int fractional = 0, steps = 0;
+        double last = scroll->contentOffset().y;
+        for (int i = 0; i < 1200; ++i) {
+            clock.advance(1.0 / 120);
+            const double y = scroll->contentOffset().y;
+            if (c.rest ? y == *c.rest : !scroll->isDecelerating()) break;
+            if (y == last) continue;
+            ++steps;
+            if (std::abs(y * scale - std::round(y * scale)) > 1e-9) ++fractional;
+            last = y;
+        }
+        EXPECT_GT(steps, 10);
+        EXPECT_EQ(fractional, 0);
+        if (c.rest) EXPECT_EQ(scroll->contentOffset().y, *c.rest);
+    }
 }
 
 TEST_F(ScrollViewTest, TouchDownStopsMomentum) {
