@@ -191,8 +191,10 @@ void MessagesCue::loadAvatar(const Message& message) {
 void MessagesCue::calibrateSettings(CuePlayer& player) {
     preparingPlayer_ = &player;
     const bool newerLook = player.looks().os18AndLater();
+    // The frames keep their own packed copies; the catalogue need not hold the decoded ones as well.
     ReactionFrames::preload(newerLook, [&player](const QString& name) -> std::optional<ui::Image> {
         const QImage picture = player.namedPicture(name);
+        ui::AssetCatalog::shared().forget(name);
         if (picture.isNull()) return std::nullopt;
         return ui::Image(picture, CalibrationContext{}.screenScale);
     }, [](const QString& name) { return !ui::AssetCatalog::shared().image(name).isNull(); });
