@@ -1,5 +1,6 @@
 #include "Velkaro/chrome/scene_player_call_popup_overlay_base_view.h"
 
+#include "Velkaro/chrome/chrome_overlay_makers.h"
 #include "Velkaro/chrome/chrome_test_support.h"
 #include "Velkaro/chrome/scene_player_call_popup_overlay_view_os17.h"
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
@@ -168,6 +169,8 @@ TEST(ScenePlayerCallPopupOverlay, NameAndSourceSizesDefaultToThePhonesOwn) {
 // The island's frames are kept at the screen's scale, sharing the decoded pictures' pixels: a pop-up cue
 // holds no copy of them of its own.
 TEST(ScenePlayerCallPopupOverlay, PreparedIslandFramesShareTheDecodedPictures) {
+    // The player installs its overlays, and with them their pictures, before any cue prepares.
+    installChromeOverlays();
     ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
     const auto player = std::make_shared<ScenePlayer>();
     const auto cue = std::static_pointer_cast<IncomingCallPopupCue>(makeCue("IncomingCallPopup", "call", {}));

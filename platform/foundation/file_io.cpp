@@ -30,15 +30,6 @@ std::expected<void, FileError> writeFileAtomically(const QString& path, const QB
     return {};
 }
 
-std::expected<void, FileError> writeStagedFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        return fileError("write", path, file.errorString());
-    }
-    if (file.write(bytes) != bytes.size()) return fileError("write", path, file.errorString());
-    return {};
-}
-
 std::expected<QByteArray, FileError> readFile(const QString& path) {
     if (QFileInfo(path).isDir()) return fileError("read", path, QStringLiteral("it is a folder"));
     QFile file(path);

@@ -14,9 +14,6 @@ struct FileError {
 // Writes bytes to a file beside path and then puts it in place: readers see the old
 // file or the new one, never a part; on failure the old file is left as it was.
 std::expected<void, FileError> writeFileAtomically(const QString& path, const QByteArray& bytes);
-// Writes bytes over a file only this process reads, soon and once (a staged copy for an archive): in place and
-// without the sync an atomic replacement pays for. A failed or short write is an error.
-std::expected<void, FileError> writeStagedFile(const QString& path, const QByteArray& bytes);
 std::expected<QByteArray, FileError> readFile(const QString& path);
 // Makes the folder and its parents as needed; an existing folder is fine.
 std::expected<void, FileError> makeFolder(const QString& path);

@@ -79,17 +79,3 @@ TEST(FileIo, MakeFolderMakesParentsAndSaysWhyItCannot) {
     }
 }
 
-TEST(FileIo, StagedFileReplacesTheOldBytesAndReportsFailures) {
-    testsupport::TempFolder folder;
-    const QString path = folder.filePath("staged.txt");
-    ASSERT_TRUE(writeStagedFile(path, "a longer first text").has_value());
-    ASSERT_TRUE(writeStagedFile(path, "short").has_value());
-    EXPECT_EQ(readFile(path).value_or(QByteArray()), "short");
-    const auto missing = writeStagedFile(folder.filePath("missing/staged.txt"), "x");
-    ASSERT_FALSE(missing.has_value());
-    EXPECT_TRUE(missing.error().message.contains("missing/staged.txt"));
-    {
-        testsupport::ScopedFileSizeLimit fullDisk(64);
-        EXPECT_FALSE(writeStagedFile(path, QByteArray(5000, 'x')).has_value());
-    }
-}

@@ -152,8 +152,12 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         for (const auto& child : now.children) self(self, *child);
     };
     if (tree.root) compare(compare, *tree.root);
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (!memory_.previousNodes.contains(it.key())) changes.push_back({(*it)->ownRect, -1});
+    // Under a root that stayed, a layer that went away changed its nearest remaining ancestor's children,
+    // which repaints where it was at that ancestor's place in painting order: backdrops painted before
+    // that place never read it. A root replaced or gone leaves no such ancestor.
+    if (!tree.root || !previousRoot_ || tree.root->key != previousRoot_->key)
+        for (auto it = before.begin(); it != before.end(); ++it)
+            if (!memory_.previousNodes.contains(it.key())) changes.push_back({(*it)->ownRect, -1});
 
     // A backdrop over a change beneath it shows that change all over: its whole area is painted again.
     // A group holding such a backdrop is made again, and all of it shows the change.

@@ -294,6 +294,44 @@ TEST_F(FrameRendererTest, BackdropsRepaintWhollyOnlyWhenWhatLiesBeneathChanges) 
     EXPECT_EQ(renderer.frame(), fresh());
 }
 
+TEST_F(FrameRendererTest, ALayerGoneAwayShowsAgainOnlyInTheBackdropsThatLayOverIt) {
+    auto under = addBox(Rect(0, 60, 50, 50), Color(1, 0, 0));
+    auto blur = std::make_shared<CountingBackdrop>();
+    auto backdrop = ui::make<Layer>();
+    backdrop->setFrame(Rect(0, 50, 200, 80));
+    backdrop->setBackdropEffect(blur);
+    root->addSublayer(backdrop);
+    auto holder = ui::make<Layer>();
+    holder->setFrame(Rect(0, 70, 200, 50));
+    root->addSublayer(holder);
+    auto popup = ui::make<Layer>();
+    popup->setFrame(Rect(20, 10, 40, 30));
+    popup->setBackgroundColor(Color(0, 0, 1));
+    holder->addSublayer(popup);
+    render();
+    const int filtered = blur->filtered;
+
+    popup->removeFromSuperlayer();
+    render();
+    EXPECT_EQ(blur->filtered, filtered) << "the popup lay over the backdrop, which never read it";
+    const QRect rows = damage().boundingRect();
+    EXPECT_GE(rows.top(), pixelsOf(*holder).top());
+    EXPECT_LE(rows.bottom(), pixelsOf(*holder).bottom());
+    EXPECT_EQ(renderer.frame(), fresh());
+
+    under->removeFromSuperlayer();
+    render();
+    EXPECT_GT(blur->filtered, filtered) << "what lay beneath the backdrop went away";
+    EXPECT_EQ(renderer.frame(), fresh());
+
+    // A root replaced takes all of the old one's pixels along.
+    auto other = ui::make<Layer>();
+    other->setFrame(Rect(Point{}, screen));
+    root = other;
+    render();
+    EXPECT_EQ(renderer.frame(), fresh());
+}
+
 TEST_F(FrameRendererTest, AMovingShadowedGroupWithABackdropPaintsWhatAFullRepaintPaints) {
     // Stripes beneath, so the backdrop's answer differs with every position.
     for (int i = 0; i < 10; ++i) addBox(Rect(0, i * 30, 200, 15), Color(i / 10.0, 0.3, 1 - i / 10.0));

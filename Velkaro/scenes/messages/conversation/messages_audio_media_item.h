@@ -2,6 +2,7 @@
 
 #include "Velkaro/scenes/messages/kit/kvt_audio_media_item.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace velkaro {
@@ -22,6 +23,10 @@ public:
     ui::Size mediaViewDisplaySize() const override;
     std::shared_ptr<ui::View> mediaView() override;
     std::size_t hash() const override;
+
+    // A WAV of silence lasting seconds (1 s to 10 min): a scripted voice message without a sound of its own
+    // still shows its player and time, and plays silently.
+    static QByteArray silentSound(int seconds);
 
     // The room an incoming row gets at once, and a sent one later.
     static constexpr double incomingExpand = 32;

@@ -11,8 +11,10 @@
 #include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
+#include "Velkaro/scenes/messages/conversation/tap_event.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "platform/foundation/preferences.h"
+#include "platform/ui/controls/image_view.h"
 
 #include "testsupport/temp_folder.h"
 
@@ -355,6 +357,34 @@ TEST_F(MessagesMediaTest, ATapOnAPhotoOpensTheViewerAtItAndClosingShrinksItBack)
     EXPECT_FALSE(viewer.imageBehindView()->superview());
     const auto& children = screen->children();
     EXPECT_EQ(std::find(children.begin(), children.end(), list), children.end());
+}
+
+TEST_F(MessagesMediaTest, TheScreensTapLeavesTapEventViewsAndImageViewRecognisersAlone) {
+    ScreenStage stage({conversation("A", "Me\tOk\n")});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto bound = ui::make<ui::View>();
+    bindTapEvent(bound, [] {}, {}, {});
+    const struct {
+        const char* name;
+        std::shared_ptr<ui::View> view;
+        bool receivesTouch;
+        bool simultaneous;
+    } cases[] = {
+        {"view with a tap event", bound, false, true},
+        {"image view", ui::make<ui::ImageView>(), true, false},
+        {"plain view", ui::make<ui::View>(), true, true},
+        {"no view", nullptr, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ui::Touch touch(1, screen->view(), c.view, {10, 10}, 0, 1);
+        EXPECT_EQ(screen->shouldReceiveTouch(*screen->tapGesture, touch), c.receivesTouch);
+        const auto other = std::make_shared<ui::TapGestureRecognizer>();
+        if (c.view) ui::GestureRecognizer::add(c.view, other);
+        EXPECT_EQ(screen->shouldRecognizeSimultaneously(*screen->tapGesture, *other), c.simultaneous);
+    }
 }
 
 TEST_F(MessagesMediaTest, OnlyTheNewestOpeningMovesAndForeignPhotosOpenShiftedAtTheFirst) {

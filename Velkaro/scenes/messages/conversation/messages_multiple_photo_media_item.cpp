@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
 
 #include "Velkaro/uikit/image_helpers.h"
-#include "platform/ui/gestures/tap_gesture_recognizer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,12 +51,13 @@ const std::shared_ptr<ui::View>& MessagesMultiplePhotoMediaItem::customView() co
             shown = resizedToScreenScale(original, size.width * f, size.height * f);
         }
         auto card = ui::make<ImageView>(shown, original);
-        auto tap = std::make_shared<ui::TapGestureRecognizer>();
         const std::weak_ptr<ImageView> weakCard = card;
-        tap->addAction([weakCard](ui::GestureRecognizer&) {
-            if (const auto tapped = weakCard.lock()) tapped->didTap();
-        });
-        ui::GestureRecognizer::add(card, tap);
+        MessagesPhotoTaps::wire(
+            card,
+            [weakCard] {
+                if (const auto tapped = weakCard.lock()) tapped->didTap();
+            },
+            doubleTap);
         card->setContentMode(ui::ContentMode::ScaleAspectFill);
         card->layer()->setCornerRadius(cardCornerRadius);
         card->setClipsToBounds(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/scenes/messages/conversation/messages_photo_taps.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "platform/ui/controls/image_view.h"
 
@@ -33,6 +34,8 @@ public:
     bool useCrop2 = false;
     bool isMine = false;
     void setTapCallback(TapCallback callback) { *tap_ = std::move(callback); }
+    // With it set, the photo's taps go through its tap event, which tells the double tap apart.
+    std::optional<MessagesPhotoTaps::DoubleTap> doubleTap;
 
     ui::Size mediaViewDisplaySize() const override;
     std::shared_ptr<ui::View> mediaView() override;

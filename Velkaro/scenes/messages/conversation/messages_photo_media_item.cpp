@@ -3,7 +3,6 @@
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
-#include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/values/device.h"
 
@@ -15,18 +14,18 @@ namespace {
 
 bool isAnimated(const ui::Image& image) { return !image.frames().empty(); }
 
-// A plain tap on the photo view reports it; the recogniser outlives neither the item's callback nor the view.
-void addTapReport(const std::shared_ptr<ui::View>& photo, const std::weak_ptr<MessagesPhotoMediaItem::TapCallback>& callback) {
-    for (const auto& recognizer : photo->gestureRecognizers())
-        if (std::dynamic_pointer_cast<ui::TapGestureRecognizer>(recognizer)) ui::GestureRecognizer::remove(photo, recognizer);
-    auto tap = std::make_shared<ui::TapGestureRecognizer>();
+// A tap on the photo view reports it; the recogniser outlives neither the item's callback nor the view.
+void addTapReport(const std::shared_ptr<ui::View>& photo, const std::weak_ptr<MessagesPhotoMediaItem::TapCallback>& callback,
+                  const std::optional<MessagesPhotoTaps::DoubleTap>& doubleTap) {
     const std::weak_ptr<ui::View> weakPhoto = photo;
-    tap->addAction([callback, weakPhoto](ui::GestureRecognizer&) {
-        const auto report = callback.lock();
-        const auto view = weakPhoto.lock();
-        if (report && *report && view) (*report)(view);
-    });
-    ui::GestureRecognizer::add(photo, tap);
+    MessagesPhotoTaps::wire(
+        photo,
+        [callback, weakPhoto] {
+            const auto report = callback.lock();
+            const auto view = weakPhoto.lock();
+            if (report && *report && view) (*report)(view);
+        },
+        doubleTap);
 }
 
 }  // namespace
@@ -105,7 +104,7 @@ std::shared_ptr<ui::View> MessagesPhotoMediaItem::mediaView() {
     if (!photo) return nullptr;
     photo->setUserInteractionEnabled(true);
     if (const auto imageView = std::dynamic_pointer_cast<ui::ImageView>(photo)) imageView->setContentMode(ui::ContentMode::ScaleAspectFill);
-    addTapReport(photo, tap_);
+    addTapReport(photo, tap_, doubleTap);
     const LookTests tests{look};
     if (!tests.os15AndLater()) return photo;
     // The form stays while it holds the photo view the kit keeps.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_taps.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 
 #include <functional>
@@ -34,6 +35,8 @@ public:
 
     // Called with the tapped photo view; the view's recogniser holds the callback weakly.
     void setTapCallback(TapCallback callback) { *tap_ = std::move(callback); }
+    // With it set, the photo's taps go through its tap event, which tells the double tap apart.
+    std::optional<MessagesPhotoTaps::DoubleTap> doubleTap;
     // What a tap on the photo view does: the callback with that view.
     void didTap(const std::shared_ptr<ui::View>& view) const {
         if (*tap_) (*tap_)(view);

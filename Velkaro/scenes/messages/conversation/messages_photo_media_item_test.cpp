@@ -2,6 +2,9 @@
 
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_stack.h"
+#include "Velkaro/scenes/messages/conversation/tap_event.h"
+#include "platform/foundation/clock.h"
+#include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/values/device.h"
 
@@ -197,6 +200,58 @@ TEST(MessagesMultiplePhotoMediaItemTest, ACardTapReportsItsFullPictureAndZeroSiz
     full->didTap();
     ASSERT_TRUE(reported);
     EXPECT_EQ(*reported, item.images[0]);
+}
+
+// The first view, depth first, that carries a recogniser.
+std::shared_ptr<ui::View> tappable(const std::shared_ptr<ui::View>& view) {
+    if (!view->gestureRecognizers().empty()) return view;
+    for (const auto& child : view->subviews())
+        if (auto found = tappable(child)) return found;
+    return nullptr;
+}
+
+TEST(MessagesPhotoTapsTest, ADoubleTapPutsThePhotosTapsOnItsTapEventElseAPlainTapReportsIt) {
+    enum class Double { none, wanted, unwanted };
+    for (const bool stack : {false, true}) {
+        for (const Double kind : {Double::none, Double::wanted, Double::unwanted}) {
+            SCOPED_TRACE(QStringLiteral("stack %1, double %2").arg(stack).arg(int(kind)).toStdString());
+            foundation::ScopedVirtualClock clock;
+            int singles = 0, doubles = 0;
+            std::optional<MessagesPhotoTaps::DoubleTap> doubleTap;
+            if (kind != Double::none)
+                doubleTap = MessagesPhotoTaps::DoubleTap{[kind](ui::View&) { return kind == Double::wanted; }, [&doubles] { ++doubles; }};
+            MessagesPhotoMediaItem single(picture(400, 300));
+            MessagesMultiplePhotoMediaItem cards;
+            cards.images = {picture(400, 300), picture(300, 400)};
+            single.setTapCallback([&singles](const std::shared_ptr<ui::View>&) { ++singles; });
+            cards.setTapCallback([&singles](const std::shared_ptr<ui::View>&, const ui::Image&) { ++singles; });
+            single.doubleTap = cards.doubleTap = doubleTap;
+            const auto photo = tappable(stack ? cards.mediaView() : single.mediaView());
+            ASSERT_TRUE(photo);
+            const auto recognizers = photo->gestureRecognizers();
+            ASSERT_EQ(recognizers.size(), 1u);
+            EXPECT_EQ(hasTapEventRecognizer(photo.get()), kind != Double::none);
+            if (kind == Double::none) {
+                EXPECT_TRUE(std::dynamic_pointer_cast<ui::TapGestureRecognizer>(recognizers.front()));
+                continue;
+            }
+            TapEvent& taps = *std::static_pointer_cast<TapEventGestureRecognizer>(recognizers.front())->tapEvent();
+            taps.touchDown({10, 10});
+            taps.touchUp();
+            // Waited for a second tap only when wanted.
+            EXPECT_EQ(singles, kind == Double::wanted ? 0 : 1);
+            clock.advance(0.3);
+            EXPECT_EQ(singles, 1);
+            taps.touchDown({10, 10});
+            taps.touchUp();
+            clock.advance(0.1);
+            taps.touchDown({10, 10});
+            taps.touchUp();
+            clock.advance(0.5);
+            EXPECT_EQ(doubles, kind == Double::wanted ? 1 : 0);
+            EXPECT_EQ(singles, kind == Double::wanted ? 1 : 3);
+        }
+    }
 }
 
 TEST(MessagesPhotoStackTest, CardsByLookAndThePictureHoldsThemAll) {

@@ -18,10 +18,12 @@
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_toolbar_center_view.h"
+#include "Velkaro/scenes/messages/conversation/tap_event.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/ui/controls/image_view.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
@@ -149,6 +151,7 @@ void MessagesSceneViewController::viewDidLoad() {
 
     tapGesture = std::make_shared<ui::TapGestureRecognizer>();
     tapGesture->addTarget(self<MessagesSceneViewController>(), &MessagesSceneViewController::didTap);
+    tapGesture->setDelegate(self<MessagesSceneViewController>());
     ui::GestureRecognizer::add(messagesViewController->view(), tapGesture);
     rebuildListIfLookChanged();
 
@@ -160,6 +163,14 @@ void MessagesSceneViewController::viewDidLoad() {
                                                                            screen.attachmentSteps_->handleAttachmentButton();
                                                                        }),
                                          ui::ControlEventTouchUpInside);
+}
+
+bool MessagesSceneViewController::shouldReceiveTouch(ui::GestureRecognizer&, const ui::Touch& touch) {
+    return !hasTapEventRecognizer(touch.view().get());
+}
+
+bool MessagesSceneViewController::shouldRecognizeSimultaneously(ui::GestureRecognizer&, ui::GestureRecognizer& other) {
+    return !std::dynamic_pointer_cast<ui::ImageView>(other.view());
 }
 
 void MessagesSceneViewController::wireKeyboard() {
@@ -1015,6 +1026,7 @@ std::shared_ptr<KvtMessage> MessagesSceneViewController::makeRow(const MessageRe
             QFile file(*message.audioFile);
             if (file.open(QIODevice::ReadOnly) && file.size() <= audioFileByteLimit) data = file.readAll();
         }
+        if (data.isEmpty()) data = MessagesAudioMediaItem::silentSound(message.audioDuration.value_or(1));
         auto item = std::make_shared<MessagesAudioMediaItem>(data);
         item->audioLabel = message.audioLabel;
         item->setAppliesMediaViewMaskAsOutgoing(outgoing);

@@ -31,7 +31,7 @@ namespace velkaro {
 // key by key on the imitated keyboard and sends, while the other side's messages follow after their
 // delays (or on the remote), with a typing bubble before them and a status line under the
 // performer's last row. After the last message the space key ends the step.
-class MessagesSceneViewController : public ScenePlayerViewController {
+class MessagesSceneViewController : public ScenePlayerViewController, public ui::GestureRecognizerDelegate {
 public:
     static inline const QString& sceneKey = scene_keys::messages;
     static void registerScreen();
@@ -119,6 +119,9 @@ public:
     void postCurrentMessage(const std::shared_ptr<MessageRecord>& message, bool animated, bool quiet);
     void handleScreenTap();
     void didTap(ui::GestureRecognizer&) { handleScreenTap(); }
+    // The screen's tap leaves the touches of a view with its own tap event (the photos) alone.
+    bool shouldReceiveTouch(ui::GestureRecognizer&, const ui::Touch& touch) override;
+    bool shouldRecognizeSimultaneously(ui::GestureRecognizer&, ui::GestureRecognizer& other) override;
     void showKeyboard(bool animated);
     void hideKeyboard(bool animated);
 

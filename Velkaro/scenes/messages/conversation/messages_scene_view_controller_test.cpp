@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 
 #include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
 
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/messages_cue.h"
@@ -762,6 +763,33 @@ TEST_F(MessagesSceneTest, VoiceRowsOfTheNewerLooksAreTheOs26AudioBubble) {
         EXPECT_NEAR(item->mediaViewDisplaySize().height, c.size.height, 1e-9);
         picture(stage, QStringLiteral("audio26-") + QString::number(&c - cases));
     }
+}
+
+// A scripted voice message of the older looks has no sound of its own: it still shows the player, not the
+// loading placeholder, over a silence as long as the script says.
+TEST_F(MessagesSceneTest, AnOlderLooksVoiceRowWithoutASoundShowsItsPlayerOverSilence) {
+    for (const Appearance look : {Appearance::os16, Appearance::mouse}) {
+        SCOPED_TRACE(int(look));
+        ScreenStage stage({conversation("A", "<audio,5,Anna>\tListen\n", {setting("Starting Message", number(9))})}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(screen->messagesViewController->rows().size(), 1u);
+        const auto item = std::dynamic_pointer_cast<MessagesAudioMediaItem>(screen->messagesViewController->rows()[0].message->media());
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->audioData().size(), MessagesAudioMediaItem::silentSound(5).size());
+        EXPECT_TRUE(item->mediaView());
+    }
+    // 8 kHz, one byte a sample, after the 44-byte header; bad lengths are held to 1 s … 10 min.
+    const struct {
+        int seconds;
+        qsizetype bytes;
+    } lengths[] = {{5, 44 + 40000}, {0, 44 + 8000}, {-3, 44 + 8000}, {100000, 44 + 600 * 8000}};
+    for (const auto& c : lengths) EXPECT_EQ(MessagesAudioMediaItem::silentSound(c.seconds).size(), c.bytes) << c.seconds;
+    const QByteArray wav = MessagesAudioMediaItem::silentSound(1);
+    EXPECT_TRUE(wav.startsWith("RIFF"));
+    EXPECT_EQ(wav.mid(8, 8), QByteArray("WAVEfmt "));
+    EXPECT_EQ(wav.back(), char(0x80));
 }
 
 TEST(MessagesHeaderMetricsTest, HeightsByLookAndPhone) {

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
 
+#include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/views/event.h"
 
 #include <cmath>
@@ -132,5 +133,44 @@ void TapEventGestureRecognizer::touchesCancelled(const ui::Touches&, const ui::E
     // The dropped run is spent: the lift only marks the finger up.
     tapEvent_->touchUp();
 }
+
+namespace {
+// A bound view waits less for a second tap than a bare TapEvent.
+constexpr double boundInvalidTime = 0.3;
+
+std::shared_ptr<TapEventGestureRecognizer> tapEventRecognizer(const ui::View& view) {
+    for (const auto& recognizer : view.gestureRecognizers())
+        if (auto found = std::dynamic_pointer_cast<TapEventGestureRecognizer>(recognizer)) return found;
+    return nullptr;
+}
+}  // namespace
+
+void bindTapEvent(const std::shared_ptr<ui::View>& view, std::function<void()> singleTap,
+                  std::function<bool(ui::View&)> acceptsDoubleTap, std::function<void()> doubleTap) {
+    if (!view) return;
+    for (const auto& recognizer : view->gestureRecognizers())
+        if (std::dynamic_pointer_cast<ui::TapGestureRecognizer>(recognizer)) ui::GestureRecognizer::remove(view, recognizer);
+    auto recognizer = tapEventRecognizer(*view);
+    if (!recognizer) {
+        auto tapEvent = std::make_shared<TapEvent>();
+        tapEvent->invalidTime = boundInvalidTime;
+        recognizer = std::make_shared<TapEventGestureRecognizer>(std::move(tapEvent));
+        recognizer->setCancelsTouchesInView(false);
+        recognizer->setDelaysTouchesEnded(false);
+        ui::GestureRecognizer::add(view, recognizer);
+    }
+    TapEvent& tapEvent = *recognizer->tapEvent();
+    tapEvent.waitToTapReleased = true;
+    tapEvent.singleTap = std::move(singleTap);
+    tapEvent.doubleTap = std::move(doubleTap);
+    // The recogniser lives on the view: the question holds the view weakly.
+    const std::weak_ptr<ui::View> weakView = view;
+    tapEvent.acceptsMultipleTaps = [weakView, accepts = std::move(acceptsDoubleTap)] {
+        const auto shown = weakView.lock();
+        return shown && (!accepts || accepts(*shown));
+    };
+}
+
+bool hasTapEventRecognizer(const ui::View* view) { return view && tapEventRecognizer(*view); }
 
 }  // namespace velkaro

@@ -3,6 +3,7 @@
 #include "platform/foundation/clock.h"
 #include "platform/ui/values/geometry.h"
 #include "platform/ui/views/gesture_recognizer.h"
+#include "platform/ui/views/view.h"
 
 #include <cstdint>
 #include <functional>
@@ -84,5 +85,13 @@ public:
 private:
     const std::shared_ptr<TapEvent> tapEvent_;
 };
+
+// Puts the view's taps on one TapEventGestureRecognizer in place of its plain tap recognisers; a single
+// tap fires on release, and acceptsDoubleTap is asked with the view at each run whether a second tap is
+// waited for. Binding the view again keeps its recogniser and replaces the closures.
+void bindTapEvent(const std::shared_ptr<ui::View>& view, std::function<void()> singleTap,
+                  std::function<bool(ui::View&)> acceptsDoubleTap, std::function<void()> doubleTap);
+// Whether the view carries a TapEventGestureRecognizer; false for no view.
+bool hasTapEventRecognizer(const ui::View* view);
 
 }  // namespace velkaro

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
 
+#include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/host_input.h"
 #include "platform/ui/layers/make.h"
@@ -92,6 +93,66 @@ TEST(TapEventTest, TimingsTable) {
         EXPECT_EQ(stage.recognizer->state(), ui::GestureRecognizerState::Possible);
         EXPECT_FALSE(stage.recognizer->cancelsTouchesInView());
     }
+}
+
+TEST(TapEventTest, BindingPutsOneTapEventOnTheViewInPlaceOfItsPlainTapsAndAgainReplacesTheClosures) {
+    foundation::ScopedVirtualClock clock;
+    const auto view = ui::make<ui::View>(ui::Rect(0, 0, 300, 300));
+    const auto events = ui::EventDispatcher::create(view);
+    ui::GestureRecognizer::add(view, std::make_shared<ui::TapGestureRecognizer>());
+    EXPECT_FALSE(hasTapEventRecognizer(view.get()));
+    EXPECT_FALSE(hasTapEventRecognizer(nullptr));
+    QStringList fired;
+    bool wantsDouble = true;
+    const auto note = [&](const QString& what) { return [&fired, what] { fired << what; }; };
+    const auto asks = [&](ui::View& asked) {
+        EXPECT_EQ(&asked, view.get());
+        return wantsDouble;
+    };
+    bindTapEvent(view, note("first single"), asks, note("first double"));
+    bindTapEvent(view, note("single"), asks, note("double"));
+    const auto recognizers = view->gestureRecognizers();
+    ASSERT_EQ(recognizers.size(), 1u);
+    const auto bound = std::dynamic_pointer_cast<TapEventGestureRecognizer>(recognizers.front());
+    ASSERT_TRUE(bound);
+    EXPECT_TRUE(hasTapEventRecognizer(view.get()));
+    EXPECT_FALSE(bound->cancelsTouchesInView());
+    EXPECT_FALSE(bound->delaysTouchesEnded());
+
+    const auto finger = [&](ui::TouchPhase phase, double after) {
+        clock.advance(after);
+        events->handleTouch({.identifier = 1, .phase = phase, .location = {100, 100}, .timestamp = clock.clock().now()});
+    };
+    const TouchPhase down = TouchPhase::Began, up = TouchPhase::Ended;
+    finger(down, 0);
+    finger(up, 0.05);
+    finger(down, 0.15);
+    EXPECT_EQ(fired, QStringList{"double"});
+    finger(up, 0.05);
+    // A lone tap waits the bound 0.3 s for a second one.
+    finger(down, 1);
+    finger(up, 0.05);
+    clock.advance(0.2);
+    EXPECT_EQ(fired, QStringList{"double"});
+    clock.advance(0.1);
+    EXPECT_EQ(fired, (QStringList{"double", "single"}));
+    // No second tap wanted: the single fires at the lift.
+    wantsDouble = false;
+    finger(down, 1);
+    EXPECT_EQ(fired.size(), 2);
+    finger(up, 0.05);
+    EXPECT_EQ(fired, (QStringList{"double", "single", "single"}));
+}
+
+TEST(TapEventTest, ABoundViewThatIsGoneWantsNoSecondTap) {
+    auto view = ui::make<ui::View>();
+    bindTapEvent(view, [] {}, [](ui::View&) { return true; }, [] {});
+    const auto recognizer = std::dynamic_pointer_cast<TapEventGestureRecognizer>(view->gestureRecognizers().front());
+    ASSERT_TRUE(recognizer);
+    const auto tapEvent = recognizer->tapEvent();
+    EXPECT_TRUE(tapEvent->acceptsMultipleTaps());
+    view.reset();
+    EXPECT_FALSE(tapEvent->acceptsMultipleTaps());
 }
 
 // The event goes while its wait runs: the timer fires into nothing.

@@ -68,7 +68,15 @@ std::shared_ptr<KvtMessagesCollectionViewFlowLayout> KvtMessagesCollectionView::
 std::shared_ptr<KvtMessagesCollectionViewCell> KvtMessagesCollectionView::dequeueMessageCell(const QString& identifier,
                                                                                            const ui::IndexPath& path) {
     auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(dequeueReusableCell(identifier, path));
-    if (cell) cell->delegate = std::static_pointer_cast<KvtMessagesCollectionView>(shared_from_this());
+    if (!cell) return cell;
+    cell->delegate = std::static_pointer_cast<KvtMessagesCollectionView>(shared_from_this());
+    const auto layout = std::dynamic_pointer_cast<KvtMessagesCollectionViewFlowLayout>(collectionViewLayout());
+    if (cell->messagesLayout.lock() != layout) {
+        // The first attributes came before the cell knew its layout: a new cell would keep the drawn width.
+        cell->messagesLayout = layout;
+        if (const auto attributes = layoutAttributesForItem(path))
+            ui::View::performWithoutAnimation([&] { cell->applyLayoutAttributes(*attributes); });
+    }
     return cell;
 }
 

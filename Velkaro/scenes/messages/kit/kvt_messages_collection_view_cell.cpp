@@ -199,8 +199,11 @@ void KvtMessagesCollectionViewCell::setAvatarViewSize(ui::Size size) {
 
 void KvtMessagesCollectionViewCell::applyLayoutAttributes(const ui::CollectionViewLayoutAttributes& attributes) {
     ui::CollectionViewCell::applyLayoutAttributes(attributes);
-    const auto view = std::dynamic_pointer_cast<ui::CollectionView>(superview());
-    const auto layout = view ? std::dynamic_pointer_cast<KvtMessagesCollectionViewFlowLayout>(view->collectionViewLayout()) : nullptr;
+    auto layout = messagesLayout.lock();
+    if (!layout) {
+        const auto view = std::dynamic_pointer_cast<ui::CollectionView>(superview());
+        layout = view ? std::dynamic_pointer_cast<KvtMessagesCollectionViewFlowLayout>(view->collectionViewLayout()) : nullptr;
+    }
     if (!layout || attributes.category != ui::CollectionElementCategory::Cell) return;
     auto messageAttributes = layout->messageCellLayoutAttributes(attributes);
     if (appliedAttributes_ == messageAttributes) return;
@@ -224,6 +227,7 @@ void KvtMessagesCollectionViewCell::applyMessagesLayoutAttributes(const KvtMessa
 }
 
 void KvtMessagesCollectionViewCell::setMediaView(const std::shared_ptr<ui::View>& view) {
+    dropMediaView();
     messageBubbleImageView->removeFromSuperview();
     textView->removeFromSuperview();
     if (!view) return;
@@ -276,8 +280,15 @@ void KvtMessagesCollectionViewCell::setCellBackgroundColor(const ui::Color& colo
         view->setBackgroundColor(color);
 }
 
+void KvtMessagesCollectionViewCell::dropMediaView() {
+    // A media view moves with its message: leave it alone once another cell shows it.
+    if (mediaView && mediaView->superview() == messageBubbleContainerView) mediaView->removeFromSuperview();
+    mediaView.reset();
+}
+
 void KvtMessagesCollectionViewCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
+    dropMediaView();
     appliedAttributes_.reset();
     keepsAvatarViewSize = false;
     centresAvatarOnBubble = false;

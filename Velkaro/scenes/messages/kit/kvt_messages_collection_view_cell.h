@@ -55,6 +55,9 @@ public:
     Appearance look = Appearance::os16;
 
     std::weak_ptr<KvtMessagesCollectionViewCellDelegate> delegate;
+    // The layout whose attributes the cell takes: set by the list that hands the cell out, since a new
+    // or parked cell takes its first attributes before it has a superview.
+    std::weak_ptr<KvtMessagesCollectionViewFlowLayout> messagesLayout;
     std::shared_ptr<ui::Label> cellTopLabel;
     std::shared_ptr<ui::Label> messageBubbleTopLabel;
     std::shared_ptr<ui::Label> cellBottomLabel;
@@ -122,6 +125,7 @@ private:
     void buildViews();
     void buildConstraints();
     void handleTap(ui::GestureRecognizer& recognizer);
+    void dropMediaView();
     bool keepsDrawnSpacing() const { return family_ == KvtCellFamily::mouse || family_ == KvtCellFamily::onlyFan; }
 
     KvtCellDirection direction_;

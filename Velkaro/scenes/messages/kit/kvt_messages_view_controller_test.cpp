@@ -258,6 +258,42 @@ TEST(KvtMessagesViewControllerTest, MediaRowsShowThePlaceholderUntilTheViewIsRea
     EXPECT_EQ(cell->mediaView, std::static_pointer_cast<NoMedia>(message->media())->placeholder);
 }
 
+TEST(KvtMessagesViewControllerTest, ANewCellTakesTheLayoutsBubbleWidthAndInsetsBeforeItIsShown) {
+    for (const Appearance look : {Appearance::os15, Appearance::os18, Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(int(look));
+        const auto made = list(look, {kvt_testing::text(them, "hi"), kvt_testing::text(me, "a reply")});
+        for (int item = 0; item < 2; ++item) {
+            // Straight from the data source, as a list shows a row: no superview yet.
+            const auto cell = builtCell(*made, item);
+            ASSERT_EQ(cell->superview(), nullptr);
+            const auto wanted = made->collectionViewLayout()->messageCellLayoutAttributes(
+                *made->collectionView()->layoutAttributesForItem({0, item}));
+            EXPECT_LT(wanted.messageBubbleContainerViewWidth(), 320);
+            EXPECT_EQ(cell->messageBubbleContainerWidthConstraint->constant(), wanted.messageBubbleContainerViewWidth());
+            EXPECT_EQ(cell->textViewFrameInsets(), wanted.textViewFrameInsets);
+            EXPECT_EQ(cell->textView->textContainerInset(), wanted.textViewTextContainerInsets);
+        }
+    }
+}
+
+TEST(KvtMessagesViewControllerTest, AReusedCellLetsGoOfTheMediaItShowedAtOnce) {
+    const auto first = media(them);
+    const auto made = list(Appearance::os18, {first});
+    const auto cell = builtCell(*made, 0);
+    const auto shown = std::static_pointer_cast<NoMedia>(first->media())->placeholder;
+    ASSERT_EQ(shown->superview(), cell->messageBubbleContainerView);
+    cell->prepareForReuse();
+    EXPECT_EQ(shown->superview(), nullptr) << "before any turn of the event loop";
+    EXPECT_EQ(cell->mediaView, nullptr);
+    // Taken by another cell, the view stays where it went.
+    const auto other = builtCell(*made, 0);
+    ASSERT_NE(other, cell);
+    cell->setMediaView(shown);
+    other->setMediaView(shown);
+    cell->prepareForReuse();
+    EXPECT_EQ(shown->superview(), other->messageBubbleContainerView);
+}
+
 TEST(KvtMessagesViewControllerTest, KeyboardGapByLookTable) {
     struct Case {
         Appearance look;
