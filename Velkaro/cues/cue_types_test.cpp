@@ -380,13 +380,13 @@ TEST(CueTypesTest, UntreatedAndSingleSettingCuesLeaveTheRestAlone) {
     for (const QString tag : {"Dialer", "Stopwatch", "Instructions"}) {
         const auto cue = makeCue(tag, {}, {setting("Picture", image)});
         const auto picture = settingValue<ImageFileSetting>(cue->settings, "Picture");
-        picture->capturedImage = QImage(1, 1, QImage::Format_ARGB32);
+        picture->capturedImage = imaging::PackedPicture(QImage(1, 1, QImage::Format_ARGB32));
         cue->clearCaches();
         EXPECT_FALSE(picture->capturedImage.isNull()) << tag.toStdString();
     }
     const auto full = makeCue("FullscreenImage", {}, {setting("Image file", image), setting("Other", image)});
     const auto other = settingValue<ImageFileSetting>(full->settings, "Other");
-    other->capturedImage = QImage(1, 1, QImage::Format_ARGB32);
+    other->capturedImage = imaging::PackedPicture(QImage(1, 1, QImage::Format_ARGB32));
     full->clearCaches();
     EXPECT_FALSE(other->capturedImage.isNull());
 

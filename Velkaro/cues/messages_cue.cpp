@@ -144,13 +144,17 @@ std::optional<ui::Image> MessagesCue::loadPicture(const QString& path) {
 
 std::optional<ui::Image> MessagesCue::reactionPicture(const QString& reactionType) {
     const bool dark = preparingPlayer_ && preparingPlayer_->isDarkMode();
+    const auto key = std::pair{reactionType, dark};
+    if (const auto known = reactionPictures_.find(key); known != reactionPictures_.end()) return known->second;
     const auto frames = ReactionFrames::bubbleFrames(reactionType, dark);
     if (!frames) return std::nullopt;
     std::vector<ui::Image> shown;
     for (const auto& frame : ReactionFrames::unmirrorReactionFrames(*frames)) {
         if (const auto picture = calibrated(frame.pixels())) shown.push_back(*picture);
     }
-    return ui::Image::animated(shown, static_cast<double>(frames->size()) / reactionFramesPerSecond);
+    const ui::Image animation = ui::Image::animated(shown, static_cast<double>(frames->size()) / reactionFramesPerSecond);
+    reactionPictures_[key] = animation;
+    return animation;
 }
 
 ui::Color MessagesCue::calibratedColor(const ui::Color& color) const {
@@ -187,8 +191,10 @@ void MessagesCue::loadAvatar(const Message& message) {
 void MessagesCue::calibrateSettings(CuePlayer& player) {
     preparingPlayer_ = &player;
     const bool newerLook = player.looks().os18AndLater();
+    // The frames keep their own packed copies; the catalogue need not hold the decoded ones as well.
     ReactionFrames::preload(newerLook, [&player](const QString& name) -> std::optional<ui::Image> {
         const QImage picture = player.namedPicture(name);
+        ui::AssetCatalog::shared().forget(name);
         if (picture.isNull()) return std::nullopt;
         return ui::Image(picture, CalibrationContext{}.screenScale);
     }, [](const QString& name) { return !ui::AssetCatalog::shared().image(name).isNull(); });
@@ -209,6 +215,7 @@ void MessagesCue::calibrateSettings(CuePlayer& player) {
                                        .messageFontSize = values.messageFontSize.number()};
     messages.clear();
     avatarImages.clear();
+    reactionPictures_.clear();
     toolbarIconImage.reset();
     attachmentImages.clear();
 
@@ -224,6 +231,7 @@ void MessagesCue::calibrateSettings(CuePlayer& player) {
     }
     // The newest looks draw the reactions of the Messages app itself anew; the other messaging apps keep theirs.
     if (player.looks().os27AndLater() && typeTag() == messagesTypeTag()) prepareReactionImages();
+    reactionPictures_.clear();
     preparingPlayer_ = nullptr;
 }
 

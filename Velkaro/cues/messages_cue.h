@@ -63,6 +63,8 @@ private:
     CueAssetFolder assetFolder_;
     // Only during preparation: the player the parser's pictures are calibrated for.
     CuePlayer* preparingPlayer_ = nullptr;
+    // One shown animation per reaction key and mode, shared by every message with that reaction.
+    std::map<std::pair<QString, bool>, ui::Image> reactionPictures_;
 };
 
 }  // namespace velkaro

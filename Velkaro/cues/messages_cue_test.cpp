@@ -1,4 +1,5 @@
 #include "Velkaro/cues/messages_cue.h"
+#include "Velkaro/cues/reaction_frames.h"
 
 #include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/cue_test_support.h"
@@ -118,6 +119,34 @@ TEST_F(MessagesCueTest, PreparesMessagesPicturesAndPanelFromItsFiles) {
     cue->calibrateSettings(player);
     EXPECT_EQ(cue->messages.size(), 5u);
     EXPECT_EQ(cue->attachmentImages.size(), 2u);
+}
+
+// Each message with a reaction holds the reaction's animation: one decode per reaction key, not per message.
+TEST_F(MessagesCueTest, MessagesWithTheSameReactionShareItsFrames) {
+    ReactionFrames::clear();
+    ReactionFrames::preload(false, [](const QString& name) -> std::optional<ui::Image> {
+        if (name != ReactionFrames::bubbleFrameName("heart", false, false, 0)) return std::nullopt;
+        QImage frame(6, 6, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::red);
+        frame.setPixelColor(0, 0, Qt::blue);
+        return ui::Image(frame);
+    });
+    const auto cue = prepared("Ann\ta\nMe\t<heart>\nAnn\tb\nMe\t<heart>\nMe\tc\nAnn\t<heart>\n");
+    ReactionFrames::clear();
+    ASSERT_TRUE(cue);
+    ASSERT_EQ(cue->messages.size(), 6u);
+    const auto firstFrame = [&](int index) {
+        const auto& picture = cue->messages[index]->reactionImage;
+        return picture && !picture->frames().empty() ? picture->frames().front() : ui::Image();
+    };
+    EXPECT_EQ(cue->messages[1]->reactionType, "heart_Left");
+    EXPECT_EQ(cue->messages[3]->reactionType, "heart_Left");
+    EXPECT_EQ(cue->messages[5]->reactionType, "heart");
+    ASSERT_FALSE(firstFrame(1).isNull());
+    EXPECT_EQ(firstFrame(1), firstFrame(3));
+    // The mirrored side is drawn on its own.
+    EXPECT_FALSE(firstFrame(5) == firstFrame(1));
+    EXPECT_FALSE(firstFrame(5).isNull());
 }
 
 // 600 frames of 4000x4000 in a few kilobytes would take 38 GB kept whole: refused with a line before a

@@ -1,5 +1,7 @@
 #include "Velkaro/cues/reaction_frames.h"
 
+#include "platform/imaging/packed_picture.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -7,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <thread>
 
 namespace velkaro {
@@ -21,13 +24,49 @@ constexpr int tailEndFrameCount = 20;
 const QString leftSuffix = QStringLiteral("_Left");
 const QString towardPrefix = QStringLiteral("to_");
 
+// A frame held packed between scenes' cues: most of a reaction frame is clear, so it packs small.
+struct PackedFrame {
+    imaging::PackedPicture pixels;
+    double scale = 1;
+    ui::ImageOrientation orientation = ui::ImageOrientation::Up;
+    QString assetName;
+};
+
+// One list of packed frames, shared by the keys that show it, unpacked only when asked for.
+struct Sequence {
+    std::shared_ptr<const std::vector<PackedFrame>> frames = std::make_shared<const std::vector<PackedFrame>>();
+    bool mirrored = false;
+
+    static PackedFrame pack(const ui::Image& frame) {
+        return {imaging::PackedPicture(frame.pixels()), frame.scale(), frame.orientation(), frame.assetName()};
+    }
+    static Sequence of(std::vector<PackedFrame> packedFrames) {
+        return {std::make_shared<const std::vector<PackedFrame>>(std::move(packedFrames)), false};
+    }
+    Sequence asMirrored() const { return {frames, true}; }
+    ui::Image frame(size_t index) const {
+        const PackedFrame& stored = (*frames)[index];
+        const ui::Image image(stored.pixels.unpacked(), stored.scale, mirrored ? ui::ImageOrientation::UpMirrored : stored.orientation);
+        return stored.assetName.isEmpty() ? image : image.withAssetName(stored.assetName);
+    }
+    FrameList unpacked() const {
+        FrameList list;
+        list.reserve(frames->size());
+        for (size_t index = 0; index < frames->size(); ++index) list.push_back(frame(index));
+        return list;
+    }
+};
+
+// Per appearance (light, dark): the sequence each key shows.
+using KeyedSequences = std::map<QString, Sequence>[2];
+
 struct Appearances {
-    std::map<QString, FrameList> bubbles[2];
-    std::map<QString, FrameList> menus[2];
-    FrameList menuBegin[2];
-    FrameList menuBeginTail[2];
-    FrameList menuTailEnd[2];
-    FrameList calibratedMenuBegin[2];
+    KeyedSequences bubbles;
+    KeyedSequences menus;
+    Sequence menuBegin[2];
+    Sequence menuBeginTail[2];
+    Sequence menuTailEnd[2];
+    Sequence calibratedMenuBegin[2];
 };
 
 QMutex& cacheLock() {
@@ -44,24 +83,35 @@ QString lookPart(bool newerLook) { return newerLook ? QStringLiteral("_os18") : 
 QString darkPart(bool dark) { return dark ? QStringLiteral("_dark") : QString(); }
 QString frameNumber(int frame, int digits) { return QStringLiteral("%1").arg(frame, digits, 10, QChar(u'0')); }
 
-// Frames from 0 upward until the first missing one.
-FrameList sequence(const std::function<QString(int)>& name, const ReactionFrames::PictureSource& source,
+// Frames from 0 upward until the first missing one, each packed as it comes.
+Sequence sequence(const std::function<QString(int)>& name, const ReactionFrames::PictureSource& source,
                    const ReactionFrames::PictureProbe& probe) {
-    FrameList frames;
+    std::vector<PackedFrame> frames;
     for (int frame = 0; frame < maximumSequenceFrames; ++frame) {
         const QString frameName = name(frame);
         if (frame > 0 && probe && !probe(frameName)) break;
         const auto picture = source(frameName);
         if (!picture || picture->isNull()) break;
-        frames.push_back(*picture);
+        frames.push_back(Sequence::pack(*picture));
     }
-    return frames;
+    return Sequence::of(std::move(frames));
 }
 
-FrameList mirrored(const FrameList& frames) {
-    FrameList result;
-    for (const auto& frame : frames) result.push_back(frame.withOrientation(ui::ImageOrientation::UpMirrored));
-    return result;
+// Copied out under the lock, unpacked outside it.
+Sequence sequenceOf(const Sequence& stored) {
+    QMutexLocker locker(&cacheLock());
+    return stored;
+}
+
+std::optional<FrameList> keyedFrames(KeyedSequences Appearances::*table, const QString& key, bool dark) {
+    std::optional<Sequence> found;
+    {
+        QMutexLocker locker(&cacheLock());
+        const auto& keys = (caches().*table)[dark ? 1 : 0];
+        if (const auto it = keys.find(key); it != keys.end()) found = it->second;
+    }
+    if (!found) return std::nullopt;
+    return found->unpacked();
 }
 
 int alphaOf(quint32 pixel) { return static_cast<int>(pixel >> 24); }
@@ -121,25 +171,27 @@ void ReactionFrames::preload(bool newerLook, const PictureSource& source, const 
     };
     for (int dark = 0; dark < 2; ++dark) {
         const int count = newerLook ? newerMenuBeginFrames : olderMenuBeginFrames;
-        const auto take = [&](FrameList& into, const QString& name) {
+        std::vector<PackedFrame> begin, beginTail, tailEnd;
+        const auto take = [&](std::vector<PackedFrame>& into, const QString& name) {
             const auto picture = menuSource(name);
-            if (picture && !picture->isNull()) into.push_back(*picture);
+            if (picture && !picture->isNull()) into.push_back(Sequence::pack(*picture));
         };
         for (int frame = 0; frame < count; ++frame) {
-            take(loaded.menuBegin[dark], menuBeginFrameName(newerLook, newerLook && dark, frame));
-            if (newerLook) take(loaded.menuBeginTail[dark], menuBeginTailFrameName(dark, frame));
+            take(begin, menuBeginFrameName(newerLook, newerLook && dark, frame));
+            if (newerLook) take(beginTail, menuBeginTailFrameName(dark, frame));
         }
-        for (int frame = 0; newerLook && frame < tailEndFrameCount; ++frame) {
-            take(loaded.menuTailEnd[dark], menuTailEndFrameName(dark, frame));
-        }
+        for (int frame = 0; newerLook && frame < tailEndFrameCount; ++frame) take(tailEnd, menuTailEndFrameName(dark, frame));
+        loaded.menuBegin[dark] = Sequence::of(std::move(begin));
+        loaded.menuBeginTail[dark] = Sequence::of(std::move(beginTail));
+        loaded.menuTailEnd[dark] = Sequence::of(std::move(tailEnd));
         for (const QString& word : reactionWords()) {
-            const FrameList ends = sequence([&](int f) { return menuEndFrameName(word, newerLook, dark, f); }, menuSource, probe);
-            const FrameList bubble = sequence([&](int f) { return bubbleFrameName(word, newerLook, dark, f); }, source, probe);
-            const FrameList plain = sequence([&](int f) { return plainFrameName(word, newerLook, dark, f); }, source, probe);
+            const Sequence ends = sequence([&](int f) { return menuEndFrameName(word, newerLook, dark, f); }, menuSource, probe);
+            const Sequence bubble = sequence([&](int f) { return bubbleFrameName(word, newerLook, dark, f); }, source, probe);
+            const Sequence plain = sequence([&](int f) { return plainFrameName(word, newerLook, dark, f); }, source, probe);
             auto& bubbles = loaded.bubbles[dark];
             bubbles[word] = bubble;
-            bubbles[word + leftSuffix] = mirrored(bubble);
-            bubbles[towardPrefix + word] = mirrored(plain);
+            bubbles[word + leftSuffix] = bubble.asMirrored();
+            bubbles[towardPrefix + word] = plain.asMirrored();
             bubbles[towardPrefix + word + leftSuffix] = plain;
             for (const QString& key : {word, word + leftSuffix, towardPrefix + word, towardPrefix + word + leftSuffix}) {
                 loaded.menus[dark][key] = ends;
@@ -155,56 +207,60 @@ void ReactionFrames::clear() {
     caches() = Appearances{};
 }
 
+qsizetype ReactionFrames::heldBytes() {
+    QMutexLocker locker(&cacheLock());
+    std::set<const std::vector<PackedFrame>*> counted;
+    qsizetype bytes = 0;
+    const auto add = [&](const Sequence& sequence) {
+        if (!counted.insert(sequence.frames.get()).second) return;
+        for (const auto& frame : *sequence.frames) bytes += frame.pixels.byteCount();
+    };
+    const Appearances& held = caches();
+    for (int dark = 0; dark < 2; ++dark) {
+        for (const auto& [key, sequence] : held.bubbles[dark]) add(sequence);
+        for (const auto& [key, sequence] : held.menus[dark]) add(sequence);
+        for (const auto* sequence : {&held.menuBegin[dark], &held.menuBeginTail[dark], &held.menuTailEnd[dark], &held.calibratedMenuBegin[dark]}) {
+            add(*sequence);
+        }
+    }
+    return bytes;
+}
+
 bool ReactionFrames::isFilled() {
     QMutexLocker locker(&cacheLock());
     return !caches().bubbles[0].empty();
 }
 
 std::optional<FrameList> ReactionFrames::bubbleFrames(const QString& key, bool dark) {
-    QMutexLocker locker(&cacheLock());
-    const auto& table = caches().bubbles[dark ? 1 : 0];
-    const auto found = table.find(key);
-    if (found == table.end()) return std::nullopt;
-    return found->second;
+    return keyedFrames(&Appearances::bubbles, key, dark);
 }
 
 std::optional<FrameList> ReactionFrames::menuFrames(const QString& key, bool dark) {
-    QMutexLocker locker(&cacheLock());
-    const auto& table = caches().menus[dark ? 1 : 0];
-    const auto found = table.find(key);
-    if (found == table.end()) return std::nullopt;
-    return found->second;
+    return keyedFrames(&Appearances::menus, key, dark);
 }
 
-FrameList ReactionFrames::menuBeginFrames(bool dark) {
-    QMutexLocker locker(&cacheLock());
-    return caches().menuBegin[dark ? 1 : 0];
-}
+FrameList ReactionFrames::menuBeginFrames(bool dark) { return sequenceOf(caches().menuBegin[dark ? 1 : 0]).unpacked(); }
 
-FrameList ReactionFrames::menuBeginTailFrames(bool dark) {
-    QMutexLocker locker(&cacheLock());
-    return caches().menuBeginTail[dark ? 1 : 0];
-}
+FrameList ReactionFrames::menuBeginTailFrames(bool dark) { return sequenceOf(caches().menuBeginTail[dark ? 1 : 0]).unpacked(); }
 
-FrameList ReactionFrames::menuTailEndFrames(bool dark) {
-    QMutexLocker locker(&cacheLock());
-    return caches().menuTailEnd[dark ? 1 : 0];
-}
+FrameList ReactionFrames::menuTailEndFrames(bool dark) { return sequenceOf(caches().menuTailEnd[dark ? 1 : 0]).unpacked(); }
 
 void ReactionFrames::calibrateMenuBeginFrames(const Calibration& calibrate) {
-    FrameList calibrated[2];
+    Sequence calibrated[2];
     for (int dark = 0; dark < 2; ++dark) {
-        for (const auto& frame : menuBeginFrames(dark)) {
-            if (auto picture = calibrate(frame)) calibrated[dark].push_back(std::move(*picture));
+        const Sequence begin = sequenceOf(caches().menuBegin[dark]);
+        std::vector<PackedFrame> shown;
+        for (size_t index = 0; index < begin.frames->size(); ++index) {
+            if (const auto picture = calibrate(begin.frame(index))) shown.push_back(Sequence::pack(*picture));
         }
+        calibrated[dark] = Sequence::of(std::move(shown));
     }
     QMutexLocker locker(&cacheLock());
     for (int dark = 0; dark < 2; ++dark) caches().calibratedMenuBegin[dark] = std::move(calibrated[dark]);
 }
 
 FrameList ReactionFrames::calibratedMenuBeginFrames(bool dark) {
-    QMutexLocker locker(&cacheLock());
-    return caches().calibratedMenuBegin[dark ? 1 : 0];
+    return sequenceOf(caches().calibratedMenuBegin[dark ? 1 : 0]).unpacked();
 }
 
 int ReactionFrames::maxChannelDifference(quint32 a, quint32 b) {

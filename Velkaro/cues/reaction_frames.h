@@ -44,6 +44,8 @@ public:
     static void preload(bool newerLook, const PictureSource& source, const PictureProbe& probe = {});
     static void clear();
     static bool isFilled();
+    // What the held frames take in memory: each sequence once, packed.
+    static qsizetype heldBytes();
 
     // The frames of a reaction key ("heart", "heart_Left", "to_heart", "to_heart_Left"); none for an
     // unknown key.

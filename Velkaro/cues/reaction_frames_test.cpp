@@ -83,6 +83,35 @@ TEST(ReactionFrames, FilledOncePerSceneAndSafeAcrossThreads) {
     EXPECT_FALSE(ReactionFrames::isFilled());
 }
 
+// The frames stay packed while held, each sequence once however many keys show it, and come back with
+// the source's pixels, scale and name.
+TEST(ReactionFrames, HeldPackedAndUnpackedToTheSourcePixels) {
+    const QImage disc = twoColourDisc(300);
+    qsizetype decodedBytes = 0;
+    const ReactionFrames::PictureSource source = [&](const QString& name) -> std::optional<ui::Image> {
+        if (!name.contains("heart") && !name.contains("begin")) return std::nullopt;
+        if (name.endsWith("00040")) return std::nullopt;
+        decodedBytes += disc.sizeInBytes();
+        return ui::Image(disc, 3).withAssetName(name);
+    };
+    ReactionFrames::clear();
+    ReactionFrames::preload(false, source);
+    ASSERT_GT(decodedBytes, 0);
+    EXPECT_GT(ReactionFrames::heldBytes(), 0);
+    EXPECT_LT(ReactionFrames::heldBytes(), decodedBytes / 8);
+
+    const auto toward = ReactionFrames::bubbleFrames("to_heart", true);
+    ASSERT_TRUE(toward);
+    ASSERT_EQ(toward->size(), 40u);
+    EXPECT_EQ(toward->back().pixels(), disc);
+    EXPECT_EQ(toward->back().scale(), 3);
+    EXPECT_EQ(toward->back().orientation(), ui::ImageOrientation::UpMirrored);
+    EXPECT_EQ(toward->back().assetName(), ReactionFrames::plainFrameName("heart", false, true, 39));
+    EXPECT_EQ(ReactionFrames::menuBeginFrames(false).front().pixels(), disc);
+    ReactionFrames::clear();
+    EXPECT_EQ(ReactionFrames::heldBytes(), 0);
+}
+
 // The OS 18 looks have a tail that opens and closes with the menu; the older looks have none and one
 // opening list for both appearances.
 TEST(ReactionFrames, MenuTailsInTheNewerLooksOnly) {

@@ -274,7 +274,7 @@ void CallerPictureCue::calibrateSettings(CuePlayer& player) {
         const QImage background = faceTime ? player.namedPicture(faceTimeBackgroundName(player.appearance())) : QImage();
         const ui::Image picture = makeContactInitialsImage(contactInitials(name), 1, background);
         if (const auto profile = values.profilePicture.as<ImageFileSetting>(); profile && !hasOwnPicture(*profile)) {
-            profile->capturedImage = picture.pixels();
+            profile->capturedImage = imaging::PackedPicture(picture.pixels());
         }
     }
     foundation::DispatchQueue::main().sync([] { CameraFrontEnd::shared().switchToFrontCamera(); });

@@ -126,11 +126,11 @@ void ScenePlayer::captureScreenshots() {
             if (capture && capture->useNextScreen) wantsNext = true;
         }
         if (!wantsNext) continue;
-        const QImage next = takeScreenshot(preparingNextCue, false);
+        const imaging::PackedPicture packedNext(takeScreenshot(preparingNextCue, false));
         for (const auto& setting : cue->settings) {
             const auto capture = std::dynamic_pointer_cast<ScreenCaptureImageFileSetting>(setting->settingType);
             if (!capture || !capture->useNextScreen) continue;
-            capture->capturedImage = next;
+            capture->capturedImage = packedNext;
             capture->calibratedImagePath.reset();
         }
     }

@@ -78,7 +78,7 @@ JsonObject ImageFileSetting::toDictionary() const {
 }
 
 void ImageFileSetting::clearCache() {
-    capturedImage = QImage();
+    capturedImage = {};
     cacheImage = QImage();
 }
 
@@ -94,7 +94,7 @@ void ImageFileSetting::calibrate(const CalibrationContext& context) {
     if (calibratedColor == target && !cacheImage.isNull()) return;
     cacheImage = QImage();
     calibratedImagePath.reset();
-    QImage source = capturedImage.isNull() ? DecodedImageCache::decode(path) : capturedImage;
+    QImage source = capturedImage.isNull() ? DecodedImageCache::decode(path) : capturedImage.unpacked();
     if (source.isNull()) return;
     if (isAutoImageScalingEnabled) source = scaledDownToDisplay(source, context);
     if (!calibration.enabled) {

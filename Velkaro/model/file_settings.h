@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/model/setting_type.h"
+#include "platform/imaging/packed_picture.h"
 
 #include <QImage>
 #include <QStringList>
@@ -90,7 +91,8 @@ public:
     std::optional<imaging::RgbaColor> calibratedColor;
     QImage cacheImage;
     std::optional<QString> calibratedImagePath;
-    QImage capturedImage;
+    // A screenshot or drawn picture standing in for the file, packed: a cue keeps it only to calibrate anew.
+    imaging::PackedPicture capturedImage;
 
 private:
     // The URL when no file needs writing first.

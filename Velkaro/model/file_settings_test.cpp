@@ -93,6 +93,31 @@ TEST(ImageFileSettingTest, ScalesDownOnlyPicturesLargerThanTheDisplay) {
     }
 }
 
+// A screen captured for a cue is held packed between preparations and calibrates like the file it stands for.
+TEST(ImageFileSettingTest, CapturedScreenIsHeldPackedAndCalibratesToItsPixels) {
+    QImage screen(1170, 2532, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(qRgb(240, 240, 240));
+    for (int y = 100; y < 140; ++y) std::fill_n(reinterpret_cast<QRgb*>(screen.scanLine(y)) + 50, 600, qRgb(20, 40, 200));
+    ImageFileSetting image(record("{}"));
+    image.capturedImage = imaging::PackedPicture(screen);
+    EXPECT_LT(image.capturedImage.byteCount(), screen.sizeInBytes() / 20);
+
+    image.calibrate(CalibrationContext{});
+    EXPECT_EQ(image.loadImage(), screen);
+
+    CalibrationContext dimmed;
+    dimmed.calibration = {true, {0.5f, 1, 1, 1}};
+    image.calibrate(dimmed);
+    const QImage shown = image.loadImage();
+    ASSERT_EQ(shown.size(), screen.size());
+    EXPECT_NEAR(qRed(shown.pixel(10, 10)), 120, 1);
+    EXPECT_EQ(qBlue(shown.pixel(60, 120)), 200);
+
+    image.clearCache();
+    EXPECT_TRUE(image.capturedImage.isNull());
+    EXPECT_TRUE(image.loadImage().isNull());
+}
+
 TEST(ImageFileSettingTest, CalibrationKeepsAPngCopyBesideTheFile) {
     testsupport::TempFolder folder;
     ImageFileSetting image(record(R"({"FileName": "photo.jpg"})"));

@@ -86,4 +86,11 @@ Image AssetCatalog::firstImage(const QStringList& names, const TraitCollection& 
 
 bool AssetCatalog::contains(const QString& name) const { return !load(name, 1).isNull(); }
 
+void AssetCatalog::forget(const QString& name) {
+    const QString plain = name + QLatin1Char('@');
+    const QString dark = name + darkSuffix + QLatin1Char('@');
+    QMutexLocker lock(&mutex_);
+    cache_.removeIf([&](const auto& entry) { return entry.key().startsWith(plain) || entry.key().startsWith(dark); });
+}
+
 }  // namespace ui

@@ -27,6 +27,9 @@ public:
     // The first of several names that resolves: how screens state their fallbacks.
     Image firstImage(const QStringList& names, const TraitCollection& traits = {}) const;
     bool contains(const QString& name) const;
+    // Drops the decoded picture of a name (every scale, and its dark variant) for a caller that keeps its
+    // own smaller copy; the next ask decodes it again.
+    void forget(const QString& name);
 
 private:
     Image load(const QString& name, double displayScale) const;

@@ -40,6 +40,20 @@ TEST_F(AssetCatalogTest, NamesResolveWithScaleFromTheFileName) {
     EXPECT_EQ(vector.pixels().pixel(3, 3), qRgb(0, 255, 0));
 }
 
+TEST_F(AssetCatalogTest, ForgottenNamesAreDecodedAgainAndOthersStayKept) {
+    const TraitCollection dark{.userInterfaceStyle = UserInterfaceStyle::Dark};
+    const Image icon = catalog.image("icon");
+    const Image darkIcon = catalog.image("icon", dark);
+    const Image badge = catalog.image("badge");
+    EXPECT_EQ(catalog.image("icon").pixels().cacheKey(), icon.pixels().cacheKey());
+    catalog.forget("icon");
+    const Image again = catalog.image("icon");
+    EXPECT_NE(again.pixels().cacheKey(), icon.pixels().cacheKey());
+    EXPECT_EQ(again.pixels(), icon.pixels());
+    EXPECT_NE(catalog.image("icon", dark).pixels().cacheKey(), darkIcon.pixels().cacheKey());
+    EXPECT_EQ(catalog.image("badge").pixels().cacheKey(), badge.pixels().cacheKey());
+}
+
 TEST_F(AssetCatalogTest, DarkTraitsPreferTheDarkVariant) {
     EXPECT_EQ(catalog.image("icon", {.userInterfaceStyle = UserInterfaceStyle::Dark}).assetName(), "icon_dark");
     EXPECT_EQ(catalog.image("badge", {.userInterfaceStyle = UserInterfaceStyle::Dark}).assetName(), "badge");
