@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/wav_bytes.h"
 #include "testsupport/main_loop.h"
 
 #include <QAudioBuffer>
@@ -16,12 +17,10 @@ namespace media::testing {
 
 // 16-bit PCM WAV bytes of the given samples (-1 to 1), mono.
 inline QByteArray wavBytes(const std::vector<float>& samples, int sampleRate) {
-    auto le32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
-    auto le16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
-    QByteArray data;
-    for (float sample : samples) data += le16(static_cast<quint16>(static_cast<qint16>(std::lround(sample * 32767))));
-    return "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(sampleRate) +
-           le32(sampleRate * 2) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
+    QByteArray data(qsizetype(samples.size() * 2), 0);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        qToLittleEndian(static_cast<qint16>(std::lround(samples[i] * 32767)), data.data() + 2 * i);
+    return monoWavBytes(data, sampleRate, 16);
 }
 
 // A sine tone of `seconds` at 44,100 Hz, so a decoder need not resample it.

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
 
+#include "platform/media/wav_bytes.h"
 #include "platform/ui/controls/label.h"
 
 #include <algorithm>
@@ -12,10 +13,6 @@ const QString keepLine = QStringLiteral("Keep");
 constexpr double captionInset = 10;
 constexpr int silentSampleRate = 8000;
 constexpr int longestSilence = 600;
-
-void appendLittleEndian(QByteArray& bytes, quint32 value, int size) {
-    for (int i = 0; i < size; ++i) bytes.append(char((value >> (8 * i)) & 0xff));
-}
 
 }  // namespace
 
@@ -32,21 +29,9 @@ void MessagesAudioMediaItem::setAudioBottomExpand(bool expanded) {
 }
 
 QByteArray MessagesAudioMediaItem::silentSound(int seconds) {
-    const quint32 samples = quint32(std::clamp(seconds, 1, longestSilence)) * silentSampleRate;
-    QByteArray wav("RIFF");
-    appendLittleEndian(wav, 36 + samples, 4);
-    wav.append("WAVEfmt ");
-    appendLittleEndian(wav, 16, 4);               // format block size
-    appendLittleEndian(wav, 1, 2);                // PCM
-    appendLittleEndian(wav, 1, 2);                // mono
-    appendLittleEndian(wav, silentSampleRate, 4);
-    appendLittleEndian(wav, silentSampleRate, 4); // bytes per second
-    appendLittleEndian(wav, 1, 2);                // block align
-    appendLittleEndian(wav, 8, 2);                // bits per sample
-    wav.append("data");
-    appendLittleEndian(wav, samples, 4);
-    wav.append(QByteArray(qsizetype(samples), char(0x80)));  // unsigned 8-bit silence
-    return wav;
+    const qsizetype samples = qsizetype(std::clamp(seconds, 1, longestSilence)) * silentSampleRate;
+    // Unsigned 8-bit samples: 0x80 is silence.
+    return media::monoWavBytes(QByteArray(samples, char(0x80)), silentSampleRate, 8);
 }
 
 ui::Size MessagesAudioMediaItem::mediaViewDisplaySize() const {
