@@ -26,6 +26,7 @@ KvtMessagesInputView::Style KvtMessagesInputView::styleFor(Appearance look, bool
     style.sendPictureName = tests.os26AndLater() ? (dark ? QStringLiteral("messages_send_dark_os26") : QStringLiteral("messages_send_os26"))
                                                  : (dark ? QStringLiteral("messages_send_dark") : QStringLiteral("messages_send"));
     style.tintsSendPicture = !dark;
+    style.micPictureName = look == Appearance::os11 ? QStringLiteral("messages_input_mic_11") : QStringLiteral("messages_input_mic");
     style.attachColor = dark ? ui::Color::white(0.6) : ui::Color{0.56, 0.56, 0.58, 1};
     style.fieldBackground = tests.os26AndLater() ? (dark ? ui::Color::white(0.17) : ui::Color::whiteColor()) : ui::Color::clear();
     if (tests.isMouseOS()) {
@@ -72,6 +73,8 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
                                                                                         : ui::ImageRenderingMode::AlwaysOriginal),
                           ui::ControlStateNormal);
     sendButton_->setTintColor(style.sendColor);
+    // With nothing to send the button shows the microphone.
+    sendButton_->setImage(PlayerAssets::asset(style.micPictureName), ui::ControlStateDisabled);
     ui::SymbolConfiguration plus;
     plus.pointSize = 17;
     plus.weight = ui::FontWeight::Semibold;
@@ -86,7 +89,7 @@ void KvtMessagesInputView::setText(const QString& text) {
     textLabel_->setText(text);
     placeholderLabel_->setHidden(!text.isEmpty());
     sendButton_->setEnabled(!text.isEmpty());
-    sendButton_->setHidden(!style_.showsSendButton || text.isEmpty());
+    sendButton_->setHidden(!style_.showsSendButton);
     placeCaret();
 }
 

@@ -27,6 +27,8 @@ public:
         // Light looks tint the send picture with sendColor; dark ones draw it as it is.
         QString sendPictureName;
         bool tintsSendPicture = true;
+        // The disabled send button's picture.
+        QString micPictureName;
         ui::Color attachColor;
         bool showsSendButton = true;
         ui::Color caretColor = ui::Color::systemBlue();

@@ -10,6 +10,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/ui/values/device.h"
 
 #include <QFile>
 
@@ -182,6 +183,33 @@ void MessagesAttachmentSteps::handleAttachmentButton() {
         screen_.typeNextCharacters();
         screen_.releaseTypedKeys();
     }
+}
+
+void MessagesAttachmentSteps::handleSubIconTouch() {
+    const auto message = screen_.currentMessage();
+    if (!message || !screen_.isCurrentMessageOutgoing()) return;
+    if (message->audio || message->camera || isPhotoTarget(*message)) handleAttachmentButton();
+}
+
+bool MessagesAttachmentSteps::usesAudioMessageButton(Appearance look) {
+    return LookTests{look}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
+}
+
+void MessagesAttachmentSteps::didTapAudioMessageButton() {
+    const auto owner = screen_.player();
+    if (!owner || !usesAudioMessageButton(owner->appearance())) return;
+    if (screen_.inputView->sendButton()->isEnabled() || screen_.isSettingUp) return;
+    const auto message = target();
+    // The keyboard's own attachment panel is never open here, so a voice message skips the menu.
+    if (message && message->audio) {
+        showAudioRecorderForMessage(false);
+        return;
+    }
+    if (message && (message->camera || isPhotoTarget(*message))) {
+        handleAttachmentButton();
+        return;
+    }
+    screen_.showKeyboard(true);
 }
 
 void MessagesAttachmentSteps::handleAttachmentMenuTap() {

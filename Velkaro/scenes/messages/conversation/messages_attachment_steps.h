@@ -56,6 +56,14 @@ public:
     // attach, the menu to open before camera or recorder). None when the message types as usual.
     std::optional<bool> awaitsPress() const;
     void handleAttachmentButton();
+    // A touch going down on the input bar's plus icon: the attachment step, only while the message under
+    // the cursor is the performer's camera, voice or photo message.
+    void handleSubIconTouch();
+    // The os27 send button while nothing is typed stands for the audio button: a voice message opens
+    // its recorder at once, a photo or camera message takes its attachment step, anything else brings
+    // the keyboard up. Only on the os27 and later looks on a phone.
+    void didTapAudioMessageButton();
+    static bool usesAudioMessageButton(Appearance look);
     void handleAttachmentMenuTap();
     void showCameraForMessage();
     void openCamera();

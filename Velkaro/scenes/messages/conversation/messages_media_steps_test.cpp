@@ -4,6 +4,7 @@
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/messages_cue.h"
+#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
@@ -164,6 +165,72 @@ TEST_F(MessagesMediaTest, EachPressAttachesOnePictureThenTheTextIsTyped) {
     EXPECT_EQ(rowKinds(*screen), (QStringList{"Me: stack of 3", "Me: text Look"}));
     EXPECT_TRUE(steps.attachmentImages().empty());
     picture(stage, "media-sent-pictures");
+}
+
+// The os27 send button with nothing typed is the audio button; before os27 a disabled send button takes no tap.
+TEST_F(MessagesMediaTest, TheOS27AudioButtonTakesTheStepOfTheMessageUnderTheCursor) {
+    using enum Appearance;
+    struct Case {
+        const char* name;
+        Appearance look;
+        QByteArray script;
+        bool recorder;
+        size_t attached;
+        bool keyboard;
+    };
+    const Case cases[] = {
+        {"voice: the recorder at once, no menu", os27, "<audio,3,Me>\tOn my way\n", true, 0, false},
+        {"photos: the next picture", os27, "Me\t<p1><p2> Look\n", false, 1, false},
+        {"text: the keyboard", os27, "Me\tHello\n", false, 0, true},
+        {"the other side first: the performer's next photo", os27, "Anna\tHi\nMe\t<p1>\n", false, 1, false},
+        {"os18: nothing", os18, "<audio,3,Me>\tOn my way\n", false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenStage stage({conversation("A", c.script, {setting("Show Keyboard at Start", toggle(false))})}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& steps = screen->attachmentSteps();
+        ASSERT_FALSE(screen->isKeyboardShown());
+        ASSERT_FALSE(screen->inputView->sendButton()->isEnabled());
+        // With nothing typed the button shows the microphone.
+        EXPECT_FALSE(screen->inputView->sendButton()->isHidden());
+        ASSERT_FALSE(screen->inputView->sendButton()->currentImage().isNull());
+        EXPECT_EQ(screen->inputView->sendButton()->currentImage().pixels().cacheKey(), PlayerAssets::asset("messages_input_mic").pixels().cacheKey());
+        stage.tap(*screen->inputView->sendButton());
+        stage.pump(1);
+        EXPECT_EQ(steps.isRecorderVisible(), c.recorder);
+        EXPECT_EQ(steps.attachmentPopupView()->alpha(), 0);
+        EXPECT_EQ(steps.attachmentImages().size(), c.attached);
+        EXPECT_EQ(screen->isKeyboardShown(), c.keyboard);
+        EXPECT_TRUE(screen->messagesViewController->rows().empty()) << "the button sends nothing";
+    }
+}
+
+// The plus icon acts as the finger goes down, and only for the performer's own attachment under the cursor.
+TEST_F(MessagesMediaTest, APlusIconTouchAttachesOnlyForThePerformersMessageUnderTheCursor) {
+    struct Case {
+        const char* name;
+        QByteArray script;
+        size_t attached;
+    };
+    const Case cases[] = {{"own photos", "Me\t<p1><p2>\n", 1}, {"the other side first", "Anna\tHi\nMe\t<p1>\n", 0}, {"own text", "Me\tHello\n", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenStage stage({conversation("A", c.script)}, Appearance::os18);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto plus = screen->inputView->attachButton();
+        const ui::Point centre = plus->convertPoint({plus->bounds().midX(), plus->bounds().midY()}, nullptr);
+        const int finger = stage.fingers().down(centre);
+        stage.pump(0.1);
+        EXPECT_EQ(screen->attachmentSteps().attachmentImages().size(), c.attached);
+        stage.fingers().up(finger, centre);
+        stage.pump(0.1);
+        EXPECT_EQ(screen->attachmentSteps().attachmentImages().size(), c.attached) << "the lift adds nothing";
+    }
 }
 
 TEST_F(MessagesMediaTest, ACameraMessageGoesThroughTheMenuWaitsForItsShotAndPostsShotAndText) {

@@ -6,6 +6,7 @@
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/keyboard/emoji/touch_gesture_recognizer.h"
 #include "Velkaro/keyboard/typing/typing_characters.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -158,11 +159,18 @@ void MessagesSceneViewController::viewDidLoad() {
     photoViewer_ = std::make_unique<MessagesPhotoViewer>(*this);
     attachmentSteps_ = std::make_unique<MessagesAttachmentSteps>(*this);
     attachmentSteps_->installViews();
-    inputView->attachButton()->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
-                                                                       [](MessagesSceneViewController& screen, ui::Control&) {
-                                                                           screen.attachmentSteps_->handleAttachmentButton();
-                                                                       }),
-                                         ui::ControlEventTouchUpInside);
+    // The plus icon acts as the finger goes down, as the keyboard's keys do.
+    auto subIconTouch = std::make_shared<TouchGestureRecognizer>();
+    subIconTouch->began = foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen, TouchGestureRecognizer&) {
+        screen.attachmentSteps_->handleSubIconTouch();
+    });
+    ui::GestureRecognizer::add(inputView->attachButton(), subIconTouch);
+    auto audioButtonTap = std::make_shared<ui::TapGestureRecognizer>();
+    audioButtonTap->setCancelsTouchesInView(false);
+    audioButtonTap->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen, ui::GestureRecognizer&) {
+        screen.attachmentSteps_->didTapAudioMessageButton();
+    }));
+    ui::GestureRecognizer::add(inputView->sendButton(), audioButtonTap);
 }
 
 bool MessagesSceneViewController::shouldReceiveTouch(ui::GestureRecognizer&, const ui::Touch& touch) {
@@ -484,7 +492,8 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
         list->chosenMessageFont = named;
         list->setMessageFont(named.value_or(ui::Font::systemFont(size)));
     }
-    const bool os27Phone = LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
+    const bool os27Phone = MessagesAttachmentSteps::usesAudioMessageButton(look_);
+    inputView->sendButton()->takesTouchesWhileDisabled = os27Phone;
     setInputFont(read.textFieldFontSize ? read.textFieldFontSize.number() * (os27Phone ? 1.0625 : 1) : (os27Phone ? 17 : 16));
     if (read.statusAndTimeFontSize) list->dateFontSize = read.statusAndTimeFontSize.number();
     if (read.useSpaceKeyForPeriod) useSpaceKeyForPeriod = read.useSpaceKeyForPeriod.on();
