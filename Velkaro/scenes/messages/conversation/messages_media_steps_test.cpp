@@ -233,6 +233,47 @@ TEST_F(MessagesMediaTest, APlusIconTouchAttachesOnlyForThePerformersMessageUnder
     }
 }
 
+// An incoming stack before os26 is one picture in its own row: it starts at the left edge the other side's
+// bubbles share, keeps its proportions, and neither it nor its export icon reaches into the voice row below.
+TEST_F(MessagesMediaTest, AnIncomingStackBeforeOS26StaysInsideItsRowAboveTheNextOne) {
+    for (const Appearance look : {Appearance::os16, Appearance::os18}) {
+        SCOPED_TRACE(int(look));
+        ScreenStage stage({conversation("A", "Anna\t<p1><p2><p3><p4><p5>\n<audio,4,Anna>\tListen\nAnna\tHi\n", {setting("Starting Message", number(9))})},
+                          look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(rowKinds(*screen), (QStringList{"Anna: stack of 5", "Anna: voice", "Anna: text Hi"}));
+        const auto list = screen->messagesViewController->collectionView();
+        list->layoutIfNeeded();
+        std::vector<std::shared_ptr<KvtMessagesCollectionViewCell>> cells;
+        for (int row = 0; row < 3; ++row) {
+            cells.push_back(std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list->cellForItem({0, row})));
+            ASSERT_TRUE(cells.back()) << row;
+        }
+        const auto inList = [&](const std::shared_ptr<ui::View>& view) { return view->convertRect(view->bounds(), list.get()); };
+        const ui::Rect stackRow = cells[0]->frame();
+        const auto stackView = cells[0]->mediaView;
+        ASSERT_TRUE(stackView);
+        const auto stack = std::dynamic_pointer_cast<MessagesPhotoMediaItem>(screen->messagesViewController->rows()[0].message->media());
+        ASSERT_TRUE(stack);
+        ASSERT_EQ(stackView->subviews().size(), 2u) << "the picture and its export icon";
+        const ui::Rect picture = inList(stackView->subviews()[0]);
+        const ui::Rect icon = inList(stackView->subviews()[1]);
+        EXPECT_NEAR(picture.height() / picture.width(), stack->sentImageSize().height / stack->sentImageSize().width, 1e-6);
+        for (const ui::Rect& part : {picture, icon}) {
+            EXPECT_GE(part.minY(), stackRow.minY());
+            EXPECT_LE(part.maxY(), stackRow.maxY());
+            EXPECT_LE(part.maxY(), cells[1]->frame().minY());
+        }
+        EXPECT_GE(cells[1]->frame().minY(), stackRow.maxY());
+        // The other side's rows share one left edge, the stack's picture among them.
+        EXPECT_EQ(picture.minX(), inList(cells[1]->messageBubbleContainerView).minX());
+        EXPECT_EQ(picture.minX(), inList(cells[2]->messageBubbleContainerView).minX());
+        EXPECT_LT(icon.maxX(), stackRow.maxX());
+    }
+}
+
 TEST_F(MessagesMediaTest, ACameraMessageGoesThroughTheMenuWaitsForItsShotAndPostsShotAndText) {
     ScreenStage stage({conversation("A", "Me\t<camera>Hi\nAnna\tNice\n")}, Appearance::os18);
     stage.start();
