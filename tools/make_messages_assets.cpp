@@ -1,6 +1,6 @@
 // Draws the Messages conversation's pictures as PNGs at the phone's 3× scale:
 //   make_messages_assets <repo>/Velkaro/scenes/messages/conversation/resources
-// The header, input bar and audio row pictures, the photo panel's "messages_library_dummy1"…"8", the attachment
+// The header, input bar (with its plus icons by look) and audio row pictures, the photo panel's "messages_library_dummy1"…"8", the attachment
 // menu's icons ("icon_messages_attachment_popup_<key>", "…_os26", "…_os27"), the os26 bubbles, and the tapback frames
 // the Messages cue loads: per reaction word the mark on a bubble ("icon_messages_<word>_bubble…"), the mark alone
 // ("icon_messages_<word>_anim…") and the menu's chosen reaction, each light and dark, in the older looks and
@@ -247,6 +247,50 @@ void exportMark(QPainter& painter, double edge, const QColor& disc, const QColor
     painter.drawPolyline(QPolygonF({QPointF(m - edge * 0.1, edge * 0.32), QPointF(m, edge * 0.22), QPointF(m + edge * 0.1, edge * 0.32)}));
 }
 
+void plusGlyph(QPainter& painter, QPointF centre, double arm, double width, const QColor& colour) {
+    painter.setPen(roundPen(colour, width));
+    painter.drawLine(QPointF(centre.x() - arm, centre.y()), QPointF(centre.x() + arm, centre.y()));
+    painter.drawLine(QPointF(centre.x(), centre.y() - arm), QPointF(centre.x(), centre.y() + arm));
+}
+
+// The older input bars' pair beside the field: a camera and the apps mark, grey.
+void cameraAndAppsPair(QPainter& painter, bool filled) {
+    const QColor ink = secondaryGrey;
+    painter.setPen(roundPen(ink, 1.6));
+    painter.setBrush(filled ? QBrush(ink) : QBrush(Qt::NoBrush));
+    painter.drawRoundedRect(QRectF(10, 7, 22, 15), 3, 3);
+    painter.drawRect(QRectF(17, 4.5, 8, 3));
+    painter.setBrush(filled ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(QPointF(21, 14.5), 4, 4);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(52, 2, 22, 22));
+    painter.drawLine(QPointF(58, 19), QPointF(63, 8));
+    painter.drawLine(QPointF(68, 19), QPointF(63, 8));
+    painter.drawLine(QPointF(57, 16), QPointF(69, 16));
+}
+
+void subIconPictures() {
+    draw(QStringLiteral("messages_sub_icon_os11"), 84, 26, [](QPainter& p) { cameraAndAppsPair(p, false); });
+    draw(QStringLiteral("messages_sub_icon_os15"), 84, 26, [](QPainter& p) { cameraAndAppsPair(p, true); });
+    for (const bool dark : {false, true}) {
+        draw(dark ? QStringLiteral("messages_sub_icon_os17_dark") : QStringLiteral("messages_sub_icon_os17"), 33, 33, [dark](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(dark ? QColor(58, 58, 60) : QColor(233, 233, 235));
+            p.drawEllipse(QRectF(0.5, 0.5, 32, 32));
+            plusGlyph(p, {16.5, 16.5}, 7, 2.2, dark ? QColor(174, 174, 178) : QColor(128, 128, 133));
+        });
+    }
+    // A template: the screen tints it black or white.
+    draw(QStringLiteral("messages_add_icon_os27"), 16, 16, [](QPainter& p) { plusGlyph(p, {8, 8}, 6.5, 2, Qt::black); });
+    draw(QStringLiteral("mouse_icon_keyboard_subicon"), 28, 28, [](QPainter& p) {
+        p.setPen(QPen(QColor(96, 100, 106), 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(3, 3, 22, 22));
+        plusGlyph(p, {14, 14}, 5.5, 1.8, QColor(96, 100, 106));
+    });
+    draw(QStringLiteral("mouse_icon_keyboard_send"), 28, 28, [](QPainter& p) { sendArrow(p, 28, systemBlue, Qt::white); });
+}
+
 void headerAndInputPictures() {
     draw(QStringLiteral("messages_navigation_back"), 13, 22, [](QPainter& p) { chevron(p, {2, 11}, 18, 9, 3, systemBlue); });
     draw(QStringLiteral("messages_navigation_back_os17"), 13, 22, [](QPainter& p) { chevron(p, {2.5, 11}, 17, 8.5, 2.6, systemBlue); });
@@ -485,6 +529,7 @@ int main(int argc, char** argv) {
     if (const int refused = picture_drawing::openOutput(argc, argv, "make_messages_assets <repo>/Velkaro/scenes/messages/conversation/resources"))
         return refused;
     headerAndInputPictures();
+    subIconPictures();
     audioPictures();
     bubblePictures();
     libraryPictures();

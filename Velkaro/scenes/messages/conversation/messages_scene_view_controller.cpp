@@ -139,11 +139,11 @@ void MessagesSceneViewController::viewDidLoad() {
     root->addSubview(bottomView);
     inputView = ui::make<KvtMessagesInputView>();
     root->addSubview(inputView);
-    inputView->sendButton()->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
-                                                                     [](MessagesSceneViewController& screen, ui::Control&) {
-                                                                         screen.sendCurrentMessage();
-                                                                     }),
-                                       ui::ControlEventTouchUpInside);
+    for (const std::shared_ptr<ui::Button> send : {std::static_pointer_cast<ui::Button>(inputView->sendButton()), inputView->sideSendButton()})
+        send->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen, ui::Control&) {
+                            screen.sendCurrentMessage();
+                        }),
+                        ui::ControlEventTouchUpInside);
 
     parkTypingKeyboardBelow(*this, keyboardViewController);
     keyboardViewController->didUpdateKeyboardFrame = foundation::guard(weakSelf<MessagesSceneViewController>(),
