@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 
 #include "Velkaro/engine/player_assets.h"
+#include "Velkaro/uikit/image_helpers.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
@@ -110,7 +111,9 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
         ui::SymbolConfiguration plus;
         plus.pointSize = style.symbolPointSize;
         plus.weight = style.subIconTint ? ui::FontWeight::Regular : ui::FontWeight::Semibold;
-        subIcon = ui::Symbol::image(QStringLiteral("plus"), plus);
+        // A large symbol is drawn fitted into the icon's box.
+        subIcon = scaledDownToFit(ui::Symbol::image(QStringLiteral("plus"), plus), style.subIconSize.width, style.subIconSize.height)
+                      .withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
     }
     attachButton_->setImage(subIcon, ui::ControlStateNormal);
     attachButton_->imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);

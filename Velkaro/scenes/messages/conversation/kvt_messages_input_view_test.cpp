@@ -41,6 +41,8 @@ TEST(KvtMessagesInputViewTest, ThePlusIconTakesEachLooksPictureAndPlace) {
             EXPECT_EQ(icon.size(), named.size());
         }
         const ui::Rect plus = bar->attachButton()->frame();
+        EXPECT_LE(icon.size().width, plus.width()) << "the icon fits its box";
+        EXPECT_LE(icon.size().height, plus.height());
         const ui::Rect field = bar->fieldView()->frame();
         EXPECT_EQ(plus.size, c.box);
         EXPECT_EQ(field.intersected(plus) == plus, c.inField);
