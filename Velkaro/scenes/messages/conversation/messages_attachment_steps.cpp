@@ -252,7 +252,10 @@ void MessagesAttachmentSteps::openCamera() {
     camera_->isMessagesMode = true;
     camera_->loadViewIfNeeded();
     camera_->buildInterface();
-    camera_->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
+    // The camera sits in its own navigation stack: the os26 looks push the picture's preview onto it.
+    cameraNavigation_ = ui::make<ui::NavigationController>(camera_);
+    cameraNavigation_->setNavigationBarHidden(true, false);
+    cameraNavigation_->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
     const auto weak = screen_.weakSelf<MessagesSceneViewController>();
     // The shot comes back on the main queue, and only to the screen that opened the camera.
     const std::weak_ptr<MessagesCameraViewController> opened = camera_;
@@ -263,15 +266,17 @@ void MessagesAttachmentSteps::openCamera() {
             screen->attachmentSteps().useCameraShot(*shot);
         });
     };
-    screen_.present(camera_, true);
+    screen_.present(cameraNavigation_, true);
     camera_->startPreview(true);
     if (const auto owner = screen_.player(); owner && owner->enableCalibrate) camera_->applyCalibratedColors(owner->calibrateColor());
 }
 
 void MessagesAttachmentSteps::dismissCamera() {
     if (!camera_) return;
-    const auto camera = std::exchange(camera_, nullptr);
-    if (camera->presentingViewController()) camera->dismiss(true);
+    camera_.reset();
+    const auto navigation = std::exchange(cameraNavigation_, nullptr);
+    // The os26 preview closes the stack itself as it sends.
+    if (navigation && navigation->presentingViewController() && !navigation->isBeingDismissed()) navigation->dismiss(true);
 }
 
 void MessagesAttachmentSteps::useCameraShot(const QImage& shot) {

@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 
 #include "Velkaro/camera/camera_test_rig.h"
+#include "Velkaro/camera/screen/messages_camera_preview26_view_controller.h"
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/messages_cue.h"
@@ -298,7 +299,9 @@ TEST_F(MessagesMediaTest, ACameraMessageGoesThroughTheMenuWaitsForItsShotAndPost
     EXPECT_EQ(steps.attachmentPopupView()->alpha(), 0);
     ASSERT_TRUE(steps.cameraViewController());
     EXPECT_TRUE(steps.cameraViewController()->isMessagesMode);
-    EXPECT_EQ(screen->presentedViewController(), steps.cameraViewController());
+    ASSERT_TRUE(steps.cameraNavigationController());
+    EXPECT_EQ(screen->presentedViewController(), steps.cameraNavigationController());
+    EXPECT_EQ(steps.cameraNavigationController()->topViewController(), steps.cameraViewController());
     EXPECT_FALSE(screen->awaitedKey());
 
     QImage shot(640, 480, QImage::Format_RGB32);
@@ -320,6 +323,44 @@ TEST_F(MessagesMediaTest, ACameraMessageGoesThroughTheMenuWaitsForItsShotAndPost
     const auto cue = std::dynamic_pointer_cast<MessagesCue>(stage.scene().player->currentCue);
     ASSERT_TRUE(cue);
     EXPECT_TRUE(cue->messages.front()->images.empty());
+}
+
+// The os26 camera shows the picture it took before sending it: the preview goes onto the camera's own stack,
+// and its send brings the shot into the input bar and closes the camera.
+TEST_F(MessagesMediaTest, AnOS26ShotIsPreviewedOnTheCamerasStackAndItsSendAttachesIt) {
+    ScreenStage stage({conversation("A", "Me\t<camera>Hi\nAnna\tNice\n")}, Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    auto& steps = screen->attachmentSteps();
+    stage.key(Qt::Key_Down);
+    stage.pump(1);
+    stage.key(Qt::Key_Down);
+    stage.pump(1);
+    const auto camera = steps.cameraViewController();
+    const auto navigation = steps.cameraNavigationController();
+    ASSERT_TRUE(camera && navigation);
+    camera->record();
+    std::shared_ptr<MessagesCameraPreview26ViewController> preview;
+    ASSERT_TRUE(rig.waitFor([&] {
+        rig.settle();
+        stage.pump(0.1);
+        preview = std::dynamic_pointer_cast<MessagesCameraPreview26ViewController>(navigation->topViewController());
+        return preview != nullptr;
+    }));
+    EXPECT_TRUE(steps.attachmentImages().empty()) << "the preview sends, not the shutter";
+    picture(stage, "media-camera-preview-os26");
+    ASSERT_TRUE(preview->sendButton());
+    preview->sendButton()->sendActions(ui::ControlEventTouchUpInside);
+    stage.pump(1);
+    EXPECT_EQ(steps.attachmentImages().size(), 1u);
+    EXPECT_FALSE(steps.cameraViewController());
+    EXPECT_FALSE(screen->presentedViewController());
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Return);
+    stage.pump(0.1);
+    EXPECT_EQ(rowKinds(*screen), (QStringList{"Me: photo", "Me: text Hi"}));
 }
 
 TEST_F(MessagesMediaTest, BeforeOS17TheCameraOpensWithoutTheMenu) {
