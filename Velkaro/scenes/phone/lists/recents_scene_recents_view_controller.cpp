@@ -62,6 +62,9 @@ std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeTabBarTitle() c
         items.push_back(std::make_shared<ui::TabBarItem>(QString(), image.withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal), tag++));
     }
     bar->setItems(items);
+    // A title, not a bar: each text at its own size, and no line above it.
+    bar->setFitsItemImages(false);
+    bar->setShowsHairline(false);
     bar->setBarTintColor(ui::Color::clear());
     bar->setSelectedItem(items.front());
     bar->setFrame({0, tabTitleTop, tabTitleWidth, tabTitleHeight});

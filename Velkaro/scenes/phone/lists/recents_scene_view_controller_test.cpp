@@ -11,6 +11,7 @@
 #include "platform/ui/bars/navigation_bar.h"
 #include "platform/ui/bars/tab_bar.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/controls/image_view.h"
 #include "platform/ui/bars/tab_bar_button.h"
 #include "platform/ui/bars/tab_bar_item.h"
 
@@ -173,6 +174,15 @@ TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
             ASSERT_TRUE(missed);
             EXPECT_EQ(bar->items()[1]->image().pixels(), missed->pixels());
             EXPECT_EQ(bar->items()[1]->image().renderingMode(), ui::ImageRenderingMode::AlwaysOriginal);
+            // Both texts show at the size they were drawn, under no hairline.
+            EXPECT_FALSE(bar->showsHairline());
+            bar->layoutIfNeeded();
+            ASSERT_EQ(bar->buttons().size(), 2u);
+            for (const auto& button : bar->buttons()) {
+                EXPECT_NEAR(button->imageView()->frame().width(), button->item()->image().size().width, 1e-9);
+                EXPECT_NEAR(button->imageView()->frame().height(), button->item()->image().size().height, 1e-9);
+            }
+            EXPECT_GT(bar->buttons()[1]->imageView()->frame().width(), ui::TabBarButton::maximumImageSide);
             break;
         }
         case RecentsTitleControl::filterToggle: {
