@@ -120,6 +120,23 @@ void RecentsSceneRecentsViewController::colourSegments(bool dark) {
     }
 }
 
+void RecentsSceneRecentsViewController::showDictation(const ScreenLook& screenLook) {
+    // Calibration whitens a symbol and calibrates our picture into its own colours; without it both
+    // stay templates in the search glass's grey.
+    const bool calibrates = player()->enableCalibrate;
+    ui::Image icon;
+    if (style_.dictationIsPicture) {
+        icon = screenLook.namedPicture(style_.dictationIcon);
+        if (!calibrates) icon = icon.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+    } else {
+        icon = ui::Symbol::image(style_.dictationIcon);
+        if (calibrates) icon = screenLook.picture(icon.withTintColor(ui::Color::whiteColor()));
+    }
+    searchBar->setBookmarkImage(icon);
+    searchBar->setBookmarkPositionAdjustment({style_.dictationShift, 0});
+    searchBar->setShowsBookmarkButton(true);
+}
+
 void RecentsSceneRecentsViewController::applyLook(const SettingsByName&, const std::shared_ptr<Cue>&) {
     const ScreenLook screenLook = look();
     const bool dark = screenLook.isDark();
@@ -151,6 +168,7 @@ void RecentsSceneRecentsViewController::applyLook(const SettingsByName&, const s
     }
     // The os17 look keeps the cells, the separators and the table's top as they were.
     if (style_.search) {
+        showDictation(screenLook);
         defaultCellName = style_.cellName;
         separatorLeftInset = 72;
         tableView->setTableHeaderView(searchBar);

@@ -12,6 +12,8 @@
 #include "platform/ui/bars/tab_bar.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controls/image_view.h"
+#include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/images/symbol.h"
 #include "platform/ui/bars/tab_bar_button.h"
 #include "platform/ui/bars/tab_bar_item.h"
 
@@ -195,6 +197,18 @@ TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
         }
         }
         EXPECT_EQ(list->tableView->tableHeaderView() == list->searchBar, c.search);
+        if (c.search) {
+            // The dictation microphone, a template in the glass's grey while the player does not calibrate.
+            const bool drawn = c.look == Appearance::os27;
+            EXPECT_TRUE(list->searchBar->showsBookmarkButton());
+            const ui::Image icon = list->searchBar->bookmarkImage();
+            EXPECT_TRUE(icon.isTemplate());
+            const ui::Image expected = drawn ? ui::AssetCatalog::shared().image(QStringLiteral("recents_dictation_os27"))
+                                             : ui::Symbol::image(c.look == Appearance::os26 ? QStringLiteral("microphone") : QStringLiteral("mic.fill"));
+            ASSERT_FALSE(expected.isNull());
+            EXPECT_EQ(icon.pixels(), expected.pixels());
+            EXPECT_EQ(list->searchBar->bookmarkPositionAdjustment(), ui::Point(drawn ? -2.3333333333333335 : 0, 0));
+        }
         EXPECT_EQ(list->searchBar->placeholder(), "Search");
         const bool fades = c.look == Appearance::os27;
         ASSERT_EQ(list->topFade != nullptr, fades);
