@@ -64,6 +64,22 @@ void SegmentedControl::setTitleFont(const Font& font) {
     setNeedsLayout();
 }
 
+void SegmentedControl::setBackgroundView(std::shared_ptr<View> view) {
+    if (background_) background_->removeFromSuperview();
+    background_ = std::move(view);
+    if (background_) {
+        background_->setUserInteractionEnabled(false);
+        insertSubview(background_, 0);
+    }
+    applyColors();
+    setNeedsLayout();
+}
+
+void SegmentedControl::setCapsuleShaped(bool capsule) {
+    capsule_ = capsule;
+    setNeedsLayout();
+}
+
 void SegmentedControl::rebuild() {
     for (auto* views : {&tracks_, &dividers_, &pictures_})
         for (const auto& view : *views) view->removeFromSuperview();
@@ -103,6 +119,7 @@ void SegmentedControl::applyColors() {
     if (!plate_) return;
     plate_->setBackgroundColor(selectedTint_.value_or(plateWhite));
     plate_->setHidden(selected_ == noSegment);
+    for (const auto& track : tracks_) track->setBackgroundColor(background_ ? Color::clear() : trackGrey);
     for (int segment = 0; segment < static_cast<int>(labels_.size()); ++segment) {
         const bool chosen = segment == selected_;
         const std::optional<Color>& colour = chosen && selectedTitle_ ? selectedTitle_ : normalTitle_;
@@ -126,7 +143,8 @@ void SegmentedControl::layoutSubviews() {
     Control::layoutSubviews();
     const Rect area = bounds();
     const int count = numberOfSegments();
-    layer()->setCornerRadius(cornerRadius);
+    layer()->setCornerRadius(capsule_ ? area.height() / 2 : cornerRadius);
+    if (background_) background_->setFrame(area);
     if (count == 0) return;
     const double width = area.width() / count;
     for (int segment = 0; segment < count; ++segment) {
@@ -139,8 +157,11 @@ void SegmentedControl::layoutSubviews() {
     // The dividers beside the selected plate would show through its rounded edges.
     for (int divider = 0; divider < static_cast<int>(dividers_.size()); ++divider)
         dividers_[static_cast<std::size_t>(divider)]->setAlpha(divider == selected_ || divider + 1 == selected_ ? 0 : 1);
-    if (selected_ != noSegment)
-        plate_->setFrame(Rect(width * selected_, 0, width, area.height()).insetBy(plateInset, plateInset));
+    if (selected_ != noSegment) {
+        const Rect plate = Rect(width * selected_, 0, width, area.height()).insetBy(plateInset, plateInset);
+        plate_->setFrame(plate);
+        plate_->layer()->setCornerRadius(capsule_ ? plate.height() / 2 : cornerRadius - plateInset / 2);
+    }
 }
 
 void SegmentedControl::endTracking(const Touch* touch, const Event*) {
