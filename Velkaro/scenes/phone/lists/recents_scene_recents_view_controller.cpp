@@ -9,11 +9,13 @@
 #include "platform/ui/bars/tab_bar.h"
 #include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/effects/segmented_control_glass.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/text/text_measurement.h"
+#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -111,10 +113,14 @@ void RecentsSceneRecentsViewController::colourSegments(bool dark) {
     segmentedControl->setTitleColor(title, ui::ControlStateNormal);
     segmentedControl->setTitleColor(title, ui::ControlStateSelected);
     if (dark) {
+        // The screen outlives a light set-up; its glass belongs to that one.
+        ui::setGlassEffect(*segmentedControl, std::nullopt);
         segmentedControl->setBackgroundColor(calibrated(ui::Color::white(0.0)));
         segmentedControl->setTintColor(calibrated(ui::Color::whiteColor()));
         segmentedControl->setSelectedSegmentTintColor(calibrated(ui::Color::white(0.35)));
     } else {
+        // Glass of the platform's style 1, clear glass, where the running system draws it.
+        if (ui::Device::current().isSystemVersionAtLeast(26)) ui::setGlassEffect(*segmentedControl, ui::GlassEffectStyle::Clear);
         segmentedControl->setBackgroundColor(std::nullopt);
         segmentedControl->setSelectedSegmentTintColor(calibrated(ui::Color::white(1.0)));
     }
@@ -141,6 +147,8 @@ void RecentsSceneRecentsViewController::applyLook(const SettingsByName&, const s
     const ScreenLook screenLook = look();
     const bool dark = screenLook.isDark();
     style_ = RecentsListStyle::forLook(screenLook.look(), dark);
+    // The newer systems fade rows scrolled under the bar; from os27 on the list's own top fade does.
+    if (ui::Device::current().isSystemVersionAtLeast(26)) tableView->setTopEdgeEffectHidden(screenLook.tests().os27AndLater());
     if (style_.topFade && !topFade) {
         topFade = ui::make<RecentsTopFadeView>();
         view()->addSubview(topFade);

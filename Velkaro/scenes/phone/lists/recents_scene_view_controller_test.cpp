@@ -12,15 +12,18 @@
 #include "platform/ui/bars/tab_bar.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controls/image_view.h"
+#include "platform/ui/effects/segmented_control_glass.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/bars/tab_bar_button.h"
 #include "platform/ui/bars/tab_bar_item.h"
 
+#include "platform/ui/values/device.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QVersionNumber>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +222,34 @@ TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
             EXPECT_EQ(list->topFade->blur->layer()->mask(), list->topFade->fade);
             EXPECT_EQ(list->topFade->fade->locations(), (std::vector<double>{0, 0.6, 1}));
         }
+    }
+}
+
+TEST_F(RecentsSceneTest, TheNewerSystemGlazesTheSegmentsInLightModeAndFadesRowsUnderTheBarBeforeOs27) {
+    const struct {
+        int system;
+        Appearance look;
+        bool dark, glass, edgeShown;
+    } cases[] = {{26, Appearance::os18, false, true, true},   {26, Appearance::os18, true, false, true},
+                 {26, Appearance::os26, false, true, true},   {26, Appearance::os27, false, true, false},
+                 {25, Appearance::os18, false, false, false}, {25, Appearance::os26, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system * 1000 + appearanceRawValue(c.look) * 10 + c.dark);
+        ui::ScopedDevice device(ui::Device::current().profile());
+        ui::Device::current().setSystemVersion(QVersionNumber(c.system));
+        ScreenStage stage({recents("a", {setting("Type", choice("Recents"))})}, c.look);
+        stage.scene().player->setDarkMode(c.dark);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto list = screen->recentsList();
+        const auto glass = ui::glassEffect(*list->segmentedControl);
+        ASSERT_EQ(glass != nullptr, c.glass);
+        if (glass) {
+            EXPECT_EQ(glass->style(), ui::GlassEffectStyle::Clear);
+            EXPECT_TRUE(list->segmentedControl->isCapsuleShaped());
+        }
+        EXPECT_EQ(list->tableView->isTopEdgeEffectHidden(), !c.edgeShown);
     }
 }
 
