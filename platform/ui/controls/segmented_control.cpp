@@ -71,7 +71,6 @@ void SegmentedControl::setBackgroundView(std::shared_ptr<View> view) {
         background_->setUserInteractionEnabled(false);
         insertSubview(background_, 0);
     }
-    applyColors();
     setNeedsLayout();
 }
 
@@ -119,7 +118,6 @@ void SegmentedControl::applyColors() {
     if (!plate_) return;
     plate_->setBackgroundColor(selectedTint_.value_or(plateWhite));
     plate_->setHidden(selected_ == noSegment);
-    for (const auto& track : tracks_) track->setBackgroundColor(background_ ? Color::clear() : trackGrey);
     for (int segment = 0; segment < static_cast<int>(labels_.size()); ++segment) {
         const bool chosen = segment == selected_;
         const std::optional<Color>& colour = chosen && selectedTitle_ ? selectedTitle_ : normalTitle_;

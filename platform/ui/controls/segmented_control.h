@@ -40,8 +40,7 @@ public:
     void setTitleColor(std::optional<Color> color, ControlState state);
     void setTitleFont(const Font& font);
 
-    // A view filling the control under its segments, such as a material; while one is set the grey
-    // track is left clear so that it shows.
+    // A view filling the control under its track and segments, such as a material.
     const std::shared_ptr<View>& backgroundView() const { return background_; }
     void setBackgroundView(std::shared_ptr<View> view);
     // Capsule ends on the control and its plate instead of rounded corners.

@@ -53,29 +53,29 @@ TEST(SegmentedControlTest, TheTracksComeFirstAmongItsSubviewsOnePerSegment) {
     EXPECT_TRUE(control->selectedPlate()->isHidden());
 }
 
-TEST(SegmentedControlTest, ABackgroundViewFillsTheControlUnderAClearTrack) {
+TEST(SegmentedControlTest, ABackgroundViewFillsTheControlUnderItsTrack) {
     auto control = ui::make<SegmentedControl>(std::vector<SegmentedControl::Item>{QStringLiteral("All"), QStringLiteral("Missed")});
     control->setFrame({0, 0, 180, 32});
     control->setSelectedSegmentIndex(0);
-    const auto trackColour = [&] { return control->subviews()[control->backgroundView() ? 1 : 0]->backgroundColor(); };
-    const auto grey = trackColour();
-    ASSERT_TRUE(grey);
-    EXPECT_GT(grey->alpha(), 0);
     auto material = ui::make<View>();
     control->setBackgroundView(material);
     control->layoutIfNeeded();
-    ASSERT_FALSE(control->subviews().empty());
+    ASSERT_GE(control->subviews().size(), 4u);
     EXPECT_EQ(control->subviews().front(), material);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ImageView>(control->subviews()[1]));
+    EXPECT_EQ(control->subviews()[3], control->selectedPlate());
     EXPECT_EQ(material->frame(), control->bounds());
     EXPECT_FALSE(material->isUserInteractionEnabled());
-    EXPECT_EQ(trackColour(), Color::clear());
-    // New items keep the background under their new tracks.
+    // New items keep the background under their new tracks; a bigger control stretches it.
     control->setItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    control->setFrame({0, 0, 270, 40});
+    control->layoutIfNeeded();
     EXPECT_EQ(control->subviews().front(), material);
-    EXPECT_EQ(trackColour(), Color::clear());
+    EXPECT_EQ(material->frame(), control->bounds());
     control->setBackgroundView(nullptr);
     EXPECT_EQ(material->superview(), nullptr);
-    EXPECT_EQ(trackColour(), grey);
+    EXPECT_EQ(control->backgroundView(), nullptr);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ImageView>(control->subviews().front()));
 }
 
 TEST(SegmentedControlTest, ACapsuleRoundsTheControlAndItsPlateToHalfTheirHeight) {

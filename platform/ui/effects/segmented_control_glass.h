@@ -9,8 +9,8 @@ namespace ui {
 
 class SegmentedControl;
 
-// Glass for a segmented control, as the newest systems draw it: a glass capsule under the segments in
-// place of the grey track, and a capsule plate. No style takes the glass off again.
+// Glass for a segmented control, as the newest systems draw it: a glass capsule under its track, and
+// capsule ends on the control and its plate. No style takes the glass off again.
 void setGlassEffect(SegmentedControl& control, std::optional<GlassEffectStyle> style);
 // The glass the control shows, or none.
 std::shared_ptr<GlassEffect> glassEffect(const SegmentedControl& control);

@@ -56,7 +56,7 @@ TEST(SegmentedControlGlassTest, NoGlassLeavesAnotherBackgroundViewInPlace) {
     EXPECT_EQ(control->backgroundView(), plain);
 }
 
-// Over black and white stripes the bare control's faint track lets them show; regular glass frosts them.
+// Over black and white stripes the bare control's faint track lets them show; glass frosts them.
 TEST(SegmentedControlGlassTest, RegularGlassFrostsWhatLiesBehindTheControl) {
     ScopedDevice device(Device::current().profile());
     Device::current().setSystemVersion(QVersionNumber(26));
