@@ -733,6 +733,31 @@ TEST_F(FrameRendererTest, AFadingGroupWithABackdropIsPaintedOnceAndBlendedAtEach
     EXPECT_EQ(filtersOfFrame(), 1);
 }
 
+// A faded group made again at each frame paints into the buffer it had: what it held before is cleared.
+TEST_F(FrameRendererTest, AFadedGroupMadeAgainAtEachFrameShowsOnlyItsNewLook) {
+    addBox(Rect(0, 0, 200, 150), Color(1, 0, 0));
+    auto group = ui::make<Layer>();
+    group->setFrame(Rect(0, 50, 200, 200));
+    group->setOpacity(0.6);
+    root->addSublayer(group);
+    auto badge = ui::make<Layer>();
+    badge->setFrame(Rect(10, 10, 40, 40));
+    badge->setBackgroundColor(Color(0, 0, 1));
+    group->addSublayer(badge);
+    auto corner = ui::make<Layer>();
+    corner->setFrame(Rect(150, 150, 40, 40));
+    corner->setBackgroundColor(Color(0, 1, 0, 0.5));
+    group->addSublayer(corner);
+    render();
+    for (const double x : {60.0, 110.0, 20.0}) {
+        SCOPED_TRACE(x);
+        badge->setPosition(Point{x, 80});
+        corner->setBackgroundColor(corner->backgroundColor() == Color(0, 1, 0, 0.5) ? Color(1, 1, 0, 0.3) : Color(0, 1, 0, 0.5));
+        render();
+        EXPECT_EQ(renderer.frame(), fresh());
+    }
+}
+
 // A reduced backdrop kept while only what lies above it changes is stretched once and then copied: each
 // later frame still paints what a fresh frame paints.
 TEST_F(FrameRendererTest, AKeptReducedBackdropPaintsWhatAFreshFramePaints) {

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -231,10 +232,14 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
         KeptResult made{node.groupStamp, node.groupRect};
         const QRect& rect = node.groupRect;
         if (!rect.isEmpty()) {
+            // A group made again at its size paints into the buffer it had, which nothing else holds:
+            // a fresh one each frame costs more in page faults than the clearing.
             QImage buffer;
+            if (w.keptGroup && w.keptGroup->image.size() == rect.size() && w.keptGroup->image.isDetached())
+                buffer = std::exchange(w.keptGroup->image, QImage());
             if (!node.mask && node.holdsBackdrops() && backdropsBeneathAll(node)) {
                 // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
-                buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+                if (buffer.isNull()) buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
                 QPainter none;
                 const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true, inParallel};
                 for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) makeBackdrop(group, *tree_.backdrops[std::size_t(i)]);
@@ -255,7 +260,8 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 else
                     for (int i = 0; i < strips; ++i) paintStrip(i);
             } else {
-                buffer = transparentImage(rect.size());
+                if (buffer.isNull()) buffer = transparentImage(rect.size());
+                else buffer.fill(Qt::transparent);
                 QPainter painter(&buffer);
                 painter.setRenderHints(renderHints);
                 paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
