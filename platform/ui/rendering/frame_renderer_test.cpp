@@ -125,6 +125,14 @@ protected:
         root->addSublayer(box);
         return box;
     }
+    // A sublayer of the root whose backdrop is effect.
+    std::shared_ptr<Layer> addBackdrop(const Rect& frame, std::shared_ptr<BackdropEffect> effect) {
+        auto layer = ui::make<Layer>();
+        layer->setFrame(frame);
+        layer->setBackdropEffect(std::move(effect));
+        root->addSublayer(layer);
+        return layer;
+    }
     // A sublayer of parent that drawing draws.
     static std::shared_ptr<Layer> addDrawn(Layer& parent, const Rect& frame, LayerDelegate& drawing) {
         auto layer = ui::make<Layer>();
@@ -575,11 +583,8 @@ TEST_F(FrameRendererTest, LayersUnderOpaquePixelsPaintedLaterAreNotPaintedAtAll)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& sublayer : std::vector(root->sublayers())) sublayer->removeFromSuperlayer();
-        auto under = ui::make<Layer>();
-        under->setFrame(Rect(Point{}, screen));
         const auto counting = std::make_shared<CountingBackdrop>();
-        under->setBackdropEffect(counting);
-        root->addSublayer(under);
+        addBackdrop(Rect(Point{}, screen), counting);
         auto group = ui::make<Layer>();
         group->setFrame(Rect(Point{}, screen));
         group->setOpacity(c.groupOpacity);
@@ -620,16 +625,10 @@ TEST_F(FrameRendererTest, AKeptOpaqueBackdropAnswerHidesWhatLiesBeneathIt) {
         for (const auto& sublayer : std::vector(root->sublayers())) sublayer->removeFromSuperlayer();
         root->setBackgroundColor(Color::whiteColor());
         auto ground = addBox(Rect(Point{}, screen), Color(1, 0, 0));
-        auto under = ui::make<Layer>();
-        under->setFrame(Rect(Point{}, screen));
         const auto counting = std::make_shared<CountingBackdrop>();
-        under->setBackdropEffect(counting);
-        root->addSublayer(under);
-        auto glass = ui::make<Layer>();
-        glass->setFrame(Rect(Point{}, screen));
+        addBackdrop(Rect(Point{}, screen), counting);
+        auto glass = addBackdrop(Rect(Point{}, screen), c.effect);
         glass->setCornerRadius(c.cornerRadius);
-        glass->setBackdropEffect(c.effect);
-        root->addSublayer(glass);
         auto badge = addBox(Rect(20, 20, 40, 40), Color(0, 0, 1));
         // How often the kept renderer's frame reads the lower backdrop; then that frame against a fresh one's.
         const auto readsOfFrame = [&] {
