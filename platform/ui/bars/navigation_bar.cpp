@@ -16,6 +16,8 @@ namespace {
 
 constexpr double titleFontSize = 17;
 constexpr double backTitleGap = 6;  // between the chevron and the back title
+constexpr double glassShadowOpacity = 0.12;
+constexpr double glassShadowRadius = 10;
 
 // The chevron with the gap to the title drawn in, as a template for the tint.
 Image backIndicatorImage() {
@@ -138,7 +140,7 @@ void NavigationBar::refresh() {
     for (const auto& view : itemViews_)
         if (view->superview().get() == this) view->removeFromSuperview();
     itemViews_.clear();
-    for (const auto& glass : glassPlates_) glass.plate->removeFromSuperview();
+    for (const auto& glass : glassPlates_) glass.holder->removeFromSuperview();
     glassPlates_.clear();
 
     auto top = topItem();
@@ -171,18 +173,25 @@ void NavigationBar::refresh() {
             if (!view) return;
             itemViews_.push_back(view);
             if (!glass) return;
+            // The capsule clips to its shape; a holder around it casts the soft shadow that lifts it
+            // off a light page.
+            auto holder = ui::make<View>();
+            holder->setUserInteractionEnabled(false);
+            holder->layer()->setShadowOpacity(glassShadowOpacity);
+            holder->layer()->setShadowRadius(glassShadowRadius);
+            holder->layer()->setShadowOffset({0, 1});
             auto plate = ui::make<VisualEffectView>(GlassEffect::withStyle(GlassEffectStyle::Regular));
             plate->setCornerConfiguration(CornerConfiguration::capsuleShape());
             plate->setClipsToBounds(true);
-            plate->setUserInteractionEnabled(false);
-            glassPlates_.push_back({item, std::move(plate)});
+            holder->addSubview(plate);
+            glassPlates_.push_back({item, std::move(holder), std::move(plate)});
         };
         for (const auto& item : top->leftBarButtonItems()) show(item);
         for (const auto& item : top->rightBarButtonItems()) show(item);
         if (top->titleView()) itemViews_.push_back(top->titleView());
     }
     if (self) {
-        for (const auto& glass : glassPlates_) addSubview(glass.plate);
+        for (const auto& glass : glassPlates_) addSubview(glass.holder);
         for (const auto& view : itemViews_) {
             addSubview(view);
             // Made before it joined, an item's button takes the bar's tint now.
@@ -226,7 +235,10 @@ void NavigationBar::layoutSubviews() {
     };
     auto placeItem = [&](BarButtonItem& item, View& view, double x, Size size) {
         place(view, x, size);
-        if (auto plate = glassPlate(item)) plate->setFrame(view.frame());
+        if (auto plate = glassPlate(item)) {
+            plate->superview()->setFrame(view.frame());
+            plate->setFrame(Rect(Point{}, view.frame().size));
+        }
     };
 
     double left = area.minX() + edgeMargin;

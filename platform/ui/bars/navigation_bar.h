@@ -122,6 +122,7 @@ private:
     bool glassItems_ = false;
     struct GlassPlate {
         std::weak_ptr<const BarButtonItem> item;
+        std::shared_ptr<View> holder;
         std::shared_ptr<VisualEffectView> plate;
     };
     std::vector<GlassPlate> glassPlates_;

@@ -265,10 +265,13 @@ TEST_F(NavigationBarTest, GlassItemsSitOnCapsulesOverAClearBarOnlyWhereTheSystem
             if (!c.glass) continue;
             EXPECT_TRUE(std::dynamic_pointer_cast<GlassEffect>(plate->effect()));
             EXPECT_TRUE(plate->cornerConfiguration().capsule);
-            EXPECT_EQ(plate->frame(), side->view()->frame());
-            EXPECT_EQ(plate->frame().height(), NavigationBar::glassItemHeight);
-            EXPECT_GE(plate->frame().width(), NavigationBar::glassItemHeight);
-            EXPECT_EQ(plate->superview(), glassBar);
+            const Rect onBar = plate->convertRect(plate->bounds(), glassBar.get());
+            EXPECT_EQ(onBar, side->view()->frame());
+            EXPECT_EQ(onBar.height(), NavigationBar::glassItemHeight);
+            EXPECT_GE(onBar.width(), NavigationBar::glassItemHeight);
+            // Under the item, never over it.
+            const auto& views = glassBar->subviews();
+            EXPECT_LT(std::ranges::find(views, plate->superview()), std::ranges::find(views, side->view()));
         }
         if (c.glass) {
             EXPECT_EQ(back->view()->frame().minX(), NavigationBar::edgeMargin);

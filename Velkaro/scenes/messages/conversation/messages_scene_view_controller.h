@@ -17,6 +17,8 @@
 #include "Velkaro/scenes/messages/conversation/messages_send_progress_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 #include "platform/foundation/clock.h"
+#include "platform/ui/bars/navigation_bar.h"
+#include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
@@ -91,6 +93,10 @@ public:
     std::shared_ptr<ui::Button> leftButton;
     std::shared_ptr<ui::Button> rightButton;
     std::shared_ptr<ui::Label> backBadgeLabel;
+    // The newest looks' header buttons: the back chevron and the video camera on glass, over the
+    // container header whose own buttons then stand aside.
+    std::shared_ptr<ui::NavigationBar> topToolBar;
+    std::shared_ptr<ui::NavigationItem> topToolBarItem;
     // In landscape on a notched phone: the name and a small arrow in one line, instead of the centre view.
     std::shared_ptr<ui::Label> landscapeTitleLabel;
     // The mouse look's header picture, in place of the bar.
@@ -159,6 +165,8 @@ protected:
     void setUp() override;
 
 private:
+    // The back picture (with the count drawn in when there is one) and the video camera.
+    void setupTopToolBarItems(const ui::Image& back);
     void applySettings(const MessagesConversationSettings& read, const SettingsByName& settings, const std::shared_ptr<Cue>& cue);
     void applyLook();
     void rebuildListIfLookChanged();
