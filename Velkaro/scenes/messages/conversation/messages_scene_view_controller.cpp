@@ -18,6 +18,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_toolbar_center_view.h"
+#include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
@@ -360,6 +361,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     keepDeleting = false;
     didSendDelay = false;
     progressView->reset();
+    landSendFlight();
     usedBackspace = false;
     startupKeyboard = false;
     threadEndNotified_ = false;
@@ -853,6 +855,7 @@ void MessagesSceneViewController::resetAllMessages() {
     stop(replyTimer_);
     stop(typingTimer_);
     progressView->reset();
+    landSendFlight();
     backspaceUp();
     keepDeleting = false;
     skipMessageCount = 0;
@@ -1101,6 +1104,26 @@ void MessagesSceneViewController::appendRow(const std::shared_ptr<KvtMessage>& r
     if (!message.date.isEmpty()) list.addDateHeader(message.date);
     list.appendMessage(row, animated && !isSettingUp);
     if (outgoing && removeStatus) list.removeOutgoingStatus();
+    if (outgoing && animated && !isSettingUp && !row->isMediaMessage()) startSendFlight();
+}
+
+void MessagesSceneViewController::startSendFlight() {
+    landSendFlight();
+    const auto owner = player();
+    MessagesSendFlight::Scene scene{.stage = view(),
+                                    .list = messagesViewController,
+                                    .input = inputView,
+                                    .look = look_,
+                                    .dark = dark_,
+                                    .hidesTexts = ScenePlayer::sharedPlayer()->hidesTexts()};
+    if (owner)
+        scene.calibrated = [owner](const ui::Image& image) { return ui::Image(owner->calibratedImage(image.pixels()), image.scale()); };
+    sendFlight_ = MessagesSendFlight::start(scene);
+}
+
+void MessagesSceneViewController::landSendFlight() {
+    if (sendFlight_) sendFlight_->land();
+    sendFlight_.reset();
 }
 
 void MessagesSceneViewController::editRow(int row, const MessageRecord& message) {
