@@ -547,6 +547,7 @@ void MessagesSceneViewController::applyLook() {
     const ui::Color page = calibrated(dark_ ? ui::Color::black() : ui::Color::whiteColor());
     collection->setBackgroundColor(page);
     messagesViewController->pageColor = page;
+    messagesViewController->darkMode = dark_;
     view()->setBackgroundColor(page);
     KvtMessagesInputView::Style style = KvtMessagesInputView::styleFor(look_, dark_);
     style.fieldBackground = style.fieldBackground.isClear() ? style.fieldBackground : calibrated(style.fieldBackground);
