@@ -135,7 +135,9 @@ void MessagesViewController::applyReactionStack(KvtMessagesCollectionViewCell& c
     cell.reactionUnderlay = stack;
     const auto& message = *rows_[row].message;
     stack->setFrame(cell.reactionImageView->frame());
-    stack->setReactions(std::move(earlier), lastFrameOf(*icon), !isOutgoingMessage(message), row,
+    // The performer's marks point their tail right, at the bubble; the other side's are drawn upright
+    // with the tail on the left.
+    stack->setReactions(std::move(earlier), lastFrameOf(*icon), isOutgoingMessage(message), row,
                         darkMode ? ui::Color::black() : ui::Color::whiteColor(), !message.isAppeared());
 }
 
