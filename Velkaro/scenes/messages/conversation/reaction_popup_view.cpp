@@ -2,7 +2,6 @@
 
 #include "Velkaro/cues/message_record.h"
 #include "Velkaro/cues/reaction_frames.h"
-#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_send_snapshot.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/uikit/image_recoloring.h"
@@ -124,11 +123,11 @@ std::weak_ptr<ReactionPopupView> ReactionPopupView::weakSelf() {
     return std::static_pointer_cast<ReactionPopupView>(shared_from_this());
 }
 
-void ReactionPopupView::setupViews(const ScreenLook& look) {
+void ReactionPopupView::setupViews(Appearance look, bool dark, const Calibration& calibrate) {
     if (built_) return;
     built_ = true;
-    look_ = look.look();
-    dark_ = look.isDark();
+    look_ = look;
+    dark_ = dark;
     const bool newer = LookTests{look_}.os18AndLater();
     addSubview(backgroundBlurView);
     backgroundBlurView->setFrame(bounds());
@@ -157,7 +156,7 @@ void ReactionPopupView::setupViews(const ScreenLook& look) {
                          : ui::AssetCatalog::shared().contains(name) ? ui::AssetCatalog::shared().image(name)
                                                                      : ui::Image();
         if (!icon.isNull()) icon = tintedImage(icon, iconColor);
-        if (!icon.isNull() && entry.calibrated) icon = look.picture(icon);
+        if (!icon.isNull() && entry.calibrated && calibrate) icon = calibrate(icon);
         row->iconView->setImage(icon);
         row->iconView->setContentMode(ui::ContentMode::ScaleAspectFit);
         row->titleLabel->setText(QString::fromLatin1(entry.title));

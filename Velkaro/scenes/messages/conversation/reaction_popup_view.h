@@ -13,7 +13,6 @@
 namespace velkaro {
 
 class KvtMessagesCollectionViewCell;
-class ScreenLook;
 struct MessageRecord;
 
 // The tapback menu: the conversation blurs behind it, a copy of the reacted bubble stays sharp in its
@@ -61,8 +60,10 @@ public:
 
     // Its animation runs or it is closing.
     bool isBusy() const { return animationImageView->isAnimating() || isClosing_; }
+    // How the player shows a picture (its calibration); none: as it is.
+    using Calibration = std::function<ui::Image(const ui::Image&)>;
     // Builds the rows for the look and mode, once.
-    void setupViews(const ScreenLook& look);
+    void setupViews(Appearance look, bool dark, const Calibration& calibrate = {});
     // Opens over the cell's bubble; false when it was open already or there is nothing to copy.
     bool show(const std::shared_ptr<KvtMessagesCollectionViewCell>& cell);
     // Plays the message's reaction ("heart" without one) and calls completion when it has played.
