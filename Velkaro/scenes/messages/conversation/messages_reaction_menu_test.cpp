@@ -104,6 +104,10 @@ TEST_F(MessagesReactionMenuTest, TwoTapsOpenTheMenuOverTheRowThenPlayCloseAndPos
         const auto& popup = screen->reactionMenu().popup();
         ASSERT_TRUE(popup);
         EXPECT_TRUE(popup->isHidden());
+        for (const auto& row : popup->rows()) {
+            if (const auto item = std::dynamic_pointer_cast<ReactionPopupView::PopupIitemView>(row))
+                EXPECT_FALSE(item->iconView->image().isNull()) << item->titleLabel->text().toStdString();
+        }
 
         tapList(stage, *screen);
         ASSERT_FALSE(popup->isHidden());
@@ -277,6 +281,50 @@ TEST_F(MessagesReactionMenuTest, EarlierReactionsOfARowShowAsDiscsBehindItsMark)
     const auto other = ReactionStackView::findSibling(*single->reactionImageView);
     EXPECT_TRUE(!other || other->discs().empty());
     picture(stage, "reaction-stack");
+}
+
+// On each kind of phone and in each look the menu opens under the reacted bubble inside the screen,
+// and the row's earlier reactions stack behind its mark once the performer's has gone on.
+TEST_F(MessagesReactionMenuTest, TheMenuAndTheStackFitEachPhoneAndLook) {
+    const struct {
+        const char* name;
+        Appearance look;
+    } looks[] = {{"os17", Appearance::os17}, {"os18", Appearance::os18}, {"os26", Appearance::os26}, {"os27", Appearance::os27}};
+    for (const char* model : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(model)));
+        for (const auto& look : looks) {
+            SCOPED_TRACE(std::string(model) + " " + look.name);
+            ScreenStage stage({conversation("Anna\tHow was it?\nMe\tGreat\nBob\t<heart 2>\nCara\t<haha 2>\nDan\t<question 2>\n"
+                                            "Me\t<thumbsup 2>\nAnna\tBye\n",
+                                            {setting("Starting Message", number(5))})},
+                              look.look);
+            stage.start();
+            const auto screen = stage.shown<MessagesSceneViewController>();
+            ASSERT_TRUE(screen);
+            const auto& popup = screen->reactionMenu().popup();
+            tapList(stage, *screen);
+            ASSERT_FALSE(popup->isHidden());
+            stage.pump(popup->animationImageView->animationDuration() + 0.5);
+            const ui::Rect screenBounds = screen->view()->bounds();
+            const ui::Rect menu = popup->stackParentView->frame();
+            EXPECT_GE(menu.minX(), 0);
+            EXPECT_LE(menu.maxX(), screenBounds.maxX());
+            EXPECT_GE(menu.minY(), popup->imageView->frame().maxY());
+            EXPECT_GE(popup->animationImageView->frame().minY(), 0);
+            const QString name = QStringLiteral("reaction-menu-%1-%2").arg(QString::fromLatin1(model).replace(',', '_'), look.name);
+            picture(stage, name);
+
+            tapList(stage, *screen);
+            stage.pump(3);
+            ASSERT_TRUE(popup->isHidden());
+            const auto cell = cellOf(*screen, 0);
+            ASSERT_TRUE(cell);
+            const auto stack = ReactionStackView::findSibling(*cell->reactionImageView);
+            const std::size_t discs = stack ? stack->discs().size() : 0;
+            EXPECT_EQ(discs, LookTests{look.look}.os18AndLater() ? 3u : 0u);
+            picture(stage, name + QStringLiteral("-stacked"));
+        }
+    }
 }
 
 }  // namespace
