@@ -6,6 +6,8 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "platform/ui/effects/blur_effect.h"
 
+#include <utility>
+
 namespace velkaro {
 
 namespace {
@@ -68,22 +70,26 @@ void MessagesReactionMenu::open() {
         popup_->setHidden(false);
     });
     screen_.view()->bringSubviewToFront(popup_);
+    reacting_ = screen_.currentMessage();
     const auto& list = screen_.messagesViewController;
     const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list->collectionView()->cellForItem({0, *reactionRow()}));
     if (popup_->show(cell)) return;
     // Nothing to show the menu over: the reaction goes on at once, as without a menu.
     popup_->hideNow();
     setStatusBarVisible(true);
+    reacting_.reset();
     screen_.typingIsDone(true, false);
 }
 
 void MessagesReactionMenu::finish() {
     setStatusBarVisible(true);
-    screen_.typingIsDone(true, false);
     popup_->setHidden(true);
+    // A key may have posted it while the menu played; the next message keeps its own timing then.
+    if (std::exchange(reacting_, nullptr) == screen_.currentMessage()) screen_.typingIsDone(true, false);
 }
 
 void MessagesReactionMenu::dismissNow() {
+    reacting_.reset();
     if (!isVisible()) return;
     popup_->hideNow();
     setStatusBarVisible(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/cues/message_record.h"
 #include "Velkaro/scenes/messages/conversation/reaction_popup_view.h"
 
 #include <memory>
@@ -33,6 +34,8 @@ private:
 
     MessagesSceneViewController& screen_;
     std::shared_ptr<ReactionPopupView> popup_;
+    // The message the menu opened for; the close posts it only while it is still under the cursor.
+    std::shared_ptr<MessageRecord> reacting_;
 };
 
 }  // namespace velkaro

@@ -201,6 +201,29 @@ TEST_F(MessagesReactionMenuTest, TheStepsEndHidesTheMenuAtOnceAndItsLateStepsDoN
     EXPECT_TRUE(screen->messagesViewController->reactions.icons().empty());
 }
 
+// A Down press posts the performer's reaction while the menu plays: the close then posts nothing more,
+// and the reply after it keeps its own delay.
+TEST_F(MessagesReactionMenuTest, AReactionPostedByAKeyWhileTheMenuShowsIsNotFollowedByAnotherPost) {
+    ScreenStage stage({conversation("Anna\tHow was it?\nMe\t<haha>\nAnna\tGood\n")}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto& popup = screen->reactionMenu().popup();
+    tapList(stage, *screen);
+    stage.pump(popup->animationImageView->animationDuration());
+    tapList(stage, *screen);
+    ASSERT_TRUE(popup->isClosing());
+    stage.key(Qt::Key_Down);
+    EXPECT_EQ(screen->currentMessageIndex(), 2);
+    stage.pump(popup->animationImageView->animationDuration() + 0.6);
+    EXPECT_TRUE(popup->isHidden());
+    EXPECT_EQ(screen->messagesViewController->reactions.stack(0).size(), 1u);
+    EXPECT_EQ(screen->messagesViewController->rows().size(), 1u);
+    EXPECT_EQ(screen->currentMessageIndex(), 2);
+    stage.pump(4);
+    EXPECT_EQ(screen->messagesViewController->rows().size(), 2u);
+}
+
 // From os26 a photo's double tap opens the menu when the reaction goes on that photo's row; its single
 // tap opens the viewer, after the double tap's wait only where a double tap could come.
 TEST_F(MessagesReactionMenuTest, APhotosDoubleTapReactsAndItsSingleTapOpensTheViewer) {
