@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/reaction_stack_view.h"
 
+#include "Velkaro/uikit/image_helpers.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -8,13 +10,6 @@ namespace velkaro {
 namespace {
 
 constexpr double slideDuration = 0.3;
-
-// The largest rectangle of the picture's aspect inside bounds, centred.
-ui::Rect aspectFit(const ui::Size& picture, const ui::Rect& bounds) {
-    const double scale = std::min(bounds.width() / picture.width, bounds.height() / picture.height);
-    const double w = picture.width * scale, h = picture.height * scale;
-    return {bounds.midX() - w / 2, bounds.midY() - h / 2, w, h};
-}
 
 }  // namespace
 
@@ -88,8 +83,11 @@ void ReactionStackView::layoutSubviews() {
 }
 
 void ReactionStackView::layoutDiscs() {
-    if (front_.isNull() || front_.size().height <= 0 || front_.size().width <= 0) return;
-    const ui::Rect fit = aspectFit(front_.size(), bounds());
+    const ui::Rect b = bounds();
+    // The mark's picture fitted into the view, centred.
+    const ui::Size fitted = aspectFitSize(front_, b.width(), b.height(), true);
+    if (fitted.height <= 0) return;
+    const ui::Rect fit{b.midX() - fitted.width / 2, b.midY() - fitted.height / 2, fitted.width, fitted.height};
     const double k = fit.height() / designHeight;
     const double inset = glyphInset * k;
     const double anchorX = tailOnRight_ ? fit.maxX() - inset : fit.minX() + inset;
