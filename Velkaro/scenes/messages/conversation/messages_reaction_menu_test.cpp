@@ -270,9 +270,13 @@ TEST_F(MessagesReactionMenuTest, APhotosDoubleTapReactsAndItsSingleTapOpensTheVi
         stage.pump(0.1);
         EXPECT_EQ(!screen->reactionMenu().popup()->isHidden(), c.doubleTapOpensMenu);
         if (c.doubleTapOpensMenu) {
-            stage.pump(0.5);
+            stage.pump(screen->reactionMenu().popup()->animationImageView->animationDuration());
             EXPECT_FALSE(screen->photoViewer().isOpen());
             picture(stage, "reaction-menu-photo-double-tap");
+            // A photo's tap while the menu shows is the menu's: it plays the reaction, no viewer opens.
+            screen->openPhotoViewer(photoView, ui::Image());
+            EXPECT_TRUE(screen->reactionMenu().popup()->isClosing());
+            EXPECT_FALSE(screen->photoViewer().isOpen());
         }
         screen->photoViewer().dismissNow();
     }
