@@ -109,8 +109,8 @@ void ScenePlayerCallPopupOverlayViewOS17::prepareForCall(const std::shared_ptr<C
     nameModifiers.beginOpacity = 0;
     ui::SharedElementTransition::setModifiers(*senderLabel, nameModifiers);
     if (const auto popupCue = std::dynamic_pointer_cast<IncomingCallPopupCue>(cue)) {
-        dynamicIslandStartImages = atScreenScale(popupCue->dynamicIslandStartImages);
-        dynamicIslandStopImages = atScreenScale(popupCue->dynamicIslandStopImages);
+        dynamicIslandStartImages = atScreenScale(popupCue->dynamicIslandStartImages.unpacked());
+        dynamicIslandStopImages = atScreenScale(popupCue->dynamicIslandStopImages.unpacked());
     }
     const ui::Image first = dynamicIslandStartImages.empty() ? ui::Image() : dynamicIslandStartImages.front();
     backgroundImageView->setImage(first);
