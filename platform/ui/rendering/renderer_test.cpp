@@ -325,6 +325,65 @@ TEST_F(RendererTest, SnapshotLeavesOutPositionAndScalesFreely) {
     EXPECT_EQ(Renderer(0.2).render(*root, {100, 100}).size(), QSize(20, 20));
 }
 
+// A snapshot paints a group that fades one picture straight, and groups of several paints through a buffer:
+// either way it shows what a frame shows.
+TEST_F(RendererTest, SnapshotsOfFadedLayersShowWhatAFrameShows) {
+    QImage picture(40, 30, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 6, y * 8, 90));
+    const auto pictureLayer = [&](Rect frame) {
+        auto layer = ui::make<Layer>();
+        layer->setFrame(frame);
+        layer->setContents(picture);
+        return layer;
+    };
+    const std::function<void()> builds[] = {
+        [&] {  // one picture
+            auto faded = pictureLayer({10, 10, 40, 30});
+            faded->setOpacity(0.5);
+            root->addSublayer(faded);
+        },
+        [&] {  // a fill under a picture of its own
+            auto faded = pictureLayer({10, 10, 40, 30});
+            faded->setBackgroundColor(Color(1, 0, 0));
+            faded->setOpacity(0.5);
+            root->addSublayer(faded);
+        },
+        [&] {  // two overlapping squares
+            auto faded = ui::make<Layer>();
+            faded->setFrame({0, 0, 100, 100});
+            faded->setOpacity(0.5);
+            faded->addSublayer(square({10, 10, 40, 40}, Color(1, 0, 0)));
+            faded->addSublayer(square({30, 30, 40, 40}, Color(0, 0, 1)));
+            root->addSublayer(faded);
+        },
+        [&] {  // a faded picture within a faded layer
+            auto outer = ui::make<Layer>();
+            outer->setFrame({0, 0, 100, 100});
+            outer->setOpacity(0.6);
+            auto inner = pictureLayer({20, 20, 40, 30});
+            inner->setOpacity(0.5);
+            outer->addSublayer(inner);
+            root->addSublayer(outer);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(builds); ++i) {
+        SCOPED_TRACE(i);
+        for (const auto& layer : std::vector<std::shared_ptr<Layer>>(root->sublayers())) layer->removeFromSuperlayer();
+        builds[i]();
+        const QImage frame = render().convertToFormat(QImage::Format_ARGB32);
+        const QImage snapshot = Renderer::snapshot(*root, 1).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(snapshot.size(), frame.size());
+        int worst = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb a = frame.pixel(x, y), b = snapshot.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 1);
+    }
+}
+
 // A full-size colour multiplied over the screen, as a display correction lays it: the picture is the screen
 // beneath with each channel scaled by the colour, the same as blending it, and white changes nothing.
 TEST_F(RendererTest, MultipliedOpaqueColourScalesEveryChannelBeneath) {
