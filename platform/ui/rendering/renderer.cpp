@@ -366,11 +366,12 @@ bool RenderPass::paintMultipliedColor(const Target& t, const RenderNode& node) c
 
 namespace {
 
-// How many times a node paints over its own pixels: its fill, drawing, border and the like.
+// How many times a node paints over its own pixels: its fill, drawing, border and the like; a running
+// transition counts as two, its looks before and after.
 int ownPaintCount(const RenderNode& node) {
     const Layer& p = *node.look;
     return int(!p.backgroundColor().isClear()) + int(!node.drawing.isNull()) + int(p.borderWidth() > 0 && !p.borderColor().isClear()) +
-           int(!node.transitionContent.isNull()) + int(hasShadow(p)) + int(bool(p.backdropEffect()));
+           2 * int(!node.transitionContent.isNull()) + int(hasShadow(p)) + int(bool(p.backdropEffect()));
 }
 
 // Whether a group is composited only to fade and one paint alone puts pixels into it: that paint made with the
@@ -394,7 +395,8 @@ bool fadesOnePaint(const RenderNode& group) {
 
 void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
     if (paintMultipliedColor(t, node)) return;
-    if (fadesSinglePicturesStraight_ && fadesOnePaint(node)) {
+    // Painted straight, such a group keeps no frame-sized buffer between frames, and a fade costs the same.
+    if (fadesOnePaint(node)) {
         t.painter.setOpacity(t.painter.opacity() * std::clamp(node.look->opacity(), 0.0, 1.0));
         paintContent(t, node);
         return;
@@ -778,9 +780,7 @@ QImage paintLayerContent(const RenderTree& tree) {
     if (image.isNull()) return image;
     std::vector<NodeWork> work(std::size_t(tree.workCount));
     QPainter painter(&image);
-    RenderPass pass(tree, work.data());
-    pass.fadeSinglePicturesStraight();
-    pass.paint(painter, tree.frame.topLeft(), tree.frame, image, -1);
+    RenderPass(tree, work.data()).paint(painter, tree.frame.topLeft(), tree.frame, image, -1);
     return image;
 }
 

@@ -88,10 +88,6 @@ public:
     RenderPass(const RenderTree& tree, NodeWork* work, ParallelRun run = {})
         : tree_(tree), work_(work), run_(std::move(run)) {}
 
-    // For a pass whose groups no later frame reuses: a group that only fades the one picture within it is
-    // painted straight with its opacity instead of through a buffer of its own.
-    void fadeSinglePicturesStraight() { fadesSinglePicturesStraight_ = true; }
-
     // Makes the groups that open phase `phase` and show in `damage` ahead of the phase's bands: a
     // group whose backdrops lie beneath all its other content is painted in strips of rows at
     // once. Call from the thread that runs the bands, before them.
@@ -123,7 +119,6 @@ private:
     const RenderTree& tree_;
     NodeWork* work_;
     ParallelRun run_;
-    bool fadesSinglePicturesStraight_ = false;
 };
 
 // Paints the presentation of a layer tree with QPainter at a pixel scale, all at once, keeping
