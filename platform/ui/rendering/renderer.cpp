@@ -370,8 +370,43 @@ bool RenderPass::paintMultipliedColor(const Target& t, const RenderNode& node) c
     return true;
 }
 
+namespace {
+
+// How many times a node paints over its own pixels: its fill, drawing, border and the like; a running
+// transition counts as two, its looks before and after.
+int ownPaintCount(const RenderNode& node) {
+    const Layer& p = *node.look;
+    return int(!p.backgroundColor().isClear()) + int(!node.drawing.isNull()) + int(p.borderWidth() > 0 && !p.borderColor().isClear()) +
+           2 * int(!node.transitionContent.isNull()) + int(hasShadow(p)) + int(bool(p.backdropEffect()));
+}
+
+// Whether a group is composited only to fade and one paint alone puts pixels into it: that paint made with the
+// group's opacity gives the group's pixels. A composited layer within counts as one paint, its buffer.
+bool fadesOnePaint(const RenderNode& group) {
+    const Layer& p = *group.look;
+    if (group.placed || group.mask || group.holdsBackdrops() || p.mask() || !p.compositingFilter().isEmpty() ||
+        p.shouldRasterize() || p.gaussianBlurRadius() > 0 || hasShadow(p))
+        return false;
+    int paints = 0;
+    const std::function<bool(const RenderNode&)> fewEnough = [&](const RenderNode& node) {
+        paints += &node != &group && node.composited ? 1 : ownPaintCount(node);
+        if (paints > 1) return false;
+        return (&node != &group && node.composited) ||
+               std::all_of(node.children.begin(), node.children.end(), [&](const auto& child) { return fewEnough(*child); });
+    };
+    return fewEnough(group) && paints == 1;
+}
+
+}  // namespace
+
 void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
     if (paintMultipliedColor(t, node)) return;
+    // Painted straight, such a group keeps no frame-sized buffer between frames, and a fade costs the same.
+    if (fadesOnePaint(node)) {
+        t.painter.setOpacity(t.painter.opacity() * std::clamp(node.look->opacity(), 0.0, 1.0));
+        paintContent(t, node);
+        return;
+    }
     const KeptResult& group = makeGroup(node, t.frame, t.frameOrigin, false);
     if (group.image.isNull()) return;
     const Layer& p = *node.look;
