@@ -3,6 +3,7 @@
 #include "platform/foundation/clock.h"
 #include "platform/imaging/image_ops.h"
 #include "platform/ui/layers/animation.h"
+#include "platform/ui/layers/gradient_layer.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/text_layer.h"
 #include "platform/ui/layers/transaction.h"
@@ -495,6 +496,58 @@ TEST_F(FrameRendererTest, BandsOnWorkersPaintWhatOneThreadPaints) {
     addText("Over the backdrop", Rect(10, 140, 180, 24));
     render();
     EXPECT_EQ(renderer.frame(), fresh());
+}
+
+TEST_F(FrameRendererTest, AFadingListPaintedInStripsOnWorkersPaintsWhatOneThreadPaints) {
+    // A screen-high group under a fade mask, as a list that fades out under a header.
+    auto list = ui::make<Layer>();
+    list->setFrame(Rect(Point{}, screen));
+    auto fade = ui::make<GradientLayer>();
+    fade->setFrame(list->bounds());
+    fade->setColors({Color(0, 0, 0, 0.1), Color(0, 0, 0, 0.6), Color::black()});
+    fade->setLocations({0, 0.3, 0.5});
+    list->setMask(fade);
+    root->addSublayer(list);
+    std::vector<std::shared_ptr<Layer>> rows;
+    for (int i = 0; i < 9; ++i) {
+        auto row = ui::make<Layer>();
+        row->setFrame(Rect(10, 5 + i * 33.3, 180, 28));
+        row->setBackgroundColor(Color(0.1 * i, 0.4, 0.9 - 0.1 * i, 0.8));
+        row->setCornerRadius(8);
+        list->addSublayer(row);
+        rows.push_back(row);
+    }
+    for (const double scrolled : {0.0, 7.5, 31.0}) {
+        for (int i = 0; i < 9; ++i) rows[std::size_t(i)]->setPosition({100, 19 + i * 33.3 - scrolled});
+        render();
+        EXPECT_EQ(renderer.frame(), fresh()) << "scrolled by " << scrolled;
+    }
+}
+
+TEST_F(FrameRendererTest, LayersPaintedAfterEachBackdropShowWhereverTheyLie) {
+    // Three backdrops make four phases: the box's border goes over its sublayers, after the
+    // backdrop among them, and the text after the last backdrop lies far from it.
+    auto box = addBox(Rect(10, 20, 120, 90), Color(0.2, 0.6, 0.3));
+    box->setBorderWidth(3);
+    box->setBorderColor(Color(0.9, 0.1, 0.1));
+    const auto addBackdrop = [](Layer& parent, const Rect& frame) {
+        auto backdrop = ui::make<Layer>();
+        backdrop->setFrame(frame);
+        backdrop->setBackdropEffect(std::make_shared<AverageBackdrop>());
+        parent.addSublayer(backdrop);
+    };
+    addBackdrop(*box, Rect(10, 10, 60, 40));
+    addBackdrop(*root, Rect(0, 150, 200, 30));
+    addBox(Rect(5, 200, 60, 60), Color(0.1, 0.2, 0.9));
+    addBackdrop(*root, Rect(100, 230, 90, 50));
+    addText("Far below", Rect(10, 270, 120, 24));
+    // Painted all at once, every layer in one pass.
+    const auto inOnePass = [&] { return Renderer::snapshot(*root, scale).convertToFormat(renderer.frame().format()); };
+    render();
+    EXPECT_LE(largestShadeDifference(renderer.frame(), inOnePass()), 1);
+    box->setBorderColor(Color(0.1, 0.1, 0.9));
+    render();
+    EXPECT_LE(largestShadeDifference(renderer.frame(), inOnePass()), 1);
 }
 
 TEST_F(FrameRendererTest, AReducedBackdropPaintsWhatItsAnswerStretchedToFullSizePaints) {

@@ -216,6 +216,19 @@ void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas)
             makeBackdrop(Target{none, origin, tree_.frame, canvas, origin, phase, canvas, origin, false, bool(run_)}, *node);
         }
     }
+    if (run_) makeLargeGroupsAhead(phase, damage, canvas);
+}
+
+void RenderPass::applyMask(QPainter& painter, const QRect& rows, const QImage& frame, QPoint frameOrigin, const RenderNode& node) const {
+    QImage mask = transparentImage(rows.size());
+    QPainter maskPainter(&mask);
+    maskPainter.setRenderHints(renderHints);
+    paintNode(Target{maskPainter, rows.topLeft(), rows, mask, rows.topLeft(), -1, frame, frameOrigin}, *node.mask);
+    maskPainter.end();
+    painter.resetTransform();
+    painter.setClipping(false);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, mask);
 }
 
 const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& frame, QPoint frameOrigin, bool inParallel) const {
@@ -232,12 +245,17 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
         const QRect& rect = node.groupRect;
         if (!rect.isEmpty()) {
             QImage buffer;
-            if (!node.mask && node.holdsBackdrops() && backdropsBeneathAll(node)) {
-                // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
+            // Groups whose backdrops see only the frame, and on the workers those with none, are
+            // painted in strips: a full-screen masked list then takes every thread.
+            const bool backdropsFirst = node.holdsBackdrops() && backdropsBeneathAll(node);
+            if (backdropsFirst || (inParallel && !node.holdsBackdrops())) {
                 buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
-                QPainter none;
-                const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true, inParallel};
-                for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) makeBackdrop(group, *tree_.backdrops[std::size_t(i)]);
+                if (backdropsFirst) {
+                    // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
+                    QPainter none;
+                    const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true, inParallel};
+                    for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) makeBackdrop(group, *tree_.backdrops[std::size_t(i)]);
+                }
                 // Too large to allocate: nothing is painted, as for any group.
                 const int strips = buffer.isNull() ? 0 : (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
                 uchar* bits = buffer.bits();
@@ -250,6 +268,7 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                     painter.setRenderHints(renderHints);
                     const QRect rows(rect.left(), rect.top() + top, rect.width(), height);
                     paintContent(Target{painter, rows.topLeft(), rows, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
+                    if (node.mask) applyMask(painter, rows, frame, frameOrigin, node);
                 };
                 if (inParallel && strips > 1) run_(strips, paintStrip);
                 else
@@ -259,17 +278,7 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 QPainter painter(&buffer);
                 painter.setRenderHints(renderHints);
                 paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
-                if (node.mask) {
-                    QImage mask = transparentImage(rect.size());
-                    QPainter maskPainter(&mask);
-                    maskPainter.setRenderHints(renderHints);
-                    paintNode(Target{maskPainter, rect.topLeft(), rect, mask, rect.topLeft(), -1, frame, frameOrigin}, *node.mask);
-                    maskPainter.end();
-                    painter.resetTransform();
-                    painter.setClipping(false);
-                    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-                    painter.drawImage(0, 0, mask);
-                }
+                if (node.mask) applyMask(painter, rect, frame, frameOrigin, node);
             }
             double sigma = std::max(0.0, p.gaussianBlurRadius()) * deviceScaleOf(node.deviceTransform);
             if (sigma > 0) buffer = imaging::fastBlur(buffer, sigma);
@@ -345,14 +354,44 @@ std::optional<QRect> RenderPass::plainClip(QPainter& painter) {
 // A multiplied group that is one opaque upright rectangle of colour scales each channel beneath by the
 // colour's: done in place, with no buffer painted and no blend, and nothing at all for white. False, having
 // painted nothing, for any other group.
+namespace {
+
+// A multiplied group that is one opaque upright rectangle of colour.
+bool isMultipliedColor(const RenderNode& node) {
+    const Layer& p = *node.look;
+    return !node.placed && compositionMode(p.compositingFilter()) == QPainter::CompositionMode_Multiply && p.backgroundColor().toQt().alpha() == 255 &&
+           node.drawing.isNull() && node.transitionContent.isNull() && !node.mask && !(p.borderWidth() > 0) && isRectangular(p) &&
+           !(p.gaussianBlurRadius() > 0) && !hasShadow(p) && !p.backdropEffect() && descendantsPaintNothing(node, node);
+}
+
+// Groups smaller than this are made by the band that first paints them: strips would cost more than they save.
+constexpr qint64 smallestGroupMadeAhead = 256 * 256;
+
+}  // namespace
+
+void RenderPass::makeLargeGroupsAhead(int phase, const QRegion& damage, const QImage& canvas) const {
+    const QPoint origin = tree_.frame.topLeft();
+    // Outermost groups only: those inside are painted into them.
+    const auto visit = [&](auto& self, const RenderNode& node) -> void {
+        const NodeWork& w = work_[node.work];
+        if (w.hidden) return;
+        if (!node.composited) {
+            for (const auto& child : node.children) self(self, *child);
+            return;
+        }
+        const QRect& rect = node.groupRect;
+        if (node.holdsBackdrops() || w.ownHidden || node.phaseBegin != phase || qint64(rect.width()) * rect.height() < smallestGroupMadeAhead ||
+            !damage.intersects(node.placed ? node.subtreeRect : rect) || isMultipliedColor(node))
+            return;
+        makeGroup(node, canvas, origin, true);
+    };
+    if (tree_.root && !tree_.contentOnly) visit(visit, *tree_.root);
+}
+
 bool RenderPass::paintMultipliedColor(const Target& t, const RenderNode& node) const {
+    if (!isMultipliedColor(node)) return false;
     const Layer& p = *node.look;
     const QColor color = p.backgroundColor().toQt();
-    if (node.placed || compositionMode(p.compositingFilter()) != QPainter::CompositionMode_Multiply || color.alpha() != 255 ||
-        !node.drawing.isNull() || !node.transitionContent.isNull() || node.mask || p.borderWidth() > 0 || !isRectangular(p) ||
-        p.gaussianBlurRadius() > 0 || hasShadow(p) || p.backdropEffect() || !descendantsPaintNothing(node, node)) {
-        return false;
-    }
     QPainter& painter = t.painter;
     const std::optional<QRect> pixels = wholePixelBounds(t, node);
     if (!pixels) return false;

@@ -90,7 +90,8 @@ public:
 
     // Makes the groups that open phase `phase` and show in `damage` ahead of the phase's bands: a
     // group whose backdrops lie beneath all its other content is painted in strips of rows at
-    // once. Call from the thread that runs the bands, before them.
+    // once, and so are the large groups without backdrops painted in that phase. Call from the
+    // thread that runs the bands, before them.
     void prepare(int phase, const QRegion& damage, const QImage& canvas) const;
     // Paints phase `phase` (-1: every phase) of the tree on painter, whose device pixel (0, 0) is
     // frame pixel `origin`; clipBounds bounds the painter's clip in frame pixels; canvas holds the
@@ -113,6 +114,11 @@ private:
     // strips may be painted at once.
     const KeptResult& makeGroup(const RenderNode& node, const QImage& frame, QPoint frameOrigin, bool inParallel) const;
     bool backdropsBeneathAll(const RenderNode& group) const;
+    // Makes the large outermost groups without backdrops that paint in phase `phase`, in strips on the workers.
+    void makeLargeGroupsAhead(int phase, const QRegion& damage, const QImage& canvas) const;
+    // Keeps of the group's pixels on painter, whose device holds the frame pixels rows, only what its
+    // mask covers.
+    void applyMask(QPainter& painter, const QRect& rows, const QImage& frame, QPoint frameOrigin, const RenderNode& node) const;
     // Rows handed out to run_ in strips.
     imaging::RowSplitter rowSplitter() const;
 
