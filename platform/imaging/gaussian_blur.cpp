@@ -153,11 +153,20 @@ template <typename Tap>
     for (std::size_t j = 0; j < count; ++j) sums[j] += weight * taps[j];
 }
 
+// sums[j] += weight * (before[j] + after[j]): the two taps a symmetric kernel weighs alike, for one
+// multiply where there were two.
+template <typename Tap>
+[[gnu::target_clones("avx2", "default")]] void multiplyAddPair(quint32* __restrict sums, const Tap* __restrict before,
+                                                              const Tap* __restrict after, quint32 weight, std::size_t count) {
+    for (std::size_t j = 0; j < count; ++j) sums[j] += weight * (quint32(before[j]) + quint32(after[j]));
+}
+
 // The sampled kernel in fixed point on the pixels' own bytes, each channel alike: weights in
 // 1/16384ths summing to one exactly; along the rows into 16-bit channels with 8 bits of fraction,
 // then down the columns back to bytes, rounded. Every step is a straight multiply-add over a
 // contiguous run the compiler turns into vector code; the edges are clamped by copying, so no
-// pixel takes a branch. The weights' rounding moves a channel by well under half a step.
+// pixel takes a branch. The weights' rounding moves a channel by well under half a step. The kernel
+// is symmetric: the two taps either side of the centre share one multiply.
 QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel, const RowSplitter& split) {
     constexpr int weightBits = 14, fractionBits = 8;
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -182,7 +191,10 @@ QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel, c
             }
             std::copy_n(in, rowBytes, &line[4 * std::size_t(radius)]);
             std::fill(sums.begin(), sums.end(), 0u);
-            for (std::size_t k = 0; k < weights.size(); ++k) multiplyAdd(sums.data(), line.data() + 4 * k, weights[k], rowBytes);
+            const std::size_t middle = std::size_t(radius);
+            multiplyAdd(sums.data(), line.data() + 4 * middle, weights[middle], rowBytes);
+            for (std::size_t k = 0; k < middle; ++k)
+                multiplyAddPair(sums.data(), line.data() + 4 * k, line.data() + 4 * (2 * middle - k), weights[k], rowBytes);
             quint16* out = rows.data() + std::size_t(y) * rowBytes;
             constexpr int shift = weightBits - fractionBits;
             for (std::size_t j = 0; j < rowBytes; ++j) out[j] = quint16((sums[j] + (1u << (shift - 1))) >> shift);
@@ -194,9 +206,9 @@ QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel, c
         std::vector<quint32> sums(rowBytes);
         for (int y = begin; y < end; ++y) {
             std::fill(sums.begin(), sums.end(), 0u);
-            for (std::size_t k = 0; k < weights.size(); ++k)
-                multiplyAdd(sums.data(), rows.data() + std::size_t(std::clamp(y + int(k) - radius, 0, height - 1)) * rowBytes,
-                            weights[k], rowBytes);
+            const auto row = [&](int k) { return rows.data() + std::size_t(std::clamp(y + k - radius, 0, height - 1)) * rowBytes; };
+            multiplyAdd(sums.data(), row(radius), weights[std::size_t(radius)], rowBytes);
+            for (int k = 0; k < radius; ++k) multiplyAddPair(sums.data(), row(k), row(2 * radius - k), weights[std::size_t(k)], rowBytes);
             uchar* out = result.scanLine(y);
             constexpr int shift = weightBits + fractionBits;
             for (std::size_t j = 0; j < rowBytes; ++j) out[j] = uchar((sums[j] + (1u << (shift - 1))) >> shift);
