@@ -522,6 +522,14 @@ TEST_F(FrameRendererTest, AFadingListPaintedInStripsOnWorkersPaintsWhatOneThread
         render();
         EXPECT_EQ(renderer.frame(), fresh()) << "scrolled by " << scrolled;
     }
+    // The mask kept from the frames before serves only while it looks the same.
+    fade->setLocations({0, 0.6, 0.9});
+    render();
+    EXPECT_EQ(renderer.frame(), fresh()) << "a fade that moved";
+    rows.front()->setPosition({100, 40});
+    fade->setFrame(Rect(0, 20, 200, 280));
+    render();
+    EXPECT_EQ(renderer.frame(), fresh()) << "a fade that moved down with the rows";
 }
 
 TEST_F(FrameRendererTest, LayersPaintedAfterEachBackdropShowWhereverTheyLie) {

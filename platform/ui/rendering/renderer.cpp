@@ -219,12 +219,15 @@ void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas)
     if (run_) makeLargeGroupsAhead(phase, damage, canvas);
 }
 
-void RenderPass::applyMask(QPainter& painter, const QRect& rows, const QImage& frame, QPoint frameOrigin, const RenderNode& node) const {
-    QImage mask = transparentImage(rows.size());
-    QPainter maskPainter(&mask);
-    maskPainter.setRenderHints(renderHints);
-    paintNode(Target{maskPainter, rows.topLeft(), rows, mask, rows.topLeft(), -1, frame, frameOrigin}, *node.mask);
-    maskPainter.end();
+void RenderPass::applyMask(QPainter& painter, const QRect& rows, QImage& mask, bool paintMask, const QImage& frame, QPoint frameOrigin,
+                           const RenderNode& node) const {
+    if (mask.isNull()) return;
+    if (paintMask) {
+        mask.fill(Qt::transparent);
+        QPainter maskPainter(&mask);
+        maskPainter.setRenderHints(renderHints);
+        paintNode(Target{maskPainter, rows.topLeft(), rows, mask, rows.topLeft(), -1, frame, frameOrigin}, *node.mask);
+    }
     painter.resetTransform();
     painter.setClipping(false);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -245,6 +248,19 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
         const QRect& rect = node.groupRect;
         if (!rect.isEmpty()) {
             QImage buffer;
+            // A mask that looks as it did is laid on again as it was painted: a fade's gradient costs more than the list under it.
+            const bool keptMask = node.mask && w.keptGroup && w.keptGroup->maskStamp == node.mask->subtreeStamp && w.keptGroup->rect == rect &&
+                                  !w.keptGroup->mask.isNull();
+            QImage mask = !node.mask ? QImage() : keptMask ? w.keptGroup->mask : QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+            // The mask's rows, each strip's own, reached from pointers taken here: bits() would touch the picture from every thread.
+            uchar* const paintedMask = keptMask || mask.isNull() ? nullptr : mask.bits();
+            const uchar* const maskPixels = mask.constBits();
+            const auto maskRows = [&](int top, int height) {
+                const qsizetype at = qsizetype(top) * mask.bytesPerLine();
+                if (mask.isNull()) return QImage();
+                return paintedMask ? QImage(paintedMask + at, rect.width(), height, mask.bytesPerLine(), mask.format())
+                                   : QImage(maskPixels + at, rect.width(), height, mask.bytesPerLine(), mask.format());
+            };
             // Groups whose backdrops see only the frame, and on the workers those with none, are
             // painted in strips: a full-screen masked list then takes every thread.
             const bool backdropsFirst = node.holdsBackdrops() && backdropsBeneathAll(node);
@@ -268,7 +284,10 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                     painter.setRenderHints(renderHints);
                     const QRect rows(rect.left(), rect.top() + top, rect.width(), height);
                     paintContent(Target{painter, rows.topLeft(), rows, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
-                    if (node.mask) applyMask(painter, rows, frame, frameOrigin, node);
+                    if (node.mask) {
+                        QImage stripMask = maskRows(top, height);
+                        applyMask(painter, rows, stripMask, !keptMask, frame, frameOrigin, node);
+                    }
                 };
                 if (inParallel && strips > 1) run_(strips, paintStrip);
                 else
@@ -278,7 +297,10 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 QPainter painter(&buffer);
                 painter.setRenderHints(renderHints);
                 paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
-                if (node.mask) applyMask(painter, rect, frame, frameOrigin, node);
+                if (node.mask) {
+                    QImage wholeMask = maskRows(0, rect.height());
+                    applyMask(painter, rect, wholeMask, !keptMask, frame, frameOrigin, node);
+                }
             }
             double sigma = std::max(0.0, p.gaussianBlurRadius()) * deviceScaleOf(node.deviceTransform);
             if (sigma > 0) buffer = imaging::fastBlur(buffer, sigma);
@@ -304,6 +326,10 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 made.shadowAt = QPointF(rect.topLeft() - QPoint(g.pad, g.pad)) + g.offset;
             }
             made.image = std::move(buffer);
+            if (node.mask) {
+                made.mask = std::move(mask);
+                made.maskStamp = node.mask->subtreeStamp;
+            }
         }
         w.group = std::move(made);
     });

@@ -40,6 +40,9 @@ struct KeptResult {
     // A group's latest shadows, newest first: a drag stepping between a few sub-pixel placements
     // finds the shadow of each made already.
     std::vector<CastShadow> recentShadows{};
+    // A masked group's mask as painted, and the mask's look it was painted from.
+    QImage mask{};
+    std::uint64_t maskStamp = 0;
 };
 
 // A node's work in one frame, shared by every band that paints it: made once, by the first band
@@ -117,8 +120,9 @@ private:
     // Makes the large outermost groups without backdrops that paint in phase `phase`, in strips on the workers.
     void makeLargeGroupsAhead(int phase, const QRegion& damage, const QImage& canvas) const;
     // Keeps of the group's pixels on painter, whose device holds the frame pixels rows, only what its
-    // mask covers.
-    void applyMask(QPainter& painter, const QRect& rows, const QImage& frame, QPoint frameOrigin, const RenderNode& node) const;
+    // mask covers; mask holds those rows of the mask, painted first when paintMask.
+    void applyMask(QPainter& painter, const QRect& rows, QImage& mask, bool paintMask, const QImage& frame, QPoint frameOrigin,
+                   const RenderNode& node) const;
     // Rows handed out to run_ in strips.
     imaging::RowSplitter rowSplitter() const;
 
