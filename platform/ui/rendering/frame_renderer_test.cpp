@@ -558,6 +558,29 @@ TEST_F(FrameRendererTest, LayersPaintedAfterEachBackdropShowWhereverTheyLie) {
     EXPECT_LE(largestShadeDifference(renderer.frame(), inOnePass()), 1);
 }
 
+TEST_F(FrameRendererTest, BackdropsThatReadNothingPaintedSinceTheirPhaseBeganShareIt) {
+    // Plates down a list, each with a label on it, as a card's sections: the second and third plates
+    // read only what lies beneath the list, the fourth lies under the third's label.
+    addBox(Rect(0, 0, 200, 300), Color(0.3, 0.5, 0.8));
+    for (int i = 0; i < 12; ++i) addBox(Rect(0, i * 25, 200, 12), Color(0.9, 0.8 - 0.05 * i, 0.2));
+    const auto addPlate = [&](const Rect& frame, const QString& label) {
+        auto plate = ui::make<Layer>();
+        plate->setFrame(frame);
+        plate->setBackdropEffect(std::make_shared<AverageBackdrop>());
+        root->addSublayer(plate);
+        addText(label, Rect(frame.x() + 8, frame.y() + 6, 150, 20));
+    };
+    addPlate(Rect(10, 10, 180, 50), QStringLiteral("First"));
+    addPlate(Rect(10, 70, 180, 50), QStringLiteral("Second"));
+    addPlate(Rect(10, 130, 180, 50), QStringLiteral("Third"));
+    addPlate(Rect(10, 140, 180, 50), QStringLiteral("Fourth, over the third"));
+    const RenderTree tree = captureRenderTree(*root, foundation::Clock::shared().now(), Transform3D::scale(scale, scale), QRect(0, 0, 400, 600), nullptr);
+    EXPECT_EQ(tree.phaseCount, 3) << "the ground, the first three plates, the fourth";
+    render();
+    const QImage inOnePass = Renderer::snapshot(*root, scale).convertToFormat(renderer.frame().format());
+    EXPECT_LE(largestShadeDifference(renderer.frame(), inOnePass), 1);
+}
+
 TEST_F(FrameRendererTest, AReducedBackdropPaintsWhatItsAnswerStretchedToFullSizePaints) {
     // Stripes beneath, so every band's rows of the stretch differ.
     for (int i = 0; i < 15; ++i) addBox(Rect(0, i * 20, 200, 10), Color(0.06 * i, 0.3, 1 - 0.05 * i));
