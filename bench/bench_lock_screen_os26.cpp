@@ -115,13 +115,19 @@ void BM_LockScreenOS26GlassDigits(benchmark::State& state) {
 BENCHMARK(BM_LockScreenOS26GlassDigits)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LockScreenOS26FaceIDInTheIsland(benchmark::State& state) {
-    LockStage stage(QStringList{setting("Use Passcode", toggle(true)), setting("Use FaceID", toggle(true)), setting("Failed Unlock", toggle(true))} +
-                    still());
+    const QStringList settings =
+        QStringList{setting("Use Passcode", toggle(true)), setting("Use FaceID", toggle(true)), setting("Failed Unlock", toggle(true))} + still();
+    LockStage stage(settings);
     if (!stage.ready()) return state.SkipWithError("no glass clock");
+    const auto cue = makeCue(QStringLiteral("LockScreen"), QStringLiteral("A"), settings);
     int frame = 0;
     measureFrames(state, stage, 0.004, [&] {
-        // 208 frames; the keypad comes halfway and is left to the keypad benchmark.
-        if (frame++ % 90 == 0) stage.screen->playFaceIDAnimation();
+        // 208 frames; the keypad comes halfway and is left to the keypad benchmark. Each run starts on a
+        // fresh set-up, which drops the keypad the run before scheduled.
+        if (frame++ % 90 == 0) {
+            stage.screen->setupScene(cue->settingsByName(), cue);
+            stage.screen->playFaceIDAnimation();
+        }
         stage.scene->clock.advance(1.0 / 60);
     });
 }

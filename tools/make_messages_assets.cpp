@@ -1,7 +1,7 @@
 // Draws the Messages conversation's pictures as PNGs at the phone's 3× scale:
 //   make_messages_assets <repo>/Velkaro/scenes/messages/conversation/resources
-// The header, input bar and audio row pictures, the photo panel's "messages_library_dummy1"…"8", the attachment
-// menu's icons ("icon_messages_attachment_popup_<key>_os26"/"_os27"), the os26 bubbles, and the tapback frames
+// The header, input bar (with its plus icons by look) and audio row pictures, the photo panel's "messages_library_dummy1"…"8", the attachment
+// menu's icons ("icon_messages_attachment_popup_<key>", "…_os26", "…_os27"), the os26 bubbles, and the tapback frames
 // the Messages cue loads: per reaction word the mark on a bubble ("icon_messages_<word>_bubble…"), the mark alone
 // ("icon_messages_<word>_anim…") and the menu's chosen reaction, each light and dark, in the older looks and
 // the os18 ones, and the menu's opening and tail frames. Frame sequences run at 60 frames a second.
@@ -247,6 +247,50 @@ void exportMark(QPainter& painter, double edge, const QColor& disc, const QColor
     painter.drawPolyline(QPolygonF({QPointF(m - edge * 0.1, edge * 0.32), QPointF(m, edge * 0.22), QPointF(m + edge * 0.1, edge * 0.32)}));
 }
 
+void plusGlyph(QPainter& painter, QPointF centre, double arm, double width, const QColor& colour) {
+    painter.setPen(roundPen(colour, width));
+    painter.drawLine(QPointF(centre.x() - arm, centre.y()), QPointF(centre.x() + arm, centre.y()));
+    painter.drawLine(QPointF(centre.x(), centre.y() - arm), QPointF(centre.x(), centre.y() + arm));
+}
+
+// The older input bars' pair beside the field: a camera and the apps mark, grey.
+void cameraAndAppsPair(QPainter& painter, bool filled) {
+    const QColor ink = secondaryGrey;
+    painter.setPen(roundPen(ink, 1.6));
+    painter.setBrush(filled ? QBrush(ink) : QBrush(Qt::NoBrush));
+    painter.drawRoundedRect(QRectF(10, 7, 22, 15), 3, 3);
+    painter.drawRect(QRectF(17, 4.5, 8, 3));
+    painter.setBrush(filled ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(QPointF(21, 14.5), 4, 4);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(52, 2, 22, 22));
+    painter.drawLine(QPointF(58, 19), QPointF(63, 8));
+    painter.drawLine(QPointF(68, 19), QPointF(63, 8));
+    painter.drawLine(QPointF(57, 16), QPointF(69, 16));
+}
+
+void subIconPictures() {
+    draw(QStringLiteral("messages_sub_icon_os11"), 84, 26, [](QPainter& p) { cameraAndAppsPair(p, false); });
+    draw(QStringLiteral("messages_sub_icon_os15"), 84, 26, [](QPainter& p) { cameraAndAppsPair(p, true); });
+    for (const bool dark : {false, true}) {
+        draw(dark ? QStringLiteral("messages_sub_icon_os17_dark") : QStringLiteral("messages_sub_icon_os17"), 33, 33, [dark](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(dark ? QColor(58, 58, 60) : QColor(233, 233, 235));
+            p.drawEllipse(QRectF(0.5, 0.5, 32, 32));
+            plusGlyph(p, {16.5, 16.5}, 7, 2.2, dark ? QColor(174, 174, 178) : QColor(128, 128, 133));
+        });
+    }
+    // A template: the screen tints it black or white.
+    draw(QStringLiteral("messages_add_icon_os27"), 16, 16, [](QPainter& p) { plusGlyph(p, {8, 8}, 6.5, 2, Qt::black); });
+    draw(QStringLiteral("mouse_icon_keyboard_subicon"), 28, 28, [](QPainter& p) {
+        p.setPen(QPen(QColor(96, 100, 106), 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(3, 3, 22, 22));
+        plusGlyph(p, {14, 14}, 5.5, 1.8, QColor(96, 100, 106));
+    });
+    draw(QStringLiteral("mouse_icon_keyboard_send"), 28, 28, [](QPainter& p) { sendArrow(p, 28, systemBlue, Qt::white); });
+}
+
 void headerAndInputPictures() {
     draw(QStringLiteral("messages_navigation_back"), 13, 22, [](QPainter& p) { chevron(p, {2, 11}, 18, 9, 3, systemBlue); });
     draw(QStringLiteral("messages_navigation_back_os17"), 13, 22, [](QPainter& p) { chevron(p, {2.5, 11}, 17, 8.5, 2.6, systemBlue); });
@@ -394,59 +438,86 @@ void libraryPictures() {
     }
 }
 
-// The attachment menu's round icons, one colour per entry; the os27 ones flatter.
+// One round attachment-menu icon: a disc in the entry's colour, shaded in the older looks and flat in the
+// newest, with a white glyph for the key.
+void attachmentIcon(const QString& name, const QString& key, const QColor& colour, bool flat) {
+    draw(name, 34, 34, [key, colour, flat](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        if (flat) {
+            p.setBrush(colour);
+        } else {
+            QLinearGradient shade(0, 0, 0, 34);
+            shade.setColorAt(0, colour.lighter(118));
+            shade.setColorAt(1, colour);
+            p.setBrush(shade);
+        }
+        p.drawEllipse(QRectF(1, 1, 32, 32));
+        const QColor ink = Qt::white;
+        p.setPen(roundPen(ink, 1.8));
+        p.setBrush(Qt::NoBrush);
+        if (key == QLatin1String("camera")) {
+            p.drawRoundedRect(QRectF(9, 12, 16, 11), 2.5, 2.5);
+            p.drawEllipse(QPointF(17, 17.5), 3, 3);
+        } else if (key == QLatin1String("photo")) {
+            p.drawRoundedRect(QRectF(9, 10, 16, 14), 2.5, 2.5);
+            p.drawPolyline(QPolygonF({QPointF(10, 22), QPointF(15, 16), QPointF(19, 20), QPointF(21, 18), QPointF(24, 22)}));
+        } else if (key == QLatin1String("stickers")) {
+            p.drawEllipse(QRectF(10, 10, 14, 14));
+            p.drawArc(QRectF(13, 13, 8, 7), 200 * 16, 140 * 16);
+        } else if (key == QLatin1String("images")) {
+            p.drawEllipse(QRectF(10, 10, 11, 11));
+            p.drawLine(QPointF(19.5, 19.5), QPointF(24, 24));
+        } else if (key == QLatin1String("audio")) {
+            waveGlyph(p, 34, 34, ink);
+        } else if (key == QLatin1String("send_later")) {
+            p.drawEllipse(QRectF(10, 10, 14, 14));
+            p.drawPolyline(QPolygonF({QPointF(17, 13), QPointF(17, 17), QPointF(20, 19)}));
+        } else if (key == QLatin1String("apple_cash")) {
+            // A dollar sign: an S with a stroke through it.
+            QPainterPath dollar;
+            dollar.moveTo(21, 12.5);
+            dollar.cubicTo(19, 10.5, 13, 11, 13.5, 14.5);
+            dollar.cubicTo(14, 17.5, 21, 16.5, 21, 20);
+            dollar.cubicTo(21, 23.5, 14.5, 23.5, 13, 21.5);
+            p.drawPath(dollar);
+            p.drawLine(QPointF(17, 9), QPointF(17, 25));
+        } else if (key == QLatin1String("location")) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawPolygon(QPolygonF({QPointF(24, 10), QPointF(10, 16.5), QPointF(16.5, 17.5), QPointF(17.5, 24)}));
+        } else if (key == QLatin1String("more")) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            for (const double x : {11.0, 17.0, 23.0}) p.drawEllipse(QPointF(x, 17), 1.8, 1.8);
+        } else {
+            p.drawEllipse(QRectF(10, 10, 14, 14));
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawEllipse(QPointF(14.5, 15.5), 1.2, 1.2);
+            p.drawEllipse(QPointF(19.5, 15.5), 1.2, 1.2);
+        }
+    });
+}
+
+// The attachment menu's round icons, one colour per entry: the plain names for the looks before os26,
+// "_os26" and the flatter "_os27" for the newer ones. The looks before os18 have their own last entries.
 void attachmentPictures() {
     struct Entry {
         const char* key;
         QColor colour;
+        bool newerLooks;
     };
-    const Entry entries[] = {{"camera", {142, 142, 147}}, {"photo", {255, 149, 0}}, {"stickers", {88, 86, 214}}, {"images", {255, 59, 48}},
-                             {"audio", {255, 45, 85}},    {"send_later", {0, 122, 255}}, {"genmoji", {52, 199, 89}}};
+    const Entry entries[] = {{"camera", {142, 142, 147}, true}, {"photo", {255, 149, 0}, true},     {"stickers", {88, 86, 214}, true},
+                             {"images", {255, 59, 48}, true},   {"audio", {255, 45, 85}, true},     {"send_later", {0, 122, 255}, true},
+                             {"genmoji", {52, 199, 89}, true},  {"apple_cash", {28, 28, 30}, false}, {"location", {52, 199, 89}, false},
+                             {"more", {174, 174, 178}, false}};
+    const QString prefix = QStringLiteral("icon_messages_attachment_popup_");
     for (const auto& entry : entries) {
-        for (const bool os27 : {false, true}) {
-            const QString name = QStringLiteral("icon_messages_attachment_popup_") + QLatin1String(entry.key) + (os27 ? QStringLiteral("_os27") : QStringLiteral("_os26"));
-            const QString key = QLatin1String(entry.key);
-            const QColor colour = entry.colour;
-            draw(name, 34, 34, [key, colour, os27](QPainter& p) {
-                p.setPen(Qt::NoPen);
-                if (os27) {
-                    p.setBrush(colour);
-                } else {
-                    QLinearGradient shade(0, 0, 0, 34);
-                    shade.setColorAt(0, colour.lighter(118));
-                    shade.setColorAt(1, colour);
-                    p.setBrush(shade);
-                }
-                p.drawEllipse(QRectF(1, 1, 32, 32));
-                const QColor ink = Qt::white;
-                p.setPen(roundPen(ink, 1.8));
-                p.setBrush(Qt::NoBrush);
-                if (key == QLatin1String("camera")) {
-                    p.drawRoundedRect(QRectF(9, 12, 16, 11), 2.5, 2.5);
-                    p.drawEllipse(QPointF(17, 17.5), 3, 3);
-                } else if (key == QLatin1String("photo")) {
-                    p.drawRoundedRect(QRectF(9, 10, 16, 14), 2.5, 2.5);
-                    p.drawPolyline(QPolygonF({QPointF(10, 22), QPointF(15, 16), QPointF(19, 20), QPointF(21, 18), QPointF(24, 22)}));
-                } else if (key == QLatin1String("stickers")) {
-                    p.drawEllipse(QRectF(10, 10, 14, 14));
-                    p.drawArc(QRectF(13, 13, 8, 7), 200 * 16, 140 * 16);
-                } else if (key == QLatin1String("images")) {
-                    p.drawEllipse(QRectF(10, 10, 11, 11));
-                    p.drawLine(QPointF(19.5, 19.5), QPointF(24, 24));
-                } else if (key == QLatin1String("audio")) {
-                    waveGlyph(p, 34, 34, ink);
-                } else if (key == QLatin1String("send_later")) {
-                    p.drawEllipse(QRectF(10, 10, 14, 14));
-                    p.drawPolyline(QPolygonF({QPointF(17, 13), QPointF(17, 17), QPointF(20, 19)}));
-                } else {
-                    p.drawEllipse(QRectF(10, 10, 14, 14));
-                    p.setPen(Qt::NoPen);
-                    p.setBrush(ink);
-                    p.drawEllipse(QPointF(14.5, 15.5), 1.2, 1.2);
-                    p.drawEllipse(QPointF(19.5, 15.5), 1.2, 1.2);
-                }
-            });
-        }
+        const QString key = QLatin1String(entry.key);
+        attachmentIcon(prefix + key, key, entry.colour, false);
+        if (!entry.newerLooks) continue;
+        attachmentIcon(prefix + key + QStringLiteral("_os26"), key, entry.colour, false);
+        attachmentIcon(prefix + key + QStringLiteral("_os27"), key, entry.colour, true);
     }
 }
 
@@ -458,6 +529,7 @@ int main(int argc, char** argv) {
     if (const int refused = picture_drawing::openOutput(argc, argv, "make_messages_assets <repo>/Velkaro/scenes/messages/conversation/resources"))
         return refused;
     headerAndInputPictures();
+    subIconPictures();
     audioPictures();
     bubblePictures();
     libraryPictures();

@@ -13,6 +13,9 @@ namespace velkaro {
 
 namespace {
 
+// The time's least width, kept also when it moves between the bar's middle and a stack.
+void holdTimeWidth(const std::shared_ptr<ui::Label>& time) { activate(ui::anchors(time).width.constraintGreaterThanOrEqualToConstant(40)); }
+
 using enum Appearance;
 
 constexpr double fadeDuration = 0.2;
@@ -261,8 +264,20 @@ void ScenePlayerStatusBarView::rebuildForAppearance() {
     }
     placeSignalView();
     applyDrawnSignalWidth();
-    // The looks order the icons differently; a time moving into or out of the bar stays where it was built.
-    if (const IconOrder order = iconOrder(); built_ && order.timeInBar == (timeLabel->superview().get() == this)) placeIcons(order);
+    // The looks order the icons differently, and on iPads the time moves between the bar's middle and the left stack.
+    if (built_) {
+        const IconOrder order = iconOrder();
+        if (order.timeInBar != (timeLabel->superview().get() == this)) {
+            removePlacementConstraints(*timeLabel);
+            timeLabel->removeFromSuperview();
+            holdTimeWidth(timeLabel);
+        }
+        placeIcons(order);
+        if (order.timeInBar && !timeLabel->superview()) {
+            placeTimeInBar();
+            updateLockIcon();
+        }
+    }
     layoutForDevice();
 }
 
@@ -367,7 +382,7 @@ void ScenePlayerStatusBarView::buildViews(const std::shared_ptr<ui::View>& islan
     }
 
     arrangeIcons(airplaneWidth);
-    activate(ui::anchors(timeLabel).width.constraintGreaterThanOrEqualToConstant(40));
+    holdTimeWidth(timeLabel);
 
     micIndicatorView->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(micIndicatorView);

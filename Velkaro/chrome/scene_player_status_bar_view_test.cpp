@@ -168,6 +168,45 @@ TEST(ScenePlayerStatusBarView, ALookChosenAfterTheBuildPlacesTheIconsAsABarBuilt
     }
 }
 
+TEST(ScenePlayerStatusBarView, AnIPadLookChangeAcrossFifteenMovesTheTimeAsABarBuiltInTheNewLook) {
+    // From os15 an iPad's time leaves the bar's middle for the left stack, and comes back below it.
+    const std::pair<Appearance, Appearance> switches[] = {{os13, os16}, {os16, os13}, {os9, os26}, {os26, os14}, {os14, os13}};
+    for (const auto& [builtIn, switchedTo] : switches) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(builtIn)) + " to " + std::to_string(static_cast<int>(switchedTo)));
+        StatusBarValues values;
+        values.network = StatusBarNetwork::wifi;
+        values.look = switchedTo;
+        StatusBarPreview direct(sampleStatusBarDevice("ipad"), ui::Color::black());
+        direct.apply(values);
+        StatusBarPreview switched(sampleStatusBarDevice("ipad"), ui::Color::black());
+        values.look = builtIn;
+        switched.apply(values);
+        values.look = switchedTo;
+        switched.apply(values);
+        for (StatusBarPreview* preview : {&direct, &switched}) {
+            preview->bar()->setLockScreenMode(false);
+            preview->root()->layoutIfNeeded();
+        }
+        const auto& want = *direct.bar();
+        const auto& got = *switched.bar();
+        EXPECT_EQ(got.timeLabel->superview() == switched.bar(), want.timeLabel->superview() == direct.bar());
+        EXPECT_EQ(got.timeLabel->superview() == got.leftStackView, lookAtLeast(switchedTo, os15));
+        const auto views = [](const ScenePlayerStatusBarView& bar) {
+            return std::vector<std::shared_ptr<ui::View>>{bar.timeLabel, bar.signalLevelParentView, bar.wifiView, bar.batteryNumberView,
+                                                          bar.batteryView};
+        };
+        const auto expected = views(want), actual = views(got);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            const ui::Rect place = frameIn(expected[i], direct), shown = frameIn(actual[i], switched);
+            EXPECT_GT(shown.width(), 0);
+            EXPECT_NEAR(shown.x(), place.x(), 1e-6);
+            EXPECT_NEAR(shown.y(), place.y(), 1e-6);
+            EXPECT_NEAR(shown.width(), place.width(), 1e-6);
+        }
+    }
+}
+
 TEST(ScenePlayerStatusBarView, MouseLookKeepsTheLockScreenArrangement) {
     StatusBarPreview preview(sampleStatusBarDevice("island"), ui::Color::black());
     StatusBarValues values;

@@ -8,6 +8,128 @@
 
 namespace velkaro {
 
+namespace {
+
+std::uint64_t rowHash(const uchar* row, std::size_t bytes) {
+    // FNV-1a over 64-bit words: only a guide to where rows moved; equal rows are confirmed byte by byte.
+    std::uint64_t hash = 1469598103934665603ull;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, row + i, 8);
+        hash = (hash ^ word) * 1099511628211ull;
+    }
+    for (; i < bytes; ++i) hash = (hash ^ row[i]) * 1099511628211ull;
+    return hash;
+}
+
+std::vector<std::uint64_t> rowHashes(const QImage& image) {
+    std::vector<std::uint64_t> hashes(std::size_t(image.height()));
+    const std::size_t bytes = std::size_t(image.width()) * 4;
+    for (int y = 0; y < image.height(); ++y) hashes[std::size_t(y)] = rowHash(image.constScanLine(y), bytes);
+    return hashes;
+}
+
+// out = (sharp × (255 − w) + soft × w) / 255, rounded, byte by byte.
+[[gnu::target_clones("avx2", "default")]] void mixBytes(uchar* __restrict out, const uchar* __restrict sharp, const uchar* __restrict soft,
+                                                       unsigned weight, std::size_t count) {
+    const unsigned keep = 255 - weight;
+    for (std::size_t i = 0; i < count; ++i) out[i] = uchar((sharp[i] * keep + soft[i] * weight + 127) / 255);
+}
+
+// The moves worth trying: none, then where a few rows unlike their neighbours, spread over the
+// picture (a scroll brings new rows in at one end), were in the picture before.
+std::vector<int> candidateShifts(const std::vector<std::uint64_t>& now, const std::vector<std::uint64_t>& before) {
+    constexpr std::size_t probes = 8, placesPerProbe = 4;
+    std::vector<int> shifts{0};
+    const std::size_t rows = now.size();
+    for (std::size_t i = 0; i < probes && rows > 2; ++i) {
+        std::size_t y = std::clamp<std::size_t>(rows * (2 * i + 1) / (2 * probes), 1, rows - 2);
+        while (y + 1 < rows && (now[y] == now[y - 1] || now[y] == now[y + 1])) ++y;
+        if (y + 1 >= rows) continue;
+        std::size_t places = 0;
+        for (std::size_t p = 0; p < before.size() && places < placesPerProbe; ++p) {
+            if (before[p] != now[y]) continue;
+            ++places;
+            const int shift = int(p) - int(y);
+            if (std::ranges::find(shifts, shift) == shifts.end()) shifts.push_back(shift);
+        }
+    }
+    return shifts;
+}
+
+}  // namespace
+
+QImage MaskedBlurBackdrop::blurredReusing(const QImage& rows, double sigma, const imaging::RowSplitter& split) const {
+    std::lock_guard lock(keptMutex_);
+    const int height = rows.height();
+    const std::size_t bytes = std::size_t(rows.width()) * 4;
+    std::vector<std::uint64_t> hashes = rowHashes(rows);
+    const bool comparable = kept_.rows.size() == rows.size() && kept_.sigma == sigma && kept_.rows.format() == rows.format();
+    QImage blurred;
+    int blurredAnew = height;
+    if (comparable) {
+        const int reach = imaging::gaussianBlurReach(sigma);
+        // For the move that keeps the most rows: which rows equal the kept picture's row that far away.
+        std::vector<char> same, best;
+        int bestShift = 0, bestCount = -1;
+        for (const int shift : candidateShifts(hashes, kept_.hashes)) {
+            same.assign(std::size_t(height), 0);
+            int count = 0;
+            for (int y = 0; y < height; ++y) {
+                const int from = y + shift;
+                if (from < 0 || from >= height || hashes[std::size_t(y)] != kept_.hashes[std::size_t(from)]) continue;
+                if (std::memcmp(rows.constScanLine(y), kept_.rows.constScanLine(from), bytes) != 0) continue;
+                same[std::size_t(y)] = 1;
+                ++count;
+            }
+            if (count > bestCount) {
+                bestCount = count;
+                bestShift = shift;
+                best.swap(same);
+            }
+        }
+        // A row's blur comes back when every row it reads came back with it; the picture's edges,
+        // where the blur repeats the border, only without a move.
+        const auto reusable = [&](int y) {
+            const int from = y + bestShift;
+            if (bestShift != 0 && (y - reach < 0 || y + reach >= height || from - reach < 0 || from + reach >= height)) return false;
+            for (int k = std::max(0, y - reach); k <= std::min(height - 1, y + reach); ++k)
+                if (!best[std::size_t(k)]) return false;
+            return true;
+        };
+        if (bestCount > height / 2) {
+            blurred = QImage(rows.size(), rows.format());
+            blurred.setDevicePixelRatio(rows.devicePixelRatio());
+            blurredAnew = 0;
+            int y = 0;
+            while (y < height) {
+                if (reusable(y)) {
+                    std::memcpy(blurred.scanLine(y), kept_.blurred.constScanLine(y + bestShift), bytes);
+                    ++y;
+                    continue;
+                }
+                int end = y + 1;
+                while (end < height && !reusable(end)) ++end;
+                // A cut reaching that far beyond the run blurs it exactly as the whole picture would.
+                const int top = std::max(0, y - reach), bottom = std::min(height, end + reach);
+                const QImage part = imaging::gaussianBlur(rows.copy(0, top, rows.width(), bottom - top), sigma, split);
+                for (int r = y; r < end; ++r) std::memcpy(blurred.scanLine(r), part.constScanLine(r - top), bytes);
+                blurredAnew += end - y;
+                y = end;
+            }
+        }
+    }
+    if (blurred.isNull()) blurred = imaging::gaussianBlur(rows, sigma, split);
+    kept_ = {rows, blurred, sigma, std::move(hashes), blurredAnew};
+    return blurred;
+}
+
+int MaskedBlurBackdrop::rowsBlurredLastTime() const {
+    std::lock_guard lock(keptMutex_);
+    return kept_.rowsBlurred;
+}
+
 QImage MaskedBlurBackdrop::mask() const {
     std::lock_guard lock(mutex_);
     return mask_;
@@ -51,7 +173,7 @@ QImage MaskedBlurBackdrop::filter(const QImage& beneath, double scale, const ima
             break;
         }
     const int blurredRows = std::min(height, weighted + imaging::gaussianBlurReach(sigma));
-    const QImage blurred = weighted > 0 ? imaging::gaussianBlur(source.copy(0, 0, width, blurredRows), sigma, split) : QImage();
+    const QImage blurred = weighted > 0 ? blurredReusing(source.copy(0, 0, width, blurredRows), sigma, split) : QImage();
     QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(source.devicePixelRatio());
     const std::size_t rowBytes = std::size_t(width) * sizeof(QRgb);
@@ -67,6 +189,12 @@ QImage MaskedBlurBackdrop::filter(const QImage& beneath, double scale, const ima
             const auto* soft = reinterpret_cast<const QRgb*>(blurred.constScanLine(y));
             if (shared == 255) {
                 std::memcpy(row, soft, rowBytes);
+                continue;
+            }
+            if (shared > 0) {
+                // One weight for the whole row: every channel byte alike, in a loop the compiler vectorises.
+                mixBytes(reinterpret_cast<uchar*>(row), reinterpret_cast<const uchar*>(sharp), reinterpret_cast<const uchar*>(soft),
+                         unsigned(shared), rowBytes);
                 continue;
             }
             const auto* weightRow = reinterpret_cast<const QRgb*>(weights.constScanLine(maskRow[std::size_t(y)]));

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 namespace velkaro {
 
@@ -22,10 +23,25 @@ public:
     void setMask(QImage mask);
 
     QImage filter(const QImage& beneath, double scale, const imaging::RowSplitter& split) const override;
+    // How many rows the last filter blurred anew (the rest came back from the picture before).
+    int rowsBlurredLastTime() const;
     std::uint64_t revision() const override;
 
 private:
+    // The blurred rows of the last picture, reused for rows whose neighbourhood came back unchanged
+    // or moved as a whole (a scroll by whole pixels): only the rows new to the band are blurred.
+    QImage blurredReusing(const QImage& rows, double sigma, const imaging::RowSplitter& split) const;
+
     const double radius_;
+    struct Kept {
+        QImage rows;
+        QImage blurred;
+        double sigma = 0;
+        std::vector<std::uint64_t> hashes;
+        int rowsBlurred = 0;
+    };
+    mutable std::mutex keptMutex_;
+    mutable Kept kept_;
     mutable std::mutex mutex_;  // the renderer filters on its own threads while main may set a mask
     QImage mask_;
     std::uint64_t revision_ = 0;

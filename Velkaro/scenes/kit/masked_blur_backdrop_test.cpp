@@ -119,5 +119,41 @@ TEST(MaskedBlurBackdropTest, RowsHandedOutBySplitGiveTheSamePicture) {
     EXPECT_GT(chunks, 1);
 }
 
+TEST(MaskedBlurBackdropTest, AnUnchangedOrScrolledBackdropBlursOnlyItsNewRowsYetComesOutAsIfBlurredAnew) {
+    // A page taller than the band: rows of their own, with runs of plain rows between them.
+    QImage page(40, 400, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            page.setPixel(x, y, (y / 12) % 3 == 0 ? qRgb(250, 250, 250) : qRgb((x * 37 + y * 11) % 256, (x * y * 7) % 256, (y * 53) % 256));
+    const auto band = [&page](int top) { return page.copy(0, top, page.width(), 90); };
+    QImage touched = band(150);
+    QPainter(&touched).fillRect(5, 40, 10, 4, Qt::red);
+    struct Case {
+        const char* name;
+        QImage next;
+        int mostRowsBlurred;
+    };
+    const Case cases[] = {
+        {"unchanged", band(150), 0},
+        {"scrolled up by 7 rows", band(157), 7 + 12},
+        {"scrolled down by 5 rows", band(145), 5 + 12},
+        {"a few rows changed", touched, 4 + 12},
+        {"another picture", band(300), 90},
+    };
+    for (const double radius : {0.36, 4.0}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", radius " << radius);
+            const QImage mask = maskOf(4, 9, 3, 120);
+            MaskedBlurBackdrop scrolled(radius), fresh(radius);
+            scrolled.setMask(mask);
+            fresh.setMask(mask);
+            scrolled.filter(band(150), 3, {});
+            EXPECT_EQ(scrolled.filter(c.next, 3, {}), fresh.filter(c.next, 3, {}));
+            EXPECT_LE(scrolled.rowsBlurredLastTime(), c.mostRowsBlurred + 2 * imaging::gaussianBlurReach(radius * 3 / 2));
+            EXPECT_EQ(fresh.rowsBlurredLastTime(), 90);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velkaro

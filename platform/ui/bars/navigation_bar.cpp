@@ -4,6 +4,8 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/images/symbol.h"
 
 #include <algorithm>
@@ -14,6 +16,8 @@ namespace {
 
 constexpr double titleFontSize = 17;
 constexpr double backTitleGap = 6;  // between the chevron and the back title
+constexpr double glassShadowOpacity = 0.12;
+constexpr double glassShadowRadius = 10;
 
 // The chevron with the gap to the title drawn in, as a template for the tint.
 Image backIndicatorImage() {
@@ -136,6 +140,8 @@ void NavigationBar::refresh() {
     for (const auto& view : itemViews_)
         if (view->superview().get() == this) view->removeFromSuperview();
     itemViews_.clear();
+    for (const auto& glass : glassPlates_) glass.holder->removeFromSuperview();
+    glassPlates_.clear();
 
     auto top = topItem();
     titleLabel_->setFont(titleAttributes_.font.value_or(Font::systemFont(titleFontSize, FontWeight::Semibold)));
@@ -158,23 +164,55 @@ void NavigationBar::refresh() {
 
     if (top) {
         std::weak_ptr<View> weak = weak_from_this();
+        const bool glass = showsGlassItems();
         auto show = [&](const std::shared_ptr<BarButtonItem>& item) {
             item->setChangeHandler([weak] {
                 if (auto bar = weak.lock()) bar->setNeedsLayout();
             });
-            if (auto view = item->view()) itemViews_.push_back(view);
+            auto view = item->view();
+            if (!view) return;
+            itemViews_.push_back(view);
+            if (!glass) return;
+            // The capsule clips to its shape; a holder around it casts the soft shadow that lifts it
+            // off a light page.
+            auto holder = ui::make<View>();
+            holder->setUserInteractionEnabled(false);
+            holder->layer()->setShadowOpacity(glassShadowOpacity);
+            holder->layer()->setShadowRadius(glassShadowRadius);
+            holder->layer()->setShadowOffset({0, 1});
+            auto plate = ui::make<VisualEffectView>(GlassEffect::withStyle(GlassEffectStyle::Regular));
+            plate->setCornerConfiguration(CornerConfiguration::capsuleShape());
+            plate->setClipsToBounds(true);
+            holder->addSubview(plate);
+            glassPlates_.push_back({item, std::move(holder), std::move(plate)});
         };
         for (const auto& item : top->leftBarButtonItems()) show(item);
         for (const auto& item : top->rightBarButtonItems()) show(item);
         if (top->titleView()) itemViews_.push_back(top->titleView());
     }
-    if (self)
+    if (self) {
+        for (const auto& glass : glassPlates_) addSubview(glass.holder);
         for (const auto& view : itemViews_) {
             addSubview(view);
             // Made before it joined, an item's button takes the bar's tint now.
             view->tintColorDidChange();
         }
+    }
     setNeedsLayout();
+}
+
+void NavigationBar::setGlassItems(bool glass) {
+    if (glass == glassItems_) return;
+    glassItems_ = glass;
+    refresh();
+}
+
+bool NavigationBar::showsGlassItems() const { return glassItems_ && GlassEffect::isSupported(); }
+
+std::shared_ptr<VisualEffectView> NavigationBar::glassPlate(const BarButtonItem& item) const {
+    for (const auto& glass : glassPlates_)
+        if (glass.item.lock().get() == &item) return glass.plate;
+    return nullptr;
 }
 
 void NavigationBar::layoutSubviews() {
@@ -191,7 +229,16 @@ void NavigationBar::layoutSubviews() {
     auto itemSize = [&](BarButtonItem& item) {
         auto view = item.view();
         Size size = view ? view->sizeThatFits(area.size) : Size{};
+        if (glassPlate(item))
+            return Size{std::max(glassItemHeight, item.preferredWidth() + 2 * glassItemPadding), glassItemHeight};
         return Size{item.preferredWidth(), size.height};
+    };
+    auto placeItem = [&](BarButtonItem& item, View& view, double x, Size size) {
+        place(view, x, size);
+        if (auto plate = glassPlate(item)) {
+            plate->superview()->setFrame(view.frame());
+            plate->setFrame(Rect(Point{}, view.frame().size));
+        }
     };
 
     double left = area.minX() + edgeMargin;
@@ -207,7 +254,7 @@ void NavigationBar::layoutSubviews() {
         auto view = item->view();
         if (!view) continue;
         Size size = itemSize(*item);
-        place(*view, left, size);
+        placeItem(*item, *view, left, size);
         left += size.width + interitemSpacing;
     }
     for (const auto& item : top->rightBarButtonItems()) {
@@ -215,7 +262,7 @@ void NavigationBar::layoutSubviews() {
         if (!view) continue;
         Size size = itemSize(*item);
         right -= size.width;
-        place(*view, right, size);
+        placeItem(*item, *view, right, size);
         right -= interitemSpacing;
     }
 
@@ -234,10 +281,17 @@ Size NavigationBar::sizeThatFits(Size size) const {
 }
 
 void NavigationBar::draw(QPainter& painter, const Rect&) {
+    if (showsGlassItems()) return;
     Rect area = bounds();
     area.origin.y -= backgroundTopExtension_;
     area.size.height += backgroundTopExtension_;
     appearance_.draw(painter, area, BarHairlineEdge::Bottom, traitCollection());
+}
+
+std::shared_ptr<View> NavigationBar::hitTest(Point point, const Event* event) {
+    auto hit = View::hitTest(point, event);
+    if (hit.get() == this && showsGlassItems()) return nullptr;
+    return hit;
 }
 
 void NavigationBar::setBarStyle(BarStyle style) {

@@ -10,8 +10,10 @@
 
 namespace ui {
 
+class BarButtonItem;
 class Button;
 class Label;
+class VisualEffectView;
 class NavigationBar;
 class NavigationItem;
 
@@ -39,6 +41,9 @@ public:
     static constexpr double interitemSpacing = 8;
     static constexpr double itemTransitionDuration = 0.35;
     static inline const QString backIndicatorSymbolName = QStringLiteral("chevron.left");
+    // A side item on glass: a capsule this tall, at least as wide, the content padded inside.
+    static constexpr double glassItemHeight = 44;
+    static constexpr double glassItemPadding = 10;
 
     NavigationBar();
     explicit NavigationBar(const Rect& frame);
@@ -76,6 +81,15 @@ public:
     void setPrefersLargeTitles(bool prefers);
     bool showsLargeTitle() const;
 
+    // The newest systems' bar: each side item on a capsule of glass, the bar itself clear, and
+    // touches between the items going through to what lies under it. Where the running system has
+    // no glass the bar stays as it is.
+    bool glassItems() const { return glassItems_; }
+    void setGlassItems(bool glass);
+    bool showsGlassItems() const;
+    // The capsule under an item's view while glass shows; none otherwise.
+    std::shared_ptr<VisualEffectView> glassPlate(const BarButtonItem& item) const;
+
     // What shows now, for screens and tests.
     const std::shared_ptr<Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<Label>& largeTitleLabel() const { return largeTitleLabel_; }
@@ -86,6 +100,7 @@ public:
     Size intrinsicContentSize() const override { return {noIntrinsicMetric, sizeThatFits({}).height}; }
     void layoutSubviews() override;
     void draw(QPainter& painter, const Rect& rect) override;
+    std::shared_ptr<View> hitTest(Point point, const Event* event = nullptr) override;
     void traitCollectionDidChange(const TraitCollection&) override { refresh(); }
 
 private:
@@ -104,6 +119,13 @@ private:
     bool prefersLargeTitles_ = false, largeTitleShown_ = false;
     std::shared_ptr<Button> backButton_;
     std::vector<std::shared_ptr<View>> itemViews_;  // the side items and title view now shown
+    bool glassItems_ = false;
+    struct GlassPlate {
+        std::weak_ptr<const BarButtonItem> item;
+        std::shared_ptr<View> holder;
+        std::shared_ptr<VisualEffectView> plate;
+    };
+    std::vector<GlassPlate> glassPlates_;
 };
 
 }  // namespace ui

@@ -5,8 +5,12 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/effects/visual_effect_view.h"
+#include "platform/ui/values/device.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/images/symbol.h"
 #include "platform/ui/views/touch_injector.h"
 #include "testsupport/temp_folder.h"
 
@@ -225,6 +229,65 @@ TEST_F(NavigationBarTest, DrawsTheBarWithTintedBackChevronAndTitle) {
     EXPECT_EQ(redPixels(bar->titleLabel()->frame()), 0);
     testsupport::TempFolder folder;
     EXPECT_TRUE(host.renderPng(folder.filePath("navigation_bar.png"), Color::black()));
+}
+
+TEST_F(NavigationBarTest, GlassItemsSitOnCapsulesOverAClearBarOnlyWhereTheSystemHasGlass) {
+    struct Case {
+        bool glassItems;
+        int system;
+        bool glass;
+    };
+    const Case cases[] = {{true, 26, true}, {true, 25, false}, {false, 26, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "glass items " << c.glassItems << ", system " << c.system);
+        ScopedDevice device(Device::current().profile());
+        Device::current().setSystemVersion(QVersionNumber(c.system));
+        auto screen = ui::make<View>(Rect(0, 0, barWidth, 200));
+        screen->setBackgroundColor(Color(1, 0, 0));
+        auto glassBar = ui::make<NavigationBar>(Rect(0, 0, barWidth, NavigationBar::barHeight));
+        glassBar->setBarTintColor(Color::whiteColor());
+        glassBar->setTranslucent(false);
+        screen->addSubview(glassBar);
+        glassBar->setGlassItems(c.glassItems);
+        int taps = 0;
+        auto back = BarButtonItem::withImage(Symbol::image("chevron.backward", {17}));
+        auto video = BarButtonItem::withImage(Symbol::image("video", {17}), BarButtonItemStyle::Plain, [&](BarButtonItem&) { ++taps; });
+        auto item = std::make_shared<NavigationItem>(QString());
+        item->setLeftBarButtonItem(back);
+        item->setRightBarButtonItem(video);
+        glassBar->setItems({item}, false);
+        screen->layoutIfNeeded();
+
+        EXPECT_EQ(glassBar->showsGlassItems(), c.glass);
+        for (const auto& side : {back, video}) {
+            const auto plate = glassBar->glassPlate(*side);
+            ASSERT_EQ(bool(plate), c.glass);
+            if (!c.glass) continue;
+            EXPECT_TRUE(std::dynamic_pointer_cast<GlassEffect>(plate->effect()));
+            EXPECT_TRUE(plate->cornerConfiguration().capsule);
+            const Rect onBar = plate->convertRect(plate->bounds(), glassBar.get());
+            EXPECT_EQ(onBar, side->view()->frame());
+            EXPECT_EQ(onBar.height(), NavigationBar::glassItemHeight);
+            EXPECT_GE(onBar.width(), NavigationBar::glassItemHeight);
+            // Under the item, never over it.
+            const auto& views = glassBar->subviews();
+            EXPECT_LT(std::ranges::find(views, plate->superview()), std::ranges::find(views, side->view()));
+        }
+        if (c.glass) {
+            EXPECT_EQ(back->view()->frame().minX(), NavigationBar::edgeMargin);
+            EXPECT_EQ(video->view()->frame().maxX(), barWidth - NavigationBar::edgeMargin);
+        }
+
+        // Between the items: the bar's own white, or, over glass, what lies under the bar.
+        const Point middle{barWidth / 2, NavigationBar::barHeight / 2};
+        const QImage image = OffscreenHost(screen, {barWidth, 200}, 1).render(Color::black());
+        EXPECT_EQ(image.pixelColor(int(middle.x), int(middle.y)).rgb(), c.glass ? QColor(Qt::red).rgb() : QColor(Qt::white).rgb());
+        EXPECT_EQ(screen->hitTest(middle), c.glass ? screen : std::static_pointer_cast<View>(glassBar));
+
+        TouchInjector fingers(EventDispatcher::create(screen), clock.clock());
+        fingers.tap(video->view()->frame().center());
+        EXPECT_EQ(taps, 1);
+    }
 }
 
 }  // namespace

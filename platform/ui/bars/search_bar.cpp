@@ -11,6 +11,7 @@ namespace ui {
 namespace {
 
 constexpr double glassWidth = 30;  // the glass sits centred in this, clear of the field's edge
+constexpr double bookmarkWidth = 30;
 constexpr double fieldTextSize = 17;
 const Color fieldFill = Color::dynamic(Color(118 / 255.0, 118 / 255.0, 128 / 255.0, 0.12),
                                        Color(118 / 255.0, 118 / 255.0, 128 / 255.0, 0.24));
@@ -69,6 +70,13 @@ SearchBar::SearchBar(const Rect& frame) : View(frame) {
     glass->setUserInteractionEnabled(false);
     field_->setLeftView(glass);
     field_->setLeftViewMode(TextFieldViewMode::Always);
+    bookmarkPlace_ = ui::make<View>(Rect(0, 0, bookmarkWidth, fieldHeight));
+    bookmark_ = ui::make<Button>(Rect(0, 0, bookmarkWidth, fieldHeight), ButtonType::Custom);
+    bookmark_->imageView()->setContentMode(ContentMode::Center);
+    bookmark_->setTintColor(glassTint);
+    bookmarkPlace_->addSubview(bookmark_);
+    field_->setRightView(bookmarkPlace_);
+    field_->setRightViewMode(TextFieldViewMode::Never);
     fieldDelegate_ = std::make_shared<FieldDelegate>(*this);
     field_->setDelegate(fieldDelegate_);
     cancel_ = ui::make<Button>(ButtonType::System);
@@ -105,6 +113,20 @@ void SearchBar::setText(const QString& text) { field_->setText(text); }
 QString SearchBar::placeholder() const { return field_->placeholder(); }
 
 void SearchBar::setPlaceholder(const QString& placeholder) { field_->setPlaceholder(placeholder); }
+
+void SearchBar::setShowsBookmarkButton(bool shows) {
+    showsBookmark_ = shows;
+    field_->setRightViewMode(shows ? TextFieldViewMode::UnlessEditing : TextFieldViewMode::Never);
+}
+
+Image SearchBar::bookmarkImage() const { return bookmark_->image(ControlStateNormal); }
+
+void SearchBar::setBookmarkImage(const Image& image) { bookmark_->setImage(image, ControlStateNormal); }
+
+void SearchBar::setBookmarkPositionAdjustment(Point adjustment) {
+    bookmarkAdjustment_ = adjustment;
+    bookmark_->setFrame({adjustment.x, adjustment.y, bookmarkWidth, fieldHeight});
+}
 
 void SearchBar::setShowsCancelButton(bool shows, bool animated) {
     setNeedsDisplay();

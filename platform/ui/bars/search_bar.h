@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/images/image.h"
 #include "platform/ui/text/attributed_string.h"
 #include "platform/ui/bars/toolbar_appearance.h"
 #include "platform/ui/views/view.h"
@@ -31,8 +32,8 @@ public:
 
 enum class SearchBarStyle { Default, Prominent, Minimal };
 
-// A rounded search field with a magnifying glass and a clear button, and optionally a Cancel
-// button beside it.
+// A rounded search field with a magnifying glass and a clear button, optionally a bookmark button
+// at the field's right end (a dictation microphone, say) and a Cancel button beside it.
 class SearchBar : public View {
 public:
     static constexpr double barHeight = 56;
@@ -64,6 +65,17 @@ public:
     BarStyle barStyle() const { return appearance_.style; }
     void setBarStyle(BarStyle style) { setNeedsDisplay(); appearance_.style = style; }
 
+    // Shown while the field is not being edited, where the clear button comes while it is.
+    bool showsBookmarkButton() const { return showsBookmark_; }
+    void setShowsBookmarkButton(bool shows);
+    // A template picture takes the glass's grey; any other shows in its own colours.
+    Image bookmarkImage() const;
+    void setBookmarkImage(const Image& image);
+    // Moves the picture within its place at the field's end.
+    Point bookmarkPositionAdjustment() const { return bookmarkAdjustment_; }
+    void setBookmarkPositionAdjustment(Point adjustment);
+    const std::shared_ptr<Button>& bookmarkButton() const { return bookmark_; }
+
     const std::shared_ptr<TextField>& searchTextField() const { return field_; }
     const std::shared_ptr<Button>& cancelButton() const { return cancel_; }
 
@@ -80,9 +92,13 @@ private:
 
     std::shared_ptr<TextField> field_;
     std::shared_ptr<Button> cancel_;
+    std::shared_ptr<View> bookmarkPlace_;
+    std::shared_ptr<Button> bookmark_;
     std::shared_ptr<FieldDelegate> fieldDelegate_;
     std::weak_ptr<SearchBarDelegate> delegate_;
     bool showsCancel_ = false;
+    bool showsBookmark_ = false;
+    Point bookmarkAdjustment_;
     SearchBarStyle style_ = SearchBarStyle::Default;
     ToolbarAppearance appearance_;
 };

@@ -3,10 +3,12 @@
 #include "platform/foundation/clock.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/images/symbol.h"
 #include "platform/ui/controls/text_field.h"
 #include "platform/ui/views/touch_injector.h"
 #include "testsupport/temp_folder.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace ui {
@@ -95,6 +97,64 @@ TEST_F(SearchBarTest, ShouldBeginRefusalKeepsTheFieldIdle) {
     bar->setDelegate(refusing);
     tap(bar->searchTextField());
     EXPECT_FALSE(bar->searchTextField()->isEditing());
+}
+
+TEST_F(SearchBarTest, TheBookmarkButtonSitsAtTheFieldsEndAndMakesWayForEditing) {
+    const auto& button = bar->bookmarkButton();
+    const auto place = button->superview();
+    ASSERT_TRUE(place);
+    const auto field = bar->searchTextField();
+    field->layoutIfNeeded();
+    EXPECT_TRUE(place->isHidden());
+    const Image microphone = Symbol::image("mic.fill");
+    bar->setBookmarkImage(microphone);
+    bar->setShowsBookmarkButton(true);
+    EXPECT_TRUE(bar->showsBookmarkButton());
+    EXPECT_EQ(bar->bookmarkImage().pixels().cacheKey(), microphone.pixels().cacheKey());
+    field->setNeedsLayout();
+    field->layoutIfNeeded();
+    EXPECT_FALSE(place->isHidden());
+    EXPECT_EQ(place->superview(), field);
+    EXPECT_LE(place->frame().maxX(), field->bounds().maxX());
+    EXPECT_GT(place->frame().minX(), field->bounds().midX());
+    EXPECT_GT(place->frame().width(), 0);
+    const Rect resting = button->frame();
+    bar->setBookmarkPositionAdjustment({-7.0 / 3, 1.0 / 3});
+    EXPECT_EQ(bar->bookmarkPositionAdjustment(), Point(-7.0 / 3, 1.0 / 3));
+    EXPECT_NEAR(button->frame().minX(), resting.minX() - 7.0 / 3, 1e-9);
+    EXPECT_NEAR(button->frame().minY(), resting.minY() + 1.0 / 3, 1e-9);
+    EXPECT_EQ(button->frame().size, resting.size);
+    tap(field);
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_TRUE(place->isHidden());
+    field->layoutIfNeeded();
+    field->resignFirstResponder();
+    field->layoutIfNeeded();
+    EXPECT_FALSE(place->isHidden());
+    EXPECT_GT(place->frame().width(), 0);
+    bar->setShowsBookmarkButton(false);
+    EXPECT_TRUE(place->isHidden());
+}
+
+TEST_F(SearchBarTest, ATemplateBookmarkTakesTheGlassGreyAndAnOriginalKeepsItsColours) {
+    const Image square = Image::drawn({14, 14}, 3, false, [](QPainter& painter) { painter.fillRect(QRectF(0, 0, 100, 100), Qt::black); });
+    const struct {
+        Image picture;
+        QColor expected;
+    } cases[] = {{square.withRenderingMode(ImageRenderingMode::AlwaysTemplate), QColor(142, 142, 147)},
+                 {square.withTintColor(Color(1, 0, 0)), QColor(255, 0, 0)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.name().toStdString());
+        bar->setBookmarkImage(c.picture);
+        bar->setShowsBookmarkButton(true);
+        OffscreenHost host(root, {390, SearchBar::barHeight}, 3);
+        const QImage image = host.render(Color::whiteColor());
+        const Point centre = bar->bookmarkButton()->convertPoint(bar->bookmarkButton()->bounds().center(), root.get());
+        const QColor pixel = image.pixelColor(int(centre.x * 3), int(centre.y * 3));
+        EXPECT_NEAR(pixel.red(), c.expected.red(), 3);
+        EXPECT_NEAR(pixel.green(), c.expected.green(), 3);
+        EXPECT_NEAR(pixel.blue(), c.expected.blue(), 3);
+    }
 }
 
 TEST_F(SearchBarTest, RendersTheFieldWithGlassPlaceholderAndCancel) {

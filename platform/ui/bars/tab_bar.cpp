@@ -80,9 +80,20 @@ void TabBar::setUnselectedItemTintColor(std::optional<Color> color) {
     refresh();
 }
 
+void TabBar::setShowsHairline(bool shows) {
+    setNeedsDisplay();
+    showsHairline_ = shows;
+}
+
+void TabBar::setFitsItemImages(bool fits) {
+    fitsItemImages_ = fits;
+    refresh();
+}
+
 void TabBar::refresh() {
     Color unselected = unselectedTint_.value_or(defaultUnselectedTint());
     for (const auto& button : buttons_) {
+        button->setFitsImage(fitsItemImages_);
         button->setSelected(button->item() == selected_);
         button->update(tintColor(), unselected);
     }
@@ -116,8 +127,9 @@ void TabBar::layoutSubviews() {
 }
 
 void TabBar::draw(QPainter& painter, const Rect&) {
-    appearance_.draw(painter, bounds(), axis_ == Axis::Vertical ? BarHairlineEdge::Right : BarHairlineEdge::Top,
-                     traitCollection());
+    std::optional<BarHairlineEdge> edge;
+    if (showsHairline_) edge = axis_ == Axis::Vertical ? BarHairlineEdge::Right : BarHairlineEdge::Top;
+    appearance_.draw(painter, bounds(), edge, traitCollection());
 }
 
 }  // namespace ui

@@ -52,6 +52,13 @@ public:
     void setBarTintColor(std::optional<Color> color) { setNeedsDisplay(); appearance_.barTintColor = std::move(color); }
     bool isTranslucent() const { return appearance_.translucent; }
     void setTranslucent(bool translucent) { setNeedsDisplay(); appearance_.translucent = translucent; }
+    // The line along the bar's top (a rail's right); off for a bar used as a title.
+    bool showsHairline() const { return showsHairline_; }
+    void setShowsHairline(bool shows);
+    // Off: item pictures keep their own size instead of shrinking into the button's image box, for
+    // wide pictures such as drawn texts.
+    bool fitsItemImages() const { return fitsItemImages_; }
+    void setFitsItemImages(bool fits);
 
     // One per item, in order.
     const std::vector<std::shared_ptr<TabBarButton>>& buttons() const { return buttons_; }
@@ -74,6 +81,8 @@ private:
     Axis axis_ = Axis::Horizontal;
     std::optional<Color> unselectedTint_;
     ToolbarAppearance appearance_;
+    bool showsHairline_ = true;
+    bool fitsItemImages_ = true;
 };
 
 }  // namespace ui

@@ -56,15 +56,27 @@ void TabBarButton::update(const Color& selectedTint, const Color& unselectedTint
     setNeedsLayout();
 }
 
+void TabBarButton::setFitsImage(bool fits) {
+    if (fitsImage_ == fits) return;
+    fitsImage_ = fits;
+    setNeedsLayout();
+}
+
 Size TabBarButton::imageSize() const {
     Size size = imageView_->image().size();
+    if (!fitsImage_) return size;
     double factor = std::min({1.0, maximumImageSide / std::max(size.width, 1.0), maximumImageSide / std::max(size.height, 1.0)});
     return {size.width * factor, size.height * factor};
 }
 
+double TabBarButton::imageBoxHeight() const {
+    return std::max(maximumImageSide, imageSize().height);
+}
+
 Size TabBarButton::sizeThatFits(Size) const {
     Size title = titleLabel_->sizeThatFits({0, 0});
-    return {std::max(maximumImageSide, std::ceil(title.width)), maximumImageSide + titleGap + std::ceil(title.height)};
+    double width = std::max({maximumImageSide, imageSize().width, std::ceil(title.width)});
+    return {width, imageBoxHeight() + titleGap + std::ceil(title.height)};
 }
 
 void TabBarButton::layoutSubviews() {
@@ -72,10 +84,11 @@ void TabBarButton::layoutSubviews() {
     const Rect area = bounds();
     Size title = titleLabel_->sizeThatFits({0, 0});
     title.height = std::ceil(title.height);
-    double top = area.minY() + std::max(0.0, (area.height() - (maximumImageSide + titleGap + title.height)) / 2);
+    const double box = imageBoxHeight();
+    double top = area.minY() + std::max(0.0, (area.height() - (box + titleGap + title.height)) / 2);
     Size image = imageSize();
-    imageView_->setFrame({area.midX() - image.width / 2, top + (maximumImageSide - image.height) / 2, image.width, image.height});
-    titleLabel_->setFrame({area.minX(), top + maximumImageSide + titleGap, area.width(), title.height});
+    imageView_->setFrame({area.midX() - image.width / 2, top + (box - image.height) / 2, image.width, image.height});
+    titleLabel_->setFrame({area.minX(), top + box + titleGap, area.width(), title.height});
     if (!badgeLabel_->isHidden()) {
         double width = std::max(badgeHeight, std::ceil(badgeLabel_->sizeThatFits({0, 0}).width) + 2 * badgePadding);
         badgeLabel_->setFrame({area.midX() + badgeOffset, top - 2, width, badgeHeight});

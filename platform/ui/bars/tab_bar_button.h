@@ -27,6 +27,10 @@ public:
     // Hidden while the item has no badge value.
     const std::shared_ptr<Label>& badgeLabel() const { return badgeLabel_; }
 
+    // Off: the picture keeps its own size, and the image box grows to hold it.
+    bool fitsImage() const { return fitsImage_; }
+    void setFitsImage(bool fits);
+
     // Shows the item for its selection in these colours.
     void update(const Color& selectedTint, const Color& unselectedTint);
     void layoutSubviews() override;
@@ -34,11 +38,13 @@ public:
 
 private:
     Size imageSize() const;
+    double imageBoxHeight() const;
 
     std::shared_ptr<TabBarItem> item_;
     std::shared_ptr<ImageView> imageView_;
     std::shared_ptr<Label> titleLabel_;
     std::shared_ptr<Label> badgeLabel_;
+    bool fitsImage_ = true;
 };
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include "platform/ui/views/touch_injector.h"
 #include "testsupport/temp_folder.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace ui {
@@ -136,6 +137,64 @@ TEST_F(TabBarTest, RailStacksTabsFromTheTopAndCompactBarsFitTheirTabs) {
     EXPECT_GT(compact.width, 4 * TabBarButton::maximumImageSide);
     EXPECT_LT(compact.width, barWidth);
     EXPECT_EQ(compact.height, TabBar::barHeight);
+}
+
+TEST_F(TabBarTest, ItemPicturesShrinkIntoTheImageBoxUnlessTheBarKeepsTheirSize) {
+    const struct {
+        bool fits;
+        Size picture;
+        Size shown;
+    } cases[] = {{true, {60, 17}, {TabBarButton::maximumImageSide, 17 * TabBarButton::maximumImageSide / 60}},
+                 {true, {20, 14}, {20, 14}},
+                 {false, {60, 17}, {60, 17}},
+                 {false, {20, 40}, {20, 40}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture.width * 10 + c.fits);
+        const Image picture = Image::drawn(c.picture, 2, false, [](QPainter& painter) { painter.fillRect(QRectF(0, 0, 100, 100), Qt::black); });
+        items[1]->setImage(picture);
+        tabBar->setFitsItemImages(c.fits);
+        root->layoutIfNeeded();
+        const auto& button = tabBar->buttons()[1];
+        const Rect image = button->imageView()->frame();
+        EXPECT_DOUBLE_EQ(image.width(), c.shown.width);
+        EXPECT_DOUBLE_EQ(image.height(), c.shown.height);
+        EXPECT_DOUBLE_EQ(image.midX(), button->bounds().midX());
+        // A picture taller than the box pushes the title down rather than covering it.
+        EXPECT_LE(image.maxY(), button->titleLabel()->frame().minY());
+        EXPECT_GE(button->sizeThatFits({0, 0}).height, c.shown.height);
+    }
+    // The other items stay as they were.
+    EXPECT_NEAR(tabBar->buttons()[0]->imageView()->frame().width(), items[0]->image().size().width, 1e-9);
+}
+
+TEST_F(TabBarTest, TheHairlineCanBeLeftOff) {
+    const struct {
+        TabBar::Axis axis;
+        bool shows;
+    } cases[] = {{TabBar::Axis::Horizontal, true}, {TabBar::Axis::Horizontal, false}, {TabBar::Axis::Vertical, true}, {TabBar::Axis::Vertical, false}};
+    constexpr double scale = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.axis) * 10 + c.shows);
+        const bool rail = c.axis == TabBar::Axis::Vertical;
+        const Size size = rail ? Size(TabBar::railWidth, 200) : Size(barWidth, TabBar::barHeight);
+        auto stage = ui::make<View>(Rect({0, 0}, size));
+        auto bar = ui::make<TabBar>(Rect({0, 0}, size));
+        stage->addSubview(bar);
+        bar->setAxis(c.axis);
+        bar->setBarTintColor(Color::clear());
+        bar->setShowsHairline(c.shows);
+        EXPECT_EQ(bar->showsHairline(), c.shows);
+        OffscreenHost host(stage, size, scale);
+        const QImage image = host.render(Color::whiteColor());
+        // The hairline's one device pixel: the top row of a bar, the rightmost column of a rail.
+        const QColor edge = rail ? image.pixelColor(int(size.width * scale) - 1, 100) : image.pixelColor(10, 0);
+        const QColor inside = rail ? image.pixelColor(int(size.width * scale) - 2, 100) : image.pixelColor(10, 1);
+        EXPECT_EQ(inside.red(), 255);
+        if (c.shows)
+            EXPECT_LT(edge.red(), 200);
+        else
+            EXPECT_EQ(edge.red(), 255);
+    }
 }
 
 TEST_F(TabBarTest, RendersTabsWithABadge) {

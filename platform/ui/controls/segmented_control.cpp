@@ -64,6 +64,21 @@ void SegmentedControl::setTitleFont(const Font& font) {
     setNeedsLayout();
 }
 
+void SegmentedControl::setBackgroundView(std::shared_ptr<View> view) {
+    if (background_) background_->removeFromSuperview();
+    background_ = std::move(view);
+    if (background_) {
+        background_->setUserInteractionEnabled(false);
+        insertSubview(background_, 0);
+    }
+    setNeedsLayout();
+}
+
+void SegmentedControl::setCapsuleShaped(bool capsule) {
+    capsule_ = capsule;
+    setNeedsLayout();
+}
+
 void SegmentedControl::rebuild() {
     for (auto* views : {&tracks_, &dividers_, &pictures_})
         for (const auto& view : *views) view->removeFromSuperview();
@@ -126,7 +141,8 @@ void SegmentedControl::layoutSubviews() {
     Control::layoutSubviews();
     const Rect area = bounds();
     const int count = numberOfSegments();
-    layer()->setCornerRadius(cornerRadius);
+    layer()->setCornerRadius(capsule_ ? area.height() / 2 : cornerRadius);
+    if (background_) background_->setFrame(area);
     if (count == 0) return;
     const double width = area.width() / count;
     for (int segment = 0; segment < count; ++segment) {
@@ -139,8 +155,11 @@ void SegmentedControl::layoutSubviews() {
     // The dividers beside the selected plate would show through its rounded edges.
     for (int divider = 0; divider < static_cast<int>(dividers_.size()); ++divider)
         dividers_[static_cast<std::size_t>(divider)]->setAlpha(divider == selected_ || divider + 1 == selected_ ? 0 : 1);
-    if (selected_ != noSegment)
-        plate_->setFrame(Rect(width * selected_, 0, width, area.height()).insetBy(plateInset, plateInset));
+    if (selected_ != noSegment) {
+        const Rect plate = Rect(width * selected_, 0, width, area.height()).insetBy(plateInset, plateInset);
+        plate_->setFrame(plate);
+        plate_->layer()->setCornerRadius(capsule_ ? plate.height() / 2 : cornerRadius - plateInset / 2);
+    }
 }
 
 void SegmentedControl::endTracking(const Touch* touch, const Event*) {

@@ -14,9 +14,9 @@
 namespace ui {
 
 // A row of segments, each a title or a picture, one of them selected on a sliding plate. A tap on
-// another segment selects it and sends value-changed. Its subviews, in order: one image view per
-// segment for the track behind it, the selected plate, the image views between segments, then the
-// segments' contents.
+// another segment selects it and sends value-changed. Its subviews, in order: the background view
+// when one is set, one image view per segment for the track behind it, the selected plate, the image
+// views between segments, then the segments' contents.
 class SegmentedControl : public Control {
 public:
     using Item = std::variant<QString, Image>;
@@ -39,6 +39,13 @@ public:
     // The titles' colour when not selected and when selected; none keeps the system's.
     void setTitleColor(std::optional<Color> color, ControlState state);
     void setTitleFont(const Font& font);
+
+    // A view filling the control under its track and segments, such as a material.
+    const std::shared_ptr<View>& backgroundView() const { return background_; }
+    void setBackgroundView(std::shared_ptr<View> view);
+    // Capsule ends on the control and its plate instead of rounded corners.
+    bool isCapsuleShaped() const { return capsule_; }
+    void setCapsuleShaped(bool capsule);
 
     const std::vector<std::shared_ptr<Label>>& segmentLabels() const { return labels_; }
     const std::shared_ptr<View>& selectedPlate() const { return plate_; }
@@ -63,6 +70,8 @@ private:
     std::vector<std::shared_ptr<ImageView>> tracks_, dividers_, pictures_;
     std::vector<std::shared_ptr<Label>> labels_;
     std::shared_ptr<View> plate_;
+    std::shared_ptr<View> background_;
+    bool capsule_ = false;
 };
 
 }  // namespace ui

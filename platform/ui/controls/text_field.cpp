@@ -314,8 +314,9 @@ Rect TextField::textRect(const Rect& bounds) const {
 void TextField::layoutSubviews() {
     Control::layoutSubviews();
     const Rect area = bounds();
-    if (leftView_) leftView_->setFrame(leftViewRect(area));
-    if (rightView_) rightView_->setFrame(rightViewRect(area));
+    // A hidden side view keeps its frame: its size is where it comes back.
+    if (leftView_ && !leftView_->isHidden()) leftView_->setFrame(leftViewRect(area));
+    if (rightView_ && !rightView_->isHidden()) rightView_->setFrame(rightViewRect(area));
     clearButton_->setFrame(clearButtonRect(area));
     Rect text = textRect(area);
     textLabel_->setFrame(text);

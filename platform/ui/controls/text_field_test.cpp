@@ -186,6 +186,11 @@ TEST_F(TextFieldTest, LeftAndRightViewsFollowTheirModes) {
     root->layoutIfNeeded();
     EXPECT_TRUE(right->isHidden());
     EXPECT_EQ(field->textLabel()->frame().maxX(), 280 - 7);
+    // Back in its place at its own size once editing ends.
+    field->resignFirstResponder();
+    root->layoutIfNeeded();
+    EXPECT_FALSE(right->isHidden());
+    EXPECT_EQ(right->frame(), Rect(280 - 7 - 24, 7, 24, 20));
 }
 
 TEST_F(TextFieldTest, RendersTheRoundedBorderTextAndCaret) {

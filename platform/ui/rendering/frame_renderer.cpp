@@ -219,6 +219,8 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
         NodeWork& w = work[std::size_t(node->work)];
         w.keptGroup = it->group, w.keptShadow = it->shadow, w.keptBackdrop = it->backdrop;
     }
+    // The frame's work alone holds what was kept, so a group made again can paint into its old buffer.
+    kept_.clear();
     for (std::size_t i = 0; i < tree.backdrops.size(); ++i)
         work[std::size_t(tree.backdrops[i]->work)].beneathUnchanged = !everything && !beneathChanged[i];
     for (const RenderNode* node : tree.nodes) {

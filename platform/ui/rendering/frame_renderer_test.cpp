@@ -66,6 +66,19 @@ public:
     mutable std::atomic<int> filtered = 0;
 };
 
+// Answers what lies beneath at half its opacity: the frame beneath shows through.
+class HalfClearBackdrop : public BackdropEffect {
+public:
+    QImage filter(const QImage& beneath, double, const imaging::RowSplitter&) const override {
+        QImage out(beneath.size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter painter(&out);
+        painter.setOpacity(0.5);
+        painter.drawImage(0, 0, beneath);
+        return out;
+    }
+};
+
 // The largest difference of any channel of any pixel of two pictures of one size.
 int largestShadeDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return 256;
@@ -111,6 +124,14 @@ protected:
         box->setBackgroundColor(color);
         root->addSublayer(box);
         return box;
+    }
+    // A sublayer of the root whose backdrop is effect.
+    std::shared_ptr<Layer> addBackdrop(const Rect& frame, std::shared_ptr<BackdropEffect> effect) {
+        auto layer = ui::make<Layer>();
+        layer->setFrame(frame);
+        layer->setBackdropEffect(std::move(effect));
+        root->addSublayer(layer);
+        return layer;
     }
     // A sublayer of parent that drawing draws.
     static std::shared_ptr<Layer> addDrawn(Layer& parent, const Rect& frame, LayerDelegate& drawing) {
@@ -562,11 +583,8 @@ TEST_F(FrameRendererTest, LayersUnderOpaquePixelsPaintedLaterAreNotPaintedAtAll)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& sublayer : std::vector(root->sublayers())) sublayer->removeFromSuperlayer();
-        auto under = ui::make<Layer>();
-        under->setFrame(Rect(Point{}, screen));
         const auto counting = std::make_shared<CountingBackdrop>();
-        under->setBackdropEffect(counting);
-        root->addSublayer(under);
+        addBackdrop(Rect(Point{}, screen), counting);
         auto group = ui::make<Layer>();
         group->setFrame(Rect(Point{}, screen));
         group->setOpacity(c.groupOpacity);
@@ -586,6 +604,55 @@ TEST_F(FrameRendererTest, LayersUnderOpaquePixelsPaintedLaterAreNotPaintedAtAll)
         EXPECT_EQ(counting->filtered > 0, c.beneathPainted);
         // Where the cover is opaque its colour shows, whatever lay beneath.
         if (!c.beneathPainted) EXPECT_EQ(renderer.frame().pixel(100, 100), qRgb(0, 0, 255));
+    }
+}
+
+// A backdrop whose opaque answer is kept hides what lies beneath it, as an opaque fill does: a backdrop
+// down there is then not painted and loses what it kept, so it is read afresh once it shows again.
+TEST_F(FrameRendererTest, AKeptOpaqueBackdropAnswerHidesWhatLiesBeneathIt) {
+    const struct {
+        const char* name;
+        std::shared_ptr<BackdropEffect> effect;
+        double cornerRadius;
+        bool hides;
+    } cases[] = {
+        {"an opaque answer", std::make_shared<AverageBackdrop>(), 0, true},
+        {"an answer the frame shows through", std::make_shared<HalfClearBackdrop>(), 0, false},
+        {"rounded corners", std::make_shared<AverageBackdrop>(), 12, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& sublayer : std::vector(root->sublayers())) sublayer->removeFromSuperlayer();
+        root->setBackgroundColor(Color::whiteColor());
+        auto ground = addBox(Rect(Point{}, screen), Color(1, 0, 0));
+        const auto counting = std::make_shared<CountingBackdrop>();
+        addBackdrop(Rect(Point{}, screen), counting);
+        auto glass = addBackdrop(Rect(Point{}, screen), c.effect);
+        glass->setCornerRadius(c.cornerRadius);
+        auto badge = addBox(Rect(20, 20, 40, 40), Color(0, 0, 1));
+        // How often the kept renderer's frame reads the lower backdrop; then that frame against a fresh one's.
+        const auto readsOfFrame = [&] {
+            const int before = counting->filtered;
+            render();
+            const int reads = counting->filtered - before;
+            EXPECT_EQ(renderer.frame(), fresh());
+            return reads;
+        };
+        renderer.invalidate();
+        ASSERT_EQ(readsOfFrame(), 1);
+        // Only what lies above the glass changes: its answer is kept, and nothing beneath the lower backdrop changed.
+        for (const Color& color : {Color(0, 1, 0), Color(0, 1, 1), Color(1, 1, 0)}) {
+            badge->setBackgroundColor(color);
+            EXPECT_EQ(readsOfFrame(), 0);
+        }
+        // What lies beneath both changes: both read it again, painted afresh.
+        ground->setBackgroundColor(Color(1, 0.5, 0));
+        EXPECT_EQ(readsOfFrame(), 1);
+        badge->setBackgroundColor(Color(0, 0, 1));
+        EXPECT_EQ(readsOfFrame(), 0);
+        // The glass moves off the frame: the lower backdrop shows again, read afresh where it lay hidden.
+        glass->setPosition(Point{100, 600});
+        EXPECT_EQ(readsOfFrame(), c.hides ? 1 : 0);
     }
 }
 
@@ -663,6 +730,31 @@ TEST_F(FrameRendererTest, AFadingGroupWithABackdropIsPaintedOnceAndBlendedAtEach
     group->setBackgroundColor(Color(1, 1, 0));
     group->setOpacity(0.5);
     EXPECT_EQ(filtersOfFrame(), 1);
+}
+
+// A faded group made again at each frame paints into the buffer it had: what it held before is cleared.
+TEST_F(FrameRendererTest, AFadedGroupMadeAgainAtEachFrameShowsOnlyItsNewLook) {
+    addBox(Rect(0, 0, 200, 150), Color(1, 0, 0));
+    auto group = ui::make<Layer>();
+    group->setFrame(Rect(0, 50, 200, 200));
+    group->setOpacity(0.6);
+    root->addSublayer(group);
+    auto badge = ui::make<Layer>();
+    badge->setFrame(Rect(10, 10, 40, 40));
+    badge->setBackgroundColor(Color(0, 0, 1));
+    group->addSublayer(badge);
+    auto corner = ui::make<Layer>();
+    corner->setFrame(Rect(150, 150, 40, 40));
+    corner->setBackgroundColor(Color(0, 1, 0, 0.5));
+    group->addSublayer(corner);
+    render();
+    for (const double x : {60.0, 110.0, 20.0}) {
+        SCOPED_TRACE(x);
+        badge->setPosition(Point{x, 80});
+        corner->setBackgroundColor(corner->backgroundColor() == Color(0, 1, 0, 0.5) ? Color(1, 1, 0, 0.3) : Color(0, 1, 0, 0.5));
+        render();
+        EXPECT_EQ(renderer.frame(), fresh());
+    }
 }
 
 // A reduced backdrop kept while only what lies above it changes is stretched once and then copied: each

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -231,10 +232,14 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
         KeptResult made{node.groupStamp, node.groupRect};
         const QRect& rect = node.groupRect;
         if (!rect.isEmpty()) {
+            // A group made again at its size paints into the buffer it had, which nothing else holds:
+            // a fresh one each frame costs more in page faults than the clearing.
             QImage buffer;
+            if (w.keptGroup && w.keptGroup->image.size() == rect.size() && w.keptGroup->image.isDetached())
+                buffer = std::exchange(w.keptGroup->image, QImage());
             if (!node.mask && node.holdsBackdrops() && backdropsBeneathAll(node)) {
                 // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
-                buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+                if (buffer.isNull()) buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
                 QPainter none;
                 const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true, inParallel};
                 for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) makeBackdrop(group, *tree_.backdrops[std::size_t(i)]);
@@ -255,7 +260,8 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 else
                     for (int i = 0; i < strips; ++i) paintStrip(i);
             } else {
-                buffer = transparentImage(rect.size());
+                if (buffer.isNull()) buffer = transparentImage(rect.size());
+                else buffer.fill(Qt::transparent);
                 QPainter painter(&buffer);
                 painter.setRenderHints(renderHints);
                 paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
@@ -611,19 +617,22 @@ void RenderPass::paintTransition(const Target& t, const RenderNode& node) const 
     painter.restore();
 }
 
-QRect OpaqueDrawings::interior(const QImage& drawing) {
-    const qint64 key = drawing.cacheKey();
+QRect OpaqueDrawings::interior(const QImage& drawing) { return opaquePart(drawing, 1); }
+
+QRect OpaqueDrawings::whole(const QImage& picture) { return opaquePart(picture, 0); }
+
+QRect OpaqueDrawings::opaquePart(const QImage& picture, int edge) {
+    const std::pair<qint64, int> key{picture.cacheKey(), edge};
     if (const auto seen = asked_.constFind(key); seen != asked_.constEnd()) return *seen;
     QRect inside;
     if (const auto kept = known_.constFind(key); kept != known_.constEnd()) {
         inside = *kept;
-    } else if (drawing.format() == QImage::Format_ARGB32_Premultiplied || drawing.format() == QImage::Format_RGB32) {
-        // Antialiased edges leave the outermost pixels partly covered.
-        const QRect candidate = drawing.rect().adjusted(1, 1, -1, -1);
+    } else if (picture.format() == QImage::Format_ARGB32_Premultiplied || picture.format() == QImage::Format_RGB32) {
+        const QRect candidate = picture.rect().adjusted(edge, edge, -edge, -edge);
         bool opaque = !candidate.isEmpty();
-        const bool alpha = drawing.format() == QImage::Format_ARGB32_Premultiplied;
+        const bool alpha = picture.format() == QImage::Format_ARGB32_Premultiplied;
         for (int y = candidate.top(); opaque && alpha && y <= candidate.bottom(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
             opaque = std::all_of(row + candidate.left(), row + candidate.right() + 1, [](QRgb pixel) { return qAlpha(pixel) == 255; });
         }
         if (opaque) inside = candidate;
@@ -664,7 +673,10 @@ public:
             w.ownHidden = true;
             return;
         }
-        if (p.backdropEffect()) covers_.clear();
+        if (p.backdropEffect()) {
+            covers_.clear();
+            if (plainClips && node.copyOpacity == 1) addCover(keptBackdropPixels(node));
+        }
         if (!plainClips || node.copyOpacity != 1) return;
         // Painted in this order: the fill, then the drawing over it.
         addCover(drawingPixels(node));
@@ -676,19 +688,34 @@ public:
 private:
     static constexpr std::size_t mostCovers = 4;
 
-    // The frame pixels the layer's fill covers with opaque colour, as an upright rectangle; only whole
-    // pixels inside its bounds count.
-    static QRect fillPixels(const RenderNode& node) {
+    // The whole frame pixels inside the layer's bounds when they are an upright rectangle.
+    static QRect boundsPixels(const RenderNode& node) {
         const Layer& p = *node.look;
         const QTransform& t = node.deviceTransform;
-        if (p.backgroundColor().toQt().alpha() != 255 || !isRectangular(p) || t.type() > QTransform::TxScale || t.m11() <= 0 ||
-            t.m22() <= 0) {
-            return {};
-        }
+        if (!isRectangular(p) || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) return {};
         const QRectF mapped = t.mapRect(p.bounds().standardized().toQt());
         const QRect whole(QPoint(int(std::ceil(mapped.left())), int(std::ceil(mapped.top()))),
                           QPoint(int(std::floor(mapped.right())) - 1, int(std::floor(mapped.bottom())) - 1));
         return whole & innerClip(node);
+    }
+
+    // The frame pixels the layer's fill covers with opaque colour, as an upright rectangle.
+    static QRect fillPixels(const RenderNode& node) {
+        return node.look->backgroundColor().toQt().alpha() == 255 ? boundsPixels(node) : QRect();
+    }
+
+    // A backdrop whose answer of the last frame is kept reads nothing beneath it in this frame: where
+    // that answer is opaque, it hides what lies there, as a fill does. Whenever it is read again, its
+    // whole area is damaged and painted afresh beneath it first.
+    QRect keptBackdropPixels(const RenderNode& node) const {
+        const NodeWork& w = work_[node.work];
+        const QRect area = node.backdropArea & frame_;
+        if (!drawings_ || !w.beneathUnchanged || !w.keptBackdrop || w.keptBackdrop->rect != area ||
+            w.keptBackdrop->stamp != rectStamp(node.signature, area) || w.keptBackdrop->image.size() != area.size() ||
+            compositionMode(node.look->compositingFilter()) != QPainter::CompositionMode_SourceOver) {
+            return {};
+        }
+        return drawings_->whole(w.keptBackdrop->image).translated(area.topLeft()) & boundsPixels(node);
     }
 
     // A clip's edge pixels may be partly covered: only the pixels inside them count.

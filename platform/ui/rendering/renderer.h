@@ -63,19 +63,24 @@ struct NodeWork {
 class OpaqueDrawings {
 public:
     // The drawing's own pixels that are all opaque (its picture less a pixel on each side), or none.
+    // Antialiasing leaves a drawing's outermost pixels partly covered.
     QRect interior(const QImage& drawing);
+    // All of a picture painted as it is, with no antialiased edge (a backdrop's answer), when it is opaque; or none.
+    QRect whole(const QImage& picture);
     // Forgets the pictures no frame asked about since the last call.
     void endFrame();
 
 private:
-    QHash<qint64, QRect> known_, asked_;
+    QRect opaquePart(const QImage& picture, int edge);
+    QHash<std::pair<qint64, int>, QRect> known_, asked_;
 };
 
 // Marks in work (one entry per node) what opaque pixels painted later hide entirely, from the frame's
 // last layer back to its first: upright rectangles of colour, and large drawings opaque inside (with
 // drawings given). A backdrop seen, or a group holding one, reads what lies beneath it: nothing
-// before it counts as hidden. Layers inside offscreen groups and under rounded clips are neither
-// hidden nor hide anything. Returns the rectangles that hide the frame's background.
+// before it counts as hidden, but for an upright backdrop whose kept answer serves this frame, which
+// hides what its opaque answer covers. Layers inside offscreen groups and under rounded clips are
+// neither hidden nor hide anything. Returns the rectangles that hide the frame's background.
 std::vector<QRect> markHiddenLayers(const RenderTree& tree, NodeWork* work, OpaqueDrawings* drawings = nullptr);
 
 // Runs body(0) ... body(count - 1), some at the same time on other threads; returns when all are done.

@@ -2,6 +2,8 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/gestures/pan_gesture_recognizer.h"
+#include "platform/ui/layers/gradient_layer.h"
+#include "platform/ui/layers/transaction.h"
 #include "platform/ui/values/device.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@ namespace ui {
 namespace {
 
 constexpr double tickInterval = 1.0 / 120;
+constexpr double topEdgeZPosition = 10000;
 // Below this speed (points per second) momentum ends.
 constexpr double restingVelocity = 5;
 // Critically damped springs: the pull back from beyond an edge, and the glide to a chosen target.
@@ -135,6 +138,60 @@ bool ScrollView::scrollsHorizontally() const {
 
 bool ScrollView::scrollsVertically() const {
     return scrollEnabled_ && (alwaysBounceVertical_ || maximumContentOffset().y > minimumContentOffset().y);
+}
+
+void ScrollView::setTopEdgeEffectHidden(bool hidden) {
+    topEdgeHidden_ = hidden;
+    if (!hidden && !topEdgeLayer_) {
+        topEdgeLayer_ = ui::make<GradientLayer>();
+        // Above the layers of the content's views (a collection view's items take their z index).
+        topEdgeLayer_->setZPosition(topEdgeZPosition);
+        layer()->addSublayer(topEdgeLayer_);
+    }
+    placeTopEdgeEffect();
+}
+
+void ScrollView::setTopEdgeEffectStyle(ScrollEdgeEffectStyle style) {
+    topEdgeStyle_ = style;
+    placeTopEdgeEffect();
+}
+
+void ScrollView::layoutSubviews() {
+    View::layoutSubviews();
+    placeTopEdgeEffect();
+}
+
+void ScrollView::placeTopEdgeEffect() {
+    if (!topEdgeLayer_) return;
+    // It follows the content at once, never easing behind a scroll.
+    Transaction::begin();
+    Transaction::setDisableActions(true);
+    updateTopEdgeEffect();
+    Transaction::commit();
+}
+
+void ScrollView::updateTopEdgeEffect() {
+    topEdgeLayer_->setHidden(topEdgeHidden_);
+    if (topEdgeHidden_) return;
+    const bool hard = topEdgeStyle_ == ScrollEdgeEffectStyle::Hard;
+    const double inset = std::max(0.0, adjustedContentInset().top);
+    const double extent = inset + (hard ? hardEdgeExtent : softEdgeExtent);
+    const auto& own = backgroundColor();
+    const Color ground = own && own->resolved(traitCollection()).alpha() > 0 ? own->resolved(traitCollection())
+                         : traitCollection().isDark()                         ? Color::black()
+                                                                              : Color::whiteColor();
+    const Color opaque = ground.withAlpha(1), clear = ground.withAlpha(0);
+    if (hard) {
+        topEdgeLayer_->setColors({opaque, opaque, clear});
+        topEdgeLayer_->setLocations({0, inset / extent, 1});
+    } else {
+        topEdgeLayer_->setColors({opaque, clear});
+        topEdgeLayer_->setLocations({0, 1});
+    }
+    const Point offset = contentOffset();
+    topEdgeLayer_->setFrame({offset.x, offset.y, bounds().width(), extent});
+    const double scrolled = offset.y - minimumContentOffset().y;
+    topEdgeLayer_->setOpacity(std::clamp(scrolled / extent, 0.0, 1.0));
 }
 
 void ScrollView::setDecelerationRate(double rate) {

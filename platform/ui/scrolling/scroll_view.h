@@ -11,7 +11,13 @@ class Timer;
 namespace ui {
 
 class GestureRecognizer;
+class GradientLayer;
 class PanGestureRecognizer;
+
+// How the top edge effect treats content scrolled under the top inset: soft fades it out across the
+// inset and a little beyond; hard covers the inset and fades only along its lower edge. Automatic is
+// soft.
+enum class ScrollEdgeEffectStyle { Automatic, Soft, Hard };
 class ScrollView;
 
 // What a scroll view tells about its motion. Every method has an empty default.
@@ -108,6 +114,18 @@ public:
     void zoomTo(double scale, Point anchor);
     void endZooming();
 
+    // Content scrolled under the top edge fades into the view's background (white or black by the
+    // traits when it has none), as the newest systems draw it beneath their bars. Hidden until a screen
+    // shows it; it grows in over the first points scrolled, so content at rest is left alone.
+    bool isTopEdgeEffectHidden() const { return topEdgeHidden_; }
+    void setTopEdgeEffectHidden(bool hidden);
+    ScrollEdgeEffectStyle topEdgeEffectStyle() const { return topEdgeStyle_; }
+    void setTopEdgeEffectStyle(ScrollEdgeEffectStyle style);
+    // Above the content at the visible top; none until the effect is first shown.
+    const std::shared_ptr<GradientLayer>& topEdgeEffectLayer() const { return topEdgeLayer_; }
+    static constexpr double softEdgeExtent = 24, hardEdgeExtent = 8;
+
+    void layoutSubviews() override;
 
 protected:
     void setUp() override;
@@ -136,6 +154,8 @@ private:
     void finishMotion();
     std::shared_ptr<View> zoomView();
     void applyZoom(double scale, Point anchor);
+    void placeTopEdgeEffect();
+    void updateTopEdgeEffect();
 
     Size contentSize_;
     EdgeInsets contentInset_;
@@ -167,6 +187,10 @@ private:
     double maximumZoomScale_ = 1;
     double zoomScale_ = 1;
     bool zooming_ = false;
+
+    bool topEdgeHidden_ = true;
+    ScrollEdgeEffectStyle topEdgeStyle_ = ScrollEdgeEffectStyle::Automatic;
+    std::shared_ptr<GradientLayer> topEdgeLayer_;
 };
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 #include "platform/ui/scrolling/scroll_view.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/layers/gradient_layer.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/touch_injector.h"
 
@@ -234,6 +236,56 @@ public:
     std::shared_ptr<ui::View> content = ui::make<ui::View>(ui::Rect(0, 0, 300, 500));
     std::shared_ptr<ui::View> viewForZooming(ui::ScrollView&) override { return content; }
 };
+
+TEST_F(ScrollViewTest, TheTopEdgeEffectFadesContentScrolledUnderTheTopInset) {
+    const struct {
+        ui::ScrollEdgeEffectStyle style;
+        double inset, extent;
+        std::vector<double> locations;
+    } cases[] = {{ui::ScrollEdgeEffectStyle::Automatic, 40, 40 + ui::ScrollView::softEdgeExtent, {0, 1}},
+                 {ui::ScrollEdgeEffectStyle::Hard, 40, 40 + ui::ScrollView::hardEdgeExtent, {0, 40 / (40 + ui::ScrollView::hardEdgeExtent), 1}},
+                 {ui::ScrollEdgeEffectStyle::Soft, 0, ui::ScrollView::softEdgeExtent, {0, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.style) * 100 + c.inset);
+        auto root = ui::make<ui::View>(ui::Rect(0, 0, 300, 500));
+        auto list = ui::make<ui::ScrollView>(ui::Rect(0, 0, 300, 500));
+        root->addSubview(list);
+        list->setBackgroundColor(ui::Color::whiteColor());
+        list->setContentInset({c.inset, 0, 0, 0});
+        list->setContentSize({300, 2000});
+        auto content = ui::make<ui::View>(ui::Rect(0, 0, 300, 2000));
+        content->setBackgroundColor(ui::Color::black());
+        list->addSubview(content);
+        list->setContentOffset({0, -c.inset});
+        root->layoutIfNeeded();
+        EXPECT_TRUE(list->isTopEdgeEffectHidden());
+        EXPECT_EQ(list->topEdgeEffectLayer(), nullptr);
+        list->setTopEdgeEffectStyle(c.style);
+        list->setTopEdgeEffectHidden(false);
+        const auto edge = list->topEdgeEffectLayer();
+        ASSERT_TRUE(edge);
+        // At rest nothing lies under the edge, so nothing fades.
+        EXPECT_EQ(edge->opacity(), 0);
+        EXPECT_EQ(edge->frame(), ui::Rect(0, -c.inset, 300, c.extent));
+        list->setContentOffset({0, 200});
+        root->layoutIfNeeded();
+        EXPECT_EQ(edge->opacity(), 1);
+        EXPECT_EQ(edge->frame(), ui::Rect(0, 200, 300, c.extent));
+        EXPECT_EQ(edge->colors().front(), ui::Color::whiteColor());
+        EXPECT_EQ(edge->colors().back().alpha(), 0);
+        EXPECT_EQ(edge->locations(), c.locations);
+        // A view added later still lies under it.
+        auto late = ui::make<ui::View>(ui::Rect(0, 200, 300, 10));
+        late->setBackgroundColor(ui::Color::black());
+        list->addSubview(late);
+        const QImage image = ui::OffscreenHost(root, {300, 500}, 1).render(ui::Color::black());
+        EXPECT_GT(qGray(image.pixel(150, 1)), 230);
+        EXPECT_EQ(qGray(image.pixel(150, int(c.extent) + 2)), 0);
+        list->setTopEdgeEffectHidden(true);
+        EXPECT_TRUE(edge->isHidden());
+        EXPECT_EQ(qGray(ui::OffscreenHost(root, {300, 500}, 1).render(ui::Color::black()).pixel(150, 1)), 0);
+    }
+}
 
 TEST_F(ScrollViewTest, ZoomScalesTheViewWithinItsLimitsAroundTheAnchor) {
     auto zoom = std::make_shared<ZoomDelegate>();

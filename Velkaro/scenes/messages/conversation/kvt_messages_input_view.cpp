@@ -1,8 +1,11 @@
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 
 #include "Velkaro/engine/player_assets.h"
+#include "Velkaro/uikit/image_helpers.h"
+#include "platform/ui/controls/image_view.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -10,6 +13,8 @@ namespace {
 
 constexpr double sideMargin = 8;
 constexpr double textInset = 12;
+// Room the mouse look leaves right of the field for its send icon.
+constexpr double mouseSendRoom = 44;
 const ui::Color systemBlue{0, 122 / 255.0, 1, 1};
 
 }  // namespace
@@ -26,8 +31,30 @@ KvtMessagesInputView::Style KvtMessagesInputView::styleFor(Appearance look, bool
     style.sendPictureName = tests.os26AndLater() ? (dark ? QStringLiteral("messages_send_dark_os26") : QStringLiteral("messages_send_os26"))
                                                  : (dark ? QStringLiteral("messages_send_dark") : QStringLiteral("messages_send"));
     style.tintsSendPicture = !dark;
+    style.micPictureName = look == Appearance::os11 ? QStringLiteral("messages_input_mic_11") : QStringLiteral("messages_input_mic");
     style.attachColor = dark ? ui::Color::white(0.6) : ui::Color{0.56, 0.56, 0.58, 1};
     style.fieldBackground = tests.os26AndLater() ? (dark ? ui::Color::white(0.17) : ui::Color::whiteColor()) : ui::Color::clear();
+    // The plus icon by look; the oldest looks' picture is a camera-and-apps pair, wider than tall.
+    if (tests.isMouseOS()) {
+        style.subIconPictureName = QStringLiteral("mouse_icon_keyboard_subicon");
+        style.subIconSize = {28, 28};
+        style.subIconInField = true;
+        style.sideSendPictureName = QStringLiteral("mouse_icon_keyboard_send");
+    } else if (tests.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad) {
+        style.subIconPictureName = QStringLiteral("messages_add_icon_os27");
+        style.subIconTint = dark ? ui::Color::whiteColor() : ui::Color::black();
+    } else if (tests.os26AndLater()) {
+        style.symbolPointSize = 128;
+        style.subIconTint = dark ? ui::Color::whiteColor() : ui::Color::black();
+    } else if (tests.os17AndLater()) {
+        style.subIconPictureName = dark ? QStringLiteral("messages_sub_icon_os17_dark") : QStringLiteral("messages_sub_icon_os17");
+        style.subIconSize = {33, 33};
+        style.subIconDisc = false;
+    } else if (look != Appearance::os9 && look != Appearance::os10) {
+        style.subIconPictureName = tests.os15AndLater() ? QStringLiteral("messages_sub_icon_os15") : QStringLiteral("messages_sub_icon_os11");
+        style.subIconSize = {84, 26};
+        style.subIconDisc = false;
+    }
     if (tests.isMouseOS()) {
         style.fieldBackground = {0.71, 0.74, 0.76, 1};
         style.showsSendButton = false;
@@ -51,6 +78,8 @@ void KvtMessagesInputView::setUp() {
     fieldView_->addSubview(textLabel_);
     fieldView_->addSubview(positionView_);
     addSubview(sendButton_);
+    sideSendButton_ = ui::make<ui::Button>(ui::ButtonType::Custom);
+    addSubview(sideSendButton_);
     textLabel_->setNumberOfLines(1);
     textLabel_->setLineBreakMode(ui::LineBreakMode::ByTruncatingHead);
     setFont(ui::Font::systemFont(16));
@@ -72,12 +101,35 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
                                                                                         : ui::ImageRenderingMode::AlwaysOriginal),
                           ui::ControlStateNormal);
     sendButton_->setTintColor(style.sendColor);
-    ui::SymbolConfiguration plus;
-    plus.pointSize = 17;
-    plus.weight = ui::FontWeight::Semibold;
-    attachButton_->setImage(ui::Symbol::image(QStringLiteral("plus"), plus), ui::ControlStateNormal);
-    attachButton_->setTintColor(style.attachColor);
-    attachButton_->setBackgroundColor(style.capsule ? style.fieldBackground : ui::Color{0.9, 0.9, 0.92, 1});
+    // With nothing to send the button shows the microphone.
+    sendButton_->setImage(PlayerAssets::asset(style.micPictureName), ui::ControlStateDisabled);
+    ui::Image subIcon;
+    if (!style.subIconPictureName.isEmpty()) {
+        subIcon = PlayerAssets::asset(style.subIconPictureName);
+        if (style.subIconTint && !subIcon.isNull()) subIcon = subIcon.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+    } else {
+        ui::SymbolConfiguration plus;
+        plus.pointSize = style.symbolPointSize;
+        plus.weight = style.subIconTint ? ui::FontWeight::Regular : ui::FontWeight::Semibold;
+        // A large symbol is drawn fitted into the icon's box.
+        subIcon = scaledDownToFit(ui::Symbol::image(QStringLiteral("plus"), plus), style.subIconSize.width, style.subIconSize.height)
+                      .withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+    }
+    attachButton_->setImage(subIcon, ui::ControlStateNormal);
+    attachButton_->imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
+    attachButton_->setTintColor(style.subIconTint.value_or(style.attachColor));
+    attachButton_->setBackgroundColor(!style.subIconDisc ? ui::Color::clear()
+                                      : style.capsule    ? style.fieldBackground
+                                                         : ui::Color{0.9, 0.9, 0.92, 1});
+    if (!style.sideSendPictureName.isEmpty()) {
+        const ui::Image sideSend = PlayerAssets::asset(style.sideSendPictureName);
+        sideSendButton_->setImage(sideSend, ui::ControlStateNormal);
+        sideSendButton_->setImage(sideSend, ui::ControlStateDisabled);
+    }
+    sideSendButton_->setHidden(style.sideSendPictureName.isEmpty());
+    // Inside the field the icon lies over it; beside it, behind it as before.
+    if (style.subIconInField) insertSubviewAbove(attachButton_, fieldView_);
+    else insertSubviewBelow(attachButton_, fieldView_);
     setText(text());
     setNeedsLayout();
 }
@@ -86,7 +138,7 @@ void KvtMessagesInputView::setText(const QString& text) {
     textLabel_->setText(text);
     placeholderLabel_->setHidden(!text.isEmpty());
     sendButton_->setEnabled(!text.isEmpty());
-    sendButton_->setHidden(!style_.showsSendButton || text.isEmpty());
+    sendButton_->setHidden(!style_.showsSendButton);
     placeCaret();
 }
 
@@ -102,17 +154,24 @@ void KvtMessagesInputView::layoutSubviews() {
     ui::View::layoutSubviews();
     const ui::Rect b = bounds();
     const double top = (barHeight - fieldHeight) / 2;
-    attachButton_->setFrame({sideMargin, top + (fieldHeight - sideButtonEdge) / 2, sideButtonEdge, sideButtonEdge});
-    attachButton_->layer()->setCornerRadius(sideButtonEdge / 2);
-    const double fieldX = sideMargin * 2 + sideButtonEdge;
-    const ui::Rect field{fieldX, top, std::max(0.0, b.size.width - fieldX - sideMargin), fieldHeight};
+    const ui::Size icon = style_.subIconSize;
+    const double fieldX = style_.subIconInField ? sideMargin : sideMargin * 2 + icon.width;
+    const double fieldRight = style_.subIconInField ? mouseSendRoom : sideMargin;
+    const ui::Rect field{fieldX, top, std::max(0.0, b.size.width - fieldX - fieldRight), fieldHeight};
+    const double iconX = style_.subIconInField ? field.minX() + sideMargin : sideMargin;
+    attachButton_->setFrame({iconX, top + (fieldHeight - icon.height) / 2, icon.width, icon.height});
+    attachButton_->layer()->setCornerRadius(style_.subIconDisc ? std::min(icon.width, icon.height) / 2 : 0);
+    const ui::Size sideSend = sideSendButton_->currentImage().size();
+    sideSendButton_->setFrame({b.size.width - sideMargin - sideSend.width, top + (fieldHeight - sideSend.height) / 2, sideSend.width, sideSend.height});
     fieldView_->setFrame(field);
     fieldView_->layer()->setCornerRadius(fieldHeight / 2);
     const double sendEdge = sideButtonEdge - 4;
     sendButton_->setFrame({field.maxX() - sendEdge - 4, top + (fieldHeight - sendEdge) / 2, sendEdge, sendEdge});
-    const double textWidth = std::max(0.0, field.size.width - textInset - sendEdge - 8);
-    textLabel_->setFrame({textInset, 0, textWidth, fieldHeight});
-    placeholderLabel_->setFrame({textInset, 0, textWidth, fieldHeight});
+    // Inside the field the text starts after the plus icon.
+    const double textX = style_.subIconInField ? attachButton_->frame().maxX() - field.minX() + sideMargin : textInset;
+    const double textWidth = std::max(0.0, field.size.width - textX - sendEdge - 8);
+    textLabel_->setFrame({textX, 0, textWidth, fieldHeight});
+    placeholderLabel_->setFrame({textX, 0, textWidth, fieldHeight});
     placeCaret();
 }
 

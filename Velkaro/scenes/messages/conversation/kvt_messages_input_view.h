@@ -8,6 +8,7 @@
 #include "platform/ui/views/view.h"
 
 #include <memory>
+#include <optional>
 
 namespace velkaro {
 
@@ -15,6 +16,11 @@ namespace velkaro {
 // typed text (or its placeholder) and the send button, which is enabled while there is text.
 class KvtMessagesInputView : public ui::View {
 public:
+    static constexpr double barHeight = 52;
+    static constexpr double fieldHeight = 36;
+    static constexpr double sideButtonEdge = 32;
+    static constexpr double caretWidth = 2;
+
     // Colours as drawn, calibrated already.
     struct Style {
         bool capsule = false;        // os26 on: a round-ended field with the send button inside
@@ -27,19 +33,28 @@ public:
         // Light looks tint the send picture with sendColor; dark ones draw it as it is.
         QString sendPictureName;
         bool tintsSendPicture = true;
+        // The disabled send button's picture.
+        QString micPictureName;
         ui::Color attachColor;
+        // The plus icon: a named picture, else the "plus" symbol at symbolPointSize; its box beside the
+        // field, and whether the bar paints a disc behind it (the pictures bring their own).
+        QString subIconPictureName;
+        double symbolPointSize = 17;
+        ui::Size subIconSize{sideButtonEdge, sideButtonEdge};
+        std::optional<ui::Color> subIconTint;
+        bool subIconDisc = true;
+        // The mouse look keeps its plus inside the field and a send icon of its own beside it.
+        bool subIconInField = false;
+        QString sideSendPictureName;
         bool showsSendButton = true;
         ui::Color caretColor = ui::Color::systemBlue();
     };
     static Style styleFor(Appearance look, bool dark);
 
-    static constexpr double barHeight = 52;
-    static constexpr double fieldHeight = 36;
-    static constexpr double sideButtonEdge = 32;
-    static constexpr double caretWidth = 2;
-
     const std::shared_ptr<ui::Button>& attachButton() const { return attachButton_; }
     const std::shared_ptr<MessagesViewSendButton>& sendButton() const { return sendButton_; }
+    // The mouse look's send icon right of the field; hidden on the other looks.
+    const std::shared_ptr<ui::Button>& sideSendButton() const { return sideSendButton_; }
     const std::shared_ptr<ui::View>& fieldView() const { return fieldView_; }
     const std::shared_ptr<ui::Label>& textLabel() const { return textLabel_; }
     const std::shared_ptr<ui::Label>& placeholderLabel() const { return placeholderLabel_; }
@@ -63,6 +78,7 @@ private:
     Style style_;
     std::shared_ptr<ui::Button> attachButton_;
     std::shared_ptr<MessagesViewSendButton> sendButton_;
+    std::shared_ptr<ui::Button> sideSendButton_;
     std::shared_ptr<ui::View> fieldView_;
     std::shared_ptr<ui::Label> textLabel_;
     std::shared_ptr<ui::Label> placeholderLabel_;

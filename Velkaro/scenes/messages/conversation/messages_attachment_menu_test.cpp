@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,27 @@ TEST(AttachmentPopupViewTest, ItemImagePrefersTheNewestPictureExceptForStickers)
     EXPECT_EQ(colour("camera"), QColor(Qt::red));
     EXPECT_EQ(colour("photo"), QColor(Qt::blue));
     EXPECT_FALSE(AttachmentPopupView::itemImage("genmoji"));
+}
+
+// The screen's own pictures give every item of every look its icon, each entry its own.
+TEST(AttachmentPopupViewTest, EveryItemOfEveryLookShowsItsOwnIcon) {
+    ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
+    using enum Appearance;
+    for (const Appearance look : {os15, os16, os17, os18, os26, os27, mouse}) {
+        SCOPED_TRACE(int(look));
+        auto menu = ui::make<AttachmentPopupView>(look);
+        menu->setFrame({0, 0, 390, 844});
+        menu->setupItems();
+        ASSERT_EQ(menu->items().size(), 7u);
+        QSet<qint64> pictures;
+        for (const auto& item : menu->items()) {
+            const ui::Image icon = item->iconView->image();
+            EXPECT_FALSE(icon.isNull()) << item->titleLabel->text().toStdString();
+            EXPECT_EQ(icon.size(), ui::Size(34, 34)) << item->titleLabel->text().toStdString();
+            pictures.insert(icon.pixels().cacheKey());
+        }
+        EXPECT_EQ(pictures.size(), 7);
+    }
 }
 
 TEST(AttachmentPopupViewTest, ShowOpensOnceAndHideFadesTheMenuOut) {

@@ -10,6 +10,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/ui/values/device.h"
 
 #include <QFile>
 
@@ -184,6 +185,33 @@ void MessagesAttachmentSteps::handleAttachmentButton() {
     }
 }
 
+void MessagesAttachmentSteps::handleSubIconTouch() {
+    const auto message = screen_.currentMessage();
+    if (!message || !screen_.isCurrentMessageOutgoing()) return;
+    if (message->audio || message->camera || isPhotoTarget(*message)) handleAttachmentButton();
+}
+
+bool MessagesAttachmentSteps::usesAudioMessageButton(Appearance look) {
+    return LookTests{look}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
+}
+
+void MessagesAttachmentSteps::didTapAudioMessageButton() {
+    const auto owner = screen_.player();
+    if (!owner || !usesAudioMessageButton(owner->appearance())) return;
+    if (screen_.inputView->sendButton()->isEnabled() || screen_.isSettingUp) return;
+    const auto message = target();
+    // The keyboard's own attachment panel is never open here, so a voice message skips the menu.
+    if (message && message->audio) {
+        showAudioRecorderForMessage(false);
+        return;
+    }
+    if (message && (message->camera || isPhotoTarget(*message))) {
+        handleAttachmentButton();
+        return;
+    }
+    screen_.showKeyboard(true);
+}
+
 void MessagesAttachmentSteps::handleAttachmentMenuTap() {
     const auto message = target();
     if (message && message->audio) {
@@ -224,7 +252,10 @@ void MessagesAttachmentSteps::openCamera() {
     camera_->isMessagesMode = true;
     camera_->loadViewIfNeeded();
     camera_->buildInterface();
-    camera_->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
+    // The camera sits in its own navigation stack: the os26 looks push the picture's preview onto it.
+    cameraNavigation_ = ui::make<ui::NavigationController>(camera_);
+    cameraNavigation_->setNavigationBarHidden(true, false);
+    cameraNavigation_->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
     const auto weak = screen_.weakSelf<MessagesSceneViewController>();
     // The shot comes back on the main queue, and only to the screen that opened the camera.
     const std::weak_ptr<MessagesCameraViewController> opened = camera_;
@@ -235,15 +266,17 @@ void MessagesAttachmentSteps::openCamera() {
             screen->attachmentSteps().useCameraShot(*shot);
         });
     };
-    screen_.present(camera_, true);
+    screen_.present(cameraNavigation_, true);
     camera_->startPreview(true);
     if (const auto owner = screen_.player(); owner && owner->enableCalibrate) camera_->applyCalibratedColors(owner->calibrateColor());
 }
 
 void MessagesAttachmentSteps::dismissCamera() {
     if (!camera_) return;
-    const auto camera = std::exchange(camera_, nullptr);
-    if (camera->presentingViewController()) camera->dismiss(true);
+    camera_.reset();
+    const auto navigation = std::exchange(cameraNavigation_, nullptr);
+    // The os26 preview closes the stack itself as it sends.
+    if (navigation && navigation->presentingViewController() && !navigation->isBeingDismissed()) navigation->dismiss(true);
 }
 
 void MessagesAttachmentSteps::useCameraShot(const QImage& shot) {

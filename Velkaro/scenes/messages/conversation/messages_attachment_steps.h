@@ -3,6 +3,7 @@
 #include "Velkaro/cues/message_record.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_menu.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_recorder.h"
+#include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controls/image_view.h"
 
 #include <QImage>
@@ -56,6 +57,14 @@ public:
     // attach, the menu to open before camera or recorder). None when the message types as usual.
     std::optional<bool> awaitsPress() const;
     void handleAttachmentButton();
+    // A touch going down on the input bar's plus icon: the attachment step, only while the message under
+    // the cursor is the performer's camera, voice or photo message.
+    void handleSubIconTouch();
+    // The os27 send button while nothing is typed stands for the audio button: a voice message opens
+    // its recorder at once, a photo or camera message takes its attachment step, anything else brings
+    // the keyboard up. Only on the os27 and later looks on a phone.
+    void didTapAudioMessageButton();
+    static bool usesAudioMessageButton(Appearance look);
     void handleAttachmentMenuTap();
     void showCameraForMessage();
     void openCamera();
@@ -81,6 +90,8 @@ public:
     const std::shared_ptr<AttachmentPopupView>& attachmentPopupView() const { return attachmentPopupView_; }
     const std::shared_ptr<AudioRecordViewController>& audioRecordViewController() const { return recorder_; }
     const std::shared_ptr<MessagesCameraViewController>& cameraViewController() const { return camera_; }
+    // The stack the camera is presented in; its preview is pushed onto it.
+    const std::shared_ptr<ui::NavigationController>& cameraNavigationController() const { return cameraNavigation_; }
 
     bool skipPreviewForCamera = false;
 
@@ -99,6 +110,7 @@ private:
     std::shared_ptr<AttachmentPopupView> attachmentPopupView_;
     std::shared_ptr<AudioRecordViewController> recorder_;
     std::shared_ptr<MessagesCameraViewController> camera_;
+    std::shared_ptr<ui::NavigationController> cameraNavigation_;
     std::shared_ptr<ui::View> strip_;
     std::vector<Attachment> attachments_;
     std::weak_ptr<KvtMessageMediaData> sentAudio_;

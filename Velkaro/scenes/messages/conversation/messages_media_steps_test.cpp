@@ -1,9 +1,11 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 
 #include "Velkaro/camera/camera_test_rig.h"
+#include "Velkaro/camera/screen/messages_camera_preview26_view_controller.h"
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/messages_cue.h"
+#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
@@ -166,6 +168,113 @@ TEST_F(MessagesMediaTest, EachPressAttachesOnePictureThenTheTextIsTyped) {
     picture(stage, "media-sent-pictures");
 }
 
+// The os27 send button with nothing typed is the audio button; before os27 a disabled send button takes no tap.
+TEST_F(MessagesMediaTest, TheOS27AudioButtonTakesTheStepOfTheMessageUnderTheCursor) {
+    using enum Appearance;
+    struct Case {
+        const char* name;
+        Appearance look;
+        QByteArray script;
+        bool recorder;
+        size_t attached;
+        bool keyboard;
+    };
+    const Case cases[] = {
+        {"voice: the recorder at once, no menu", os27, "<audio,3,Me>\tOn my way\n", true, 0, false},
+        {"photos: the next picture", os27, "Me\t<p1><p2> Look\n", false, 1, false},
+        {"text: the keyboard", os27, "Me\tHello\n", false, 0, true},
+        {"the other side first: the performer's next photo", os27, "Anna\tHi\nMe\t<p1>\n", false, 1, false},
+        {"os18: nothing", os18, "<audio,3,Me>\tOn my way\n", false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenStage stage({conversation("A", c.script, {setting("Show Keyboard at Start", toggle(false))})}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& steps = screen->attachmentSteps();
+        ASSERT_FALSE(screen->isKeyboardShown());
+        ASSERT_FALSE(screen->inputView->sendButton()->isEnabled());
+        // With nothing typed the button shows the microphone.
+        EXPECT_FALSE(screen->inputView->sendButton()->isHidden());
+        ASSERT_FALSE(screen->inputView->sendButton()->currentImage().isNull());
+        EXPECT_EQ(screen->inputView->sendButton()->currentImage().pixels().cacheKey(), PlayerAssets::asset("messages_input_mic").pixels().cacheKey());
+        stage.tap(*screen->inputView->sendButton());
+        stage.pump(1);
+        EXPECT_EQ(steps.isRecorderVisible(), c.recorder);
+        EXPECT_EQ(steps.attachmentPopupView()->alpha(), 0);
+        EXPECT_EQ(steps.attachmentImages().size(), c.attached);
+        EXPECT_EQ(screen->isKeyboardShown(), c.keyboard);
+        EXPECT_TRUE(screen->messagesViewController->rows().empty()) << "the button sends nothing";
+    }
+}
+
+// The plus icon acts as the finger goes down, and only for the performer's own attachment under the cursor.
+TEST_F(MessagesMediaTest, APlusIconTouchAttachesOnlyForThePerformersMessageUnderTheCursor) {
+    struct Case {
+        const char* name;
+        QByteArray script;
+        size_t attached;
+    };
+    const Case cases[] = {{"own photos", "Me\t<p1><p2>\n", 1}, {"the other side first", "Anna\tHi\nMe\t<p1>\n", 0}, {"own text", "Me\tHello\n", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenStage stage({conversation("A", c.script)}, Appearance::os18);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto plus = screen->inputView->attachButton();
+        const ui::Point centre = plus->convertPoint({plus->bounds().midX(), plus->bounds().midY()}, nullptr);
+        const int finger = stage.fingers().down(centre);
+        stage.pump(0.1);
+        EXPECT_EQ(screen->attachmentSteps().attachmentImages().size(), c.attached);
+        stage.fingers().up(finger, centre);
+        stage.pump(0.1);
+        EXPECT_EQ(screen->attachmentSteps().attachmentImages().size(), c.attached) << "the lift adds nothing";
+    }
+}
+
+// An incoming stack before os26 is one picture in its own row: it starts at the left edge the other side's
+// bubbles share, keeps its proportions, and neither it nor its export icon reaches into the voice row below.
+TEST_F(MessagesMediaTest, AnIncomingStackBeforeOS26StaysInsideItsRowAboveTheNextOne) {
+    for (const Appearance look : {Appearance::os16, Appearance::os18}) {
+        SCOPED_TRACE(int(look));
+        ScreenStage stage({conversation("A", "Anna\t<p1><p2><p3><p4><p5>\n<audio,4,Anna>\tListen\nAnna\tHi\n", {setting("Starting Message", number(9))})},
+                          look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(rowKinds(*screen), (QStringList{"Anna: stack of 5", "Anna: voice", "Anna: text Hi"}));
+        const auto list = screen->messagesViewController->collectionView();
+        list->layoutIfNeeded();
+        std::vector<std::shared_ptr<KvtMessagesCollectionViewCell>> cells;
+        for (int row = 0; row < 3; ++row) {
+            cells.push_back(std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list->cellForItem({0, row})));
+            ASSERT_TRUE(cells.back()) << row;
+        }
+        const auto inList = [&](const std::shared_ptr<ui::View>& view) { return view->convertRect(view->bounds(), list.get()); };
+        const ui::Rect stackRow = cells[0]->frame();
+        const auto stackView = cells[0]->mediaView;
+        ASSERT_TRUE(stackView);
+        const auto stack = std::dynamic_pointer_cast<MessagesPhotoMediaItem>(screen->messagesViewController->rows()[0].message->media());
+        ASSERT_TRUE(stack);
+        ASSERT_EQ(stackView->subviews().size(), 2u) << "the picture and its export icon";
+        const ui::Rect picture = inList(stackView->subviews()[0]);
+        const ui::Rect icon = inList(stackView->subviews()[1]);
+        EXPECT_NEAR(picture.height() / picture.width(), stack->sentImageSize().height / stack->sentImageSize().width, 1e-6);
+        for (const ui::Rect& part : {picture, icon}) {
+            EXPECT_GE(part.minY(), stackRow.minY());
+            EXPECT_LE(part.maxY(), stackRow.maxY());
+            EXPECT_LE(part.maxY(), cells[1]->frame().minY());
+        }
+        EXPECT_GE(cells[1]->frame().minY(), stackRow.maxY());
+        // The other side's rows share one left edge, the stack's picture among them.
+        EXPECT_EQ(picture.minX(), inList(cells[1]->messageBubbleContainerView).minX());
+        EXPECT_EQ(picture.minX(), inList(cells[2]->messageBubbleContainerView).minX());
+        EXPECT_LT(icon.maxX(), stackRow.maxX());
+    }
+}
+
 TEST_F(MessagesMediaTest, ACameraMessageGoesThroughTheMenuWaitsForItsShotAndPostsShotAndText) {
     ScreenStage stage({conversation("A", "Me\t<camera>Hi\nAnna\tNice\n")}, Appearance::os18);
     stage.start();
@@ -190,7 +299,9 @@ TEST_F(MessagesMediaTest, ACameraMessageGoesThroughTheMenuWaitsForItsShotAndPost
     EXPECT_EQ(steps.attachmentPopupView()->alpha(), 0);
     ASSERT_TRUE(steps.cameraViewController());
     EXPECT_TRUE(steps.cameraViewController()->isMessagesMode);
-    EXPECT_EQ(screen->presentedViewController(), steps.cameraViewController());
+    ASSERT_TRUE(steps.cameraNavigationController());
+    EXPECT_EQ(screen->presentedViewController(), steps.cameraNavigationController());
+    EXPECT_EQ(steps.cameraNavigationController()->topViewController(), steps.cameraViewController());
     EXPECT_FALSE(screen->awaitedKey());
 
     QImage shot(640, 480, QImage::Format_RGB32);
@@ -212,6 +323,44 @@ TEST_F(MessagesMediaTest, ACameraMessageGoesThroughTheMenuWaitsForItsShotAndPost
     const auto cue = std::dynamic_pointer_cast<MessagesCue>(stage.scene().player->currentCue);
     ASSERT_TRUE(cue);
     EXPECT_TRUE(cue->messages.front()->images.empty());
+}
+
+// The os26 camera shows the picture it took before sending it: the preview goes onto the camera's own stack,
+// and its send brings the shot into the input bar and closes the camera.
+TEST_F(MessagesMediaTest, AnOS26ShotIsPreviewedOnTheCamerasStackAndItsSendAttachesIt) {
+    ScreenStage stage({conversation("A", "Me\t<camera>Hi\nAnna\tNice\n")}, Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    auto& steps = screen->attachmentSteps();
+    stage.key(Qt::Key_Down);
+    stage.pump(1);
+    stage.key(Qt::Key_Down);
+    stage.pump(1);
+    const auto camera = steps.cameraViewController();
+    const auto navigation = steps.cameraNavigationController();
+    ASSERT_TRUE(camera && navigation);
+    camera->record();
+    std::shared_ptr<MessagesCameraPreview26ViewController> preview;
+    ASSERT_TRUE(rig.waitFor([&] {
+        rig.settle();
+        stage.pump(0.1);
+        preview = std::dynamic_pointer_cast<MessagesCameraPreview26ViewController>(navigation->topViewController());
+        return preview != nullptr;
+    }));
+    EXPECT_TRUE(steps.attachmentImages().empty()) << "the preview sends, not the shutter";
+    picture(stage, "media-camera-preview-os26");
+    ASSERT_TRUE(preview->sendButton());
+    preview->sendButton()->sendActions(ui::ControlEventTouchUpInside);
+    stage.pump(1);
+    EXPECT_EQ(steps.attachmentImages().size(), 1u);
+    EXPECT_FALSE(steps.cameraViewController());
+    EXPECT_FALSE(screen->presentedViewController());
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Return);
+    stage.pump(0.1);
+    EXPECT_EQ(rowKinds(*screen), (QStringList{"Me: photo", "Me: text Hi"}));
 }
 
 TEST_F(MessagesMediaTest, BeforeOS17TheCameraOpensWithoutTheMenu) {

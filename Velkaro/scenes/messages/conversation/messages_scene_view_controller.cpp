@@ -6,6 +6,7 @@
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/keyboard/emoji/touch_gesture_recognizer.h"
 #include "Velkaro/keyboard/typing/typing_characters.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -18,13 +19,17 @@
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_toolbar_center_view.h"
+#include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controls/image_view.h"
+#include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/images/symbol.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
@@ -120,6 +125,11 @@ void MessagesSceneViewController::viewDidLoad() {
     landscapeTitleLabel->setTextAlignment(ui::TextAlignment::Center);
     legacyTopBar->addSubview(landscapeTitleLabel);
     root->addSubview(legacyTopBar);
+    topToolBar = ui::make<ui::NavigationBar>();
+    topToolBar->setGlassItems(true);
+    topToolBar->setHidden(true);
+    topToolBarItem = std::make_shared<ui::NavigationItem>(QString());
+    root->addSubview(topToolBar);
     toolbarImageView = ui::make<MessagesMouseToolbarView>();
     toolbarImageView->setHidden(true);
     root->addSubview(toolbarImageView);
@@ -138,11 +148,11 @@ void MessagesSceneViewController::viewDidLoad() {
     root->addSubview(bottomView);
     inputView = ui::make<KvtMessagesInputView>();
     root->addSubview(inputView);
-    inputView->sendButton()->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
-                                                                     [](MessagesSceneViewController& screen, ui::Control&) {
-                                                                         screen.sendCurrentMessage();
-                                                                     }),
-                                       ui::ControlEventTouchUpInside);
+    for (const std::shared_ptr<ui::Button> send : {std::static_pointer_cast<ui::Button>(inputView->sendButton()), inputView->sideSendButton()})
+        send->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen, ui::Control&) {
+                            screen.sendCurrentMessage();
+                        }),
+                        ui::ControlEventTouchUpInside);
 
     parkTypingKeyboardBelow(*this, keyboardViewController);
     keyboardViewController->didUpdateKeyboardFrame = foundation::guard(weakSelf<MessagesSceneViewController>(),
@@ -158,11 +168,18 @@ void MessagesSceneViewController::viewDidLoad() {
     photoViewer_ = std::make_unique<MessagesPhotoViewer>(*this);
     attachmentSteps_ = std::make_unique<MessagesAttachmentSteps>(*this);
     attachmentSteps_->installViews();
-    inputView->attachButton()->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
-                                                                       [](MessagesSceneViewController& screen, ui::Control&) {
-                                                                           screen.attachmentSteps_->handleAttachmentButton();
-                                                                       }),
-                                         ui::ControlEventTouchUpInside);
+    // The plus icon acts as the finger goes down, as the keyboard's keys do.
+    auto subIconTouch = std::make_shared<TouchGestureRecognizer>();
+    subIconTouch->began = foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen, TouchGestureRecognizer&) {
+        screen.attachmentSteps_->handleSubIconTouch();
+    });
+    ui::GestureRecognizer::add(inputView->attachButton(), subIconTouch);
+    auto audioButtonTap = std::make_shared<ui::TapGestureRecognizer>();
+    audioButtonTap->setCancelsTouchesInView(false);
+    audioButtonTap->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen, ui::GestureRecognizer&) {
+        screen.attachmentSteps_->didTapAudioMessageButton();
+    }));
+    ui::GestureRecognizer::add(inputView->sendButton(), audioButtonTap);
 }
 
 bool MessagesSceneViewController::shouldReceiveTouch(ui::GestureRecognizer&, const ui::Touch& touch) {
@@ -285,6 +302,7 @@ void MessagesSceneViewController::setupTopToolbar() {
     const double badgeWidth = std::max(19.0, badge.width + 12);
     backBadgeLabel->setFrame({leftButton->frame().maxX() - 14, buttonY + (headerButtonEdge - 19) / 2, badgeWidth, 19});
     backBadgeLabel->layer()->setCornerRadius(9.5);
+    topToolBar->setFrame({0, view()->safeAreaInsets().top, b.size.width, ui::NavigationBar::barHeight});
     messagesViewController->setTopContentAdditionalInset(extraScrollInset + metrics.extraScrollInset + height -
                                                          view()->safeAreaInsets().top);
     installHeaderBlur();
@@ -351,6 +369,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     keepDeleting = false;
     didSendDelay = false;
     progressView->reset();
+    landSendFlight();
     usedBackspace = false;
     startupKeyboard = false;
     threadEndNotified_ = false;
@@ -484,7 +503,8 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
         list->chosenMessageFont = named;
         list->setMessageFont(named.value_or(ui::Font::systemFont(size)));
     }
-    const bool os27Phone = LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
+    const bool os27Phone = MessagesAttachmentSteps::usesAudioMessageButton(look_);
+    inputView->sendButton()->takesTouchesWhileDisabled = os27Phone;
     setInputFont(read.textFieldFontSize ? read.textFieldFontSize.number() * (os27Phone ? 1.0625 : 1) : (os27Phone ? 17 : 16));
     if (read.statusAndTimeFontSize) list->dateFontSize = read.statusAndTimeFontSize.number();
     if (read.useSpaceKeyForPeriod) useSpaceKeyForPeriod = read.useSpaceKeyForPeriod.on();
@@ -577,20 +597,38 @@ void MessagesSceneViewController::applyLook() {
     rightButton->setImage(headerPicture(tests.isOS11() ? QStringLiteral("messages_header_info_os11") : QStringLiteral("icon_messages_facetime_ios15")),
                           ui::ControlStateNormal);
     rightButton->setTintColor(tint);
+    // Where the running system has glass, the navigation bar's items are the header's buttons.
+    const bool glassBar = tests.os26AndLater() && ui::GlassEffect::isSupported();
+    topToolBar->setHidden(!glassBar);
+    topToolBar->setTintColor(tint);
     for (const auto& button : {leftButton, rightButton}) {
+        button->setAlpha(glassBar ? 0 : 1);
         const bool glass = tests.os26AndLater();
         button->setBackgroundColor(glass ? calibrated(dark_ ? ui::Color::white(0.2) : ui::Color::white(0.97)) : ui::Color::clear());
         button->layer()->setCornerRadius(glass ? headerButtonEdge / 2 : 0);
         button->layer()->setShadowOpacity(glass ? 0.12 : 0);
         button->layer()->setShadowRadius(10);
     }
+    ui::Image back = ui::Symbol::image(QStringLiteral("chevron.backward"), {.pointSize = 17, .weight = ui::FontWeight::Semibold, .scale = ui::SymbolScale::Large});
     if (tests.os26AndLater() && !backBadgeLabel->isHidden()) {
         // The glass header draws the count into the chevron instead of a label beside it.
         if (const auto badged = makeBackBadgeImage(backBadgeLabel->text())) {
+            back = *badged;
             leftButton->setImage(*badged, ui::ControlStateNormal);
             backBadgeLabel->setHidden(true);
         }
     }
+    setupTopToolBarItems(back);
+}
+
+void MessagesSceneViewController::setupTopToolBarItems(const ui::Image& back) {
+    auto video = ui::BarButtonItem::withImage(ui::Symbol::image(QStringLiteral("video"), {.pointSize = 17}), ui::BarButtonItemStyle::Plain,
+                                              foundation::guard(weakSelf<MessagesSceneViewController>(),
+                                                                [](MessagesSceneViewController& screen, ui::BarButtonItem&) { screen.callDidEndAction(); }));
+    topToolBarItem->setLeftBarButtonItem(ui::BarButtonItem::withImage(back));
+    // Text mode shows no right button, on either header.
+    topToolBarItem->setRightBarButtonItem(rightButton->isHidden() ? nullptr : std::move(video));
+    topToolBar->setItems({topToolBarItem}, false);
 }
 
 void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
@@ -826,6 +864,7 @@ void MessagesSceneViewController::resetAllMessages() {
     stop(replyTimer_);
     stop(typingTimer_);
     progressView->reset();
+    landSendFlight();
     backspaceUp();
     keepDeleting = false;
     skipMessageCount = 0;
@@ -1074,6 +1113,26 @@ void MessagesSceneViewController::appendRow(const std::shared_ptr<KvtMessage>& r
     if (!message.date.isEmpty()) list.addDateHeader(message.date);
     list.appendMessage(row, animated && !isSettingUp);
     if (outgoing && removeStatus) list.removeOutgoingStatus();
+    if (outgoing && animated && !isSettingUp && !row->isMediaMessage()) startSendFlight();
+}
+
+void MessagesSceneViewController::startSendFlight() {
+    landSendFlight();
+    const auto owner = player();
+    MessagesSendFlight::Scene scene{.stage = view(),
+                                    .list = messagesViewController,
+                                    .input = inputView,
+                                    .look = look_,
+                                    .dark = dark_,
+                                    .hidesTexts = ScenePlayer::sharedPlayer()->hidesTexts()};
+    if (owner)
+        scene.calibrated = [owner](const ui::Image& image) { return ui::Image(owner->calibratedImage(image.pixels()), image.scale()); };
+    sendFlight_ = MessagesSendFlight::start(scene);
+}
+
+void MessagesSceneViewController::landSendFlight() {
+    if (sendFlight_) sendFlight_->land();
+    sendFlight_.reset();
 }
 
 void MessagesSceneViewController::editRow(int row, const MessageRecord& message) {

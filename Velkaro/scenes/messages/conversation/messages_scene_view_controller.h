@@ -14,9 +14,12 @@
 #include "Velkaro/scenes/messages/conversation/messages_mouse_toolbar_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_viewer.h"
+#include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
 #include "Velkaro/scenes/messages/conversation/messages_send_progress_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 #include "platform/foundation/clock.h"
+#include "platform/ui/bars/navigation_bar.h"
+#include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
@@ -91,6 +94,10 @@ public:
     std::shared_ptr<ui::Button> leftButton;
     std::shared_ptr<ui::Button> rightButton;
     std::shared_ptr<ui::Label> backBadgeLabel;
+    // The newest looks' header buttons: the back chevron and the video camera on glass, over the
+    // container header whose own buttons then stand aside.
+    std::shared_ptr<ui::NavigationBar> topToolBar;
+    std::shared_ptr<ui::NavigationItem> topToolBarItem;
     // In landscape on a notched phone: the name and a small arrow in one line, instead of the centre view.
     std::shared_ptr<ui::Label> landscapeTitleLabel;
     // The mouse look's header picture, in place of the bar.
@@ -102,6 +109,8 @@ public:
     bool isKeyboardShown() const { return keyboardShown_; }
     // The header's height as laid out now.
     double toolBarHeight() const { return toolBarHeight_; }
+    // The typed text on its way up into its bubble; none between sends.
+    const MessagesSendFlight* sendFlight() const { return sendFlight_ && sendFlight_->isFlying() ? sendFlight_.get() : nullptr; }
     // The pending timers (none when not armed), for the road tests.
     const foundation::TimerPtr& replyTimer() const { return replyTimer_; }
     const foundation::TimerPtr& typingTimer() const { return typingTimer_; }
@@ -159,6 +168,10 @@ protected:
     void setUp() override;
 
 private:
+    void startSendFlight();
+    void landSendFlight();
+    // The back picture (with the count drawn in when there is one) and the video camera.
+    void setupTopToolBarItems(const ui::Image& back);
     void applySettings(const MessagesConversationSettings& read, const SettingsByName& settings, const std::shared_ptr<Cue>& cue);
     void applyLook();
     void rebuildListIfLookChanged();
@@ -192,6 +205,7 @@ private:
     int isKeyPressing_ = 0;
     bool keyboardShown_ = false;
     double toolBarHeight_ = 0;
+    std::shared_ptr<MessagesSendFlight> sendFlight_;
     foundation::TimerPtr replyTimer_;
     foundation::TimerPtr typingTimer_;
     foundation::TimerPtr initialContinuousKeyTimer_;

@@ -2,6 +2,7 @@
 
 #include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_back_badge_image.h"
 
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/messages_cue.h"
@@ -13,6 +14,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "platform/foundation/preferences.h"
+#include "platform/ui/bars/bar_button_item.h"
 
 #include "testsupport/temp_folder.h"
 
@@ -554,6 +556,60 @@ TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
             EXPECT_FALSE(stage.scene().root->statusBarState().visible);
         }
         picture(stage, QStringLiteral("header-") + c.device + (c.landscape ? "-landscape" : ""));
+    }
+}
+
+TEST_F(MessagesSceneTest, TheNewestLooksHeaderButtonsAreTheNavigationBarsGlassItems) {
+    struct Case {
+        const char* device;
+        Appearance look;
+        int system;
+        int badge;
+        bool textMode;
+        bool glassBar;
+    };
+    const Case cases[] = {
+        {"iPhone16,1", Appearance::os26, 26, 3, false, true},
+        {"iPhone14,2", Appearance::os27, 27, 0, false, true},
+        {"iPhone12,8", Appearance::os26, 26, 0, true, true},
+        {"iPhone16,1", Appearance::os26, 25, 3, false, false},
+        {"iPhone16,1", Appearance::os18, 26, 3, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " " + std::to_string(appearanceRawValue(c.look)) + " on " + std::to_string(c.system));
+        ui::ScopedDevice device(*ui::Device::preset(c.device));
+        ui::Device::current().setSystemVersion(QVersionNumber(c.system));
+        QStringList extra{setting("Recipient Name for Title", text("Anna Lee")), setting("Unread Badge Number", number(c.badge))};
+        if (c.textMode) extra << setting("Force Text Mode", toggle(true));
+        ScreenStage stage({conversation("A", "Anna\tHi\n", extra), makeCue("Instructions", "after")}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto& bar = *screen->topToolBar;
+        EXPECT_EQ(bar.isHidden(), !c.glassBar);
+        EXPECT_EQ(screen->leftButton->alpha(), c.glassBar ? 0 : 1);
+        EXPECT_EQ(screen->rightButton->alpha(), c.glassBar ? 0 : 1);
+        if (!c.glassBar) continue;
+        ASSERT_EQ(bar.topItem(), screen->topToolBarItem);
+        EXPECT_EQ(bar.frame().minY(), screen->view()->safeAreaInsets().top);
+        EXPECT_EQ(bar.frame().width(), screen->view()->bounds().width());
+        ASSERT_EQ(screen->topToolBarItem->leftBarButtonItems().size(), 1u);
+        const auto& back = screen->topToolBarItem->leftBarButtonItems().front();
+        ASSERT_TRUE(bar.glassPlate(*back));
+        // The count is drawn into the chevron, and no label stands beside it.
+        const auto badged = makeBackBadgeImage(QString::number(c.badge));
+        ASSERT_TRUE(badged);
+        EXPECT_EQ(back->image().size().width == badged->size().width, c.badge > 0);
+        EXPECT_TRUE(screen->backBadgeLabel->isHidden());
+        // Text mode has no right button; else the video camera ends the step like the header's own button.
+        const auto& right = screen->topToolBarItem->rightBarButtonItems();
+        ASSERT_EQ(right.size(), c.textMode ? 0u : 1u);
+        picture(stage, QStringLiteral("glass-header-") + c.device + "-" + QString::number(appearanceRawValue(c.look)));
+        if (c.textMode) continue;
+        ASSERT_TRUE(bar.glassPlate(*right.front()));
+        stage.tap(*right.front()->view());
+        stage.pump(1);
+        EXPECT_EQ(stage.current(), "after");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_media_view_bubble_image_masker.h"
 #include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
 #include "platform/media/audio_session.h"
+#include "platform/media/sound_length.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/progress_view.h"
@@ -33,12 +34,13 @@ std::shared_ptr<KvtAudioMediaViewAttributes> KvtAudioMediaViewAttributes::defaul
 }
 
 KvtAudioMediaItem::KvtAudioMediaItem(QByteArray audioData, std::shared_ptr<KvtAudioMediaViewAttributes> attributes)
-    : audioData_(std::move(audioData)), attributes_(std::move(attributes)) {}
+    : audioData_(std::move(audioData)), fileLength_(media::soundLengthSeconds(audioData_)), attributes_(std::move(attributes)) {}
 
 KvtAudioMediaItem::~KvtAudioMediaItem() { clearCachedMediaViews(); }
 
 void KvtAudioMediaItem::setAudioData(const QByteArray& data) {
     audioData_ = data;
+    fileLength_ = media::soundLengthSeconds(audioData_);
     clearCachedMediaViews();
 }
 
@@ -65,8 +67,10 @@ ui::Size KvtAudioMediaItem::mediaViewDisplaySize() const {
     return {width, insets.top + insets.bottom + playHeight};
 }
 
+// The player learns the length only once it has loaded the sound; until then the file's header tells it.
 double KvtAudioMediaItem::duration() const {
-    return player_ && player_->duration() > 0 ? player_->duration() / 1000.0 : 0;
+    if (player_ && player_->duration() > 0) return player_->duration() / 1000.0;
+    return fileLength_.value_or(0);
 }
 
 double KvtAudioMediaItem::currentTime() const { return player_ ? player_->position() / 1000.0 : 0; }

@@ -97,6 +97,7 @@ private:
     void updateProgress();
 
     QByteArray audioData_;
+    std::optional<double> fileLength_;
     std::shared_ptr<KvtAudioMediaViewAttributes> attributes_;
     std::weak_ptr<KvtAudioMediaItemDelegate> delegate_;
     std::shared_ptr<ui::View> cachedMediaView_;

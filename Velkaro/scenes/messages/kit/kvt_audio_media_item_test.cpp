@@ -2,6 +2,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/media/audio_session.h"
+#include "platform/media/wav_bytes.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
 
@@ -45,6 +46,26 @@ TEST(KvtAudioMediaItemTest, ControlsKeepTheLargerInsetOnTheTailSide) {
         EXPECT_EQ(item.progressLabel()->text(), QStringLiteral("0:00"));
     }
     EXPECT_EQ(KvtAudioMediaItem().mediaView(), nullptr) << "no data, no view";
+}
+
+// The first picture of a row is taken before the player has loaded the sound: the label shows the
+// file's own length from the start, and a new sound brings its own.
+TEST(KvtAudioMediaItemTest, TheLabelShowsTheFilesLengthBeforeThePlayerHasLoadedIt) {
+    const auto silence = [](int seconds) { return media::monoWavBytes(QByteArray(8000 * seconds, char(128)), 8000, 8); };
+    struct Case {
+        QByteArray data;
+        const char* shown;
+    };
+    const Case cases[] = {{silence(3), "0:03"}, {silence(75), "1:15"}, {QByteArray("not a sound"), "0:00"}};
+    for (const auto& c : cases) {
+        KvtAudioMediaItem item(c.data);
+        ASSERT_NE(item.mediaView(), nullptr);
+        EXPECT_EQ(item.progressLabel()->text(), QString::fromLatin1(c.shown));
+    }
+    KvtAudioMediaItem item(silence(3));
+    item.setAudioData(silence(9));
+    ASSERT_NE(item.mediaView(), nullptr);
+    EXPECT_EQ(item.progressLabel()->text(), QStringLiteral("0:09"));
 }
 
 TEST(KvtAudioMediaItemTest, PressesOnUnreadableDataKeepOneTimer) {

@@ -6,23 +6,27 @@ namespace velkaro {
 
 void KvtMessagesCellTextView::setAttributedText(const ui::AttributedString& text) {
     text_ = text;
+    forgetLayout();
     setNeedsDisplay();
 }
 
 void KvtMessagesCellTextView::setTextContainerInset(const ui::EdgeInsets& inset) {
     if (inset == inset_) return;
     inset_ = inset;
+    forgetLayout();
     setNeedsDisplay();
 }
 
 void KvtMessagesCellTextView::setTextColor(const ui::Color& color) {
     textColor_ = color;
+    forgetLayout();
     setNeedsDisplay();
 }
 
 void KvtMessagesCellTextView::setFont(const ui::Font& font) {
     if (font == font_) return;
     font_ = font;
+    forgetLayout();
     setNeedsDisplay();
 }
 
@@ -42,9 +46,16 @@ ui::Size KvtMessagesCellTextView::sizeThatFits(ui::Size size) const {
     return {text.width + 2 * lineFragmentPadding + inset_.left + inset_.right, text.height + inset_.top + inset_.bottom};
 }
 
+const ui::TextMeasurement& KvtMessagesCellTextView::layout(double width) {
+    if (!layout_ || layoutWidth_ != width) {
+        layout_.emplace(text_, options(width));
+        layoutWidth_ = width;
+    }
+    return *layout_;
+}
+
 void KvtMessagesCellTextView::draw(QPainter& painter, const ui::Rect&) {
-    ui::TextMeasurement layout(text_, options(bounds().width()));
-    layout.draw(painter, ui::Point(inset_.left + lineFragmentPadding, inset_.top));
+    layout(bounds().width()).draw(painter, ui::Point(inset_.left + lineFragmentPadding, inset_.top));
 }
 
 }  // namespace velkaro

@@ -4,6 +4,8 @@
 #include "platform/ui/text/text_measurement.h"
 #include "platform/ui/views/view.h"
 
+#include <optional>
+
 namespace velkaro {
 
 // The text of a message bubble: attributed text inside a container inset, with the platform text
@@ -27,11 +29,17 @@ public:
 
 private:
     ui::TextLayoutOptions options(double width) const;
+    // The layout drawn last, kept while text, look and width stay: a view moved to a new place is
+    // drawn again without laying its text out again.
+    const ui::TextMeasurement& layout(double width);
+    void forgetLayout() { layout_.reset(); }
 
     ui::AttributedString text_;
     ui::EdgeInsets inset_{8, 0, 8, 0};
     ui::Color textColor_ = ui::Color::black();
     ui::Font font_ = ui::Font::systemFont(17);
+    std::optional<ui::TextMeasurement> layout_;
+    double layoutWidth_ = 0;
 };
 
 }  // namespace velkaro

@@ -31,6 +31,9 @@ RecentsListStyle RecentsListStyle::forLook(Appearance look, bool dark) {
         if (tests.os26AndLater()) style.incomingImage = QStringLiteral("recents_incoming_os26");
     }
     if (tests.os26AndLater()) style.infoImage = tests.os27AndLater() ? QStringLiteral("button_recents_info_os27") : QStringLiteral("button_recents_info_os26");
+    style.dictationIcon = byLook<QString>(look, {{os9, QStringLiteral("mic.fill")}, {os26, QStringLiteral("microphone")}, {os27, QStringLiteral("recents_dictation_os27")}});
+    style.dictationIsPicture = tests.os27AndLater();
+    style.dictationShift = tests.os27AndLater() ? -2.3333333333333335 : 0;
     return style;
 }
 

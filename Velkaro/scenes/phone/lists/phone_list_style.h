@@ -23,6 +23,11 @@ struct RecentsListStyle {
     // From os26 on a call shows only its direction; before, FaceTime and outgoing calls their own icon.
     bool directionOnly;
     std::optional<QString> infoImage;
+    // The search bar's dictation microphone: a system symbol, or from os27 on our own picture, moved
+    // left by dictationShift.
+    QString dictationIcon;
+    bool dictationIsPicture;
+    double dictationShift;
 
     static RecentsListStyle forLook(Appearance look, bool dark);
 };

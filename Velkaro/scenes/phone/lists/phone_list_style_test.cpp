@@ -45,6 +45,25 @@ TEST(PhoneListStyleTest, RecentCallsFollowTheLookAndMode) {
     }
 }
 
+TEST(PhoneListStyleTest, TheDictationMicrophoneFollowsTheLookInEitherMode) {
+    const struct {
+        Appearance look;
+        QString icon;
+        bool picture;
+        double shift;
+    } cases[] = {{os15, "mic.fill", false, 0}, {os18, "mic.fill", false, 0}, {os26, "microphone", false, 0},
+                 {os27, "recents_dictation_os27", true, -2.3333333333333335}, {mouse, "recents_dictation_os27", true, -2.3333333333333335}};
+    for (const auto& c : cases) {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(appearanceRawValue(c.look) * 10 + dark);
+            const auto style = RecentsListStyle::forLook(c.look, dark);
+            EXPECT_EQ(style.dictationIcon, c.icon);
+            EXPECT_EQ(style.dictationIsPicture, c.picture);
+            EXPECT_EQ(style.dictationShift, c.shift);
+        }
+    }
+}
+
 TEST(PhoneListStyleTest, FavouritesAndContactsRowHeights) {
     const std::pair<Appearance, double> favourites[] = {{os15, 60}, {os17, 60}, {os18, 64}, {os26, 64}, {os27, 76}, {mouse, 76}};
     for (const auto& [look, height] : favourites) EXPECT_EQ(FavoritesListStyle::forLook(look, false).rowHeight, height);

@@ -9,11 +9,13 @@
 #include "platform/ui/bars/tab_bar.h"
 #include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/effects/segmented_control_glass.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/text/text_measurement.h"
+#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -62,6 +64,9 @@ std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeTabBarTitle() c
         items.push_back(std::make_shared<ui::TabBarItem>(QString(), image.withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal), tag++));
     }
     bar->setItems(items);
+    // A title, not a bar: each text at its own size, and no line above it.
+    bar->setFitsItemImages(false);
+    bar->setShowsHairline(false);
     bar->setBarTintColor(ui::Color::clear());
     bar->setSelectedItem(items.front());
     bar->setFrame({0, tabTitleTop, tabTitleWidth, tabTitleHeight});
@@ -108,19 +113,42 @@ void RecentsSceneRecentsViewController::colourSegments(bool dark) {
     segmentedControl->setTitleColor(title, ui::ControlStateNormal);
     segmentedControl->setTitleColor(title, ui::ControlStateSelected);
     if (dark) {
+        // The screen outlives a light set-up; its glass belongs to that one.
+        ui::setGlassEffect(*segmentedControl, std::nullopt);
         segmentedControl->setBackgroundColor(calibrated(ui::Color::white(0.0)));
         segmentedControl->setTintColor(calibrated(ui::Color::whiteColor()));
         segmentedControl->setSelectedSegmentTintColor(calibrated(ui::Color::white(0.35)));
     } else {
+        // Glass of the platform's style 1, clear glass, where the running system draws it.
+        if (ui::Device::current().isSystemVersionAtLeast(26)) ui::setGlassEffect(*segmentedControl, ui::GlassEffectStyle::Clear);
         segmentedControl->setBackgroundColor(std::nullopt);
         segmentedControl->setSelectedSegmentTintColor(calibrated(ui::Color::white(1.0)));
     }
+}
+
+void RecentsSceneRecentsViewController::showDictation(const ScreenLook& screenLook) {
+    // Calibration whitens a symbol and calibrates our picture into its own colours; without it both
+    // stay templates in the search glass's grey.
+    const bool calibrates = player()->enableCalibrate;
+    ui::Image icon;
+    if (style_.dictationIsPicture) {
+        icon = screenLook.namedPicture(style_.dictationIcon);
+        if (!calibrates) icon = icon.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+    } else {
+        icon = ui::Symbol::image(style_.dictationIcon);
+        if (calibrates) icon = screenLook.picture(icon.withTintColor(ui::Color::whiteColor()));
+    }
+    searchBar->setBookmarkImage(icon);
+    searchBar->setBookmarkPositionAdjustment({style_.dictationShift, 0});
+    searchBar->setShowsBookmarkButton(true);
 }
 
 void RecentsSceneRecentsViewController::applyLook(const SettingsByName&, const std::shared_ptr<Cue>&) {
     const ScreenLook screenLook = look();
     const bool dark = screenLook.isDark();
     style_ = RecentsListStyle::forLook(screenLook.look(), dark);
+    // The newer systems fade rows scrolled under the bar; from os27 on the list's own top fade does.
+    if (ui::Device::current().isSystemVersionAtLeast(26)) tableView->setTopEdgeEffectHidden(screenLook.tests().os27AndLater());
     if (style_.topFade && !topFade) {
         topFade = ui::make<RecentsTopFadeView>();
         view()->addSubview(topFade);
@@ -148,6 +176,7 @@ void RecentsSceneRecentsViewController::applyLook(const SettingsByName&, const s
     }
     // The os17 look keeps the cells, the separators and the table's top as they were.
     if (style_.search) {
+        showDictation(screenLook);
         defaultCellName = style_.cellName;
         separatorLeftInset = 72;
         tableView->setTableHeaderView(searchBar);

@@ -9,6 +9,8 @@
 
 namespace velkaro {
 
+class ScreenLook;
+
 // The Recents page: one row per call, with the call's direction and the All/Missed title control of
 // its look, which filters nothing.
 class RecentsSceneRecentsViewController : public RecentsRootSceneViewController {
@@ -38,6 +40,7 @@ private:
     std::shared_ptr<ui::View> makeTabBarTitle() const;
     std::shared_ptr<ui::View> makeFilterToggle() const;
     void colourSegments(bool dark);
+    void showDictation(const ScreenLook& screenLook);
 
     RecentsListStyle style_ = RecentsListStyle::forLook(velkaro::Appearance::os16, false);
 };

@@ -11,13 +11,19 @@
 #include "platform/ui/bars/navigation_bar.h"
 #include "platform/ui/bars/tab_bar.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/effects/segmented_control_glass.h"
+#include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/images/symbol.h"
 #include "platform/ui/bars/tab_bar_button.h"
 #include "platform/ui/bars/tab_bar_item.h"
 
+#include "platform/ui/values/device.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QVersionNumber>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +179,15 @@ TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
             ASSERT_TRUE(missed);
             EXPECT_EQ(bar->items()[1]->image().pixels(), missed->pixels());
             EXPECT_EQ(bar->items()[1]->image().renderingMode(), ui::ImageRenderingMode::AlwaysOriginal);
+            // Both texts show at the size they were drawn, under no hairline.
+            EXPECT_FALSE(bar->showsHairline());
+            bar->layoutIfNeeded();
+            ASSERT_EQ(bar->buttons().size(), 2u);
+            for (const auto& button : bar->buttons()) {
+                EXPECT_NEAR(button->imageView()->frame().width(), button->item()->image().size().width, 1e-9);
+                EXPECT_NEAR(button->imageView()->frame().height(), button->item()->image().size().height, 1e-9);
+            }
+            EXPECT_GT(bar->buttons()[1]->imageView()->frame().width(), ui::TabBarButton::maximumImageSide);
             break;
         }
         case RecentsTitleControl::filterToggle: {
@@ -185,6 +200,18 @@ TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
         }
         }
         EXPECT_EQ(list->tableView->tableHeaderView() == list->searchBar, c.search);
+        if (c.search) {
+            // The dictation microphone, a template in the glass's grey while the player does not calibrate.
+            const bool drawn = c.look == Appearance::os27;
+            EXPECT_TRUE(list->searchBar->showsBookmarkButton());
+            const ui::Image icon = list->searchBar->bookmarkImage();
+            EXPECT_TRUE(icon.isTemplate());
+            const ui::Image expected = drawn ? ui::AssetCatalog::shared().image(QStringLiteral("recents_dictation_os27"))
+                                             : ui::Symbol::image(c.look == Appearance::os26 ? QStringLiteral("microphone") : QStringLiteral("mic.fill"));
+            ASSERT_FALSE(expected.isNull());
+            EXPECT_EQ(icon.pixels(), expected.pixels());
+            EXPECT_EQ(list->searchBar->bookmarkPositionAdjustment(), ui::Point(drawn ? -2.3333333333333335 : 0, 0));
+        }
         EXPECT_EQ(list->searchBar->placeholder(), "Search");
         const bool fades = c.look == Appearance::os27;
         ASSERT_EQ(list->topFade != nullptr, fades);
@@ -195,6 +222,34 @@ TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
             EXPECT_EQ(list->topFade->blur->layer()->mask(), list->topFade->fade);
             EXPECT_EQ(list->topFade->fade->locations(), (std::vector<double>{0, 0.6, 1}));
         }
+    }
+}
+
+TEST_F(RecentsSceneTest, TheNewerSystemGlazesTheSegmentsInLightModeAndFadesRowsUnderTheBarBeforeOs27) {
+    const struct {
+        int system;
+        Appearance look;
+        bool dark, glass, edgeShown;
+    } cases[] = {{26, Appearance::os18, false, true, true},   {26, Appearance::os18, true, false, true},
+                 {26, Appearance::os26, false, true, true},   {26, Appearance::os27, false, true, false},
+                 {25, Appearance::os18, false, false, false}, {25, Appearance::os26, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system * 1000 + appearanceRawValue(c.look) * 10 + c.dark);
+        ui::ScopedDevice device(ui::Device::current().profile());
+        ui::Device::current().setSystemVersion(QVersionNumber(c.system));
+        ScreenStage stage({recents("a", {setting("Type", choice("Recents"))})}, c.look);
+        stage.scene().player->setDarkMode(c.dark);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto list = screen->recentsList();
+        const auto glass = ui::glassEffect(*list->segmentedControl);
+        ASSERT_EQ(glass != nullptr, c.glass);
+        if (glass) {
+            EXPECT_EQ(glass->style(), ui::GlassEffectStyle::Clear);
+            EXPECT_TRUE(list->segmentedControl->isCapsuleShaped());
+        }
+        EXPECT_EQ(list->tableView->isTopEdgeEffectHidden(), !c.edgeShown);
     }
 }
 
