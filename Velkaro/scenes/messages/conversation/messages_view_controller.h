@@ -74,6 +74,8 @@ public:
     // The row's text in the row's colours and the list's font.
     ui::AttributedString styledText(const QString& text, bool outgoing) const;
 
+    // The stacked reactions' rims: black in dark mode, white in light.
+    bool darkMode = false;
     // Under the rows: the page's colour, as calibrated.
     ui::Color pageColor = ui::Color::whiteColor();
 
@@ -111,6 +113,8 @@ private:
     // The status under an os26 voice bubble is a size smaller and lined up with its caption.
     void configureAudioStatusLabel(KvtMessagesCollectionViewCell& cell, int row);
     ui::AttributedString statusAttributedText(double fontSize) const;
+    // The earlier reactions as discs behind the mark; a row without them clears the cell's stack.
+    void applyReactionStack(KvtMessagesCollectionViewCell& cell, int row, const ui::Image* icon);
     // One bubble picture per colour, side and tail, made once: a cell shown again keeps the same picture.
     std::shared_ptr<KvtMessagesBubbleImage> bubble(const ui::Color& color, bool incoming, bool tailless);
     struct MadeBubble {
