@@ -1247,7 +1247,7 @@ PhotoRowOptions MessagesSceneViewController::photoRowOptions(bool outgoing) {
     options.dark = dark_;
     options.outgoing = outgoing;
     options.sizeScale = photoSizeScale;
-    options.usesOS27Layout = LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
+    options.usesOS27Layout = messagesViewController && messagesViewController->usesOS27MessagesLayout;
     const auto owner = player();
     if (owner && !owner->lastPhotoImage.isNull()) options.lastPhoto = ui::Image(owner->lastPhotoImage);
     // Found without counting as missing: the export icon is the assets' to draw.
