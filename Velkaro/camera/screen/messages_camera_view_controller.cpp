@@ -719,7 +719,7 @@ void MessagesCameraViewController::handleCapturedPhoto(const QByteArray& photo) 
     // Every photo comes out in a 3:4 portrait frame.
     const QImage framed = decoded.isNull() ? QImage() : decoded.scaled(photoFrameSize(decoded.size()), Qt::IgnoreAspectRatio,
                                                                         Qt::SmoothTransformation);
-    if (isMessagesMode && ui::Device::current().isSystemVersionAtLeast(26) && player()->looks().os26AndLater()) {
+    if (isMessagesMode && !skipPreview && ui::Device::current().isSystemVersionAtLeast(26) && player()->looks().os26AndLater()) {
         pushPreview(decoded, framed);
         return;
     }

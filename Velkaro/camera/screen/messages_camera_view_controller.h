@@ -48,6 +48,8 @@ public:
     bool isFlashOn = false;
     bool isRotated = false;
     bool isMessagesMode = false;
+    // Messages' "Skip Preview After Taking A Shot": the shot goes straight to didTakeShotAction, no preview is pushed.
+    bool skipPreview = false;
     bool willStart = false;
     std::function<void(std::optional<QImage>)> didTakeShotAction;
     std::function<void()> didUpdateRecordAction;

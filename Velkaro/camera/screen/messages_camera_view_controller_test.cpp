@@ -20,6 +20,7 @@ struct CameraScreen {
     struct Setup {
         bool videoMode = false;
         bool messagesMode = false;
+        bool skipPreview = false;
     };
     explicit CameraScreen(Appearance look, const char* device = "iPhone16,1") : CameraScreen(look, Setup{}, device) {}
     CameraScreen(Appearance look, Setup setup, const char* device = "iPhone16,1") : scopedDevice(*ui::Device::preset(device)) {
@@ -28,6 +29,7 @@ struct CameraScreen {
         screen = ui::make<MessagesCameraViewController>(rig.player);
         screen->useVideoMode = setup.videoMode;
         screen->isMessagesMode = setup.messagesMode;
+        screen->skipPreview = setup.skipPreview;
         screen->setCameraTorch = [this](bool on) { torch.push_back({rig.clock.clock().now(), on}); };
         const ui::Size size = ui::Device::current().screenSize();
         window = ui::make<ui::Window>(ui::Rect{{0, 0}, size});
@@ -280,16 +282,30 @@ TEST(MessagesCameraScreenTest, AnOs26MessagesPhotoIsSavedThenPreviewedAndSentFro
     ASSERT_TRUE(sent[0]);
     EXPECT_EQ(sent[0]->size(), preview->image->size());
 
-    // Outside the os26 looks the shot goes straight to the action.
-    CameraScreen older(Appearance::os18, {.messagesMode = true});
-    int shots = 0;
-    older.screen->didTakeShotAction = [&shots](std::optional<QImage>) { ++shots; };
-    older.screen->record();
-    ASSERT_TRUE(older.rig.waitFor([&] {
-        older.rig.settle();
-        return shots == 1;
-    }));
-    EXPECT_EQ(older.navigation->topViewController(), older.screen);
+}
+
+// Outside the os26 looks, and in them with the preview skipped, the shot goes straight to the action.
+TEST(MessagesCameraScreenTest, AShotWithoutItsPreviewGoesStraightToTheAction) {
+    struct Case {
+        Appearance look;
+        bool skipPreview;
+    };
+    for (const Case& c : {Case{Appearance::os18, false}, Case{Appearance::os26, true}, Case{Appearance::os27, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.look));
+        CameraScreen stage(c.look, {.messagesMode = true, .skipPreview = c.skipPreview});
+        std::vector<std::optional<QImage>> sent;
+        stage.screen->didTakeShotAction = [&sent](std::optional<QImage> image) { sent.push_back(image); };
+        stage.screen->record();
+        ASSERT_TRUE(stage.rig.waitFor([&] {
+            stage.rig.settle();
+            return !sent.empty();
+        }));
+        stage.rig.run(0.5);
+        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_TRUE(sent[0]);
+        EXPECT_EQ(sent[0]->height(), sent[0]->width() * 4 / 3);
+        EXPECT_EQ(stage.navigation->topViewController(), stage.screen) << "no preview pushed";
+    }
 }
 
 }  // namespace

@@ -250,6 +250,7 @@ void MessagesAttachmentSteps::openCamera() {
     screen_.startupKeyboard = false;
     camera_ = ui::make<MessagesCameraViewController>(screen_.player());
     camera_->isMessagesMode = true;
+    camera_->skipPreview = skipPreviewForCamera;
     camera_->loadViewIfNeeded();
     camera_->buildInterface();
     // The camera sits in its own navigation stack: the os26 looks push the picture's preview onto it.
