@@ -4,6 +4,7 @@
 #include "platform/ui/layers/display_link.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/layers/transaction.h"
 #include "platform/ui/values/device.h"
 
 #include <algorithm>
@@ -68,10 +69,13 @@ void WaveImageView::showReveal(double fraction) {
 
 void WaveImageView::layoutSubviews() {
     ui::ImageView::layoutSubviews();
-    ui::View::performWithoutAnimation([&] {
-        for (const auto& sublayer : {container_, baseLayer_, fillGroup_, fillLayer_, baseMask_, fillImageMask_}) sublayer->setFrame(bounds());
-        revealMask_->setPosition({0, bounds().size.height / 2});
-    });
+    // Our own layers would otherwise grow from their old frames over an implicit animation, and a
+    // frame taken meanwhile shows the stencil over an empty colour layer.
+    ui::Transaction::begin();
+    ui::Transaction::setDisableActions(true);
+    for (const auto& sublayer : {container_, baseLayer_, fillGroup_, fillLayer_, baseMask_, fillImageMask_}) sublayer->setFrame(bounds());
+    revealMask_->setPosition({0, bounds().size.height / 2});
+    ui::Transaction::commit();
     showReveal(std::clamp(progress_, 0.0, 1.0));
 }
 

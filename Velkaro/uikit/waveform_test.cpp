@@ -9,6 +9,8 @@
 #include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -145,6 +147,28 @@ TEST_F(WaveImageViewTest, APauseDelaysTheEndAndAZeroDurationEndsAtOnce) {
     view->setProgress(0.2);
     EXPECT_FALSE(view->isAnimating());
     EXPECT_EQ(finished, 2);
+}
+
+// Masked layers that still grew from their old frames would show nothing of the stencil in a frame taken
+// right after layout, as for a voice row laid out before it is in a window.
+TEST_F(WaveImageViewTest, EveryMaskedLayerTakesTheViewsSizeAtOnceOnLayout) {
+    view->setImage(ui::Image::drawn({146, 35}, 1, false, [](QPainter&) {}));
+    for (const Rect frame : {Rect(0, 0, 50, 20), Rect(0, 0, 146, 35)}) {
+        view->setFrame(frame);
+        view->layoutIfNeeded();
+        int masked = 0;
+        const std::function<void(const ui::Layer&)> check = [&](const ui::Layer& layer) {
+            if (layer.mask()) {
+                ++masked;
+                EXPECT_FALSE(layer.hasAnimations());
+                EXPECT_EQ(layer.presentationLayer(clock.clock().now())->bounds().size, frame.size);
+            }
+            for (const auto& sublayer : layer.sublayers()) check(*sublayer);
+        };
+        check(*view->layer());
+        EXPECT_EQ(masked, 3);
+        EXPECT_EQ(view->baseMask()->presentationLayer(clock.clock().now())->bounds().size, frame.size);
+    }
 }
 
 TEST_F(WaveImageViewTest, WithoutAnImageTheMasksAreEmpty) {
