@@ -3,6 +3,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/rendering/renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,22 @@ TEST_F(AudioMessageRowOS26Test, TheSpeedBadgeShowsOnlyForIncomingRowsFromTheOs27
             EXPECT_NEAR(shown->timeLabel()->frame().midX(), trailing - AudioMessageRowOS26::badgeCenterInset, 0.01);
             EXPECT_NEAR(shown->speedBadge()->frame().size.height, AudioMessageRowOS26::badgeHeight, 0.01);
         }
+    }
+}
+
+// The conversation lays rows out before they join a window and draws them straight away.
+TEST_F(AudioMessageRowOS26Test, ARowLaidOutOnceDrawsItsWaveformInTheNextFrame) {
+    for (const bool outgoing : {false, true}) {
+        SCOPED_TRACE(outgoing);
+        const auto shown = row(Appearance::os26, outgoing, 4);
+        const QImage frame = ui::Renderer::snapshot(*shown->waveView()->layer(), 1);
+        ASSERT_FALSE(frame.isNull());
+        int stencil = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) stencil += qAlpha(frame.pixel(x, y)) > 0;
+        // Bars and gaps: some of the area, never all of it.
+        EXPECT_GT(stencil, frame.width() * frame.height() / 20);
+        EXPECT_LT(stencil, frame.width() * frame.height());
     }
 }
 
