@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 
 #include "Velkaro/scenes/messages/conversation/messages_font_tags.h"
+#include "Velkaro/scenes/messages/conversation/reaction_stack_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 
@@ -117,8 +118,27 @@ std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::
 
 void MessagesViewController::applyReactionMark(KvtMessagesCollectionViewCell& cell, int row) {
     auto& message = *rows_[row].message;
-    velkaro::applyReactionMark(cell, reactions.icon(row), message.isAppeared(), look());
+    const ui::Image* icon = reactions.icon(row);
+    velkaro::applyReactionMark(cell, icon, message.isAppeared(), look());
+    applyReactionStack(cell, row, icon);
     message.setIsAppeared(true);
+}
+
+void MessagesViewController::applyReactionStack(KvtMessagesCollectionViewCell& cell, int row, const ui::Image* icon) {
+    std::vector<ui::Image> earlier = reactions.stackedImages(row);
+    if (earlier.empty() || !icon || icon->frames().empty()) {
+        if (const auto stack = cell.reactionImageView ? ReactionStackView::findSibling(*cell.reactionImageView) : nullptr) stack->clear();
+        return;
+    }
+    const auto stack = ReactionStackView::attach(cell.reactionImageView);
+    if (!stack) return;
+    cell.reactionUnderlay = stack;
+    const auto& message = *rows_[row].message;
+    stack->setFrame(cell.reactionImageView->frame());
+    // The performer's marks point their tail right, at the bubble; the other side's are drawn upright
+    // with the tail on the left.
+    stack->setReactions(std::move(earlier), lastFrameOf(*icon), isOutgoingMessage(message), row,
+                        darkMode ? ui::Color::black() : ui::Color::whiteColor(), !message.isAppeared());
 }
 
 void MessagesViewController::addReaction(const std::optional<ui::Image>& picture, const QString& sender, int row) {

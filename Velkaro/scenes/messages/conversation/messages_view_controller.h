@@ -69,6 +69,8 @@ public:
     // The row's text in the row's colours and the list's font.
     ui::AttributedString styledText(const QString& text, bool outgoing) const;
 
+    // The stacked reactions' rims: black in dark mode, white in light.
+    bool darkMode = false;
     // Under the rows: the page's colour, as calibrated.
     ui::Color pageColor = ui::Color::whiteColor();
 
@@ -103,6 +105,8 @@ private:
     bool inRange(const ui::IndexPath& path) const { return path.item >= 0 && path.item < int(rows_.size()); }
     bool isFailedOutgoing(const ui::IndexPath& path) const;
     void applyReactionMark(KvtMessagesCollectionViewCell& cell, int row);
+    // The earlier reactions as discs behind the mark; a row without them clears the cell's stack.
+    void applyReactionStack(KvtMessagesCollectionViewCell& cell, int row, const ui::Image* icon);
     // One bubble picture per colour, side and tail, made once: a cell shown again keeps the same picture.
     std::shared_ptr<KvtMessagesBubbleImage> bubble(const ui::Color& color, bool incoming, bool tailless);
     struct MadeBubble {
