@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <numbers>
 
 namespace ui {
@@ -939,6 +940,61 @@ TEST_F(FrameRendererTest, APlacedGroupMadeAgainAwayFromItsRestSeesWhatLiesBeneat
     render();
     EXPECT_LE(largestShadeDifference(renderer.frame(), fresh()), 2);
     EXPECT_GT(qGreen(renderer.frame().pixel(200, 120)), 200) << "the change beneath shows";
+}
+
+// A scroll view's fill stays where it is while its bounds move the content: only the content repaints,
+// unless the scrolled layer's own pixels change with it.
+TEST_F(FrameRendererTest, AScrolledLayerRepaintsItsOwnPixelsOnlyWhenTheyChange) {
+    struct Case {
+        const char* name;
+        std::function<void(Layer&)> change;
+        bool ownPixelsChange;
+    };
+    CountingDrawing drawing;
+    const std::vector<Case> cases = {
+        {"bounds moved by whole points", [](Layer& l) { l.setBounds(Rect(0, 30, 160, 200)); }, false},
+        {"bounds moved by a third of a point", [](Layer& l) { l.setBounds(Rect(0, 10.0 / 3, 160, 200)); }, false},
+        {"bounds moved and taller", [](Layer& l) { l.setBounds(Rect(0, 30, 160, 220)); }, true},
+        {"bounds moved and another fill", [](Layer& l) {
+             l.setBounds(Rect(0, 30, 160, 200));
+             l.setBackgroundColor(Color(0, 1, 0));
+         }, true},
+        {"bounds moved with its own drawing", [this, &drawing](Layer& l) {
+             l.setDelegate(&drawing);
+             l.setNeedsDisplay();
+             render();
+             l.setBounds(Rect(0, 30, 160, 200));
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto scrolled = addBox(Rect(20, 20, 160, 200), Color(0, 0, 1));
+        scrolled->setCornerRadius(12);
+        scrolled->setBorderWidth(2);
+        scrolled->setBorderColor(Color(1, 1, 0));
+        scrolled->setMasksToBounds(true);
+        auto row = ui::make<Layer>();
+        row->setFrame(Rect(10, 60, 100, 20));
+        row->setBackgroundColor(Color(1, 0, 0));
+        scrolled->addSublayer(row);
+        render();
+        c.change(*scrolled);
+        render();
+        const QRect own = pixelsOf(*scrolled);
+        const QRect rowBefore(own.left(), own.top() + int(scale * 60) - 4, own.width(), int(scale * 20) + 8);
+        const double rowTop = scale * (scrolled->frame().minY() + row->frame().minY() - scrolled->bounds().minY());
+        const QRect rowNow(own.left(), int(std::floor(rowTop)) - 2, own.width(), int(scale * 20) + 4);
+        // QRegion::contains only tells an overlap: coverage is checked by subtraction.
+        const QRegion damaged = damage() & own;
+        if (c.ownPixelsChange) {
+            EXPECT_TRUE((QRegion(own.adjusted(0, 1, 0, -1)) - damaged).isEmpty());
+        } else {
+            EXPECT_FALSE(damaged.isEmpty());
+            EXPECT_TRUE((damaged - rowBefore - rowNow).isEmpty());
+        }
+        EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
+        scrolled->removeFromSuperlayer();
+    }
 }
 
 }  // namespace
