@@ -21,6 +21,9 @@
 namespace ui {
 namespace {
 
+// QRegion::contains tells only an overlap.
+bool covers(const QRegion& region, const QRect& rect) { return (QRegion(rect) - region).isEmpty(); }
+
 constexpr double scale = 2;
 const Size screen{200, 300};
 
@@ -275,12 +278,14 @@ TEST_F(FrameRendererTest, AFadeOfATranslucentLookLiesOverWhatIsBeneath) {
 
 TEST_F(FrameRendererTest, ChangedTextRepaintsOnlyItsLayer) {
     auto clockText = addText("9:41", Rect(20, 40, 60, 22));
-    addText("Other", Rect(20, 100, 60, 22));
+    auto otherText = addText("Other", Rect(20, 100, 60, 22));
     render();
     clockText->setString(QString("9:42"));
     render();
     ASSERT_FALSE(damage().isEmpty());
-    EXPECT_TRUE(QRegion(pixelsOf(*clockText)).contains(damage().boundingRect()));
+    // Damage runs in whole rows: it holds the changed text and stays clear of the other.
+    EXPECT_TRUE(covers(damage(), pixelsOf(*clockText)));
+    EXPECT_FALSE(damage().intersects(pixelsOf(*otherText)));
     EXPECT_EQ(renderer.frame(), fresh());
 }
 
@@ -292,9 +297,9 @@ TEST_F(FrameRendererTest, MovedAndRemovedLayersRepaintWhereTheyWereAndAre) {
     box->setFrame(Rect(60.5, 20, 40, 40));
     gone->removeFromSuperlayer();
     render();
-    EXPECT_TRUE(damage().contains(before));
-    EXPECT_TRUE(damage().contains(pixelsOf(*box)));
-    EXPECT_TRUE(damage().contains(QRect(200, 400, 60, 60)));
+    EXPECT_TRUE(covers(damage(), before));
+    EXPECT_TRUE(covers(damage(), pixelsOf(*box)));
+    EXPECT_TRUE(covers(damage(), QRect(200, 400, 60, 60)));
     EXPECT_EQ(renderer.frame(), fresh());
 }
 
@@ -308,12 +313,13 @@ TEST_F(FrameRendererTest, BackdropsRepaintWhollyOnlyWhenWhatLiesBeneathChanges) 
     render();
     under->setBackgroundColor(Color(0, 1, 0));
     render();
-    EXPECT_TRUE(damage().contains(pixelsOf(*backdrop).adjusted(1, 1, -1, -1)));
+    EXPECT_TRUE(covers(damage(), pixelsOf(*backdrop).adjusted(1, 1, -1, -1)));
     EXPECT_EQ(renderer.frame(), fresh());
 
     above->setString(QString("over it"));
     render();
-    EXPECT_TRUE(QRegion(pixelsOf(*above)).contains(damage().boundingRect())) << "the kept backdrop serves";
+    EXPECT_TRUE(covers(damage(), pixelsOf(*above)));
+    EXPECT_FALSE(covers(damage(), pixelsOf(*backdrop))) << "the kept backdrop serves";
     EXPECT_EQ(renderer.frame(), fresh());
 }
 
@@ -984,7 +990,6 @@ TEST_F(FrameRendererTest, AScrolledLayerRepaintsItsOwnPixelsOnlyWhenTheyChange) 
         const QRect rowBefore(own.left(), own.top() + int(scale * 60) - 4, own.width(), int(scale * 20) + 8);
         const double rowTop = scale * (scrolled->frame().minY() + row->frame().minY() - scrolled->bounds().minY());
         const QRect rowNow(own.left(), int(std::floor(rowTop)) - 2, own.width(), int(scale * 20) + 4);
-        // QRegion::contains only tells an overlap: coverage is checked by subtraction.
         const QRegion damaged = damage() & own;
         if (c.ownPixelsChange) {
             EXPECT_TRUE((QRegion(own.adjusted(0, 1, 0, -1)) - damaged).isEmpty());
