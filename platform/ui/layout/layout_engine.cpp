@@ -164,9 +164,10 @@ TreeConstraints gather(const std::shared_ptr<View>& root) {
     return result;
 }
 
-// True when the tree below root holds exactly these views, in this order.
-bool sameTree(const View& view, const std::vector<const View*>& tree, std::size_t& next) {
-    if (next >= tree.size() || tree[next++] != &view) return false;
+// True when the tree below view holds exactly these views, in this order, with these subview counts.
+bool sameTree(const View& view, const std::vector<std::pair<const View*, std::size_t>>& tree, std::size_t& next) {
+    if (next >= tree.size() || tree[next] != std::pair(&view, view.subviews().size())) return false;
+    ++next;
     for (const auto& subview : view.subviews())
         if (!sameTree(*subview, tree, next)) return false;
     return true;
@@ -508,7 +509,7 @@ void ConstraintLayoutEngine::recordInputs(const std::vector<std::shared_ptr<View
                                           LayoutRoot& root) const {
     LayoutRoot::Inputs inputs{.constraintEdits = constraintEdits_};
     inputs.tree.reserve(tree.size());
-    for (const auto& view : tree) inputs.tree.push_back(view.get());
+    for (const auto& view : tree) inputs.tree.emplace_back(view.get(), view->subviews().size());
     inputs.participants.reserve(participants.size());
     for (const auto& view : participants) inputs.participants.push_back(view.get());
     inputs.values = layoutInputValues(inputs.participants, treeRoot);

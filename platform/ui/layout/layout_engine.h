@@ -32,7 +32,7 @@ struct LayoutRoot {
     // What the last pass solved from: a pass over a tree that still matches it does nothing.
     struct Inputs {
         std::uint64_t constraintEdits = 0;          // the engine's count when the pass ended
-        std::vector<const View*> tree;              // compared by address, never followed
+        std::vector<std::pair<const View*, std::size_t>> tree;  // in order, with subview counts; never followed
         std::vector<const View*> participants;      // followed only once the tree matches
         std::vector<double> values;                 // see layoutInputValues()
     };

@@ -176,7 +176,7 @@ public:
     using ConstrainedLayout::constraints;
     using ConstrainedLayout::label;
     using ConstrainedLayout::root;
-    std::shared_ptr<View> pinned, follower;
+    std::shared_ptr<View> holder, pinned, follower;
 
     void activate(LayoutConstraintPtr constraint) {
         constraint->setActive(true);
@@ -209,6 +209,8 @@ TEST_P(RelayoutAfterChange, LaysOutAgainOnceAndThenRests) {
 }
 
 void pinFollowerToAFramedView(RelayoutAfterChange& t) {
+    t.holder = ui::make<View>(Rect(100, 200, 50, 50));
+    t.root->addSubview(t.holder);
     t.pinned = ui::make<View>(Rect(10, 300, 40, 40));
     t.root->addSubview(t.pinned);
     t.follower = constrainedChild(t.root);
@@ -233,6 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                      Rect(110, 98, 100, 30)},
         RelayoutCase{"MovedFramedView", pinFollowerToAFramedView,
                      [](RelayoutAfterChange& t) { t.pinned->setFrame(Rect(30, 320, 40, 40)); }, "follower", Rect(70, 320, 10, 10)},
+        // The views keep their order: only the subview counts tell the trees apart.
+        RelayoutCase{"FramedViewMovedIntoItsSibling", pinFollowerToAFramedView,
+                     [](RelayoutAfterChange& t) { t.holder->addSubview(t.pinned); }, "follower", Rect(150, 500, 10, 10)},
         RelayoutCase{"ResizedRoot", nullptr, [](RelayoutAfterChange& t) { t.root->setFrame(Rect(0, 0, 420, 480)); }, "label",
                      Rect(170, 98, 80, 21)},
         RelayoutCase{"ConstrainedViewMovedByHand", nullptr, [](RelayoutAfterChange& t) { t.a->setFrame(Rect(0, 0, 1, 1)); }, "a",
