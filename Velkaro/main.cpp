@@ -50,6 +50,15 @@ void shareMallocArenas() {
     mallopt(M_ARENA_MAX, arenas);
 }
 
+// A headless render keeps many frames of its own, and frees them, while pictures of them wait to be
+// written: frame-sized pictures are mapped each on their own, so their pages go back as each is freed
+// instead of staying with the heap. It costs the render a tenth or so of its time; a player showing
+// frames on screen keeps its pages.
+void mapFrameSizedPicturesOnTheirOwn() {
+    constexpr int ownMappingBytes = 14 << 20;
+    mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
+}
+
 // An empty message was told already.
 int reportFailure(const QString& message) {
     if (!message.isEmpty()) velkaro::writeDiagnosticLine(message);
@@ -146,6 +155,7 @@ int main(int argc, char** argv) {
         QGuiApplication app(argc, argv);
         app.setApplicationName(applicationName);
         useSystem(line);
+        mapFrameSizedPicturesOnTheirOwn();
         const auto rendered = velkaro::ScenePlayback::render(line.sceneFile, line.outputFolder, line.device);
         return rendered ? 0 : reportFailure(rendered.error());
     }

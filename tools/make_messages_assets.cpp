@@ -4,7 +4,8 @@
 // menu's icons ("icon_messages_attachment_popup_<key>", "…_os26", "…_os27"), the os26 bubbles, and the tapback frames
 // the Messages cue loads: per reaction word the mark on a bubble ("icon_messages_<word>_bubble…"), the mark alone
 // ("icon_messages_<word>_anim…") and the menu's chosen reaction, each light and dark, in the older looks and
-// the os18 ones, and the menu's opening and tail frames. Frame sequences run at 60 frames a second.
+// the os18 ones, the menu's opening and tail frames, and its row icons ("icon_messages_menu_reply"…). Frame
+// sequences run at 60 frames a second.
 #include "platform/foundation/display.h"
 #include "tools/picture_drawing.h"
 
@@ -193,6 +194,47 @@ void tapbackFrames() {
 }
 
 QPen roundPen(const QColor& colour, double width) { return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+// The tapback menu's row icons, black: the menu tints them.
+void menuIconPictures() {
+    const QPen pen = roundPen(Qt::black, 2);
+    draw(QStringLiteral("icon_messages_menu_reply"), 25, 25, [&pen](QPainter& p) {
+        p.setPen(pen);
+        QPainterPath arrow;
+        arrow.moveTo(21, 20);
+        arrow.cubicTo(21, 12, 16, 9.5, 6, 9.5);
+        p.drawPath(arrow);
+        p.drawPolyline(QPolygonF({QPointF(10.5, 5), QPointF(5.5, 9.5), QPointF(10.5, 14)}));
+    });
+    draw(QStringLiteral("icon_messages_menu_sticker"), 25, 25, [&pen](QPainter& p) {
+        p.setPen(pen);
+        QPainterPath page;
+        page.moveTo(15, 21.5);
+        page.lineTo(7.5, 21.5);
+        page.quadTo(3.5, 21.5, 3.5, 17.5);
+        page.lineTo(3.5, 7.5);
+        page.quadTo(3.5, 3.5, 7.5, 3.5);
+        page.lineTo(17.5, 3.5);
+        page.quadTo(21.5, 3.5, 21.5, 7.5);
+        page.lineTo(21.5, 15);
+        page.closeSubpath();
+        p.drawPath(page);
+        p.drawPolyline(QPolygonF({QPointF(15, 21.5), QPointF(15, 17), QPointF(17, 15), QPointF(21.5, 15)}));
+    });
+    draw(QStringLiteral("icon_messages_menu_copy"), 25, 25, [&pen](QPainter& p) {
+        p.setPen(pen);
+        p.drawRoundedRect(QRectF(8.5, 8.5, 12.5, 13), 2.5, 2.5);
+        p.drawPolyline(QPolygonF({QPointF(16.5, 5.5), QPointF(16.5, 4.5), QPointF(4, 4.5), QPointF(4, 17.5), QPointF(5.5, 17.5)}));
+    });
+    draw(QStringLiteral("icon_messages_menu_translate"), 25, 25, [&pen](QPainter& p) {
+        p.setPen(pen);
+        p.drawRoundedRect(QRectF(2.5, 3, 12, 10), 2.5, 2.5);
+        p.drawRoundedRect(QRectF(10.5, 11, 12, 10), 2.5, 2.5);
+        p.setFont(boldFont(7));
+        p.drawText(QRectF(2.5, 3, 12, 10), Qt::AlignCenter, QStringLiteral("A"));
+        p.drawText(QRectF(10.5, 11, 12, 10), Qt::AlignCenter, QStringLiteral("a"));
+    });
+}
 
 void chevron(QPainter& painter, QPointF tip, double height, double depth, double width, const QColor& colour) {
     painter.setPen(roundPen(colour, width));
@@ -535,5 +577,6 @@ int main(int argc, char** argv) {
     libraryPictures();
     attachmentPictures();
     tapbackFrames();
+    menuIconPictures();
     return picture_drawing::finish();
 }

@@ -534,8 +534,12 @@ void CaptureManager::processFrame(const std::shared_ptr<CameraSource>& source, c
         record = recordFilter_;
         writer = movieOutput_;
     }
-    const QImage shown = imaging::ColorMatrixFilter(preview).apply(frame);
-    if (writer) writer->appendFrame(record == preview ? shown : imaging::ColorMatrixFilter(record).apply(frame), time);
+    // Uncalibrated, the camera's own frame is shown and recorded: a filtered copy would change no pixel.
+    const auto filtered = [&frame](const imaging::RgbaColor& factors) {
+        return factors == imaging::whiteColor ? frame : imaging::ColorMatrixFilter(factors).apply(frame);
+    };
+    const QImage shown = filtered(preview);
+    if (writer) writer->appendFrame(record == preview ? shown : filtered(record), time);
     source->showOnPreview(shown);
 }
 

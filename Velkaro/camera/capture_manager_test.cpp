@@ -183,6 +183,23 @@ TEST(CaptureManagerTest, StartWaitsWhileThePlayerPrepares) {
     EXPECT_TRUE(rig.front->isRunning());
 }
 
+// Only a calibration makes a filtered copy of each frame; uncalibrated, the preview holds the camera's frame itself.
+TEST(CaptureManagerTest, OnlyACalibratedPreviewFiltersTheFrames) {
+    const std::pair<ui::Color, QImage::Format> cases[] = {{ui::Color::whiteColor(), QImage::Format_RGB32},
+                                                          {ui::Color(0.5, 1, 0.25), QImage::Format_ARGB32_Premultiplied}};
+    for (const auto& [color, format] : cases) {
+        CameraTestRig rig;
+        rig.front->setColor(color);
+        rig.front->start(false);
+        rig.run(0.5);
+        const QImage frame = rig.manager().renderView()->currentFrame();
+        ASSERT_FALSE(frame.isNull());
+        EXPECT_EQ(frame.format(), format) << color.red();
+        // The white stripe.
+        EXPECT_NEAR(frame.pixelColor(40, 100).blue(), color.blue() * 255, 1) << color.red();
+    }
+}
+
 TEST(CaptureManagerTest, PreviewShowsTheCalibratedPattern) {
     CameraTestRig rig;
     rig.front->setColor(ui::Color(0.5, 1, 0.25));

@@ -109,13 +109,13 @@ void ScenePlayerCallPopupOverlayViewOS17::prepareForCall(const std::shared_ptr<C
     nameModifiers.beginOpacity = 0;
     ui::SharedElementTransition::setModifiers(*senderLabel, nameModifiers);
     if (const auto popupCue = std::dynamic_pointer_cast<IncomingCallPopupCue>(cue)) {
-        dynamicIslandStartImages = atScreenScale(popupCue->dynamicIslandStartImages);
-        dynamicIslandStopImages = atScreenScale(popupCue->dynamicIslandStopImages);
+        dynamicIslandStartImages = popupCue->dynamicIslandStartImages;
+        dynamicIslandStopImages = popupCue->dynamicIslandStopImages;
     }
-    const ui::Image first = dynamicIslandStartImages.empty() ? ui::Image() : dynamicIslandStartImages.front();
-    backgroundImageView->setImage(first);
+    const auto opening = atScreenScale(dynamicIslandStartImages.unpacked());
+    backgroundImageView->setImage(opening.empty() ? ui::Image() : opening.front());
     backgroundImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
-    backgroundImageView->setAnimationImages(dynamicIslandStartImages);
+    backgroundImageView->setAnimationImages(opening);
     backgroundImageView->setAnimationRepeatCount(1);
     backgroundImageView->setAnimationDuration(islandAnimationDuration);
     if (const auto stay = IncomingCallPopupCue::settingsTable().read(settings).timeToStay) autoHideTime = stay.number();
@@ -127,7 +127,7 @@ void ScenePlayerCallPopupOverlayViewOS17::show() {
     topSpaceConstraint->setConstant(11);
     layoutParent();
     backgroundImageView->startAnimating();
-    if (!dynamicIslandStartImages.empty()) backgroundImageView->setImage(dynamicIslandStartImages.back());
+    if (const auto& opening = backgroundImageView->animationImages(); !opening.empty()) backgroundImageView->setImage(opening.back());
     std::weak_ptr<ScenePlayerCallPopupOverlayViewOS17> weak =
         std::static_pointer_cast<ScenePlayerCallPopupOverlayViewOS17>(shared_from_this());
     ui::View::animate(0.5, 0.1, 0, [weak] {
@@ -172,8 +172,10 @@ void ScenePlayerCallPopupOverlayViewOS17::hide() {
     isVisible = false;
     if (hideTimer) hideTimer->invalidate();
     hideTimer.reset();
-    backgroundImageView->setImage(dynamicIslandStopImages.empty() ? ui::Image() : dynamicIslandStopImages.back());
-    backgroundImageView->setAnimationImages(dynamicIslandStopImages);
+    // The closing frames take the opening ones' place: the island holds one unpacked list at a time.
+    auto closing = atScreenScale(dynamicIslandStopImages.unpacked());
+    backgroundImageView->setImage(closing.empty() ? ui::Image() : closing.back());
+    backgroundImageView->setAnimationImages(std::move(closing));
     backgroundImageView->setAnimationRepeatCount(1);
     backgroundImageView->setAnimationDuration(islandAnimationDuration);
     backgroundImageView->startAnimating();

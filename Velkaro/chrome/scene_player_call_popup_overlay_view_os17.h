@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/chrome/scene_player_call_popup_overlay_base_view.h"
+#include "Velkaro/cues/packed_frame_list.h"
 
 #include <vector>
 
@@ -29,7 +30,8 @@ public:
     const std::shared_ptr<ui::View> buttonRootView = ui::make<ui::View>();
     const std::shared_ptr<ui::View> yellowDotView = ui::make<ui::View>();
     std::shared_ptr<AspectRatioImageView> backgroundImageView;
-    std::vector<ui::Image> dynamicIslandStartImages, dynamicIslandStopImages;
+    // Packed; each is unpacked only while the island plays it.
+    PackedFrameList dynamicIslandStartImages, dynamicIslandStopImages;
     bool isVolumeOn = false;
 
 protected:

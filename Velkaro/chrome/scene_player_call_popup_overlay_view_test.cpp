@@ -10,6 +10,7 @@
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/status_bar_host.h"
+#include "Velkaro/uikit/aspect_ratio_image_view.h"
 #include "Velkaro/uikit/circle_image_view.h"
 #include "platform/devices/proximity_sensor.h"
 #include "platform/foundation/clock.h"
@@ -166,24 +167,57 @@ TEST(ScenePlayerCallPopupOverlay, NameAndSourceSizesDefaultToThePhonesOwn) {
     }
 }
 
-// The island's frames are kept at the screen's scale, sharing the decoded pictures' pixels: a pop-up cue
-// holds no copy of them of its own.
-TEST(ScenePlayerCallPopupOverlay, PreparedIslandFramesShareTheDecodedPictures) {
+// The island's frames are kept packed at the screen's scale, and the catalogue lets go of its decoded copies:
+// a waiting pop-up cue holds a small part of their pixels, and unpacks them to the pictures it was given.
+TEST(ScenePlayerCallPopupOverlay, PreparedIslandFramesAreHeldPackedAndUnpackToTheDecodedPictures) {
     // The player installs its overlays, and with them their pictures, before any cue prepares.
     installChromeOverlays();
     ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
     const auto player = std::make_shared<ScenePlayer>();
     const auto cue = std::static_pointer_cast<IncomingCallPopupCue>(makeCue("IncomingCallPopup", "call", {}));
+    const auto nameOf = [](int index) {
+        return IncomingCallPopupCue::islandFrameName(QStringLiteral("incoming_popup_island_start_os17_"), false, index);
+    };
+    std::vector<QImage> decoded;
+    qsizetype decodedBytes = 0;
+    for (int index = 0; index < IncomingCallPopupCue::islandFrameCount; ++index) {
+        decoded.push_back(player->namedPicture(nameOf(index)));
+        decodedBytes += decoded.back().sizeInBytes();
+    }
     cue->prepare(*player, nullptr);
     ASSERT_EQ(cue->dynamicIslandStartImages.size(), std::size_t(IncomingCallPopupCue::islandFrameCount));
     ASSERT_EQ(cue->dynamicIslandStopImages.size(), std::size_t(IncomingCallPopupCue::islandFrameCount));
+    EXPECT_LT(cue->dynamicIslandStartImages.byteCount(), decodedBytes / 4);
+    const auto frames = cue->dynamicIslandStartImages.unpacked();
     for (int index = 0; index < IncomingCallPopupCue::islandFrameCount; ++index) {
-        const ui::Image& frame = cue->dynamicIslandStartImages[std::size_t(index)];
-        const QImage decoded = player->namedPicture(IncomingCallPopupCue::islandFrameName(
-            QStringLiteral("incoming_popup_island_start_os17_"), false, index));
+        const ui::Image& frame = frames[std::size_t(index)];
         EXPECT_EQ(frame.scale(), ui::Device::current().scale()) << index;
-        EXPECT_EQ(frame.pixels().constBits(), decoded.constBits()) << index;
+        EXPECT_EQ(frame.pixels(), decoded[std::size_t(index)]) << index;
+        EXPECT_NE(player->namedPicture(nameOf(index)).cacheKey(), decoded[std::size_t(index)].cacheKey()) << index;
     }
+}
+
+// The island holds unpacked only the frames it plays: the opening ones while it opens, the closing ones, in
+// their place, once it hides.
+TEST(ScenePlayerCallPopupOverlay, TheIslandHoldsOnlyTheFramesItPlays) {
+    installChromeOverlays();
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+    PopupStage stage(Appearance::os17, "Hide");
+    const auto cue = std::static_pointer_cast<IncomingCallPopupCue>(makeCue("IncomingCallPopup", "call", {}));
+    cue->prepare(*stage.player, nullptr);
+    stage.popup->configure(cue, cue->settingsByName());
+    stage.parent->layoutIfNeeded();
+    stage.popup->show();
+    stage.clock.advance(1);
+    const auto island = std::static_pointer_cast<ScenePlayerCallPopupOverlayViewOS17>(stage.popup)->backgroundImageView;
+    const auto firstOf = [&](const char* prefix) {
+        return stage.player->namedPicture(IncomingCallPopupCue::islandFrameName(QLatin1String(prefix), false, 0));
+    };
+    ASSERT_EQ(island->animationImages().size(), std::size_t(IncomingCallPopupCue::islandFrameCount));
+    EXPECT_EQ(island->animationImages().front().pixels(), firstOf("incoming_popup_island_start_os17_"));
+    stage.popup->hide();
+    ASSERT_EQ(island->animationImages().size(), std::size_t(IncomingCallPopupCue::islandFrameCount));
+    EXPECT_EQ(island->animationImages().front().pixels(), firstOf("incoming_popup_island_stop_os17_"));
 }
 
 // Into the call screen the caller's name morphs from the banner's name before os17; from os17 on it

@@ -4,6 +4,7 @@
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/model/value_settings.h"
+#include "platform/ui/images/asset_catalog.h"
 
 #include <algorithm>
 
@@ -14,17 +15,19 @@ namespace {
 const QString startPrefix = QStringLiteral("incoming_popup_island_start_os17_");
 const QString stopPrefix = QStringLiteral("incoming_popup_island_stop_os17_");
 
-// At the screen's scale, as the pop-up shows them: a frame whose picture has that scale already then
-// shares the decoded pixels rather than holding a copy of its own.
-std::vector<ui::Image> islandFrames(const CuePlayer& player, const QString& prefix, bool maxPhone, int first = 0) {
+// At the screen's scale, as the pop-up shows them, and packed: the catalogue lets go of its decoded
+// copies, so a scene's pop-ups hold the mostly clear frames in a small part of their size.
+PackedFrameList islandFrames(const CuePlayer& player, const QString& prefix, bool maxPhone, int first = 0) {
     const double screenScale = std::max(1.0, ui::Device::current().scale());
     std::vector<ui::Image> frames;
     for (int i = first; i < IncomingCallPopupCue::islandFrameCount; ++i) {
-        const QImage frame = player.namedPicture(IncomingCallPopupCue::islandFrameName(prefix, maxPhone, i));
+        const QString name = IncomingCallPopupCue::islandFrameName(prefix, maxPhone, i);
+        const QImage frame = player.namedPicture(name);
+        ui::AssetCatalog::shared().forget(name);
         if (frame.isNull()) continue;
         frames.emplace_back(player.calibratedImage(frame), screenScale);
     }
-    return frames;
+    return PackedFrameList(frames);
 }
 
 }  // namespace
@@ -66,7 +69,7 @@ void IncomingCallPopupCue::prepare(CuePlayer& player, const std::shared_ptr<Cue>
         // The banner's contents are laid over its background picture, so without one nothing would
         // show: a phone with no island gets the opened banner as a still.
         dynamicIslandStartImages = islandFrames(player, startPrefix, false, islandFrameCount - 1);
-        dynamicIslandStopImages.clear();
+        dynamicIslandStopImages = {};
     }
     moveNextCue = std::dynamic_pointer_cast<CallInProgressCue>(next) != nullptr;
 }

@@ -2,9 +2,7 @@
 
 #include "Velkaro/cues/cue.h"
 #include "Velkaro/cues/cue_registry.h"
-#include "platform/ui/images/image.h"
-
-#include <vector>
+#include "Velkaro/cues/packed_frame_list.h"
 
 namespace velkaro {
 
@@ -31,8 +29,9 @@ public:
     bool moveNextCue = false;
     // From the os26 look on, answering in the pop-up finishes the call at once.
     bool advanceOnAnswer = false;
-    std::vector<ui::Image> dynamicIslandStartImages;
-    std::vector<ui::Image> dynamicIslandStopImages;
+    // At the screen's scale, packed until the pop-up shows them.
+    PackedFrameList dynamicIslandStartImages;
+    PackedFrameList dynamicIslandStopImages;
 };
 
 }  // namespace velkaro

@@ -69,7 +69,7 @@ TapToAdvanceOverlayCue::TapToAdvanceOverlayCue(const CueTypeRow& row, const foun
 QImage TapToAdvanceOverlayCue::maskPicture() const {
     const auto image = settingsTable().read(settings).tapAreaImage.as<ImageFileSetting>();
     if (!image) return {};
-    if (!image->cacheImage.isNull()) return image->cacheImage;
+    if (image->hasPreparedImage()) return image->preparedImage();
     QImage picture = readPicture(image->calibratedImagePath.value_or(QString()));
     return picture.isNull() ? readPicture(image->path) : picture;
 }

@@ -80,6 +80,7 @@ JsonObject ImageFileSetting::toDictionary() const {
 void ImageFileSetting::clearCache() {
     capturedImage = {};
     cacheImage = QImage();
+    showsCapturedImage_ = false;
 }
 
 QString ImageFileSetting::calibratedCopyPath() const {
@@ -93,12 +94,16 @@ void ImageFileSetting::calibrate(const CalibrationContext& context) {
     const imaging::RgbaColor target = calibration.enabled ? calibration.color : imaging::whiteColor;
     if (calibratedColor == target && !cacheImage.isNull()) return;
     cacheImage = QImage();
+    showsCapturedImage_ = false;
     calibratedImagePath.reset();
     QImage source = capturedImage.isNull() ? DecodedImageCache::decode(path) : capturedImage.unpacked();
     if (source.isNull()) return;
+    const QSize sourceSize = source.size();
     if (isAutoImageScalingEnabled) source = scaledDownToDisplay(source, context);
     if (!calibration.enabled) {
-        cacheImage = source;
+        // A captured screen shown as it is stays packed until shown, rather than held twice.
+        showsCapturedImage_ = !capturedImage.isNull() && source.size() == sourceSize;
+        if (!showsCapturedImage_) cacheImage = source;
         calibratedColor.reset();
         return;
     }
@@ -114,15 +119,21 @@ void ImageFileSetting::calibrate(const CalibrationContext& context) {
     calibratedColor = calibration.color;
 }
 
+QImage ImageFileSetting::preparedImage() const {
+    return showsCapturedImage_ ? capturedImage.unpacked() : cacheImage;
+}
+
+bool ImageFileSetting::hasPreparedImage() const { return showsCapturedImage_ || !cacheImage.isNull(); }
+
 QImage ImageFileSetting::loadImage() const {
-    if (!cacheImage.isNull()) return cacheImage;
+    if (hasPreparedImage()) return preparedImage();
     return decodeStoredImage(calibratedImagePath, path);
 }
 
 void ImageFileSetting::withImageForMessages(ImageReceiver applyOnMain) const {
-    if (!cacheImage.isNull()) {
+    if (hasPreparedImage()) {
         foundation::DispatchQueue::main().async(
-            [applyOnMain = std::move(applyOnMain), image = cacheImage] { applyOnMain(image); });
+            [applyOnMain = std::move(applyOnMain), image = preparedImage()] { applyOnMain(image); });
         return;
     }
     foundation::DispatchQueue::global().async(
@@ -138,14 +149,14 @@ void ImageFileSetting::withImageForMessages(ImageReceiver applyOnMain) const {
 std::optional<QString> ImageFileSetting::imageURLOnDisk() const {
     if (calibratedImagePath) return *calibratedImagePath;
     // Without a file of its own a prepared screenshot has no place for a copy: the (unresolved) path goes on.
-    if (cacheImage.isNull() || calibratedCopyPath().isEmpty()) return path;
+    if (!hasPreparedImage() || calibratedCopyPath().isEmpty()) return path;
     return std::nullopt;
 }
 
 QString ImageFileSetting::imageURL() const {
     if (auto url = imageURLOnDisk()) return *url;
     const QString copyPath = calibratedCopyPath();
-    writePngCopy(cacheImage, copyPath);
+    writePngCopy(preparedImage(), copyPath);
     return copyPath;
 }
 
@@ -159,7 +170,7 @@ void ImageFileSetting::withImageURL(ImageURLReceiver receiver) const {
 
 void ImageFileSetting::writeImageCopy(ImageURLReceiver receiver) const {
     foundation::DispatchQueue::global().async(
-        [receiver = std::move(receiver), image = cacheImage, copyPath = calibratedCopyPath()] {
+        [receiver = std::move(receiver), image = preparedImage(), copyPath = calibratedCopyPath()] {
             writePngCopy(image, copyPath);
             receiver(copyPath);
         });

@@ -85,6 +85,9 @@ public:
 
     // Where a calibrated copy of the file goes: "calibrated_" + the file's name, beside it.
     QString calibratedCopyPath() const;
+    // The picture calibration prepared (cacheImage, or the captured screen as it is); null when none is.
+    QImage preparedImage() const;
+    bool hasPreparedImage() const;
 
     bool allowsUserImage = false;
     bool isAutoImageScalingEnabled = true;
@@ -97,6 +100,9 @@ public:
 private:
     // The URL when no file needs writing first.
     std::optional<QString> imageURLOnDisk() const;
+
+    // Calibration left the captured screen as it is: it is shown from capturedImage, cacheImage stays null.
+    bool showsCapturedImage_ = false;
 
     template <typename... Passed>
     void withImageURLPassing(std::function<void(const QString&, Passed...)> receiver, Passed... passed) const {

@@ -102,7 +102,10 @@ TEST(ImageFileSettingTest, CapturedScreenIsHeldPackedAndCalibratesToItsPixels) {
     image.capturedImage = imaging::PackedPicture(screen);
     EXPECT_LT(image.capturedImage.byteCount(), screen.sizeInBytes() / 20);
 
+    // Uncalibrated, the packed screen is all that is held: it is unpacked only when shown.
     image.calibrate(CalibrationContext{});
+    EXPECT_TRUE(image.cacheImage.isNull());
+    EXPECT_TRUE(image.hasPreparedImage());
     EXPECT_EQ(image.loadImage(), screen);
 
     CalibrationContext dimmed;
@@ -112,6 +115,9 @@ TEST(ImageFileSettingTest, CapturedScreenIsHeldPackedAndCalibratesToItsPixels) {
     ASSERT_EQ(shown.size(), screen.size());
     EXPECT_NEAR(qRed(shown.pixel(10, 10)), 120, 1);
     EXPECT_EQ(qBlue(shown.pixel(60, 120)), 200);
+    image.calibrate(CalibrationContext{});
+    EXPECT_TRUE(image.cacheImage.isNull());
+    EXPECT_EQ(image.loadImage(), screen);
 
     image.clearCache();
     EXPECT_TRUE(image.capturedImage.isNull());

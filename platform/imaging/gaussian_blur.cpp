@@ -145,19 +145,38 @@ void separable(Planes& planes, int margin, const RowSplitter& split, Pass pass) 
 // Below this sigma the sampled kernel is cheap and more exact than boxes.
 constexpr double kernelSigmaLimit = 3.0;
 
-// sums[j] += weight * taps[j]: 32-bit multiplies, which vector units have only from AVX2 on; the
-// loader picks the build the processor runs.
-template <typename Tap>
-[[gnu::target_clones("avx2", "default")]] void multiplyAdd(quint32* __restrict sums, const Tap* __restrict taps, quint32 weight,
-                                                          std::size_t count) {
-    for (std::size_t j = 0; j < count; ++j) sums[j] += weight * taps[j];
+// Outputs worked out together, their sums held in registers across every tap.
+constexpr std::size_t convolutionBlock = 16;
+
+// out[j] = (sum of weights[i] * taps of pair i at j + half) >> shift, for j < count: pair 0 is the
+// centre tap alone (taps[0]), pair i the two taps taps[2i - 1] and taps[2i] a symmetric kernel
+// weighs alike. Each tap is read up to convolutionBlock - 1 elements past count. 32-bit multiplies,
+// which vector units have only from AVX2 on: the loader picks the build the processor runs.
+template <typename Tap, typename Out>
+[[gnu::target_clones("avx2", "default")]] void convolve(Out* __restrict out, const Tap* const* taps, const quint32* weights, int pairs,
+                                                       int shift, std::size_t count) {
+    const quint32 half = 1u << (shift - 1);
+    for (std::size_t j0 = 0; j0 < count; j0 += convolutionBlock) {
+        quint32 sums[convolutionBlock];
+        const Tap* centre = taps[0] + j0;
+        for (std::size_t j = 0; j < convolutionBlock; ++j) sums[j] = weights[0] * centre[j];
+        for (int i = 1; i <= pairs; ++i) {
+            const Tap* before = taps[2 * i - 1] + j0;
+            const Tap* after = taps[2 * i] + j0;
+            const quint32 weight = weights[i];
+            for (std::size_t j = 0; j < convolutionBlock; ++j) sums[j] += weight * (quint32(before[j]) + quint32(after[j]));
+        }
+        const std::size_t shown = std::min(convolutionBlock, count - j0);
+        for (std::size_t j = 0; j < shown; ++j) out[j0 + j] = Out((sums[j] + half) >> shift);
+    }
 }
 
 // The sampled kernel in fixed point on the pixels' own bytes, each channel alike: weights in
 // 1/16384ths summing to one exactly; along the rows into 16-bit channels with 8 bits of fraction,
-// then down the columns back to bytes, rounded. Every step is a straight multiply-add over a
-// contiguous run the compiler turns into vector code; the edges are clamped by copying, so no
-// pixel takes a branch. The weights' rounding moves a channel by well under half a step.
+// then down the columns back to bytes, rounded. Every step is a straight multiply-add over
+// contiguous runs the compiler turns into vector code; the edges are clamped by copying, so no
+// pixel takes a branch. The weights' rounding moves a channel by well under half a step. The kernel
+// is symmetric: the two taps either side of the centre share one multiply.
 QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel, const RowSplitter& split) {
     constexpr int weightBits = 14, fractionBits = 8;
     const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -167,13 +186,23 @@ QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel, c
     quint32 total = 0;
     for (std::size_t k = 0; k < kernel.size(); ++k) total += weights[k] = quint32(std::lround(kernel[k] * (1 << weightBits)));
     weights[std::size_t(radius)] += (1u << weightBits) - total;
+    // By pair: the centre's, then those of the taps 1, 2, ... either side of it.
+    std::vector<quint32> pairWeights(std::size_t(radius) + 1);
+    for (int i = 0; i <= radius; ++i) pairWeights[std::size_t(i)] = weights[std::size_t(radius - i)];
 
     const std::size_t rowBytes = std::size_t(width) * 4;
     const qsizetype pixels = qsizetype(width) * height;
-    std::vector<quint16> rows(rowBytes * std::size_t(height));
+    // The last row's taps read a block past its end.
+    std::vector<quint16> rows(rowBytes * std::size_t(height) + convolutionBlock);
     forLines(height, pixels, split, [&](int begin, int end) {
-        std::vector<quint8> line(rowBytes + 8 * std::size_t(radius));
-        std::vector<quint32> sums(rowBytes);
+        std::vector<quint8> line(rowBytes + 8 * std::size_t(radius) + convolutionBlock);
+        std::vector<const quint8*> taps(kernel.size());
+        const quint8* centre = line.data() + 4 * std::size_t(radius);
+        taps[0] = centre;
+        for (int i = 1; i <= radius; ++i) {
+            taps[std::size_t(2 * i - 1)] = centre - 4 * i;
+            taps[std::size_t(2 * i)] = centre + 4 * i;
+        }
         for (int y = begin; y < end; ++y) {
             const uchar* in = image.constScanLine(y);
             for (int i = 0; i < radius; ++i) {
@@ -181,25 +210,25 @@ QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel, c
                 std::copy_n(in + rowBytes - 4, 4, &line[rowBytes + 4 * std::size_t(radius + i)]);
             }
             std::copy_n(in, rowBytes, &line[4 * std::size_t(radius)]);
-            std::fill(sums.begin(), sums.end(), 0u);
-            for (std::size_t k = 0; k < weights.size(); ++k) multiplyAdd(sums.data(), line.data() + 4 * k, weights[k], rowBytes);
-            quint16* out = rows.data() + std::size_t(y) * rowBytes;
-            constexpr int shift = weightBits - fractionBits;
-            for (std::size_t j = 0; j < rowBytes; ++j) out[j] = quint16((sums[j] + (1u << (shift - 1))) >> shift);
+            convolve(rows.data() + std::size_t(y) * rowBytes, taps.data(), pairWeights.data(), radius, weightBits - fractionBits, rowBytes);
         }
     });
     QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
     result.setDevicePixelRatio(source.devicePixelRatio());
+    // Rows reached from one pointer taken here: scanLine() would touch the picture from every thread.
+    uchar* const resultBits = result.bits();
+    const qsizetype resultStride = result.bytesPerLine();
     forLines(height, pixels, split, [&](int begin, int end) {
-        std::vector<quint32> sums(rowBytes);
+        std::vector<const quint16*> taps(kernel.size());
         for (int y = begin; y < end; ++y) {
-            std::fill(sums.begin(), sums.end(), 0u);
-            for (std::size_t k = 0; k < weights.size(); ++k)
-                multiplyAdd(sums.data(), rows.data() + std::size_t(std::clamp(y + int(k) - radius, 0, height - 1)) * rowBytes,
-                            weights[k], rowBytes);
-            uchar* out = result.scanLine(y);
-            constexpr int shift = weightBits + fractionBits;
-            for (std::size_t j = 0; j < rowBytes; ++j) out[j] = uchar((sums[j] + (1u << (shift - 1))) >> shift);
+            const auto row = [&](int offset) { return rows.data() + std::size_t(std::clamp(y + offset, 0, height - 1)) * rowBytes; };
+            taps[0] = row(0);
+            for (int i = 1; i <= radius; ++i) {
+                taps[std::size_t(2 * i - 1)] = row(-i);
+                taps[std::size_t(2 * i)] = row(i);
+            }
+            uchar* out = resultBits + y * resultStride;
+            convolve(out, taps.data(), pairWeights.data(), radius, weightBits + fractionBits, rowBytes);
             // A colour never above its alpha, as premultiplied pixels keep it.
             auto* pixel = reinterpret_cast<QRgb*>(out);
             for (int x = 0; x < width; ++x) {

@@ -73,6 +73,16 @@ TEST_P(BlurAgainstReference, MatchesDirectConvolution) {
     EXPECT_LE(largestDifference(blurred, directConvolution(source, GetParam().sigma)), GetParam().tolerance);
 }
 
+TEST(GaussianBlur, PicturesOfAnyWidthMatchDirectConvolution) {
+    // Rows of a width the blur's blocks of channels do not divide, down to a single pixel, and
+    // pictures shorter and narrower than the kernel.
+    for (const QSize size : {QSize(1, 9), QSize(3, 2), QSize(5, 17), QSize(37, 6)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        const QImage source = testPattern().copy(QRect(QPoint(14, 25), size));
+        EXPECT_LE(largestDifference(gaussianBlur(source, 1.5), directConvolution(source, 1.5)), 1);
+    }
+}
+
 // Sampled kernel below 3 (in fixed point: within a step), three boxes above: the boxes stay within
 // a few steps of the true curve.
 INSTANTIATE_TEST_SUITE_P(Sigmas, BlurAgainstReference,

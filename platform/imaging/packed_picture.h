@@ -8,9 +8,10 @@
 
 namespace imaging {
 
-// A picture kept small until it is shown: each row of a 32-bit picture as runs of one pixel value, which
-// screens of flat areas and text shrink to a small part of; a picture that runs would not shrink, or
-// of another depth, is kept as it is. Unpacking gives the same pixels, format and pixel ratio.
+// A picture kept small until it is shown: each row of a 32-bit or 8-bit picture as runs of one pixel
+// value, which screens of flat areas and text, and palette frames of plain shapes, shrink to a small part
+// of; a picture that runs would not shrink, or of another depth, is kept as it is. Unpacking gives the
+// same pixels, format, palette and pixel ratio.
 class PackedPicture {
 public:
     PackedPicture() = default;
@@ -25,9 +26,12 @@ private:
     QSize size_;
     QImage::Format format_ = QImage::Format_Invalid;
     double ratio_ = 1;
-    // Pairs of run length and pixel, row after row; rowEnds_ tells where each row's runs end.
+    // Pairs of run length and pixel, row after row, 32-bit pixels in runs_ and 8-bit ones in byteRuns_;
+    // rowEnds_ tells where each row's runs end.
     std::vector<std::uint32_t> runs_;
+    std::vector<std::uint8_t> byteRuns_;
     std::vector<std::uint32_t> rowEnds_;
+    QList<QRgb> colorTable_;
     QImage plain_;
 };
 

@@ -32,6 +32,27 @@ QImage noise(QImage::Format format) {
     return picture;
 }
 
+// A palette frame of a plain shape on clear, wider than a byte's longest run, with soft edges.
+QImage paletteFrame() {
+    QImage frame(700, 90, QImage::Format_Indexed8);
+    frame.setColorTable({qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 255), qRgba(0, 0, 0, 128)});
+    frame.setDevicePixelRatio(3);
+    frame.fill(0);
+    for (int y = 20; y < 70; ++y) {
+        std::fill_n(frame.scanLine(y) + 100, 500, std::uint8_t(1));
+        frame.scanLine(y)[99] = frame.scanLine(y)[600] = 2;
+    }
+    return frame;
+}
+
+QImage byteNoise() {
+    QImage picture(64, 48, QImage::Format_Grayscale8);
+    std::mt19937 generator(7);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.scanLine(y)[x] = std::uint8_t(generator());
+    return picture;
+}
+
 struct Case {
     const char* name;
     std::function<QImage()> make;
@@ -45,6 +66,9 @@ TEST(PackedPicture, GivesBackTheSamePixelsFormatAndRatio) {
         {"one pixel", [] { QImage one(1, 1, QImage::Format_ARGB32); one.fill(qRgba(1, 2, 3, 4)); return one; }, false},
         {"noise", [] { return noise(QImage::Format_RGB32); }, false},
         {"a picture of another depth", [] { return flatScreen(QImage::Format_RGB888); }, false},
+        {"a palette frame", paletteFrame, true},
+        {"a flat grey screen", [] { return flatScreen(QImage::Format_Grayscale8); }, true},
+        {"byte noise", byteNoise, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,9 +52,26 @@ QByteArray encodePng(const QImage& picture, int level) {
 
     z_stream stream{};
     if (deflateInit2(&stream, std::clamp(level, 1, 9), Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
-    std::vector<unsigned char> compressed(deflateBound(&stream, uLong((rowBytes + 1) * std::size_t(height))));
+    // Screens deflate to a small part of their pixels: the output starts small and grows as it fills,
+    // rather than taking the size of the raw pixels on every encoding thread.
+    std::vector<unsigned char> compressed(std::max<std::size_t>(std::size_t(1) << 16, (rowBytes + 1) * std::size_t(height) / 16));
     stream.next_out = compressed.data();
     stream.avail_out = uInt(compressed.size());
+    const auto deflateRow = [&](int flush) {
+        int result = Z_OK;
+        do {
+            if (stream.avail_out == 0) {
+                const std::size_t used = compressed.size();
+                compressed.resize(used * 2);
+                stream.next_out = compressed.data() + used;
+                stream.avail_out = uInt(compressed.size() - used);
+            }
+            result = deflate(&stream, flush);
+        } while (result == Z_OK && (stream.avail_out == 0 || flush == Z_FINISH));
+        if (flush == Z_FINISH) return result == Z_STREAM_END;
+        // A call after the output filled exactly may find nothing left to do.
+        return (result == Z_OK || result == Z_BUF_ERROR) && stream.avail_in == 0;
+    };
     std::vector<unsigned char> previous(rowBytes, 0);
     std::vector<unsigned char> current(rowBytes);
     std::vector<unsigned char> filtered(rowBytes + 1);
@@ -81,9 +98,7 @@ QByteArray encodePng(const QImage& picture, int level) {
         for (std::size_t i = 0; i < rowBytes; ++i) filtered[i + 1] = static_cast<unsigned char>(current[i] - previous[i]);
         stream.next_in = filtered.data();
         stream.avail_in = uInt(filtered.size());
-        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
-        const int result = deflate(&stream, flush);
-        deflated = flush == Z_FINISH ? result == Z_STREAM_END : result == Z_OK;
+        deflated = deflateRow(y + 1 == height ? Z_FINISH : Z_NO_FLUSH);
         current.swap(previous);
     }
     const std::size_t compressedSize = compressed.size() - stream.avail_out;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace imaging {
 namespace {
 
@@ -52,6 +54,20 @@ INSTANTIATE_TEST_SUITE_P(Formats, PngEncodingTest,
                                            RoundTrip{QImage::Format_RGB32, false, 6},
                                            RoundTrip{QImage::Format_RGB888, false, 1},
                                            RoundTrip{QImage::Format_Grayscale8, false, 1}));
+
+// Noise deflates to about its own size, many times the output the encoder starts with: the file still holds
+// every pixel.
+TEST(PngEncodingTest, AnIncompressiblePictureReadsBackWhole) {
+    QImage image(512, 384, QImage::Format_RGB32);
+    std::mt19937 generator(11);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, generator() | 0xff000000u);
+    const QByteArray file = encodePng(image, 1);
+    EXPECT_GT(file.size(), image.width() * image.height() * 3 / 2);
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(file, "PNG"));
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image);
+}
 
 TEST(PngEncodingTest, NullPictureGivesNoFile) { EXPECT_TRUE(encodePng(QImage(), 1).isEmpty()); }
 

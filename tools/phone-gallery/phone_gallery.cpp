@@ -1,9 +1,12 @@
 // phone-gallery OUTDIR: renders the phone app's screens to PNG for looking at, on an island, a notched
 // and a home-button phone, light and dark: the keypad typing "+1 (555) 123-4567", before the first key,
-// with a key held down, after four keys and with the number complete; the classic contact card pulled
-// down, at rest and scrolled up under its compact header.
+// with a key held down, after four keys and with the number complete; the classic, os26 and os27 contact
+// cards pulled down, at rest and scrolled up under their headers.
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/phone/card/contact_card_scene_view_controller.h"
+#include "Velkaro/scenes/phone/card26/contact_card26_main_view_controller.h"
+#include "Velkaro/scenes/phone/card26/contact_card26_scene_view_controller.h"
+#include "Velkaro/scenes/phone/card26/contact_card27_main_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
 #include "platform/ui/hosts/offscreen_host.h"
@@ -71,23 +74,34 @@ bool shoot(const QDir& out, const char* device, const Look& look, bool dark, con
     return save(out, name, window);
 }
 
+// The list of the card the screen shows, in any of its looks.
+std::shared_ptr<ui::TableView> cardList(const std::shared_ptr<ui::ViewController>& screen) {
+    if (const auto classic = std::dynamic_pointer_cast<ContactCardSceneViewController>(screen)) return classic->fakeContacts->tableView;
+    const auto newer = std::dynamic_pointer_cast<ContactCard26SceneViewController>(screen);
+    if (!newer) return nullptr;
+    if (const auto card = std::dynamic_pointer_cast<ContactCard26MainViewController>(newer->fakeContacts)) return card->tableView;
+    if (const auto card = std::dynamic_pointer_cast<ContactCard27MainViewController>(newer->fakeContacts)) return card->tableView;
+    return nullptr;
+}
+
+const Look cardLooks[] = {{Appearance::os17, "os17"}, {Appearance::os26, "os26"}, {Appearance::os27, "os27"}};
+
 // The card pulled down by 150 points, at rest, and scrolled 300 points up.
-bool shootCard(const QDir& out, const char* device, bool dark, double offset, const char* name) {
+bool shootCard(const QDir& out, const char* device, const Look& look, bool dark, double offset, const char* name) {
     const ui::ScopedDevice phone(*ui::Device::preset(QString::fromLatin1(device)));
     PreparedScene scene({makeCue("ContactCard", "card", {setting("Contact Name", text("Anna Maria")), setting("Phone Number", text("+1 (555) 123-4567")),
                                                          setting("Email Address", text("anna@example.com")),
                                                          setting("Street Address Line 1", text("1 Main Street"))})},
-                        Appearance::os17);
+                        look.appearance);
     scene.player->setDarkMode(dark);
     const auto window = scene.showInWindow();
     scene.start();
     scene.pump(1);
-    const auto screen = std::dynamic_pointer_cast<ContactCardSceneViewController>(scene.root->currentViewController());
-    if (!screen) return false;
-    const auto& table = screen->fakeContacts->tableView;
+    const auto table = cardList(scene.root->currentViewController());
+    if (!table) return false;
     table->setContentOffset({0, -table->adjustedContentInset().top + offset});
     scene.pump(1);
-    return save(out, QStringLiteral("%1-os17-%2-card-%3.png").arg(QString::fromLatin1(device), dark ? "dark" : "light", name), window);
+    return save(out, QStringLiteral("%1-%2-%3-card-%4.png").arg(QString::fromLatin1(device), look.name, dark ? "dark" : "light", name), window);
 }
 
 }  // namespace
@@ -107,6 +121,7 @@ int main(int argc, char** argv) {
     DialerSceneViewController::registerScreen();
     DialerOS26SceneViewController::registerScreen();
     ContactCardSceneViewController::registerScreen();
+    ContactCard26SceneViewController::registerScreen();
     int written = 0;
     bool ok = true;
     for (const char* device : devices)
@@ -118,12 +133,13 @@ int main(int argc, char** argv) {
                     ok = ok && shot;
                 }
     for (const char* device : devices)
-        for (const bool dark : {false, true})
-            for (const auto& [offset, name] : {std::pair{-150.0, "pulled"}, std::pair{0.0, "rest"}, std::pair{300.0, "scrolled"}}) {
-                const bool shot = shootCard(out, device, dark, offset, name);
-                written += shot;
-                ok = ok && shot;
-            }
+        for (const Look& look : cardLooks)
+            for (const bool dark : {false, true})
+                for (const auto& [offset, name] : {std::pair{-150.0, "pulled"}, std::pair{0.0, "rest"}, std::pair{300.0, "scrolled"}}) {
+                    const bool shot = shootCard(out, device, look, dark, offset, name);
+                    written += shot;
+                    ok = ok && shot;
+                }
     std::printf("%d pictures written to %s\n", written, qPrintable(out.path()));
     return ok ? 0 : 1;
 }

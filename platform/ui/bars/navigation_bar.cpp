@@ -222,9 +222,14 @@ void NavigationBar::layoutSubviews() {
     const Rect area = largeTitleShown_ ? Rect(bounds().origin, {bounds().width(), std::min(bounds().height(), barHeight)}) : bounds();
     if (largeTitleShown_)
         largeTitleLabel_->setFrame({area.minX() + edgeMargin, area.maxY(), std::max(0.0, area.width() - 2 * edgeMargin), largeTitleHeight});
+    // Side items are kept to the row; a taller title view stays whole, centred on the row and
+    // reaching out above and below it.
+    auto centre = [&](View& view, double x, Size size) {
+        view.setFrame({x, area.minY() + (area.height() - size.height) / 2, size.width, size.height});
+    };
     auto place = [&](View& view, double x, Size size) {
         size.height = std::min(size.height, area.height());
-        view.setFrame({x, area.minY() + (area.height() - size.height) / 2, size.width, size.height});
+        centre(view, x, size);
     };
     auto itemSize = [&](BarButtonItem& item) {
         auto view = item.view();
@@ -273,7 +278,7 @@ void NavigationBar::layoutSubviews() {
     double room = std::max(0.0, right - left);
     size.width = std::min(std::ceil(size.width), room);
     double x = std::clamp(area.midX() - size.width / 2, left, std::max(left, right - size.width));
-    place(title, x, size);
+    centre(title, x, size);
 }
 
 Size NavigationBar::sizeThatFits(Size size) const {

@@ -29,7 +29,8 @@ public:
 
 // A stack of navigation items; the top one shows: its left items, else a back button (chevron and
 // the title of the item below) at the left, its right items at the right, and its title or title
-// view centred in the bar, shifted only as far as the side items need.
+// view centred in the bar, shifted only as far as the side items need; a title view taller than the
+// bar stays whole and reaches out above and below it.
 class NavigationBar : public View {
 public:
     static constexpr double barHeight = 44;

@@ -113,6 +113,34 @@ TEST_F(NavigationBarTest, TitleViewTakesTheTitlesPlace) {
     EXPECT_FALSE(bar->titleLabel()->isHidden());
 }
 
+// A title view taller than the row is centred on it whole, reaching above and below the bar, as
+// with large titles too, where the row is the top one; side items stay within the row.
+TEST_F(NavigationBarTest, TallTitleViewsAreCentredOnTheRowUnclipped) {
+    struct Case {
+        double height;
+        bool large;
+        double top;
+    };
+    const Case cases[] = {{30, false, 7}, {44, false, 0}, {84, false, -20}, {140, false, -48}, {84, true, -20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        SCOPED_TRACE(c.large);
+        bar->setPrefersLargeTitles(c.large);
+        bar->setFrame(Rect(0, 0, barWidth, bar->sizeThatFits({}).height));
+        auto item = push("Recents");
+        auto side = ui::make<View>(Rect(0, 0, 40, 120));
+        item->setRightBarButtonItem(BarButtonItem::withCustomView(side));
+        auto titleView = ui::make<View>(Rect(0, 0, 180, c.height));
+        item->setTitleView(titleView);
+        root->layoutIfNeeded();
+        EXPECT_EQ(titleView->frame(), Rect(barWidth / 2 - 90, c.top, 180, c.height));
+        EXPECT_EQ(titleView->frame().midY(), NavigationBar::barHeight / 2);
+        EXPECT_LE(side->frame().height(), NavigationBar::barHeight);
+        EXPECT_GE(side->frame().minY(), 0);
+        bar->popItem(false);
+    }
+}
+
 TEST_F(NavigationBarTest, TitleFollowsTheTitleAttributesElseTheBarStyle) {
     push("Inbox");
     EXPECT_EQ(bar->titleLabel()->font(), Font::systemFont(17, FontWeight::Semibold));

@@ -14,18 +14,19 @@ namespace ui {
 
 namespace {
 
-// The material colour over the filtered backdrop, and glass's rim.
+// The material colour over the filtered backdrop, and glass's rim. The colour is the layer's own
+// background, so a full-screen material keeps no picture of its own between frames.
 class EffectOverlayView : public View {
 public:
     void setLook(const Color& fill, bool rim) {
-        fill_ = fill;
+        setBackgroundColor(fill);
+        if (rim != rim_) setNeedsDisplay();
         rim_ = rim;
     }
     void draw(QPainter& painter, const Rect& rect) override {
+        if (!rim_) return;
         Rect b = bounds();
         double radius = layer()->cornerRadius();
-        if (!fill_.isClear()) painter.fillPath(roundedRectPath(b, radius, CornerCurve::Continuous), fill_.toQt());
-        if (!rim_) return;
         QLinearGradient sheen(b.toQt().topLeft(), b.toQt().bottomRight());
         sheen.setColorAt(0, QColor(255, 255, 255, 150));
         sheen.setColorAt(0.45, QColor(255, 255, 255, 20));
@@ -36,7 +37,6 @@ public:
     }
 
 private:
-    Color fill_;
     bool rim_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/effects/vibrancy_effect.h"
+#include "platform/ui/rendering/render_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,27 @@ TEST(VisualEffectViewTest, MaterialsTintTheBackdropByStyleAndTraits) {
         root->addSubview(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(c.style), Rect(0, 0, 40, 40)));
         double gray = meanGray(ui::OffscreenHost(root, {40, 40}, 1).render());
         EXPECT_EQ(gray < 0.8 * 255 - 40, c.darkensWhite) << int(c.style) << " gray " << gray;
+    }
+}
+
+// A material tints with its layer's colour and keeps no frame-sized picture between frames, rounded or not.
+TEST(VisualEffectViewTest, AMaterialTintsWithoutAPictureOfItsOwn) {
+    for (const double radius : {0.0, 12.0}) {
+        SCOPED_TRACE(radius);
+        auto root = ui::make<ui::View>(Rect(0, 0, 60, 60));
+        root->setBackgroundColor(ui::Color::whiteColor());
+        auto material = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark), Rect(0, 0, 60, 60));
+        material->setCornerConfiguration(ui::CornerConfiguration::fixed(radius));
+        root->addSubview(material);
+        const QImage shown = ui::OffscreenHost(root, {60, 60}, 1).render();
+        EXPECT_LT(qGray(shown.pixel(30, 30)), 200);
+        EXPECT_EQ(qGray(shown.pixel(0, 0)) == 255, radius > 0);
+
+        ui::RenderMemory memory;
+        const ui::RenderTree tree =
+            ui::captureRenderTree(*root->layer(), 0, ui::Transform3D::identity(), QRect(0, 0, 60, 60), &memory);
+        for (const ui::RenderNode* node : tree.nodes) EXPECT_TRUE(node->drawing.isNull());
+        for (const auto& kept : memory.drawings) EXPECT_TRUE(kept.image.isNull());
     }
 }
 

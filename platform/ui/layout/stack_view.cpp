@@ -47,21 +47,25 @@ void StackView::removeArrangedSubview(const std::shared_ptr<View>& view) {
 void StackView::willRemoveSubview(const std::shared_ptr<View>& subview) { removeArrangedSubview(subview); }
 
 void StackView::setAxis(LayoutAxis axis) {
+    if (axis == axis_) return;
     axis_ = axis;
     arrangementChanged();
 }
 
 void StackView::setDistribution(StackViewDistribution distribution) {
+    if (distribution == distribution_) return;
     distribution_ = distribution;
     arrangementChanged();
 }
 
 void StackView::setAlignment(StackViewAlignment alignment) {
+    if (alignment == alignment_) return;
     alignment_ = alignment;
     arrangementChanged();
 }
 
 void StackView::setSpacing(double spacing) {
+    if (spacing == spacing_) return;
     spacing_ = spacing;
     arrangementChanged();
 }

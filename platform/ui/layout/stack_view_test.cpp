@@ -110,5 +110,26 @@ TEST_F(StackViewTest, VerticalColumnsStackDownwards) {
     EXPECT_EQ(items[0]->superview(), stack);  // still a subview
 }
 
+TEST_F(StackViewTest, ArrangementSetToWhatItIsKeepsTheBuiltConstraints) {
+    root->layoutIfNeeded();
+    ASSERT_FALSE(stack->needsUpdateConstraints());
+    // A screen setting its metrics again at every layout pass must not rebuild the stack each time.
+    stack->setSpacing(10);
+    stack->setAxis(LayoutAxis::Horizontal);
+    stack->setAlignment(StackViewAlignment::Fill);
+    stack->setDistribution(StackViewDistribution::Fill);
+    EXPECT_FALSE(stack->needsUpdateConstraints());
+    EXPECT_FALSE(stack->needsLayout());
+    const std::vector<std::function<void()>> changes{[&] { stack->setSpacing(12); }, [&] { stack->setAxis(LayoutAxis::Vertical); },
+                                                     [&] { stack->setAlignment(StackViewAlignment::Center); },
+                                                     [&] { stack->setDistribution(StackViewDistribution::FillEqually); }};
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        EXPECT_TRUE(stack->needsUpdateConstraints()) << "change " << i;
+        root->layoutIfNeeded();
+    }
+    EXPECT_EQ(items[1]->frame().y(), 42);  // the changes took: a column of equal rows as tall as the tallest, spaced by 12
+}
+
 }  // namespace
 }  // namespace ui

@@ -267,10 +267,21 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
         ParallelRun run;
         if (threads_ > 0) run = [this](int count, const std::function<void(int)>& body) { workers().run(count, body); };
         RenderPass pass(tree, work.data(), run);
+        // Past the first phase (the background's), a band paints only where some layer paints in that phase.
+        std::vector<QRegion> phaseReach(std::size_t(tree.phaseCount));
+        for (const RenderNode* node : tree.nodes) {
+            if (node->composited) phaseReach[std::size_t(node->phaseBegin)] |= node->subtreeRect;
+            else if (paintsBeneathSublayers(*node)) phaseReach[std::size_t(node->phaseBegin)] |= node->ownRect;
+            // The border goes over the sublayers, in the phase they end in.
+            if (!node->composited && node->look->borderWidth() > 0) phaseReach[std::size_t(node->phaseEnd)] |= node->ownRect;
+        }
         for (int phase = 0; phase < tree.phaseCount; ++phase) {
             pass.prepare(phase, region, canvas);
+            std::vector<int> reached;
+            for (int i = 0; i < int(slices.size()); ++i)
+                if (phase == 0 || phaseReach[std::size_t(phase)].intersects(slices[std::size_t(i)].rect)) reached.push_back(i);
             auto paintBand = [&](int index) {
-                const Band& band = slices[std::size_t(index)];
+                const Band& band = slices[std::size_t(reached[std::size_t(index)])];
                 QImage slice(bits + band.rect.y() * stride, band.rect.width(), band.rect.height(), stride, canvas.format());
                 QPainter painter(&slice);
                 for (const QRect& clip : band.clips) {
@@ -284,9 +295,9 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
                     pass.paint(painter, band.rect.topLeft(), clip, canvas, phase);
                 }
             };
-            if (slices.size() > 1 && threads_ > 0) workers().run(int(slices.size()), paintBand);
+            if (reached.size() > 1 && threads_ > 0) workers().run(int(reached.size()), paintBand);
             else
-                for (int i = 0; i < int(slices.size()); ++i) paintBand(i);
+                for (int i = 0; i < int(reached.size()); ++i) paintBand(i);
         }
     }
 

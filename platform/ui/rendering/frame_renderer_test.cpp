@@ -3,6 +3,7 @@
 #include "platform/foundation/clock.h"
 #include "platform/imaging/image_ops.h"
 #include "platform/ui/layers/animation.h"
+#include "platform/ui/layers/gradient_layer.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/text_layer.h"
 #include "platform/ui/layers/transaction.h"
@@ -516,6 +517,89 @@ TEST_F(FrameRendererTest, BandsOnWorkersPaintWhatOneThreadPaints) {
     addText("Over the backdrop", Rect(10, 140, 180, 24));
     render();
     EXPECT_EQ(renderer.frame(), fresh());
+}
+
+TEST_F(FrameRendererTest, AFadingListPaintedInStripsOnWorkersPaintsWhatOneThreadPaints) {
+    // A screen-high group under a fade mask, as a list that fades out under a header.
+    auto list = ui::make<Layer>();
+    list->setFrame(Rect(Point{}, screen));
+    auto fade = ui::make<GradientLayer>();
+    fade->setFrame(list->bounds());
+    fade->setColors({Color(0, 0, 0, 0.1), Color(0, 0, 0, 0.6), Color::black()});
+    fade->setLocations({0, 0.3, 0.5});
+    list->setMask(fade);
+    root->addSublayer(list);
+    std::vector<std::shared_ptr<Layer>> rows;
+    for (int i = 0; i < 9; ++i) {
+        auto row = ui::make<Layer>();
+        row->setFrame(Rect(10, 5 + i * 33.3, 180, 28));
+        row->setBackgroundColor(Color(0.1 * i, 0.4, 0.9 - 0.1 * i, 0.8));
+        row->setCornerRadius(8);
+        list->addSublayer(row);
+        rows.push_back(row);
+    }
+    for (const double scrolled : {0.0, 7.5, 31.0}) {
+        for (int i = 0; i < 9; ++i) rows[std::size_t(i)]->setPosition({100, 19 + i * 33.3 - scrolled});
+        render();
+        EXPECT_EQ(renderer.frame(), fresh()) << "scrolled by " << scrolled;
+    }
+    // The mask kept from the frames before serves only while it looks the same.
+    fade->setLocations({0, 0.6, 0.9});
+    render();
+    EXPECT_EQ(renderer.frame(), fresh()) << "a fade that moved";
+    rows.front()->setPosition({100, 40});
+    fade->setFrame(Rect(0, 20, 200, 280));
+    render();
+    EXPECT_EQ(renderer.frame(), fresh()) << "a fade that moved down with the rows";
+}
+
+TEST_F(FrameRendererTest, LayersPaintedAfterEachBackdropShowWhereverTheyLie) {
+    // Three backdrops make four phases: the box's border goes over its sublayers, after the
+    // backdrop among them, and the text after the last backdrop lies far from it.
+    auto box = addBox(Rect(10, 20, 120, 90), Color(0.2, 0.6, 0.3));
+    box->setBorderWidth(3);
+    box->setBorderColor(Color(0.9, 0.1, 0.1));
+    const auto addBackdrop = [](Layer& parent, const Rect& frame) {
+        auto backdrop = ui::make<Layer>();
+        backdrop->setFrame(frame);
+        backdrop->setBackdropEffect(std::make_shared<AverageBackdrop>());
+        parent.addSublayer(backdrop);
+    };
+    addBackdrop(*box, Rect(10, 10, 60, 40));
+    addBackdrop(*root, Rect(0, 150, 200, 30));
+    addBox(Rect(5, 200, 60, 60), Color(0.1, 0.2, 0.9));
+    addBackdrop(*root, Rect(100, 230, 90, 50));
+    addText("Far below", Rect(10, 270, 120, 24));
+    // Painted all at once, every layer in one pass.
+    const auto inOnePass = [&] { return Renderer::snapshot(*root, scale).convertToFormat(renderer.frame().format()); };
+    render();
+    EXPECT_LE(largestShadeDifference(renderer.frame(), inOnePass()), 1);
+    box->setBorderColor(Color(0.1, 0.1, 0.9));
+    render();
+    EXPECT_LE(largestShadeDifference(renderer.frame(), inOnePass()), 1);
+}
+
+TEST_F(FrameRendererTest, BackdropsThatReadNothingPaintedSinceTheirPhaseBeganShareIt) {
+    // Plates down a list, each with a label on it, as a card's sections: the second and third plates
+    // read only what lies beneath the list, the fourth lies under the third's label.
+    addBox(Rect(0, 0, 200, 300), Color(0.3, 0.5, 0.8));
+    for (int i = 0; i < 12; ++i) addBox(Rect(0, i * 25, 200, 12), Color(0.9, 0.8 - 0.05 * i, 0.2));
+    const auto addPlate = [&](const Rect& frame, const QString& label) {
+        auto plate = ui::make<Layer>();
+        plate->setFrame(frame);
+        plate->setBackdropEffect(std::make_shared<AverageBackdrop>());
+        root->addSublayer(plate);
+        addText(label, Rect(frame.x() + 8, frame.y() + 6, 150, 20));
+    };
+    addPlate(Rect(10, 10, 180, 50), QStringLiteral("First"));
+    addPlate(Rect(10, 70, 180, 50), QStringLiteral("Second"));
+    addPlate(Rect(10, 130, 180, 50), QStringLiteral("Third"));
+    addPlate(Rect(10, 140, 180, 50), QStringLiteral("Fourth, over the third"));
+    const RenderTree tree = captureRenderTree(*root, foundation::Clock::shared().now(), Transform3D::scale(scale, scale), QRect(0, 0, 400, 600), nullptr);
+    EXPECT_EQ(tree.phaseCount, 3) << "the ground, the first three plates, the fourth";
+    render();
+    const QImage inOnePass = Renderer::snapshot(*root, scale).convertToFormat(renderer.frame().format());
+    EXPECT_LE(largestShadeDifference(renderer.frame(), inOnePass), 1);
 }
 
 TEST_F(FrameRendererTest, AReducedBackdropPaintsWhatItsAnswerStretchedToFullSizePaints) {

@@ -182,6 +182,26 @@ public:
     int barriers() const { return phase_; }
 
 private:
+    // A backdrop reading only pixels nothing painted since the last phase began, inside the frame,
+    // is made with that phase's others: it sees what a phase of its own would show it.
+    bool joinsPhase(const QRect& area) const {
+        return phase_ > 0 && tree_.frame.contains(area) &&
+               std::none_of(paintedThisPhase_.begin(), paintedThisPhase_.end(), [&](const QRect& painted) { return painted.intersects(area); });
+    }
+    int newPhase() {
+        paintedThisPhase_.clear();
+        return ++phase_;
+    }
+    // Notes the frame pixels a layer outside groups paints before its sublayers: own, its bounds and
+    // drawing; a shadow may fall anywhere.
+    void notePaintedBeforeSublayers(const RenderNode& node, const QRect& own) {
+        if (offscreenDepth_ > 0 || node.composited) return;
+        const Layer& p = *node.look;
+        if (p.shadowOpacity() > 0 && !p.shadowColor().isClear()) paintedThisPhase_.push_back(tree_.reach);
+        else if (!p.backgroundColor().isClear() || p.backdropEffect() || !node.drawing.isNull() || !node.transitionContent.isNull())
+            paintedThisPhase_.push_back(own & node.clip);
+    }
+
     void takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly);
     std::optional<Transform3D> steadySpace(const RenderNode& node, const Layer& model, const Transform3D& parentSpace) const;
     void takeDrawing(RenderNode& node, const Layer& model);
@@ -194,6 +214,7 @@ private:
     int order_ = 0;
     int phase_ = 0;
     int offscreenDepth_ = 0;
+    std::vector<QRect> paintedThisPhase_;
 };
 
 void Builder::takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly) {
@@ -401,7 +422,7 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
         // Only pixels inside the inherited clip are read: others may be painted at the same time.
         // Beyond the frame's edges the backdrop sees the edges repeated, as a blur does.
         node->backdropArea = boundsRect(*node) & innerClip;
-        if (offscreenDepth_ == 0 && !transition && !node->composited) node->barrier = ++phase_;
+        if (offscreenDepth_ == 0 && !transition && !node->composited) node->barrier = joinsPhase(node->backdropArea) ? phase_ : newPhase();
         tree_.backdrops.push_back(node.get());
     }
     node->phaseBegin = phase_;
@@ -423,9 +444,11 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
                           node->transitionLook && previous->transitionLook &&
                           node->transitionLook->hasSameValues(*previous->transitionLook);
         node->transitionContent = same ? previous->transitionContent : paintLayerContent(fresh);
+        notePaintedBeforeSublayers(*node, own);
     } else {
         takeDrawing(*node, model);
         if (!node->drawing.isNull()) own |= alignedBounds(node->drawingTransform, QRectF(node->drawing.rect()));
+        notePaintedBeforeSublayers(*node, own);
 
         QRect childClip = p.masksToBounds() ? innerClip & own : innerClip;
         Transform3D inner = sublayerSpace(p).concatenating(node->pictureSpace);
@@ -456,7 +479,7 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
         // Backdrops inside a group read the frame beneath it: the group waits until all of that is
         // painted, and anything that changes within it may change what they show all over.
         node->spreads = true;
-        if (offscreenDepth_ == 0) node->phaseBegin = node->barrier = ++phase_;
+        if (offscreenDepth_ == 0) node->phaseBegin = node->barrier = newPhase();
     }
     node->phaseEnd = phase_;
 
@@ -486,6 +509,11 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
     }
     node->ownRect = own & clip;
     node->subtreeRect = (covered | own) & clip;
+    if (offscreenDepth_ == 0) {
+        // A group is painted whole in its phase; a border over the sublayers in the phase they end in.
+        if (node->composited && node->phaseBegin == phase_) paintedThisPhase_.push_back(node->subtreeRect);
+        else if (!node->composited && p.borderWidth() > 0 && !p.borderColor().isClear()) paintedThisPhase_.push_back(node->ownRect);
+    }
 
     const auto stampOf = [&](std::uint64_t lookStamp) {
         std::uint64_t signature = mixStamp(lookStamp, transformStamp(node->deviceTransform));

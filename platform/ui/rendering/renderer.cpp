@@ -217,6 +217,22 @@ void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas)
             makeBackdrop(Target{none, origin, tree_.frame, canvas, origin, phase, canvas, origin, false, bool(run_)}, *node);
         }
     }
+    if (run_) makeLargeGroupsAhead(phase, damage, canvas);
+}
+
+void RenderPass::applyMask(QPainter& painter, const QRect& rows, QImage& mask, bool paintMask, const QImage& frame, QPoint frameOrigin,
+                           const RenderNode& node) const {
+    if (mask.isNull()) return;
+    if (paintMask) {
+        mask.fill(Qt::transparent);
+        QPainter maskPainter(&mask);
+        maskPainter.setRenderHints(renderHints);
+        paintNode(Target{maskPainter, rows.topLeft(), rows, mask, rows.topLeft(), -1, frame, frameOrigin}, *node.mask);
+    }
+    painter.resetTransform();
+    painter.setClipping(false);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, mask);
 }
 
 const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& frame, QPoint frameOrigin, bool inParallel) const {
@@ -237,12 +253,30 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
             QImage buffer;
             if (w.keptGroup && w.keptGroup->image.size() == rect.size() && w.keptGroup->image.isDetached())
                 buffer = std::exchange(w.keptGroup->image, QImage());
-            if (!node.mask && node.holdsBackdrops() && backdropsBeneathAll(node)) {
-                // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
+            // A mask that looks as it did is laid on again as it was painted: a fade's gradient costs more than the list under it.
+            const bool keptMask = node.mask && w.keptGroup && w.keptGroup->maskStamp == node.mask->subtreeStamp && w.keptGroup->rect == rect &&
+                                  !w.keptGroup->mask.isNull();
+            QImage mask = !node.mask ? QImage() : keptMask ? w.keptGroup->mask : QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+            // The mask's rows, each strip's own, reached from pointers taken here: bits() would touch the picture from every thread.
+            uchar* const paintedMask = keptMask || mask.isNull() ? nullptr : mask.bits();
+            const uchar* const maskPixels = mask.constBits();
+            const auto maskRows = [&](int top, int height) {
+                const qsizetype at = qsizetype(top) * mask.bytesPerLine();
+                if (mask.isNull()) return QImage();
+                return paintedMask ? QImage(paintedMask + at, rect.width(), height, mask.bytesPerLine(), mask.format())
+                                   : QImage(maskPixels + at, rect.width(), height, mask.bytesPerLine(), mask.format());
+            };
+            // Groups whose backdrops see only the frame, and on the workers those with none, are
+            // painted in strips: a full-screen masked list then takes every thread.
+            const bool backdropsFirst = node.holdsBackdrops() && backdropsBeneathAll(node);
+            if (backdropsFirst || (inParallel && !node.holdsBackdrops())) {
                 if (buffer.isNull()) buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
-                QPainter none;
-                const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true, inParallel};
-                for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) makeBackdrop(group, *tree_.backdrops[std::size_t(i)]);
+                if (backdropsFirst) {
+                    // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
+                    QPainter none;
+                    const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true, inParallel};
+                    for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) makeBackdrop(group, *tree_.backdrops[std::size_t(i)]);
+                }
                 // Too large to allocate: nothing is painted, as for any group.
                 const int strips = buffer.isNull() ? 0 : (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
                 uchar* bits = buffer.bits();
@@ -255,6 +289,10 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                     painter.setRenderHints(renderHints);
                     const QRect rows(rect.left(), rect.top() + top, rect.width(), height);
                     paintContent(Target{painter, rows.topLeft(), rows, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
+                    if (node.mask) {
+                        QImage stripMask = maskRows(top, height);
+                        applyMask(painter, rows, stripMask, !keptMask, frame, frameOrigin, node);
+                    }
                 };
                 if (inParallel && strips > 1) run_(strips, paintStrip);
                 else
@@ -266,15 +304,8 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 painter.setRenderHints(renderHints);
                 paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
                 if (node.mask) {
-                    QImage mask = transparentImage(rect.size());
-                    QPainter maskPainter(&mask);
-                    maskPainter.setRenderHints(renderHints);
-                    paintNode(Target{maskPainter, rect.topLeft(), rect, mask, rect.topLeft(), -1, frame, frameOrigin}, *node.mask);
-                    maskPainter.end();
-                    painter.resetTransform();
-                    painter.setClipping(false);
-                    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-                    painter.drawImage(0, 0, mask);
+                    QImage wholeMask = maskRows(0, rect.height());
+                    applyMask(painter, rect, wholeMask, !keptMask, frame, frameOrigin, node);
                 }
             }
             double sigma = std::max(0.0, p.gaussianBlurRadius()) * deviceScaleOf(node.deviceTransform);
@@ -301,6 +332,10 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 made.shadowAt = QPointF(rect.topLeft() - QPoint(g.pad, g.pad)) + g.offset;
             }
             made.image = std::move(buffer);
+            if (node.mask) {
+                made.mask = std::move(mask);
+                made.maskStamp = node.mask->subtreeStamp;
+            }
         }
         w.group = std::move(made);
     });
@@ -351,14 +386,44 @@ std::optional<QRect> RenderPass::plainClip(QPainter& painter) {
 // A multiplied group that is one opaque upright rectangle of colour scales each channel beneath by the
 // colour's: done in place, with no buffer painted and no blend, and nothing at all for white. False, having
 // painted nothing, for any other group.
+namespace {
+
+// A multiplied group that is one opaque upright rectangle of colour.
+bool isMultipliedColor(const RenderNode& node) {
+    const Layer& p = *node.look;
+    return !node.placed && compositionMode(p.compositingFilter()) == QPainter::CompositionMode_Multiply && p.backgroundColor().toQt().alpha() == 255 &&
+           node.drawing.isNull() && node.transitionContent.isNull() && !node.mask && !(p.borderWidth() > 0) && isRectangular(p) &&
+           !(p.gaussianBlurRadius() > 0) && !hasShadow(p) && !p.backdropEffect() && descendantsPaintNothing(node, node);
+}
+
+// Groups smaller than this are made by the band that first paints them: strips would cost more than they save.
+constexpr qint64 smallestGroupMadeAhead = 256 * 256;
+
+}  // namespace
+
+void RenderPass::makeLargeGroupsAhead(int phase, const QRegion& damage, const QImage& canvas) const {
+    const QPoint origin = tree_.frame.topLeft();
+    // Outermost groups only: those inside are painted into them.
+    const auto visit = [&](auto& self, const RenderNode& node) -> void {
+        const NodeWork& w = work_[node.work];
+        if (w.hidden) return;
+        if (!node.composited) {
+            for (const auto& child : node.children) self(self, *child);
+            return;
+        }
+        const QRect& rect = node.groupRect;
+        if (node.holdsBackdrops() || w.ownHidden || node.phaseBegin != phase || qint64(rect.width()) * rect.height() < smallestGroupMadeAhead ||
+            !damage.intersects(node.placed ? node.subtreeRect : rect) || isMultipliedColor(node))
+            return;
+        makeGroup(node, canvas, origin, true);
+    };
+    if (tree_.root && !tree_.contentOnly) visit(visit, *tree_.root);
+}
+
 bool RenderPass::paintMultipliedColor(const Target& t, const RenderNode& node) const {
+    if (!isMultipliedColor(node)) return false;
     const Layer& p = *node.look;
     const QColor color = p.backgroundColor().toQt();
-    if (node.placed || compositionMode(p.compositingFilter()) != QPainter::CompositionMode_Multiply || color.alpha() != 255 ||
-        !node.drawing.isNull() || !node.transitionContent.isNull() || node.mask || p.borderWidth() > 0 || !isRectangular(p) ||
-        p.gaussianBlurRadius() > 0 || hasShadow(p) || p.backdropEffect() || !descendantsPaintNothing(node, node)) {
-        return false;
-    }
     QPainter& painter = t.painter;
     const std::optional<QRect> pixels = wholePixelBounds(t, node);
     if (!pixels) return false;
@@ -370,8 +435,43 @@ bool RenderPass::paintMultipliedColor(const Target& t, const RenderNode& node) c
     return true;
 }
 
+namespace {
+
+// How many times a node paints over its own pixels: its fill, drawing, border and the like; a running
+// transition counts as two, its looks before and after.
+int ownPaintCount(const RenderNode& node) {
+    const Layer& p = *node.look;
+    return int(!p.backgroundColor().isClear()) + int(!node.drawing.isNull()) + int(p.borderWidth() > 0 && !p.borderColor().isClear()) +
+           2 * int(!node.transitionContent.isNull()) + int(hasShadow(p)) + int(bool(p.backdropEffect()));
+}
+
+// Whether a group is composited only to fade and one paint alone puts pixels into it: that paint made with the
+// group's opacity gives the group's pixels. A composited layer within counts as one paint, its buffer.
+bool fadesOnePaint(const RenderNode& group) {
+    const Layer& p = *group.look;
+    if (group.placed || group.mask || group.holdsBackdrops() || p.mask() || !p.compositingFilter().isEmpty() ||
+        p.shouldRasterize() || p.gaussianBlurRadius() > 0 || hasShadow(p))
+        return false;
+    int paints = 0;
+    const std::function<bool(const RenderNode&)> fewEnough = [&](const RenderNode& node) {
+        paints += &node != &group && node.composited ? 1 : ownPaintCount(node);
+        if (paints > 1) return false;
+        return (&node != &group && node.composited) ||
+               std::all_of(node.children.begin(), node.children.end(), [&](const auto& child) { return fewEnough(*child); });
+    };
+    return fewEnough(group) && paints == 1;
+}
+
+}  // namespace
+
 void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
     if (paintMultipliedColor(t, node)) return;
+    // Painted straight, such a group keeps no frame-sized buffer between frames, and a fade costs the same.
+    if (fadesOnePaint(node)) {
+        t.painter.setOpacity(t.painter.opacity() * std::clamp(node.look->opacity(), 0.0, 1.0));
+        paintContent(t, node);
+        return;
+    }
     const KeptResult& group = makeGroup(node, t.frame, t.frameOrigin, false);
     if (group.image.isNull()) return;
     const Layer& p = *node.look;

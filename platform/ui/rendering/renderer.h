@@ -40,6 +40,9 @@ struct KeptResult {
     // A group's latest shadows, newest first: a drag stepping between a few sub-pixel placements
     // finds the shadow of each made already.
     std::vector<CastShadow> recentShadows{};
+    // A masked group's mask as painted, and the mask's look it was painted from.
+    QImage mask{};
+    std::uint64_t maskStamp = 0;
 };
 
 // A node's work in one frame, shared by every band that paints it: made once, by the first band
@@ -95,7 +98,8 @@ public:
 
     // Makes the groups that open phase `phase` and show in `damage` ahead of the phase's bands: a
     // group whose backdrops lie beneath all its other content is painted in strips of rows at
-    // once. Call from the thread that runs the bands, before them.
+    // once, and so are the large groups without backdrops painted in that phase. Call from the
+    // thread that runs the bands, before them.
     void prepare(int phase, const QRegion& damage, const QImage& canvas) const;
     // Paints phase `phase` (-1: every phase) of the tree on painter, whose device pixel (0, 0) is
     // frame pixel `origin`; clipBounds bounds the painter's clip in frame pixels; canvas holds the
@@ -118,6 +122,12 @@ private:
     // strips may be painted at once.
     const KeptResult& makeGroup(const RenderNode& node, const QImage& frame, QPoint frameOrigin, bool inParallel) const;
     bool backdropsBeneathAll(const RenderNode& group) const;
+    // Makes the large outermost groups without backdrops that paint in phase `phase`, in strips on the workers.
+    void makeLargeGroupsAhead(int phase, const QRegion& damage, const QImage& canvas) const;
+    // Keeps of the group's pixels on painter, whose device holds the frame pixels rows, only what its
+    // mask covers; mask holds those rows of the mask, painted first when paintMask.
+    void applyMask(QPainter& painter, const QRect& rows, QImage& mask, bool paintMask, const QImage& frame, QPoint frameOrigin,
+                   const RenderNode& node) const;
     // Rows handed out to run_ in strips.
     imaging::RowSplitter rowSplitter() const;
 

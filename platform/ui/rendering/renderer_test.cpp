@@ -7,6 +7,7 @@
 #include "platform/ui/layers/shape_layer.h"
 #include "platform/ui/layers/transaction.h"
 #include "platform/imaging/gaussian_blur.h"
+#include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/rendering/render_paint.h"
 
 #include <QPainter>
@@ -323,6 +324,98 @@ TEST_F(RendererTest, SnapshotLeavesOutPositionAndScalesFreely) {
     EXPECT_EQ(snapshot.size(), QSize(20, 10));
     EXPECT_EQ(snapshot.pixelColor(10, 5), QColor(Qt::green));
     EXPECT_EQ(Renderer(0.2).render(*root, {100, 100}).size(), QSize(20, 20));
+}
+
+// The largest difference of any channel between two pictures of the same size.
+int largestDifference(const QImage& first, const QImage& second) {
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32), b = second.convertToFormat(QImage::Format_ARGB32);
+    int worst = a.size() == b.size() ? 0 : 255;
+    for (int y = 0; worst < 255 && y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb l = a.pixel(x, y), r = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(l) - qRed(r)), std::abs(qGreen(l) - qGreen(r)), std::abs(qBlue(l) - qBlue(r)),
+                              std::abs(qAlpha(l) - qAlpha(r))});
+        }
+    return worst;
+}
+
+// A layer that only fades the one picture within it is painted straight with its opacity, without a buffer of
+// its own; layers of several paints fade as one. Frames and snapshots show what the same layers show when
+// rasterising sends them through a buffer.
+TEST_F(RendererTest, FadedLayersShowWhatTheyShowThroughABuffer) {
+    QImage picture(40, 30, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 6, y * 8, 90));
+    const auto pictureLayer = [&](Rect frame) {
+        auto layer = ui::make<Layer>();
+        layer->setFrame(frame);
+        layer->setContents(picture);
+        return layer;
+    };
+    const auto fadedGroup = [](double opacity) {
+        auto layer = ui::make<Layer>();
+        layer->setFrame({0, 0, 100, 100});
+        layer->setOpacity(opacity);
+        return layer;
+    };
+    // Each builds its layers under root and gives those that fade.
+    using Build = std::function<std::vector<std::shared_ptr<Layer>>()>;
+    const std::pair<const char*, Build> builds[] = {
+        {"one picture", [&] {
+             auto faded = pictureLayer({10, 10, 40, 30});
+             faded->setOpacity(0.5);
+             root->addSublayer(faded);
+             return std::vector{faded};
+         }},
+        {"a fill under a picture of its own", [&] {
+             auto faded = pictureLayer({10, 10, 40, 30});
+             faded->setBackgroundColor(Color(1, 0, 0));
+             faded->setOpacity(0.5);
+             root->addSublayer(faded);
+             return std::vector{faded};
+         }},
+        {"two overlapping squares", [&] {
+             auto faded = fadedGroup(0.5);
+             faded->addSublayer(square({10, 10, 40, 40}, Color(1, 0, 0)));
+             faded->addSublayer(square({30, 30, 40, 40}, Color(0, 0, 1)));
+             root->addSublayer(faded);
+             return std::vector{faded};
+         }},
+        {"a faded picture within a faded layer", [&] {
+             auto outer = fadedGroup(0.6);
+             auto inner = pictureLayer({20, 20, 40, 30});
+             inner->setOpacity(0.5);
+             outer->addSublayer(inner);
+             root->addSublayer(outer);
+             return std::vector{outer, inner};
+         }},
+    };
+    for (const auto& [name, build] : builds) {
+        SCOPED_TRACE(name);
+        for (const auto& layer : std::vector<std::shared_ptr<Layer>>(root->sublayers())) layer->removeFromSuperlayer();
+        const auto faded = build();
+        const QImage frame = render(), snapshot = Renderer::snapshot(*root, 1);
+        for (const auto& layer : faded) layer->setShouldRasterize(true);
+        EXPECT_LE(largestDifference(frame, render()), 1);
+        EXPECT_LE(largestDifference(snapshot, Renderer::snapshot(*root, 1)), 1);
+    }
+}
+
+// A picture fading frame by frame in one renderer shows at each step what a fresh renderer shows.
+TEST_F(RendererTest, AFadingPictureRepaintsEachStepAsAFreshFrame) {
+    QImage picture(40, 30, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(30, 160, 220));
+    auto faded = ui::make<Layer>();
+    faded->setFrame({10, 10, 40, 30});
+    faded->setContents(picture);
+    root->addSublayer(faded);
+    FrameRenderer renderer(0);
+    for (const double opacity : {1.0, 0.7, 0.3, 0.3, 0.0, 0.9}) {
+        SCOPED_TRACE(opacity);
+        faded->setOpacity(opacity);
+        renderer.render(*root, {100, 100}, 1, Color::clear());
+        EXPECT_LE(largestDifference(renderer.frame(), render()), 1);
+    }
 }
 
 // A full-size colour multiplied over the screen, as a display correction lays it: the picture is the screen

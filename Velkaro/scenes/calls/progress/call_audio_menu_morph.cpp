@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/calls/progress/call_audio_menu_morph.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velkaro {
 
@@ -59,13 +60,13 @@ ui::Rect CallAudioMenuMorph::morphRect(const CollapseKey& key) const {
             (anchor_.height() - panel_.height()) * key.heightToButton + panel_.height()};
 }
 
-QPainterPath CallAudioMenuMorph::morphPath(const CollapseKey& key, double offset) const {
-    const ui::Rect r = morphRect(key).offsetBy(offset, offset);
+QPainterPath CallAudioMenuMorph::morphPath(const CollapseKey& key, ui::Point offset) const {
+    const ui::Rect r = morphRect(key).offsetBy(offset.x, offset.y);
     const double corner = std::min(std::min(r.width(), r.height()) * 0.5, key.radius);
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     addRoundedRect(path, r, corner);
-    const ui::Rect disc(anchor_.minX() - panel_.minX() + offset, anchor_.minY() - panel_.minY() + offset, anchor_.width(),
+    const ui::Rect disc(anchor_.minX() - panel_.minX() + offset.x, anchor_.minY() - panel_.minY() + offset.y, anchor_.width(),
                         anchor_.height());
     if (disc.width() > 0) {
         // A vanished disc stays a point-sized oval, so every key's path has the same elements to blend.
@@ -84,10 +85,21 @@ ui::Transform3D CallAudioMenuMorph::rowTransform(const CollapseKey& key) const {
                                            .concatenating(ui::AffineTransform::translation(r.midX() - width * 0.5, r.midY() - height * 0.5)));
 }
 
-QPainterPath CallAudioMenuMorph::shadowCutOut(const CollapseKey& key) const {
+ui::Rect CallAudioMenuMorph::reach() const {
+    // Keyframes blend point by point with easings that never overshoot, so the outlines between keys
+    // stay inside the keys' control points.
+    QRectF covered = morphPath(restKey).controlPointRect();
+    for (const auto* keys : {&openKeys, &closeKeys}) {
+        for (const CollapseKey& key : *keys) covered |= morphPath(key).controlPointRect();
+    }
+    const double left = std::floor(covered.left()) - 1, top = std::floor(covered.top()) - 1;
+    return {left, top, std::ceil(covered.right()) + 1 - left, std::ceil(covered.bottom()) + 1 - top};
+}
+
+QPainterPath CallAudioMenuMorph::shadowCutOut(const CollapseKey& key, const ui::Rect& shadowFrame) const {
     QPainterPath path;
-    path.addRect(QRectF(0, 0, panel_.width() + 2 * outset, panel_.height() + 2 * outset));
-    path.addPath(morphPath(key, outset));
+    path.addRect(QRectF(0, 0, shadowFrame.width(), shadowFrame.height()));
+    path.addPath(morphPath(key, {-shadowFrame.x(), -shadowFrame.y()}));
     path.setFillRule(Qt::OddEvenFill);
     return path;
 }

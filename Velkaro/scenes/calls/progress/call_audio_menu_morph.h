@@ -24,8 +24,6 @@ struct CollapseKey {
 // squeeze and shadow cut-out is computed here once per keyframe, so nothing runs per frame.
 class CallAudioMenuMorph {
 public:
-    static constexpr double outset = 48;  // how far the shape and shadow views reach past the panel
-
     static const std::array<CollapseKey, 6> openKeys;
     static const std::array<CollapseKey, 6> closeKeys;
     static constexpr CollapseKey restKey{0, 0, 0, 0, 0, 32, 0};
@@ -38,12 +36,17 @@ public:
 
     // The outline's rectangle in panel coordinates.
     ui::Rect morphRect(const CollapseKey& key) const;
-    // The outline with the button's disc, non-zero filled; offset 48 gives it in the shape view's space.
-    QPainterPath morphPath(const CollapseKey& key, double offset) const;
+    // The outline with the button's disc, non-zero filled, moved by offset (from panel coordinates into a view's).
+    QPainterPath morphPath(const CollapseKey& key, ui::Point offset = {}) const;
+    // Where every outline of both morphs lies, in panel coordinates, rounded out to whole points with one
+    // to spare for the antialiased edge: the views around the outline need reach only as far past it as
+    // their blur or shadow spreads, so each frame's buffers and masks stay small.
+    ui::Rect reach() const;
     // The rows squeezed into the outline's rectangle, about the rows' centre.
     ui::Transform3D rowTransform(const CollapseKey& key) const;
-    // The shadow view's bounds with the outline taken out (to be filled even-odd).
-    QPainterPath shadowCutOut(const CollapseKey& key) const;
+    // The bounds of a shadow view at shadowFrame (panel coordinates) with the outline taken out (to be
+    // filled even-odd).
+    QPainterPath shadowCutOut(const CollapseKey& key, const ui::Rect& shadowFrame) const;
     // The white flash's opacities: the darkest level of the curve always maps to 0.5.
     static std::array<double, 6> whiteFlashOpacities(const std::array<std::pair<double, double>, 6>& curve = whiteCurve);
 

@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/calls/progress/call_audio_menu_morph.h"
 
+#include "platform/ui/layers/animatable_value.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -54,12 +56,12 @@ TEST(CallAudioMenuMorphTest, RectanglesRunFromTheButtonToThePanelAndBack) {
 
 TEST(CallAudioMenuMorphTest, TheFirstOpeningKeyIsTheButtonsCircleAndTheRestKeyAPanel) {
     const CallAudioMenuMorph morph(panel, button);
-    const QPainterPath disc = morph.morphPath(CallAudioMenuMorph::openKeys.front(), 48);
+    const QPainterPath disc = morph.morphPath(CallAudioMenuMorph::openKeys.front(), {48, 48});
     // The circle of the button, in the shape view: centre (88, 154), radius 40.
     EXPECT_TRUE(filled(disc, {88, 154}));
     EXPECT_TRUE(filled(disc, {88, 154 - 38}));
     EXPECT_FALSE(filled(disc, {48 + 3, 114 + 3}));  // the square's corner lies outside the circle
-    const QPainterPath rest = morph.morphPath(CallAudioMenuMorph::restKey, 0);
+    const QPainterPath rest = morph.morphPath(CallAudioMenuMorph::restKey);
     EXPECT_EQ(rest.boundingRect(), QRectF(0, 0, 250, 146));
     // Corner radius 32: a point 5 points in from the corner is outside, one 12 in along both is inside.
     EXPECT_FALSE(filled(rest, {3, 3}));
@@ -70,7 +72,7 @@ TEST(CallAudioMenuMorphTest, TheDiscAddsToTheOutlineUnderTheNonZeroRule) {
     // Half the disc (1/2 of the button) overlapping a key whose rectangle is the panel: the overlap stays filled.
     const CallAudioMenuMorph morph(panel, button);
     const CollapseKey key{0, 0, 0, 0, 0, 32, 1};
-    const QPainterPath path = morph.morphPath(key, 0);
+    const QPainterPath path = morph.morphPath(key);
     EXPECT_EQ(path.fillRule(), Qt::WindingFill);
     EXPECT_TRUE(filled(path, {40, 106}));  // inside both rectangle and disc
 }
@@ -78,7 +80,7 @@ TEST(CallAudioMenuMorphTest, TheDiscAddsToTheOutlineUnderTheNonZeroRule) {
 TEST(CallAudioMenuMorphTest, TheCornerRadiusIsCappedByHalfTheShorterSide) {
     // No rows: a panel 20 points high gets radius 10, not 32.
     const CallAudioMenuMorph flat({0, 0, 250, 20}, {0, -60, 80, 80});
-    const QPainterPath path = flat.morphPath(CallAudioMenuMorph::restKey, 0);
+    const QPainterPath path = flat.morphPath(CallAudioMenuMorph::restKey);
     EXPECT_TRUE(filled(path, {5, 10}));    // radius 32 would cut this away
     EXPECT_FALSE(filled(path, {1, 1}));
 }
@@ -86,12 +88,12 @@ TEST(CallAudioMenuMorphTest, TheCornerRadiusIsCappedByHalfTheShorterSide) {
 TEST(CallAudioMenuMorphTest, AButtonOfZeroWidthAddsNoDisc) {
     const CallAudioMenuMorph withButton(panel, button);
     const CallAudioMenuMorph without(panel, {20, 566, 0, 80});
-    EXPECT_GT(withButton.morphPath(CallAudioMenuMorph::restKey, 0).elementCount(),
-              without.morphPath(CallAudioMenuMorph::restKey, 0).elementCount());
+    EXPECT_GT(withButton.morphPath(CallAudioMenuMorph::restKey).elementCount(),
+              without.morphPath(CallAudioMenuMorph::restKey).elementCount());
     // Every key of a list gives a path of the same elements, so the outline blends instead of jumping.
     for (const auto* keys : {&CallAudioMenuMorph::openKeys, &CallAudioMenuMorph::closeKeys}) {
         for (const CollapseKey& key : *keys) {
-            EXPECT_EQ(withButton.morphPath(key, 48).elementCount(), withButton.morphPath(keys->front(), 48).elementCount());
+            EXPECT_EQ(withButton.morphPath(key).elementCount(), withButton.morphPath(keys->front()).elementCount());
         }
     }
     EXPECT_FALSE(without.canRun());
@@ -113,10 +115,32 @@ TEST(CallAudioMenuMorphTest, RowsAreSqueezedIntoTheOutline) {
 
 TEST(CallAudioMenuMorphTest, TheShadowCutOutLeavesOnlyTheOutside) {
     const CallAudioMenuMorph morph(panel, button);
-    const QPainterPath cut = morph.shadowCutOut(CallAudioMenuMorph::restKey);
+    // A shadow view reaching 48 points left of the panel and 30 above it.
+    const QPainterPath cut = morph.shadowCutOut(CallAudioMenuMorph::restKey, {-48, -30, 346, 206});
     EXPECT_EQ(cut.fillRule(), Qt::OddEvenFill);
-    EXPECT_TRUE(filled(cut, {20, 20}));       // outside the panel, inside the shadow view
-    EXPECT_FALSE(filled(cut, {48 + 125, 48 + 20}));  // inside the panel
+    EXPECT_TRUE(filled(cut, {20, 20}));              // outside the panel, inside the shadow view
+    EXPECT_TRUE(filled(cut, {48 + 125, 30 - 3}));    // just above the panel
+    EXPECT_FALSE(filled(cut, {48 + 125, 30 + 3}));   // just inside it
+    EXPECT_FALSE(filled(cut, {48 + 125, 30 + 73}));  // its middle
+}
+
+TEST(CallAudioMenuMorphTest, TheReachHoldsEveryOutlineOfBothMorphsAndNoMore) {
+    const CallAudioMenuMorph morph(panel, button);
+    const ui::Rect reach = morph.reach();
+    // Left edge 0 (no key drifts left), top 25.9 above the panel (the second closing key), right 255.77
+    // (the fifth opening key's overshoot), bottom the panel's: rounded out, and a point to spare.
+    EXPECT_EQ(reach, ui::Rect(-1, -27, 258, 174));
+    const QRectF inside = reach.toQt();
+    // The renderer blends neighbouring keys' paths point by point: outlines between keys stay inside too.
+    for (const auto* keys : {&CallAudioMenuMorph::openKeys, &CallAudioMenuMorph::closeKeys}) {
+        for (std::size_t i = 0; i + 1 < keys->size(); ++i) {
+            for (const double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+                const auto blended = ui::interpolate(morph.morphPath((*keys)[i]), morph.morphPath((*keys)[i + 1]), t);
+                const QRectF outline = std::get<QPainterPath>(blended).controlPointRect();
+                EXPECT_TRUE(inside.adjusted(1, 1, -1, -1).contains(outline)) << i << " at " << t;
+            }
+        }
+    }
 }
 
 TEST(CallAudioMenuMorphTest, TheWhiteFlashMapsTheDarkestLevelToOneHalf) {

@@ -22,6 +22,9 @@ constexpr double fadeDuration = 0.25;
 constexpr double plateCap = 45;
 constexpr double snapshotScale = 0.2;
 constexpr double backdropBlurRadius = 301.0 / 15;
+// How far past the outline the backdrop's blur reads what lies beneath: three deviations (30.1 points),
+// rounded up to whole points so the panel stays on whole pixels.
+constexpr double backdropSpread = 31;
 constexpr ui::Point checkMarkCentre{27.83, 21};
 constexpr ui::Point iconCentre{55.5, 21};
 constexpr double titleLeft = 79.33;
@@ -73,7 +76,7 @@ void CallAudioMenuView::setUp() {
     const auto& caster = shadow->layer();
     caster->setShadowColor(ui::Color::black());
     caster->setShadowOpacity(0.12);
-    caster->setShadowRadius(12);
+    caster->setShadowRadius(shadowBlur);
     caster->setShadowOffset({0, 0});
     shadowClip->addSubview(shadow);
     panel->addSubview(shadowClip);
@@ -91,6 +94,9 @@ void CallAudioMenuView::setUp() {
                              std::static_pointer_cast<ui::View>(contentBlur), pressVeil, whiteWash}) {
         shapeView->addSubview(view);
     }
+    // The mask keeps everything within the outline anyway; clipped, the expanded plate adds nothing to
+    // what each frame paints.
+    shapeView->setClipsToBounds(true);
     panel->addSubview(shapeView);
 }
 
@@ -124,15 +130,14 @@ void CallAudioMenuView::configure(const std::vector<Row>& rows, const ui::Rect& 
     panel->layer()->setTransform(ui::Transform3D::identity());
     panelFrame_ = {anchorFrame.minX(), anchorFrame.maxY() - height, panelWidth, height};
     panel->setFrame(panelFrame_);
-    const ui::Rect around(-CallAudioMenuMorph::outset, -CallAudioMenuMorph::outset, panelWidth + 2 * CallAudioMenuMorph::outset,
-                          height + 2 * CallAudioMenuMorph::outset);
-    shapeView->setFrame(around);
+    const ui::Rect reach = morph().reach();
+    shapeView->setFrame(reach.insetBy(-backdropSpread, -backdropSpread));
     shapeView->layer()->setMask(nullptr);
-    shadowClip->setFrame(around);
+    shadowClip->setFrame(reach.insetBy(-shadowSpread, -shadowSpread));
     shapeMask->setFrame(shapeView->bounds());
     shadowMask->setFrame(shadowClip->bounds());
-    const ui::Rect inner(CallAudioMenuMorph::outset, CallAudioMenuMorph::outset, panelWidth, height);
-    shadow->setFrame(inner);
+    shadow->setFrame(panelIn(*shadowClip));
+    const ui::Rect inner = panelIn(*shapeView);
     restPaths();
     layoutBackdrop(false);
     plate->setImage(backgroundPlate(height));
@@ -192,9 +197,11 @@ void CallAudioMenuView::layoutBackdrop(bool expanded) {
     if (expanded) {
         backdropClip->setFrame(shapeView->bounds());
         backdropClip->layer()->setCornerRadius(0);
-        plate->setFrame(shapeView->bounds());
+        // The outline runs close to the shape view's edges: the plate's rim and corners stay beyond
+        // them, so only its even middle shows through the outline.
+        plate->setFrame(shapeView->bounds().insetBy(-plateCap, -plateCap));
     } else {
-        const ui::Rect inner(CallAudioMenuMorph::outset, CallAudioMenuMorph::outset, panelWidth, panelFrame_.height());
+        const ui::Rect inner = panelIn(*shapeView);
         backdropClip->setFrame(inner);
         backdropClip->layer()->setCornerRadius(cornerRadius);
         plate->setFrame(inner.insetBy(-2.0 / 3, -2.0 / 3));
@@ -205,11 +212,11 @@ void CallAudioMenuView::layoutBackdrop(bool expanded) {
 void CallAudioMenuView::restPaths() {
     const CallAudioMenuMorph shapes = morph();
     shapeMask->removeAllAnimations();
-    shapeMask->setPath(shapes.morphPath(CallAudioMenuMorph::restKey, CallAudioMenuMorph::outset));
+    shapeMask->setPath(shapes.morphPath(CallAudioMenuMorph::restKey, panelIn(*shapeView).origin));
     shadowMask->removeAllAnimations();
-    shadowMask->setPath(shapes.shadowCutOut(CallAudioMenuMorph::restKey));
+    shadowMask->setPath(shapes.shadowCutOut(CallAudioMenuMorph::restKey, shadowClip->frame()));
     shadow->layer()->removeAllAnimations();
-    shadow->layer()->setShadowPath(shapes.morphPath(CallAudioMenuMorph::restKey, 0));
+    shadow->layer()->setShadowPath(shapes.morphPath(CallAudioMenuMorph::restKey));
 }
 
 void CallAudioMenuView::reset() {
@@ -226,6 +233,10 @@ void CallAudioMenuView::reset() {
         rows->layer()->removeAllAnimations();
         rows->layer()->setTransform(ui::Transform3D::identity());
     }
+}
+
+ui::Rect CallAudioMenuView::panelIn(const ui::View& view) const {
+    return {-view.frame().x(), -view.frame().y(), panelFrame_.width(), panelFrame_.height()};
 }
 
 bool CallAudioMenuView::insidePanel(ui::Point point) const {
@@ -354,9 +365,9 @@ void CallAudioMenuView::runMorph(const std::array<CollapseKey, 6>& keys, RowFade
     std::vector<ui::AnimatableValue> outlines, shadows, cutOuts, squeezes;
     for (const CollapseKey& key : keys) {
         times.push_back(key.time);
-        outlines.emplace_back(shapes.morphPath(key, CallAudioMenuMorph::outset));
-        shadows.emplace_back(shapes.morphPath(key, 0));
-        cutOuts.emplace_back(shapes.shadowCutOut(key));
+        outlines.emplace_back(shapes.morphPath(key, panelIn(*shapeView).origin));
+        shadows.emplace_back(shapes.morphPath(key));
+        cutOuts.emplace_back(shapes.shadowCutOut(key, shadowClip->frame()));
         squeezes.emplace_back(shapes.rowTransform(key));
     }
     const std::vector<ui::MediaTimingFunction> segments = easedSegments(keys.size() - 1, true);

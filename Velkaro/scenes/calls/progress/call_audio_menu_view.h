@@ -34,6 +34,9 @@ public:
     static constexpr double rowHeight = 42;
     static constexpr double rowsInset = 10;  // free space above the first row and below the last
     static constexpr double cornerRadius = 32;
+    static constexpr double shadowBlur = 12;
+    // How far the shadow reaches past the outline: three deviations of its blur, and a point to spare.
+    static constexpr double shadowSpread = 3 * shadowBlur / 2 + 1;
     static inline const QString checkMarkName = QStringLiteral("audio_menu_check_os27");
     static inline const QString plateName = QStringLiteral("audio_menu_bg_os27");
 
@@ -100,6 +103,8 @@ private:
     void finishOpening();
     void finishClosing();
     bool insidePanel(ui::Point point) const;
+    // The panel's rectangle in a view that lies in the panel's own space.
+    ui::Rect panelIn(const ui::View& view) const;
     template <class Done>
     std::function<void()> weakly(Done done);
 

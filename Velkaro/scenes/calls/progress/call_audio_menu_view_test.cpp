@@ -56,8 +56,12 @@ protected:
 TEST_F(CallAudioMenuViewTest, ThePanelGrowsUpAndRightFromTheButtonsLowerLeftCorner) {
     EXPECT_EQ(menu->panelFrame(), ui::Rect(30, 720 - 146, 250, 146));
     EXPECT_EQ(menu->panel->frame(), menu->panelFrame());
-    EXPECT_EQ(menu->shapeView->frame(), ui::Rect(-48, -48, 346, 242));
-    EXPECT_EQ(menu->content->frame(), ui::Rect(48, 48, 250, 146));
+    // The outlines reach (-1, -27, 258, 174) of the panel; the glass's blur reads 31 points past them,
+    // its shadow falls 19 points past them, and the panel sits on whole points in both views.
+    EXPECT_EQ(menu->shapeView->frame(), ui::Rect(-32, -58, 320, 236));
+    EXPECT_EQ(menu->content->frame(), ui::Rect(32, 58, 250, 146));
+    EXPECT_EQ(menu->shadowClip->frame(), ui::Rect(-20, -46, 296, 212));
+    EXPECT_EQ(menu->shadow->frame(), ui::Rect(20, 46, 250, 146));
     ASSERT_EQ(menu->content->subviews().size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(menu->content->subviews()[i]->frame(), ui::Rect(0, 10 + 42.0 * i, 250, 42));
     // The chosen row carries the check mark first; the icon row its icon fitted into 24 x 19.
@@ -213,6 +217,19 @@ TEST_F(CallAudioMenuViewTest, PresentingIsRefusedWhileOpenAndTakesOverAClosing) 
     EXPECT_EQ(menu->panel->alpha(), 1);
     EXPECT_TRUE(heard.isEmpty());
     EXPECT_FALSE(menu->shapeView->layer()->mask());
+}
+
+TEST_F(CallAudioMenuViewTest, WhileMorphingTheGlassFillsItsClippedViewAndThePlatesRimLiesBeyondIt) {
+    menu->present();
+    pump(0.1);
+    ASSERT_TRUE(menu->isAnimating());
+    // Every outline lies in the shape view, which clips: its blur and plate need reach no further.
+    EXPECT_TRUE(menu->shapeView->clipsToBounds());
+    EXPECT_EQ(menu->backdropClip->frame(), menu->shapeView->bounds());
+    EXPECT_EQ(menu->plate->frame(), menu->shapeView->bounds().insetBy(-45, -45));
+    pump(0.5);
+    ASSERT_FALSE(menu->isAnimating());
+    EXPECT_EQ(menu->backdropClip->frame(), ui::Rect(32, 58, 250, 146));
 }
 
 TEST_F(CallAudioMenuViewTest, AfterAnyCloseTheMenuIsAsAFreshConfigureLeftIt) {

@@ -7,9 +7,7 @@
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/values/device.h"
 
-#include "testsupport/temp_folder.h"
 
-#include <QDir>
 #include <QImage>
 #include <QSet>
 
@@ -60,21 +58,17 @@ TEST(AttachmentPopupViewTest, TheSameEntryIsLaidOutByLookWithTheSameIconAndTitle
 }
 
 TEST(AttachmentPopupViewTest, ItemImagePrefersTheNewestPictureExceptForStickers) {
-    testsupport::TempFolder folder;
-    QImage pixels(10, 10, QImage::Format_ARGB32);
-    for (const QString name : {"stickers_os26", "stickers_os27", "camera_os27", "photo_os26"}) {
-        pixels.fill(name.endsWith("27") ? Qt::red : Qt::blue);
-        ASSERT_TRUE(pixels.save(QDir(folder.path()).filePath("icon_messages_attachment_popup_" + name + ".png")));
-    }
-    ui::AssetCatalog::shared().addFolder(folder.path());
-    const auto colour = [](const QString& key) {
+    ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
+    const auto sameAs = [](const QString& key, const QString& picture) {
         const auto image = AttachmentPopupView::itemImage(key);
-        return image ? image->pixels().pixelColor(0, 0) : QColor();
+        return image && image->pixels() == ui::AssetCatalog::shared().image(picture).pixels();
     };
-    EXPECT_EQ(colour("stickers"), QColor(Qt::blue));
-    EXPECT_EQ(colour("camera"), QColor(Qt::red));
-    EXPECT_EQ(colour("photo"), QColor(Qt::blue));
-    EXPECT_FALSE(AttachmentPopupView::itemImage("genmoji"));
+    const QString prefix = QStringLiteral("icon_messages_attachment_popup_");
+    EXPECT_TRUE(sameAs("stickers", prefix + "stickers_os26"));
+    EXPECT_TRUE(sameAs("camera", prefix + "camera_os27"));
+    EXPECT_TRUE(sameAs("photo", prefix + "photo_os27"));
+    // An item drawn only for the older menus has no picture in the newest one.
+    EXPECT_FALSE(AttachmentPopupView::itemImage("location"));
 }
 
 // The screen's own pictures give every item of every look its icon, each entry its own.

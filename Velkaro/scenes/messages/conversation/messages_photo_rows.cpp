@@ -51,6 +51,7 @@ std::shared_ptr<KvtMessageMediaData> makePhotoMedia(const MessageRecord& message
         // The viewer looks the tapped photo up among the script's own pictures.
         const ui::Image original = pictures.front();
         if (tap) item->setTapCallback([tap, original](const std::shared_ptr<ui::View>& view) { tap(view, original); });
+        item->doubleTap = options.doubleTap;
         return item;
     }
     auto item = std::make_shared<MessagesMultiplePhotoMediaItem>();
@@ -59,6 +60,7 @@ std::shared_ptr<KvtMessageMediaData> makePhotoMedia(const MessageRecord& message
     item->isMine = options.outgoing;
     item->setAppliesMediaViewMaskAsOutgoing(options.outgoing);
     if (tap) item->setTapCallback(tap);
+    item->doubleTap = options.doubleTap;
     return item;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/message_record.h"
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_taps.h"
 #include "Velkaro/scenes/messages/kit/kvt_message_data.h"
 
 #include <functional>
@@ -23,6 +24,8 @@ struct PhotoRowOptions {
     // The picture a message asking for the last photo shows.
     std::optional<ui::Image> lastPhoto;
     std::function<void(const std::shared_ptr<ui::View>&, const ui::Image&)> tap;
+    // A double tap that reacts, on every kind of photo item; none where the screen has none.
+    std::optional<MessagesPhotoTaps::DoubleTap> doubleTap;
 };
 
 // The pictures of the message that can be drawn, in order; zero-size and empty ones are left out.

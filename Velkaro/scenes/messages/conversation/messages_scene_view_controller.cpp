@@ -22,6 +22,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace velkaro {
 
@@ -180,6 +182,7 @@ void MessagesSceneViewController::viewDidLoad() {
         screen.attachmentSteps_->didTapAudioMessageButton();
     }));
     ui::GestureRecognizer::add(inputView->sendButton(), audioButtonTap);
+    reactionMenu_ = std::make_unique<MessagesReactionMenu>(*this);
 }
 
 bool MessagesSceneViewController::shouldReceiveTouch(ui::GestureRecognizer&, const ui::Touch& touch) {
@@ -395,6 +398,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     keyboardViewController->followLookAndLanguage();
     photoViewer_->dismissNow();
     attachmentSteps_->reset();
+    reactionMenu_->reset();
 
     setupLandscapeStatusBar();
     const auto read = messagesConversationSettingsTable().read(settings);
@@ -567,6 +571,7 @@ void MessagesSceneViewController::applyLook() {
     const ui::Color page = calibrated(dark_ ? ui::Color::black() : ui::Color::whiteColor());
     collection->setBackgroundColor(page);
     messagesViewController->pageColor = page;
+    messagesViewController->darkMode = dark_;
     view()->setBackgroundColor(page);
     KvtMessagesInputView::Style style = KvtMessagesInputView::styleFor(look_, dark_);
     style.fieldBackground = style.fieldBackground.isClear() ? style.fieldBackground : calibrated(style.fieldBackground);
@@ -901,13 +906,47 @@ void MessagesSceneViewController::endScene(bool sameScreenFollows) {
     tapGesture->setEnabled(true);
     photoViewer_->dismissNow();
     attachmentSteps_->hideRecorder();
+    reactionMenu_->dismissNow();
     if (!sameScreenFollows) hideKeyboard(false);
 }
 
 void MessagesSceneViewController::handleScreenTap() {
     if (isSettingUp || isKeyPressing_ > 0) return;
-    if (keyboardViewController->typing->isDictationTimerRunning()) return;
+    if (keyboardViewController->typing->isDictationTimerRunning() || reactionMenu_->isBusy()) return;
+    if (reactionMenu_->handleTap()) return;
     showKeyboard(true);
+}
+
+bool MessagesSceneViewController::allowsReactionDoubleTap() const {
+    return LookTests{look_}.os26AndLater() && typeid(*this) == typeid(MessagesSceneViewController);
+}
+
+std::optional<MessagesPhotoTaps::DoubleTap> MessagesSceneViewController::reactionDoubleTapHandlers() {
+    if (!allowsReactionDoubleTap()) return std::nullopt;
+    const auto weak = weakSelf<MessagesSceneViewController>();
+    return MessagesPhotoTaps::DoubleTap{
+        .isWanted = [weak](ui::View& view) {
+            const auto screen = weak.lock();
+            return screen && screen->isReactionTarget(view);
+        },
+        .action = foundation::guard(weak, [](MessagesSceneViewController& screen) { screen.handleReactionDoubleTap(); }),
+    };
+}
+
+bool MessagesSceneViewController::isReactionTarget(ui::View& view) const {
+    const auto row = reactionMenu_->reactionRow();
+    if (reactionMenu_->isVisible() || !row) return false;
+    for (ui::View* up = &view; up; up = up->superview().get()) {
+        if (const auto* cell = dynamic_cast<const KvtMessagesCollectionViewCell*>(up)) {
+            const auto path = messagesViewController->collectionView()->indexPathForCell(*cell);
+            return path && path->item == *row;
+        }
+    }
+    return false;
+}
+
+void MessagesSceneViewController::handleReactionDoubleTap() {
+    if (reactionMenu_->isVisible() || reactionMenu_->reactionRow()) handleScreenTap();
 }
 
 // --- typing ---
@@ -1208,7 +1247,7 @@ PhotoRowOptions MessagesSceneViewController::photoRowOptions(bool outgoing) {
     options.dark = dark_;
     options.outgoing = outgoing;
     options.sizeScale = photoSizeScale;
-    options.usesOS27Layout = LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
+    options.usesOS27Layout = messagesViewController && messagesViewController->usesOS27MessagesLayout;
     const auto owner = player();
     if (owner && !owner->lastPhotoImage.isNull()) options.lastPhoto = ui::Image(owner->lastPhotoImage);
     // Found without counting as missing: the export icon is the assets' to draw.
@@ -1217,6 +1256,7 @@ PhotoRowOptions MessagesSceneViewController::photoRowOptions(bool outgoing) {
         const ui::Image icon = ui::AssetCatalog::shared().image(iconName);
         options.exportIcon = owner ? ScreenLook::of(owner).picture(icon) : icon;
     }
+    options.doubleTap = reactionDoubleTapHandlers();
     options.tap = foundation::guard(weakSelf<MessagesSceneViewController>(),
                                     [](MessagesSceneViewController& screen, const std::shared_ptr<ui::View>& view, const ui::Image& photo) {
                                         screen.openPhotoViewer(view, photo);
@@ -1225,6 +1265,11 @@ PhotoRowOptions MessagesSceneViewController::photoRowOptions(bool outgoing) {
 }
 
 void MessagesSceneViewController::openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo) {
+    // While the menu shows, a photo's tap is the menu's.
+    if (reactionMenu_->isVisible()) {
+        handleScreenTap();
+        return;
+    }
     photoViewer_->open(view, photo);
 }
 

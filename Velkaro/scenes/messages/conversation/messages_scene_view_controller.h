@@ -13,8 +13,10 @@
 #include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
 #include "Velkaro/scenes/messages/conversation/messages_mouse_toolbar_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_taps.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_viewer.h"
 #include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
+#include "Velkaro/scenes/messages/conversation/messages_reaction_menu.h"
 #include "Velkaro/scenes/messages/conversation/messages_send_progress_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 #include "platform/foundation/clock.h"
@@ -138,6 +140,14 @@ public:
     virtual void openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo);
     MessagesPhotoViewer& photoViewer() { return *photoViewer_; }
     MessagesAttachmentSteps& attachmentSteps() { return *attachmentSteps_; }
+    // The tapback menu, and a photo's double tap that reacts to it: from the os26 look on, on this
+    // screen itself only (never on a screen made from it).
+    MessagesReactionMenu& reactionMenu() { return *reactionMenu_; }
+    bool allowsReactionDoubleTap() const;
+    std::optional<MessagesPhotoTaps::DoubleTap> reactionDoubleTapHandlers();
+    // With the menu hidden and a reaction under the cursor: whether the view sits in the reacted row.
+    bool isReactionTarget(ui::View& view) const;
+    void handleReactionDoubleTap();
 
     // Typing.
     QString inputText() const;
@@ -216,6 +226,7 @@ private:
     bool startWithFirstMessageTyped_ = false;
     std::unique_ptr<MessagesPhotoViewer> photoViewer_;
     std::unique_ptr<MessagesAttachmentSteps> attachmentSteps_;
+    std::unique_ptr<MessagesReactionMenu> reactionMenu_;
 };
 
 }  // namespace velkaro

@@ -1,8 +1,12 @@
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 
+#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
+
 #include "Velkaro/scenes/messages/conversation/messages_font_tags.h"
+#include "Velkaro/scenes/messages/conversation/reaction_stack_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
+#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -11,7 +15,9 @@ namespace {
 constexpr double reactionMarkDelay = 0.1;
 }  // namespace
 
-MessagesViewController::MessagesViewController(velkaro::Appearance look) : KvtMessagesViewController(look) {
+MessagesViewController::MessagesViewController(velkaro::Appearance look)
+    : KvtMessagesViewController(look),
+      usesOS27MessagesLayout(LookTests{look}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad) {
     if (LookTests{look}.os26AndLater() && !LookTests{look}.isMouseOS()) {
         outgoingCellIdentifier = kvt_nibs::outgoing26;
         incomingCellIdentifier = kvt_nibs::incoming26;
@@ -110,15 +116,65 @@ std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::
         message->setCellBackgroundColor(pageColor);
         message->centresAvatarOnBubble = LookTests{look()}.os18AndLater() && isFailedOutgoing(path);
         if (message->centresAvatarOnBubble) message->setAvatarViewSize({failedBadgeSide, failedBadgeSide});
-        if (inRange(path)) applyReactionMark(*message, path.item);
+        if (inRange(path)) {
+            applyReactionMark(*message, path.item);
+            configureAudioStatusLabel(*message, path.item);
+        }
     }
     return cell;
 }
 
+ui::AttributedString MessagesViewController::statusAttributedText(double fontSize) const {
+    return fontTaggedText(outgoingStatus, messagesStatusFonts(fontSize, chosenMessageFont), ui::Font::systemFont(fontSize, ui::FontWeight::Semibold),
+                          labelColor);
+}
+
+void MessagesViewController::configureAudioStatusLabel(KvtMessagesCollectionViewCell& cell, int row) {
+    const auto& label = cell.cellBottomLabel;
+    if (!label) return;
+    // A reused cell keeps no insets from an earlier voice row.
+    label->setTextInsets({});
+    const auto& message = *rows_[row].message;
+    if (!std::dynamic_pointer_cast<MessagesAudioBubble26Item>(message.media())) return;
+    if (outgoingStatusIndex != row || outgoingStatus.isEmpty() || label->attributedText().length() == 0) return;
+    label->setAttributedText(statusAttributedText(dateFontSize * 11 / 12));
+    applyAudioBottomLabelInsets(*label, message, row, isOutgoingMessage(message));
+}
+
+void MessagesViewController::applyAudioBottomLabelInsets(ui::Label& label, const KvtMessageData& message, int row, bool outgoing) const {
+    const ui::AttributedString& text = label.attributedText();
+    const std::optional<ui::Font> own = text.length() > 0 ? text.attributesAt(0).font : std::nullopt;
+    const ui::Font font = own ? *own : ui::Font::systemFont(dateFontSize * 11 / 12, ui::FontWeight::Semibold);
+    const bool round = message.useRoundCrop();
+    const double box = round ? 23 : 16;
+    const double top = (outgoing ? 16.73 : 16.33) - (round ? 0 : 7) - ((box - font.lineHeight()) / 2 + font.ascender());
+    const bool lastStatusRow = outgoingStatusIndex == row && row == int(rows_.size()) - 1;
+    label.setTextInsets({.top = top, .bottom = usesOS27MessagesLayout && lastStatusRow ? 4.0 : 0.0});
+}
+
 void MessagesViewController::applyReactionMark(KvtMessagesCollectionViewCell& cell, int row) {
     auto& message = *rows_[row].message;
-    velkaro::applyReactionMark(cell, reactions.icon(row), message.isAppeared(), look());
+    const ui::Image* icon = reactions.icon(row);
+    velkaro::applyReactionMark(cell, icon, message.isAppeared(), look());
+    applyReactionStack(cell, row, icon);
     message.setIsAppeared(true);
+}
+
+void MessagesViewController::applyReactionStack(KvtMessagesCollectionViewCell& cell, int row, const ui::Image* icon) {
+    std::vector<ui::Image> earlier = reactions.stackedImages(row);
+    if (earlier.empty() || !icon || icon->frames().empty()) {
+        if (const auto stack = cell.reactionImageView ? ReactionStackView::findSibling(*cell.reactionImageView) : nullptr) stack->clear();
+        return;
+    }
+    const auto stack = ReactionStackView::attach(cell.reactionImageView);
+    if (!stack) return;
+    cell.reactionUnderlay = stack;
+    const auto& message = *rows_[row].message;
+    stack->setFrame(cell.reactionImageView->frame());
+    // The performer's marks point their tail right, at the bubble; the other side's are drawn upright
+    // with the tail on the left.
+    stack->setReactions(std::move(earlier), lastFrameOf(*icon), isOutgoingMessage(message), row,
+                        darkMode ? ui::Color::black() : ui::Color::whiteColor(), !message.isAppeared());
 }
 
 void MessagesViewController::addReaction(const std::optional<ui::Image>& picture, const QString& sender, int row) {
@@ -188,8 +244,7 @@ std::optional<ui::AttributedString> MessagesViewController::attributedTextForCel
         return ui::AttributedString(notDeliveredText, {.font = font, .foregroundColor = failedColor});
     }
     if (!inRange(path) || outgoingStatusIndex != path.item || outgoingStatus.isEmpty()) return std::nullopt;
-    return fontTaggedText(outgoingStatus, messagesStatusFonts(dateFontSize, chosenMessageFont),
-                          ui::Font::systemFont(dateFontSize, ui::FontWeight::Semibold), labelColor);
+    return statusAttributedText(dateFontSize);
 }
 
 double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {

@@ -51,6 +51,11 @@ public:
     QString outgoingStatus;
     std::optional<int> outgoingStatusIndex;
     void moveOutgoingStatus();
+    // The os27 rows' layout (not on iPad).
+    const bool usesOS27MessagesLayout;
+    // Lines the status text under an os26 voice bubble up with the bubble's caption: the top inset from the
+    // label's own font (the status font when it has no text), the bottom one only under the os27 last row.
+    void applyAudioBottomLabelInsets(ui::Label& label, const KvtMessageData& message, int row, bool outgoing) const;
     void removeOutgoingStatus();
     // The last row sent by the performer; none before the first.
     std::optional<int> lastOutgoingRow() const;
@@ -69,6 +74,8 @@ public:
     // The row's text in the row's colours and the list's font.
     ui::AttributedString styledText(const QString& text, bool outgoing) const;
 
+    // The stacked reactions' rims: black in dark mode, white in light.
+    bool darkMode = false;
     // Under the rows: the page's colour, as calibrated.
     ui::Color pageColor = ui::Color::whiteColor();
 
@@ -103,6 +110,11 @@ private:
     bool inRange(const ui::IndexPath& path) const { return path.item >= 0 && path.item < int(rows_.size()); }
     bool isFailedOutgoing(const ui::IndexPath& path) const;
     void applyReactionMark(KvtMessagesCollectionViewCell& cell, int row);
+    // The status under an os26 voice bubble is a size smaller and lined up with its caption.
+    void configureAudioStatusLabel(KvtMessagesCollectionViewCell& cell, int row);
+    ui::AttributedString statusAttributedText(double fontSize) const;
+    // The earlier reactions as discs behind the mark; a row without them clears the cell's stack.
+    void applyReactionStack(KvtMessagesCollectionViewCell& cell, int row, const ui::Image* icon);
     // One bubble picture per colour, side and tail, made once: a cell shown again keeps the same picture.
     std::shared_ptr<KvtMessagesBubbleImage> bubble(const ui::Color& color, bool incoming, bool tailless);
     struct MadeBubble {

@@ -1,6 +1,9 @@
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 
+#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
+#include "platform/ui/controls/label.h"
 #include "platform/ui/layers/make.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +14,8 @@ namespace {
 using kvt_testing::me;
 using kvt_testing::them;
 
-std::shared_ptr<MessagesViewController> list() {
-    auto made = ui::make<MessagesViewController>(Appearance::os18);
+std::shared_ptr<MessagesViewController> list(Appearance look = Appearance::os18) {
+    auto made = ui::make<MessagesViewController>(look);
     made->localSenderId = me;
     made->view()->setFrame(ui::Rect(0, 0, 375, 667));
     made->collectionViewLayout()->setSenderId(me);
@@ -57,6 +60,78 @@ TEST(MessagesViewControllerTest, ANewBubbleColourMakesNewPicturesInThatColour) {
     EXPECT_GT(centre.red(), 200);
     EXPECT_LT(centre.blue(), 60);
     EXPECT_EQ(bubbleOf(*made, 1), bubbleOf(*made, 1)) << "the other side keeps its picture";
+}
+
+std::shared_ptr<KvtMessage> voice(MessagesViewController& made, const QString& sender) {
+    auto media = std::make_shared<MessagesAudioBubble26Item>(MessagesAudioBubble26Item::Content{.duration = 3, .caption = QStringLiteral("Hi")},
+                                                             sender == me, MessagesAudioBubble26Item::Look{.look = made.look()});
+    return std::make_shared<KvtMessage>(sender, sender, QDateTime(), media);
+}
+
+std::shared_ptr<ui::Label> bottomLabelOf(MessagesViewController& made, int row) {
+    const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made.cellForItem(*made.collectionView(), {0, row}));
+    return cell ? cell->cellBottomLabel : nullptr;
+}
+
+TEST(MessagesViewControllerTest, TheStatusUnderAnOS26VoiceRowIsASizeSmallerAndLinedUpWithItsCaption) {
+    struct Case {
+        const char* name;
+        Appearance look;
+        bool outgoing;
+        bool roundCrop;
+        bool statusOnLastRow;
+        double centre;
+        double bottom;
+    };
+    const Case cases[] = {
+        {"mine, round crop", Appearance::os26, true, true, true, 16.73, 0},
+        {"theirs, round crop", Appearance::os26, false, true, true, 16.33, 0},
+        {"mine, square crop", Appearance::os26, true, false, true, 16.73 - 7, 0},
+        {"os27, last row", Appearance::os27, true, true, true, 16.73, 4},
+        {"os27, a later row", Appearance::os27, true, true, false, 16.73, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto made = list(c.look);
+        made->appendMessage(voice(*made, c.outgoing ? me : them), false);
+        if (!c.statusOnLastRow) made->appendMessage(kvt_testing::text(them, QStringLiteral("ok")), false);
+        made->rows()[0].message->setUseRoundCrop(c.roundCrop);
+        made->outgoingStatus = QStringLiteral("Delivered");
+        made->outgoingStatusIndex = 0;
+        const auto label = bottomLabelOf(*made, 0);
+        ASSERT_TRUE(label);
+        ASSERT_EQ(label->attributedText().string(), "Delivered");
+        const auto font = label->attributedText().attributesAt(0).font;
+        ASSERT_TRUE(font);
+        EXPECT_DOUBLE_EQ(font->pointSize(), made->dateFontSize * 11 / 12);
+        // The line's box of 23 points (16 for a square crop) has its baseline where the caption's is.
+        const double box = c.roundCrop ? 23 : 16;
+        const ui::EdgeInsets insets = label->textInsets();
+        EXPECT_NEAR(insets.top + (box - font->lineHeight()) / 2 + font->ascender(), c.centre, 1e-9);
+        EXPECT_DOUBLE_EQ(insets.bottom, c.bottom);
+        EXPECT_DOUBLE_EQ(insets.left, 0);
+        EXPECT_DOUBLE_EQ(insets.right, 0);
+    }
+}
+
+TEST(MessagesViewControllerTest, TextRowsAndVoiceRowsWithoutTheStatusKeepTheFullSizeStatusWithoutInsets) {
+    const auto made = list(Appearance::os27);
+    made->appendMessage(voice(*made, me), false);
+    made->appendMessage(kvt_testing::text(me, QStringLiteral("and this")), false);
+    made->outgoingStatus = QStringLiteral("Read");
+    made->outgoingStatusIndex = 0;
+    ASSERT_NE(bottomLabelOf(*made, 0)->textInsets().top, 0) << "the voice row with the status";
+    // The status moves to the text row: neither row keeps the voice row's insets.
+    made->outgoingStatusIndex = 1;
+    for (int row = 0; row < 2; ++row) {
+        const auto label = bottomLabelOf(*made, row);
+        ASSERT_TRUE(label) << row;
+        EXPECT_DOUBLE_EQ(label->textInsets().top, 0) << row;
+        EXPECT_DOUBLE_EQ(label->textInsets().bottom, 0) << row;
+    }
+    const auto font = bottomLabelOf(*made, 1)->attributedText().attributesAt(0).font;
+    ASSERT_TRUE(font);
+    EXPECT_DOUBLE_EQ(font->pointSize(), made->dateFontSize);
 }
 
 }  // namespace

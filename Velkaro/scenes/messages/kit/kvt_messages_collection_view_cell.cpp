@@ -150,6 +150,7 @@ void KvtMessagesCollectionViewCell::layoutSubviews() {
     const double reactionX = incoming ? bubbleX + bubbleWidth - reactionImageViewRightConstraint->constant() - side
                                       : bubbleX + reactionImageViewLeftConstraint->constant();
     reactionImageView->setFrame(ui::Rect(reactionX, bubbleY - reactionOverlap, side, side));
+    if (const auto underlay = reactionUnderlay.lock()) underlay->setFrame(reactionImageView->frame());
     if (availableImageView) {
         const ui::Rect frame = avatarContainerView->frame();
         availableImageView->setFrame(ui::Rect(frame.maxX() - availableDotSide, frame.maxY() - availableDotSide, availableDotSide,

@@ -69,6 +69,8 @@ public:
     std::shared_ptr<ui::View> mediaView;
     std::shared_ptr<ui::TapGestureRecognizer> tapGestureRecognizer;
     std::shared_ptr<ui::ImageView> reactionImageView;
+    // A view lying right under the mark takes the mark's frame at each layout.
+    std::weak_ptr<ui::View> reactionUnderlay;
     ui::LayoutConstraintPtr reactionImageViewLeftConstraint;
     ui::LayoutConstraintPtr reactionImageViewRightConstraint;
     ui::LayoutConstraintPtr reactionImageHeight;

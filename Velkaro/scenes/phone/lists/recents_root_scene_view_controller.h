@@ -64,6 +64,8 @@ protected:
     ScreenLook look() const;
     // The calibrated colour of the player's calibration.
     ui::Color calibrated(const ui::Color& color) const;
+    // Text in the list's own colour: calibrated white in dark mode, plain black otherwise.
+    ui::Color labelColor(bool dark) const { return dark ? calibrated(ui::Color::whiteColor()) : ui::Color::black(); }
     void editPressed() {}
     std::shared_ptr<ui::BarButtonItem> editButton();
 

@@ -139,7 +139,7 @@ void RecentsSceneContactsViewController::applyLook(const SettingsByName& setting
     headerView->setFrame({0, 0, view()->bounds().size.width, metrics.myCardHeight});
     headerTitleLabel->setFont(ui::Font::systemFont(late ? 16 : 18, ui::FontWeight::Semibold));
     headerSubtitleLabel->setFont(ui::Font::systemFont(late ? 16 : 14));
-    headerTitleLabel->setTextColor(screenLook.isDark() ? calibrated(ui::Color::whiteColor()) : ui::Color::black());
+    headerTitleLabel->setTextColor(labelColor(screenLook.isDark()));
     showHeaderWhenNamed();
     tableView->reloadData();
     view()->setNeedsLayout();
@@ -200,7 +200,7 @@ std::shared_ptr<ui::TableViewCell> RecentsSceneContactsViewController::cellForRo
     row->titleFontSize = titleFontSize;
     row->subtitleFontSize = subtitleFontSize;
     row->applyFontSizes();
-    row->nameLabel->setTextColor(dark ? calibrated(ui::Color::whiteColor()) : ui::Color::black());
+    row->nameLabel->setTextColor(labelColor(dark));
     row->userIconView->setImage(record.photo.value_or(ui::Image()));
     row->userIconWidth = metrics.photoSize;
     // The sort word semibold, the others regular.

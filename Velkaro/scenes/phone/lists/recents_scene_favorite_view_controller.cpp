@@ -41,7 +41,7 @@ std::shared_ptr<ui::TableViewCell> RecentsSceneFavoriteViewController::cellForRo
     const auto& record = dataList_[static_cast<std::size_t>(indexPath.row())];
     const ScreenLook screenLook = look();
     row->nameLabel->setText(record.name);
-    row->nameLabel->setTextColor(screenLook.isDark() ? calibrated(ui::Color::whiteColor()) : ui::Color::black());
+    row->nameLabel->setTextColor(labelColor(screenLook.isDark()));
     row->subLabel->setText(record.source);
     row->userIconView->setImage(record.photo.value_or(ui::Image()));
     row->dateLabel->setText(QString());

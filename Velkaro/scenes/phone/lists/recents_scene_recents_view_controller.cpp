@@ -59,8 +59,11 @@ std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeTabBarTitle() c
     auto bar = ui::make<ui::TabBar>();
     std::vector<std::shared_ptr<ui::TabBarItem>> items;
     int tag = 0;
+    // Drawn in their own colours, the texts take the look's label colour: black would vanish on the
+    // dark bar.
+    const ui::Color textColor = labelColor(look().isDark());
     for (const QString& text : {language.all(), language.missed()}) {
-        const ui::Image image = makeTextImage(toggleLabelFont(), ui::Color::black(), text).value_or(ui::Image());
+        const ui::Image image = makeTextImage(toggleLabelFont(), textColor, text).value_or(ui::Image());
         items.push_back(std::make_shared<ui::TabBarItem>(QString(), image.withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal), tag++));
     }
     bar->setItems(items);
@@ -109,7 +112,7 @@ std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeFilterToggle() 
 }
 
 void RecentsSceneRecentsViewController::colourSegments(bool dark) {
-    const ui::Color title = dark ? calibrated(ui::Color::whiteColor()) : ui::Color::black();
+    const ui::Color title = labelColor(dark);
     segmentedControl->setTitleColor(title, ui::ControlStateNormal);
     segmentedControl->setTitleColor(title, ui::ControlStateSelected);
     if (dark) {

@@ -148,6 +148,7 @@ TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
                  {Appearance::os17, false, RecentsTitleControl::segments, false},
                  {Appearance::os18, true, RecentsTitleControl::segments, true},
                  {Appearance::os26, false, RecentsTitleControl::tabBarTitle, true},
+                 {Appearance::os26, true, RecentsTitleControl::tabBarTitle, true},
                  {Appearance::os27, true, RecentsTitleControl::tabBarTitle, true},
                  {Appearance::os27, false, RecentsTitleControl::filterToggle, true}};
     for (const auto& c : cases) {
@@ -174,8 +175,10 @@ TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
             EXPECT_EQ(bar->frame(), ui::Rect(0, 20, 180, 64));
             ASSERT_EQ(bar->items().size(), 2u);
             EXPECT_EQ(bar->selectedItem(), bar->items().front());
-            // Each item is its text drawn black at 14 points, in its own colours.
-            const auto missed = makeTextImage(ui::Font::systemFont(14, ui::FontWeight::Semibold), ui::Color::black(), QStringLiteral("Missed"));
+            // Each item is its text drawn at 14 points in its own colours: black, or on the dark bar the
+            // dark look's white.
+            const ui::Color text = c.dark ? stage.scene().player->calibratedColor(ui::Color::whiteColor()) : ui::Color::black();
+            const auto missed = makeTextImage(ui::Font::systemFont(14, ui::FontWeight::Semibold), text, QStringLiteral("Missed"));
             ASSERT_TRUE(missed);
             EXPECT_EQ(bar->items()[1]->image().pixels(), missed->pixels());
             EXPECT_EQ(bar->items()[1]->image().renderingMode(), ui::ImageRenderingMode::AlwaysOriginal);

@@ -37,17 +37,19 @@ struct Header {
 
 Header headerFor(bool known) { return known ? Header{36, 44, 44, false} : Header{140, 20, 36, true}; }
 
-// A symbol redrawn to fill a box of side points, keeping its aspect.
-ui::Image symbolFitting(const char* name, double side) {
+// A symbol redrawn to fill a box of side points, keeping its aspect; drawn in its own black unless
+// another ink is given.
+ui::Image symbolFitting(const char* name, double side, const std::optional<ui::Color>& ink) {
     const ui::Image symbol = ui::Symbol::image(QString::fromLatin1(name));
     const ui::Size fitted = aspectFitSize(symbol, side, side, true);
-    return resizedToScreenScale(symbol, fitted.width, fitted.height);
+    const ui::Image image = resizedToScreenScale(symbol, fitted.width, fitted.height);
+    return ink ? tintedImage(image, *ink).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal) : image;
 }
 
-std::shared_ptr<ui::Button> symbolButton(const char* name, double box) {
+std::shared_ptr<ui::Button> symbolButton(const char* name, double box, const std::optional<ui::Color>& ink) {
     auto button = ui::make<ui::Button>(ui::ButtonType::Custom);
-    button->setImage(symbolFitting(name, box), ui::ControlStateNormal);
-    button->setTintColor(ui::Color::black());
+    button->setImage(symbolFitting(name, box, ink), ui::ControlStateNormal);
+    button->setTintColor(ink.value_or(ui::Color::black()));
     return button;
 }
 
@@ -92,6 +94,11 @@ bool VoicemailScenePlayerOS26ViewController::isKnownCaller(const VoicemailCue::V
 void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     const auto owner = player_ ? player_() : ScenePlayer::sharedPlayer();
+    if (owner->isDarkMode()) {
+        // Behind the player lies the tab bar controller's white; the dark list stands on black.
+        darkInk_ = owner->calibratedColor(ui::Color::whiteColor());
+        view()->setBackgroundColor(ui::Color::black());
+    }
     const auto item = ui::navigationItem(*this);
     item->setLargeTitleDisplayMode(ui::LargeTitleDisplayMode::Never);
     if (ui::Device::current().isSystemVersionAtLeast(26)) {
@@ -111,7 +118,7 @@ void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
     titleView = ui::make<MessagesSceneToolbar26CenterView>(owner->appearance(), ui::Rect{0, 0, 200, headerFor(known).titleHeight});
     const ui::Font titleFont = ui::Font::systemFont(16, ui::FontWeight::Bold);
     titleView->titleLabel()->setFont(titleFont);
-    ui::AttributedString title(data ? data->name : QString(), {.font = titleFont, .foregroundColor = ui::Color::black()});
+    ui::AttributedString title(data ? data->name : QString(), {.font = titleFont, .foregroundColor = ink()});
     makeImageAttachmentString(title, titleArrow(ScreenLook::of(owner)), true);
     titleView->titleLabel()->setAttributedText(title);
     if (known && data && data->icon) titleView->imageView()->setImage(*data->icon);
@@ -123,13 +130,13 @@ void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
     currentTimeLabel = makeVoicemailLabel(timeFont, ui::Color::white(0.5), ui::TextAlignment::Center);
     durationLabel = makeVoicemailLabel(timeFont, ui::Color::white(0.5));
     slider = ui::make<ui::Slider>();
-    slider->setMinimumTrackTintColor(ui::Color::black());
-    exportButton = symbolButton("square.and.arrow.up", 28);
-    backButton = symbolButton("backward.end.fill", 24);
-    playButton = symbolButton("play.fill", playSymbolBox);
-    volumeButton = symbolButton("speaker.wave.3.fill", 32);
+    slider->setMinimumTrackTintColor(ink());
+    exportButton = symbolButton("square.and.arrow.up", 28, darkInk_);
+    backButton = symbolButton("backward.end.fill", 24, darkInk_);
+    playButton = symbolButton("play.fill", playSymbolBox, darkInk_);
+    volumeButton = symbolButton("speaker.wave.3.fill", 32, darkInk_);
     volumeButton->setImage(volumeButton->image(ui::ControlStateNormal).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate), ui::ControlStateNormal);
-    trashButton = symbolButton("trash", 24);
+    trashButton = symbolButton("trash", 24, darkInk_);
     const bool newSystem = ui::Device::current().isSystemVersionAtLeast(26);
     const ui::Color red(1, 59 / 255.0, 48 / 255.0);
     addContactButton = newSystem ? actionButton("person.crop.circle.badge.plus", QStringLiteral("Add Contact"), ui::Color::systemBlue())
@@ -139,7 +146,7 @@ void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
     reportSpamButton->setHidden(known);
     transcriptCaption = makeVoicemailLabel(ui::Font::systemFont(14), captionGrey);
     transcriptCaption->setText(QStringLiteral("Transcript"));
-    transcriptionLabel = makeVoicemailLabel(ui::Font::systemFont(16), ui::Color::black());
+    transcriptionLabel = makeVoicemailLabel(ui::Font::systemFont(16), ink());
     transcriptionLabel->setNumberOfLines(0);
     transcriptionLabel->setText(data ? data->transcription : QString());
     const bool transcriptHidden = !data || data->transcription.isEmpty();
@@ -236,8 +243,8 @@ void VoicemailScenePlayerOS26ViewController::showPlayback() {
     durationLabel->setText(voicemailRemainingText(playback_->duration() - played, true));
     slider->setMaximumValue(playback_->sliderMaximum());
     slider->setValue(static_cast<float>(playback_->currentTime()), true);
-    playButton->setImage(symbolFitting(playback_->isPlaying() ? "pause.fill" : "play.fill", playSymbolBox), ui::ControlStateNormal);
-    playButton->setTintColor(ui::Color::black());
+    playButton->setImage(symbolFitting(playback_->isPlaying() ? "pause.fill" : "play.fill", playSymbolBox, darkInk_), ui::ControlStateNormal);
+    playButton->setTintColor(ink());
 }
 
 void VoicemailScenePlayerOS26ViewController::toggleSpeaker() {
@@ -246,7 +253,7 @@ void VoicemailScenePlayerOS26ViewController::toggleSpeaker() {
 }
 
 void VoicemailScenePlayerOS26ViewController::updateSpeakerButton() {
-    volumeButton->setTintColor(isSpeakerOn ? ui::Color::systemBlue() : ui::Color::black());
+    volumeButton->setTintColor(isSpeakerOn ? ui::Color::systemBlue() : ink());
 }
 
 void VoicemailScenePlayerOS26ViewController::didPressCall() {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace velkaro {
 
@@ -18,7 +19,7 @@ class ScenePlayer;
 // The os26 and later player: the caller in the navigation bar, the timestamp, the played and
 // remaining time around the slider, share, back, play, speaker and delete, for an unknown caller the
 // add-contact and "Report Spam" buttons, and the transcript. On a system of 26 or later a call button
-// in the bar ends the step.
+// in the bar ends the step. In dark mode it is drawn white on black, like the list it opens from.
 class VoicemailScenePlayerOS26ViewController : public ui::ViewController {
 public:
     using PlayerSource = std::function<std::shared_ptr<ScenePlayer>()>;
@@ -54,6 +55,9 @@ private:
     void updateSpeakerButton();
 
     PlayerSource player_;
+    // What is drawn black in light mode: in dark mode the player's calibrated white on black.
+    ui::Color ink() const { return darkInk_.value_or(ui::Color::black()); }
+    std::optional<ui::Color> darkInk_;
     std::shared_ptr<VoicemailPlayback> playback_ = VoicemailPlayback::create();
 };
 

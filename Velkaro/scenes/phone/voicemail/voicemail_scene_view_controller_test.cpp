@@ -296,6 +296,14 @@ TEST_F(VoicemailSceneTest, TheOs26PlayerShowsAKnownOrUnknownCallerAndItsTimes) {
         const auto playerScreen = std::dynamic_pointer_cast<VoicemailScenePlayerOS26ViewController>(screen->voicemail->topViewController());
         ASSERT_TRUE(playerScreen);
         playerScreen->view()->layoutIfNeeded();
+        // The bar keeps the title view whole, centred on its row: the tall one reaches up under the
+        // status bar, yet its picture starts at the bar, below the status bar.
+        const auto bar = screen->voicemail->navigationBar();
+        const auto inView = [&](const ui::View& piece) { return piece.convertRect(piece.bounds(), playerScreen->view().get()); };
+        const ui::Rect title = inView(*playerScreen->titleView), barFrame = inView(*bar);
+        EXPECT_EQ(title.height(), c.known ? 36 : 140);
+        EXPECT_DOUBLE_EQ(title.midY(), barFrame.midY());
+        EXPECT_GE(inView(*playerScreen->titleView->pictureHolder()).minY(), barFrame.minY());
         // The column starts under the bar and the caller, spaced wider for a known one.
         EXPECT_GE(playerScreen->timestampLabel->frame().origin.y - playerScreen->view()->safeAreaInsets().top, c.known ? 44 : 20);
         EXPECT_EQ(playerScreen->currentTimeLabel->frame().origin.y - playerScreen->timestampLabel->frame().maxY(), c.known ? 44 : 36);
@@ -366,6 +374,56 @@ TEST_F(VoicemailSceneTest, TheOs26PlayerTitleIsTheCallersNameInBoldWithTheGreyAr
     const QImage pixels = mark->image.pixels();
     EXPECT_EQ(pixels.pixelColor(pixels.width() - 1, pixels.height() / 2), QColor(128, 128, 128));
     EXPECT_EQ(pixels.pixelColor(0, pixels.height() / 2).alpha(), 0);
+}
+
+// The os26 player follows the mode: on black in dark mode with its black texts and symbols turned the
+// player's white, so nothing shows white behind the dark bar or vanishes on black.
+TEST_F(VoicemailSceneTest, TheOs26PlayerStandsOnBlackInDarkModeWithWhiteTextsAndSymbols) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        // The first message has a transcript; pausing leaves the speaker in its own colour.
+        ScreenStage stage({voicemail("a", {setting("Start on Message", number(0))})}, Appearance::os26);
+        stage.scene().player->setDarkMode(dark);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto playerScreen = std::dynamic_pointer_cast<VoicemailScenePlayerOS26ViewController>(screen->voicemail->topViewController());
+        ASSERT_TRUE(playerScreen);
+        const ui::Color ink = dark ? stage.scene().player->calibratedColor(ui::Color::whiteColor()) : ui::Color::black();
+        EXPECT_EQ(playerScreen->transcriptionLabel->textColor(), ink);
+        EXPECT_EQ(playerScreen->titleView->titleLabel()->attributedText().attributesAt(0).foregroundColor, ink);
+        // The symbols draw in their own colours, so their pixels must carry the ink, not only the tint.
+        const auto drawnInInk = [&](const std::shared_ptr<ui::Button>& button) {
+            EXPECT_EQ(button->tintColor(), ink);
+            const QImage pixels = button->image(ui::ControlStateNormal).pixels().convertToFormat(QImage::Format_ARGB32);
+            int inked = 0, other = 0;
+            for (int y = 0; y < pixels.height(); ++y)
+                for (int x = 0; x < pixels.width(); ++x) {
+                    const QColor pixel = pixels.pixelColor(x, y);
+                    if (pixel.alpha() < 250) continue;
+                    ++((pixel.lightness() > 200) == dark ? inked : other);
+                }
+            EXPECT_GT(inked, 0);
+            EXPECT_EQ(other, 0);
+        };
+        for (const auto& button : {playerScreen->exportButton, playerScreen->backButton, playerScreen->playButton, playerScreen->trashButton})
+            drawnInInk(button);
+        playerScreen->playback()->setPlaying(true);
+        stage.pump(0.2);
+        drawnInInk(playerScreen->playButton);
+        playerScreen->toggleSpeaker();
+        EXPECT_EQ(playerScreen->volumeButton->tintColor(), ui::Color::systemBlue().resolved(playerScreen->volumeButton->traitCollection()));
+        playerScreen->toggleSpeaker();
+        EXPECT_EQ(playerScreen->volumeButton->tintColor(), ink);
+        // The empty body under the transcript, as drawn.
+        const QImage picture = stage.render();
+        const ui::Rect body = playerScreen->view()->convertRect(playerScreen->view()->bounds(), stage.window().get());
+        const double scale = picture.width() / stage.window()->bounds().width();
+        const ui::Rect text = playerScreen->transcriptionLabel->convertRect(playerScreen->transcriptionLabel->bounds(), stage.window().get());
+        const QColor shown = picture.pixelColor(static_cast<int>(body.midX() * scale), static_cast<int>((text.maxY() + 40) * scale));
+        EXPECT_EQ(shown.lightness() < 30, dark) << shown.name().toStdString();
+        EXPECT_EQ(shown.lightness() > 225, !dark) << shown.name().toStdString();
+    }
 }
 
 TEST_F(VoicemailSceneTest, TheOs26CallButtonEndsTheStepOnASystemOf26) {

@@ -1,0 +1,23 @@
+#include "Velkaro/cues/packed_frame_list.h"
+
+namespace velkaro {
+
+PackedFrameList::PackedFrameList(const std::vector<ui::Image>& frames) {
+    pictures_.reserve(frames.size());
+    for (const ui::Image& frame : frames) pictures_.push_back({imaging::PackedPicture(frame.pixels()), frame.scale()});
+}
+
+std::vector<ui::Image> PackedFrameList::unpacked() const {
+    std::vector<ui::Image> frames;
+    frames.reserve(pictures_.size());
+    for (const Frame& frame : pictures_) frames.emplace_back(frame.pixels.unpacked(), frame.scale);
+    return frames;
+}
+
+qsizetype PackedFrameList::byteCount() const {
+    qsizetype bytes = 0;
+    for (const Frame& frame : pictures_) bytes += frame.pixels.byteCount();
+    return bytes;
+}
+
+}  // namespace velkaro
