@@ -3,6 +3,7 @@
 #include "platform/imaging/gaussian_blur.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -30,11 +31,27 @@ std::vector<std::uint64_t> rowHashes(const QImage& image) {
     return hashes;
 }
 
-// out = (sharp × (255 − w) + soft × w) / 255, rounded, byte by byte.
+// out = (sharp × (255 − w) + soft × w + 127) / 255, byte by byte. With s = the sum + 128, the division
+// is (s + (s >> 8)) >> 8, exact for every sum up to 255 × 255: all in 16 bits, sixteen bytes a step
+// (written out as vectors: -O2 leaves such a loop scalar).
 [[gnu::target_clones("avx2", "default")]] void mixBytes(uchar* __restrict out, const uchar* __restrict sharp, const uchar* __restrict soft,
                                                        unsigned weight, std::size_t count) {
-    const unsigned keep = 255 - weight;
-    for (std::size_t i = 0; i < count; ++i) out[i] = uchar((sharp[i] * keep + soft[i] * weight + 127) / 255);
+    using Bytes = uchar __attribute__((vector_size(16)));
+    using Wide = std::uint16_t __attribute__((vector_size(32)));
+    const auto keep = std::uint16_t(255 - weight), w = std::uint16_t(weight);
+    std::size_t i = 0;
+    for (; i + sizeof(Bytes) <= count; i += sizeof(Bytes)) {
+        Bytes a, b;
+        std::memcpy(&a, sharp + i, sizeof a);
+        std::memcpy(&b, soft + i, sizeof b);
+        const Wide sum = __builtin_convertvector(a, Wide) * keep + __builtin_convertvector(b, Wide) * w + 128;
+        const Bytes mixed = __builtin_convertvector((sum + (sum >> 8)) >> 8, Bytes);
+        std::memcpy(out + i, &mixed, sizeof mixed);
+    }
+    for (; i < count; ++i) {
+        const auto sum = std::uint16_t(std::uint16_t(sharp[i] * keep) + std::uint16_t(soft[i] * w) + 128);
+        out[i] = uchar(std::uint16_t(sum + (sum >> 8)) >> 8);
+    }
 }
 
 // The moves worth trying: none, then where a few rows unlike their neighbours, spread over the

@@ -87,6 +87,8 @@ TEST(MaskedBlurBackdropTest, OnlyTheWeighedRowsAreBlurredYetEveryPixelIsAsIfAllW
     QImage sideways(6, 5, QImage::Format_ARGB32_Premultiplied);
     sideways.fill(Qt::transparent);
     for (int x = 0; x < 6; ++x) QPainter(&sideways).fillRect(x, 0, 1, 3, QColor(0, 0, 0, x * 50));
+    QImage everyWeight(1, 90, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < everyWeight.height(); ++y) everyWeight.setPixel(0, y, qRgba(0, 0, 0, y == 0 ? 1 : y == 1 ? 254 : (y * 97) % 256));
     struct Case {
         const char* name;
         QImage mask;
@@ -98,6 +100,7 @@ TEST(MaskedBlurBackdropTest, OnlyTheWeighedRowsAreBlurredYetEveryPixelIsAsIfAllW
         {"columns of their own over the top rows", sideways, 1.5},
         {"opaque top and clear bottom", maskOf(3, 10, 4, 0), 2},
         {"clear everywhere", maskOf(3, 3, 0, 0), 2},
+        {"a weight of its own in every row", everyWeight, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

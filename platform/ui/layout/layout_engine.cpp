@@ -164,6 +164,61 @@ TreeConstraints gather(const std::shared_ptr<View>& root) {
     return result;
 }
 
+// True when the tree below view holds exactly these views, in this order, with these subview counts.
+bool sameTree(const View& view, const std::vector<std::pair<const View*, std::size_t>>& tree, std::size_t& next) {
+    if (next >= tree.size() || tree[next] != std::pair(&view, view.subviews().size())) return false;
+    ++next;
+    for (const auto& subview : view.subviews())
+        if (!sameTree(*subview, tree, next)) return false;
+    return true;
+}
+
+// What a pass reads from the participants besides their constraints: whether each is pinned to its
+// frame, that frame (the root's bounds), else its intrinsic size and content priorities, and its
+// safe area. Kept in step with desiredSystemConstraints.
+std::vector<double> layoutInputValues(const std::vector<const View*>& participants, const View& treeRoot) {
+    std::vector<double> values;
+    values.reserve(participants.size() * 8);
+    for (const View* view : participants) {
+        const ViewLayoutState* state = existingLayoutState(*view);
+        const bool pinned = view->translatesAutoresizingMaskIntoConstraints();
+        values.push_back(pinned ? 1 : 0);
+        if (view == &treeRoot) {
+            values.insert(values.end(), {view->bounds().width(), view->bounds().height()});
+        } else if (pinned) {
+            const Rect frame = view->frame();
+            values.insert(values.end(), {frame.x(), frame.y(), frame.width(), frame.height()});
+        } else {
+            const Size intrinsic = view->intrinsicContentSize();
+            values.insert(values.end(), {intrinsic.width, intrinsic.height});
+            if (state)
+                values.insert(values.end(), {state->hugging[0], state->hugging[1], state->compressionResistance[0],
+                                             state->compressionResistance[1]});
+        }
+        if (state && state->safeAreaGuide) {
+            const EdgeInsets insets = view->safeAreaInsets();
+            values.insert(values.end(), {insets.top, insets.left, insets.bottom, insets.right});
+        }
+    }
+    return values;
+}
+
+// True when every view laid out by the solution still has the frame the solution gives it.
+bool framesMatchSolution(const std::vector<const View*>& participants, const View& treeRoot) {
+    for (const View* view : participants) {
+        if (view == &treeRoot || view->translatesAutoresizingMaskIntoConstraints()) continue;
+        const auto parent = view->superview();
+        const ViewLayoutState* state = existingLayoutState(*view);
+        const ViewLayoutState* parentState = parent ? existingLayoutState(*parent) : nullptr;
+        if (!state || !parentState) return false;
+        const auto& v = state->variables;
+        const auto& p = parentState->variables;
+        if (view->frame() != Rect(v.left.value() - p.left.value(), v.top.value() - p.top.value(), v.width.value(), v.height.value()))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ViewLayoutState& layoutState(View& view) {
@@ -316,6 +371,7 @@ void ConstraintLayoutEngine::markNeedsLayout(const LayoutConstraint& constraint)
 void ConstraintLayoutEngine::activate(const LayoutConstraintPtr& constraint) {
     if (constraint->active_) return;
     constraint->active_ = true;
+    ++constraintEdits_;
     for (const auto& keeper : keepersOf(*constraint)) layoutState(*keeper).constraints.push_back(constraint);
     markNeedsLayout(*constraint);
 }
@@ -323,12 +379,14 @@ void ConstraintLayoutEngine::activate(const LayoutConstraintPtr& constraint) {
 void ConstraintLayoutEngine::deactivate(const LayoutConstraintPtr& constraint) {
     if (!constraint->active_) return;
     constraint->active_ = false;
+    ++constraintEdits_;
     for (const auto& keeper : keepersOf(*constraint)) std::erase(layoutState(*keeper).constraints, constraint);
     uninstall(*constraint);
     markNeedsLayout(*constraint);
 }
 
 void ConstraintLayoutEngine::constantChanged(LayoutConstraint& constraint) {
+    ++constraintEdits_;
     if (const auto root = constraint.root_.lock(); root && isSolvedIn(constraint, *root)) {
         const LayoutRoot::Entry& entry = root->entries.at(constraint.id());
         if (!root->solver.setExpressionConstant(*entry.solved, entry.baseConstant - constraint.constant()))
@@ -338,6 +396,7 @@ void ConstraintLayoutEngine::constantChanged(LayoutConstraint& constraint) {
 }
 
 void ConstraintLayoutEngine::priorityChanged(LayoutConstraint& constraint, float) {
+    ++constraintEdits_;
     if (const auto root = constraint.root_.lock(); root && isSolvedIn(constraint, *root)) {
         uninstall(constraint);
         install(root, constraint.shared_from_this());
@@ -348,6 +407,7 @@ void ConstraintLayoutEngine::priorityChanged(LayoutConstraint& constraint, float
 void ConstraintLayoutEngine::adoptGuide(const std::shared_ptr<View>& view, const std::shared_ptr<LayoutGuide>& guide, bool safeArea) {
     guide->owningView_ = view;
     guide->safeArea_ = safeArea;
+    ++constraintEdits_;
     view->setNeedsLayout();
 }
 
@@ -384,11 +444,15 @@ void ConstraintLayoutEngine::syncSystemConstraints(const std::vector<std::shared
 void ConstraintLayoutEngine::prepareLayout(View& start) {
     const std::shared_ptr<View> treeRoot = topmost(start);
     if (!treeRoot) return;
+    if (const ViewLayoutState* existing = existingLayoutState(*treeRoot); existing && existing->root && solvedAsItIs(*treeRoot, *existing->root))
+        return;
     TreeConstraints gathered = gather(treeRoot);
     for (const auto& constraint : gathered.expired) deactivate(constraint);
     ViewLayoutState& rootState = layoutState(*treeRoot);
     if (!rootState.root) rootState.root = std::make_shared<LayoutRoot>();
     const std::shared_ptr<LayoutRoot> root = rootState.root;
+    root->solvedFrom.reset();
+    ++root->solvingPasses;
     for (const auto& view : gathered.tree) {
         if (view == treeRoot) continue;
         if (!existingLayoutState(*view)) continue;
@@ -409,7 +473,10 @@ void ConstraintLayoutEngine::prepareLayout(View& start) {
     for (const auto& [id, entry] : root->entries)
         if (!kept.contains(id)) left.push_back(entry.constraint);
     for (const auto& constraint : left) uninstall(*constraint);
-    if (gathered.participants.empty()) return;
+    if (gathered.participants.empty()) {
+        recordInputs(gathered.tree, gathered.participants, *treeRoot, *root);
+        return;
+    }
 
     root->solver.updateVariables();
     for (const auto& view : gathered.participants) {
@@ -426,6 +493,27 @@ void ConstraintLayoutEngine::prepareLayout(View& start) {
     }
     for (const auto& view : gathered.participants)
         if (view != treeRoot && !view->translatesAutoresizingMaskIntoConstraints()) view->superview()->setNeedsLayout();
+    recordInputs(gathered.tree, gathered.participants, *treeRoot, *root);
+}
+
+bool ConstraintLayoutEngine::solvedAsItIs(const View& treeRoot, const LayoutRoot& root) const {
+    if (!root.solvedFrom || root.solvedFrom->constraintEdits != constraintEdits_) return false;
+    const LayoutRoot::Inputs& inputs = *root.solvedFrom;
+    std::size_t next = 0;
+    if (!sameTree(treeRoot, inputs.tree, next) || next != inputs.tree.size()) return false;
+    return layoutInputValues(inputs.participants, treeRoot) == inputs.values && framesMatchSolution(inputs.participants, treeRoot);
+}
+
+void ConstraintLayoutEngine::recordInputs(const std::vector<std::shared_ptr<View>>& tree,
+                                          const std::vector<std::shared_ptr<View>>& participants, const View& treeRoot,
+                                          LayoutRoot& root) const {
+    LayoutRoot::Inputs inputs{.constraintEdits = constraintEdits_};
+    inputs.tree.reserve(tree.size());
+    for (const auto& view : tree) inputs.tree.emplace_back(view.get(), view->subviews().size());
+    inputs.participants.reserve(participants.size());
+    for (const auto& view : participants) inputs.participants.push_back(view.get());
+    inputs.values = layoutInputValues(inputs.participants, treeRoot);
+    root.solvedFrom = std::move(inputs);
 }
 
 void ConstraintLayoutEngine::layoutSubviews(View& view) {
@@ -452,6 +540,7 @@ void ConstraintLayoutEngine::intrinsicContentSizeDidChange(View& view) {
                                 constraint->secondAttribute() == LayoutAttribute::LastBaseline));
         const auto root = constraint->root_.lock();
         if (baseline && root && isSolvedIn(*constraint, *root)) {
+            ++constraintEdits_;
             uninstall(*constraint);
             install(root, constraint);
         }

@@ -29,8 +29,17 @@ struct LayoutRoot {
         std::optional<SolverConstraint> solved;  // empty: broken (it could not hold when added)
         double baseConstant = 0;                 // the expression constant without the constraint's own constant
     };
+    // What the last pass solved from: a pass over a tree that still matches it does nothing.
+    struct Inputs {
+        std::uint64_t constraintEdits = 0;          // the engine's count when the pass ended
+        std::vector<std::pair<const View*, std::size_t>> tree;  // in order, with subview counts; never followed
+        std::vector<const View*> participants;      // followed only once the tree matches
+        std::vector<double> values;                 // see layoutInputValues()
+    };
     SimplexSolver solver;
     std::unordered_map<std::uint64_t, Entry> entries;
+    std::optional<Inputs> solvedFrom;
+    std::uint64_t solvingPasses = 0;  // passes that gathered and solved this tree
 };
 
 // What the engine keeps on each view it lays out (as an associated object of the view).
@@ -72,8 +81,10 @@ Size systemLayoutSizeFitting(const std::shared_ptr<View>& view, Size target,
 inline constexpr Size layoutFittingCompressedSize{0, 0};
 
 // The constraint solver behind View's layout passes, installed into View the first time a
-// constraint is activated. It keeps no state of its own: constraints live with their views and each
-// tree's solver with its root. Views that translate their autoresizing mask keep their frames (pinned to
+// constraint is activated. It keeps no state of its own but a count of constraint edits: constraints
+// live with their views and each tree's solver with its root. A pass over a tree whose views,
+// constraint edits, pinned frames, intrinsic sizes, priorities and safe areas are as the last pass
+// left them neither gathers nor solves again. Views that translate their autoresizing mask keep their frames (pinned to
 // them); the others get frames from the solution in their superview's layoutSubviews.
 class ConstraintLayoutEngine : public LayoutEngine {
 public:
@@ -101,6 +112,11 @@ private:
     void syncSystemConstraints(const std::vector<std::shared_ptr<View>>& participants, const View& treeRoot,
                                const std::shared_ptr<LayoutRoot>& root);
     static void markNeedsLayout(const LayoutConstraint& constraint);
+    bool solvedAsItIs(const View& treeRoot, const LayoutRoot& root) const;
+    void recordInputs(const std::vector<std::shared_ptr<View>>& tree, const std::vector<std::shared_ptr<View>>& participants,
+                      const View& treeRoot, LayoutRoot& root) const;
+
+    std::uint64_t constraintEdits_ = 0;
 };
 
 }  // namespace ui

@@ -14,6 +14,10 @@ class SizedView : public View {
 public:
     explicit SizedView(Size size) : size_(size) {}
     Size intrinsicContentSize() const override { return size_; }
+    void setSize(Size size) {
+        size_ = size;
+        invalidateIntrinsicContentSize();
+    }
 
 private:
     Size size_;
@@ -155,6 +159,99 @@ TEST_F(ConstrainedLayout, RemovingAllConstraintsOfAViewLeavesItsFrame) {
     EXPECT_EQ(a->frame().x(), 20);
     EXPECT_EQ(a->frame().y(), 40);
 }
+
+// Each change is made after a settled pass; the next pass must gather and solve again, once.
+struct RelayoutCase {
+    const char* name;
+    void (*prepare)(class RelayoutAfterChange&);
+    void (*change)(class RelayoutAfterChange&);
+    const char* viewName;
+    Rect expected;
+};
+
+class RelayoutAfterChange : public ConstrainedLayout, public ::testing::WithParamInterface<RelayoutCase> {
+public:
+    using ConstrainedLayout::a;
+    using ConstrainedLayout::aTop;
+    using ConstrainedLayout::constraints;
+    using ConstrainedLayout::label;
+    using ConstrainedLayout::root;
+    std::shared_ptr<View> holder, pinned, follower;
+
+    void activate(LayoutConstraintPtr constraint) {
+        constraint->setActive(true);
+        constraints.push_back(std::move(constraint));
+    }
+    std::uint64_t solvingPasses() { return layoutState(*root).root->solvingPasses; }
+    std::shared_ptr<View> named(const char* name) {
+        const std::string n = name;
+        return n == "a" ? a : n == "label" ? label : n == "follower" ? follower : root;
+    }
+};
+
+TEST_P(RelayoutAfterChange, LaysOutAgainOnceAndThenRests) {
+    const RelayoutCase& c = GetParam();
+    if (c.prepare) c.prepare(*this);
+    root->layoutIfNeeded();
+    root->layoutIfNeeded();
+    const std::uint64_t settled = solvingPasses();
+    root->layoutIfNeeded();
+    EXPECT_EQ(solvingPasses(), settled) << "a settled tree is solved again";
+
+    c.change(*this);
+    root->layoutIfNeeded();
+    EXPECT_EQ(solvingPasses(), settled + 1);
+    EXPECT_EQ(named(c.viewName)->frame(), c.expected);
+    root->layoutIfNeeded();
+    root->layoutIfNeeded();
+    EXPECT_EQ(solvingPasses(), settled + 1) << "the changed tree does not settle";
+    EXPECT_EQ(named(c.viewName)->frame(), c.expected);
+}
+
+void pinFollowerToAFramedView(RelayoutAfterChange& t) {
+    t.holder = ui::make<View>(Rect(100, 200, 50, 50));
+    t.root->addSubview(t.holder);
+    t.pinned = ui::make<View>(Rect(10, 300, 40, 40));
+    t.root->addSubview(t.pinned);
+    t.follower = constrainedChild(t.root);
+    const auto p = anchors(t.pinned), f = anchors(t.follower);
+    for (auto constraint : {f.leading.constraintEqualTo(p.trailing), f.top.constraintEqualTo(p.top),
+                            f.width.constraintEqualToConstant(10), f.height.constraintEqualToConstant(10)})
+        t.activate(constraint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LayoutEngine, RelayoutAfterChange,
+    ::testing::Values(
+        RelayoutCase{"ChangedConstant", nullptr, [](RelayoutAfterChange& t) { t.aTop->setConstant(60); }, "a", Rect(20, 60, 135, 50)},
+        RelayoutCase{"AddedConstraint", nullptr,
+                     [](RelayoutAfterChange& t) { t.activate(anchors(t.label).width.constraintEqualToConstant(120)); }, "label",
+                     Rect(100, 98, 120, 21)},
+        RelayoutCase{"RemovedConstraint",
+                     [](RelayoutAfterChange& t) { t.activate(anchors(t.label).width.constraintEqualToConstant(120)); },
+                     [](RelayoutAfterChange& t) { t.constraints.back()->setActive(false); }, "label", Rect(120, 98, 80, 21)},
+        RelayoutCase{"ChangedIntrinsicSize", nullptr,
+                     [](RelayoutAfterChange& t) { std::static_pointer_cast<SizedView>(t.label)->setSize({100, 30}); }, "label",
+                     Rect(110, 98, 100, 30)},
+        RelayoutCase{"MovedFramedView", pinFollowerToAFramedView,
+                     [](RelayoutAfterChange& t) { t.pinned->setFrame(Rect(30, 320, 40, 40)); }, "follower", Rect(70, 320, 10, 10)},
+        // The views keep their order: only the subview counts tell the trees apart.
+        RelayoutCase{"FramedViewMovedIntoItsSibling", pinFollowerToAFramedView,
+                     [](RelayoutAfterChange& t) { t.holder->addSubview(t.pinned); }, "follower", Rect(150, 500, 10, 10)},
+        RelayoutCase{"ResizedRoot", nullptr, [](RelayoutAfterChange& t) { t.root->setFrame(Rect(0, 0, 420, 480)); }, "label",
+                     Rect(170, 98, 80, 21)},
+        RelayoutCase{"ConstrainedViewMovedByHand", nullptr, [](RelayoutAfterChange& t) { t.a->setFrame(Rect(0, 0, 1, 1)); }, "a",
+                     Rect(20, 40, 135, 50)},
+        RelayoutCase{"AddedSubviewWithConstraints", nullptr,
+                     [](RelayoutAfterChange& t) {
+                         t.follower = constrainedChild(t.label);
+                         const auto f = anchors(t.follower), l = anchors(t.label);
+                         for (auto constraint : {f.leading.constraintEqualTo(l.leading, 5), f.top.constraintEqualTo(l.top, 5),
+                                                 f.trailing.constraintEqualTo(l.trailing, -5), f.bottom.constraintEqualTo(l.bottom, -5)})
+                             t.activate(constraint);
+                     },
+                     "follower", Rect(5, 5, 70, 11)}),
+    [](const ::testing::TestParamInfo<RelayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(LayoutEngine, SafeAreaGuideFollowsTheInsets) {
     auto root = ui::make<View>(Rect(0, 0, 390, 844));

@@ -44,6 +44,34 @@ bool paintsBeneathSublayers(const RenderNode& node) {
            (p.shadowOpacity() > 0 && !p.shadowColor().isClear());
 }
 
+// Whether a layer painted outside any group paints the very same pixels of its own in two frames
+// though its look or place changed: a scroll view's fill, whose bounds move under the content while
+// it stays where it is on screen.
+bool paintsSameOwnPixels(const RenderNode& was, const RenderNode& now) {
+    const Layer& a = *was.look;
+    const Layer& b = *now.look;
+    const auto plain = [](const RenderNode& node) {
+        const Layer& p = *node.look;
+        return !node.composited && node.transitionContent.isNull() && !p.backdropEffect() &&
+               !(p.shadowOpacity() > 0 && !p.shadowColor().isClear());
+    };
+    const QTransform& da = was.deviceTransform;
+    const QTransform& db = now.deviceTransform;
+    const bool upright = da.type() <= QTransform::TxScale && db.type() <= QTransform::TxScale;
+    if (!plain(was) || !plain(now) || !upright || da.m11() != db.m11() || da.m22() != db.m22() || was.clip != now.clip ||
+        was.copyOpacity != now.copyOpacity || was.drawing.cacheKey() != now.drawing.cacheKey() ||
+        (!now.drawing.isNull() && was.drawingTransform != now.drawingTransform)) {
+        return false;
+    }
+    // Far below what shows in a pixel's coverage.
+    constexpr double tolerance = 1.0 / 1024;
+    const QRectF ra = da.mapRect(a.bounds().standardized().toQt());
+    const QRectF rb = db.mapRect(b.bounds().standardized().toQt());
+    const auto near = [](double x, double y) { return std::abs(x - y) <= tolerance; };
+    return near(ra.left(), rb.left()) && near(ra.top(), rb.top()) && near(ra.right(), rb.right()) &&
+           near(ra.bottom(), rb.bottom()) && a.hasSameValuesBesides(b, {u"bounds", u"position", u"anchorPoint"});
+}
+
 // Whether what lies beneath any backdrop a node holds changed.
 bool beneathAnyBackdropChanged(const std::vector<bool>& beneathChanged, const RenderNode& node) {
     return std::any_of(beneathChanged.begin() + node.backdropsBegin, beneathChanged.begin() + node.backdropsEnd,
@@ -145,7 +173,7 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
             changes.push_back({now.subtreeRect, now.order, bare});
             return;
         }
-        if (was->signature != now.signature) {
+        if (was->signature != now.signature && !paintsSameOwnPixels(*was, now)) {
             changes.push_back({was->ownRect, now.order, bare});
             changes.push_back({now.ownRect, now.order, bare});
         }

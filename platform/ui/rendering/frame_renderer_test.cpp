@@ -15,10 +15,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <numbers>
 
 namespace ui {
 namespace {
+
+// QRegion::contains tells only an overlap.
+bool covers(const QRegion& region, const QRect& rect) { return (QRegion(rect) - region).isEmpty(); }
 
 constexpr double scale = 2;
 const Size screen{200, 300};
@@ -274,12 +278,14 @@ TEST_F(FrameRendererTest, AFadeOfATranslucentLookLiesOverWhatIsBeneath) {
 
 TEST_F(FrameRendererTest, ChangedTextRepaintsOnlyItsLayer) {
     auto clockText = addText("9:41", Rect(20, 40, 60, 22));
-    addText("Other", Rect(20, 100, 60, 22));
+    auto otherText = addText("Other", Rect(20, 100, 60, 22));
     render();
     clockText->setString(QString("9:42"));
     render();
     ASSERT_FALSE(damage().isEmpty());
-    EXPECT_TRUE(QRegion(pixelsOf(*clockText)).contains(damage().boundingRect()));
+    // Damage runs in whole rows: it holds the changed text and stays clear of the other.
+    EXPECT_TRUE(covers(damage(), pixelsOf(*clockText)));
+    EXPECT_FALSE(damage().intersects(pixelsOf(*otherText)));
     EXPECT_EQ(renderer.frame(), fresh());
 }
 
@@ -291,9 +297,9 @@ TEST_F(FrameRendererTest, MovedAndRemovedLayersRepaintWhereTheyWereAndAre) {
     box->setFrame(Rect(60.5, 20, 40, 40));
     gone->removeFromSuperlayer();
     render();
-    EXPECT_TRUE(damage().contains(before));
-    EXPECT_TRUE(damage().contains(pixelsOf(*box)));
-    EXPECT_TRUE(damage().contains(QRect(200, 400, 60, 60)));
+    EXPECT_TRUE(covers(damage(), before));
+    EXPECT_TRUE(covers(damage(), pixelsOf(*box)));
+    EXPECT_TRUE(covers(damage(), QRect(200, 400, 60, 60)));
     EXPECT_EQ(renderer.frame(), fresh());
 }
 
@@ -307,12 +313,13 @@ TEST_F(FrameRendererTest, BackdropsRepaintWhollyOnlyWhenWhatLiesBeneathChanges) 
     render();
     under->setBackgroundColor(Color(0, 1, 0));
     render();
-    EXPECT_TRUE(damage().contains(pixelsOf(*backdrop).adjusted(1, 1, -1, -1)));
+    EXPECT_TRUE(covers(damage(), pixelsOf(*backdrop).adjusted(1, 1, -1, -1)));
     EXPECT_EQ(renderer.frame(), fresh());
 
     above->setString(QString("over it"));
     render();
-    EXPECT_TRUE(QRegion(pixelsOf(*above)).contains(damage().boundingRect())) << "the kept backdrop serves";
+    EXPECT_TRUE(covers(damage(), pixelsOf(*above)));
+    EXPECT_FALSE(covers(damage(), pixelsOf(*backdrop))) << "the kept backdrop serves";
     EXPECT_EQ(renderer.frame(), fresh());
 }
 
@@ -939,6 +946,60 @@ TEST_F(FrameRendererTest, APlacedGroupMadeAgainAwayFromItsRestSeesWhatLiesBeneat
     render();
     EXPECT_LE(largestShadeDifference(renderer.frame(), fresh()), 2);
     EXPECT_GT(qGreen(renderer.frame().pixel(200, 120)), 200) << "the change beneath shows";
+}
+
+// A scroll view's fill stays where it is while its bounds move the content: only the content repaints,
+// unless the scrolled layer's own pixels change with it.
+TEST_F(FrameRendererTest, AScrolledLayerRepaintsItsOwnPixelsOnlyWhenTheyChange) {
+    struct Case {
+        const char* name;
+        std::function<void(Layer&)> change;
+        bool ownPixelsChange;
+    };
+    CountingDrawing drawing;
+    const std::vector<Case> cases = {
+        {"bounds moved by whole points", [](Layer& l) { l.setBounds(Rect(0, 30, 160, 200)); }, false},
+        {"bounds moved by a third of a point", [](Layer& l) { l.setBounds(Rect(0, 10.0 / 3, 160, 200)); }, false},
+        {"bounds moved and taller", [](Layer& l) { l.setBounds(Rect(0, 30, 160, 220)); }, true},
+        {"bounds moved and another fill", [](Layer& l) {
+             l.setBounds(Rect(0, 30, 160, 200));
+             l.setBackgroundColor(Color(0, 1, 0));
+         }, true},
+        {"bounds moved with its own drawing", [this, &drawing](Layer& l) {
+             l.setDelegate(&drawing);
+             l.setNeedsDisplay();
+             render();
+             l.setBounds(Rect(0, 30, 160, 200));
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto scrolled = addBox(Rect(20, 20, 160, 200), Color(0, 0, 1));
+        scrolled->setCornerRadius(12);
+        scrolled->setBorderWidth(2);
+        scrolled->setBorderColor(Color(1, 1, 0));
+        scrolled->setMasksToBounds(true);
+        auto row = ui::make<Layer>();
+        row->setFrame(Rect(10, 60, 100, 20));
+        row->setBackgroundColor(Color(1, 0, 0));
+        scrolled->addSublayer(row);
+        render();
+        c.change(*scrolled);
+        render();
+        const QRect own = pixelsOf(*scrolled);
+        const QRect rowBefore(own.left(), own.top() + int(scale * 60) - 4, own.width(), int(scale * 20) + 8);
+        const double rowTop = scale * (scrolled->frame().minY() + row->frame().minY() - scrolled->bounds().minY());
+        const QRect rowNow(own.left(), int(std::floor(rowTop)) - 2, own.width(), int(scale * 20) + 4);
+        const QRegion damaged = damage() & own;
+        if (c.ownPixelsChange) {
+            EXPECT_TRUE((QRegion(own.adjusted(0, 1, 0, -1)) - damaged).isEmpty());
+        } else {
+            EXPECT_FALSE(damaged.isEmpty());
+            EXPECT_TRUE((damaged - rowBefore - rowNow).isEmpty());
+        }
+        EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
+        scrolled->removeFromSuperlayer();
+    }
 }
 
 }  // namespace
