@@ -14,6 +14,16 @@ namespace velkaro {
 
 namespace {
 double now() { return foundation::Clock::shared().now(); }
+
+// Our own layers would otherwise move to new frames and colours over an implicit animation, and a
+// frame taken meanwhile shows the old ones: an empty colour layer, or the default blue.
+template <typename Change>
+void withoutActions(Change change) {
+    ui::Transaction::begin();
+    ui::Transaction::setDisableActions(true);
+    change();
+    ui::Transaction::commit();
+}
 }  // namespace
 
 WaveImageView::~WaveImageView() {
@@ -44,12 +54,12 @@ void WaveImageView::setUp() {
 
 void WaveImageView::setBaseColor(const ui::Color& color) {
     baseColor_ = color;
-    baseLayer_->setBackgroundColor(color);
+    withoutActions([&] { baseLayer_->setBackgroundColor(color); });
 }
 
 void WaveImageView::setFillColor(const ui::Color& color) {
     fillColor_ = color;
-    fillLayer_->setBackgroundColor(color);
+    withoutActions([&] { fillLayer_->setBackgroundColor(color); });
 }
 
 void WaveImageView::setImage(const ui::Image& image) {
@@ -69,13 +79,10 @@ void WaveImageView::showReveal(double fraction) {
 
 void WaveImageView::layoutSubviews() {
     ui::ImageView::layoutSubviews();
-    // Our own layers would otherwise grow from their old frames over an implicit animation, and a
-    // frame taken meanwhile shows the stencil over an empty colour layer.
-    ui::Transaction::begin();
-    ui::Transaction::setDisableActions(true);
-    for (const auto& sublayer : {container_, baseLayer_, fillGroup_, fillLayer_, baseMask_, fillImageMask_}) sublayer->setFrame(bounds());
-    revealMask_->setPosition({0, bounds().size.height / 2});
-    ui::Transaction::commit();
+    withoutActions([&] {
+        for (const auto& sublayer : {container_, baseLayer_, fillGroup_, fillLayer_, baseMask_, fillImageMask_}) sublayer->setFrame(bounds());
+        revealMask_->setPosition({0, bounds().size.height / 2});
+    });
     showReveal(std::clamp(progress_, 0.0, 1.0));
 }
 

@@ -151,7 +151,7 @@ TEST_F(WaveImageViewTest, APauseDelaysTheEndAndAZeroDurationEndsAtOnce) {
 
 // Masked layers that still grew from their old frames would show nothing of the stencil in a frame taken
 // right after layout, as for a voice row laid out before it is in a window.
-TEST_F(WaveImageViewTest, EveryMaskedLayerTakesTheViewsSizeAtOnceOnLayout) {
+TEST_F(WaveImageViewTest, EveryMaskedLayerTakesTheViewsSizeAndColoursAtOnce) {
     view->setImage(ui::Image::drawn({146, 35}, 1, false, [](QPainter&) {}));
     for (const Rect frame : {Rect(0, 0, 50, 20), Rect(0, 0, 146, 35)}) {
         view->setFrame(frame);
@@ -169,6 +169,18 @@ TEST_F(WaveImageViewTest, EveryMaskedLayerTakesTheViewsSizeAtOnceOnLayout) {
         EXPECT_EQ(masked, 3);
         EXPECT_EQ(view->baseMask()->presentationLayer(clock.clock().now())->bounds().size, frame.size);
     }
+    // Colours too: a frame right after the change shows the new ones, not the default blue.
+    const ui::Color grey{60 / 255.0, 60 / 255.0, 67 / 255.0, 0.215};
+    view->setBaseColor(grey);
+    view->setFillColor(grey);
+    const std::function<void(const ui::Layer&)> colours = [&](const ui::Layer& layer) {
+        if (layer.mask() && layer.sublayers().empty()) {
+            EXPECT_FALSE(layer.hasAnimations());
+            EXPECT_EQ(layer.presentationLayer(clock.clock().now())->backgroundColor(), grey);
+        }
+        for (const auto& sublayer : layer.sublayers()) colours(*sublayer);
+    };
+    colours(*view->layer());
 }
 
 TEST_F(WaveImageViewTest, WithoutAnImageTheMasksAreEmpty) {

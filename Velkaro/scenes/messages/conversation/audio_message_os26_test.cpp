@@ -103,9 +103,15 @@ TEST_F(AudioMessageRowOS26Test, ARowLaidOutOnceDrawsItsWaveformInTheNextFrame) {
         const auto shown = row(Appearance::os26, outgoing, 4);
         const QImage frame = ui::Renderer::snapshot(*shown->waveView()->layer(), 1);
         ASSERT_FALSE(frame.isNull());
-        int stencil = 0;
+        int stencil = 0, blue = 0;
         for (int y = 0; y < frame.height(); ++y)
-            for (int x = 0; x < frame.width(); ++x) stencil += qAlpha(frame.pixel(x, y)) > 0;
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb pixel = frame.pixel(x, y);
+                stencil += qAlpha(pixel) > 0;
+                blue += qAlpha(pixel) > 0 && qBlue(pixel) > qRed(pixel) + 64;
+            }
+        // The incoming rest colour is a grey; the waveform's default blue means the colour came late.
+        if (!outgoing) EXPECT_EQ(blue, 0);
         // Bars and gaps: some of the area, never all of it.
         EXPECT_GT(stencil, frame.width() * frame.height() / 20);
         EXPECT_LT(stencil, frame.width() * frame.height());
