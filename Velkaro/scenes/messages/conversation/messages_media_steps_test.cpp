@@ -8,7 +8,7 @@
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
-#include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
+#include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
@@ -32,14 +32,10 @@ using namespace velkaro::testing;
 
 // Conversations with pictures: "p1" … "p5" are 1200 × 800 pixels in five colours, "tall" 1500 × 3000;
 // wider than a bubble at any screen scale.
-class MessagesMediaTest : public ::testing::Test {
+class MessagesMediaTest : public MessagesConversationTest {
 protected:
-    static void SetUpTestSuite() {
-        registerMessagesKit();
-        MessagesSceneViewController::registerScreen();
-    }
     void SetUp() override {
-        foundation::Preferences::setStandard(std::make_shared<foundation::Preferences>(folder.filePath("preferences.ini")));
+        MessagesConversationTest::SetUp();
         MessagesCameraController::setShared(rig.front);
         const QString assets = folder.filePath("assets");
         QDir().mkpath(assets);
@@ -55,7 +51,7 @@ protected:
     }
     void TearDown() override {
         MessagesCameraController::setShared(nullptr);
-        foundation::Preferences::setStandard(nullptr);
+        MessagesConversationTest::TearDown();
     }
 
     std::shared_ptr<Cue> conversation(const QString& label, const QByteArray& script, const QStringList& extra = {}) {
@@ -82,13 +78,6 @@ protected:
         return row < rows.size() ? std::dynamic_pointer_cast<MessagesAudioMediaItem>(rows[row].message->media()) : nullptr;
     }
 
-    static void picture(ScreenStage& stage, const QString& name) {
-        const QString out = QDir::current().filePath(QStringLiteral("out/messages-roads"));
-        QDir().mkpath(out);
-        stage.render().save(QDir(out).filePath(name + QStringLiteral(".png")));
-    }
-
-    testsupport::TempFolder folder;
     CameraTestRig rig;
 };
 

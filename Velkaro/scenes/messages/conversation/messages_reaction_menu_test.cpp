@@ -3,7 +3,7 @@
 #include "Velkaro/cues/reaction_frames.h"
 #include "Velkaro/engine/status_bar_host.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
-#include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
+#include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "Velkaro/scenes/messages/conversation/reaction_stack_view.h"
@@ -37,23 +37,21 @@ private:
 };
 
 // Conversations whose performer reacts to Anna's first row; "p1" is a photo.
-class MessagesReactionMenuTest : public ::testing::Test {
+class MessagesReactionMenuTest : public MessagesConversationTest {
 protected:
     static void SetUpTestSuite() {
-        registerMessagesKit();
-        MessagesSceneViewController::registerScreen();
+        MessagesConversationTest::SetUpTestSuite();
         StatusBarHost::setMaker([] { return std::make_shared<PlainStatusBar>(); });
     }
     static void TearDownTestSuite() { StatusBarHost::setMaker({}); }
     void SetUp() override {
-        foundation::Preferences::setStandard(std::make_shared<foundation::Preferences>(folder.filePath("preferences.ini")));
+        MessagesConversationTest::SetUp();
         const QString assets = folder.filePath("assets");
         QDir().mkpath(assets);
         QImage photo(1200, 800, QImage::Format_RGB32);
         photo.fill(QColor(90, 150, 230));
         photo.save(QDir(assets).filePath("p1.png"));
     }
-    void TearDown() override { foundation::Preferences::setStandard(nullptr); }
 
     std::shared_ptr<Cue> conversation(const QByteArray& script, const QStringList& extra = {}) {
         QStringList settings{setting("Starting Message", number(1))};
@@ -75,13 +73,6 @@ protected:
         stage.tap(screen.view()->convertPoint({b.midX(), b.height() * 0.3}, stage.window().get()));
     }
     static QImage lastFrame(const std::vector<ui::Image>& frames) { return frames.empty() ? QImage() : frames.back().pixels(); }
-    static void picture(ScreenStage& stage, const QString& name) {
-        const QString out = QDir::current().filePath(QStringLiteral("out/messages-roads"));
-        QDir().mkpath(out);
-        stage.render().save(QDir(out).filePath(name + QStringLiteral(".png")));
-    }
-
-    testsupport::TempFolder folder;
 };
 
 // The first tap opens the menu over the reacted bubble, a tap while it opens is ignored, the next

@@ -10,7 +10,7 @@
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
-#include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
+#include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "platform/foundation/preferences.h"
@@ -29,17 +29,8 @@ namespace {
 
 using namespace velkaro::testing;
 
-class MessagesSceneTest : public ::testing::Test {
+class MessagesSceneTest : public MessagesConversationTest {
 protected:
-    static void SetUpTestSuite() {
-        registerMessagesKit();
-        MessagesSceneViewController::registerScreen();
-    }
-    void SetUp() override {
-        foundation::Preferences::setStandard(std::make_shared<foundation::Preferences>(folder.filePath("preferences.ini")));
-    }
-    void TearDown() override { foundation::Preferences::setStandard(nullptr); }
-
     // A Messages cue playing the script, with the picture "hills".
     std::shared_ptr<Cue> conversation(const QString& label, const QByteArray& script, const QStringList& extra = {}) {
         auto cue = messagesConversationCue(folder, label, script, extra);
@@ -57,15 +48,6 @@ protected:
         }
         return texts;
     }
-
-    // A picture of the step for looking at, under out/messages-roads/.
-    static void picture(ScreenStage& stage, const QString& name) {
-        const QString folder = QDir::current().filePath(QStringLiteral("out/messages-roads"));
-        QDir().mkpath(folder);
-        stage.render().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-    }
-
-    testsupport::TempFolder folder;
 };
 
 const QByteArray road = "Me\tHi\n<status>\tDelivered\nAnna\tHello there!\n";

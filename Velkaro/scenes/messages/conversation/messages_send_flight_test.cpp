@@ -1,7 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
 
 #include "Velkaro/scenes/kit/screen_test_stage.h"
-#include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
+#include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_cell_text_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
@@ -59,23 +59,13 @@ TEST(MessagesSendFlightTest, OnlyAFewEmojiFlyAsEmoji) {
     for (const auto& [text, emoji] : cases) EXPECT_EQ(MessagesSendFlight::fliesAsEmoji(text), emoji) << text.toStdString();
 }
 
-class MessagesSendFlightRoadTest : public ::testing::Test {
+class MessagesSendFlightRoadTest : public MessagesConversationTest {
 protected:
-    static void SetUpTestSuite() {
-        registerMessagesKit();
-        MessagesSceneViewController::registerScreen();
-    }
-    void SetUp() override {
-        foundation::Preferences::setStandard(std::make_shared<foundation::Preferences>(folder.filePath("preferences.ini")));
-    }
-    void TearDown() override { foundation::Preferences::setStandard(nullptr); }
 
     static ui::Rect shownFrame(const ui::View& view) {
         const auto presentation = view.layer()->presentationLayer();
         return presentation ? presentation->frame() : view.frame();
     }
-
-    testsupport::TempFolder folder;
 };
 
 TEST_F(MessagesSendFlightRoadTest, ASentTextFliesFromTheFieldIntoItsBubbleAndTheBubbleShowsWhenItLands) {
