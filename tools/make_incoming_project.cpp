@@ -16,6 +16,7 @@
 #include "Orbisk/cues/call_cues.h"
 #include "Orbisk/cues/cue_registration_core.h"
 #include "Orbisk/cues/scene_wide_cues.h"
+#include "platform/media/wav_bytes.h"
 #include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/group_setting.h"
 #include "Orbisk/model/group_setting_reference.h"
@@ -40,16 +41,7 @@ bool writeRingtone(const QString& path) {
         const double tone = std::sin(2 * std::numbers::pi * 440 * t) + std::sin(2 * std::numbers::pi * 480 * t);
         pcm << qint16(tone * 0.25 * 32767);
     }
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples.size());
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples.size());
-    wav += samples;
+    const QByteArray wav = media::monoWavBytes(samples, rate, 16);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
 }

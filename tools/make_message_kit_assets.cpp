@@ -2,6 +2,7 @@
 // 3× scale, writes its two short sounds and its English string table:
 //   make_message_kit_assets <repo>/Velkaro/scenes/messages/kit/resources
 #include "picture_drawing.h"
+#include "platform/media/wav_bytes.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -128,17 +129,9 @@ bool writeChime(const QString& path, double firstHz, double secondHz) {
             out << static_cast<qint16>(std::lround(12000 * envelope * std::sin(2 * std::numbers::pi * hz * t)));
         }
     }
-    QByteArray wav;
-    QDataStream header(&wav, QIODevice::WriteOnly);
-    header.setByteOrder(QDataStream::LittleEndian);
-    header.writeRawData("RIFF", 4);
-    header << quint32(36 + samples.size());
-    header.writeRawData("WAVEfmt ", 8);
-    header << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
-    header.writeRawData("data", 4);
-    header << quint32(samples.size());
+    const QByteArray wav = media::monoWavBytes(samples, rate, 16);
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(wav + samples) == wav.size() + samples.size();
+    return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
 }
 
 bool writeStringTable(const QString& path) {

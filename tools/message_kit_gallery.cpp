@@ -3,6 +3,7 @@
 // one-emoji and a failed row, photos both ways, a place and a sound, avatars with initials, the three label kinds,
 // OnlyFan rows both ways and the typing footer; under the phone's screen the composer empty, on one line and at its cap.
 #include "Velkaro/engine/scene_player.h"
+#include "platform/media/wav_bytes.h"
 #include "Velkaro/scenes/messages/kit/kvt_audio_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_location_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
@@ -143,11 +144,7 @@ QByteArray tone() {
         samples[2 * i] = char(value & 0xff);
         samples[2 * i + 1] = char((value >> 8) & 0xff);
     }
-    QByteArray wav("RIFF");
-    const auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
-    const auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
-    wav += le32(36 + samples.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(rate) + le32(rate * 2) + le16(2) + le16(16);
-    return wav + "data" + le32(samples.size()) + samples;
+    return media::monoWavBytes(samples, rate, 16);
 }
 
 std::shared_ptr<KvtMessage> place(const QString& sender) {
