@@ -196,9 +196,12 @@ void ContactCard26MainViewController::viewDidLoad() {
     editButton = ui::make<ui::Button>(ui::ButtonType::Custom);
     editButton->setTitle(language().edit(), ui::ControlStateNormal);
     editButton->titleLabel()->setFont(ui::Font::systemFont(16, ui::FontWeight::Semibold));
-    // Glass needs a system that draws it; older ones keep the plain buttons.
-    if (ui::Device::current().isSystemVersionAtLeast(26))
+    // Glass and the soft edge under the bar need a system that draws them; older ones keep the plain buttons.
+    if (ui::Device::current().isSystemVersionAtLeast(26)) {
         for (const auto& button : {backButton, editButton}) button->setConfiguration(ui::ButtonConfiguration::glass());
+        tableView->setTopEdgeEffectStyle(ui::ScrollEdgeEffectStyle::Soft);
+        tableView->setTopEdgeEffectHidden(false);
+    }
     topToolBarView->addSubview(backButton);
     topToolBarView->addSubview(editButton);
     root->addSubview(topToolBarView);

@@ -13,6 +13,7 @@
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layers/transaction.h"
+#include "platform/ui/values/device.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -193,6 +194,8 @@ void ContactCard27MainViewController::viewDidLoad() {
     pinEdgesToSuperview(contentView);
     contentView->addSubview(tableView);
     pinEdgesToSuperview(tableView);
+    // The band's blur stands for the system's edge under the bar.
+    if (ui::Device::current().isSystemVersionAtLeast(26)) tableView->setTopEdgeEffectHidden(true);
 
     bandBlurView = ui::make<MessagesHeaderBlurView>(bandStops(), std::vector<HeaderBlurStop>{{0, 0}, {1, 0}}, 267.0 / 167);
     root->addSubview(bandBlurView);
