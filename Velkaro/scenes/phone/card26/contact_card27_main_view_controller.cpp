@@ -198,6 +198,9 @@ void ContactCard27MainViewController::viewDidLoad() {
     if (ui::Device::current().isSystemVersionAtLeast(26)) tableView->setTopEdgeEffectHidden(true);
 
     bandBlurView = ui::make<MessagesHeaderBlurView>(bandStops(), std::vector<HeaderBlurStop>{{0, 0}, {1, 0}}, 267.0 / 167);
+    // The list fades beneath a fixed mask, so the band's rows rarely come back as they were: a
+    // reduced copy is blurred instead, which looks the same.
+    if (const auto& blur = bandBlurView->filter()) blur->setReducedBlurAllowed(true);
     root->addSubview(bandBlurView);
     buildHeader();
     auto footer = ui::make<ui::View>();
