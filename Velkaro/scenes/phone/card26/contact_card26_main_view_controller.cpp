@@ -329,7 +329,9 @@ void ContactCard26MainViewController::scrollViewDidScroll(ui::ScrollView& scroll
     ui::Rect frame{0, -headerHeight, tableView->bounds().size.width, headerHeight};
     if (y < -headerHeight) frame = {0, y, frame.size.width, -y};
     ui::View::performWithoutAnimation([&] {
-        headerView->setFrame(frame);
+        // The table puts its header back at the top of its content as it lays out: only a new height
+        // (a pull past the top) reaches it, and setting the same one would only mark it changed.
+        if (headerView->frame().size != frame.size) headerView->setFrame(frame);
         headerView->layer()->removeAllAnimations();
         tableView->layoutIfNeeded();
     });
@@ -389,11 +391,24 @@ void ContactCard26MainViewController::layoutSectionBackgrounds() {
             if (header.isEmpty() && footer.isEmpty()) continue;
             frame = header.isEmpty() ? footer : footer.isEmpty() ? header : header.united(footer);
         }
-        plate->setFrame(frame);
-        plate->setNeedsLayout();
-        // Rows the table adds later must still lie above the plates.
-        tableView->sendSubviewToBack(plate);
+        // A plate moves only with its section's rows; one left where it is stays unchanged for the renderer.
+        if (plate->frame() != frame) {
+            plate->setFrame(frame);
+            plate->setNeedsLayout();
+        }
+        // Rows the table adds later must still lie above the plates; while they do, nothing is reordered.
+        if (!platesLieBeneathTheRows()) tableView->sendSubviewToBack(plate);
     }
+}
+
+bool ContactCard26MainViewController::platesLieBeneathTheRows() const {
+    bool rowSeen = false;
+    for (const auto& view : tableView->subviews()) {
+        const bool plate = std::any_of(sectionBlurViews.begin(), sectionBlurViews.end(), [&](const auto& entry) { return entry.second == view; });
+        if (plate && rowSeen) return false;
+        rowSeen = rowSeen || !plate;
+    }
+    return true;
 }
 
 void ContactCard26MainViewController::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {
