@@ -33,7 +33,8 @@ public:
     static int reductionFor(double sigma);
 
     QImage filter(const QImage& beneath, double scale, const imaging::RowSplitter& split) const override;
-    // How many rows the last filter blurred anew (the rest came back from the picture before).
+    // How many rows the last filter blurred anew (the rest came back from the picture before), rows of
+    // the reduced copy where it worked on one.
     int rowsBlurredLastTime() const;
     std::uint64_t revision() const override;
 
