@@ -4,8 +4,7 @@
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/status_bar_host.h"
-#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
-#include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "Velkaro/uikit/image_helpers.h"
@@ -356,29 +355,22 @@ void MessagesAttachmentSteps::showAudioRecorderForMessage(bool fromPress) {
 
 namespace {
 
-// The voice items of the looks: the kit's player before os26, the os26 bubble from it.
-bool isVoice(const std::shared_ptr<KvtMessageMediaData>& media) {
-    return std::dynamic_pointer_cast<MessagesAudioMediaItem>(media) || std::dynamic_pointer_cast<MessagesAudioBubble26Item>(media);
-}
-
 void growVoice(const std::shared_ptr<KvtMessageMediaData>& media, double points, bool bottom) {
-    if (const auto player = std::dynamic_pointer_cast<MessagesAudioMediaItem>(media)) {
-        player->expand(points);
-        if (bottom) player->setAudioBottomExpand(true);
-    } else if (const auto bubble = std::dynamic_pointer_cast<MessagesAudioBubble26Item>(media)) {
-        bubble->expand(points);
-    }
+    const auto voice = std::dynamic_pointer_cast<MessagesAudioItem>(media);
+    if (!voice) return;
+    voice->expand(points);
+    if (bottom) voice->setAudioBottomExpand(true);
 }
 
 }  // namespace
 
 void MessagesAttachmentSteps::didPostRow(const std::shared_ptr<KvtMessage>& row, bool outgoing, bool quiet) {
     const auto media = row ? row->media() : nullptr;
-    if (!isVoice(media)) return;
+    if (!std::dynamic_pointer_cast<MessagesAudioItem>(media)) return;
     if (!outgoing) {
-        growVoice(media, MessagesAudioMediaItem::incomingExpand, true);
+        growVoice(media, MessagesAudioItem::incomingExpand, true);
     } else if (quiet) {
-        growVoice(media, MessagesAudioMediaItem::sentExpand, true);
+        growVoice(media, MessagesAudioItem::sentExpand, true);
     } else {
         sentAudio_ = media;
     }
@@ -397,7 +389,7 @@ void MessagesAttachmentSteps::expandSentAudioRow(const std::weak_ptr<KvtMessageM
     const auto audio = row.lock();
     // A reset or a new run dropped the row: nothing grows and the flow is that run's.
     if (!audio) return;
-    growVoice(audio, MessagesAudioMediaItem::sentExpand, false);
+    growVoice(audio, MessagesAudioItem::sentExpand, false);
     screen_.messagesViewController->collectionView()->reloadData();
     screen_.after<MessagesSceneViewController>(sentAudioScrollDelay, [](MessagesSceneViewController& screen) {
         screen.messagesViewController->scrollToBottom(true);

@@ -16,7 +16,6 @@ namespace velkaro {
 
 class KvtMessage;
 class KvtMessageMediaData;
-class MessagesAudioMediaItem;
 class MessagesCameraViewController;
 class MessagesSceneViewController;
 

@@ -9,8 +9,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
-#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
-#include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
@@ -66,16 +65,16 @@ protected:
             if (std::dynamic_pointer_cast<MessagesMultiplePhotoMediaItem>(media)) kind = QStringLiteral("cards");
             if (const auto photo = std::dynamic_pointer_cast<MessagesPhotoMediaItem>(media))
                 kind = photo->useCrop ? QStringLiteral("photo") : QStringLiteral("stack of %1").arg(photo->imageCount);
-            if (std::dynamic_pointer_cast<MessagesAudioMediaItem>(media) || std::dynamic_pointer_cast<MessagesAudioBubble26Item>(media))
+            if (std::dynamic_pointer_cast<MessagesAudioItem>(media))
                 kind = QStringLiteral("voice");
             kinds << row.message->senderId() + ": " + kind;
         }
         return kinds;
     }
 
-    static std::shared_ptr<MessagesAudioMediaItem> audioOf(const MessagesSceneViewController& screen, size_t row) {
+    static std::shared_ptr<MessagesAudioItem> audioOf(const MessagesSceneViewController& screen, size_t row) {
         const auto& rows = screen.messagesViewController->rows();
-        return row < rows.size() ? std::dynamic_pointer_cast<MessagesAudioMediaItem>(rows[row].message->media()) : nullptr;
+        return row < rows.size() ? std::dynamic_pointer_cast<MessagesAudioItem>(rows[row].message->media()) : nullptr;
     }
 
     CameraTestRig rig;
@@ -126,7 +125,7 @@ TEST_F(MessagesMediaTest, PostingTableKindByLookGivesRowsItemsAndSizes) {
         }
         if (const auto voice = audioOf(*screen, 0)) {
             // The other side's voice row has its room at once.
-            EXPECT_EQ(voice->audioExpand(), MessagesAudioMediaItem::incomingExpand);
+            EXPECT_EQ(voice->audioExpand(), MessagesAudioItem::incomingExpand);
             EXPECT_TRUE(voice->audioBottomExpand());
         }
     }
@@ -403,8 +402,8 @@ TEST_F(MessagesMediaTest, ASentVoiceMessageGrowsItsOwnRowThenTheFlowGoesOn) {
         EXPECT_EQ(voice->mediaViewDisplaySize().height, sentHeight);
         stage.pump(0.6);
         EXPECT_GT(voice->mediaViewDisplaySize().height, sentHeight);
-        if (const auto player = std::dynamic_pointer_cast<MessagesAudioMediaItem>(voice)) {
-            EXPECT_EQ(player->audioExpand(), MessagesAudioMediaItem::sentExpand);
+        if (const auto player = std::dynamic_pointer_cast<MessagesAudioItem>(voice)) {
+            EXPECT_EQ(player->audioExpand(), MessagesAudioItem::sentExpand);
             EXPECT_FALSE(player->audioBottomExpand());
             stage.pump(1);
             EXPECT_TRUE(player->audioBottomExpand());
@@ -431,7 +430,7 @@ TEST_F(MessagesMediaTest, TheSentVoiceRowsLateStepsTouchNoLaterRunOrCue) {
         stage.pump(1.5);
         stage.key(Qt::Key_Return);
         ASSERT_EQ(rowKinds(*screen), QStringList{"Me: voice"});
-        const std::weak_ptr<MessagesAudioMediaItem> sent = audioOf(*screen, 0);
+        const std::weak_ptr<MessagesAudioItem> sent = audioOf(*screen, 0);
         if (c.reset) {
             screen->resetAllMessages();
         } else {
