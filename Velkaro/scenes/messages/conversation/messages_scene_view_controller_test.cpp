@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 
+#include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
 #include "Velkaro/scenes/messages/conversation/audio_message_row_os26.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_back_badge_image.h"
@@ -840,6 +841,65 @@ TEST_F(MessagesSceneTest, VoiceRowsTakeTheRecordCellOfTheirSideInEveryLookFamily
         EXPECT_NEAR(cell->keepLabel->frame().minY() + cell->keepLabel->font().ascender(), cell->messageBubbleContainerView->frame().maxY() + baseline,
                     1e-6);
     }
+}
+
+// From os26 on the other side's voice row, played to its end, marks its message played and shows the
+// raise hint with the expiry note in the row's tint; shown again, the cell keeps the played look.
+TEST_F(MessagesSceneTest, AnOS26IncomingVoiceRowPlayedToItsEndShowsTheRaiseHintAndStaysPlayed) {
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(int(look));
+        ScreenStage stage({conversation("A", "<audio,2,Anna>\tListen\n", {setting("Starting Message", number(9))})}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& list = *screen->messagesViewController;
+        ASSERT_EQ(list.rows().size(), 1u);
+        const auto item = std::dynamic_pointer_cast<MessagesAudioItem>(list.rows()[0].message->media());
+        ASSERT_TRUE(item);
+        const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCellIncoming>(list.cellForItem(*list.collectionView(), {0, 0}));
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(cell->hostedRow());
+        const auto row = std::dynamic_pointer_cast<AudioMessageRowOS26>(cell->hostedRow()->row.lock());
+        ASSERT_TRUE(row);
+        EXPECT_EQ(cell->raiseLabel->text(), KvtMessagesCollectionViewRecordCellIncoming::raiseToListen);
+        EXPECT_TRUE(cell->keepLabel->isHidden());
+        row->togglePlay();
+        stage.pump(1);
+        EXPECT_FALSE(item->audioPlayed);
+        stage.pump(1.5);
+        EXPECT_TRUE(item->audioPlayed);
+        const ui::AttributedString hint = cell->raiseLabel->attributedText();
+        EXPECT_EQ(hint.string(), "Raise to talk  Expires in 2m");
+        EXPECT_EQ(hint.attributesAt(hint.length() - 1).foregroundColor, AudioMessageOS26::incomingTint);
+        stage.pump(2.5);
+        EXPECT_FALSE(cell->keepLabel->isHidden());
+        list.cellForItem(*list.collectionView(), {0, 0});
+        EXPECT_EQ(cell->raiseLabel->text(), KvtMessagesCollectionViewRecordCellIncoming::raiseToTalk);
+        EXPECT_FALSE(cell->keepLabel->isHidden());
+        EXPECT_EQ(cell->keepLabel->alpha(), 1);
+    }
+}
+
+// The end hook holds neither the cell nor the message: a row that outlives both ends quietly.
+TEST_F(MessagesSceneTest, AVoiceRowsEndHookOutlivingItsCellAndMessageDoesNothing) {
+    ScreenStage stage({conversation("A", "<audio,1,Anna>\tListen\n", {setting("Starting Message", number(9))})}, Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    auto& list = *screen->messagesViewController;
+    auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCellIncoming>(list.cellForItem(*list.collectionView(), {0, 0}));
+    ASSERT_TRUE(cell && cell->hostedRow());
+    const auto row = std::dynamic_pointer_cast<AudioMessageRowOS26>(cell->hostedRow()->row.lock());
+    ASSERT_TRUE(row && row->didFinishPlaying);
+    const std::weak_ptr<KvtMessagesCollectionViewRecordCellIncoming> weakCell = cell;
+    const std::weak_ptr<KvtMessageMediaData> weakItem = list.rows()[0].message->media();
+    list.clearMessages();
+    row->removeFromSuperview();
+    cell.reset();
+    stage.pump(0.5);
+    EXPECT_TRUE(weakItem.expired());
+    EXPECT_TRUE(weakCell.expired()) << "the row's hook holds no cell";
+    row->didFinishPlaying();
 }
 
 TEST(MessagesHeaderMetricsTest, HeightsByLookAndPhone) {

@@ -66,8 +66,9 @@ void KvtMessagesCollectionViewRecordCellIncoming::playbackProgressed(double frac
     const int seconds = std::max(0, int(std::trunc(std::clamp(fraction, 0.0, 1.0) * audioDuration)));
     const std::weak_ptr<KvtMessagesCollectionViewRecordCellIncoming> weak =
         std::static_pointer_cast<KvtMessagesCollectionViewRecordCellIncoming>(shared_from_this());
-    foundation::DispatchQueue::main().async(
-        foundation::guard(weak, [seconds](KvtMessagesCollectionViewRecordCellIncoming& cell) { cell.timeLabel->setText(timeText(seconds)); }));
+    // The label changes on the next turn of the main loop, never inside the waveform's frame.
+    foundation::DispatchQueue::main().asyncAfter(
+        0, foundation::guard(weak, [seconds](KvtMessagesCollectionViewRecordCellIncoming& cell) { cell.timeLabel->setText(timeText(seconds)); }));
 }
 
 void KvtMessagesCollectionViewRecordCellIncoming::revealFinished() {
