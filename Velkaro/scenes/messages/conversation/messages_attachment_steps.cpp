@@ -253,19 +253,32 @@ void MessagesAttachmentSteps::openCamera() {
     camera_->loadViewIfNeeded();
     camera_->buildInterface();
     // The camera sits in its own navigation stack: the os26 looks push the picture's preview onto it.
-    cameraNavigation_ = ui::make<ui::NavigationController>(camera_);
+    cameraNavigation_ = ui::make<MessagesCameraNavigationController>(camera_);
     cameraNavigation_->setNavigationBarHidden(true, false);
     cameraNavigation_->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
     const auto weak = screen_.weakSelf<MessagesSceneViewController>();
-    // The shot comes back on the main queue, and only to the screen that opened the camera.
+    // Results come back on the main queue, and only to the screen that opened the camera.
     const std::weak_ptr<MessagesCameraViewController> opened = camera_;
-    camera_->didTakeShotAction = [weak, opened](std::optional<QImage> shot) {
-        foundation::DispatchQueue::main().async([weak, opened, shot] {
-            const auto screen = weak.lock();
-            if (!screen || !shot || screen->attachmentSteps().camera_ != opened.lock()) return;
-            screen->attachmentSteps().useCameraShot(*shot);
-        });
-    };
+    const auto owner = screen_.player();
+    // The os26 preview sends its picture through the shot action too, so only the older looks without
+    // "Skip Preview" take the saved file.
+    if (skipPreviewForCamera || (owner && LookTests{owner->appearance()}.os26AndLater())) {
+        camera_->didTakeShotAction = [weak, opened](std::optional<QImage> shot) {
+            foundation::DispatchQueue::main().async([weak, opened, shot] {
+                const auto screen = weak.lock();
+                if (!screen || !shot || screen->attachmentSteps().camera_ != opened.lock()) return;
+                screen->attachmentSteps().useCameraShot(*shot);
+            });
+        };
+    } else {
+        cameraNavigation_->didFinishCallback = [weak, opened](const QString& file) {
+            foundation::DispatchQueue::main().async([weak, opened, file] {
+                const auto screen = weak.lock();
+                if (!screen || screen->attachmentSteps().camera_ != opened.lock()) return;
+                screen->attachmentSteps().useCameraFile(file);
+            });
+        };
+    }
     screen_.present(cameraNavigation_, true);
     camera_->startPreview(true);
     if (const auto owner = screen_.player(); owner && owner->enableCalibrate) camera_->applyCalibratedColors(owner->calibrateColor());
@@ -297,11 +310,15 @@ void MessagesAttachmentSteps::useCameraShot(const QImage& shot) {
 }
 
 void MessagesAttachmentSteps::useCameraFile(const QString& path) {
+    // The camera closed its own stack as it reported the file.
+    camera_.reset();
+    cameraNavigation_.reset();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > shotFileByteLimit) return;
     const QImage shot = QImage::fromData(file.readAll());
-    if (shot.isNull()) return;
-    // As a shot, but the player's last photo stays and the camera was closed by its own screen.
+    // An unreadable file attaches nothing: the message waits for another shot.
+    if (shot.isNull() || shot.width() <= 0 || shot.height() <= 0) return;
+    // As a shot, but the player's last photo stays.
     const auto message = target();
     if (!message || !message->camera) return;
     screen_.hideKeyboard(false);

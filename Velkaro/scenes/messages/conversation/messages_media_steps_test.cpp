@@ -20,6 +20,7 @@
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -311,6 +312,81 @@ TEST_F(MessagesMediaTest, ACameraMessageGoesThroughTheMenuWaitsForItsShotAndPost
     const auto cue = std::dynamic_pointer_cast<MessagesCue>(stage.scene().player->currentCue);
     ASSERT_TRUE(cue);
     EXPECT_TRUE(cue->messages.front()->images.empty());
+}
+
+// Before os26, without "Skip Preview", the camera saves the shot and its stack reports the saved file;
+// the conversation reads the picture back from it, and the camera has closed.
+TEST_F(MessagesMediaTest, AnOlderLooksShotComesBackAsItsSavedFileAndIsReadFromIt) {
+    ScreenStage stage({conversation("A", "Me\t<camera>Hi\nAnna\tNice\n")}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    auto& steps = screen->attachmentSteps();
+    stage.key(Qt::Key_Down);
+    stage.pump(1);
+    stage.key(Qt::Key_Down);
+    stage.pump(1);
+    const auto camera = steps.cameraViewController();
+    const auto navigation = steps.cameraNavigationController();
+    ASSERT_TRUE(camera && navigation);
+    EXPECT_TRUE(navigation->didFinishCallback);
+    EXPECT_FALSE(camera->didTakeShotAction) << "the file route, not the shot";
+    EXPECT_TRUE(navigation->prefersStatusBarHidden());
+    camera->record();
+    ASSERT_TRUE(rig.waitFor([&] {
+        rig.settle();
+        stage.pump(0.1);
+        return !steps.attachmentImages().empty();
+    }));
+    stage.pump(1);
+    const QStringList saved = QDir(QDir(rig.library->folder()).filePath(PhotoLibrary::photosFolderName())).entryList(QDir::Files);
+    EXPECT_EQ(saved.size(), 1);
+    ASSERT_EQ(steps.attachmentImages().size(), 1u);
+    const ui::Size attached = steps.attachmentImages().front().image.size();
+    EXPECT_NEAR(attached.height, attached.width * 4 / 3, 1) << "the portrait frame the camera saves";
+    EXPECT_FALSE(steps.cameraViewController());
+    EXPECT_FALSE(screen->presentedViewController()) << "the camera closed its own stack";
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Return);
+    stage.pump(0.1);
+    EXPECT_EQ(rowKinds(*screen), (QStringList{"Me: photo", "Me: text Hi"}));
+}
+
+// A file that is missing, empty or no picture attaches nothing and posts nothing; the message waits for
+// another shot and the camera opens again.
+TEST_F(MessagesMediaTest, ASavedFileThatCannotBeReadAttachesNothingAndTheCameraOpensAgain) {
+    QFile empty(folder.filePath("empty.jpg"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile text(folder.filePath("text.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    for (const QString& file : {folder.filePath("missing.jpg"), empty.fileName(), text.fileName(), folder.filePath("assets")}) {
+        SCOPED_TRACE(file.toStdString());
+        ScreenStage stage({conversation("A", "Me\t<camera>\nAnna\tNice\n")}, Appearance::os16);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& steps = screen->attachmentSteps();
+        stage.key(Qt::Key_Down);
+        stage.pump(1);
+        const auto navigation = steps.cameraNavigationController();
+        ASSERT_TRUE(navigation && navigation->didFinishCallback);
+        navigation->didFinishCallback(file);
+        stage.pump(1);
+        EXPECT_TRUE(steps.attachmentImages().empty());
+        EXPECT_FALSE(steps.cameraViewController());
+        stage.key(Qt::Key_Return);
+        stage.pump(1);
+        EXPECT_TRUE(screen->messagesViewController->rows().empty()) << "nothing to send";
+        navigation->dismiss(false);
+        stage.pump(1);
+        stage.key(Qt::Key_Down);
+        stage.pump(1);
+        EXPECT_TRUE(steps.cameraViewController()) << "the camera opens again";
+    }
 }
 
 // The os26 camera shows the picture it took before sending it: the preview goes onto the camera's own stack,
