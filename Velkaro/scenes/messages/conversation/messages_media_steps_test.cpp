@@ -78,6 +78,14 @@ protected:
         return row < rows.size() ? std::dynamic_pointer_cast<MessagesAudioItem>(rows[row].message->media()) : nullptr;
     }
 
+    // Two presses: the menu opens, then the camera comes up.
+    static void openCameraThroughTheMenu(ScreenStage& stage) {
+        for (int press = 0; press < 2; ++press) {
+            stage.key(Qt::Key_Down);
+            stage.pump(1);
+        }
+    }
+
     CameraTestRig rig;
 };
 
@@ -322,10 +330,7 @@ TEST_F(MessagesMediaTest, AnOlderLooksShotComesBackAsItsSavedFileAndIsReadFromIt
     const auto screen = stage.shown<MessagesSceneViewController>();
     ASSERT_TRUE(screen);
     auto& steps = screen->attachmentSteps();
-    stage.key(Qt::Key_Down);
-    stage.pump(1);
-    stage.key(Qt::Key_Down);
-    stage.pump(1);
+    openCameraThroughTheMenu(stage);
     const auto camera = steps.cameraViewController();
     const auto navigation = steps.cameraNavigationController();
     ASSERT_TRUE(camera && navigation);
@@ -397,10 +402,7 @@ TEST_F(MessagesMediaTest, AnOS26ShotIsPreviewedOnTheCamerasStackAndItsSendAttach
     const auto screen = stage.shown<MessagesSceneViewController>();
     ASSERT_TRUE(screen);
     auto& steps = screen->attachmentSteps();
-    stage.key(Qt::Key_Down);
-    stage.pump(1);
-    stage.key(Qt::Key_Down);
-    stage.pump(1);
+    openCameraThroughTheMenu(stage);
     const auto camera = steps.cameraViewController();
     const auto navigation = steps.cameraNavigationController();
     ASSERT_TRUE(camera && navigation);

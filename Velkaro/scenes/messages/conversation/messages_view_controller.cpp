@@ -412,7 +412,11 @@ double MessagesViewController::heightForMessageBubbleTopLabel(KvtMessagesCollect
 
 double MessagesViewController::heightForCellBottomLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {
     if (isFailedOutgoing(path)) return failedLineHeight;
-    return inRange(path) && outgoingStatusIndex == path.item && !outgoingStatus.isEmpty() ? statusLineHeight : 0;
+    const double status = inRange(path) && outgoingStatusIndex == path.item && !outgoingStatus.isEmpty() ? statusLineHeight : 0;
+    // The raise hint and the keep note sit under a voice bubble.
+    const auto voice = inRange(path) ? audioOf(*rows_[path.item].message) : nullptr;
+    const bool notes = voice && (!isOutgoingMessage(*rows_[path.item].message) || voice->audioBottomExpand());
+    return notes ? std::max(status, audioNoteLineHeight) : status;
 }
 
 }  // namespace velkaro

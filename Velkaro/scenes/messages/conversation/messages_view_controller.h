@@ -101,6 +101,7 @@ public:
     static constexpr double dateHeaderHeight = 24;
     static constexpr double statusLineHeight = 18;
     static constexpr double failedLineHeight = 20;
+    static constexpr double audioNoteLineHeight = 20;
     // From the os18 look on the failure badge is this small and level with the bubble's middle.
     static constexpr double failedBadgeSide = 20;
     // Under a failed row of the performer's, in the language of the scene.
