@@ -813,6 +813,10 @@ TEST_F(MessagesSceneTest, VoiceRowsTakeTheRecordCellOfTheirSideInEveryLookFamily
         EXPECT_EQ(cell->reuseIdentifier(), outgoing ? QStringLiteral("OutgoingAudioCell") : QStringLiteral("IncomingAudioCell"));
         EXPECT_EQ(std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCellOutgoing>(cell) != nullptr, outgoing);
         EXPECT_EQ(cell->timeLabel->text(), c.time);
+        if (const auto incoming = std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCellIncoming>(cell)) {
+            EXPECT_DOUBLE_EQ(incoming->audioDuration, item->audioTime());
+            EXPECT_EQ(incoming->audioFile, item->audioFile());
+        }
         EXPECT_EQ(cell->expandLabel->text().value_or(QString()).trimmed(), c.script.contains("Listen") ? QStringLiteral("Listen") : QString());
         ASSERT_TRUE(cell->expandLabel->attributedTruncationToken);
         EXPECT_TRUE(cell->expandLabel->attributedTruncationToken->string().endsWith(QStringLiteral("  Show More")));

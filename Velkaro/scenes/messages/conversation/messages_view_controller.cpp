@@ -234,6 +234,11 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
     caption.setHidden(false);
     cell.keepLabel->setHidden(outgoing ? !item->audioBottomExpand() : !item->audioPlayed);
     cell.keepLabel->setAlpha(cell.keepLabel->isHidden() ? 0 : 1);
+    const auto received = dynamic_cast<KvtMessagesCollectionViewRecordCellIncoming*>(&cell);
+    if (received) {
+        received->audioFile = item->audioFile();
+        received->audioDuration = double(item->audioTime());
+    }
     if (LookTests{look()}.os26AndLater()) return;
     // Before os26 the cell draws the row itself, in the pictures of the os26 row.
     cell.clearHostedRow();
@@ -243,9 +248,7 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
         sent->playImageView->setTintColor(ui::Color::whiteColor());
         sent->waveImageView->setImage(AudioMessageOS26::outgoingWaveImage());
         sent->waveImageView->setTintColor(ui::Color::whiteColor().withAlpha(0.8));
-    } else if (const auto received = dynamic_cast<KvtMessagesCollectionViewRecordCellIncoming*>(&cell)) {
-        received->audioFile = item->audioFile();
-        received->audioDuration = double(item->audioTime());
+    } else if (received) {
         received->playButton->setImage(play, ui::ControlStateNormal);
         const ui::Image pause = templatePicture(QStringLiteral("icon_messages_audio_cell_pause_incoming"));
         received->playButton->setImage(pause, ui::ControlStateSelected);
