@@ -569,6 +569,12 @@ RenderTree capture(const Layer& root, double time, const Transform3D& rootSpace,
 
 }  // namespace
 
+bool paintsBeneathSublayers(const RenderNode& node) {
+    const Layer& p = *node.look;
+    return !p.backgroundColor().isClear() || !node.drawing.isNull() || !node.transitionContent.isNull() || p.backdropEffect() ||
+           (p.shadowOpacity() > 0 && !p.shadowColor().isClear());
+}
+
 std::uint64_t mixStamp(std::uint64_t seed, std::uint64_t value) {
     // splitmix64 of the pair: order matters, and near values spread.
     std::uint64_t z = seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));

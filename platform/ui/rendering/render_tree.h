@@ -75,6 +75,9 @@ struct RenderNode {
     bool holdsBackdrops() const { return backdropsEnd > backdropsBegin; }
 };
 
+// Whether the layer paints pixels of its own before its sublayers.
+bool paintsBeneathSublayers(const RenderNode& node);
+
 // A captured frame: the root nodes (one, or none when nothing shows) and counts for the painter.
 struct RenderTree {
     std::shared_ptr<const RenderNode> root;
