@@ -136,7 +136,7 @@ void FrameRenderer::render(const Layer& root, Size size, double scale, const Col
     auto before = memory_.previousNodes;
     RenderTree tree = captureRenderTree(root, time, Transform3D::scale(scale, scale), QRect(QPoint(0, 0), pixels), &memory_);
     Damage damage = findDamage(tree, before, everything);
-    for (const ScrollShift& shift : damage.shifts) applyScrollShift(frame_, shift);
+    for (const ScrollShift& shift : damage.shifts) applyScrollShift(frame_, shift, damage.region);
     paint(tree, damage.region, damage.beneathChanged, everything);
     damage_ = repainted_;
     for (const ScrollShift& shift : damage.shifts) damage_.push_back(shift.area);
@@ -161,10 +161,10 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
     const auto shifted = [&](const RenderNode& was, const RenderNode& now) {
         auto found = findScrollShift(path, was, now, before, tree.frame);
         if (!found || std::any_of(damage.shifts.begin(), damage.shifts.end(),
-                                  [&](const ScrollShift& s) { return s.clip.intersects(found->shift.clip); }))
+                                  [&](const ScrollShift& s) { return s.clip.intersects(found->moved); }))
             return false;
         for (const QRect& rect : found->repaint) changes.push_back({rect, now.order});
-        changes.push_back({found->shift.clip, now.order, nullptr, false});
+        changes.push_back({found->moved, now.order, nullptr, false});
         damage.shifts.push_back(found->shift);
         return true;
     };

@@ -1161,6 +1161,25 @@ TEST_F(ScrolledListTest, AShiftPaintsOnlyTheNewRowsAndWhatLiesOverTheList) {
     EXPECT_TRUE(covers(repainted(), row6));
     EXPECT_TRUE((repainted() - expected - row6.adjusted(0, -12, 0, 12)).isEmpty());
     EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
+
+    // Under an opaque bar over the list's bottom nothing is carried or painted: the rows come into view
+    // above it, and beside its rounded top corners, which reach 10 points down at most.
+    auto bar = addBox(Rect(-10, 240, 220, 70), Color(0.8, 0.8, 0.8));
+    bar->setCornerRadius(5);
+    bar->setMaskedCorners(MinXMinYCorner | MaxXMinYCorner);
+    auto key = ui::make<Layer>();
+    key->setFrame(Rect(20, 10, 40, 40));
+    key->setBackgroundColor(Color(1, 1, 1, 0.5));
+    bar->addSublayer(key);
+    render();
+    scrollTo(25);
+    render();
+    ASSERT_TRUE(carried());
+    // The corners' rows, also where they were carried to, and the bar's pixel of antialiasing above it.
+    EXPECT_TRUE((repainted() - rowsBetween(0, 60.5) - rowsBetween(219.5, 250)).isEmpty());
+    EXPECT_TRUE(covers(repainted(), rowsBetween(240, 250)));
+    EXPECT_FALSE(damage().intersects(rowsBetween(250, 300)));
+    EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
 }
 
 }  // namespace

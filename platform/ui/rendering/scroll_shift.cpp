@@ -39,14 +39,65 @@ bool shadowed(const Layer& p) { return p.shadowOpacity() > 0 && !p.shadowColor()
 
 bool bordered(const Layer& p) { return p.borderWidth() > 0 && !p.borderColor().isClear(); }
 
+bool paintsNothingItself(const RenderNode& node) {
+    return !node.composited && !node.mask && !paintsBeneathSublayers(node) && !bordered(*node.look);
+}
+
 QRectF deviceBounds(const RenderNode& node) { return node.deviceTransform.mapRect(node.look->bounds().standardized().toQt()); }
+
+// Whether a layer's fill is opaque and upright, hiding whatever was painted before it.
+bool opaqueFill(const RenderNode& node) {
+    const Layer& p = *node.look;
+    return !node.composited && !node.mask && node.transitionContent.isNull() && node.copyOpacity == 1 &&
+           p.backgroundColor().toQt().alpha() == 255 && upright(node.deviceTransform);
+}
 
 // Whether a layer paints one opaque colour all over pixels by itself, hiding whatever lies beneath.
 bool opaqueFillOver(const RenderNode& node, const QRect& pixels) {
-    const Layer& p = *node.look;
-    return !node.composited && node.drawing.isNull() && node.transitionContent.isNull() && !p.backdropEffect() &&
-           node.copyOpacity == 1 && p.backgroundColor().toQt().alpha() == 255 && isRectangular(p) &&
-           upright(node.deviceTransform) && deviceBounds(node).contains(QRectF(pixels));
+    return opaqueFill(node) && isRectangular(*node.look) && node.drawing.isNull() && !node.look->backdropEffect() &&
+           deviceBounds(node).contains(QRectF(pixels));
+}
+
+// The whole pixels an opaque fill painted over the content hides in both frames, within the clips
+// of the containers it lies in below the scrolled layer's ancestors (those contain the content's clip).
+QRect hiddenUnder(const RenderNode& was, const RenderNode& now, const QRectF& clip) {
+    if (!opaqueFill(was) || !opaqueFill(now) || deviceBounds(was) != deviceBounds(now)) return {};
+    QRectF b = deviceBounds(now);
+    // Rounded corners, of either curve, stay within twice the radius of the top and bottom edges:
+    // the rows between are covered from side to side.
+    if (!isRectangular(*now.look)) {
+        const double corner = 2 * now.look->cornerRadius() * now.deviceTransform.m22();
+        const unsigned corners = now.look->maskedCorners();
+        // Upright, the corners at the least y are the top ones.
+        const bool top = corners & (MinXMinYCorner | MaxXMinYCorner), bottom = corners & (MinXMaxYCorner | MaxXMaxYCorner);
+        b.adjust(0, top ? corner : 0, 0, bottom ? -corner : 0);
+    }
+    b &= clip;
+    return QRect(QPoint(int(std::ceil(b.left())), int(std::ceil(b.top()))),
+                 QPoint(int(std::floor(b.right())) - 1, int(std::floor(b.bottom())) - 1));
+}
+
+// Cuts off the rows at the content clip's top or bottom that an unchanged opaque fill over the
+// content hides: they take no pixels and need no painting. Containers that paint nothing are looked
+// into while their clips are upright rectangles that stay.
+void cutHiddenRows(const RenderNode& now, const Nodes& previous, QRectF within, QRect& clip) {
+    const auto was = previous.value(now.key);
+    if (!was) return;
+    if (!paintsNothingItself(now)) {
+        const QRect hidden = hiddenUnder(*was, now, within);
+        if (hidden.isEmpty() || hidden.left() > clip.left() || hidden.right() < clip.right()) return;
+        if (hidden.top() <= clip.top() && hidden.bottom() >= clip.top()) clip.setTop(hidden.bottom() + 1);
+        else if (hidden.top() <= clip.bottom() && hidden.bottom() >= clip.bottom()) clip.setBottom(hidden.top() - 1);
+        return;
+    }
+    const Layer& p = *now.look;
+    if (p.masksToBounds()) {
+        if (!isRectangular(p) || !upright(now.deviceTransform) || !was->look->masksToBounds() ||
+            deviceBounds(*was) != deviceBounds(now))
+            return;
+        within &= deviceBounds(now);
+    }
+    for (const auto& child : now.children) cutHiddenRows(*child, previous, within, clip);
 }
 
 // Whether a layer on the way from the root to the scrolled layer lets the carried pixels stand: not a
@@ -104,6 +155,16 @@ public:
     }
     void gone(const RenderNode& was) { repaint(was.subtreeRect.translated(shift_.offset) & shift_.area); }
     void appeared(const RenderNode& now) { repaint(now.subtreeRect & shift_.clip); }
+    // A layer over the content, painted again where it showed and where it shows. One that paints
+    // nothing itself, as a screen-sized container, leaves the rest of its area to the content.
+    void coveredBefore(const RenderNode& was) {
+        if (!paintsNothingItself(was)) return gone(was);
+        for (const auto& child : was.children) coveredBefore(*child);
+    }
+    void coversNow(const RenderNode& now) {
+        if (!paintsNothingItself(now)) return appeared(now);
+        for (const auto& child : now.children) coversNow(*child);
+    }
 
 private:
     void repaint(const QRect& rect) {
@@ -182,13 +243,6 @@ std::optional<ScrollShiftFinding> findScrollShift(const std::vector<const Render
     const auto offset = clip && !clip->isEmpty() ? contentMove(was, now) : std::nullopt;
     // Frames are painted again in whole rows, and a sideways move exposes a column of every row.
     if (!offset || offset->x() != 0) return std::nullopt;
-    ScrollShiftFinding found;
-    ScrollShift& shift = found.shift;
-    shift.clip = *clip;
-    shift.offset = *offset;
-    shift.area = shift.clip & shift.clip.translated(shift.offset);
-    if (shift.area.isEmpty()) return std::nullopt;
-
     std::vector<const RenderNode*> chainWas, chainNow = path;
     chainNow.push_back(&now);
     for (const RenderNode* node : path) {
@@ -197,6 +251,25 @@ std::optional<ScrollShiftFinding> findScrollShift(const std::vector<const Render
         chainWas.push_back(before.get());
     }
     chainWas.push_back(&was);
+    // Layers painted after the scrolled layer, by level: the siblings that follow each on the way.
+    const auto forEachOver = [&](const auto& body) {
+        for (std::size_t level = chainNow.size() - 1; level > 0; --level) {
+            const RenderNode& parentWas = *chainWas[level - 1];
+            const RenderNode& parentNow = *chainNow[level - 1];
+            const int index = indexAmongSiblings(parentNow, *chainNow[level]);
+            for (std::size_t s = std::size_t(index) + 1; s < parentNow.children.size(); ++s)
+                body(*parentWas.children[s], *parentNow.children[s]);
+        }
+    };
+
+    ScrollShiftFinding found;
+    found.moved = *clip;
+    ScrollShift& shift = found.shift;
+    shift.clip = *clip;
+    forEachOver([&](const RenderNode&, const RenderNode& over) { cutHiddenRows(over, previous, QRectF(frame), shift.clip); });
+    shift.offset = *offset;
+    shift.area = shift.clip & shift.clip.translated(shift.offset);
+    if (shift.area.isEmpty()) return std::nullopt;
     for (std::size_t i = 0; i + 1 < chainNow.size(); ++i)
         if (!passesOver(*chainWas[i], shift.clip) || !passesOver(*chainNow[i], shift.clip)) return std::nullopt;
     if (!plainBeneath(chainWas, chainNow, shift.clip)) return std::nullopt;
@@ -223,25 +296,26 @@ std::optional<ScrollShiftFinding> findScrollShift(const std::vector<const Render
     for (int gone = last + 1; gone < int(was.children.size()); ++gone) content.gone(*was.children[std::size_t(gone)]);
 
     // What is painted after the scrolled layer stays where it is while the content moves under it.
-    for (std::size_t level = chainNow.size() - 1; level > 0; --level) {
-        const RenderNode& parentWas = *chainWas[level - 1];
-        const RenderNode& parentNow = *chainNow[level - 1];
-        const int index = indexAmongSiblings(parentNow, *chainNow[level]);
-        for (std::size_t s = std::size_t(index) + 1; s < parentNow.children.size(); ++s) {
-            content.gone(*parentWas.children[s]);
-            content.appeared(*parentNow.children[s]);
-        }
-    }
+    forEachOver([&](const RenderNode& before, const RenderNode& over) {
+        content.coveredBefore(before);
+        content.coversNow(over);
+    });
     return found;
 }
 
-void applyScrollShift(QImage& frame, const ScrollShift& shift) {
+void applyScrollShift(QImage& frame, const ScrollShift& shift, const QRegion& painted) {
     const QRect& area = shift.area;
     if (area.isEmpty()) return;
+    // Rows painted again anyway are left as they are: each row read is still unwritten when it is read.
+    std::vector<bool> skipped(std::size_t(frame.height()), false);
+    for (const QRect& rect : painted)
+        if (rect.left() <= area.left() && rect.right() >= area.right())
+            for (int y = std::max(rect.top(), 0); y <= std::min(rect.bottom(), frame.height() - 1); ++y) skipped[std::size_t(y)] = true;
     const qsizetype stride = frame.bytesPerLine();
     const int depth = frame.depth() / 8;
     uchar* bits = frame.bits();
     const auto move = [&](int y) {
+        if (skipped[std::size_t(y)]) return;
         std::memmove(bits + y * stride + area.left() * depth,
                      bits + (y - shift.offset.y()) * stride + (area.left() - shift.offset.x()) * depth, std::size_t(area.width() * depth));
     };

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,8 @@ struct ScrollShiftFinding {
     // What the move does not carry, in frame pixels: the rows it exposes, content that changed
     // besides moving, and whatever is painted over the content where it shows.
     std::vector<QRect> repaint;
+    // Where the content moved, hidden rows included: backdrops over it read new pixels there.
+    QRect moved;
 };
 
 // Whether `now`, the look of `was` in this frame, scrolled or moved its content by whole pixels
@@ -37,7 +40,8 @@ std::optional<ScrollShiftFinding> findScrollShift(const std::vector<const Render
                                                   const QHash<std::uint64_t, std::shared_ptr<const RenderNode>>& previous,
                                                   const QRect& frame);
 
-// Moves the pixels of shift.area.translated(-shift.offset) to shift.area, in place.
-void applyScrollShift(QImage& frame, const ScrollShift& shift);
+// Moves the pixels of shift.area.translated(-shift.offset) to shift.area, in place, but for rows
+// across the area that are to be painted anyway.
+void applyScrollShift(QImage& frame, const ScrollShift& shift, const QRegion& painted);
 
 }  // namespace ui
