@@ -467,13 +467,13 @@ TEST_F(FrameRendererTest, ADrawingIsKeptAtTheSubPixelPlacementsItHadLately) {
     render();
     // Eighths of a point at two pixels a point: a quarter and three quarters of a pixel, back at
     // each and at the whole-pixel start a few pixels along, then a half, which leaves the start
-    // out of the few kept.
+    // out of the few kept. Last, a place that misses the whole point by a rounding error.
     const struct {
         double x;
         int draws;  // by this frame
-    } steps[] = {{30.125, 1}, {30.375, 1}, {31.125, 0}, {31.375, 0}, {32, 0}, {30.25, 1}, {33, 1}};
+    } steps[] = {{30.125, 1}, {30.375, 1}, {31.125, 0}, {31.375, 0}, {32, 0}, {30.25, 1}, {33, 1}, {(0.1 + 0.2) * 110, 0}};
     for (const auto& step : steps) {
-        layer->setFrame(Rect(step.x, 10, 50, 30));
+        layer->setPosition(Point{step.x + 25, 25});
         const int before = drawing.draws;
         render();
         EXPECT_EQ(drawing.draws - before, step.draws) << step.x;

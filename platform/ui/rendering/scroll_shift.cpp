@@ -45,6 +45,13 @@ bool paintsNothingItself(const RenderNode& node) {
 
 QRectF deviceBounds(const RenderNode& node) { return node.deviceTransform.mapRect(node.look->bounds().standardized().toQt()); }
 
+// Whether outer holds all of pixels, but for rounding far below a pixel's coverage.
+bool holds(const QRectF& outer, const QRect& pixels) {
+    const QRectF inner(pixels);
+    return outer.left() <= inner.left() + tolerance && outer.top() <= inner.top() + tolerance &&
+           outer.right() >= inner.right() - tolerance && outer.bottom() >= inner.bottom() - tolerance;
+}
+
 // Whether a layer's fill is opaque and upright, hiding whatever was painted before it.
 bool opaqueFill(const RenderNode& node) {
     const Layer& p = *node.look;
@@ -55,7 +62,7 @@ bool opaqueFill(const RenderNode& node) {
 // Whether a layer paints one opaque colour all over pixels by itself, hiding whatever lies beneath.
 bool opaqueFillOver(const RenderNode& node, const QRect& pixels) {
     return opaqueFill(node) && isRectangular(*node.look) && node.drawing.isNull() && !node.look->backdropEffect() &&
-           deviceBounds(node).contains(QRectF(pixels));
+           holds(deviceBounds(node), pixels);
 }
 
 // The whole pixels an opaque fill painted over the content hides in both frames, within the clips
@@ -105,7 +112,7 @@ void cutHiddenRows(const RenderNode& now, const Nodes& previous, QRectF within, 
 bool passesOver(const RenderNode& node, const QRect& clip) {
     const Layer& p = *node.look;
     if (node.composited || node.spreads || node.mask || (bordered(p) && node.ownRect.intersects(clip))) return false;
-    return !p.masksToBounds() || (isRectangular(p) && upright(node.deviceTransform) && deviceBounds(node).contains(QRectF(clip)));
+    return !p.masksToBounds() || (isRectangular(p) && upright(node.deviceTransform) && holds(deviceBounds(node), clip));
 }
 
 int indexAmongSiblings(const RenderNode& parent, const RenderNode& child) {
