@@ -74,11 +74,6 @@ bool beneathAnyBackdropChanged(const std::vector<bool>& beneathChanged, const Re
                        [](bool changed) { return changed; });
 }
 
-bool sameChildren(const RenderNode& a, const RenderNode& b) {
-    return std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
-                      [](const auto& x, const auto& y) { return x->key == y->key; });
-}
-
 // Whether the sublayers and the mask of two looks of a layer are the same all through.
 bool sameSublayerLooks(const RenderNode& a, const RenderNode& b) {
     const bool sameMask = a.mask && b.mask ? a.mask->subtreeStamp == b.mask->subtreeStamp : !a.mask && !b.mask;

@@ -582,6 +582,11 @@ bool paintsBeneathSublayers(const RenderNode& node) {
            (p.shadowOpacity() > 0 && !p.shadowColor().isClear());
 }
 
+bool sameChildren(const RenderNode& a, const RenderNode& b) {
+    return std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
+                      [](const auto& x, const auto& y) { return x->key == y->key; });
+}
+
 std::uint64_t mixStamp(std::uint64_t seed, std::uint64_t value) {
     // splitmix64 of the pair: order matters, and near values spread.
     std::uint64_t z = seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));

@@ -77,6 +77,8 @@ struct RenderNode {
 
 // Whether the layer paints pixels of its own before its sublayers.
 bool paintsBeneathSublayers(const RenderNode& node);
+// Whether two looks of a layer have the same sublayers in the same order.
+bool sameChildren(const RenderNode& a, const RenderNode& b);
 
 // A captured frame: the root nodes (one, or none when nothing shows) and counts for the painter.
 struct RenderTree {

@@ -150,7 +150,7 @@ public:
     // Follows a layer of the content: one that only moved along needs nothing, any other is painted
     // again where its old pixels were carried to and where it is now.
     void compare(const RenderNode& was, const RenderNode& now) {
-        if (!movedAlong(was, now) || !sameSublayers(was, now)) {
+        if (!movedAlong(was, now) || !sameChildren(was, now)) {
             changed(was, now);
             return;
         }
@@ -176,10 +176,6 @@ public:
 private:
     void repaint(const QRect& rect) {
         if (!rect.isEmpty()) repaint_.push_back(rect);
-    }
-    static bool sameSublayers(const RenderNode& a, const RenderNode& b) {
-        return std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
-                          [](const auto& x, const auto& y) { return x->key == y->key; });
     }
     // Whether the layer's own pixels are the previous frame's moved by the shift: the same look but
     // for its position, moved by the shift, the same drawing moved along, clipped alike where the
