@@ -15,6 +15,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/controllers/interface_rotation.h"
 
 #include "testsupport/temp_folder.h"
 
@@ -538,6 +539,72 @@ TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
             EXPECT_FALSE(stage.scene().root->statusBarState().visible);
         }
         picture(stage, QStringLiteral("header-") + c.device + (c.landscape ? "-landscape" : ""));
+    }
+}
+
+// Played as the player plays it, with the window turning to the screen's orientation: the window lies
+// across the phone when the cue asks for landscape, and the keyboard, margins of the inset looks
+// included, lies whole on the screen with the input bar above it, also when the screen showed an
+// upright cue just before.
+TEST_F(MessagesSceneTest, TheKeyboardLiesWholeOnTheScreenUprightAndAcross) {
+    struct Case {
+        const char* device;
+        Appearance look;
+        bool landscape;
+    };
+    const Case cases[] = {
+        {"iPhone12,8", Appearance::os26, false}, {"iPhone12,8", Appearance::os27, true}, {"iPhone12,8", Appearance::os18, true},
+        {"iPhone14,2", Appearance::os18, true},  {"iPhone16,1", Appearance::os27, true},
+    };
+    // The keyboard follows the running player, which in the program is the shared one.
+    struct SharedLook {
+        explicit SharedLook(Appearance look) : before(ScenePlayer::sharedPlayer()->appearance()) {
+            ScenePlayer::sharedPlayer()->setAppearance(look);
+        }
+        ~SharedLook() { ScenePlayer::sharedPlayer()->setAppearance(before); }
+        Appearance before;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " look " + std::to_string(appearanceRawValue(c.look)) + (c.landscape ? " landscape" : ""));
+        ui::ScopedDevice device(*ui::Device::preset(c.device));
+        const SharedLook look(c.look);
+        QStringList extra{setting("Show Keyboard at Start", toggle(true))};
+        if (c.landscape) extra << setting("Force Orientation", choice("270", {"None", "0", "90", "180", "270"}));
+        CueList cues{conversation("A", "Me\tSee you there\n", extra)};
+        if (c.landscape) cues.insert(cues.begin(), conversation("U", "Me\tOn my way\n", {setting("Show Keyboard at Start", toggle(true))}));
+        ScreenStage stage(cues, c.look);
+        const ui::InterfaceRotation rotation(stage.window(), stage.scene().root);
+        stage.start();
+        if (c.landscape) {
+            stage.next();
+            ASSERT_EQ(stage.current(), "A");
+        }
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        stage.window()->layoutIfNeeded();
+        const ui::Rect window = stage.window()->bounds();
+        EXPECT_EQ(window.width() > window.height(), c.landscape);
+        ASSERT_TRUE(screen->isKeyboardShown());
+        const auto& keyboard = screen->keyboardViewController->view();
+        const ui::Rect keyboardFrame = keyboard->convertRect(keyboard->bounds(), stage.window().get());
+        EXPECT_EQ(keyboardFrame.maxY(), window.maxY());
+        // The keys keep the keyboard's bottom margin below them, and the inset looks their own margin too.
+        const auto& keyArea = screen->keyboardViewController->forwardingView;
+        EXPECT_GE(keyboardFrame.maxY() - keyArea->convertRect(keyArea->bounds(), stage.window().get()).maxY(),
+                  screen->keyboardViewController->keysBottomPadding)
+            << "the keys run into the keyboard's bottom margin";
+        int keys = 0;
+        for (const auto& key : screen->keyboardViewController->forwardingView->subviews()) {
+            if (key->isHidden()) continue;
+            ++keys;
+            const ui::Rect frame = key->convertRect(key->bounds(), stage.window().get());
+            EXPECT_LE(frame.maxY(), keyboardFrame.maxY()) << "a key row runs off the keyboard";
+            EXPECT_GE(frame.minY(), keyboardFrame.minY());
+        }
+        EXPECT_GT(keys, 26);
+        EXPECT_LE(screen->inputView->convertRect(screen->inputView->bounds(), stage.window().get()).maxY(), keyboardFrame.minY());
+        picture(stage, QStringLiteral("keyboard-") + c.device + '-' + QString::number(appearanceRawValue(c.look)) +
+                           (c.landscape ? "-landscape" : ""));
     }
 }
 
