@@ -5,8 +5,11 @@
 // - the os26 contact card's 100 x 100 picture copy blurred at radius 20, against the 1 ms target;
 // - a frame of the os26 contact card scrolling at 1179 x 2556 (its blurred plates, the picture's blur
 //   redrawn as the offset changes), and one of the os27 card under its 200-point blur band, against
-//   the 6 ms target each.
+//   the 6 ms target each;
+// - the os27 card's band blur alone, at full size and on the reduced copy the card uses.
 #include "Velkaro/engine/engine_test_support.h"
+#include "Velkaro/scenes/kit/masked_blur_backdrop.h"
+#include "Velkaro/scenes/kit/messages_header_blur_view.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_main_view_controller.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/card26/contact_card27_main_view_controller.h"
@@ -100,6 +103,31 @@ void BM_ContactCardBlurredCopy(benchmark::State& state) {
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.001;
 }
 BENCHMARK(BM_ContactCardBlurredCopy)->Unit(benchmark::kMicrosecond);
+
+// The os27 card's band filtered on one thread at 1179 x 574 (its rows on a 3x phone), at full size
+// (arg 0) and on the reduced copy the card allows (arg 1): new pixels each time, as where the list
+// moves under the card's fixed fade, so no row comes back from the frame before.
+void BM_ContactCard27BandBlur(benchmark::State& state) {
+    QImage beneath(1179, 574, QImage::Format_ARGB32_Premultiplied);
+    MaskedBlurBackdrop band(ContactCard27MainViewController::bandBlurRadius);
+    band.setMask(MessagesHeaderBlurView::makeMaskImage(ContactCard27MainViewController::bandStops(), {393, ContactCard27MainViewController::bandHeight}, 1));
+    band.setReducedBlurAllowed(state.range(0) == 1);
+    std::uint32_t noise = 2463534242u;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int y = 0; y < beneath.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(beneath.scanLine(y));
+            for (int x = 0; x < beneath.width(); ++x) {
+                noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
+                row[x] = noise | 0xff000000u;
+            }
+        }
+        state.ResumeTiming();
+        QImage filtered = band.filter(beneath, 3, {});
+        benchmark::DoNotOptimize(filtered.constBits());
+    }
+}
+BENCHMARK(BM_ContactCard27BandBlur)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A frame of a contact card scrolled by a step of a slow swipe down its rows and back: the step, the
 // 1/120 s the card's blur link may run in and the drawing are timed.

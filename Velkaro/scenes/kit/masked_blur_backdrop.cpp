@@ -3,8 +3,10 @@
 #include "platform/imaging/gaussian_blur.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace velkaro {
@@ -142,6 +144,38 @@ QImage MaskedBlurBackdrop::blurredReusing(const QImage& rows, double sigma, cons
     return blurred;
 }
 
+namespace {
+
+// The variance, in full pixels squared, that averaging factor x factor blocks and stretching them
+// back bilinearly add to a blur of the reduced copy.
+double reductionSpread(int factor) { return factor * factor / 4.0 - 1.0 / 12; }
+
+// sigma less what a reduction by factor spreads by itself, in reduced pixels.
+double workingSigma(double sigma, int factor) {
+    const double left = sigma * sigma - reductionSpread(factor);
+    return left > 0 ? std::sqrt(left) / factor : 0;
+}
+
+}  // namespace
+
+int MaskedBlurBackdrop::reductionFor(double sigma) {
+    int factor = 1;
+    while (factor < 64 && workingSigma(sigma, factor + 1) >= minimumWorkingSigma) ++factor;
+    return factor;
+}
+
+bool MaskedBlurBackdrop::isReducedBlurAllowed() const {
+    std::lock_guard lock(mutex_);
+    return reducedBlurAllowed_;
+}
+
+void MaskedBlurBackdrop::setReducedBlurAllowed(bool allowed) {
+    std::lock_guard lock(mutex_);
+    if (reducedBlurAllowed_ == allowed) return;
+    reducedBlurAllowed_ = allowed;
+    ++revision_;
+}
+
 int MaskedBlurBackdrop::rowsBlurredLastTime() const {
     std::lock_guard lock(keptMutex_);
     return kept_.rowsBlurred;
@@ -189,8 +223,23 @@ QImage MaskedBlurBackdrop::filter(const QImage& beneath, double scale, const ima
             weighted = y;
             break;
         }
-    const int blurredRows = std::min(height, weighted + imaging::gaussianBlurReach(sigma));
-    const QImage blurred = weighted > 0 ? blurredReusing(source.copy(0, 0, width, blurredRows), sigma, split) : QImage();
+    const int factor = isReducedBlurAllowed() ? reductionFor(sigma) : 1;
+    QImage blurred;
+    if (weighted > 0 && factor == 1) {
+        const int blurredRows = std::min(height, weighted + imaging::gaussianBlurReach(sigma));
+        blurred = blurredReusing(source.copy(0, 0, width, blurredRows), sigma, split);
+    } else if (weighted > 0) {
+        // The weighed rows and those the reduced blur and the stretch back read around them, edges
+        // repeated outwards by whole blocks, so the reduced blur sees the borders a full one does.
+        const double reduced = workingSigma(sigma, factor);
+        const int margin = factor * (imaging::gaussianBlurReach(reduced) + 2);
+        const QImage padded = imaging::clampExtended(source, QRect(-margin, -margin, width + 2 * margin, weighted + 2 * margin));
+        const QImage soft = blurredReusing(imaging::boxDownscaled(padded, factor, split), reduced, split);
+        const imaging::RowSplitter here = [](int count, const std::function<void(int, int)>& body) { body(0, count); };
+        const double inset = double(margin) / factor;
+        blurred = imaging::bilinearStretched(soft, QRectF(inset, inset, double(width) / factor, double(weighted) / factor), QSize(width, weighted),
+                                             split ? split : here);
+    }
     QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(source.devicePixelRatio());
     const std::size_t rowBytes = std::size_t(width) * sizeof(QRgb);

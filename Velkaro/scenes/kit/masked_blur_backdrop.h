@@ -22,8 +22,19 @@ public:
     QImage mask() const;
     void setMask(QImage mask);
 
+    // Allowed, the blur is worked out on a copy box-reduced by the largest whole factor whose blur
+    // still spans minimumWorkingSigma pixels, its sigma trimmed by what the reduction and the stretch
+    // back spread, then stretched back: the same look for a fraction of the work. Off by default: a
+    // backdrop that scrolls as a whole reuses its rows only at full size.
+    bool isReducedBlurAllowed() const;
+    void setReducedBlurAllowed(bool allowed);
+    static constexpr double minimumWorkingSigma = 1;
+    // The factor a blur of sigma pixels is reduced by when that is allowed (1: none).
+    static int reductionFor(double sigma);
+
     QImage filter(const QImage& beneath, double scale, const imaging::RowSplitter& split) const override;
-    // How many rows the last filter blurred anew (the rest came back from the picture before).
+    // How many rows the last filter blurred anew (the rest came back from the picture before), rows of
+    // the reduced copy where it worked on one.
     int rowsBlurredLastTime() const;
     std::uint64_t revision() const override;
 
@@ -44,6 +55,7 @@ private:
     mutable Kept kept_;
     mutable std::mutex mutex_;  // the renderer filters on its own threads while main may set a mask
     QImage mask_;
+    bool reducedBlurAllowed_ = false;
     std::uint64_t revision_ = 0;
 };
 

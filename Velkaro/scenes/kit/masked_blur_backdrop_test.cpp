@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace velkaro {
 namespace {
 
@@ -107,6 +109,56 @@ TEST(MaskedBlurBackdropTest, OnlyTheWeighedRowsAreBlurredYetEveryPixelIsAsIfAllW
         MaskedBlurBackdrop blur(c.radius);
         blur.setMask(c.mask);
         EXPECT_EQ(blur.filter(beneath, 3, {}), blurredEverywhereThenMixed(beneath, c.mask, c.radius * 3 / 2));
+    }
+}
+
+TEST(MaskedBlurBackdropTest, AReducedBlurLooksLikeTheFullOneForAFractionOfTheRows) {
+    // Detail at every scale: fine stripes, soft waves and hard edges.
+    QImage beneath(120, 150, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < beneath.height(); ++y)
+        for (int x = 0; x < beneath.width(); ++x)
+            beneath.setPixel(x, y, qRgb(x % 2 ? 230 : 20, int(127 + 120 * std::sin(x / 5.0 + y / 9.0)), (x / 30 + y / 25) % 2 ? 240 : 10));
+    QImage fading(4, 15, QImage::Format_ARGB32_Premultiplied);
+    fading.fill(Qt::transparent);
+    for (int y = 0; y < 11; ++y) QPainter(&fading).fillRect(0, y, 4, 1, QColor(0, 0, 0, std::min(255, 330 - y * 30)));
+    struct Case {
+        double radius, scale;
+        int factor;
+    };
+    // The os27 card's band on a 3x and a 2x phone, and wider blurs.
+    const Case cases[] = {{267.0 / 167, 3, 2}, {267.0 / 167, 2, 1}, {0.36, 3, 1}, {4, 3, 5}, {8, 2, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius << " at " << c.scale << "x");
+        const double sigma = c.radius * c.scale / 2;
+        EXPECT_EQ(MaskedBlurBackdrop::reductionFor(sigma), c.factor);
+        MaskedBlurBackdrop full(c.radius), reduced(c.radius);
+        full.setMask(fading);
+        reduced.setMask(fading);
+        const auto revision = reduced.revision();
+        reduced.setReducedBlurAllowed(true);
+        EXPECT_GT(reduced.revision(), revision);
+        const QImage exact = full.filter(beneath, c.scale, {}), cheap = reduced.filter(beneath, c.scale, {});
+        ASSERT_EQ(cheap.size(), exact.size());
+        if (c.factor == 1) {
+            EXPECT_EQ(cheap, exact);
+            continue;
+        }
+        EXPECT_LT(reduced.rowsBlurredLastTime() * 3, full.rowsBlurredLastTime() * 2);
+        int worst = 0;
+        double total = 0;
+        for (int y = 0; y < exact.height(); ++y)
+            for (int x = 0; x < exact.width(); ++x) {
+                const QRgb a = exact.pixel(x, y), b = cheap.pixel(x, y);
+                for (const int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b)}) {
+                    worst = std::max(worst, std::abs(d));
+                    total += std::abs(d);
+                }
+            }
+        // Within a level on average and a few at the sharpest edges, the picture's borders included.
+        EXPECT_LT(total / (3.0 * exact.width() * exact.height()), 1.0);
+        EXPECT_LE(worst, 12);
+        // Below the weighed rows the backdrop shows untouched.
+        EXPECT_EQ(cheap.copy(0, 130, 120, 20), beneath.copy(0, 130, 120, 20));
     }
 }
 

@@ -238,6 +238,15 @@ INSTANTIATE_TEST_SUITE_P(
         // The views keep their order: only the subview counts tell the trees apart.
         RelayoutCase{"FramedViewMovedIntoItsSibling", pinFollowerToAFramedView,
                      [](RelayoutAfterChange& t) { t.holder->addSubview(t.pinned); }, "follower", Rect(150, 500, 10, 10)},
+        RelayoutCase{"RaisedHuggingPriority",
+                     [](RelayoutAfterChange& t) {
+                         auto wide = anchors(t.label).width.constraintEqualToConstant(200);
+                         wide->setPriority(200);
+                         t.activate(wide);
+                         setContentHuggingPriority(*t.label, 100, LayoutAxis::Horizontal);
+                     },
+                     [](RelayoutAfterChange& t) { setContentHuggingPriority(*t.label, 300, LayoutAxis::Horizontal); }, "label",
+                     Rect(120, 98, 80, 21)},
         RelayoutCase{"ResizedRoot", nullptr, [](RelayoutAfterChange& t) { t.root->setFrame(Rect(0, 0, 420, 480)); }, "label",
                      Rect(170, 98, 80, 21)},
         RelayoutCase{"ConstrainedViewMovedByHand", nullptr, [](RelayoutAfterChange& t) { t.a->setFrame(Rect(0, 0, 1, 1)); }, "a",

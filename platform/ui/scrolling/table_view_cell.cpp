@@ -143,9 +143,10 @@ void TableViewCell::setSelectedBackgroundView(std::shared_ptr<View> view) {
 }
 
 void TableViewCell::setEditing(bool editing, bool animated) {
-    setNeedsDisplay();
+    // The table says it again at every layout: only a change is drawn again.
     if (editing == editing_) return;
     editing_ = editing;
+    setNeedsDisplay();
     setNeedsLayout();
     if (!animated) return;
     std::weak_ptr<View> weakSelf = weak_from_this();
@@ -155,8 +156,9 @@ void TableViewCell::setEditing(bool editing, bool animated) {
 }
 
 void TableViewCell::setShowsReorderControl(bool shows) {
-    setNeedsDisplay();
+    if (shows == showsReorderControl_) return;
     showsReorderControl_ = shows;
+    setNeedsDisplay();
     setNeedsLayout();
 }
 

@@ -67,6 +67,24 @@ TEST_F(TableViewTest, ShowsOnlyVisibleRowsAndReusesCellsWhileScrolling) {
     EXPECT_EQ(table->cellForRow({0, 0}), nullptr);
 }
 
+TEST_F(TableViewTest, ScrollingLeavesTheShownRowsUnchangedUntilEditingChangesThem) {
+    table->setContentOffset({0, 100});
+    table->layoutIfNeeded();
+    const auto cell = table->cellForRow({0, 5});
+    ASSERT_TRUE(cell);
+    const auto stamp = cell->layer()->changeStamp();
+    for (const double y : {106.0, 112.0, 100.0}) {
+        table->setContentOffset({0, y});
+        table->layoutIfNeeded();
+    }
+    EXPECT_EQ(table->cellForRow({0, 5}), cell);
+    EXPECT_EQ(cell->layer()->changeStamp(), stamp);
+    const auto contents = cell->layer()->contentsStamp();
+    table->setEditing(true, false);
+    table->layoutIfNeeded();
+    EXPECT_GT(cell->layer()->contentsStamp(), contents);
+}
+
 TEST_F(TableViewTest, RowGeometryAndHitTesting) {
     source->sections = {{"a", "b"}, {"c"}};
     source->headerTitles = {"First", "Second"};

@@ -196,9 +196,12 @@ void ContactCard26MainViewController::viewDidLoad() {
     editButton = ui::make<ui::Button>(ui::ButtonType::Custom);
     editButton->setTitle(language().edit(), ui::ControlStateNormal);
     editButton->titleLabel()->setFont(ui::Font::systemFont(16, ui::FontWeight::Semibold));
-    // Glass needs a system that draws it; older ones keep the plain buttons.
-    if (ui::Device::current().isSystemVersionAtLeast(26))
+    // Glass and the soft edge under the bar need a system that draws them; older ones keep the plain buttons.
+    if (ui::Device::current().isSystemVersionAtLeast(26)) {
         for (const auto& button : {backButton, editButton}) button->setConfiguration(ui::ButtonConfiguration::glass());
+        tableView->setTopEdgeEffectStyle(ui::ScrollEdgeEffectStyle::Soft);
+        tableView->setTopEdgeEffectHidden(false);
+    }
     topToolBarView->addSubview(backButton);
     topToolBarView->addSubview(editButton);
     root->addSubview(topToolBarView);
@@ -326,7 +329,9 @@ void ContactCard26MainViewController::scrollViewDidScroll(ui::ScrollView& scroll
     ui::Rect frame{0, -headerHeight, tableView->bounds().size.width, headerHeight};
     if (y < -headerHeight) frame = {0, y, frame.size.width, -y};
     ui::View::performWithoutAnimation([&] {
-        headerView->setFrame(frame);
+        // The table puts its header back at the top of its content as it lays out: only a new height
+        // (a pull past the top) reaches it, and setting the same one would only mark it changed.
+        if (headerView->frame().size != frame.size) headerView->setFrame(frame);
         headerView->layer()->removeAllAnimations();
         tableView->layoutIfNeeded();
     });
@@ -386,11 +391,24 @@ void ContactCard26MainViewController::layoutSectionBackgrounds() {
             if (header.isEmpty() && footer.isEmpty()) continue;
             frame = header.isEmpty() ? footer : footer.isEmpty() ? header : header.united(footer);
         }
-        plate->setFrame(frame);
-        plate->setNeedsLayout();
-        // Rows the table adds later must still lie above the plates.
-        tableView->sendSubviewToBack(plate);
+        // A plate moves only with its section's rows; one left where it is stays unchanged for the renderer.
+        if (plate->frame() != frame) {
+            plate->setFrame(frame);
+            plate->setNeedsLayout();
+        }
+        // Rows the table adds later must still lie above the plates; while they do, nothing is reordered.
+        if (!platesLieBeneathTheRows()) tableView->sendSubviewToBack(plate);
     }
+}
+
+bool ContactCard26MainViewController::platesLieBeneathTheRows() const {
+    bool rowSeen = false;
+    for (const auto& view : tableView->subviews()) {
+        const bool plate = std::any_of(sectionBlurViews.begin(), sectionBlurViews.end(), [&](const auto& entry) { return entry.second == view; });
+        if (plate && rowSeen) return false;
+        rowSeen = rowSeen || !plate;
+    }
+    return true;
 }
 
 void ContactCard26MainViewController::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {

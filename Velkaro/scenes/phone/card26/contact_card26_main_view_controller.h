@@ -94,6 +94,7 @@ private:
     void startDisplayLink();
     void ensureSectionBackground(int section);
     void removeSectionBackgroundIfOffscreen(int section);
+    bool platesLieBeneathTheRows() const;
     void showSectionEdge(int section);
     static std::shared_ptr<ui::View> clearSectionEdge();
     void layoutHeaderContents();

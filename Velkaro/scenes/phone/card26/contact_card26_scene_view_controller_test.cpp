@@ -4,6 +4,8 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/phone/card/contact_card_test_support.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_main_view_controller.h"
+#include "Velkaro/scenes/phone/card26/contact_card27_main_view_controller.h"
+#include "platform/ui/values/device.h"
 #include "platform/ui/bars/tab_bar_button.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +179,43 @@ TEST_F(ContactCard26Test, APlateGoesWithItsSectionAndComesBackWithIt) {
     const auto row = cardCellAt(*card, 1, 0);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->separatorColor(), ui::Color::white(1, 0.5));
+}
+
+TEST_F(ContactCard26Test, OnTheNewerSystemTheOs26CardFadesRowsUnderItsBarSoftlyAndTheOs27CardLeavesThatToItsBand) {
+    const struct {
+        int system;
+        Appearance look;
+        bool shown;
+    } cases[] = {{26, Appearance::os26, true}, {25, Appearance::os26, false}, {26, Appearance::os27, false}, {25, Appearance::os27, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system * 1000 + appearanceRawValue(c.look));
+        ui::ScopedDevice device(ui::Device::current().profile());
+        ui::Device::current().setSystemVersion(QVersionNumber(c.system));
+        ScreenStage stage({makeCue("ContactCard", "a", {setting("Contact Name", text("Anna"))})}, c.look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        screen->view()->layoutIfNeeded();
+        std::shared_ptr<ui::TableView> table;
+        if (const auto card = std::dynamic_pointer_cast<Card>(screen->fakeContacts)) table = card->tableView;
+        if (const auto card = std::dynamic_pointer_cast<ContactCard27MainViewController>(screen->fakeContacts)) table = card->tableView;
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->isTopEdgeEffectHidden(), !c.shown);
+        if (!c.shown) {
+            EXPECT_TRUE(!table->topEdgeEffectLayer() || table->topEdgeEffectLayer()->isHidden());
+            continue;
+        }
+        EXPECT_EQ(table->topEdgeEffectStyle(), ui::ScrollEdgeEffectStyle::Soft);
+        const auto edge = table->topEdgeEffectLayer();
+        ASSERT_TRUE(edge);
+        // The card opens at the top, where nothing lies under the bar yet.
+        EXPECT_EQ(edge->opacity(), 0);
+        table->setContentOffset({0, 200});
+        screen->view()->layoutIfNeeded();
+        EXPECT_EQ(edge->opacity(), 1);
+        EXPECT_EQ(edge->frame().minY(), 200);
+        EXPECT_EQ(edge->frame().height(), table->adjustedContentInset().top + ui::ScrollView::softEdgeExtent);
+    }
 }
 
 TEST(ContactCard26BlurTest, TheBlurredCopyRepeatsItsEdgesInsteadOfFadingThem) {

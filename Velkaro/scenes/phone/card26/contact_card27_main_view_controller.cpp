@@ -13,6 +13,7 @@
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layers/transaction.h"
+#include "platform/ui/values/device.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -193,8 +194,13 @@ void ContactCard27MainViewController::viewDidLoad() {
     pinEdgesToSuperview(contentView);
     contentView->addSubview(tableView);
     pinEdgesToSuperview(tableView);
+    // The band's blur stands for the system's edge under the bar.
+    if (ui::Device::current().isSystemVersionAtLeast(26)) tableView->setTopEdgeEffectHidden(true);
 
-    bandBlurView = ui::make<MessagesHeaderBlurView>(bandStops(), std::vector<HeaderBlurStop>{{0, 0}, {1, 0}}, 267.0 / 167);
+    bandBlurView = ui::make<MessagesHeaderBlurView>(bandStops(), std::vector<HeaderBlurStop>{{0, 0}, {1, 0}}, bandBlurRadius);
+    // The list fades beneath a fixed mask, so the band's rows rarely come back as they were: a
+    // reduced copy is blurred instead, which looks the same.
+    if (const auto& blur = bandBlurView->filter()) blur->setReducedBlurAllowed(true);
     root->addSubview(bandBlurView);
     buildHeader();
     auto footer = ui::make<ui::View>();

@@ -39,7 +39,7 @@ public:
     };
 
     static constexpr double dimmingOffset = 96, dimmedBackdropAlpha = 0.25, dimmingDuration = 0.5;
-    static constexpr double bandTopAboveSafeArea = 68, bandHeight = 200;
+    static constexpr double bandTopAboveSafeArea = 68, bandHeight = 200, bandBlurRadius = 267.0 / 167;
     static const ui::Color& panelColor(bool dimmed);
     // The blur band's strength and the list's fade share their offsets, points from the band's top.
     static std::vector<HeaderBlurStop> bandStops();
