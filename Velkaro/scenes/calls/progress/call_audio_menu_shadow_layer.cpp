@@ -66,13 +66,16 @@ void CallAudioMenuShadowLayer::drawInContext(QPainter& painter) const {
         paintShadow(target, painter, toDevice.map(shape), colour, sigma);
         return;
     }
-    // Turned or in another format: drawn at the device's scale in a picture of its own, then mapped.
+    // In another format: drawn on the device's pixels in a picture of its own, then laid on; turned: drawn
+    // at the device's scale, then mapped.
     const double reach = spread();
     const QRectF area = shape.boundingRect().adjusted(-reach, -reach, reach, reach);
-    QImage own((area.size() * scale).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    const QRect pixels = toDevice.mapRect(area).toAlignedRect();
+    const QTransform toOwn = upright ? toDevice * QTransform::fromTranslate(-pixels.x(), -pixels.y())
+                                     : QTransform::fromTranslate(-area.x(), -area.y()) * QTransform::fromScale(scale, scale);
+    QImage own(upright ? pixels.size() : (area.size() * scale).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     if (own.isNull()) return;
     own.fill(Qt::transparent);
-    const QTransform toOwn = QTransform::fromTranslate(-area.x(), -area.y()) * QTransform::fromScale(scale, scale);
     {
         QPainter ownPainter(&own);
         ownPainter.setRenderHint(QPainter::Antialiasing);

@@ -119,6 +119,20 @@ TEST(CallAudioMenuShadowLayerTest, AnAnimatedPathCastsTheShadowOfItsPresentation
     EXPECT_GT(largestDifference(painted, expectedShadow(to, 3)), 8);
 }
 
+TEST(CallAudioMenuShadowLayerTest, APictureOfAnotherFormatGetsTheSameShadowDrawnApartAndLaidOn) {
+    const QPainterPath path = CallAudioMenuMorph(panel, button).morphPath(CallAudioMenuMorph::closeKeys[1]);
+    const Stage stage(path);
+    QImage straight((QSizeF(canvas.width, canvas.height) * 2).toSize(), QImage::Format_ARGB32);
+    straight.fill(Qt::transparent);
+    {
+        QPainter painter(&straight);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(QTransform::fromTranslate(at.x, at.y) * QTransform::fromScale(2, 2));
+        stage.shadow->drawInContext(painter);
+    }
+    EXPECT_LE(largestDifference(straight.convertToFormat(QImage::Format_ARGB32_Premultiplied), expectedShadow(path, 2)), strayed);
+}
+
 TEST(CallAudioMenuShadowLayerTest, NoColourOrNoPathCastsNothing) {
     const CallAudioMenuMorph morph(panel, button);
     Stage clear(morph.morphPath(CallAudioMenuMorph::restKey));
