@@ -137,9 +137,9 @@ TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
         QStringList expected{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
                              "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages",
                              "SetTheme", "Messages"};
-        // The nine conversations in every look, three showing photos, camera, voice and the menu, then three
-        // with an unread count.
-        for (int conversation = 0; conversation < 9 + 3 + 3; ++conversation) expected << "SetTheme" << "Messages";
+        // The nine conversations in every look, three with an unread count, two held in landscape, then
+        // three showing photos, camera, voice and the menu.
+        for (int conversation = 0; conversation < 9 + 3 + 2 + 3; ++conversation) expected << "SetTheme" << "Messages";
         EXPECT_EQ(tags, expected);
         // Each conversation types its next message key by key, one picture a press, or attaches its
         // pictures or opens the attachment menu; the one that starts with its message typed has nothing

@@ -3,8 +3,8 @@
 // InstagramMessages) with its thread script, the mouse look with a Messages cue, then a Messages
 // conversation in every look it draws (light, and dark from os26 on) whose starting rows show each kind
 // of row and whose next message is left to type, conversations showing photos, camera, voice and the
-// attachment menu, three with an unread count on the back chevron, and the pictures the scripts name in
-// media/.
+// attachment menu, three with an unread count on the back chevron, two held in landscape, and the
+// pictures the scripts name in media/.
 //
 //   make_messages_project OUT_FOLDER
 
@@ -148,16 +148,19 @@ int main(int argc, char** argv) {
                                           {"<error>", "Not Delivered"},
                                           {"Me", "See you there!"},
                                           {"Anna", "Perfect"}};
-    // Then an unread count on the back chevron: a label beside it, or drawn into it on the glass header.
+    // Then an unread count on the back chevron: a label beside it, or drawn into it on the glass header;
+    // then the phone held across, on a notched look and on the newest.
     struct Conversation {
         QString look;
         bool dark = false;
         bool firstMessageTyped = false;
         int unread = 0;
+        bool landscape = false;
     };
     const QList<Conversation> conversations{{"iOS 15"}, {"iOS 16"}, {"iOS 17"}, {"iOS 18", false, true}, {"iOS 26"},
                                             {"iOS 26", true}, {"iOS 27"}, {"iOS 27", true}, {"MouseOS"}, {"iOS 18", false, false, 3},
-                                            {"iOS 26", false, false, 3}, {"iOS 27", true, false, 12}};
+                                            {"iOS 26", false, false, 3}, {"iOS 27", true, false, 12},
+                                            {"iOS 18", false, false, 0, true}, {"iOS 27", false, false, 0, true}};
     for (const auto& step : conversations) {
         addTheme(*scene, step.look, step.dark);
         auto cue = familyCue("Messages", assets, "Message Thread Data", conversation);
@@ -166,6 +169,7 @@ int main(int argc, char** argv) {
         valueOf<SwitchSetting>(*cue, "Start with first Message typed")->setIsOn(step.firstMessageTyped);
         valueOf<TextSetting>(*cue, "Recipient Name for Title")->setText("Anna");
         valueOf<NumberSetting>(*cue, "Unread Badge Number")->setDefaultValue(step.unread);
+        if (step.landscape) valueOf<EnumSetting>(*cue, "Force Orientation")->setSelectedTitle("270");
         scene->insertCues(cue);
     }
 

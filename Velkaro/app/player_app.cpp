@@ -15,6 +15,7 @@
 #include "Velkaro/settingeditors/file_setting_view_controller.h"
 #include "platform/bluetooth/transport.h"
 #include "platform/foundation/preferences.h"
+#include "platform/ui/controllers/interface_rotation.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/hosts/window_host.h"
@@ -95,6 +96,7 @@ int PlayerApp::run(const QStringList& arguments) {
     delegate->setRootViewController(root);
     root->showAsRoot(window);
     window->makeKeyAndVisible();
+    const ui::InterfaceRotation rotation(window, root);
     // The phone's own bar over the app's screens; it follows the screen on top and the minute.
     ShellStatusBar statusBar(window, root);
     QTimer statusBarTimer;

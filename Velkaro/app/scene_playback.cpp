@@ -17,6 +17,7 @@
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/controllers/alert_controller.h"
+#include "platform/ui/controllers/interface_rotation.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/views/window.h"
@@ -93,8 +94,9 @@ public:
         : clock_(clock),
           root_(std::move(root)),
           window_(showRoot(root_)),
+          rotation_(window_, root_),
           keys_(ui::EventDispatcher::create(window_)),
-          host_(window_),
+          host_(std::make_unique<ui::OffscreenHost>(window_)),
           folder_(std::move(outputFolder)),
           observer_(std::move(observer)) {}
 
@@ -189,7 +191,9 @@ public:
 
 private:
     std::expected<void, QString> picture(const QString& name) {
-        QImage frame = host_.render();
+        // A screen that turned the window is pictured turned; the kept frame of the old shape is of no use.
+        if (host_->size() != window_->bounds().size) host_ = std::make_unique<ui::OffscreenHost>(window_);
+        QImage frame = host_->render();
         if (frame.isNull()) return std::unexpected(QStringLiteral("nothing to render"));
         if (auto queued = pictures_.write(QDir(folder_).filePath(name), std::move(frame)); !queued) return queued;
         if (observer_) observer_(name, *root_);
@@ -199,9 +203,10 @@ private:
     foundation::ScopedVirtualClock& clock_;
     std::shared_ptr<ScenePlayerRootViewController> root_;
     std::shared_ptr<ui::Window> window_;
+    ui::InterfaceRotation rotation_;
     std::shared_ptr<ui::EventDispatcher> keys_;
-    // One host for every picture: each paints again only what changed since the one before.
-    ui::OffscreenHost host_;
+    // One host for every picture of one shape: each paints again only what changed since the one before.
+    std::unique_ptr<ui::OffscreenHost> host_;
     QString folder_;
     ScenePlayback::FrameObserver observer_;
     imaging::OrderedPngWriter pictures_;
@@ -273,6 +278,7 @@ std::expected<int, QString> ScenePlayback::showWindow(const QString& sceneFile, 
     const auto root = player->rootViewControllerWithEndAction([] { QCoreApplication::quit(); });
     if (!root) return std::unexpected(QStringLiteral("the scene has no root screen"));
     const auto window = showRoot(root);
+    const ui::InterfaceRotation rotation(window, root);
     ui::WindowHost host(window);
     const auto dispatcher = ui::EventDispatcher::create(window);
     dispatcher->attachTo(host);

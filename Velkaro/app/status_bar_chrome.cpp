@@ -98,10 +98,18 @@ ChromeStatusBarHost::ChromeStatusBarHost() {
     islandAnchor_->setUserInteractionEnabled(false);
     bar_ = ui::make<ScenePlayerStatusBarView>(device);
     container_->addSubview(islandAnchor_);
-    // The hardware's island or notch, which the screen shows no pixels of.
-    container_->addSubview(ui::make<DeviceCutoutView>(device));
+    // The hardware's island or notch, which the screen shows no pixels of; it turns with the phone.
+    cutout_ = ui::make<DeviceCutoutView>(device);
+    cutout_->turn(ui::Device::current().orientation());
+    orientationObserver_ = ui::Device::current().addOrientationObserver(
+        [cutout = std::weak_ptr<DeviceCutoutView>(cutout_)](ui::DeviceOrientation orientation) {
+            if (const auto view = cutout.lock()) view->turn(orientation);
+        });
+    container_->addSubview(cutout_);
     container_->addSubview(bar_);
 }
+
+ChromeStatusBarHost::~ChromeStatusBarHost() { ui::Device::current().removeOrientationObserver(orientationObserver_); }
 
 void ChromeStatusBarHost::update(const StatusBarState& state, const ScenePlayer& player) {
     auto& bar = *bar_;

@@ -1,5 +1,6 @@
 #include "Velkaro/app/status_bar_chrome.h"
 
+#include "Velkaro/chrome/device_cutout_view.h"
 #include "Velkaro/engine/scene_player.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/values/device.h"
@@ -30,6 +31,19 @@ TEST(ChromeStatusBarHost, DeviceFamiliesComeFromTheDeviceTests) {
         EXPECT_EQ(device.isIPad, c.pad);
         EXPECT_EQ(device.screenSize, profile.screenSize());
     }
+}
+
+// The hardware's cut-out lies along the phone's top edge however the phone is held, from the start and
+// through every turn.
+TEST(ChromeStatusBarHost, TheCutOutTurnsWithThePhone) {
+    ui::ScopedDevice device(*ui::Device::preset("iPhone14,2"));
+    ui::Device::current().setOrientation(ui::DeviceOrientation::LandscapeRight);
+    ChromeStatusBarHost host;
+    EXPECT_EQ(host.cutout()->orientation(), ui::DeviceOrientation::LandscapeRight);
+    EXPECT_EQ(host.cutout()->frame().minX(), 844 - host.cutout()->frame().width());
+    ui::Device::current().setOrientation(ui::DeviceOrientation::Portrait);
+    EXPECT_EQ(host.cutout()->orientation(), ui::DeviceOrientation::Portrait);
+    EXPECT_EQ(host.cutout()->frame(), ui::Rect(0, 0, 390, 33));
 }
 
 TEST(ChromeStatusBarHost, ShowsThePadlockLeftOfTheTimeOnlyWhileTheStateAsks) {

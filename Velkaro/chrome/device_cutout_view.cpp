@@ -25,8 +25,25 @@ double islandCenterY(const StatusBarDevice& device) {
 
 DeviceCutoutView::DeviceCutoutView(const StatusBarDevice& device) : device_(device) {
     setUserInteractionEnabled(false);
-    const double height = device.hasDynamicIsland ? islandFrame(device).maxY() : notchSize(device).height;
-    setFrame(ui::Rect(0, 0, device.screenSize.width, height));
+    setFrame(ui::Rect(0, 0, device.screenSize.width, depth()));
+}
+
+double DeviceCutoutView::depth() const {
+    return device_.hasDynamicIsland ? islandFrame(device_).maxY() : notchSize(device_).height;
+}
+
+void DeviceCutoutView::turn(ui::DeviceOrientation orientation) {
+    orientation_ = orientation;
+    // The phone's top edge is its short side in every orientation.
+    const double edge = device_.screenSize.width, across = device_.screenSize.height, cut = depth();
+    switch (orientation) {
+    case ui::DeviceOrientation::Portrait: setFrame(ui::Rect(0, 0, edge, cut)); break;
+    case ui::DeviceOrientation::PortraitUpsideDown: setFrame(ui::Rect(0, across - cut, edge, cut)); break;
+    // Turned to the right, the top is on the right.
+    case ui::DeviceOrientation::LandscapeRight: setFrame(ui::Rect(across - cut, 0, cut, edge)); break;
+    case ui::DeviceOrientation::LandscapeLeft: setFrame(ui::Rect(0, 0, cut, edge)); break;
+    }
+    setNeedsDisplay();
 }
 
 ui::Rect DeviceCutoutView::islandFrame(const StatusBarDevice& device) {
@@ -47,6 +64,23 @@ void DeviceCutoutView::draw(QPainter& painter, const ui::Rect& rect) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
+    // Drawn as upright, along the phone's top edge.
+    const double edge = device_.screenSize.width, cut = depth();
+    switch (orientation_) {
+    case ui::DeviceOrientation::Portrait: break;
+    case ui::DeviceOrientation::PortraitUpsideDown:
+        painter.translate(edge, cut);
+        painter.rotate(180);
+        break;
+    case ui::DeviceOrientation::LandscapeRight:
+        painter.translate(cut, 0);
+        painter.rotate(90);
+        break;
+    case ui::DeviceOrientation::LandscapeLeft:
+        painter.translate(0, edge);
+        painter.rotate(-90);
+        break;
+    }
     if (device_.hasDynamicIsland) {
         const ui::Rect island = islandFrame(device_);
         painter.drawRoundedRect(QRectF(island.x(), island.y(), island.width(), drawnIslandHeight), drawnIslandHeight / 2,

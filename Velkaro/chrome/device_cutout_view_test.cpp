@@ -53,5 +53,53 @@ TEST(DeviceCutoutView, TheChargingBannerHidesTheIslandWhole) {
     }
 }
 
+// Turned, the island or notch lies along the edge where the phone's top is, centred on it, and nowhere
+// else: not where it stood upright.
+TEST(DeviceCutoutView, TurnedItLiesAlongThePhonesTopEdge) {
+    StatusBarDevice island;
+    island.isIphoneX = island.hasDynamicIsland = true;
+    island.screenSize = {393, 852};
+    StatusBarDevice notch;
+    notch.isIphoneX = true;
+    notch.screenSize = {390, 844};
+    struct Case {
+        const char* name;
+        StatusBarDevice device;
+        double fromTop;  // a point inside the cut-out, this far from the phone's top edge
+    };
+    const Case devices[] = {{"island", island, 29.5}, {"notch", notch, 10}};
+    using Orientation = ui::DeviceOrientation;
+    for (const auto& c : devices) {
+        const double edge = c.device.screenSize.width, across = c.device.screenSize.height, d = c.fromTop;
+        struct Turn {
+            Orientation orientation;
+            ui::Point inside, opposite;
+        };
+        const Turn turns[] = {
+            {Orientation::Portrait, {edge / 2, d}, {edge / 2, across - d}},
+            {Orientation::PortraitUpsideDown, {edge / 2, across - d}, {edge / 2, d}},
+            {Orientation::LandscapeRight, {across - d, edge / 2}, {d, edge / 2}},
+            {Orientation::LandscapeLeft, {d, edge / 2}, {across - d, edge / 2}},
+        };
+        for (const auto& t : turns) {
+            SCOPED_TRACE(std::string(c.name) + " turned " + std::to_string(int(t.orientation)));
+            const bool landscape = t.orientation == Orientation::LandscapeRight || t.orientation == Orientation::LandscapeLeft;
+            const ui::Size screenSize = landscape ? ui::Size{across, edge} : ui::Size{edge, across};
+            auto screen = ui::make<ui::View>(ui::Rect({}, screenSize));
+            screen->setBackgroundColor(ui::Color::whiteColor());
+            auto cutout = ui::make<DeviceCutoutView>(c.device);
+            cutout->turn(t.orientation);
+            screen->addSubview(cutout);
+            const QImage image = ui::OffscreenHost(screen, screenSize, 1).render();
+            const auto dark = [&image](ui::Point p) { return qGray(image.pixel(int(p.x), int(p.y))) < 128; };
+            EXPECT_TRUE(dark(t.inside));
+            EXPECT_FALSE(dark(t.opposite));
+            // Half the edge away along it is screen again.
+            const ui::Point beside = landscape ? ui::Point{t.inside.x, t.inside.y - edge / 2 + 2} : ui::Point{2, t.inside.y};
+            EXPECT_FALSE(dark(beside));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -410,6 +410,8 @@ void ScenePlayerRootViewController::tearDown() {
         overlayImage->tapAction = nullptr;
     }
     clearSceneViewControllers();
+    // Nothing turns the phone back once the scene is over: it is held upright again.
+    setRotation(false, ForceOrientation::none);
 }
 
 // CueStage.

@@ -5,6 +5,7 @@
 #include "platform/devices/proximity_sensor.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controllers/alert_controller.h"
+#include "platform/ui/controllers/interface_rotation.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event.h"
@@ -554,6 +555,55 @@ TEST(ScenePlayerRootViewControllerTest, PlaceholderStepsOnATapAndOnReturn) {
     dispatcher->handleKey(returnKey);
     scene.pump(1);
     EXPECT_EQ(scene.current(), "C");
+}
+
+// The window turns with the screen on show: a screen that asks for landscape lies across the phone,
+// clear of the notch on both sides, and the next screen that asks for nothing stands upright again.
+TEST(ScenePlayerRootViewControllerTest, AScreenThatAsksForLandscapeIsLaidOutAcrossThePhoneAndTheNextOneUpright) {
+    struct Case {
+        const char* device;
+        ui::Size portrait;
+        ui::EdgeInsets portraitSafeArea;
+        ui::EdgeInsets landscapeSafeArea;
+    };
+    const Case cases[] = {
+        {"iPhone14,2", {390, 844}, {47, 0, 34, 0}, {0, 47, 21, 47}},
+        {"iPhone16,1", {393, 852}, {59, 0, 34, 0}, {0, 59, 21, 59}},
+        {"iPhone12,8", {375, 667}, {20, 0, 0, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        ui::ScopedDevice device(*ui::Device::preset(c.device));
+        PreparedScene scene(CueList{makeCue("Sleep", "L", {setting("Landscape Only", toggle(true))}), makeCue("Sleep", "P"),
+                                    makeCue("Sleep", "R", {setting("Force Orientation", choice("90"))})});
+        const auto window = scene.showInWindow();
+        const ui::InterfaceRotation rotation(window, scene.root);
+        const ui::Size landscape{c.portrait.height, c.portrait.width};
+        const auto expectShown = [&](const char* label, ui::Size size, ui::EdgeInsets safeArea, ui::DeviceOrientation held) {
+            SCOPED_TRACE(label);
+            ASSERT_EQ(scene.current(), label);
+            const auto screen = scene.root->currentViewController();
+            ASSERT_TRUE(screen);
+            // As the next frame lays the window out.
+            window->layoutIfNeeded();
+            EXPECT_EQ(window->bounds().size, size);
+            EXPECT_EQ(screen->view()->bounds().size, size);
+            EXPECT_EQ(screen->view()->safeAreaInsets(), safeArea);
+            EXPECT_EQ(ui::Device::current().orientation(), held);
+        };
+        scene.start();
+        scene.pump(1);
+        expectShown("L", landscape, c.landscapeSafeArea, ui::DeviceOrientation::LandscapeRight);
+        scene.root->goToNextStep();
+        scene.pump(1);
+        expectShown("P", c.portrait, c.portraitSafeArea, ui::DeviceOrientation::Portrait);
+        scene.root->goToNextStep();
+        scene.pump(1);
+        expectShown("R", landscape, c.landscapeSafeArea, ui::DeviceOrientation::LandscapeLeft);
+        scene.player->endScene();
+        EXPECT_EQ(window->bounds().size, c.portrait);
+        EXPECT_EQ(ui::Device::current().orientation(), ui::DeviceOrientation::Portrait);
+    }
 }
 
 }  // namespace

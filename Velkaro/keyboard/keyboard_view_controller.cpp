@@ -254,12 +254,13 @@ bool KeyboardViewController::addsLookInset() const {
     return false;
 }
 
+double KeyboardViewController::heightWithLookInset(double height) const { return addsLookInset() ? height + 16 : height; }
+
 void KeyboardViewController::setHeight(double height) {
     // A custom height is compared with what the caller asked for, before the look adds its inset.
     if (customHeight && *customHeight != height) return;
-    if (addsLookInset()) height += 16;
     ui::Rect frame = view()->frame();
-    frame.size.height = height;
+    frame.size.height = heightWithLookInset(height);
     view()->setFrame(frame);
 }
 

@@ -164,6 +164,8 @@ public:
     KeyboardMicrophoneView::FrameSource dictationFrames;
     // The key-area origin of the last layout pass (inset looks draw the keys 8 in and 12 down).
     ui::Point keyAreaOrigin() const { return keyAreaOrigin_; }
+    // The height of the keyboard's view for a keyboard height: the inset looks add their margin.
+    double heightWithLookInset(double height) const;
 
 protected:
     void setUp() override;

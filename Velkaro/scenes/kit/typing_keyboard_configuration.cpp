@@ -75,7 +75,7 @@ void applyTypingKeyboardConfiguration(VirtualKeyboardViewController& keyboard, c
 }
 
 double typingKeyboardHeight(const VirtualKeyboardViewController& keyboard) {
-    return keyboard.heightForOrientation(keyboard.sizingOrientation(), false).keyboard;
+    return keyboard.heightWithLookInset(keyboard.heightForOrientation(keyboard.sizingOrientation(), false).keyboard);
 }
 
 void parkTypingKeyboardBelow(ui::ViewController& screen, const std::shared_ptr<VirtualKeyboardViewController>& keyboard) {

@@ -56,7 +56,7 @@ struct TypingKeyboardConfiguration {
 void applyTypingKeyboardConfiguration(VirtualKeyboardViewController& keyboard, const TypingKeyboardConfiguration& configuration,
                                       const ScenePlayer& player);
 
-// The keyboard's height in the orientation it sizes for, without the banner.
+// The keyboard view's height in the orientation it sizes for, without the banner, with the look's margin.
 double typingKeyboardHeight(const VirtualKeyboardViewController& keyboard);
 
 // Makes the keyboard a child of the screen, its view parked just below the screen's bottom edge at its full

@@ -44,6 +44,7 @@ public:
     void renderFrame() {
         if (!root_) return;
         root_->layoutIfNeeded();
+        followRootSize();
         const double ratio = devicePixelRatio();
         renderer_.render(*root_->layer(), size_, fit() * ratio, Color::black());
         for (const QRect& damaged : renderer_.damage()) update(QRectF(QRectF(damaged).topLeft() / ratio, QRectF(damaged).size() / ratio).toAlignedRect());
@@ -72,6 +73,16 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override { deliverKey(event, false); }
 
 private:
+    // A root of its own that changed size (a window that turned) gets a window of its new shape at the
+    // same scale.
+    void followRootSize() {
+        const Size size = root_->bounds().size;
+        if (root_->superview() || size == size_ || size.isEmpty()) return;
+        const double scale = fit();
+        size_ = size;
+        resize(int(std::ceil(size.width * scale)), int(std::ceil(size.height * scale)));
+    }
+
     double fit() const { return std::min(width() / size_.width, height() / size_.height); }
 
     void deliverMouse(QMouseEvent* event, TouchPhase phase) {

@@ -17,7 +17,8 @@ class View;
 // updated only where it changed.
 class WindowHost : public InputSource {
 public:
-    // size in points; empty = the current device's screen.
+    // size in points; empty = the current device's screen. A root without a superview that changes
+    // size takes the window to its new shape.
     explicit WindowHost(std::shared_ptr<View> root, Size size = {});
     ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;

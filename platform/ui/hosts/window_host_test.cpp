@@ -55,5 +55,23 @@ TEST(WindowHostTest, MouseIsOneFingerAndKeysArriveAsPresses) {
     EXPECT_TRUE(keys[0].pressed);
 }
 
+// A root that turns takes its window to its new shape at the scale the window had, and a touch lands
+// where it does on the turned root.
+TEST(WindowHostTest, ARootThatTurnsTakesItsWindowToItsNewShape) {
+    foundation::ScopedVirtualClock clock;
+    auto root = ui::make<View>();
+    WindowHost host(root, {100, 200});
+    QWindow* window = host.window();
+    window->resize(50, 100);
+    View::performWithoutAnimation([&] { root->setFrame({0, 0, 200, 100}); });
+    host.requestUpdate();
+    EXPECT_EQ(window->size(), QSize(100, 50));
+    std::vector<TouchInput> touches;
+    host.setTouchHandler([&](const TouchInput& touch) { touches.push_back(touch); });
+    sendMouse(window, QEvent::MouseButtonPress, {90, 40});
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].location, (Point{180, 80}));
+}
+
 }  // namespace
 }  // namespace ui

@@ -78,6 +78,11 @@ bool beneathAnyBackdropChanged(const std::vector<bool>& beneathChanged, const Re
                        [](bool changed) { return changed; });
 }
 
+// Whether one of the rectangles holds all of rect.
+bool coversAll(const std::vector<QRect>& covers, const QRect& rect) {
+    return std::any_of(covers.begin(), covers.end(), [&](const QRect& cover) { return cover.contains(rect); });
+}
+
 bool sameChildren(const RenderNode& a, const RenderNode& b) {
     return std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
                       [](const auto& x, const auto& y) { return x->key == y->key; });
@@ -238,6 +243,71 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
     return damage;
 }
 
+std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* work, const QRegion& region, QImage& canvas,
+                                             const Ground& ground) {
+    // Bands of whole rows over the damaged rows, each painted by its own painter on its slice.
+    const QRect rows = region.boundingRect();
+    qint64 area = 0;
+    for (const QRect& r : region) area += qint64(r.width()) * r.height();
+    // Large repaints go in bands of at most this many rows, also on one thread: the raster
+    // engine hands taller fills to threads of its own, which only adds switching here.
+    int bands = 1;
+    if (area >= smallestBandedPixels) bands = (rows.height() + mostRowsPerBand - 1) / mostRowsPerBand;
+    // Each band paints its damaged rows one by one, each clipped to a plain rectangle.
+    struct Band {
+        QRect rect;
+        std::vector<QRect> clips;
+    };
+    std::vector<Band> slices;
+    std::vector<QRect> painted;
+    for (int i = 0; i < bands; ++i) {
+        int top = rows.top() + int(qint64(rows.height()) * i / bands);
+        int bottom = rows.top() + int(qint64(rows.height()) * (i + 1) / bands);
+        QRect rect(0, top, canvas.width(), bottom - top);
+        QRegion clip = region & rect;
+        if (clip.isEmpty()) continue;
+        Band band{rect, {}};
+        if (clip.rectCount() > mostClipRects) band.clips.push_back(clip.boundingRect());
+        else band.clips.assign(clip.begin(), clip.end());
+        painted.insert(painted.end(), band.clips.begin(), band.clips.end());
+        slices.push_back(std::move(band));
+    }
+    uchar* bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
+    ParallelRun run;
+    if (threads_ > 0) run = [this](int count, const std::function<void(int)>& body) { workers().run(count, body); };
+    RenderPass pass(tree, work, run);
+    // Past the first phase (the background's), a band paints only where some layer paints in that phase.
+    std::vector<QRegion> phaseReach(std::size_t(tree.phaseCount));
+    for (const RenderNode* node : tree.nodes) {
+        if (node->composited) phaseReach[std::size_t(node->phaseBegin)] |= node->subtreeRect;
+        else if (paintsBeneathSublayers(*node)) phaseReach[std::size_t(node->phaseBegin)] |= node->ownRect;
+        // The border goes over the sublayers, in the phase they end in.
+        if (!node->composited && node->look->borderWidth() > 0) phaseReach[std::size_t(node->phaseEnd)] |= node->ownRect;
+    }
+    for (int phase = 0; phase < tree.phaseCount; ++phase) {
+        pass.prepare(phase, region, canvas);
+        std::vector<int> reached;
+        for (int i = 0; i < int(slices.size()); ++i)
+            if (phase == 0 || phaseReach[std::size_t(phase)].intersects(slices[std::size_t(i)].rect)) reached.push_back(i);
+        auto paintBand = [&](int index) {
+            const Band& band = slices[std::size_t(reached[std::size_t(index)])];
+            QImage slice(bits + band.rect.y() * stride, band.rect.width(), band.rect.height(), stride, canvas.format());
+            QPainter painter(&slice);
+            for (const QRect& clip : band.clips) {
+                const QRect local = clip.translated(0, -band.rect.y());
+                painter.setClipRect(local);
+                if (phase == 0) ground(painter, clip, local);
+                pass.paint(painter, band.rect.topLeft(), clip, canvas, phase);
+            }
+        };
+        if (reached.size() > 1 && threads_ > 0) workers().run(int(reached.size()), paintBand);
+        else
+            for (int i = 0; i < int(reached.size()); ++i) paintBand(i);
+    }
+    return painted;
+}
+
 void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const std::vector<bool>& beneathChanged,
                           bool everything) {
     std::vector<NodeWork> work(std::size_t(tree.workCount));
@@ -256,88 +326,56 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
         work[std::size_t(node->work)].beneathUnchanged = !everything && !beneathAnyBackdropChanged(beneathChanged, *node);
     }
     const std::vector<QRect> groundCovers = markHiddenLayers(tree, work.data(), &opaqueDrawings_);
-    opaqueDrawings_.endFrame();
-    const auto groundHidden = [&groundCovers](const QRect& rect) {
-        return std::any_of(groundCovers.begin(), groundCovers.end(), [&](const QRect& cover) { return cover.contains(rect); });
+    const QColor background = background_.toQt();
+    const auto fillGround = [&background](QPainter& painter, const QRect& local) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(local, background);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     };
-
-    if (!region.isEmpty()) {
-        // Bands of whole rows over the damaged rows, each painted by its own painter on its slice.
-        const QRect rows = region.boundingRect();
-        qint64 area = 0;
-        for (const QRect& r : region) area += qint64(r.width()) * r.height();
-        // Large repaints go in bands of at most this many rows, also on one thread: the raster
-        // engine hands taller fills to threads of its own, which only adds switching here.
-        int bands = 1;
-        if (area >= smallestBandedPixels) bands = (rows.height() + mostRowsPerBand - 1) / mostRowsPerBand;
-        // Each band paints its damaged rows one by one, each clipped to a plain rectangle.
-        struct Band {
-            QRect rect;
-            std::vector<QRect> clips;
-        };
-        std::vector<Band> slices;
-        for (int i = 0; i < bands; ++i) {
-            int top = rows.top() + int(qint64(rows.height()) * i / bands);
-            int bottom = rows.top() + int(qint64(rows.height()) * (i + 1) / bands);
-            QRect rect(0, top, frame_.width(), bottom - top);
-            QRegion clip = region & rect;
-            if (clip.isEmpty()) continue;
-            Band band{rect, {}};
-            if (clip.rectCount() > mostClipRects) band.clips.push_back(clip.boundingRect());
-            else band.clips.assign(clip.begin(), clip.end());
-            damage_.insert(damage_.end(), band.clips.begin(), band.clips.end());
-            slices.push_back(std::move(band));
-        }
-        uchar* bits = frame_.bits();
-        const qsizetype stride = frame_.bytesPerLine();
-        const QImage& canvas = frame_;
-        const QColor background = background_.toQt();
-        ParallelRun run;
-        if (threads_ > 0) run = [this](int count, const std::function<void(int)>& body) { workers().run(count, body); };
-        RenderPass pass(tree, work.data(), run);
-        // Past the first phase (the background's), a band paints only where some layer paints in that phase.
-        std::vector<QRegion> phaseReach(std::size_t(tree.phaseCount));
+    const int beneathEnd = beneath_.update(tree, work.data(), everything, !region.isEmpty(), [&](QImage& picture, int end) {
+        // What the frame kept serves the layers painted alone too: they see the same beneath. What they
+        // make is kept for the frames after.
+        std::vector<NodeWork> alone(std::size_t(tree.workCount));
         for (const RenderNode* node : tree.nodes) {
-            if (node->composited) phaseReach[std::size_t(node->phaseBegin)] |= node->subtreeRect;
-            else if (paintsBeneathSublayers(*node)) phaseReach[std::size_t(node->phaseBegin)] |= node->ownRect;
-            // The border goes over the sublayers, in the phase they end in.
-            if (!node->composited && node->look->borderWidth() > 0) phaseReach[std::size_t(node->phaseEnd)] |= node->ownRect;
+            NodeWork& a = alone[std::size_t(node->work)];
+            const NodeWork& w = work[std::size_t(node->work)];
+            if (node->order >= end) a.hidden = true;
+            else a.keptGroup = w.keptGroup, a.keptShadow = w.keptShadow, a.keptBackdrop = w.keptBackdrop, a.beneathUnchanged = w.beneathUnchanged;
         }
-        for (int phase = 0; phase < tree.phaseCount; ++phase) {
-            pass.prepare(phase, region, canvas);
-            std::vector<int> reached;
-            for (int i = 0; i < int(slices.size()); ++i)
-                if (phase == 0 || phaseReach[std::size_t(phase)].intersects(slices[std::size_t(i)].rect)) reached.push_back(i);
-            auto paintBand = [&](int index) {
-                const Band& band = slices[std::size_t(reached[std::size_t(index)])];
-                QImage slice(bits + band.rect.y() * stride, band.rect.width(), band.rect.height(), stride, canvas.format());
-                QPainter painter(&slice);
-                for (const QRect& clip : band.clips) {
-                    const QRect local = clip.translated(0, -band.rect.y());
-                    painter.setClipRect(local);
-                    if (phase == 0 && !groundHidden(clip)) {
-                        painter.setCompositionMode(QPainter::CompositionMode_Source);
-                        painter.fillRect(local, background);
-                        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                    }
-                    pass.paint(painter, band.rect.topLeft(), clip, canvas, phase);
-                }
-            };
-            if (reached.size() > 1 && threads_ > 0) workers().run(int(reached.size()), paintBand);
-            else
-                for (int i = 0; i < int(reached.size()); ++i) paintBand(i);
+        // Only what the layers beneath hide themselves stays unpainted: what lies above may move away.
+        const std::vector<QRect> aloneCovers = markHiddenLayers(tree, alone.data(), &opaqueDrawings_);
+        paintBands(tree, alone.data(), QRegion(tree.frame), picture, [&](QPainter& painter, const QRect& clip, const QRect& local) {
+            if (!coversAll(aloneCovers, clip)) fillGround(painter, local);
+        });
+        for (const RenderNode* node : tree.nodes) {
+            if (node->order >= end) continue;
+            NodeWork& a = alone[std::size_t(node->work)];
+            NodeWork& w = work[std::size_t(node->work)];
+            if (a.madeGroup) w.keptGroup = std::move(a.group);
+            if (a.madeShadow) w.keptShadow = std::move(a.shadow);
+            if (a.madeBackdrop) w.keptBackdrop = std::move(a.backdrop);
         }
-    }
+    });
+    opaqueDrawings_.endFrame();
+    KeptBeneath::leaveOut(tree, beneathEnd, work.data());
+    uchar* const bits = region.isEmpty() ? nullptr : frame_.bits();
+    const auto ground = [&](QPainter& painter, const QRect& clip, const QRect& local) {
+        if (beneathEnd > 0) beneath_.copyTo(bits, frame_.bytesPerLine(), clip);
+        else if (!coversAll(groundCovers, clip)) fillGround(painter, local);
+    };
+    if (!region.isEmpty()) damage_ = paintBands(tree, work.data(), region, frame_, ground);
 
     // What was not made this frame stays as it was for the next; layers that went away take theirs along.
     QHash<std::uint64_t, Kept> kept;
     for (const RenderNode* node : tree.nodes) {
         NodeWork& w = work[std::size_t(node->work)];
-        // What lay hidden missed the changes beneath it: it is made afresh once it shows.
-        if (w.hidden) continue;
+        // What lay hidden missed the changes beneath it: it is made afresh once it shows. What the picture
+        // beneath holds saw no change beneath it.
+        const bool beneath = node->order < beneathEnd;
+        if (w.hidden && !beneath) continue;
         Kept entry{w.madeGroup ? std::optional(w.group) : w.keptGroup, w.madeShadow ? std::optional(w.shadow) : w.keptShadow,
                    w.madeBackdrop ? std::optional(w.backdrop) : w.keptBackdrop};
-        if (w.ownHidden) entry.backdrop.reset();
+        if (w.ownHidden && !beneath) entry.backdrop.reset();
         if (entry.group || entry.shadow || entry.backdrop) kept.insert(node->key, std::move(entry));
     }
     kept_ = std::move(kept);

@@ -2,15 +2,19 @@
 
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/geometry.h"
+#include "platform/ui/rendering/kept_beneath.h"
 #include "platform/ui/rendering/renderer.h"
 
 #include <QHash>
 #include <QImage>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 namespace ui {
 
@@ -42,6 +46,8 @@ public:
     // The next render paints everything afresh and keeps nothing from before.
     void invalidate() { invalid_ = true; }
     int threads() const { return threads_; }
+    // How many times a picture of unchanged layers beneath the changing ones was painted.
+    int picturesBeneathPainted() const { return beneath_.paints(); }
     void setThreads(int threads);
 
 private:
@@ -52,12 +58,19 @@ private:
     Damage findDamage(const RenderTree& tree, const QHash<std::uint64_t, std::shared_ptr<const RenderNode>>& before,
                       bool everything) const;
     void paint(const RenderTree& tree, const QRegion& region, const std::vector<bool>& beneathChanged, bool everything);
+    // Starts each damaged rectangle's pixels in the first phase, before any layer: clip in frame
+    // pixels, local on painter.
+    using Ground = std::function<void(QPainter& painter, const QRect& clip, const QRect& local)>;
+    // Paints the tree's damaged rows of canvas in bands, on the workers where it pays; returns the
+    // rectangles painted.
+    std::vector<QRect> paintBands(const RenderTree& tree, NodeWork* work, const QRegion& region, QImage& canvas, const Ground& ground);
     RenderWorkers& workers();
 
     int threads_ = -1;
     std::unique_ptr<RenderWorkers> workers_;
     RenderMemory memory_;
     OpaqueDrawings opaqueDrawings_;
+    KeptBeneath beneath_;
     QHash<std::uint64_t, Kept> kept_;
     std::shared_ptr<const RenderNode> previousRoot_;
     QImage frame_;

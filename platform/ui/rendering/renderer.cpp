@@ -762,6 +762,8 @@ public:
     // In reverse painting order: the sublayers, last first, then the layer's own pixels.
     void visit(const RenderNode& node, bool plainClips) {
         NodeWork& w = work_[node.work];
+        // Left out already: it paints nothing, so it hides nothing.
+        if (w.hidden) return;
         if (covered(node.subtreeRect)) {
             hide(node);
             return;

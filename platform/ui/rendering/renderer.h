@@ -83,7 +83,8 @@ private:
 // drawings given). A backdrop seen, or a group holding one, reads what lies beneath it: nothing
 // before it counts as hidden, but for an upright backdrop whose kept answer serves this frame, which
 // hides what its opaque answer covers. Layers inside offscreen groups and under rounded clips are
-// neither hidden nor hide anything. Returns the rectangles that hide the frame's background.
+// neither hidden nor hide anything, and those work marks hidden already hide nothing. Returns the
+// rectangles that hide the frame's background.
 std::vector<QRect> markHiddenLayers(const RenderTree& tree, NodeWork* work, OpaqueDrawings* drawings = nullptr);
 
 // Runs body(0) ... body(count - 1), some at the same time on other threads; returns when all are done.

@@ -152,17 +152,19 @@ void KvtMessagesInputView::setFont(const ui::Font& font) {
 
 void KvtMessagesInputView::layoutSubviews() {
     ui::View::layoutSubviews();
-    const ui::Rect b = bounds();
+    // Between the safe area's sides: held across a notched phone, the bar keeps clear of the notch.
+    const ui::EdgeInsets safe = safeAreaInsets();
+    const ui::Rect b = bounds().insetBy({0, safe.left, 0, safe.right});
     const double top = (barHeight - fieldHeight) / 2;
     const ui::Size icon = style_.subIconSize;
     const double fieldX = style_.subIconInField ? sideMargin : sideMargin * 2 + icon.width;
     const double fieldRight = style_.subIconInField ? mouseSendRoom : sideMargin;
-    const ui::Rect field{fieldX, top, std::max(0.0, b.size.width - fieldX - fieldRight), fieldHeight};
-    const double iconX = style_.subIconInField ? field.minX() + sideMargin : sideMargin;
+    const ui::Rect field{b.minX() + fieldX, top, std::max(0.0, b.size.width - fieldX - fieldRight), fieldHeight};
+    const double iconX = style_.subIconInField ? field.minX() + sideMargin : b.minX() + sideMargin;
     attachButton_->setFrame({iconX, top + (fieldHeight - icon.height) / 2, icon.width, icon.height});
     attachButton_->layer()->setCornerRadius(style_.subIconDisc ? std::min(icon.width, icon.height) / 2 : 0);
     const ui::Size sideSend = sideSendButton_->currentImage().size();
-    sideSendButton_->setFrame({b.size.width - sideMargin - sideSend.width, top + (fieldHeight - sideSend.height) / 2, sideSend.width, sideSend.height});
+    sideSendButton_->setFrame({b.maxX() - sideMargin - sideSend.width, top + (fieldHeight - sideSend.height) / 2, sideSend.width, sideSend.height});
     fieldView_->setFrame(field);
     fieldView_->layer()->setCornerRadius(fieldHeight / 2);
     const double sendEdge = sideButtonEdge - 4;

@@ -3,6 +3,7 @@
 #include "Velkaro/engine/player_assets.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/views/window.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,32 @@ TEST(KvtMessagesInputViewTest, ThePlusIconTakesEachLooksPictureAndPlace) {
             EXPECT_LE(send.maxX(), 390);
             EXPECT_FALSE(bar->sideSendButton()->currentImage().isNull());
         }
+    }
+}
+
+// Held across a notched phone the window's sides are unsafe: the bar's icons, field and send buttons stay
+// between them, in the looks with the icon beside the field and in the one with it inside.
+TEST(KvtMessagesInputViewTest, EverythingOnTheBarStaysBetweenTheSafeAreasSides) {
+    ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
+    constexpr double width = 844, side = 47;
+    for (const Appearance look : {Appearance::os18, Appearance::os27, Appearance::mouse}) {
+        SCOPED_TRACE(int(look));
+        auto window = ui::make<ui::Window>(ui::Rect(0, 0, width, 390));
+        window->setSafeAreaInsets(ui::EdgeInsets{0, side, 21, side});
+        auto bar = ui::make<KvtMessagesInputView>();
+        bar->setFrame({0, 200, width, KvtMessagesInputView::barHeight});
+        window->addSubview(bar);
+        bar->applyStyle(KvtMessagesInputView::styleFor(look, false));
+        bar->layoutIfNeeded();
+        std::vector<std::shared_ptr<ui::View>> shown{bar->attachButton(), bar->fieldView(), bar->sendButton()};
+        if (look == Appearance::mouse) shown.push_back(bar->sideSendButton());
+        for (const auto& view : shown) {
+            const ui::Rect frame = view->convertRect(view->bounds(), bar.get());
+            EXPECT_GE(frame.minX(), side);
+            EXPECT_LE(frame.maxX(), width - side);
+        }
+        // The field still takes the room between them.
+        EXPECT_GT(bar->fieldView()->frame().width(), width - 2 * side - 120);
     }
 }
 

@@ -1,0 +1,142 @@
+#include "platform/ui/rendering/kept_beneath.h"
+
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/rendering/renderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ui {
+
+namespace {
+
+qint64 pixelsOf(const QRect& rect, const QRect& frame) {
+    const QRect shown = rect & frame;
+    return qint64(shown.width()) * shown.height();
+}
+
+// The last painting order within a node's subtree, its mask's included.
+int lastOrder(const RenderNode& node) {
+    int last = node.order;
+    for (const auto& child : node.children) last = std::max(last, lastOrder(*child));
+    if (node.mask) last = std::max(last, lastOrder(*node.mask));
+    return last;
+}
+
+bool paintsWhole(const RenderNode& node) { return node.composited || !node.transitionContent.isNull(); }
+
+// What painting a layer's own pixels costs, in copied pixels: an opaque fill about as much as a copy,
+// blends and pictures more, filters and shadows more again.
+qint64 ownCost(const RenderNode& node, const QRect& frame) {
+    const Layer& p = *node.look;
+    const qint64 area = pixelsOf(node.ownRect, frame);
+    qint64 cost = 0;
+    if (!p.backgroundColor().isClear()) cost += area * (p.backgroundColor().toQt().alpha() == 255 ? 1 : 2);
+    if (!node.drawing.isNull()) cost += 3 * area;
+    if (p.backdropEffect()) cost += 4 * area;
+    if (p.shadowOpacity() > 0 && !p.shadowColor().isClear()) cost += 4 * area;
+    return cost;
+}
+
+void hideAll(const RenderNode& node, NodeWork* work) {
+    work[node.work].hidden = true;
+    for (const auto& child : node.children) hideAll(*child, work);
+    if (node.mask) hideAll(*node.mask, work);
+}
+
+}  // namespace
+
+std::vector<KeptBeneath::Step> KeptBeneath::stepsOf(const RenderTree& tree, const NodeWork* work) {
+    std::vector<Step> steps;
+    if (!tree.root || tree.contentOnly) return steps;
+    const auto collect = [&](auto& self, const RenderNode& node, bool opensAbove) -> void {
+        // What the frame leaves unpainted under opaque pixels above costs nothing.
+        const NodeWork& w = work[node.work];
+        if (paintsWhole(node)) {
+            const qint64 cost = w.hidden || w.ownHidden ? 0 : 3 * pixelsOf(node.subtreeRect, tree.frame);
+            steps.push_back({node.key, node.subtreeStamp, lastOrder(node) + 1, opensAbove, node.placed, cost});
+            return;
+        }
+        const qint64 cost = w.hidden || w.ownHidden ? 0 : ownCost(node, tree.frame);
+        steps.push_back({node.key, node.signature, node.order + 1, opensAbove, false, cost});
+        // A border is painted over the sublayers: nothing beneath it can be kept while some go on above.
+        const Layer& p = *node.look;
+        const bool bordered = p.borderWidth() > 0 && !p.borderColor().isClear();
+        for (const auto& child : node.children) self(self, *child, opensAbove && !bordered);
+    };
+    collect(collect, *tree.root, true);
+    return steps;
+}
+
+std::size_t KeptBeneath::sameLeadingSteps(const std::vector<Step>& a, const std::vector<Step>& b) {
+    const std::size_t most = std::min(a.size(), b.size());
+    std::size_t same = 0;
+    while (same < most && a[same].key == b[same].key && a[same].stamp == b[same].stamp && a[same].end == b[same].end) ++same;
+    return same;
+}
+
+std::size_t KeptBeneath::keptStepsPaying(const std::vector<Step>& steps, std::size_t most, qint64 framePixels) {
+    // Something must lie above the picture, and it ends where a step may begin above it.
+    most = std::min(most, steps.empty() ? 0 : steps.size() - 1);
+    const auto placed = std::find_if(steps.begin(), steps.end(), [](const Step& step) { return step.placed; });
+    most = std::min(most, std::size_t(placed - steps.begin()));
+    std::size_t end = most;
+    while (end > 0 && !steps[end].opensAbove) --end;
+    qint64 cost = 0;
+    for (std::size_t i = 0; i < end; ++i) cost += steps[i].cost;
+    // The picture saves painting its layers at the price of a copy and of the frame's own ground.
+    return cost > framePixels ? end : 0;
+}
+
+int KeptBeneath::update(const RenderTree& tree, const NodeWork* work, bool fresh, bool damaged, const PaintAlone& paintAlone) {
+    if (fresh) clear();
+    std::vector<Step> steps = stepsOf(tree, work);
+    const std::size_t same = sameLeadingSteps(steps, lastSteps_);
+    if (keptSteps_ > same || picture_.size() != tree.frame.size()) {
+        keptSteps_ = 0;
+        picture_ = QImage();
+    }
+    if (keptSteps_ == 0 && damaged) {
+        const std::size_t kept = keptStepsPaying(steps, std::min(same, lastSame_), pixelsOf(tree.frame, tree.frame));
+        if (kept > 0) {
+            picture_ = QImage(tree.frame.size(), QImage::Format_ARGB32_Premultiplied);
+            paintAlone(picture_, steps[kept - 1].end);
+            keptSteps_ = kept;
+            ++paints_;
+        }
+    }
+    lastSame_ = same;
+    lastSteps_ = std::move(steps);
+    return keptSteps_ > 0 ? lastSteps_[keptSteps_ - 1].end : 0;
+}
+
+void KeptBeneath::leaveOut(const RenderTree& tree, int end, NodeWork* work) {
+    if (end <= 0 || !tree.root) return;
+    const auto visit = [&](auto& self, const RenderNode& node) -> void {
+        if (node.order >= end) return;
+        if (lastOrder(node) < end) {
+            hideAll(node, work);
+            return;
+        }
+        work[node.work].ownHidden = true;
+        for (const auto& child : node.children) self(self, *child);
+    };
+    visit(visit, *tree.root);
+}
+
+void KeptBeneath::copyTo(uchar* bits, qsizetype stride, const QRect& rect) const {
+    const QRect shown = rect & picture_.rect();
+    if (shown.isEmpty()) return;
+    const std::size_t bytes = std::size_t(shown.width()) * 4;
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        std::memcpy(bits + y * stride + shown.x() * 4, picture_.constScanLine(y) + shown.x() * 4, bytes);
+}
+
+void KeptBeneath::clear() {
+    picture_ = QImage();
+    keptSteps_ = 0;
+    lastSteps_.clear();
+    lastSame_ = 0;
+}
+
+}  // namespace ui

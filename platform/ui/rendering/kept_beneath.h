@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+struct NodeWork;
+struct RenderNode;
+struct RenderTree;
+
+// A picture of the layers at the bottom of the painting order, painted alone, kept while they stay
+// as they were and layers above them change: a wallpaper and its veil under a springing keypad.
+// Damaged rows are copied from it and only the layers above are painted again.
+//
+// It is made only for layers that stayed the same over the last two frames, and only where painting
+// them costs more than the copy. It holds one frame of pixels at most.
+class KeptBeneath {
+public:
+    // Paints the nodes before `end` in painting order alone, afresh, over all of picture (the frame's size).
+    using PaintAlone = std::function<void(QImage& picture, int end)>;
+
+    // Brings the picture up to date with a frame's tree: keeps it while what it holds stayed, else
+    // drops it and, where damaged is set and it pays, paints one again through paintAlone. work: the
+    // frame's, with its hidden layers marked; fresh: the frame is painted afresh with nothing from
+    // before. Returns where in painting order the nodes painted over the picture begin; 0 when no
+    // picture serves this frame.
+    int update(const RenderTree& tree, const NodeWork* work, bool fresh, bool damaged, const PaintAlone& paintAlone);
+    // Leaves out of work what the picture holds, by the order update returned: nodes painted there
+    // whole are hidden; those whose sublayers go on above it keep only the sublayers.
+    static void leaveOut(const RenderTree& tree, int end, NodeWork* work);
+    // Copies the picture's pixels in rect (frame pixels) onto a frame's pixels, rows of stride bytes.
+    void copyTo(uchar* bits, qsizetype stride, const QRect& rect) const;
+    void clear();
+
+    // How many times a picture was painted.
+    int paints() const { return paints_; }
+
+private:
+    // A step of painting order: a layer's own pixels, or a group or a running transition painted whole.
+    struct Step {
+        std::uint64_t key = 0;
+        std::uint64_t stamp = 0;
+        int end = 0;            // the painting order just past the step's nodes
+        bool opensAbove = true; // the nodes before the step may be kept beneath it
+        bool placed = false;    // painted away from where it shows: never kept
+        qint64 cost = 0;        // what painting it over the frame costs, in copied pixels
+    };
+    static std::vector<Step> stepsOf(const RenderTree& tree, const NodeWork* work);
+    // The longest run of steps, from the first, the same in both.
+    static std::size_t sameLeadingSteps(const std::vector<Step>& a, const std::vector<Step>& b);
+    // Where a picture of at most `most` steps may end, the most it may hold; 0 when none pays.
+    static std::size_t keptStepsPaying(const std::vector<Step>& steps, std::size_t most, qint64 framePixels);
+
+    QImage picture_;
+    std::size_t keptSteps_ = 0;  // the steps the picture holds; 0 when there is none
+    std::vector<Step> lastSteps_;
+    std::size_t lastSame_ = 0;   // how many steps stayed from the frame before the last one
+    int paints_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,147 @@
+#include "platform/ui/rendering/kept_beneath.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/transaction.h"
+#include "platform/ui/rendering/frame_renderer.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace ui {
+namespace {
+
+constexpr double scale = 2;
+const Size screen{200, 300};
+
+// Shows what lies beneath box-averaged by 4: a change anywhere beneath shows.
+class CoarseBackdrop : public BackdropEffect {
+public:
+    QImage filter(const QImage& beneath, double, const imaging::RowSplitter&) const override {
+        return beneath.scaled(beneath.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).scaled(beneath.size());
+    }
+};
+
+QImage gradient(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QLinearGradient fill(0, 0, size.width(), size.height());
+    fill.setColorAt(0, QColor(40, 70, 130));
+    fill.setColorAt(1, QColor(200, 110, 60));
+    painter.fillRect(image.rect(), fill);
+    return image;
+}
+
+// A lock screen's layers: a wallpaper under a faint full-screen veil holding a few keys.
+class KeptBeneathTest : public ::testing::Test {
+public:
+    KeptBeneathTest() {
+        Transaction::begin();
+        Transaction::setDisableActions(true);
+        root->setFrame(Rect(Point{}, screen));
+        root->setBackgroundColor(Color::whiteColor());
+        wallpaper->setFrame(root->bounds());
+        wallpaper->setContents(gradient(QSize(400, 600)));
+        root->addSublayer(wallpaper);
+        veil->setFrame(root->bounds());
+        veil->setBackgroundColor(Color::white(1, 0.03));
+        root->addSublayer(veil);
+        for (int i = 0; i < 4; ++i) {
+            auto key = ui::make<Layer>();
+            key->setFrame(Rect(20 + 45 * i, 150, 40, 40));
+            key->setCornerRadius(20);
+            key->setBackgroundColor(Color(0.2 * i, 0.5, 1 - 0.2 * i, 0.6));
+            veil->addSublayer(key);
+            keys.push_back(key);
+        }
+    }
+    ~KeptBeneathTest() override { Transaction::commit(); }
+
+    // The keys spring a little further at each frame.
+    void springKeys(int frame) {
+        for (std::size_t i = 0; i < keys.size(); ++i) keys[i]->setPosition(Point{40 + 45.0 * double(i), 170 - 7.3 * frame + 3.1 * double(i)});
+    }
+    QImage fresh(Size size) {
+        FrameRenderer once(0);
+        once.render(*root, size, scale, Color::black());
+        return once.frame().copy();
+    }
+
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<Layer> root = ui::make<Layer>();
+    std::shared_ptr<Layer> wallpaper = ui::make<Layer>();
+    std::shared_ptr<Layer> veil = ui::make<Layer>();
+    std::vector<std::shared_ptr<Layer>> keys;
+};
+
+TEST_F(KeptBeneathTest, FramesPaintedOverThePictureBeneathPaintWhatFreshFramesPaint) {
+    struct Case {
+        const char* name;
+        std::function<void(KeptBeneathTest&)> setUp;
+        // What else changes at each frame, and the size the frame is rendered at.
+        std::function<Size(KeptBeneathTest&, int frame)> change;
+        int picturesPainted;
+    };
+    const auto still = [](KeptBeneathTest&, int) { return screen; };
+    const std::vector<Case> cases = {
+        // Kept from the second frame on, painted once.
+        {"only the keys change", [](KeptBeneathTest&) {}, still, 1},
+        // Dropped while the wallpaper fades, painted again once it has stayed for two frames.
+        {"the wallpaper fades at frames 3 to 5", [](KeptBeneathTest&) {},
+         [](KeptBeneathTest& t, int frame) {
+             if (frame >= 3 && frame <= 5) t.wallpaper->setOpacity(1 - 0.2 * (frame - 2));
+             return screen;
+         },
+         2},
+        {"a backdrop above reads the keys and the wallpaper", [](KeptBeneathTest& t) {
+             auto glass = ui::make<Layer>();
+             glass->setFrame(Rect(30, 120, 120, 80));
+             glass->setBackdropEffect(std::make_shared<CoarseBackdrop>());
+             t.root->addSublayer(glass);
+         },
+         still, 1},
+        // The border goes over the keys: only the wallpaper is kept.
+        {"the veil has a border", [](KeptBeneathTest& t) {
+             t.veil->setBorderWidth(3);
+             t.veil->setBorderColor(Color(1, 0, 0));
+         },
+         still, 1},
+        // Everything is painted afresh at the new size; the picture follows two frames later.
+        {"the frame grows at frame 4", [](KeptBeneathTest&) {},
+         [](KeptBeneathTest&, int frame) { return frame >= 4 ? Size{screen.width, screen.height + 20} : screen; }, 2},
+        // An opaque ground costs no more than its copy.
+        {"an opaque fill alone lies beneath", [](KeptBeneathTest& t) {
+             t.wallpaper->removeFromSuperlayer();
+             t.veil->setBackgroundColor(Color::clear());
+         },
+         still, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeptBeneathTest& t = *this;
+        c.setUp(t);
+        FrameRenderer renderer(3);
+        renderer.render(*root, screen, scale, Color::black());
+        for (int frame = 1; frame <= 8; ++frame) {
+            SCOPED_TRACE(frame);
+            springKeys(frame);
+            const Size size = c.change(t, frame);
+            renderer.render(*root, size, scale, Color::black());
+            EXPECT_TRUE(renderer.frame() == fresh(size));
+        }
+        EXPECT_EQ(renderer.picturesBeneathPainted(), c.picturesPainted);
+        // The next case starts on the screen as it was.
+        wallpaper->removeFromSuperlayer();
+        wallpaper->setOpacity(1);
+        root->insertSublayer(wallpaper, 0);
+        veil->setBackgroundColor(Color::white(1, 0.03));
+        veil->setBorderWidth(0);
+        while (root->sublayers().size() > 2) root->sublayers().back()->removeFromSuperlayer();
+    }
+}
+
+}  // namespace
+}  // namespace ui
