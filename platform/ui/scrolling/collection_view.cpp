@@ -72,7 +72,8 @@ std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const QS
         problem(QStringLiteral("no cell registered for identifier \"%1\"").arg(identifier));
         return cells_.dequeue(fallbackIdentifier);
     }
-    auto cell = cells_.dequeueForReuse(identifier);
+    const auto before = reloadedCells_.find(path);
+    auto cell = cells_.dequeueForReusePreferring(identifier, before == reloadedCells_.end() ? nullptr : before->second.lock());
     if (auto attributes = layoutAttributesForItem(path)) View::performWithoutAnimation([&] { cell->applyLayoutAttributes(*attributes); });
     return cell;
 }
@@ -102,7 +103,12 @@ std::vector<int> CollectionView::askCounts() {
 void CollectionView::loadCountsIfNeeded() {
     if (!needsReload_) return;
     needsReload_ = false;
-    for (auto& [path, cell] : visible_) park(cell, path, false);
+    // A row shown again after the reload gets the cell it had, so what did not change keeps its layers.
+    reloadedCells_.clear();
+    for (auto& [path, cell] : visible_) {
+        reloadedCells_.emplace(path, cell);
+        park(cell, path, false);
+    }
     visible_.clear();
     parkSupplementaries();
     itemCounts_ = askCounts();

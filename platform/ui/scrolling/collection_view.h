@@ -130,6 +130,7 @@ private:
     bool needsReload_ = true;
     std::vector<int> itemCounts_;
     std::map<IndexPath, std::shared_ptr<CollectionViewCell>> visible_;
+    std::map<IndexPath, std::weak_ptr<CollectionViewCell>> reloadedCells_;  // what each row showed before the last reload
     std::map<SupplementaryKey, std::shared_ptr<CollectionReusableView>> visibleSupplementaries_;
     std::set<IndexPath> selected_;
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -84,6 +85,40 @@ TEST_F(CollectionViewTest, CustomLayoutPlacesVisibleCellsAndReusesThem) {
     EXPECT_EQ(view->cellForItem({0, 42})->tag(), 42);
     EXPECT_EQ(view->cellForItem({0, 42})->frame(), Rect(0, 4200, 300, 100));
     EXPECT_EQ(view->indexPathForItemAtPoint({10, 4250}), IndexPath::forItem(42, 0));
+}
+
+TEST_F(CollectionViewTest, AReloadHandsEveryRowStillShownTheCellItHad) {
+    // Rows 0-4 show before each reload; each case changes the data or the place first.
+    struct Case {
+        const char* name;
+        double offset;     // content offset set with the reload
+        int appended;      // items added at the end
+        int firstKept, lastKept;
+    };
+    const Case cases[] = {
+        {"nothing changed", 0, 0, 0, 4},
+        {"a row appended off screen", 0, 1, 0, 4},
+        {"scrolled within the shown rows", 50, 0, 0, 4},
+        {"scrolled a row on", 100, 0, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->setContentOffset({0, 0});
+        view->reloadData();
+        view->layoutIfNeeded();
+        std::map<int, std::shared_ptr<ui::CollectionViewCell>> before;
+        for (int item = 0; item <= 4; ++item) before[item] = view->cellForItem({0, item});
+        for (int i = 0; i < c.appended; ++i) source->sections[0].push_back(int(source->sections[0].size()));
+        view->setContentOffset({0, c.offset});
+        view->reloadData();
+        view->layoutIfNeeded();
+        for (int item = c.firstKept; item <= c.lastKept; ++item) {
+            const auto cell = view->cellForItem({0, item});
+            ASSERT_NE(cell, nullptr) << item;
+            EXPECT_EQ(cell, before[item]) << item;
+            EXPECT_EQ(cell->tag(), item);
+        }
+    }
 }
 
 TEST_F(CollectionViewTest, BoundsChangeAndInvalidationPrepareAgain) {

@@ -46,6 +46,20 @@ public:
         if (view && created_ == created) view->prepareForReuse();
         return view;
     }
+    // As dequeueForReuse, but the parked view `preferred` when it is parked under the identifier.
+    std::shared_ptr<T> dequeueForReusePreferring(const QString& identifier, const std::shared_ptr<T>& preferred) {
+        auto found = parked_.find(identifier);
+        if (preferred && found != parked_.end()) {
+            auto& parked = *found;
+            if (auto it = std::find(parked.begin(), parked.end(), preferred); it != parked.end()) {
+                auto view = std::move(*it);
+                parked.erase(it);
+                view->prepareForReuse();
+                return view;
+            }
+        }
+        return dequeueForReuse(identifier);
+    }
     // Parks only views the identifier's present factory made.
     void enqueue(const QString& identifier, std::shared_ptr<T> view) {
         if (!view) return;
