@@ -73,6 +73,10 @@ void AudioOutputTableViewController::Cell::layoutSubviews() {
     if (low) low->setHidden(hidesBottomSeparator);
 }
 
+void AudioOutputTableViewController::Cell::setSeparatorHidden(bool hidden) {
+    ui::TableViewCell::setSeparatorHidden(hidden || hidesBottomSeparator);
+}
+
 void AudioOutputTableViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     Popover(std::static_pointer_cast<ui::ViewController>(shared_from_this())).setIsNeedPopover(true);

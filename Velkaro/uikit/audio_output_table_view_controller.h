@@ -46,6 +46,8 @@ public:
         bool hidesBottomSeparator = false;
 
         void layoutSubviews() override;
+        // The last row shows no line under it, whatever the table asks as it places the row.
+        void setSeparatorHidden(bool hidden) override;
 
     protected:
         void setUp() override;

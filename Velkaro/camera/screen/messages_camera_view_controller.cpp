@@ -1,5 +1,7 @@
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 
+#include "Velkaro/camera/screen/messages_camera_navigation_controller.h"
+
 #include "Velkaro/camera/screen/messages_camera_preview26_view_controller.h"
 
 #include "Velkaro/cues/device_family.h"
@@ -726,13 +728,31 @@ void MessagesCameraViewController::handleCapturedPhoto(const QByteArray& photo) 
     lastPhotoImageView_->setImage(framed.isNull() ? ui::Image() : ui::Image(framed));
     lastPhotoImageView_->setContentMode(ui::ContentMode::ScaleAspectFill);
     ui::View::animate(0.2, [view = lastPhotoImageView_] { view->setHidden(false); });
-    if (!didTakeShotAction) return;
+    if (!didTakeShotAction) {
+        reportSavedPhoto(framed);
+        return;
+    }
     std::weak_ptr<MessagesCameraViewController> weak = std::static_pointer_cast<MessagesCameraViewController>(shared_from_this());
     // The action runs once the library has answered, whatever it answered.
     PhotoLibrary::shared()->savePhoto(jpegOf(framed, savedPhotoQuality), [weak, framed](const PhotoLibrary::Outcome&) {
         const auto self = weak.lock();
         if (!self || !self->didTakeShotAction) return;
         self->didTakeShotAction(framed.isNull() ? std::nullopt : std::optional<QImage>(self->player()->calibratedImage(framed)));
+    });
+}
+
+void MessagesCameraViewController::reportSavedPhoto(const QImage& framed) {
+    const auto stack = std::dynamic_pointer_cast<MessagesCameraNavigationController>(navigationController());
+    if (!isMessagesMode || framed.isNull() || !stack || !stack->didFinishCallback) return;
+    const std::weak_ptr<MessagesCameraNavigationController> weak = stack;
+    // The stack closes once the saved file is reported; a photo the library could not keep reports nothing.
+    PhotoLibrary::shared()->savePhoto(jpegOf(framed, savedPhotoQuality), [weak](const PhotoLibrary::Outcome& outcome) {
+        foundation::DispatchQueue::main().async([weak, outcome] {
+            const auto shown = weak.lock();
+            if (!shown || !outcome.success || outcome.path.isEmpty()) return;
+            if (shown->didFinishCallback) shown->didFinishCallback(outcome.path);
+            if (shown->presentingViewController() && !shown->isBeingDismissed()) shown->dismiss(true);
+        });
     });
 }
 

@@ -121,6 +121,8 @@ private:
     void dressShutterRow();
     void dressRecordingControls();
     void pushPreview(const QImage& decoded, const QImage& framed);
+    // Without a shot action: the photo saved and its file reported to the stack's didFinishCallback.
+    void reportSavedPhoto(const QImage& framed);
     std::shared_ptr<ui::View> rootHomeBar() const;
     void setRecording(bool recording);
     void applyRecordingAlphas();

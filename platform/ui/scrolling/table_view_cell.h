@@ -49,7 +49,8 @@ public:
     double separatorLeftInset() const { return separatorLeftInset_; }
     void setSeparatorLeftInset(double inset);
     bool isSeparatorHidden() const;
-    void setSeparatorHidden(bool hidden);
+    // The table sets it as it places the cell; a cell with its own rule for the line overrides it.
+    virtual void setSeparatorHidden(bool hidden);
     Color separatorColor() const;
     void setSeparatorColor(const Color& color);
 

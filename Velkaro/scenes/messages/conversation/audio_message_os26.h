@@ -44,6 +44,12 @@ public:
     static int captionLineCount(const QString& caption);
     // An outgoing bubble without expansion never shows its caption.
     static double bubbleHeight(bool outgoing, double audioExpand, const QString& caption, bool useRoundCrop);
+    // The first baseline of the notes under the bubble, below its bottom edge.
+    static constexpr double outgoingCaptionBaseline = 16.73;
+    static constexpr double incomingCaptionBaseline = 16.33;
+    static constexpr double captionBaseline(bool outgoing, bool useRoundCrop) {
+        return (outgoing ? outgoingCaptionBaseline : incomingCaptionBaseline) - (useRoundCrop ? 0 : uncroppedExtra);
+    }
     // "mm:ss"; the minutes are not capped.
     static QString timeText(int seconds);
 };

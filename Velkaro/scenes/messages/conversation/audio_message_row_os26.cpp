@@ -50,6 +50,31 @@ void AudioMessageRowOS26::setUp() {
     speedBadge_->addSubview(speedGlyphs_);
 }
 
+std::shared_ptr<AudioMessageRowOS26> AudioMessageRowOS26::install(KvtMessagesCollectionViewRecordCell& cell) {
+    const auto& container = cell.messageBubbleContainerView;
+    for (const auto& view : container->subviews())
+        if (auto row = std::dynamic_pointer_cast<AudioMessageRowOS26>(view)) return row;
+    for (const auto& view : cell.ownRowViews())
+        if (view) view->setHidden(true);
+    auto row = ui::make<AudioMessageRowOS26>();
+    container->addSubview(row);
+    const auto bottom = ui::anchors(container).bottom;
+    KvtRecordRowPlacement placement{.row = row, .rowHeight = height, .captionInset = captionInset, .captionTop = captionTop};
+    placement.keepBaseline = ui::anchors(cell.keepLabel).firstBaseline.constraintEqualTo(bottom);
+    row->captionBaselines.push_back(placement.keepBaseline);
+    if (const auto raise = cell.hintLabel()) {
+        placement.raiseBaseline = ui::anchors(raise).firstBaseline.constraintEqualTo(bottom);
+        row->captionBaselines.push_back(placement.raiseBaseline);
+        placement.raiseLeading = raiseLeading;
+        placement.keepTrailing = keepTrailingWithRaise;
+    } else {
+        placement.keepTrailing = keepTrailing;
+        placement.bottomLabelGap = statusGapBeforeKeep;
+    }
+    cell.hostRow(std::move(placement));
+    return row;
+}
+
 void AudioMessageRowOS26::layoutSubviews() {
     ui::View::layoutSubviews();
     const ui::Rect b = bounds();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell.h"
 #include "Velkaro/uikit/wave_image_view.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velkaro {
 
@@ -32,6 +34,13 @@ public:
     static constexpr double badgeTimeDrop = 12.45;
     static constexpr double badgeRise = 18.98;
     static constexpr double badgeSlideDuration = 0.25;
+    // Where install puts the caption and the notes under the bubble.
+    static constexpr double captionInset = 19.06;
+    static constexpr double captionTop = 74.36;
+    static constexpr double raiseLeading = 20.15;
+    static constexpr double keepTrailingWithRaise = 8.07;
+    static constexpr double keepTrailing = 19.76;
+    static constexpr double statusGapBeforeKeep = 5.88;
 
     using ui::View::View;
 
@@ -47,7 +56,13 @@ public:
     // The play button's action.
     void togglePlay();
 
+    // Puts a row into the record cell's bubble in place of the cell's own play, waveform and time views,
+    // with the caption under it and the notes' baselines under the bubble; a cell that has one keeps it.
+    static std::shared_ptr<AudioMessageRowOS26> install(KvtMessagesCollectionViewRecordCell& cell);
+
     std::function<void()> didFinishPlaying;
+    // The notes' first baselines below the bubble; the caller sets their constants.
+    std::vector<ui::LayoutConstraintPtr> captionBaselines;
 
     const std::shared_ptr<ui::Button>& playButton() const { return playButton_; }
     const std::shared_ptr<WaveImageView>& waveView() const { return waveView_; }

@@ -4,8 +4,7 @@
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/status_bar_host.h"
-#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
-#include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "Velkaro/uikit/image_helpers.h"
@@ -254,19 +253,32 @@ void MessagesAttachmentSteps::openCamera() {
     camera_->loadViewIfNeeded();
     camera_->buildInterface();
     // The camera sits in its own navigation stack: the os26 looks push the picture's preview onto it.
-    cameraNavigation_ = ui::make<ui::NavigationController>(camera_);
+    cameraNavigation_ = ui::make<MessagesCameraNavigationController>(camera_);
     cameraNavigation_->setNavigationBarHidden(true, false);
     cameraNavigation_->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
     const auto weak = screen_.weakSelf<MessagesSceneViewController>();
-    // The shot comes back on the main queue, and only to the screen that opened the camera.
+    // Results come back on the main queue, and only to the screen that opened the camera.
     const std::weak_ptr<MessagesCameraViewController> opened = camera_;
-    camera_->didTakeShotAction = [weak, opened](std::optional<QImage> shot) {
-        foundation::DispatchQueue::main().async([weak, opened, shot] {
-            const auto screen = weak.lock();
-            if (!screen || !shot || screen->attachmentSteps().camera_ != opened.lock()) return;
-            screen->attachmentSteps().useCameraShot(*shot);
-        });
-    };
+    const auto owner = screen_.player();
+    // The os26 preview sends its picture through the shot action too, so only the older looks without
+    // "Skip Preview" take the saved file.
+    if (skipPreviewForCamera || (owner && LookTests{owner->appearance()}.os26AndLater())) {
+        camera_->didTakeShotAction = [weak, opened](std::optional<QImage> shot) {
+            foundation::DispatchQueue::main().async([weak, opened, shot] {
+                const auto screen = weak.lock();
+                if (!screen || !shot || screen->attachmentSteps().camera_ != opened.lock()) return;
+                screen->attachmentSteps().useCameraShot(*shot);
+            });
+        };
+    } else {
+        cameraNavigation_->didFinishCallback = [weak, opened](const QString& file) {
+            foundation::DispatchQueue::main().async([weak, opened, file] {
+                const auto screen = weak.lock();
+                if (!screen || screen->attachmentSteps().camera_ != opened.lock()) return;
+                screen->attachmentSteps().useCameraFile(file);
+            });
+        };
+    }
     screen_.present(cameraNavigation_, true);
     camera_->startPreview(true);
     if (const auto owner = screen_.player(); owner && owner->enableCalibrate) camera_->applyCalibratedColors(owner->calibrateColor());
@@ -298,11 +310,15 @@ void MessagesAttachmentSteps::useCameraShot(const QImage& shot) {
 }
 
 void MessagesAttachmentSteps::useCameraFile(const QString& path) {
+    // The camera closed its own stack as it reported the file.
+    camera_.reset();
+    cameraNavigation_.reset();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > shotFileByteLimit) return;
     const QImage shot = QImage::fromData(file.readAll());
-    if (shot.isNull()) return;
-    // As a shot, but the player's last photo stays and the camera was closed by its own screen.
+    // An unreadable file attaches nothing: the message waits for another shot.
+    if (shot.isNull() || shot.width() <= 0 || shot.height() <= 0) return;
+    // As a shot, but the player's last photo stays.
     const auto message = target();
     if (!message || !message->camera) return;
     screen_.hideKeyboard(false);
@@ -356,29 +372,22 @@ void MessagesAttachmentSteps::showAudioRecorderForMessage(bool fromPress) {
 
 namespace {
 
-// The voice items of the looks: the kit's player before os26, the os26 bubble from it.
-bool isVoice(const std::shared_ptr<KvtMessageMediaData>& media) {
-    return std::dynamic_pointer_cast<MessagesAudioMediaItem>(media) || std::dynamic_pointer_cast<MessagesAudioBubble26Item>(media);
-}
-
 void growVoice(const std::shared_ptr<KvtMessageMediaData>& media, double points, bool bottom) {
-    if (const auto player = std::dynamic_pointer_cast<MessagesAudioMediaItem>(media)) {
-        player->expand(points);
-        if (bottom) player->setAudioBottomExpand(true);
-    } else if (const auto bubble = std::dynamic_pointer_cast<MessagesAudioBubble26Item>(media)) {
-        bubble->expand(points);
-    }
+    const auto voice = std::dynamic_pointer_cast<MessagesAudioItem>(media);
+    if (!voice) return;
+    voice->expand(points);
+    if (bottom) voice->setAudioBottomExpand(true);
 }
 
 }  // namespace
 
 void MessagesAttachmentSteps::didPostRow(const std::shared_ptr<KvtMessage>& row, bool outgoing, bool quiet) {
     const auto media = row ? row->media() : nullptr;
-    if (!isVoice(media)) return;
+    if (!std::dynamic_pointer_cast<MessagesAudioItem>(media)) return;
     if (!outgoing) {
-        growVoice(media, MessagesAudioMediaItem::incomingExpand, true);
+        growVoice(media, MessagesAudioItem::incomingExpand, true);
     } else if (quiet) {
-        growVoice(media, MessagesAudioMediaItem::sentExpand, true);
+        growVoice(media, MessagesAudioItem::sentExpand, true);
     } else {
         sentAudio_ = media;
     }
@@ -397,7 +406,7 @@ void MessagesAttachmentSteps::expandSentAudioRow(const std::weak_ptr<KvtMessageM
     const auto audio = row.lock();
     // A reset or a new run dropped the row: nothing grows and the flow is that run's.
     if (!audio) return;
-    growVoice(audio, MessagesAudioMediaItem::sentExpand, false);
+    growVoice(audio, MessagesAudioItem::sentExpand, false);
     screen_.messagesViewController->collectionView()->reloadData();
     screen_.after<MessagesSceneViewController>(sentAudioScrollDelay, [](MessagesSceneViewController& screen) {
         screen.messagesViewController->scrollToBottom(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/camera/screen/messages_camera_navigation_controller.h"
 #include "Velkaro/cues/message_record.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_menu.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_recorder.h"
@@ -16,7 +17,6 @@ namespace velkaro {
 
 class KvtMessage;
 class KvtMessageMediaData;
-class MessagesAudioMediaItem;
 class MessagesCameraViewController;
 class MessagesSceneViewController;
 
@@ -91,7 +91,7 @@ public:
     const std::shared_ptr<AudioRecordViewController>& audioRecordViewController() const { return recorder_; }
     const std::shared_ptr<MessagesCameraViewController>& cameraViewController() const { return camera_; }
     // The stack the camera is presented in; its preview is pushed onto it.
-    const std::shared_ptr<ui::NavigationController>& cameraNavigationController() const { return cameraNavigation_; }
+    const std::shared_ptr<MessagesCameraNavigationController>& cameraNavigationController() const { return cameraNavigation_; }
 
     bool skipPreviewForCamera = false;
 
@@ -110,7 +110,7 @@ private:
     std::shared_ptr<AttachmentPopupView> attachmentPopupView_;
     std::shared_ptr<AudioRecordViewController> recorder_;
     std::shared_ptr<MessagesCameraViewController> camera_;
-    std::shared_ptr<ui::NavigationController> cameraNavigation_;
+    std::shared_ptr<MessagesCameraNavigationController> cameraNavigation_;
     std::shared_ptr<ui::View> strip_;
     std::vector<Attachment> attachments_;
     std::weak_ptr<KvtMessageMediaData> sentAudio_;

@@ -9,8 +9,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
-#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
-#include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
@@ -21,6 +20,7 @@
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -66,16 +66,24 @@ protected:
             if (std::dynamic_pointer_cast<MessagesMultiplePhotoMediaItem>(media)) kind = QStringLiteral("cards");
             if (const auto photo = std::dynamic_pointer_cast<MessagesPhotoMediaItem>(media))
                 kind = photo->useCrop ? QStringLiteral("photo") : QStringLiteral("stack of %1").arg(photo->imageCount);
-            if (std::dynamic_pointer_cast<MessagesAudioMediaItem>(media) || std::dynamic_pointer_cast<MessagesAudioBubble26Item>(media))
+            if (std::dynamic_pointer_cast<MessagesAudioItem>(media))
                 kind = QStringLiteral("voice");
             kinds << row.message->senderId() + ": " + kind;
         }
         return kinds;
     }
 
-    static std::shared_ptr<MessagesAudioMediaItem> audioOf(const MessagesSceneViewController& screen, size_t row) {
+    static std::shared_ptr<MessagesAudioItem> audioOf(const MessagesSceneViewController& screen, size_t row) {
         const auto& rows = screen.messagesViewController->rows();
-        return row < rows.size() ? std::dynamic_pointer_cast<MessagesAudioMediaItem>(rows[row].message->media()) : nullptr;
+        return row < rows.size() ? std::dynamic_pointer_cast<MessagesAudioItem>(rows[row].message->media()) : nullptr;
+    }
+
+    // Two presses: the menu opens, then the camera comes up.
+    static void openCameraThroughTheMenu(ScreenStage& stage) {
+        for (int press = 0; press < 2; ++press) {
+            stage.key(Qt::Key_Down);
+            stage.pump(1);
+        }
     }
 
     CameraTestRig rig;
@@ -126,7 +134,7 @@ TEST_F(MessagesMediaTest, PostingTableKindByLookGivesRowsItemsAndSizes) {
         }
         if (const auto voice = audioOf(*screen, 0)) {
             // The other side's voice row has its room at once.
-            EXPECT_EQ(voice->audioExpand(), MessagesAudioMediaItem::incomingExpand);
+            EXPECT_EQ(voice->audioExpand(), MessagesAudioItem::incomingExpand);
             EXPECT_TRUE(voice->audioBottomExpand());
         }
     }
@@ -314,6 +322,78 @@ TEST_F(MessagesMediaTest, ACameraMessageGoesThroughTheMenuWaitsForItsShotAndPost
     EXPECT_TRUE(cue->messages.front()->images.empty());
 }
 
+// Before os26, without "Skip Preview", the camera saves the shot and its stack reports the saved file;
+// the conversation reads the picture back from it, and the camera has closed.
+TEST_F(MessagesMediaTest, AnOlderLooksShotComesBackAsItsSavedFileAndIsReadFromIt) {
+    ScreenStage stage({conversation("A", "Me\t<camera>Hi\nAnna\tNice\n")}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    auto& steps = screen->attachmentSteps();
+    openCameraThroughTheMenu(stage);
+    const auto camera = steps.cameraViewController();
+    const auto navigation = steps.cameraNavigationController();
+    ASSERT_TRUE(camera && navigation);
+    EXPECT_TRUE(navigation->didFinishCallback);
+    EXPECT_FALSE(camera->didTakeShotAction) << "the file route, not the shot";
+    EXPECT_TRUE(navigation->prefersStatusBarHidden());
+    camera->record();
+    ASSERT_TRUE(rig.waitFor([&] {
+        rig.settle();
+        stage.pump(0.1);
+        return !steps.attachmentImages().empty();
+    }));
+    stage.pump(1);
+    const QStringList saved = QDir(QDir(rig.library->folder()).filePath(PhotoLibrary::photosFolderName())).entryList(QDir::Files);
+    EXPECT_EQ(saved.size(), 1);
+    ASSERT_EQ(steps.attachmentImages().size(), 1u);
+    const ui::Size attached = steps.attachmentImages().front().image.size();
+    EXPECT_NEAR(attached.height, attached.width * 4 / 3, 1) << "the portrait frame the camera saves";
+    EXPECT_FALSE(steps.cameraViewController());
+    EXPECT_FALSE(screen->presentedViewController()) << "the camera closed its own stack";
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Return);
+    stage.pump(0.1);
+    EXPECT_EQ(rowKinds(*screen), (QStringList{"Me: photo", "Me: text Hi"}));
+}
+
+// A file that is missing, empty or no picture attaches nothing and posts nothing; the message waits for
+// another shot and the camera opens again.
+TEST_F(MessagesMediaTest, ASavedFileThatCannotBeReadAttachesNothingAndTheCameraOpensAgain) {
+    QFile empty(folder.filePath("empty.jpg"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile text(folder.filePath("text.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    for (const QString& file : {folder.filePath("missing.jpg"), empty.fileName(), text.fileName(), folder.filePath("assets")}) {
+        SCOPED_TRACE(file.toStdString());
+        ScreenStage stage({conversation("A", "Me\t<camera>\nAnna\tNice\n")}, Appearance::os16);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& steps = screen->attachmentSteps();
+        stage.key(Qt::Key_Down);
+        stage.pump(1);
+        const auto navigation = steps.cameraNavigationController();
+        ASSERT_TRUE(navigation && navigation->didFinishCallback);
+        navigation->didFinishCallback(file);
+        stage.pump(1);
+        EXPECT_TRUE(steps.attachmentImages().empty());
+        EXPECT_FALSE(steps.cameraViewController());
+        stage.key(Qt::Key_Return);
+        stage.pump(1);
+        EXPECT_TRUE(screen->messagesViewController->rows().empty()) << "nothing to send";
+        navigation->dismiss(false);
+        stage.pump(1);
+        stage.key(Qt::Key_Down);
+        stage.pump(1);
+        EXPECT_TRUE(steps.cameraViewController()) << "the camera opens again";
+    }
+}
+
 // The os26 camera shows the picture it took before sending it: the preview goes onto the camera's own stack,
 // and its send brings the shot into the input bar and closes the camera.
 TEST_F(MessagesMediaTest, AnOS26ShotIsPreviewedOnTheCamerasStackAndItsSendAttachesIt) {
@@ -322,10 +402,7 @@ TEST_F(MessagesMediaTest, AnOS26ShotIsPreviewedOnTheCamerasStackAndItsSendAttach
     const auto screen = stage.shown<MessagesSceneViewController>();
     ASSERT_TRUE(screen);
     auto& steps = screen->attachmentSteps();
-    stage.key(Qt::Key_Down);
-    stage.pump(1);
-    stage.key(Qt::Key_Down);
-    stage.pump(1);
+    openCameraThroughTheMenu(stage);
     const auto camera = steps.cameraViewController();
     const auto navigation = steps.cameraNavigationController();
     ASSERT_TRUE(camera && navigation);
@@ -403,8 +480,8 @@ TEST_F(MessagesMediaTest, ASentVoiceMessageGrowsItsOwnRowThenTheFlowGoesOn) {
         EXPECT_EQ(voice->mediaViewDisplaySize().height, sentHeight);
         stage.pump(0.6);
         EXPECT_GT(voice->mediaViewDisplaySize().height, sentHeight);
-        if (const auto player = std::dynamic_pointer_cast<MessagesAudioMediaItem>(voice)) {
-            EXPECT_EQ(player->audioExpand(), MessagesAudioMediaItem::sentExpand);
+        if (const auto player = std::dynamic_pointer_cast<MessagesAudioItem>(voice)) {
+            EXPECT_EQ(player->audioExpand(), MessagesAudioItem::sentExpand);
             EXPECT_FALSE(player->audioBottomExpand());
             stage.pump(1);
             EXPECT_TRUE(player->audioBottomExpand());
@@ -431,7 +508,7 @@ TEST_F(MessagesMediaTest, TheSentVoiceRowsLateStepsTouchNoLaterRunOrCue) {
         stage.pump(1.5);
         stage.key(Qt::Key_Return);
         ASSERT_EQ(rowKinds(*screen), QStringList{"Me: voice"});
-        const std::weak_ptr<MessagesAudioMediaItem> sent = audioOf(*screen, 0);
+        const std::weak_ptr<MessagesAudioItem> sent = audioOf(*screen, 0);
         if (c.reset) {
             screen->resetAllMessages();
         } else {

@@ -13,7 +13,7 @@
 #include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
-#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
+#include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
 #include "Velkaro/scenes/messages/conversation/messages_back_badge_image.h"
 #include "Velkaro/scenes/messages/conversation/messages_one_line_title.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
@@ -21,7 +21,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_toolbar_center_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
-#include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/uikit/image_helpers.h"
@@ -54,7 +54,6 @@ constexpr double headerButtonEdge = 44;
 constexpr double headerSideInset = 20;
 constexpr double sendProgressHeight = 2;
 // An audio file larger than this is not a voice message.
-constexpr qint64 audioFileByteLimit = 32 << 20;
 const ui::Color defaultRecipientBubble{233 / 255.0, 232 / 255.0, 234 / 255.0, 1};
 const ui::Color failedMarkColor{0.88, 0.29, 0.23, 1};
 const ui::Color darkRecipientBubble{38 / 255.0, 38 / 255.0, 41 / 255.0, 1};
@@ -88,6 +87,7 @@ double delayOf(const SettingRead& read) {
 
 void MessagesSceneViewController::registerScreen() {
     ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
+    KvtMessagesCollectionViewRecordCell::currentBubbleWidth = [] { return AudioMessageOS26::currentBubbleWidth(ScenePlayer::sharedPlayer()->appearance()); };
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<MessagesSceneViewController>(); });
 }
 
@@ -543,6 +543,7 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     }
     inputView->setPlaceholder(placeholder);
     if (owner) list->notDeliveredText = owner->language->text(Language::Text::notDelivered);
+    if (owner) list->showMoreText = owner->language->text(Language::Text::showMore);
     rightButton->setHidden(forceTextMode || (!LookTests{look_}.os15AndLater() && !LookTests{look_}.isOS11()));
 
     TypingKeyboardConfiguration keys;
@@ -572,6 +573,11 @@ void MessagesSceneViewController::applyLook() {
     collection->setBackgroundColor(page);
     messagesViewController->pageColor = page;
     messagesViewController->darkMode = dark_;
+    const std::weak_ptr<ScenePlayer> weakPlayer = owner;
+    messagesViewController->calibrate = [weakPlayer](const ui::Color& color) {
+        const auto shown = weakPlayer.lock();
+        return shown ? shown->calibratedColor(color) : color;
+    };
     view()->setBackgroundColor(page);
     KvtMessagesInputView::Style style = KvtMessagesInputView::styleFor(look_, dark_);
     style.fieldBackground = style.fieldBackground.isClear() ? style.fieldBackground : calibrated(style.fieldBackground);
@@ -1083,32 +1089,9 @@ std::optional<Qt::Key> MessagesSceneViewController::awaitedKey() const {
 std::shared_ptr<KvtMessage> MessagesSceneViewController::makeRow(const MessageRecord& message) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const bool outgoing = isOutgoing(message);
-    if (message.audio && LookTests{look_}.os26AndLater() && !LookTests{look_}.isMouseOS()) {
-        const std::weak_ptr<ScenePlayer> weakPlayer = player();
-        MessagesAudioBubble26Item::Content content{.duration = message.audioDuration.value_or(0), .audioFile = message.audioFile,
-                                                   .caption = message.audioLabel};
-        MessagesAudioBubble26Item::Look shown{.look = look_,
-                                              .dark = dark_,
-                                              .bubbleColor = outgoing ? messagesViewController->outgoingColor : messagesViewController->incomingColor,
-                                              .captionColor = outgoing ? messagesViewController->outgoingTextColor : messagesViewController->incomingTextColor,
-                                              .calibrate = [weakPlayer](const ui::Color& color) {
-                                                  const auto owner = weakPlayer.lock();
-                                                  return owner ? owner->calibratedColor(color) : color;
-                                              }};
-        auto item = std::make_shared<MessagesAudioBubble26Item>(std::move(content), outgoing, std::move(shown));
-        return std::make_shared<KvtMessage>(message.name, message.name, now, item);
-    }
     if (message.audio) {
-        QByteArray data;
-        if (message.audioFile) {
-            QFile file(*message.audioFile);
-            if (file.open(QIODevice::ReadOnly) && file.size() <= audioFileByteLimit) data = file.readAll();
-        }
-        if (data.isEmpty()) data = MessagesAudioMediaItem::silentSound(message.audioDuration.value_or(1));
-        auto item = std::make_shared<MessagesAudioMediaItem>(data);
-        item->audioLabel = message.audioLabel;
-        item->setAppliesMediaViewMaskAsOutgoing(outgoing);
-        return std::make_shared<KvtMessage>(message.name, message.name, now, item);
+        MessagesAudioItem::Content content{.duration = message.audioDuration.value_or(0), .audioFile = message.audioFile, .caption = message.audioLabel};
+        return std::make_shared<KvtMessage>(message.name, message.name, now, std::make_shared<MessagesAudioItem>(std::move(content), outgoing, look_));
     }
     if (message.hasImage()) {
         if (auto media = makePhotoMedia(message, photoRowOptions(outgoing))) return std::make_shared<KvtMessage>(message.name, message.name, now, media);

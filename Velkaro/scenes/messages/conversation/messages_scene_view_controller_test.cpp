@@ -1,7 +1,8 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 
-#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
-#include "Velkaro/scenes/messages/conversation/messages_audio_media_item.h"
+#include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
+#include "Velkaro/scenes/messages/conversation/audio_message_row_os26.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_back_badge_image.h"
 
 #include "Velkaro/cues/cue_test_support.h"
@@ -12,6 +13,8 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_incoming.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_outgoing.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/bars/bar_button_item.h"
@@ -839,62 +842,135 @@ TEST_F(MessagesSceneTest, TheCaretFollowsTheTypedTextWhileTheKeyboardIsUp) {
     EXPECT_EQ(caret->alpha(), 0);
 }
 
-// From the os26 look on a voice message is the os26 audio bubble, sized by its caption.
-TEST_F(MessagesSceneTest, VoiceRowsOfTheNewerLooksAreTheOs26AudioBubble) {
+// A voice message takes the record cell of its side. Before os26 the cell draws its own row; from os26 on
+// (the mouse look too) the os26 row sits in its bubble and the notes' baselines follow the round crop.
+TEST_F(MessagesSceneTest, VoiceRowsTakeTheRecordCellOfTheirSideInEveryLookFamily) {
+    using enum Appearance;
     struct Case {
         Appearance look;
         QByteArray script;
-        bool os26Bubble;
         ui::Size size;
+        bool hostsRow;
+        QString time;
     };
     const Case cases[] = {
-        {Appearance::os18, "<audio,5,Anna>\tListen\n", false, {}},
-        {Appearance::os26, "<audio,5,Anna>\t\n", true, {268.67, 76.34}},
-        {Appearance::os27, "<audio,65,Anna>\tListen\n", true, {268.67, 99.17}},
+        {os18, "<audio,5,Anna>\tListen\n", {280, 40 + MessagesAudioItem::incomingExpand}, false, "00:05"},
+        {os16, "<audio,65,Me>\tListen\n", {280, 40 + MessagesAudioItem::sentExpand}, false, "01:05"},
+        {os26, "<audio,5,Anna>\t\n", {268.67, 76.34}, true, "00:05"},
+        {os27, "<audio,65,Anna>\tListen\n", {268.67, 99.17}, true, "01:05"},
         // Posted quietly, the performer's voice row has its room at once and shows its caption.
-        {Appearance::os26, "<audio,5,Me>\tListen\n", true, {268.67, 99.17}},
+        {os26, "<audio,5,Me>\tListen\n", {268.67, 99.17}, true, "00:05"},
+        {mouse, "<audio,5,Me>\tListen\n", {268.67, 99.17}, true, "00:05"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.look));
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(c.look)).arg(QString::fromUtf8(c.script)).toStdString());
         ScreenStage stage({conversation("A", c.script, {setting("Starting Message", number(9))})}, c.look);
         stage.start();
         const auto screen = stage.shown<MessagesSceneViewController>();
         ASSERT_TRUE(screen);
-        ASSERT_EQ(screen->messagesViewController->rows().size(), 1u);
-        const auto item = std::dynamic_pointer_cast<MessagesAudioBubble26Item>(screen->messagesViewController->rows()[0].message->media());
-        ASSERT_EQ(item != nullptr, c.os26Bubble);
-        if (!item) continue;
+        auto& list = *screen->messagesViewController;
+        ASSERT_EQ(list.rows().size(), 1u);
+        const auto item = std::dynamic_pointer_cast<MessagesAudioItem>(list.rows()[0].message->media());
+        ASSERT_TRUE(item);
         EXPECT_NEAR(item->mediaViewDisplaySize().width, c.size.width, 1e-9);
         EXPECT_NEAR(item->mediaViewDisplaySize().height, c.size.height, 1e-9);
-        picture(stage, QStringLiteral("audio26-") + QString::number(&c - cases));
+        const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCell>(list.cellForItem(*list.collectionView(), {0, 0}));
+        ASSERT_TRUE(cell);
+        const bool outgoing = item->isOutgoing();
+        EXPECT_EQ(cell->reuseIdentifier(), outgoing ? QStringLiteral("OutgoingAudioCell") : QStringLiteral("IncomingAudioCell"));
+        EXPECT_EQ(std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCellOutgoing>(cell) != nullptr, outgoing);
+        EXPECT_EQ(cell->timeLabel->text(), c.time);
+        if (const auto incoming = std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCellIncoming>(cell)) {
+            EXPECT_DOUBLE_EQ(incoming->audioDuration, item->audioTime());
+            EXPECT_EQ(incoming->audioFile, item->audioFile());
+        }
+        EXPECT_EQ(cell->expandLabel->text().value_or(QString()).trimmed(), c.script.contains("Listen") ? QStringLiteral("Listen") : QString());
+        ASSERT_TRUE(cell->expandLabel->attributedTruncationToken);
+        EXPECT_TRUE(cell->expandLabel->attributedTruncationToken->string().endsWith(QStringLiteral("  Show More")));
+        ASSERT_EQ(cell->hostedRow().has_value(), c.hostsRow);
+        const auto rows = [&cell] {
+            std::vector<std::shared_ptr<AudioMessageRowOS26>> found;
+            for (const auto& view : cell->messageBubbleContainerView->subviews())
+                if (auto row = std::dynamic_pointer_cast<AudioMessageRowOS26>(view)) found.push_back(row);
+            return found;
+        }();
+        for (const auto& own : cell->ownRowViews()) EXPECT_EQ(own->isHidden(), c.hostsRow);
+        picture(stage, QStringLiteral("record-cell-%1").arg(&c - cases));
+        if (!c.hostsRow) {
+            EXPECT_TRUE(rows.empty());
+            continue;
+        }
+        // Configured again, the cell keeps its one row.
+        list.cellForItem(*list.collectionView(), {0, 0});
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->captionBaselines.size(), outgoing ? 1u : 2u);
+        const double baseline = list.rows()[0].message->useRoundCrop() ? (outgoing ? 16.73 : 16.33) : (outgoing ? 9.73 : 9.33);
+        for (const auto& constraint : rows[0]->captionBaselines) EXPECT_NEAR(constraint->constant(), baseline, 1e-9);
+        // The keep note's baseline lies that far under the bubble.
+        cell->setFrame({0, 0, 390, cell->frame().height()});
+        cell->layoutIfNeeded();
+        EXPECT_NEAR(cell->keepLabel->frame().minY() + cell->keepLabel->font().ascender(), cell->messageBubbleContainerView->frame().maxY() + baseline,
+                    1e-6);
     }
 }
 
-// A scripted voice message of the older looks has no sound of its own: it still shows the player, not the
-// loading placeholder, over a silence as long as the script says.
-TEST_F(MessagesSceneTest, AnOlderLooksVoiceRowWithoutASoundShowsItsPlayerOverSilence) {
-    for (const Appearance look : {Appearance::os16, Appearance::mouse}) {
+// From os26 on the other side's voice row, played to its end, marks its message played and shows the
+// raise hint with the expiry note in the row's tint; shown again, the cell keeps the played look.
+TEST_F(MessagesSceneTest, AnOS26IncomingVoiceRowPlayedToItsEndShowsTheRaiseHintAndStaysPlayed) {
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
         SCOPED_TRACE(int(look));
-        ScreenStage stage({conversation("A", "<audio,5,Anna>\tListen\n", {setting("Starting Message", number(9))})}, look);
+        ScreenStage stage({conversation("A", "<audio,2,Anna>\tListen\n", {setting("Starting Message", number(9))})}, look);
         stage.start();
         const auto screen = stage.shown<MessagesSceneViewController>();
         ASSERT_TRUE(screen);
-        ASSERT_EQ(screen->messagesViewController->rows().size(), 1u);
-        const auto item = std::dynamic_pointer_cast<MessagesAudioMediaItem>(screen->messagesViewController->rows()[0].message->media());
+        auto& list = *screen->messagesViewController;
+        ASSERT_EQ(list.rows().size(), 1u);
+        const auto item = std::dynamic_pointer_cast<MessagesAudioItem>(list.rows()[0].message->media());
         ASSERT_TRUE(item);
-        EXPECT_EQ(item->audioData().size(), MessagesAudioMediaItem::silentSound(5).size());
-        EXPECT_TRUE(item->mediaView());
+        const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCellIncoming>(list.cellForItem(*list.collectionView(), {0, 0}));
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(cell->hostedRow());
+        const auto row = std::dynamic_pointer_cast<AudioMessageRowOS26>(cell->hostedRow()->row.lock());
+        ASSERT_TRUE(row);
+        EXPECT_EQ(cell->raiseLabel->text(), KvtMessagesCollectionViewRecordCellIncoming::raiseToListen);
+        EXPECT_TRUE(cell->keepLabel->isHidden());
+        row->togglePlay();
+        stage.pump(1);
+        EXPECT_FALSE(item->audioPlayed);
+        stage.pump(1.5);
+        EXPECT_TRUE(item->audioPlayed);
+        const ui::AttributedString hint = cell->raiseLabel->attributedText();
+        EXPECT_EQ(hint.string(), "Raise to talk  Expires in 2m");
+        EXPECT_EQ(hint.attributesAt(hint.length() - 1).foregroundColor, AudioMessageOS26::incomingTint);
+        stage.pump(2.5);
+        EXPECT_FALSE(cell->keepLabel->isHidden());
+        list.cellForItem(*list.collectionView(), {0, 0});
+        EXPECT_EQ(cell->raiseLabel->text(), KvtMessagesCollectionViewRecordCellIncoming::raiseToTalk);
+        EXPECT_FALSE(cell->keepLabel->isHidden());
+        EXPECT_EQ(cell->keepLabel->alpha(), 1);
     }
-    // 8 kHz, one byte a sample, after the 44-byte header; bad lengths are held to 1 s … 10 min.
-    const struct {
-        int seconds;
-        qsizetype bytes;
-    } lengths[] = {{5, 44 + 40000}, {0, 44 + 8000}, {-3, 44 + 8000}, {100000, 44 + 600 * 8000}};
-    for (const auto& c : lengths) EXPECT_EQ(MessagesAudioMediaItem::silentSound(c.seconds).size(), c.bytes) << c.seconds;
-    const QByteArray wav = MessagesAudioMediaItem::silentSound(1);
-    EXPECT_TRUE(wav.startsWith("RIFF"));
-    EXPECT_EQ(wav.mid(8, 8), QByteArray("WAVEfmt "));
-    EXPECT_EQ(wav.back(), char(0x80));
+}
+
+// The end hook holds neither the cell nor the message: a row that outlives both ends quietly.
+TEST_F(MessagesSceneTest, AVoiceRowsEndHookOutlivingItsCellAndMessageDoesNothing) {
+    ScreenStage stage({conversation("A", "<audio,1,Anna>\tListen\n", {setting("Starting Message", number(9))})}, Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    auto& list = *screen->messagesViewController;
+    auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCellIncoming>(list.cellForItem(*list.collectionView(), {0, 0}));
+    ASSERT_TRUE(cell && cell->hostedRow());
+    const auto row = std::dynamic_pointer_cast<AudioMessageRowOS26>(cell->hostedRow()->row.lock());
+    ASSERT_TRUE(row && row->didFinishPlaying);
+    const std::weak_ptr<KvtMessagesCollectionViewRecordCellIncoming> weakCell = cell;
+    const std::weak_ptr<KvtMessageMediaData> weakItem = list.rows()[0].message->media();
+    list.clearMessages();
+    row->removeFromSuperview();
+    cell.reset();
+    stage.pump(0.5);
+    EXPECT_TRUE(weakItem.expired());
+    EXPECT_TRUE(weakCell.expired()) << "the row's hook holds no cell";
+    row->didFinishPlaying();
 }
 
 TEST(MessagesHeaderMetricsTest, HeightsByLookAndPhone) {

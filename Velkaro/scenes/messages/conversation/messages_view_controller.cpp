@@ -1,10 +1,14 @@
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 
-#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
-
+#include "Velkaro/engine/player_assets.h"
+#include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
+#include "Velkaro/scenes/messages/conversation/audio_message_row_os26.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_font_tags.h"
 #include "Velkaro/scenes/messages/conversation/reaction_stack_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_incoming.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_outgoing.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 #include "platform/ui/values/device.h"
 
@@ -13,6 +17,32 @@ namespace velkaro {
 namespace {
 // The marks go on after the list has taken in the change.
 constexpr double reactionMarkDelay = 0.1;
+const ui::Color recordGray = ui::Color::white(0.5);
+const ui::Color accentBlue(0, 136 / 255.0, 1, 1);
+constexpr double recordCaptionSize = 13;
+constexpr double showMoreSize = 14;
+constexpr double recordLineSpacing = 2;
+
+std::shared_ptr<MessagesAudioItem> audioOf(const KvtMessageData& message) { return std::dynamic_pointer_cast<MessagesAudioItem>(message.media()); }
+
+// "... " in the caption's colour, then a space and the language's "Show More".
+ui::AttributedString showMoreToken(const QString& showMore, const ui::Font& captionFont, const ui::Color& captionColor,
+                                   const ui::Font& linkFont, const ui::Color& linkColor) {
+    ui::TextAttributes caption;
+    caption.font = captionFont;
+    caption.foregroundColor = captionColor;
+    ui::AttributedString token(QStringLiteral("... "), caption);
+    ui::TextAttributes link;
+    link.font = linkFont;
+    link.foregroundColor = linkColor;
+    token.append(QStringLiteral(" ") + showMore, link);
+    return token;
+}
+
+ui::Image templatePicture(const QString& name) {
+    const ui::Image picture = PlayerAssets::asset(name);
+    return picture.isNull() ? picture : picture.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+}
 }  // namespace
 
 MessagesViewController::MessagesViewController(velkaro::Appearance look)
@@ -34,6 +64,23 @@ void MessagesViewController::resetBubbleSizes() {
     auto context = KvtMessagesCollectionViewFlowLayoutInvalidationContext::context();
     context.invalidateFlowLayoutMessagesCache = true;
     collectionViewLayout()->invalidateLayoutWithContext(context);
+}
+
+void MessagesViewController::viewDidLoad() {
+    KvtMessagesViewController::viewDidLoad();
+    const auto registerRecordCell = [this](const QString& nibName, const QString& identifier) {
+        collectionView()->registerCell(identifier, [nibName](const QString& reuseIdentifier) -> std::shared_ptr<ui::CollectionViewCell> {
+            return loadMessageCell(nibName, reuseIdentifier);
+        });
+    };
+    registerRecordCell(KvtMessagesCollectionViewRecordCellOutgoing::nibName, KvtMessagesCollectionViewRecordCellOutgoing::reuseIdentifier);
+    registerRecordCell(KvtMessagesCollectionViewRecordCellIncoming::nibName, KvtMessagesCollectionViewRecordCellIncoming::reuseIdentifier);
+}
+
+QString MessagesViewController::cellIdentifierForMessage(const KvtMessageData& message) const {
+    if (!audioOf(message)) return KvtMessagesViewController::cellIdentifierForMessage(message);
+    return isOutgoingMessage(message) ? KvtMessagesCollectionViewRecordCellOutgoing::reuseIdentifier
+                                      : KvtMessagesCollectionViewRecordCellIncoming::reuseIdentifier;
 }
 
 void MessagesViewController::viewDidLayoutSubviews() {
@@ -117,7 +164,10 @@ std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::
         message->centresAvatarOnBubble = LookTests{look()}.os18AndLater() && isFailedOutgoing(path);
         if (message->centresAvatarOnBubble) message->setAvatarViewSize({failedBadgeSide, failedBadgeSide});
         if (inRange(path)) {
+            const auto record = std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCell>(message);
+            if (record) configureRecordCell(*record, path);
             applyReactionMark(*message, path.item);
+            if (record && LookTests{look()}.os26AndLater()) configureAudioRowOS26(*record, path.item);
             configureAudioStatusLabel(*message, path.item);
         }
     }
@@ -135,7 +185,7 @@ void MessagesViewController::configureAudioStatusLabel(KvtMessagesCollectionView
     // A reused cell keeps no insets from an earlier voice row.
     label->setTextInsets({});
     const auto& message = *rows_[row].message;
-    if (!std::dynamic_pointer_cast<MessagesAudioBubble26Item>(message.media())) return;
+    if (!audioOf(message) || !LookTests{look()}.os26AndLater()) return;
     if (outgoingStatusIndex != row || outgoingStatus.isEmpty() || label->attributedText().length() == 0) return;
     label->setAttributedText(statusAttributedText(dateFontSize * 11 / 12));
     applyAudioBottomLabelInsets(*label, message, row, isOutgoingMessage(message));
@@ -147,9 +197,116 @@ void MessagesViewController::applyAudioBottomLabelInsets(ui::Label& label, const
     const ui::Font font = own ? *own : ui::Font::systemFont(dateFontSize * 11 / 12, ui::FontWeight::Semibold);
     const bool round = message.useRoundCrop();
     const double box = round ? 23 : 16;
-    const double top = (outgoing ? 16.73 : 16.33) - (round ? 0 : 7) - ((box - font.lineHeight()) / 2 + font.ascender());
+    const double top = AudioMessageOS26::captionBaseline(outgoing, round) - ((box - font.lineHeight()) / 2 + font.ascender());
     const bool lastStatusRow = outgoingStatusIndex == row && row == int(rows_.size()) - 1;
     label.setTextInsets({.top = top, .bottom = usesOS27MessagesLayout && lastStatusRow ? 4.0 : 0.0});
+}
+
+void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecordCell& cell, const ui::IndexPath& path) {
+    const auto& message = *rows_[path.item].message;
+    const auto item = audioOf(message);
+    if (!item) return;
+    const bool outgoing = isOutgoingMessage(message);
+    cell.setBackgroundColor(ui::Color::clear());
+    if (const auto bubble = messageBubbleImageDataForItem(*collectionView(), path)) {
+        cell.messageBubbleImageView->setImage(bubble->messageBubbleImage());
+        cell.messageBubbleImageView->setHighlightedImage(bubble->messageBubbleHighlightedImage());
+    } else {
+        cell.messageBubbleImageView->setImage({});
+        cell.messageBubbleImageView->setHighlightedImage({});
+    }
+    cell.kvt_updateConstraint(cell.userIconSpaceConstraint, 0);
+    cell.timeLabel->setText(AudioMessageOS26::timeText(item->audioTime()));
+    const ui::Color ink = outgoing ? ui::Color::whiteColor().withAlpha(0.5) : recordGray;
+    const ui::Font captionFont = ui::Font::systemFont(recordCaptionSize);
+    cell.timeLabel->setTextColor(ink);
+    auto& caption = *cell.expandLabel;
+    caption.setFont(captionFont);
+    caption.setTextColor(ink);
+    caption.lineSpacing = recordLineSpacing;
+    caption.maximumLineHeight = 0;
+    caption.minimumLineHeight = 0;
+    caption.verticalAlignment = NantesLabel::VerticalAlignment::center;
+    caption.attributedTruncationToken = showMoreToken(showMoreText, captionFont, ink, ui::Font::systemFont(showMoreSize),
+                                                      outgoing ? ui::Color::whiteColor() : ui::Color::systemBlue());
+    caption.setNumberOfLines(2);
+    caption.setText(item->audioLabel());
+    caption.setHidden(false);
+    cell.keepLabel->setHidden(outgoing ? !item->audioBottomExpand() : !item->audioPlayed);
+    cell.keepLabel->setAlpha(cell.keepLabel->isHidden() ? 0 : 1);
+    const auto received = dynamic_cast<KvtMessagesCollectionViewRecordCellIncoming*>(&cell);
+    if (received) {
+        received->audioFile = item->audioFile();
+        received->audioDuration = double(item->audioTime());
+    }
+    if (LookTests{look()}.os26AndLater()) return;
+    // Before os26 the cell draws the row itself, in the pictures of the os26 row.
+    cell.clearHostedRow();
+    const ui::Image play = templatePicture(QStringLiteral("icon_messages_audio_cell_play_incoming"));
+    if (const auto sent = dynamic_cast<KvtMessagesCollectionViewRecordCellOutgoing*>(&cell)) {
+        sent->playImageView->setImage(play);
+        sent->playImageView->setTintColor(ui::Color::whiteColor());
+        sent->waveImageView->setImage(AudioMessageOS26::outgoingWaveImage());
+        sent->waveImageView->setTintColor(ui::Color::whiteColor().withAlpha(0.8));
+    } else if (received) {
+        received->playButton->setImage(play, ui::ControlStateNormal);
+        const ui::Image pause = templatePicture(QStringLiteral("icon_messages_audio_cell_pause_incoming"));
+        received->playButton->setImage(pause, ui::ControlStateSelected);
+        received->playButton->setImage(pause, ui::ControlStateSelected | ui::ControlStateHighlighted);
+        received->playButton->setTintColor(ui::Color::systemBlue());
+        // A playing row keeps its waveform: a new stencil would restart its masks.
+        if (!received->isPlaying() && !received->waveView->isPaused()) {
+            received->waveView->setImage(AudioMessageOS26::incomingWaveImage());
+            received->waveView->setBaseColor(recordGray);
+            received->waveView->setFillColor(ui::Color::systemBlue());
+        }
+    }
+}
+
+void MessagesViewController::configureAudioRowOS26(KvtMessagesCollectionViewRecordCell& cell, int row) {
+    const auto& message = *rows_[row].message;
+    const auto item = audioOf(message);
+    if (!item || !cell.expandLabel || !cell.keepLabel) return;
+    const bool outgoing = isOutgoingMessage(message);
+    const auto audioRow = AudioMessageRowOS26::install(cell);
+    audioRow->configure({item.get(), item->audioTime(), item->audioFile()}, outgoing, look(), darkMode, calibrate);
+    for (const auto& baseline : audioRow->captionBaselines) baseline->setConstant(AudioMessageOS26::captionBaseline(outgoing, message.useRoundCrop()));
+    const ui::Color accent = calibrated(accentBlue);
+    const ui::Color captionColor = calibrated(outgoing ? ui::Color::whiteColor().withAlpha(0.6)
+                                              : darkMode ? ui::Color(235 / 255.0, 235 / 255.0, 245 / 255.0, 0.6)
+                                                         : ui::Color(60 / 255.0, 60 / 255.0, 67 / 255.0, 0.6));
+    auto& caption = *cell.expandLabel;
+    caption.setFont(AudioMessageOS26::captionFont());
+    caption.setTextColor(captionColor);
+    caption.lineSpacing = 0;
+    caption.maximumLineHeight = AudioMessageOS26::captionLineHeight;
+    caption.minimumLineHeight = AudioMessageOS26::captionLineHeight;
+    caption.verticalAlignment = NantesLabel::VerticalAlignment::top;
+    caption.attributedTruncationToken = showMoreToken(showMoreText, AudioMessageOS26::captionFont(), captionColor, AudioMessageOS26::captionFont(),
+                                                      outgoing ? ui::Color::whiteColor() : accent);
+    caption.setNumberOfLines(2);
+    caption.setText(item->audioLabel());
+    caption.setHidden(outgoing && item->audioExpand() <= 0);
+    const ui::Font noteFont = ui::Font::systemFont(dateFontSize * 11 / 12, ui::FontWeight::Semibold);
+    cell.keepLabel->setFont(noteFont);
+    cell.keepLabel->setTextColor(accent);
+    const auto incoming = std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCellIncoming>(cell.shared_from_this());
+    const auto raise = incoming ? incoming->raiseLabel : nullptr;
+    if (!raise) {
+        audioRow->didFinishPlaying = nullptr;
+        return;
+    }
+    raise->setFont(noteFont);
+    raise->setTextColor(labelColor);
+    raise->setText(item->audioPlayed ? KvtMessagesCollectionViewRecordCellIncoming::raiseToTalk
+                                     : KvtMessagesCollectionViewRecordCellIncoming::raiseToListen);
+    const std::weak_ptr<MessagesAudioItem> weakItem = item;
+    const std::weak_ptr<KvtMessagesCollectionViewRecordCellIncoming> weakCell = incoming;
+    const ui::Color tint = calibrated(AudioMessageOS26::incomingTint);
+    audioRow->didFinishPlaying = [weakItem, weakCell, tint] {
+        if (const auto played = weakItem.lock()) played->audioPlayed = true;
+        if (const auto shown = weakCell.lock()) shown->showRaiseToTalkHint(tint);
+    };
 }
 
 void MessagesViewController::applyReactionMark(KvtMessagesCollectionViewCell& cell, int row) {
@@ -258,7 +415,11 @@ double MessagesViewController::heightForMessageBubbleTopLabel(KvtMessagesCollect
 
 double MessagesViewController::heightForCellBottomLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {
     if (isFailedOutgoing(path)) return failedLineHeight;
-    return inRange(path) && outgoingStatusIndex == path.item && !outgoingStatus.isEmpty() ? statusLineHeight : 0;
+    const double status = inRange(path) && outgoingStatusIndex == path.item && !outgoingStatus.isEmpty() ? statusLineHeight : 0;
+    // The raise hint and the keep note sit under a voice bubble.
+    const auto voice = inRange(path) ? audioOf(*rows_[path.item].message) : nullptr;
+    const bool notes = voice && (!isOutgoingMessage(*rows_[path.item].message) || voice->audioBottomExpand());
+    return notes ? std::max(status, audioNoteLineHeight) : status;
 }
 
 }  // namespace velkaro

@@ -3,10 +3,12 @@
 #include "Velkaro/scenes/messages/conversation/messages_reactions.h"
 #include "Velkaro/scenes/messages/kit/kvt_message.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubble_image.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_view_controller.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/values/font.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -91,15 +93,23 @@ public:
     // Room over a reacted bubble for its mark.
     double heightForMessageBubbleTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override;
 
+    void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    // Voice rows take the record cells.
+    QString cellIdentifierForMessage(const KvtMessageData& message) const override;
 
     static constexpr double dateHeaderHeight = 24;
     static constexpr double statusLineHeight = 18;
     static constexpr double failedLineHeight = 20;
+    static constexpr double audioNoteLineHeight = 20;
     // From the os18 look on the failure badge is this small and level with the bubble's middle.
     static constexpr double failedBadgeSide = 20;
     // Under a failed row of the performer's, in the language of the scene.
     QString notDeliveredText = QStringLiteral("Not Delivered");
+    // The voice captions' truncation link, in the language of the scene.
+    QString showMoreText = QStringLiteral("Show More");
+    // The scene player's calibration of a colour at full level; none leaves colours as they are.
+    std::function<ui::Color(const ui::Color&)> calibrate;
     static constexpr double reactionMarkRoom = 24;
 
 private:
@@ -110,6 +120,10 @@ private:
     bool inRange(const ui::IndexPath& path) const { return path.item >= 0 && path.item < int(rows_.size()); }
     bool isFailedOutgoing(const ui::IndexPath& path) const;
     void applyReactionMark(KvtMessagesCollectionViewCell& cell, int row);
+    // A voice row's record cell: its time, caption and bubble; from os26 on the os26 row in its bubble.
+    void configureRecordCell(KvtMessagesCollectionViewRecordCell& cell, const ui::IndexPath& path);
+    void configureAudioRowOS26(KvtMessagesCollectionViewRecordCell& cell, int row);
+    ui::Color calibrated(const ui::Color& color) const { return calibrate ? calibrate(color) : color; }
     // The status under an os26 voice bubble is a size smaller and lined up with its caption.
     void configureAudioStatusLabel(KvtMessagesCollectionViewCell& cell, int row);
     ui::AttributedString statusAttributedText(double fontSize) const;

@@ -1,6 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 
-#include "Velkaro/scenes/messages/conversation/messages_audio_bubble26.h"
+#include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
 #include "platform/ui/controls/label.h"
@@ -63,8 +63,8 @@ TEST(MessagesViewControllerTest, ANewBubbleColourMakesNewPicturesInThatColour) {
 }
 
 std::shared_ptr<KvtMessage> voice(MessagesViewController& made, const QString& sender) {
-    auto media = std::make_shared<MessagesAudioBubble26Item>(MessagesAudioBubble26Item::Content{.duration = 3, .caption = QStringLiteral("Hi")},
-                                                             sender == me, MessagesAudioBubble26Item::Look{.look = made.look()});
+    auto media = std::make_shared<MessagesAudioItem>(MessagesAudioItem::Content{.duration = 3, .caption = QStringLiteral("Hi")}, sender == me,
+                                                     made.look());
     return std::make_shared<KvtMessage>(sender, sender, QDateTime(), media);
 }
 

@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_incoming.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_outgoing.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_load_earlier_header_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
 #include "platform/ui/controllers/storyboard_registry.h"
@@ -36,6 +38,10 @@ void registerMessageCellNibs() {
             return ui::make<KvtMessagesCollectionViewCell>(direction, family);
         });
     }
+    ui::StoryboardRegistry::shared().registerNib(KvtMessagesCollectionViewRecordCellOutgoing::nibName,
+                                                 [] { return ui::make<KvtMessagesCollectionViewRecordCellOutgoing>(); });
+    ui::StoryboardRegistry::shared().registerNib(KvtMessagesCollectionViewRecordCellIncoming::nibName,
+                                                 [] { return ui::make<KvtMessagesCollectionViewRecordCellIncoming>(); });
 }
 
 std::shared_ptr<KvtMessagesCollectionViewCell> loadMessageCell(const QString& nibName, const QString& reuseIdentifier) {

@@ -204,7 +204,8 @@ std::shared_ptr<ui::CollectionViewCell> KvtMessagesViewController::cellForItem(u
     cell->avatarContainerView->setHidden(outgoing);
     cell->keepsAvatarViewSize = false;
     if (message->isMediaMessage()) {
-        if (const auto media = message->media()) {
+        // A record cell draws its voice message itself.
+        if (const auto media = cell->family() == KvtCellFamily::audio ? nullptr : message->media()) {
             const auto shown = media->mediaView();
             cell->setMediaView(shown ? shown : media->mediaPlaceholderView());
         }

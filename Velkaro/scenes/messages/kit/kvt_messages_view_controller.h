@@ -62,7 +62,7 @@ public:
 
     bool isOutgoingMessage(const KvtMessageData& message) const;
     // The reuse identifier of a row: media rows by direction, inline flag and sender; text rows by look.
-    QString cellIdentifierForMessage(const KvtMessageData& message) const;
+    virtual QString cellIdentifierForMessage(const KvtMessageData& message) const;
 
     void finishSendingMessage(bool animated = true);
     void finishReceivingMessage(bool animated = true);
