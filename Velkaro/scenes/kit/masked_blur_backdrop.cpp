@@ -198,16 +198,24 @@ std::uint64_t MaskedBlurBackdrop::revision() const {
 }
 
 QImage MaskedBlurBackdrop::filter(const QImage& beneath, double scale, const imaging::RowSplitter& split) const {
+    return filterPart(beneath, beneath.rect(), scale, split);
+}
+
+QImage MaskedBlurBackdrop::filterPart(const QImage& beneath, const QRect& whole, double scale, const imaging::RowSplitter& split) const {
     const QImage mask = this->mask();
     const double sigma = std::max(0.0, radius_) * scale / 2;
     if (beneath.isNull() || mask.isNull() || mask.width() <= 0 || mask.height() <= 0 || !(sigma > 0)) return beneath;
     const QImage source = beneath.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage weights = mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = source.width(), height = source.height();
-    // The mask stretched over the picture: its row under each picture row, its column under each column.
+    // The mask stretched over the whole layer: its row under each picture row, its column under each column.
+    const QRect layer = whole.isEmpty() ? source.rect() : whole;
+    const auto spot = [](int at, int start, int length, int count) {
+        return int(std::clamp<qint64>(qint64(at - start) * count / length, 0, count - 1));
+    };
     std::vector<int> maskRow(static_cast<std::size_t>(height)), maskColumn(static_cast<std::size_t>(width));
-    for (int y = 0; y < height; ++y) maskRow[std::size_t(y)] = std::min(weights.height() - 1, int(qint64(y) * weights.height() / height));
-    for (int x = 0; x < width; ++x) maskColumn[std::size_t(x)] = std::min(weights.width() - 1, int(qint64(x) * weights.width() / width));
+    for (int y = 0; y < height; ++y) maskRow[std::size_t(y)] = spot(y, layer.top(), layer.height(), weights.height());
+    for (int x = 0; x < width; ++x) maskColumn[std::size_t(x)] = spot(x, layer.left(), layer.width(), weights.width());
     // Per mask row, the weight all its pixels share, or -1 when they differ.
     std::vector<int> rowWeight(std::size_t(weights.height()));
     for (int y = 0; y < weights.height(); ++y) {

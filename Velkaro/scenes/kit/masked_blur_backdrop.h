@@ -12,7 +12,8 @@ namespace velkaro {
 
 // A blur whose strength follows a mask: where the mask is opaque the backdrop shows blurred at the
 // full radius, where it is transparent it shows untouched, and in between the two mix by the mask's
-// alpha. The mask is stretched over the area beneath, so it can be made at any size.
+// alpha. The mask is stretched over the layer's whole bounds, so it can be made at any size, and
+// keeps its place where only part of the layer shows.
 class MaskedBlurBackdrop : public ui::BackdropEffect {
 public:
     // radius in points, as the blur effects take it.
@@ -33,6 +34,7 @@ public:
     static int reductionFor(double sigma);
 
     QImage filter(const QImage& beneath, double scale, const imaging::RowSplitter& split) const override;
+    QImage filterPart(const QImage& beneath, const QRect& whole, double scale, const imaging::RowSplitter& split) const override;
     // How many rows the last filter blurred anew (the rest came back from the picture before), rows of
     // the reduced copy where it worked on one.
     int rowsBlurredLastTime() const;

@@ -1,6 +1,8 @@
 #include "Velkaro/scenes/kit/masked_blur_backdrop.h"
 
 #include "platform/imaging/gaussian_blur.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/rendering/renderer.h"
 
 #include <QImage>
 #include <QPainter>
@@ -206,6 +208,79 @@ TEST(MaskedBlurBackdropTest, AnUnchangedOrScrolledBackdropBlursOnlyItsNewRowsYet
             EXPECT_EQ(scrolled.filter(c.next, 3, {}), fresh.filter(c.next, 3, {}));
             EXPECT_LE(scrolled.rowsBlurredLastTime(), c.mostRowsBlurred + 2 * imaging::gaussianBlurReach(radius * 3 / 2));
             EXPECT_EQ(fresh.rowsBlurredLastTime(), 90);
+        }
+    }
+}
+
+TEST(MaskedBlurBackdropTest, ABandPartlyOffScreenWeighsEachShownRowAndColumnAsTheWholeBandDoes) {
+    // Pictures that change along one axis only, so a band cut across the other blurs its shown rows
+    // (or columns) as the whole band does, and only the mask's place tells the two apart.
+    const auto lines = [](bool columns) {
+        QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, (columns ? x : y) % 3 ? qRgb(250, 240, 230) : qRgb(10, 30, 20));
+        return image;
+    };
+    QImage downwards(3, 6, QImage::Format_ARGB32_Premultiplied), across(6, 3, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < 6; ++i) {
+        QPainter(&downwards).fillRect(0, i, 3, 1, QColor(0, 0, 0, 255 - i * 50));
+        QPainter(&across).fillRect(i, 0, 1, 3, QColor(0, 0, 0, 255 - i * 50));
+    }
+    struct Case {
+        const char* name;
+        QRect shown;  // within the 60 x 60 band
+        bool columns;
+        QImage mask;
+    };
+    const Case cases[] = {
+        {"its top above the screen", {0, 21, 60, 39}, true, downwards},
+        {"its bottom below the screen", {0, 0, 60, 35}, true, downwards},
+        {"its left beyond the screen", {17, 0, 43, 60}, false, across},
+        {"its right beyond the screen", {0, 0, 40, 60}, false, across},
+    };
+    for (const bool reducedAllowed : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (reducedAllowed ? ", reduced" : ", full size"));
+            const QImage band = lines(c.columns);
+            MaskedBlurBackdrop whole(4), part(4);
+            for (MaskedBlurBackdrop* blur : {&whole, &part}) {
+                blur->setMask(c.mask);
+                blur->setReducedBlurAllowed(reducedAllowed);
+            }
+            const QImage expected = whole.filter(band, 3, {}).copy(c.shown);
+            const QImage got = part.filterPart(band.copy(c.shown), QRect(QPoint(0, 0), band.size()).translated(-c.shown.topLeft()), 3, {});
+            ASSERT_EQ(got.size(), expected.size());
+            EXPECT_EQ(got, expected);
+        }
+    }
+    EXPECT_GT(MaskedBlurBackdrop::reductionFor(4 * 3 / 2.0), 1);
+}
+
+TEST(MaskedBlurBackdropTest, ABandStartingAboveTheScreenShowsEachRowAsTheSameBandDoesWhollyOnScreen) {
+    // Columns on the screen, so every row beneath the band blurs alike: a screen row differs from the
+    // one the same band row shows wholly on screen only by its mask weight.
+    const auto screenWithBandAt = [](double top, bool reducedAllowed) {
+        auto screen = ui::make<ui::Layer>();
+        screen->setFrame({0, 0, 40, 80});
+        screen->setContents(stripes(120, 240));
+        auto band = ui::make<ui::Layer>();
+        band->setFrame({0, top, 40, 50});
+        auto blur = std::make_shared<MaskedBlurBackdrop>(4);
+        QImage fading(2, 10, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < 10; ++y) QPainter(&fading).fillRect(0, y, 2, 1, QColor(0, 0, 0, std::clamp(300 - y * 35, 0, 255)));
+        blur->setMask(fading);
+        blur->setReducedBlurAllowed(reducedAllowed);
+        band->setBackdropEffect(blur);
+        screen->addSublayer(band);
+        return ui::Renderer(3).render(*screen, {40, 80});
+    };
+    for (const bool reducedAllowed : {false, true}) {
+        SCOPED_TRACE(reducedAllowed ? "reduced" : "full size");
+        const QImage onScreen = screenWithBandAt(20, reducedAllowed), above = screenWithBandAt(-9, reducedAllowed);
+        // The band's rows 9 points down and below: 10 to 49 points from its top.
+        for (int row = 27; row < 150; ++row) {
+            SCOPED_TRACE(row);
+            ASSERT_EQ(above.copy(0, row - 27, 120, 1), onScreen.copy(0, row + 60, 120, 1));
         }
     }
 }

@@ -65,6 +65,12 @@ public:
     // the result is shown there, clipped to the layer's shape. Rows of the work may be handed out by
     // split, when the renderer has threads to spare (none: on the calling thread).
     virtual QImage filter(const QImage& beneath, double scale, const imaging::RowSplitter& split) const = 0;
+    // As filter, where beneath may be only part of the layer, cut by the screen's edges or a clip: whole is
+    // the layer's bounds in beneath's pixels (beneath's rect when all of it shows). An effect laid out over
+    // the layer's extent places itself by whole; the rest need not override this.
+    virtual QImage filterPart(const QImage& beneath, const QRect& whole, double scale, const imaging::RowSplitter& split) const {
+        return filter(beneath, scale, split);
+    }
     // Changes whenever the effect's settings change, so kept results of the old settings go stale.
     virtual std::uint64_t revision() const { return 0; }
 };

@@ -560,7 +560,11 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
                 QPainter under(&beneath);
                 under.drawImage(t.canvasOrigin - area.topLeft(), t.canvas);
             }
-            QImage filtered = p.backdropEffect()->filter(beneath, tree_.scale, t.onWorkers && run_ ? rowSplitter() : imaging::RowSplitter{});
+            // The layer's own bounds, so an effect laid out over them keeps its place where only part shows
+            // (the area read reaches a pixel past them, for their soft edges).
+            const QRect whole = node.deviceTransform.mapRect(p.bounds().standardized().toQt()).toAlignedRect().translated(-area.topLeft());
+            QImage filtered =
+                p.backdropEffect()->filterPart(beneath, whole, tree_.scale, t.onWorkers && run_ ? rowSplitter() : imaging::RowSplitter{});
             if (!filtered.isNull() && filtered.constBits() == beneath.constBits()) filtered = beneath.copy();
             // A reduced answer is kept as it is: each band stretches its own rows of it as it paints them.
             made.image = std::move(filtered);

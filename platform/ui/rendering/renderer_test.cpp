@@ -299,6 +299,57 @@ TEST_F(RendererTest, DepthOrderBlendModesBackdropsAndBlur) {
     EXPECT_LT(px(image, 50, 70).lightness(), 60);  // ...and keeps the middle dark
 }
 
+// Keeps where the renderer said the picture it got lies within the layer.
+class PlaceRecordingBackdrop : public BackdropEffect {
+public:
+    QImage filter(const QImage& beneath, double, const imaging::RowSplitter&) const override { return beneath; }
+    QImage filterPart(const QImage& beneath, const QRect& whole, double, const imaging::RowSplitter&) const override {
+        got = beneath.size();
+        layer = whole;
+        return beneath;
+    }
+    mutable QSize got;
+    mutable QRect layer;
+};
+
+TEST_F(RendererTest, ABackdropCutByTheFrameOrAClipIsToldWhereItsPictureLiesWithinTheLayer) {
+    struct Case {
+        const char* name;
+        Rect holder;  // the band's superlayer
+        bool clips;
+        double opacity;
+        Rect band;    // in the holder
+        QSize got;    // the bounds at 2x and a pixel around them, cut by the frame or the clip and its own pixel
+        QRect layer;  // device pixels at 2x, from the picture's top left
+    };
+    const Case cases[] = {
+        {"all of it shows", {0, 0, 100, 100}, false, 1, {10, 20, 50, 30}, {102, 62}, {1, 1, 100, 60}},
+        {"its top above the frame", {0, 0, 100, 100}, false, 1, {10, -20, 50, 60}, {102, 81}, {1, -40, 100, 120}},
+        {"its bottom and left beyond the frame", {0, 0, 100, 100}, false, 1, {-5, 80, 50, 60}, {91, 41}, {-10, 1, 100, 120}},
+        {"inside a clipping holder", {0, 50, 100, 30}, true, 1, {0, -10, 100, 60}, {200, 62}, {0, -19, 200, 120}},
+        {"inside a faded group, its top above the frame", {0, 0, 100, 100}, false, 0.5, {10, -20, 50, 60}, {102, 81}, {1, -40, 100, 120}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        root = ui::make<Layer>();
+        SetUp();
+        auto holder = ui::make<Layer>();
+        holder->setFrame(c.holder);
+        holder->setMasksToBounds(c.clips);
+        holder->setOpacity(c.opacity);
+        holder->addSublayer(square({0, 0, 100, 100}, Color(0, 0, 1)));
+        auto band = ui::make<Layer>();
+        band->setFrame(c.band);
+        const auto effect = std::make_shared<PlaceRecordingBackdrop>();
+        band->setBackdropEffect(effect);
+        holder->addSublayer(band);
+        root->addSublayer(holder);
+        render(2);
+        EXPECT_EQ(effect->got, c.got);
+        EXPECT_EQ(effect->layer, c.layer);
+    }
+}
+
 TEST_F(RendererTest, PerspectiveMakesTheNearEdgeTaller) {
     Transform3D perspective;
     perspective.m34 = -1.0 / 500;
