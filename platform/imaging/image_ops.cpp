@@ -440,6 +440,43 @@ bool mixedOver(QImage& target, const QRect& clip, const QImage& from, const QIma
 
 namespace {
 
+// Each channel times alpha / 255, rounded as the raster engine rounds it: red and blue in one word,
+// alpha and green in another.
+inline quint32 scaledByAlpha(quint32 pixel, quint32 alpha) {
+    quint32 rb = (pixel & 0xff00ff) * alpha;
+    rb = (rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8 & 0xff00ff;
+    quint32 ag = ((pixel >> 8) & 0xff00ff) * alpha;
+    ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return rb | ag;
+}
+
+// Runs of eight are vectorised even where the optimiser leaves loops of unknown length scalar.
+[[gnu::target_clones("avx2", "default")]] void scaleRowByAlphaOf(quint32* __restrict row, const quint32* __restrict mask, int count) {
+    constexpr int run = 8;
+    int x = 0;
+    for (; x + run <= count; x += run)
+        for (int k = 0; k < run; ++k) row[x + k] = scaledByAlpha(row[x + k], mask[x + k] >> 24);
+    for (; x < count; ++x) row[x] = scaledByAlpha(row[x], mask[x] >> 24);
+}
+
+}  // namespace
+
+bool multiplyByAlphaOf(QImage& image, const QImage& mask) {
+    constexpr auto format = QImage::Format_ARGB32_Premultiplied;
+    if (image.format() != format || mask.format() != format || image.size() != mask.size()) return false;
+    if (image.isNull()) return true;
+    // Rows are reached from one pointer each, taken once: bits() detaches, so it runs before any row.
+    uchar* const bits = image.bits();
+    const uchar* const alphas = mask.constBits();
+    for (int y = 0; y < image.height(); ++y) {
+        scaleRowByAlphaOf(reinterpret_cast<quint32*>(bits + y * image.bytesPerLine()),
+                          reinterpret_cast<const quint32*>(alphas + y * mask.bytesPerLine()), image.width());
+    }
+    return true;
+}
+
+namespace {
+
 constexpr int divideBy255(int value) { return (value + (value >> 8) + 0x80) >> 8; }
 
 }  // namespace

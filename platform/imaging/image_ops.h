@@ -84,4 +84,9 @@ std::vector<QImage> scaledDownFrames(const std::vector<QImage>& frames, const QS
 // each channel is scaled by the colour's. White at any opacity leaves opaque pixels as they are.
 void multiplyByOpaqueColor(QImage& image, const QRect& rect, QRgb color, int opacity);
 
+// Every pixel of a premultiplied ARGB32 picture multiplied in place by the alpha of the mask's pixel at the
+// same place, to the byte a destination-in draw of the mask gives. False, having done nothing, when either
+// is of another format or the two differ in size.
+bool multiplyByAlphaOf(QImage& image, const QImage& mask);
+
 }  // namespace imaging

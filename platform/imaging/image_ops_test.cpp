@@ -253,6 +253,40 @@ TEST(ImageOps, AStretchLaidOverAClipPaintsWhatAPainterPaintsOfTheWholeStretch) {
     }
 }
 
+TEST(ImageOps, MultiplyingByAMasksAlphaGivesWhatADestinationInDrawGives) {
+    // Every alpha from 0 to 255 in the mask, over a picture of translucent and opaque pixels; 37 columns
+    // leave a tail past the runs of eight.
+    QImage image(37, 19, QImage::Format_ARGB32_Premultiplied);
+    QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, qPremultiply(qRgba(7 * x, 255 - 13 * y, (x * y) % 256, y % 2 ? 255 : 40 + 5 * x)));
+            const int alpha = (y * image.width() + x) % 256;
+            mask.setPixel(x, y, qPremultiply(qRgba(250, 10, 90, alpha)));
+        }
+    QImage expected = image.copy();
+    {
+        QPainter painter(&expected);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.drawImage(0, 0, mask);
+    }
+    QImage multiplied = image.copy();
+    ASSERT_TRUE(multiplyByAlphaOf(multiplied, mask));
+    EXPECT_EQ(multiplied, expected);
+}
+
+TEST(ImageOps, MultiplyingByAMaskOfAnotherSizeOrFormatLeavesThePictureAlone) {
+    const QImage before = filled(6, 4, qRgba(40, 50, 60, 200));
+    for (const QImage& mask : {filled(6, 5, qRgba(0, 0, 0, 100)), filled(6, 4, qRgba(0, 0, 0, 100), QImage::Format_ARGB32),
+                               QImage()}) {
+        QImage image = before.copy();
+        EXPECT_FALSE(multiplyByAlphaOf(image, mask));
+        EXPECT_EQ(image, before);
+    }
+    QImage straight = filled(6, 4, qRgba(40, 50, 60, 200), QImage::Format_ARGB32);
+    EXPECT_FALSE(multiplyByAlphaOf(straight, filled(6, 4, qRgba(0, 0, 0, 100))));
+}
+
 TEST(ImageOps, ARegionStretchSamplesBetweenTheRegionsPixelCentres) {
     QImage ramp(3, 1, QImage::Format_ARGB32_Premultiplied);
     for (int x = 0; x < 3; ++x) ramp.setPixel(x, 0, qRgba(100 * x, 0, 0, 255));

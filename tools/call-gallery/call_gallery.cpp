@@ -1,6 +1,6 @@
 // call-gallery OUTDIR: renders the call screens to PNG for looking at: the call in progress in every
 // look on an island, a notched and a home-button phone, with the keypad open ("12#" typed), with the
-// audio route list open (on os27 the route menu, also caught mid-growth), the os27 more menu open, hung up while muted,
+// audio route list open (on os27 the route menu, also caught as it starts to grow, mid-growth and mid-shrink), the os27 more menu open, hung up while muted,
 // and the waiting call on a locked phone; and the incoming call's moving moments on each phone: the dial half
 // way along the track (os16), the grown glass dial (os27), the accept button swollen under the finger (os27)
 // and the call handed to voicemail (os18).
@@ -36,14 +36,16 @@ const Look looks[] = {{Appearance::os12, "os12"}, {Appearance::os15, "os15"}, {A
                       {Appearance::os18, "os18"}, {Appearance::os26, "os26"}, {Appearance::os27, "os27"}, {Appearance::mouse, "mouse"}};
 const char* const devices[] = {"iPhone16,1", "iPhone14,2", "iPhone12,8"};
 
-enum class State { calling, keypad, routes, routesGrowing, more, ended, waiting };
+enum class State { calling, keypad, routes, routesStarting, routesGrowing, routesClosing, more, ended, waiting };
 
 const char* stateName(State state) {
     switch (state) {
     case State::calling: return "call";
     case State::keypad: return "keypad";
     case State::routes: return "routes";
+    case State::routesStarting: return "routes-starting";
     case State::routesGrowing: return "routes-growing";
+    case State::routesClosing: return "routes-closing";
     case State::more: return "more";
     case State::ended: return "ended";
     case State::waiting: return "waiting";
@@ -61,7 +63,8 @@ public:
         QStringList group{setting("Caller name", text("Anna Maria")), setting("Call Source", text("mobile")),
                           setting("Is incoming call", toggle(true)), setting("BubbleProfilePic", imageFile("avatar.png")),
                           setting("Call Ended Duration", number(5))};
-        if (state == State::routes || state == State::routesGrowing) {
+        const bool routes = state == State::routes || state == State::routesStarting || state == State::routesGrowing || state == State::routesClosing;
+        if (routes) {
             group << setting("Audio Output List", R"({"TypeID": "TextFileSetting", "FileName": "routes.txt"})")
                   << setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "."})");
         }
@@ -72,7 +75,11 @@ public:
         scene.pump(1);
         if (const auto screen = std::dynamic_pointer_cast<CallInProgressSceneViewController>(scene.root->currentViewController())) {
             act(*screen, state);
-            scene.pump(state == State::routesGrowing ? 0.12 : 1);
+            scene.pump(state == State::routesStarting ? 0.03 : state == State::routesGrowing ? 0.12 : 1);
+            if (state == State::routesClosing && screen->os27AudioMenu) {
+                screen->os27AudioMenu->dismiss();
+                scene.pump(0.08);
+            }
         }
         const QString name = QStringLiteral("%1-%2-%3.png").arg(QString::fromLatin1(device), look.name, stateName(state));
         const QString path = QDir(out_).filePath(name);
@@ -94,7 +101,9 @@ private:
             for (const int tag : {1, 2, 11}) screen.didTapKey(*screen.keypadButtons[static_cast<std::size_t>(tag)]);
             break;
         case State::routes:
-        case State::routesGrowing: screen.didTapVolume(*screen.speakerButton()); break;
+        case State::routesStarting:
+        case State::routesGrowing:
+        case State::routesClosing: screen.didTapVolume(*screen.speakerButton()); break;
         case State::more: openMoreOverWallpaper(screen); break;
         case State::ended:
             // With the call muted, so the ending of a selected button shows too.
@@ -204,8 +213,10 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const char* device : devices) {
         for (const Look& look : looks) {
-            for (const State state : {State::calling, State::keypad, State::routes, State::routesGrowing, State::more, State::ended, State::waiting}) {
-                const bool os27Only = state == State::routesGrowing || state == State::more;
+            for (const State state : {State::calling, State::keypad, State::routes, State::routesStarting, State::routesGrowing,
+                                      State::routesClosing, State::more, State::ended, State::waiting}) {
+                const bool os27Only = state == State::routesStarting || state == State::routesGrowing || state == State::routesClosing ||
+                                      state == State::more;
                 if (os27Only && look.appearance != Appearance::os27) continue;
                 ok = gallery.shoot(device, look, state) && ok;
             }

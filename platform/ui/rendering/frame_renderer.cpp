@@ -3,6 +3,7 @@
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/rendering/render_workers.h"
+#include "platform/ui/rendering/scroll_shift.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -35,14 +36,9 @@ struct Change {
     // drawing, backdrop or shadow, before or after): the backdrops among its sublayers still see
     // the same beneath, as when only a group's opacity moves.
     const RenderNode* bare = nullptr;
+    // Off for pixels a scroll shift carries: backdrops over them read new pixels, yet nothing is painted.
+    bool repaints = true;
 };
-
-// Whether the layer paints pixels of its own before its sublayers.
-bool paintsBeneathSublayers(const RenderNode& node) {
-    const Layer& p = *node.look;
-    return !p.backgroundColor().isClear() || !node.drawing.isNull() || !node.transitionContent.isNull() || p.backdropEffect() ||
-           (p.shadowOpacity() > 0 && !p.shadowColor().isClear());
-}
 
 // Whether a layer painted outside any group paints the very same pixels of its own in two frames
 // though its look or place changed: a scroll view's fill, whose bounds move under the content while
@@ -83,11 +79,6 @@ bool coversAll(const std::vector<QRect>& covers, const QRect& rect) {
     return std::any_of(covers.begin(), covers.end(), [&](const QRect& cover) { return cover.contains(rect); });
 }
 
-bool sameChildren(const RenderNode& a, const RenderNode& b) {
-    return std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
-                      [](const auto& x, const auto& y) { return x->key == y->key; });
-}
-
 // Whether the sublayers and the mask of two looks of a layer are the same all through.
 bool sameSublayerLooks(const RenderNode& a, const RenderNode& b) {
     const bool sameMask = a.mask && b.mask ? a.mask->subtreeStamp == b.mask->subtreeStamp : !a.mask && !b.mask;
@@ -101,6 +92,7 @@ bool sameSublayerLooks(const RenderNode& a, const RenderNode& b) {
 struct FrameRenderer::Damage {
     QRegion region;
     std::vector<bool> beneathChanged;  // by position in the tree's backdrops
+    std::vector<ScrollShift> shifts;   // with disjoint clips
 };
 
 FrameRenderer::FrameRenderer(int threads) { setThreads(threads); }
@@ -139,11 +131,15 @@ void FrameRenderer::render(const Layer& root, Size size, double scale, const Col
         invalid_ = false;
     }
     damage_.clear();
+    repainted_.clear();
     if (frame_.isNull()) return;
     auto before = memory_.previousNodes;
     RenderTree tree = captureRenderTree(root, time, Transform3D::scale(scale, scale), QRect(QPoint(0, 0), pixels), &memory_);
     Damage damage = findDamage(tree, before, everything);
+    for (const ScrollShift& shift : damage.shifts) applyScrollShift(frame_, shift, damage.region);
     paint(tree, damage.region, damage.beneathChanged, everything);
+    damage_ = repainted_;
+    for (const ScrollShift& shift : damage.shifts) damage_.push_back(shift.area);
     previousRoot_ = tree.root;
 }
 
@@ -161,13 +157,24 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         return damage;
     }
     std::vector<Change> changes;
+    std::vector<const RenderNode*> path;  // now's ancestors
+    const auto shifted = [&](const RenderNode& was, const RenderNode& now) {
+        auto found = findScrollShift(path, was, now, before, tree.frame);
+        if (!found || std::any_of(damage.shifts.begin(), damage.shifts.end(),
+                                  [&](const ScrollShift& s) { return s.clip.intersects(found->moved); }))
+            return false;
+        for (const QRect& rect : found->repaint) changes.push_back({rect, now.order});
+        changes.push_back({found->moved, now.order, nullptr, false});
+        damage.shifts.push_back(found->shift);
+        return true;
+    };
     auto compare = [&](auto& self, const RenderNode& now) -> void {
         std::shared_ptr<const RenderNode> was = before.value(now.key);
         if (!was) {
             changes.push_back({now.subtreeRect, now.order});
             return;
         }
-        if (was->subtreeStamp == now.subtreeStamp) return;
+        if (was->subtreeStamp == now.subtreeStamp || shifted(*was, now)) return;
         const RenderNode* bare = paintsBeneathSublayers(*was) || paintsBeneathSublayers(now) ? nullptr : &now;
         // A placed picture moved alone: what its backdrops read beneath them within it stays.
         if (was->placed && now.placed && was->groupStamp == now.groupStamp) bare = &now;
@@ -182,7 +189,9 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
             changes.push_back({was->ownRect, now.order, bare});
             changes.push_back({now.ownRect, now.order, bare});
         }
+        path.push_back(&now);
         for (const auto& child : now.children) self(self, *child);
+        path.pop_back();
     };
     if (tree.root) compare(compare, *tree.root);
     // Under a root that stayed, a layer that went away changed its nearest remaining ancestor's children,
@@ -237,6 +246,7 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
     // Whole rows: the raster engine's blends can differ by a shade with where a span starts, so
     // spans start where a full repaint starts them.
     for (const Change& c : changes) {
+        if (!c.repaints) continue;
         QRect rect = c.rect & tree.frame;
         if (!rect.isEmpty()) damage.region |= QRect(tree.frame.left(), rect.top(), tree.frame.width(), rect.height());
     }
@@ -363,7 +373,7 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
         if (beneathEnd > 0) beneath_.copyTo(bits, frame_.bytesPerLine(), clip);
         else if (!coversAll(groundCovers, clip)) fillGround(painter, local);
     };
-    if (!region.isEmpty()) damage_ = paintBands(tree, work.data(), region, frame_, ground);
+    if (!region.isEmpty()) repainted_ = paintBands(tree, work.data(), region, frame_, ground);
 
     // What was not made this frame stays as it was for the next; layers that went away take theirs along.
     QHash<std::uint64_t, Kept> kept;

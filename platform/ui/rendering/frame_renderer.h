@@ -24,7 +24,9 @@ class RenderWorkers;
 // Renders frames of a layer tree into a backing store it keeps, as a compositor does: the tree's
 // presentation is captured on the calling (main) thread, compared with the last frame's, and only
 // the changed region is painted again, in bands on a few worker threads when it is large. A frame
-// in which nothing changed costs only the comparison. Hosts copy the damaged rectangles out.
+// in which nothing changed costs only the comparison. Content a clipping layer scrolled by whole pixels
+// over a plain ground is carried along from the last frame (scroll_shift.h). Hosts copy the damaged
+// rectangles out.
 class FrameRenderer {
 public:
     // threads: painting threads beside the caller's; -1 takes up to 7 (8 cores in all).
@@ -41,8 +43,11 @@ public:
 
     // The backing store (device pixel ratio = scale). Painting the next frame writes into it.
     const QImage& frame() const { return frame_; }
-    // What the last render painted again, in frame pixels; empty when nothing changed.
+    // What the last render changed, in frame pixels: painted again, or carried along with a scrolled
+    // layer's content; empty when nothing changed.
     const std::vector<QRect>& damage() const { return damage_; }
+    // The part of damage() painted again.
+    const std::vector<QRect>& repainted() const { return repainted_; }
     // The next render paints everything afresh and keeps nothing from before.
     void invalidate() { invalid_ = true; }
     int threads() const { return threads_; }
@@ -78,6 +83,7 @@ private:
     Color background_;
     bool invalid_ = true;
     std::vector<QRect> damage_;
+    std::vector<QRect> repainted_;
 };
 
 }  // namespace ui

@@ -468,13 +468,13 @@ TEST_F(FrameRendererTest, ADrawingIsKeptAtTheSubPixelPlacementsItHadLately) {
     render();
     // Eighths of a point at two pixels a point: a quarter and three quarters of a pixel, back at
     // each and at the whole-pixel start a few pixels along, then a half, which leaves the start
-    // out of the few kept.
+    // out of the few kept. Last, a place that misses the whole point by a rounding error.
     const struct {
         double x;
         int draws;  // by this frame
-    } steps[] = {{30.125, 1}, {30.375, 1}, {31.125, 0}, {31.375, 0}, {32, 0}, {30.25, 1}, {33, 1}};
+    } steps[] = {{30.125, 1}, {30.375, 1}, {31.125, 0}, {31.375, 0}, {32, 0}, {30.25, 1}, {33, 1}, {(0.1 + 0.2) * 110, 0}};
     for (const auto& step : steps) {
-        layer->setFrame(Rect(step.x, 10, 50, 30));
+        layer->setPosition(Point{step.x + 25, 25});
         const int before = drawing.draws;
         render();
         EXPECT_EQ(drawing.draws - before, step.draws) << step.x;
@@ -1056,6 +1056,185 @@ TEST_F(FrameRendererTest, BandsBetweenTheCornersOfAClippingShapePaintWhatTheShap
         render();
         EXPECT_EQ(renderer.frame(), expected) << c.frame.x() << " " << c.radius;
     }
+}
+
+// A list of labelled rows in a clipping layer under a header that covers its top.
+class ScrolledListTest : public FrameRendererTest {
+protected:
+    ScrolledListTest() { build(); }
+    // A new list and header on the root, and a renderer that keeps nothing from before.
+    void build() {
+        for (const auto& layer : std::vector(root->sublayers())) layer->removeFromSuperlayer();
+        list = ui::make<Layer>();
+        header = ui::make<Layer>();
+        rows.clear();
+        renderer.invalidate();
+        list->setFrame(Rect(0, 40, 200, 260));
+        list->setMasksToBounds(true);
+        list->setBackgroundColor(Color(0.9, 0.9, 0.95));
+        root->addSublayer(list);
+        for (int i = 0; i < 30; ++i) {
+            auto row = ui::make<Layer>();
+            row->setFrame(Rect(8, 4 + i * 30, 184, 26));
+            row->setBackgroundColor(Color::hsb(i / 30.0, 0.5, 0.9));
+            row->setCornerRadius(6);
+            auto label = ui::make<TextLayer>();
+            label->setFrame(Rect(6, 4, 170, 18));
+            label->setString(QStringLiteral("Row %1, a little text").arg(i));
+            label->setFontSize(13);
+            label->setForegroundColor(Color::black());
+            row->addSublayer(label);
+            list->addSublayer(row);
+            rows.push_back(row);
+        }
+        header->setFrame(Rect(0, 0, 200, 60));
+        header->setBackgroundColor(Color(0.2, 0.3, 0.8, 0.6));
+        root->addSublayer(header);
+    }
+    void scrollTo(double y) { list->setBounds(Rect(0, y, 200, 260)); }
+    // The rows in one container, the list's only sublayer, as a frame before any move.
+    void moveRowsIntoAContainer() {
+        auto container = ui::make<Layer>();
+        container->setFrame(Rect(0, 0, 200, 1000));
+        for (const auto& row : rows) container->addSublayer(row);
+        list->addSublayer(container);
+        render();
+    }
+    // Frame rows (whole width) from one point to another down the screen.
+    static QRect rowsBetween(double top, double bottom) {
+        return QRect(0, int(std::floor(top * scale)), int(screen.width * scale), int(std::ceil((bottom - top) * scale)));
+    }
+    QRegion repainted() const {
+        QRegion all;
+        for (const QRect& r : renderer.repainted()) all |= r;
+        return all;
+    }
+    // Whether the last frame took pixels along from the one before instead of painting them.
+    bool carried() const { return !(damage() - repainted()).isEmpty(); }
+
+    std::shared_ptr<Layer> list, header, bar;
+    std::vector<std::shared_ptr<Layer>> rows;
+};
+
+TEST_F(ScrolledListTest, AShiftedFramePaintsWhatAFreshFramePaints) {
+    struct Case {
+        const char* name;
+        std::function<void(int frame)> step;
+        bool carried;
+    };
+    const std::vector<Case> cases = {
+        {"scrolled down by whole pixels", [this](int frame) { scrollTo(7.5 * frame); }, true},
+        {"scrolled back up", [this](int frame) { scrollTo(100 - 11 * frame); }, true},
+        {"scrolled by half a pixel", [this](int frame) { scrollTo(0.25 * frame); }, false},
+        {"a row changing while it scrolls", [this](int frame) {
+             scrollTo(5.0 * frame);
+             rows[3]->setBackgroundColor(Color::hsb(0.1 * frame, 1, 1));
+             rows[5]->setFrame(Rect(8 + frame, 4 + 5 * 30, 184, 26));
+         }, true},
+        {"rows coming and going while it scrolls", [this](int frame) {
+             scrollTo(6.0 * frame);
+             rows[frame]->removeFromSuperlayer();
+             auto extra = ui::make<Layer>();
+             extra->setFrame(Rect(20, 100 + 20 * frame, 60, 60));
+             extra->setBackgroundColor(Color(0, 0.6, 0));
+             list->addSublayer(extra);
+         }, true},
+        {"a clear list over the root's fill", [this](int frame) {
+             if (frame == 1) {
+                 list->setBackgroundColor(Color::clear());
+                 render();
+             }
+             scrollTo(4.5 * frame);
+         }, true},
+        {"a clear list over a gradient", [this](int frame) {
+             if (frame == 1) {
+                 auto gradient = ui::make<GradientLayer>();
+                 gradient->setFrame(Rect(0, 0, 200, 300));
+                 gradient->setColors({Color(1, 0.8, 0.2), Color(0.2, 0.4, 1)});
+                 root->insertSublayer(gradient, 0);
+                 list->setBackgroundColor(Color::clear());
+                 render();
+             }
+             scrollTo(8.0 * frame);
+         }, false},
+        {"a list filling a frame only partly on whole pixels", [this](int frame) {
+             list->setFrame(Rect(0, 40.25, 200, 260));
+             scrollTo(5.0 * frame);
+         }, false},
+        {"a container that only moves inside its clip", [this](int frame) {
+             if (frame == 1) moveRowsIntoAContainer();
+             list->sublayers().front()->setPosition(Point{100, 500 - 9.0 * frame});
+         }, true},
+        {"a container that moves sideways", [this](int frame) {
+             if (frame == 1) moveRowsIntoAContainer();
+             list->sublayers().front()->setPosition(Point{100 - 3.0 * frame, 500});
+         }, false},
+        {"a scroll bar that stays put", [this](int frame) {
+             if (frame == 1) {
+                 bar = ui::make<Layer>();
+                 bar->setBackgroundColor(Color(0, 0, 0, 0.5));
+                 list->addSublayer(bar);
+             }
+             scrollTo(10.0 * frame);
+             bar->setFrame(Rect(194, 10.0 * frame + 20 + frame, 4, 40));
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();
+        render();
+        for (int frame = 1; frame <= 3; ++frame) {
+            SCOPED_TRACE(frame);
+            c.step(frame);
+            render();
+            EXPECT_EQ(carried(), c.carried);
+            EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
+        }
+    }
+}
+
+TEST_F(ScrolledListTest, AShiftPaintsOnlyTheNewRowsAndWhatLiesOverTheList) {
+    render();
+    scrollTo(10);
+    render();
+    ASSERT_TRUE(carried());
+    // The header and its pixel of antialiasing; the 20 pixels the list scrolled into view at its bottom.
+    const QRegion expected = QRegion(rowsBetween(0, 60.5)) | rowsBetween(290, 300);
+    EXPECT_TRUE((repainted() - expected).isEmpty());
+    EXPECT_TRUE(covers(repainted(), rowsBetween(290, 300)));
+    EXPECT_TRUE(covers(repainted(), rowsBetween(40, 60)));
+    // The hosts are told the list's pixels moved.
+    EXPECT_TRUE(covers(damage(), rowsBetween(40, 300)));
+    EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
+
+    // A row changing besides the move is painted again where it was carried to and where it is.
+    rows[6]->setBackgroundColor(Color(1, 0, 0));
+    scrollTo(15);
+    render();
+    ASSERT_TRUE(carried());
+    const QRect row6 = rowsBetween(40 + 4 + 6 * 30 - 15, 40 + 30 + 6 * 30 - 15);
+    EXPECT_TRUE(covers(repainted(), row6));
+    EXPECT_TRUE((repainted() - expected - row6.adjusted(0, -12, 0, 12)).isEmpty());
+    EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
+
+    // Under an opaque bar over the list's bottom nothing is carried or painted: the rows come into view
+    // above it, and beside its rounded top corners, which reach 10 points down at most.
+    auto bar = addBox(Rect(-10, 240, 220, 70), Color(0.8, 0.8, 0.8));
+    bar->setCornerRadius(5);
+    bar->setMaskedCorners(MinXMinYCorner | MaxXMinYCorner);
+    auto key = ui::make<Layer>();
+    key->setFrame(Rect(20, 10, 40, 40));
+    key->setBackgroundColor(Color(1, 1, 1, 0.5));
+    bar->addSublayer(key);
+    render();
+    scrollTo(25);
+    render();
+    ASSERT_TRUE(carried());
+    // The corners' rows, also where they were carried to, and the bar's pixel of antialiasing above it.
+    EXPECT_TRUE((repainted() - rowsBetween(0, 60.5) - rowsBetween(219.5, 250)).isEmpty());
+    EXPECT_TRUE(covers(repainted(), rowsBetween(240, 250)));
+    EXPECT_FALSE(damage().intersects(rowsBetween(250, 300)));
+    EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
 }
 
 }  // namespace

@@ -128,14 +128,18 @@ QRectF drawingExtent(const Layer& model, const Layer& p) {
     return extent;
 }
 
-double fraction(double value) { return value - std::floor(value); }
+// Whether two positions lie alike within a pixel. Sums of points times scale miss whole pixels by
+// rounding errors far finer than the raster's own steps, so those count as whole.
+bool samePlaceInPixel(double a, double b) {
+    const double moved = b - a;
+    return std::abs(moved - std::round(moved)) <= 1e-6;
+}
 
 // Whether a kept drawing made under `kept` serves `now`: the same scale and the same position
 // within a pixel, so the pixels match and only whole-pixel moves differ.
 bool sameRasterPlacement(const QTransform& kept, const QTransform& now) {
     return kept.m11() == now.m11() && kept.m22() == now.m22() && kept.m12() == now.m12() && kept.m21() == now.m21() &&
-           kept.type() <= QTransform::TxScale && fraction(kept.dx()) == fraction(now.dx()) &&
-           fraction(kept.dy()) == fraction(now.dy());
+           kept.type() <= QTransform::TxScale && samePlaceInPixel(kept.dx(), now.dx()) && samePlaceInPixel(kept.dy(), now.dy());
 }
 
 // Pixels beyond this many per kept drawing are not kept whole: the drawing keeps the frame's part.
@@ -305,12 +309,15 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
         if (kept->image.isNull() && extent->isEmpty()) return;
         if (upright) {
             // Moved by whole pixels from a placement drawn lately: the same pixels, placed anew.
-            const QRect wanted = uprightDrawingRect(*extent, device, tree_.frame);
             const auto reuse = [&](const RenderMemory::PlacedDrawing& placed) {
                 if (placed.image.isNull() || !sameRasterPlacement(placed.deviceTransform, device)) return false;
                 QPoint moved(int(std::lround(device.dx() - placed.deviceTransform.dx())),
                              int(std::lround(device.dy() - placed.deviceTransform.dy())));
-                if (placed.rect.translated(moved) != wanted) return false;
+                // Where the drawing lands had it moved by exactly those pixels.
+                const QTransform exactly(device.m11(), device.m12(), device.m21(), device.m22(),
+                                         placed.deviceTransform.dx() + moved.x(), placed.deviceTransform.dy() + moved.y());
+                const QRect wanted = placed.rect.translated(moved);
+                if (wanted != uprightDrawingRect(*extent, exactly, tree_.frame)) return false;
                 node.drawing = placed.image;
                 node.drawingTransform = QTransform::fromTranslate(wanted.x(), wanted.y());
                 return true;
@@ -568,6 +575,17 @@ RenderTree capture(const Layer& root, double time, const Transform3D& rootSpace,
 }
 
 }  // namespace
+
+bool paintsBeneathSublayers(const RenderNode& node) {
+    const Layer& p = *node.look;
+    return !p.backgroundColor().isClear() || !node.drawing.isNull() || !node.transitionContent.isNull() || p.backdropEffect() ||
+           (p.shadowOpacity() > 0 && !p.shadowColor().isClear());
+}
+
+bool sameChildren(const RenderNode& a, const RenderNode& b) {
+    return std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
+                      [](const auto& x, const auto& y) { return x->key == y->key; });
+}
 
 std::uint64_t mixStamp(std::uint64_t seed, std::uint64_t value) {
     // splitmix64 of the pair: order matters, and near values spread.

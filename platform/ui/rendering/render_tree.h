@@ -75,6 +75,11 @@ struct RenderNode {
     bool holdsBackdrops() const { return backdropsEnd > backdropsBegin; }
 };
 
+// Whether the layer paints pixels of its own before its sublayers.
+bool paintsBeneathSublayers(const RenderNode& node);
+// Whether two looks of a layer have the same sublayers in the same order.
+bool sameChildren(const RenderNode& a, const RenderNode& b);
+
 // A captured frame: the root nodes (one, or none when nothing shows) and counts for the painter.
 struct RenderTree {
     std::shared_ptr<const RenderNode> root;

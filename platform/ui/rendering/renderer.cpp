@@ -238,6 +238,10 @@ void RenderPass::applyMask(QPainter& painter, const QRect& rows, QImage& mask, b
         maskPainter.setRenderHints(renderHints);
         paintNode(Target{maskPainter, rows.topLeft(), rows, mask, rows.topLeft(), -1, frame, frameOrigin}, *node.mask);
     }
+    // The painter paints straight into its picture: the mask's alpha is laid on in place, which costs a
+    // fraction of the raster engine's destination-in draw.
+    if (painter.device()->devType() == QInternal::Image && imaging::multiplyByAlphaOf(*static_cast<QImage*>(painter.device()), mask))
+        return;
     painter.resetTransform();
     painter.setClipping(false);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);

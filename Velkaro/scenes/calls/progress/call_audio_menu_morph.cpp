@@ -96,14 +96,6 @@ ui::Rect CallAudioMenuMorph::reach() const {
     return {left, top, std::ceil(covered.right()) + 1 - left, std::ceil(covered.bottom()) + 1 - top};
 }
 
-QPainterPath CallAudioMenuMorph::shadowCutOut(const CollapseKey& key, const ui::Rect& shadowFrame) const {
-    QPainterPath path;
-    path.addRect(QRectF(0, 0, shadowFrame.width(), shadowFrame.height()));
-    path.addPath(morphPath(key, {-shadowFrame.x(), -shadowFrame.y()}));
-    path.setFillRule(Qt::OddEvenFill);
-    return path;
-}
-
 std::array<double, 6> CallAudioMenuMorph::whiteFlashOpacities(const std::array<std::pair<double, double>, 6>& curve) {
     double darkest = 1;
     for (const auto& [time, level] : curve) darkest = std::min(darkest, level);

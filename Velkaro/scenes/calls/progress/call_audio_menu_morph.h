@@ -20,8 +20,8 @@ struct CollapseKey {
     double buttonDisc = 0;  // 1 the whole button's disc drawn as well, 0 none
 };
 
-// The morph's shapes for one panel and button, both in the menu's coordinates: every outline, row
-// squeeze and shadow cut-out is computed here once per keyframe, so nothing runs per frame.
+// The morph's shapes for one panel and button, both in the menu's coordinates: every outline and row
+// squeeze is computed here once per keyframe, so nothing runs per frame.
 class CallAudioMenuMorph {
 public:
     static const std::array<CollapseKey, 6> openKeys;
@@ -44,9 +44,6 @@ public:
     ui::Rect reach() const;
     // The rows squeezed into the outline's rectangle, about the rows' centre.
     ui::Transform3D rowTransform(const CollapseKey& key) const;
-    // The bounds of a shadow view at shadowFrame (panel coordinates) with the outline taken out (to be
-    // filled even-odd).
-    QPainterPath shadowCutOut(const CollapseKey& key, const ui::Rect& shadowFrame) const;
     // The white flash's opacities: the darkest level of the curve always maps to 0.5.
     static std::array<double, 6> whiteFlashOpacities(const std::array<std::pair<double, double>, 6>& curve = whiteCurve);
 

@@ -113,17 +113,6 @@ TEST(CallAudioMenuMorphTest, RowsAreSqueezedIntoTheOutline) {
     EXPECT_TRUE(CallAudioMenuMorph({0, 0, 0, 0}, button).rowTransform(CallAudioMenuMorph::openKeys.front()).isIdentity());
 }
 
-TEST(CallAudioMenuMorphTest, TheShadowCutOutLeavesOnlyTheOutside) {
-    const CallAudioMenuMorph morph(panel, button);
-    // A shadow view reaching 48 points left of the panel and 30 above it.
-    const QPainterPath cut = morph.shadowCutOut(CallAudioMenuMorph::restKey, {-48, -30, 346, 206});
-    EXPECT_EQ(cut.fillRule(), Qt::OddEvenFill);
-    EXPECT_TRUE(filled(cut, {20, 20}));              // outside the panel, inside the shadow view
-    EXPECT_TRUE(filled(cut, {48 + 125, 30 - 3}));    // just above the panel
-    EXPECT_FALSE(filled(cut, {48 + 125, 30 + 3}));   // just inside it
-    EXPECT_FALSE(filled(cut, {48 + 125, 30 + 73}));  // its middle
-}
-
 TEST(CallAudioMenuMorphTest, TheReachHoldsEveryOutlineOfBothMorphsAndNoMore) {
     const CallAudioMenuMorph morph(panel, button);
     const ui::Rect reach = morph.reach();

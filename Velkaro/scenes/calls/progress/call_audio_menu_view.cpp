@@ -56,7 +56,7 @@ CallAudioMenuView::CallAudioMenuView()
       backdrop(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Regular))),
       plate(ui::make<ui::ImageView>()), content(ui::make<ui::View>()), contentBlur(ui::make<ui::ImageView>()),
       pressVeil(ui::make<ui::View>()), whiteWash(ui::make<ui::View>()), shadow(ui::make<ui::View>()),
-      shadowClip(ui::make<ui::View>()), shadowMask(ui::make<ui::ShapeLayer>()) {}
+      shadowLayer(ui::make<CallAudioMenuShadowLayer>()) {}
 
 void CallAudioMenuView::setUp() {
     ResponderView::setUp();
@@ -65,21 +65,17 @@ void CallAudioMenuView::setUp() {
     backdrop->setIntensity(backdropBlurRadius);
     for (const auto& view : {panel, shapeView, backdropClip, std::static_pointer_cast<ui::View>(backdrop),
                              std::static_pointer_cast<ui::View>(plate), content, std::static_pointer_cast<ui::View>(contentBlur),
-                             pressVeil, whiteWash, shadow, shadowClip}) {
+                             pressVeil, whiteWash, shadow}) {
         view->setUserInteractionEnabled(false);
     }
     panel->setAlpha(0);
     addSubview(panel);
-    shadowClip->layer()->setMask(shadowMask);
-    shadowMask->setFillRule(ui::FillRule::EvenOdd);
     shadow->setBackgroundColor(ui::Color::clear());
-    const auto& caster = shadow->layer();
-    caster->setShadowColor(ui::Color::black());
-    caster->setShadowOpacity(0.12);
-    caster->setShadowRadius(shadowBlur);
-    caster->setShadowOffset({0, 0});
-    shadowClip->addSubview(shadow);
-    panel->addSubview(shadowClip);
+    shadowLayer->setActionDisabled(QStringLiteral("path"), true);
+    shadowLayer->setFillColor(ui::Color(0, 0, 0, shadowOpacity));
+    shadowLayer->setBlurRadius(shadowBlur);
+    shadow->layer()->addSublayer(shadowLayer);
+    panel->addSubview(shadow);
     backdropClip->layer()->setCornerRadius(cornerRadius);
     backdropClip->setClipsToBounds(true);
     backdropClip->addSubview(backdrop);
@@ -133,14 +129,13 @@ void CallAudioMenuView::configure(const std::vector<Row>& rows, const ui::Rect& 
     const ui::Rect reach = morph().reach();
     shapeView->setFrame(reach.insetBy(-backdropSpread, -backdropSpread));
     shapeView->layer()->setMask(nullptr);
-    shadowClip->setFrame(reach.insetBy(-shadowSpread, -shadowSpread));
     shapeMask->setFrame(shapeView->bounds());
-    shadowMask->setFrame(shadowClip->bounds());
-    shadow->setFrame(panelIn(*shadowClip));
+    shadow->setFrame(panel->bounds());
+    shadowLayer->setFrame(shadow->bounds());
     const ui::Rect inner = panelIn(*shapeView);
     restPaths();
+    plateMiddle_ = evenMiddleColour(plateImage_, plateCap, std::min(std::floor(height / 2), plateCap));
     layoutBackdrop(false);
-    plate->setImage(backgroundPlate(height));
     for (const auto& view : {content, std::static_pointer_cast<ui::View>(contentBlur), pressVeil}) view->setFrame(inner);
     pressVeil->setBackgroundColor(calibrate_(ui::Color::white(1, veilAlpha)));
     whiteWash->setFrame(shapeView->bounds());
@@ -186,6 +181,20 @@ ui::Size CallAudioMenuView::iconSize(const ui::Image& image) {
     return {pixelWidth * factor, pixelHeight * factor};
 }
 
+std::optional<ui::Color> CallAudioMenuView::evenMiddleColour(const ui::Image& plateImage, double horizontalCap, double verticalCap) {
+    const QImage pixels = plateImage.pixels().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const double scale = plateImage.scale();
+    const int left = static_cast<int>(std::floor(horizontalCap * scale)) - 1, right = pixels.width() - left;
+    const int top = static_cast<int>(std::floor(verticalCap * scale)) - 1, bottom = pixels.height() - top;
+    if (pixels.isNull() || left < 0 || top < 0 || right <= left || bottom <= top) return std::nullopt;
+    const QRgb colour = pixels.pixel(left, top);
+    for (int y = top; y < bottom; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        if (std::any_of(row + left, row + right, [&](QRgb pixel) { return pixel != colour; })) return std::nullopt;
+    }
+    return ui::Color::fromQt(QColor::fromRgba(qUnpremultiply(colour)));
+}
+
 ui::Image CallAudioMenuView::backgroundPlate(double height) const {
     if (plateImage_.isNull()) return {};
     const double vertical = std::min(std::floor(height / 2), plateCap);
@@ -199,11 +208,19 @@ void CallAudioMenuView::layoutBackdrop(bool expanded) {
         backdropClip->layer()->setCornerRadius(0);
         // The outline runs close to the shape view's edges: the plate's rim and corners stay beyond
         // them, so only its even middle shows through the outline.
-        plate->setFrame(shapeView->bounds().insetBy(-plateCap, -plateCap));
+        if (plateMiddle_) {
+            plate->setImage({});
+            plate->setBackgroundColor(*plateMiddle_);
+            plate->setFrame(shapeView->bounds());
+        } else {
+            plate->setFrame(shapeView->bounds().insetBy(-plateCap, -plateCap));
+        }
     } else {
         const ui::Rect inner = panelIn(*shapeView);
         backdropClip->setFrame(inner);
         backdropClip->layer()->setCornerRadius(cornerRadius);
+        plate->setBackgroundColor(ui::Color::clear());
+        plate->setImage(backgroundPlate(panelFrame_.height()));
         plate->setFrame(inner.insetBy(-2.0 / 3, -2.0 / 3));
     }
     backdrop->setFrame(backdropClip->bounds());
@@ -213,10 +230,8 @@ void CallAudioMenuView::restPaths() {
     const CallAudioMenuMorph shapes = morph();
     shapeMask->removeAllAnimations();
     shapeMask->setPath(shapes.morphPath(CallAudioMenuMorph::restKey, panelIn(*shapeView).origin));
-    shadowMask->removeAllAnimations();
-    shadowMask->setPath(shapes.shadowCutOut(CallAudioMenuMorph::restKey, shadowClip->frame()));
-    shadow->layer()->removeAllAnimations();
-    shadow->layer()->setShadowPath(shapes.morphPath(CallAudioMenuMorph::restKey));
+    shadowLayer->removeAllAnimations();
+    shadowLayer->setPath(shapes.morphPath(CallAudioMenuMorph::restKey));
 }
 
 void CallAudioMenuView::reset() {
@@ -362,12 +377,11 @@ void CallAudioMenuView::runMorph(const std::array<CollapseKey, 6>& keys, RowFade
         return;
     }
     std::vector<double> times;
-    std::vector<ui::AnimatableValue> outlines, shadows, cutOuts, squeezes;
+    std::vector<ui::AnimatableValue> outlines, shadows, squeezes;
     for (const CollapseKey& key : keys) {
         times.push_back(key.time);
         outlines.emplace_back(shapes.morphPath(key, panelIn(*shapeView).origin));
         shadows.emplace_back(shapes.morphPath(key));
-        cutOuts.emplace_back(shapes.shadowCutOut(key, shadowClip->frame()));
         squeezes.emplace_back(shapes.rowTransform(key));
     }
     const std::vector<ui::MediaTimingFunction> segments = easedSegments(keys.size() - 1, true);
@@ -386,16 +400,14 @@ void CallAudioMenuView::runMorph(const std::array<CollapseKey, 6>& keys, RowFade
     {
         ui::Transaction::setDisableActions(true);
         shapeMask->setPath(std::get<QPainterPath>(outlines.back()));
-        shadow->layer()->setShadowPath(std::get<QPainterPath>(shadows.back()));
-        shadowMask->setPath(std::get<QPainterPath>(cutOuts.back()));
+        shadowLayer->setPath(std::get<QPainterPath>(shadows.back()));
         for (const auto& rows : {content, std::static_pointer_cast<ui::View>(contentBlur)}) {
             rows->layer()->setTransform(std::get<ui::Transform3D>(squeezes.back()));
         }
         ui::Transaction::setDisableActions(false);
     }
     add(shapeMask, QStringLiteral("path"), outlines, QStringLiteral("morph"));
-    add(shadow->layer(), QStringLiteral("shadowPath"), shadows, QStringLiteral("morph"));
-    add(shadowMask, QStringLiteral("path"), cutOuts, QStringLiteral("morph"));
+    add(shadowLayer, QStringLiteral("path"), shadows, QStringLiteral("morph"));
     add(content->layer(), QStringLiteral("transform"), squeezes, QStringLiteral("morph"));
     add(contentBlur->layer(), QStringLiteral("transform"), squeezes, QStringLiteral("morph"));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/scenes/calls/progress/call_audio_menu_morph.h"
+#include "Velkaro/scenes/calls/progress/call_audio_menu_shadow_layer.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/images/image.h"
@@ -35,8 +36,7 @@ public:
     static constexpr double rowsInset = 10;  // free space above the first row and below the last
     static constexpr double cornerRadius = 32;
     static constexpr double shadowBlur = 12;
-    // How far the shadow reaches past the outline: three deviations of its blur, and a point to spare.
-    static constexpr double shadowSpread = 3 * shadowBlur / 2 + 1;
+    static constexpr double shadowOpacity = 0.12;
     static inline const QString checkMarkName = QStringLiteral("audio_menu_check_os27");
     static inline const QString plateName = QStringLiteral("audio_menu_bg_os27");
 
@@ -47,8 +47,8 @@ public:
     const std::shared_ptr<ui::ImageView> plate;
     const std::shared_ptr<ui::View> content;
     const std::shared_ptr<ui::ImageView> contentBlur;
-    const std::shared_ptr<ui::View> pressVeil, whiteWash, shadow, shadowClip;
-    const std::shared_ptr<ui::ShapeLayer> shadowMask;
+    const std::shared_ptr<ui::View> pressVeil, whiteWash, shadow;
+    const std::shared_ptr<CallAudioMenuShadowLayer> shadowLayer;
 
     std::function<void(int)> didSelect;
     std::function<void()> didDismiss;
@@ -76,6 +76,9 @@ public:
     std::optional<int> rowIndex(ui::Point point) const;
     // Fits an icon into 24 × 19 points, never above a third of its pixel size.
     static ui::Size iconSize(const ui::Image& image);
+    // The one colour of a plate picture's middle between caps of these sizes (points), with a pixel
+    // around it for the smoothing at its edges; none when its pixels differ or it has no middle.
+    static std::optional<ui::Color> evenMiddleColour(const ui::Image& plateImage, double horizontalCap, double verticalCap);
     CallAudioMenuMorph morph() const { return {panelFrame_, anchorFrame_}; }
 
     void touchesBegan(const ui::Touches& touches, const ui::Event& event) override;
@@ -115,6 +118,8 @@ private:
     Calibration calibrate_ = [](const ui::Color& color) { return color; };
     QString builtKey_;
     ui::Image checkMark_, plateImage_;
+    // While morphing only the plate's middle shows: one colour of it is filled rather than its picture drawn.
+    std::optional<ui::Color> plateMiddle_;
 };
 
 }  // namespace velkaro

@@ -57,11 +57,12 @@ TEST_F(CallAudioMenuViewTest, ThePanelGrowsUpAndRightFromTheButtonsLowerLeftCorn
     EXPECT_EQ(menu->panelFrame(), ui::Rect(30, 720 - 146, 250, 146));
     EXPECT_EQ(menu->panel->frame(), menu->panelFrame());
     // The outlines reach (-1, -27, 258, 174) of the panel; the glass's blur reads 31 points past them,
-    // its shadow falls 19 points past them, and the panel sits on whole points in both views.
+    // and the panel sits on whole points in its view. The shadow's outline is in the panel's own space.
     EXPECT_EQ(menu->shapeView->frame(), ui::Rect(-32, -58, 320, 236));
     EXPECT_EQ(menu->content->frame(), ui::Rect(32, 58, 250, 146));
-    EXPECT_EQ(menu->shadowClip->frame(), ui::Rect(-20, -46, 296, 212));
-    EXPECT_EQ(menu->shadow->frame(), ui::Rect(20, 46, 250, 146));
+    EXPECT_EQ(menu->shadow->frame(), ui::Rect(0, 0, 250, 146));
+    EXPECT_EQ(menu->shadowLayer->frame(), menu->shadow->bounds());
+    EXPECT_EQ(menu->shadowLayer->path(), menu->morph().morphPath(CallAudioMenuMorph::restKey));
     ASSERT_EQ(menu->content->subviews().size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(menu->content->subviews()[i]->frame(), ui::Rect(0, 10 + 42.0 * i, 250, 42));
     // The chosen row carries the check mark first; the icon row its icon fitted into 24 x 19.
@@ -219,29 +220,70 @@ TEST_F(CallAudioMenuViewTest, PresentingIsRefusedWhileOpenAndTakesOverAClosing) 
     EXPECT_FALSE(menu->shapeView->layer()->mask());
 }
 
+// A 150-point plate with 45-point caps, a translucent white all over, and optionally one pixel of
+// another colour at (x, y).
+ui::Image plate(std::optional<QPoint> speck = std::nullopt) {
+    QImage pixels(450, 450, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(qPremultiply(qRgba(255, 255, 255, 30)));
+    if (speck) pixels.setPixel(*speck, qPremultiply(qRgba(255, 255, 255, 31)));
+    return ui::Image(pixels, 3);
+}
+
 TEST_F(CallAudioMenuViewTest, WhileMorphingTheGlassFillsItsClippedViewAndThePlatesRimLiesBeyondIt) {
-    menu->present();
-    pump(0.1);
-    ASSERT_TRUE(menu->isAnimating());
-    // Every outline lies in the shape view, which clips: its blur and plate need reach no further.
-    EXPECT_TRUE(menu->shapeView->clipsToBounds());
-    EXPECT_EQ(menu->backdropClip->frame(), menu->shapeView->bounds());
-    EXPECT_EQ(menu->plate->frame(), menu->shapeView->bounds().insetBy(-45, -45));
-    pump(0.5);
-    ASSERT_FALSE(menu->isAnimating());
-    EXPECT_EQ(menu->backdropClip->frame(), ui::Rect(32, 58, 250, 146));
+    const struct {
+        const char* name;
+        ui::Image picture;
+        bool filled;  // its even middle is filled as one colour
+    } cases[] = {
+        {"no middle between the caps", platePicture, false},
+        {"an even middle", plate(), true},
+        {"a speck in the middle", plate(QPoint(225, 200)), false},
+        {"a speck on the middle's edge, where the tiling smooths", plate(QPoint(134, 300)), false},
+        {"a speck in a cap only", plate(QPoint(100, 300)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu->setPictures(checkPicture, c.picture);
+        menu->configure(rows, button, [](const ui::Color& color) { return color; });
+        menu->present();
+        pump(0.1);
+        ASSERT_TRUE(menu->isAnimating());
+        // Every outline lies in the shape view, which clips: its blur and plate need reach no further.
+        EXPECT_TRUE(menu->shapeView->clipsToBounds());
+        EXPECT_EQ(menu->backdropClip->frame(), menu->shapeView->bounds());
+        if (c.filled) {
+            EXPECT_EQ(menu->plate->frame(), menu->shapeView->bounds());
+            EXPECT_TRUE(menu->plate->image().isNull());
+            ASSERT_TRUE(menu->plate->backgroundColor());
+            EXPECT_EQ(menu->plate->backgroundColor()->toQt().rgba(), qRgba(255, 255, 255, 30));
+        } else {
+            EXPECT_EQ(menu->plate->frame(), menu->shapeView->bounds().insetBy(-45, -45));
+            EXPECT_FALSE(menu->plate->image().isNull());
+            EXPECT_TRUE(!menu->plate->backgroundColor() || menu->plate->backgroundColor()->isClear());
+        }
+        pump(0.5);
+        ASSERT_FALSE(menu->isAnimating());
+        EXPECT_EQ(menu->backdropClip->frame(), ui::Rect(32, 58, 250, 146));
+        // At rest the plate's rim shows: its picture again, on nothing.
+        const ui::Rect rest = menu->plate->frame(), expected = ui::Rect(32, 58, 250, 146).insetBy(-2.0 / 3, -2.0 / 3);
+        for (const auto& [side, wanted] : {std::pair{rest.x(), expected.x()}, {rest.y(), expected.y()}, {rest.width(), expected.width()},
+                                           {rest.height(), expected.height()}})
+            EXPECT_NEAR(side, wanted, 1e-9);
+        EXPECT_EQ(menu->plate->image().pixels().cacheKey(), c.picture.pixels().cacheKey());
+        EXPECT_TRUE(!menu->plate->backgroundColor() || menu->plate->backgroundColor()->isClear());
+        menu->hideImmediately();
+    }
 }
 
 TEST_F(CallAudioMenuViewTest, AfterAnyCloseTheMenuIsAsAFreshConfigureLeftIt) {
     const auto restMask = menu->shapeMask->path();
-    const auto restShadow = menu->shadow->layer()->shadowPath();
-    const auto restCut = menu->shadowMask->path();
+    const auto restShadow = menu->shadowLayer->path();
     open();
     fingers.tap(inPanel(120, 30));
     pump(0.8);
     EXPECT_EQ(menu->shapeMask->path(), restMask);
-    EXPECT_EQ(menu->shadow->layer()->shadowPath(), restShadow);
-    EXPECT_EQ(menu->shadowMask->path(), restCut);
+    EXPECT_EQ(menu->shadowLayer->path(), restShadow);
+    EXPECT_FALSE(menu->shadowLayer->hasAnimations());
     EXPECT_FALSE(menu->shapeView->layer()->mask());
     for (const auto& view : {menu->content, std::static_pointer_cast<ui::View>(menu->contentBlur)}) {
         EXPECT_TRUE(view->layer()->transform().isIdentity());
