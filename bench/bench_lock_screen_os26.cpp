@@ -42,7 +42,9 @@ QImage wallpaper(QSize size) {
 
 // The lock screen shown by a prepared scene on the chrome's status bar, its glass clock drawn.
 struct LockStage {
-    explicit LockStage(QStringList settings) : scoped(ui::Device::profileFor(QStringLiteral("iPhone16,1"))) {
+    explicit LockStage(QStringList settings, const QString& model = QStringLiteral("iPhone16,1"),
+                       const QString& barSample = QStringLiteral("island"))
+        : scoped(ui::Device::profileFor(model)), preview{sampleStatusBarDevice(barSample), ui::Color::black()} {
         const auto bar = preview.bar();
         StatusBarHost::setMaker([bar] { return std::make_shared<testing::PreviewBarHost>(bar); });
         scene = std::make_unique<testing::PreparedScene>(
@@ -68,7 +70,7 @@ struct LockStage {
     bool ready() const { return screen && !screen->glassClock()->view()->image().isNull(); }
 
     ui::ScopedDevice scoped;
-    StatusBarPreview preview{sampleStatusBarDevice(QStringLiteral("island")), ui::Color::black()};
+    StatusBarPreview preview;
     std::unique_ptr<testing::PreparedScene> scene;
     std::shared_ptr<ui::Window> window;
     std::shared_ptr<LockScreenOS26SceneViewController> screen;
@@ -144,10 +146,34 @@ void BM_LockScreenOS26KeysSpringOutOfFive(benchmark::State& state) {
 }
 BENCHMARK(BM_LockScreenOS26KeysSpringOutOfFive)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Writes frames 5, 10 and 15 of the keys' spring on a phone of each kind into dir, to compare renderers.
+int writeSpringFrames(const QString& dir) {
+    const std::pair<QString, QString> phones[] = {{QStringLiteral("iPhone16,1"), QStringLiteral("island")},
+                                                  {QStringLiteral("iPhone14,2"), QStringLiteral("notched")},
+                                                  {QStringLiteral("iPhone12,8"), QStringLiteral("home-button")}};
+    for (const auto& [model, bar] : phones) {
+        LockStage stage(QStringList{setting("Use Passcode", toggle(true))} + still(), model, bar);
+        if (!stage.ready()) return 1;
+        stage.screen->layoutPasscodeKeypad(true);
+        for (int frame = 1; frame <= 15; ++frame) {
+            stage.scene->clock.advance(1.0 / 60);
+            const QImage& image = stage.host->renderFrame();
+            if (frame % 5 == 0 && !image.save(QStringLiteral("%1/%2-%3.png").arg(dir, model).arg(frame))) return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     installChromeOverlays();
     LockScreenOS26SceneViewController::registerScreen();
+    // VELKARO_SPRING_FRAMES=dir writes the spring's frames there instead of timing.
+    if (const QString dir = qEnvironmentVariable("VELKARO_SPRING_FRAMES"); !dir.isEmpty()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return writeSpringFrames(dir);
+    }
     return bench::runInApplication<QGuiApplication>(argc, argv, 1);
 }

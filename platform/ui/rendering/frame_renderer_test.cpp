@@ -10,6 +10,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1002,6 +1003,60 @@ TEST_F(FrameRendererTest, AScrolledLayerRepaintsItsOwnPixelsOnlyWhenTheyChange) 
     }
 }
 
+// Boxes under a rounded layer that clips them, painted by one painter under the layer's shape: what
+// bands between the corners paint without that clip must match it.
+TEST_F(FrameRendererTest, BandsBetweenTheCornersOfAClippingShapePaintWhatTheShapeClipPaints) {
+    struct Case {
+        Rect frame;
+        double radius;
+        CornerCurve curve;
+    };
+    const Case cases[] = {
+        {Rect(Point{}, screen), 40, CornerCurve::Circular},
+        {Rect(Point{}, screen), 40, CornerCurve::Continuous},
+        {Rect(-0.25, 0.5, 200.5, 299.25), 55, CornerCurve::Continuous},
+        {Rect(10.25, 0, 179.5, 300), 30, CornerCurve::Circular},
+        {Rect(0, 0, 200, 300), 100, CornerCurve::Continuous},
+    };
+    const Rect boxes[] = {Rect(-10.25, -8.5, 80.75, 90.125), Rect(150.5, 250.25, 70, 70), Rect(-5.125, 120.375, 220.5, 30.75),
+                          Rect(40.625, 60.5, 110.25, 170.875)};
+    for (const Case& c : cases) {
+        auto shape = ui::make<Layer>();
+        shape->setFrame(c.frame);
+        shape->setCornerRadius(c.radius);
+        shape->setCornerCurve(c.curve);
+        shape->setMasksToBounds(true);
+        root->addSublayer(shape);
+        const auto removeShape = qScopeGuard([&] { shape->removeFromSuperlayer(); });
+        QImage expected(400, 600, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(scale, scale);
+        painter.fillRect(QRectF(QPointF(), screen.toQt()), Qt::white);
+        painter.translate(c.frame.x(), c.frame.y());
+        painter.setClipPath(layerShapePath(*shape));
+        for (std::size_t i = 0; i < std::size(boxes); ++i) {
+            auto box = ui::make<Layer>();
+            box->setFrame(boxes[i]);
+            const Color color(0.2 * double(i), 0.9 - 0.2 * double(i), 0.5, 1);
+            box->setBackgroundColor(color);
+            box->setCornerRadius(i % 2 ? 12 : 0);
+            box->setOpacity(i == 3 ? 0.625 : 1);
+            shape->addSublayer(box);
+            painter.save();
+            painter.translate(boxes[i].x(), boxes[i].y());
+            painter.setOpacity(box->opacity());
+            if (i % 2) painter.fillPath(layerShapePath(*box), color.toQt());
+            else painter.fillRect(QRectF(QPointF(), boxes[i].size.toQt()), color.toQt());
+            painter.restore();
+        }
+        painter.end();
+        renderer.invalidate();
+        render();
+        EXPECT_EQ(renderer.frame(), expected) << c.frame.x() << " " << c.radius;
+    }
+}
 
 // A list of labelled rows in a clipping layer under a header that covers its top.
 class ScrolledListTest : public FrameRendererTest {

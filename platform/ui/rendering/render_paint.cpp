@@ -105,6 +105,19 @@ void clipToShape(QPainter& painter, const Layer& presentation) {
     else painter.setClipPath(layerShapePath(presentation), Qt::IntersectClip);
 }
 
+bool shapeHolds(const QTransform& device, const Layer& presentation, const QRect& pixels) {
+    if (device.type() > QTransform::TxScale) return false;
+    const QRectF shape = device.mapRect(presentation.bounds().standardized().toQt());
+    const QRectF area(pixels);
+    if (isRectangular(presentation)) return shape.contains(area);
+    // A continuous corner's curve reaches about 1.53 radii along each edge.
+    constexpr double cornerReach = 1.6;
+    const double across = cornerReach * presentation.cornerRadius() * std::abs(device.m11());
+    const double down = cornerReach * presentation.cornerRadius() * std::abs(device.m22());
+    const auto holds = [&](const QRectF& part) { return part.isValid() && part.contains(area); };
+    return holds(shape.adjusted(across, 0, -across, 0)) || holds(shape.adjusted(0, down, 0, -down));
+}
+
 void paintContentsImage(QPainter& painter, const Layer& p) {
     const QImage& image = p.contents();
     if (image.isNull()) return;

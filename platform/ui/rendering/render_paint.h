@@ -34,6 +34,9 @@ bool isRectangular(const Layer& presentation);
 // Fills or clips to the layer's shape, in its bounds coordinates.
 void fillShape(QPainter& painter, const Layer& presentation, const QColor& color);
 void clipToShape(QPainter& painter, const Layer& presentation);
+// Whether the layer's shape, through device, holds all of pixels (device pixels): a clip to it
+// there changes nothing.
+bool shapeHolds(const QTransform& device, const Layer& presentation, const QRect& pixels);
 // The contents image through gravity, contentsRect and contentsCenter.
 void paintContentsImage(QPainter& painter, const Layer& presentation);
 

@@ -123,16 +123,22 @@ void RenderPass::paint(QPainter& painter, QPoint origin, const QRect& clipBounds
 void RenderPass::paintNode(const Target& t, const RenderNode& node) const {
     if (!t.reaches(node) || work_[node.work].hidden) return;
     QPainter& painter = t.painter;
-    painter.save();
-    if (node.copyOpacity != 1) painter.setOpacity(painter.opacity() * node.copyOpacity);
     const Layer& p = *node.look;
-    if (t.paintsOwn(node) && !work_[node.work].ownHidden && hasShadow(p) && p.shadowPath()) paintPathShadow(t, node);
+    const bool pathShadow = t.paintsOwn(node) && !work_[node.work].ownHidden && hasShadow(p) && p.shadowPath();
+    // A layer's own content changes only the opacity and the transform, which each layer sets for
+    // itself: the whole state is kept only around groups and shadows.
+    const bool keepsState = node.composited || pathShadow;
+    const double opacity = painter.opacity();
+    if (keepsState) painter.save();
+    if (node.copyOpacity != 1) painter.setOpacity(opacity * node.copyOpacity);
+    if (pathShadow) paintPathShadow(t, node);
     if (node.composited) {
         if (t.paintsOwn(node)) paintGroup(t, node);
     } else {
         paintContent(t, node);
     }
-    painter.restore();
+    if (keepsState) painter.restore();
+    else if (node.copyOpacity != 1) painter.setOpacity(opacity);
 }
 
 void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
@@ -154,10 +160,13 @@ void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
         }
     }
     if (std::any_of(node.children.begin(), node.children.end(), [&](const auto& child) { return t.reaches(*child); })) {
-        painter.save();
-        if (p.masksToBounds()) clipToShape(painter, p);
+        const bool clips = p.masksToBounds() && !shapeHolds(device, p, t.clipBounds.translated(-t.origin));
+        if (clips) {
+            painter.save();
+            clipToShape(painter, p);
+        }
         for (const auto& child : node.children) paintNode(t, *child);
-        painter.restore();
+        if (clips) painter.restore();
         painter.setTransform(device);
     }
     if ((t.phase < 0 || node.phaseEnd == t.phase) && p.borderWidth() > 0 && !p.borderColor().isClear()) {
