@@ -571,7 +571,9 @@ TEST(SceneRenderTest, PhoneProjectsOnSystem25DrawTheNewerScreensWithoutGlass) {
         EXPECT_EQ(looks.glassCards, 0);
         EXPECT_EQ(looks.callButtons, 0);
         EXPECT_EQ(looks.players, 2);
-        if (QString::fromLatin1(look) == "os26") EXPECT_EQ(looks.plainCards, 6);
+        if (QString::fromLatin1(look) == "os26") {
+            EXPECT_EQ(looks.plainCards, 6);
+        }
     }
 }
 
