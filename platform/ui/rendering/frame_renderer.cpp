@@ -112,6 +112,11 @@ RenderWorkers& FrameRenderer::workers() {
     return *workers_;
 }
 
+ParallelRun FrameRenderer::parallelRun() {
+    if (threads_ <= 0) return {};
+    return [this](int count, const std::function<void(int)>& body) { workers().run(count, body); };
+}
+
 void FrameRenderer::render(const Layer& root, Size size, double scale, const Color& background) {
     render(root, size, scale, background, foundation::Clock::shared().now());
 }
@@ -137,7 +142,7 @@ void FrameRenderer::render(const Layer& root, Size size, double scale, const Col
     auto before = memory_.previousNodes;
     RenderTree tree = captureRenderTree(root, time, Transform3D::scale(scale, scale), QRect(QPoint(0, 0), pixels), &memory_);
     Damage damage = findDamage(tree, before, everything);
-    for (const ScrollShift& shift : damage.shifts) applyScrollShift(frame_, shift, damage.region);
+    for (const ScrollShift& shift : damage.shifts) applyScrollShift(frame_, shift, damage.region, parallelRun());
     paint(tree, damage.region, damage.beneathChanged, everything);
     damage_ = repainted_;
     for (const ScrollShift& shift : damage.shifts) damage_.push_back(shift.area);
@@ -285,9 +290,7 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
     }
     uchar* bits = canvas.bits();
     const qsizetype stride = canvas.bytesPerLine();
-    ParallelRun run;
-    if (threads_ > 0) run = [this](int count, const std::function<void(int)>& body) { workers().run(count, body); };
-    RenderPass pass(tree, work, run);
+    RenderPass pass(tree, work, parallelRun());
     // Past the first phase (the background's), a band paints only where some layer paints in that phase.
     std::vector<QRegion> phaseReach(std::size_t(tree.phaseCount));
     for (const RenderNode* node : tree.nodes) {

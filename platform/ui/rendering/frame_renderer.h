@@ -74,6 +74,8 @@ private:
     std::vector<QRect> paintBands(const RenderTree& tree, NodeWork* work, const QRegion& region, QImage& canvas, const Ground& ground,
                                   int* passes = nullptr);
     RenderWorkers& workers();
+    // Hands work out to the workers; none without threads.
+    ParallelRun parallelRun();
 
     int threads_ = -1;
     std::unique_ptr<RenderWorkers> workers_;
