@@ -196,9 +196,6 @@ namespace {
 // Groups painted in strips take this many rows a strip: a banner's few hundred rows then keep
 // every thread busy. The strips lie the same way in the group in every frame.
 constexpr int rowsPerStrip = 16;
-// Groups smaller than this are made in one piece, by the band that first paints them or ahead of the bands
-// on one thread: each strip sets the group's clips up again, which costs more than its few rows.
-constexpr qint64 smallestGroupMadeAhead = 256 * 256;
 // Shadows a group keeps for the sub-pixel placements it had lately.
 constexpr std::size_t mostRecentShadows = 3;
 
@@ -317,11 +314,10 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                     for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) makeBackdrop(group, *tree_.backdrops[std::size_t(i)]);
                 }
                 // Too large to allocate: nothing is painted, as for any group.
-                const int stripRows = qint64(rect.width()) * rect.height() < smallestGroupMadeAhead ? rect.height() : rowsPerStrip;
-                const int strips = buffer.isNull() ? 0 : (rect.height() + stripRows - 1) / stripRows;
+                const int strips = buffer.isNull() ? 0 : (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
                 uchar* bits = buffer.bits();
                 const auto paintStrip = [&](int index) {
-                    const int top = index * stripRows, height = std::min(stripRows, rect.height() - top);
+                    const int top = index * rowsPerStrip, height = std::min(rowsPerStrip, rect.height() - top);
                     QImage strip(bits + qsizetype(top) * buffer.bytesPerLine(), rect.width(), height, buffer.bytesPerLine(),
                                  buffer.format());
                     strip.fill(Qt::transparent);
@@ -435,6 +431,9 @@ bool isMultipliedColor(const RenderNode& node) {
            node.drawing.isNull() && node.transitionContent.isNull() && !node.mask && !(p.borderWidth() > 0) && isRectangular(p) &&
            !(p.gaussianBlurRadius() > 0) && !hasShadow(p) && !p.backdropEffect() && descendantsPaintNothing(node, node);
 }
+
+// Groups smaller than this are made by the band that first paints them: strips would cost more than they save.
+constexpr qint64 smallestGroupMadeAhead = 256 * 256;
 
 }  // namespace
 
