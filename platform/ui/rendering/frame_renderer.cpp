@@ -137,7 +137,7 @@ void FrameRenderer::render(const Layer& root, Size size, double scale, const Col
     RenderTree tree = captureRenderTree(root, time, Transform3D::scale(scale, scale), QRect(QPoint(0, 0), pixels), &memory_);
     Damage damage = findDamage(tree, before, everything);
     for (const ScrollShift& shift : damage.shifts) applyScrollShift(frame_, shift, damage.region);
-    paint(tree, damage.region, damage.beneathChanged, everything);
+    paint(tree, damage.region, damage.beneathChanged, everything, !damage.shifts.empty());
     damage_ = repainted_;
     for (const ScrollShift& shift : damage.shifts) damage_.push_back(shift.area);
     previousRoot_ = tree.root;
@@ -319,7 +319,7 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
 }
 
 void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const std::vector<bool>& beneathChanged,
-                          bool everything) {
+                          bool everything, bool shifted) {
     std::vector<NodeWork> work(std::size_t(tree.workCount));
     for (const RenderNode* node : tree.nodes) {
         auto it = kept_.constFind(node->key);
@@ -369,8 +369,17 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
     opaqueDrawings_.endFrame();
     KeptBeneath::leaveOut(tree, beneathEnd, work.data());
     uchar* const bits = region.isEmpty() ? nullptr : frame_.bits();
+    // The picture is copied only where the layers above it paint, now or in the last frame: elsewhere
+    // the frame holds its pixels already. Pixels a scroll carried along may hold anything.
+    const QRegion overPicture = beneathEnd > 0 && !shifted && previousRoot_
+                                    ? KeptBeneath::reachAbove(tree.root.get(), beneathEnd) |
+                                          KeptBeneath::reachAbove(previousRoot_.get(), beneathEnd)
+                                    : QRegion(tree.frame);
+    if (beneathEnd > 0)
+        for (const QRect& rect : region & overPicture) picturePixelsCopied_ += qint64(rect.width()) * rect.height();
     const auto ground = [&](QPainter& painter, const QRect& clip, const QRect& local) {
-        if (beneathEnd > 0) beneath_.copyTo(bits, frame_.bytesPerLine(), clip);
+        if (beneathEnd > 0)
+            for (const QRect& rect : overPicture & clip) beneath_.copyTo(bits, frame_.bytesPerLine(), rect);
         else if (!coversAll(groundCovers, clip)) fillGround(painter, local);
     };
     if (!region.isEmpty()) repainted_ = paintBands(tree, work.data(), region, frame_, ground);
