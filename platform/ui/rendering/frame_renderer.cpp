@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +86,20 @@ bool sameSublayerLooks(const RenderNode& a, const RenderNode& b) {
     return sameMask && std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(), [](const auto& x, const auto& y) {
                return x->key == y->key && x->subtreeStamp == y->subtreeStamp;
            });
+}
+
+// Whether the sublayers two looks of a layer share lie in the same order in both.
+bool sublayersKeepTheirOrder(const RenderNode& was, const RenderNode& now) {
+    QHash<std::uint64_t, int> place;
+    for (int i = 0; i < int(now.children.size()); ++i) place.insert(now.children[std::size_t(i)]->key, i);
+    int last = -1;
+    for (const auto& child : was.children) {
+        const auto found = place.constFind(child->key);
+        if (found == place.constEnd()) continue;
+        if (*found < last) return false;
+        last = *found;
+    }
+    return true;
 }
 
 }  // namespace
@@ -178,7 +193,8 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         const RenderNode* bare = paintsBeneathSublayers(*was) || paintsBeneathSublayers(now) ? nullptr : &now;
         // A placed picture moved alone: what its backdrops read beneath them within it stays.
         if (was->placed && now.placed && was->groupStamp == now.groupStamp) bare = &now;
-        if (now.spreads || !sameChildren(*was, now)) {
+        const bool sameSublayers = sameChildren(*was, now);
+        if (now.spreads || (!sameSublayers && (was->spreads || !sublayersKeepTheirOrder(*was, now)))) {
             // Only a change of the layer's own look leaves its backdrops' beneath as it was.
             if (!sameSublayerLooks(*was, now)) bare = nullptr;
             changes.push_back({was->subtreeRect, now.order, bare});
@@ -188,6 +204,16 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         if (was->signature != now.signature && !paintsSameOwnPixels(*was, now)) {
             changes.push_back({was->ownRect, now.order, bare});
             changes.push_back({now.ownRect, now.order, bare});
+        }
+        // Sublayers that came or went change only where they lie; those that stayed are compared as ever.
+        if (!sameSublayers) {
+            QSet<std::uint64_t> nowKeys, wasKeys;
+            for (const auto& child : now.children) nowKeys.insert(child->key);
+            for (const auto& child : was->children) wasKeys.insert(child->key);
+            for (const auto& child : was->children)
+                if (!nowKeys.contains(child->key)) changes.push_back({child->subtreeRect, now.order});
+            for (const auto& child : now.children)
+                if (!wasKeys.contains(child->key)) changes.push_back({child->subtreeRect, child->order});
         }
         path.push_back(&now);
         for (const auto& child : now.children) self(self, *child);
