@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,20 @@ bool sameSublayerLooks(const RenderNode& a, const RenderNode& b) {
            });
 }
 
+// Whether the sublayers two looks of a layer share lie in the same order in both.
+bool sublayersKeepTheirOrder(const RenderNode& was, const RenderNode& now) {
+    QHash<std::uint64_t, int> place;
+    for (int i = 0; i < int(now.children.size()); ++i) place.insert(now.children[std::size_t(i)]->key, i);
+    int last = -1;
+    for (const auto& child : was.children) {
+        const auto found = place.constFind(child->key);
+        if (found == place.constEnd()) continue;
+        if (*found < last) return false;
+        last = *found;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct FrameRenderer::Damage {
@@ -143,7 +158,7 @@ void FrameRenderer::render(const Layer& root, Size size, double scale, const Col
     RenderTree tree = captureRenderTree(root, time, Transform3D::scale(scale, scale), QRect(QPoint(0, 0), pixels), &memory_);
     Damage damage = findDamage(tree, before, everything);
     for (const ScrollShift& shift : damage.shifts) applyScrollShift(frame_, shift, damage.region, parallelRun());
-    paint(tree, damage.region, damage.beneathChanged, everything);
+    paint(tree, damage.region, damage.beneathChanged, everything, !damage.shifts.empty());
     damage_ = repainted_;
     for (const ScrollShift& shift : damage.shifts) damage_.push_back(shift.area);
     previousRoot_ = tree.root;
@@ -184,7 +199,8 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         const RenderNode* bare = paintsBeneathSublayers(*was) || paintsBeneathSublayers(now) ? nullptr : &now;
         // A placed picture moved alone: what its backdrops read beneath them within it stays.
         if (was->placed && now.placed && was->groupStamp == now.groupStamp) bare = &now;
-        if (now.spreads || !sameChildren(*was, now)) {
+        const bool sameSublayers = sameChildren(*was, now);
+        if (now.spreads || (!sameSublayers && (was->spreads || !sublayersKeepTheirOrder(*was, now)))) {
             // Only a change of the layer's own look leaves its backdrops' beneath as it was.
             if (!sameSublayerLooks(*was, now)) bare = nullptr;
             changes.push_back({was->subtreeRect, now.order, bare});
@@ -194,6 +210,16 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         if (was->signature != now.signature && !paintsSameOwnPixels(*was, now)) {
             changes.push_back({was->ownRect, now.order, bare});
             changes.push_back({now.ownRect, now.order, bare});
+        }
+        // Sublayers that came or went change only where they lie; those that stayed are compared as ever.
+        if (!sameSublayers) {
+            QSet<std::uint64_t> nowKeys, wasKeys;
+            for (const auto& child : now.children) nowKeys.insert(child->key);
+            for (const auto& child : was->children) wasKeys.insert(child->key);
+            for (const auto& child : was->children)
+                if (!nowKeys.contains(child->key)) changes.push_back({child->subtreeRect, now.order});
+            for (const auto& child : now.children)
+                if (!wasKeys.contains(child->key)) changes.push_back({child->subtreeRect, child->order});
         }
         path.push_back(&now);
         for (const auto& child : now.children) self(self, *child);
@@ -337,7 +363,7 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
 }
 
 void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const std::vector<bool>& beneathChanged,
-                          bool everything) {
+                          bool everything, bool shifted) {
     std::vector<NodeWork> work(std::size_t(tree.workCount));
     for (const RenderNode* node : tree.nodes) {
         auto it = kept_.constFind(node->key);
@@ -387,8 +413,17 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
     opaqueDrawings_.endFrame();
     KeptBeneath::leaveOut(tree, beneathEnd, work.data());
     uchar* const bits = region.isEmpty() ? nullptr : frame_.bits();
+    // The picture is copied only where the layers above it paint, now or in the last frame: elsewhere
+    // the frame holds its pixels already. Pixels a scroll carried along may hold anything.
+    const QRegion overPicture = beneathEnd > 0 && !shifted && previousRoot_
+                                    ? KeptBeneath::reachAbove(tree.root.get(), beneathEnd) |
+                                          KeptBeneath::reachAbove(previousRoot_.get(), beneathEnd)
+                                    : QRegion(tree.frame);
+    if (beneathEnd > 0)
+        for (const QRect& rect : region & overPicture) picturePixelsCopied_ += qint64(rect.width()) * rect.height();
     const auto ground = [&](QPainter& painter, const QRect& clip, const QRect& local) {
-        if (beneathEnd > 0) beneath_.copyTo(bits, frame_.bytesPerLine(), clip);
+        if (beneathEnd > 0)
+            for (const QRect& rect : overPicture & clip) beneath_.copyTo(bits, frame_.bytesPerLine(), rect);
         else if (!coversAll(groundCovers, clip)) fillGround(painter, local);
     };
     if (!region.isEmpty()) repainted_ = paintBands(tree, work.data(), region, frame_, ground, &passes_);

@@ -56,6 +56,8 @@ public:
     int passes() const { return passes_; }
     // How many times a picture of unchanged layers beneath the changing ones was painted.
     int picturesBeneathPainted() const { return beneath_.paints(); }
+    // How many pixels all renders copied from that picture.
+    qint64 picturePixelsCopied() const { return picturePixelsCopied_; }
     void setThreads(int threads);
 
 private:
@@ -65,7 +67,8 @@ private:
     struct Damage;
     Damage findDamage(const RenderTree& tree, const QHash<std::uint64_t, std::shared_ptr<const RenderNode>>& before,
                       bool everything) const;
-    void paint(const RenderTree& tree, const QRegion& region, const std::vector<bool>& beneathChanged, bool everything);
+    // shifted: pixels were carried along with a scrolled layer's content before painting.
+    void paint(const RenderTree& tree, const QRegion& region, const std::vector<bool>& beneathChanged, bool everything, bool shifted);
     // Starts each damaged rectangle's pixels in the first phase, before any layer: clip in frame
     // pixels, local on painter.
     using Ground = std::function<void(QPainter& painter, const QRect& clip, const QRect& local)>;
@@ -88,6 +91,7 @@ private:
     double scale_ = 0;
     Color background_;
     bool invalid_ = true;
+    qint64 picturePixelsCopied_ = 0;
     std::vector<QRect> damage_;
     std::vector<QRect> repainted_;
     int passes_ = 0;

@@ -362,6 +362,62 @@ TEST_F(FrameRendererTest, ALayerGoneAwayShowsAgainOnlyInTheBackdropsThatLayOverI
     EXPECT_EQ(renderer.frame(), fresh());
 }
 
+TEST_F(FrameRendererTest, SublayersThatComeOrGoRepaintOnlyWhereTheyLie) {
+    struct Scene {
+        std::shared_ptr<Layer> holder, shelf, glass;
+        // In the holder: the first two overlap, the last lies beneath the glass.
+        std::vector<std::shared_ptr<Layer>> boxes;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        bool staysInTopRows;  // the damage stays in the rows of the boxes at the top
+        bool glassReadsAgain;
+    };
+    const auto box = [](const Rect& frame) {
+        auto layer = ui::make<Layer>();
+        layer->setFrame(frame);
+        layer->setBackgroundColor(Color(0.3, 0.2 + frame.x() / 400, 0.8));
+        return layer;
+    };
+    const std::vector<Case> cases = {
+        {"a box goes away", [](Scene& s) { s.boxes[1]->removeFromSuperlayer(); }, true, false},
+        {"a box comes", [&](Scene& s) { s.holder->addSublayer(box(Rect(150, 20, 30, 30))); }, true, false},
+        {"a box comes between two", [&](Scene& s) { s.holder->insertSublayer(box(Rect(45, 25, 30, 30)), 1); }, true, false},
+        // Painted in another order, the holder is painted again whole.
+        {"two boxes swap their order", [](Scene& s) { s.holder->insertSublayer(s.boxes[1], 0); }, false, true},
+        {"a box moves to another holder", [](Scene& s) { s.shelf->addSublayer(s.boxes[1]); }, true, false},
+        {"a box beneath the glass goes away", [](Scene& s) { s.boxes.back()->removeFromSuperlayer(); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        root = ui::make<Layer>();
+        root->setFrame(Rect(Point{}, screen));
+        root->setBackgroundColor(Color::whiteColor());
+        Scene scene;
+        for (auto* layer : {&scene.holder, &scene.shelf}) {
+            *layer = ui::make<Layer>();
+            (*layer)->setFrame(root->bounds());
+            root->addSublayer(*layer);
+        }
+        for (const Rect& frame : {Rect(10, 20, 40, 30), Rect(40, 20, 40, 30), Rect(110, 20, 40, 30), Rect(20, 210, 50, 30)}) {
+            scene.boxes.push_back(box(frame));
+            scene.holder->addSublayer(scene.boxes.back());
+        }
+        const auto counting = std::make_shared<CountingBackdrop>();
+        scene.glass = addBackdrop(Rect(0, 200, 200, 60), counting);
+        renderer.invalidate();
+        render();
+        const int filtered = counting->filtered;
+        c.change(scene);
+        render();
+        EXPECT_EQ(counting->filtered > filtered, c.glassReadsAgain);
+        EXPECT_EQ(renderer.frame(), fresh());
+        const QRect rows = damage().boundingRect();
+        EXPECT_EQ(rows.top() >= 38 && rows.bottom() <= 112, c.staysInTopRows) << rows.top() << ".." << rows.bottom();
+    }
+}
+
 TEST_F(FrameRendererTest, AMovingShadowedGroupWithABackdropPaintsWhatAFullRepaintPaints) {
     // Stripes beneath, so the backdrop's answer differs with every position.
     for (int i = 0; i < 10; ++i) addBox(Rect(0, i * 30, 200, 15), Color(i / 10.0, 0.3, 1 - i / 10.0));
