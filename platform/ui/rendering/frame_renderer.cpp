@@ -112,6 +112,11 @@ RenderWorkers& FrameRenderer::workers() {
     return *workers_;
 }
 
+ParallelRun FrameRenderer::parallelRun() {
+    if (threads_ <= 0) return {};
+    return [this](int count, const std::function<void(int)>& body) { workers().run(count, body); };
+}
+
 void FrameRenderer::render(const Layer& root, Size size, double scale, const Color& background) {
     render(root, size, scale, background, foundation::Clock::shared().now());
 }
@@ -132,11 +137,12 @@ void FrameRenderer::render(const Layer& root, Size size, double scale, const Col
     }
     damage_.clear();
     repainted_.clear();
+    passes_ = 0;
     if (frame_.isNull()) return;
     auto before = memory_.previousNodes;
     RenderTree tree = captureRenderTree(root, time, Transform3D::scale(scale, scale), QRect(QPoint(0, 0), pixels), &memory_);
     Damage damage = findDamage(tree, before, everything);
-    for (const ScrollShift& shift : damage.shifts) applyScrollShift(frame_, shift, damage.region);
+    for (const ScrollShift& shift : damage.shifts) applyScrollShift(frame_, shift, damage.region, parallelRun());
     paint(tree, damage.region, damage.beneathChanged, everything);
     damage_ = repainted_;
     for (const ScrollShift& shift : damage.shifts) damage_.push_back(shift.area);
@@ -254,7 +260,7 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
 }
 
 std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* work, const QRegion& region, QImage& canvas,
-                                             const Ground& ground) {
+                                             const Ground& ground, int* passes) {
     // Bands of whole rows over the damaged rows, each painted by its own painter on its slice.
     const QRect rows = region.boundingRect();
     qint64 area = 0;
@@ -284,9 +290,7 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
     }
     uchar* bits = canvas.bits();
     const qsizetype stride = canvas.bytesPerLine();
-    ParallelRun run;
-    if (threads_ > 0) run = [this](int count, const std::function<void(int)>& body) { workers().run(count, body); };
-    RenderPass pass(tree, work, run);
+    RenderPass pass(tree, work, parallelRun());
     // Past the first phase (the background's), a band paints only where some layer paints in that phase.
     std::vector<QRegion> phaseReach(std::size_t(tree.phaseCount));
     for (const RenderNode* node : tree.nodes) {
@@ -295,11 +299,20 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
         // The border goes over the sublayers, in the phase they end in.
         if (!node->composited && node->look->borderWidth() > 0) phaseReach[std::size_t(node->phaseEnd)] |= node->ownRect;
     }
-    for (int phase = 0; phase < tree.phaseCount; ++phase) {
-        pass.prepare(phase, region, canvas);
+    const auto reaches = [&](int phase, const Band& band) { return phase == 0 || phaseReach[std::size_t(phase)].intersects(band.rect); };
+    for (int first = 0; first < tree.phaseCount;) {
+        // Phases that read nothing of the canvas this frame are painted with the one before, band by band:
+        // they wait for no other band.
+        int end = first + 1;
+        while (end < tree.phaseCount && !pass.readsCanvas(end, region, canvas)) ++end;
+        for (int phase = first; phase < end; ++phase) pass.prepare(phase, region, canvas);
         std::vector<int> reached;
         for (int i = 0; i < int(slices.size()); ++i)
-            if (phase == 0 || phaseReach[std::size_t(phase)].intersects(slices[std::size_t(i)].rect)) reached.push_back(i);
+            for (int phase = first; phase < end; ++phase)
+                if (reaches(phase, slices[std::size_t(i)])) {
+                    reached.push_back(i);
+                    break;
+                }
         auto paintBand = [&](int index) {
             const Band& band = slices[std::size_t(reached[std::size_t(index)])];
             QImage slice(bits + band.rect.y() * stride, band.rect.width(), band.rect.height(), stride, canvas.format());
@@ -307,13 +320,18 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
             for (const QRect& clip : band.clips) {
                 const QRect local = clip.translated(0, -band.rect.y());
                 painter.setClipRect(local);
-                if (phase == 0) ground(painter, clip, local);
-                pass.paint(painter, band.rect.topLeft(), clip, canvas, phase);
+                for (int phase = first; phase < end; ++phase) {
+                    if (!reaches(phase, band)) continue;
+                    if (phase == 0) ground(painter, clip, local);
+                    pass.paint(painter, band.rect.topLeft(), clip, canvas, phase);
+                }
             }
         };
         if (reached.size() > 1 && threads_ > 0) workers().run(int(reached.size()), paintBand);
         else
             for (int i = 0; i < int(reached.size()); ++i) paintBand(i);
+        if (passes) ++*passes;
+        first = end;
     }
     return painted;
 }
@@ -373,7 +391,7 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
         if (beneathEnd > 0) beneath_.copyTo(bits, frame_.bytesPerLine(), clip);
         else if (!coversAll(groundCovers, clip)) fillGround(painter, local);
     };
-    if (!region.isEmpty()) repainted_ = paintBands(tree, work.data(), region, frame_, ground);
+    if (!region.isEmpty()) repainted_ = paintBands(tree, work.data(), region, frame_, ground, &passes_);
 
     // What was not made this frame stays as it was for the next; layers that went away take theirs along.
     QHash<std::uint64_t, Kept> kept;

@@ -51,6 +51,9 @@ public:
     // The next render paints everything afresh and keeps nothing from before.
     void invalidate() { invalid_ = true; }
     int threads() const { return threads_; }
+    // How many times the last render handed out its bands: once a phase, but for phases whose makers read
+    // nothing of the frame, which go with the phase before.
+    int passes() const { return passes_; }
     // How many times a picture of unchanged layers beneath the changing ones was painted.
     int picturesBeneathPainted() const { return beneath_.paints(); }
     void setThreads(int threads);
@@ -68,8 +71,11 @@ private:
     using Ground = std::function<void(QPainter& painter, const QRect& clip, const QRect& local)>;
     // Paints the tree's damaged rows of canvas in bands, on the workers where it pays; returns the
     // rectangles painted.
-    std::vector<QRect> paintBands(const RenderTree& tree, NodeWork* work, const QRegion& region, QImage& canvas, const Ground& ground);
+    std::vector<QRect> paintBands(const RenderTree& tree, NodeWork* work, const QRegion& region, QImage& canvas, const Ground& ground,
+                                  int* passes = nullptr);
     RenderWorkers& workers();
+    // Hands work out to the workers; none without threads.
+    ParallelRun parallelRun();
 
     int threads_ = -1;
     std::unique_ptr<RenderWorkers> workers_;
@@ -84,6 +90,7 @@ private:
     bool invalid_ = true;
     std::vector<QRect> damage_;
     std::vector<QRect> repainted_;
+    int passes_ = 0;
 };
 
 }  // namespace ui
