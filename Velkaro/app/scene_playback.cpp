@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -111,12 +112,23 @@ public:
     void settle() {
         double passed = 0;
         do {
-            // A screen still setting up may wait for a worker, which the virtual clock does not hurry.
-            if (root_->isSettingUpScene()) QThread::msleep(ScenePlayback::setUpWaitMilliseconds);
+            awaitSetUp();
             pump(0.1);
             passed += 0.1;
         } while (passed < ScenePlayback::settleLimit &&
                  (passed < 0.6 || root_->navigationInTransition() || root_->isSettingUpScene()));
+    }
+
+    // A screen setting up may wait for a worker (a glass clock's digits). The clock stands still meanwhile,
+    // so what the worker brings lands at the same time on it in every run, however long the worker took;
+    // past the limit the set-up meets its own timeouts on the clock.
+    void awaitSetUp() {
+        QElapsedTimer waited;
+        waited.start();
+        while (root_->isSettingUpScene() && waited.elapsed() < ScenePlayback::setUpWaitMilliseconds) {
+            pump(0);
+            QThread::msleep(1);
+        }
     }
 
     // One line per cue run up to count: its number, type tag and label, whether a placeholder showed it,
@@ -231,7 +243,16 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     // One pass through the scene: a jump back would replay it until the step limit.
     player->jumpOnlyOnce = true;
     player->jumpedCues.clear();
-    prepareScene(*player, loaded->playable.cues, [&clock] { foundation::pumpMainLoop(clock.clock(), 0.02); });
+    // The clock moves only while a screen comes up to be pictured: the preparation's own work takes no time
+    // on it, so the scene starts at the same time however long the preparing thread took.
+    prepareScene(*player, loaded->playable.cues, [&clock, &player] {
+        if (player->isPresentingForScreenshot()) {
+            foundation::pumpMainLoop(clock.clock(), preparationStep);
+            return;
+        }
+        foundation::pumpMainLoop(clock.clock());
+        QThread::msleep(1);
+    });
     bool ended = false;
     const auto root = player->rootViewControllerWithEndAction([&ended] { ended = true; });
     if (!root) return std::unexpected(QStringLiteral("the scene has no root screen"));
