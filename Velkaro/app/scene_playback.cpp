@@ -86,6 +86,18 @@ std::shared_ptr<ui::Window> showRoot(const std::shared_ptr<ScenePlayerRootViewCo
     return window;
 }
 
+// A screen setting up may wait for a worker (a glass clock's digits). The clock stands still meanwhile,
+// so what the worker brings lands at the same time on it in every run, however long the worker took;
+// past the limit the set-up meets its own timeouts on the clock.
+void awaitSetUp(foundation::VirtualClock& clock, const ScenePlayerRootViewController& root) {
+    QElapsedTimer waited;
+    waited.start();
+    while (root.isSettingUpScene() && waited.elapsed() < ScenePlayback::setUpWaitMilliseconds) {
+        foundation::pumpMainLoop(clock);
+        QThread::msleep(1);
+    }
+}
+
 // A scene played headless on the virtual clock: the root in a window, the cues that ran, and one
 // picture per cue run plus one per key pressed on a screen's behalf.
 class HeadlessRun {
@@ -112,23 +124,11 @@ public:
     void settle() {
         double passed = 0;
         do {
-            awaitSetUp();
+            awaitSetUp(clock_.clock(), *root_);
             pump(0.1);
             passed += 0.1;
         } while (passed < ScenePlayback::settleLimit &&
                  (passed < 0.6 || root_->navigationInTransition() || root_->isSettingUpScene()));
-    }
-
-    // A screen setting up may wait for a worker (a glass clock's digits). The clock stands still meanwhile,
-    // so what the worker brings lands at the same time on it in every run, however long the worker took;
-    // past the limit the set-up meets its own timeouts on the clock.
-    void awaitSetUp() {
-        QElapsedTimer waited;
-        waited.start();
-        while (root_->isSettingUpScene() && waited.elapsed() < ScenePlayback::setUpWaitMilliseconds) {
-            pump(0);
-            QThread::msleep(1);
-        }
     }
 
     // One line per cue run up to count: its number, type tag and label, whether a placeholder showed it,
@@ -247,6 +247,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     // on it, so the scene starts at the same time however long the preparing thread took.
     prepareScene(*player, loaded->playable.cues, [&clock, &player] {
         if (player->isPresentingForScreenshot()) {
+            if (const auto& root = player->rootViewController()) awaitSetUp(clock.clock(), *root);
             foundation::pumpMainLoop(clock.clock(), preparationStep);
             return;
         }
