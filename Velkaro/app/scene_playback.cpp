@@ -86,6 +86,13 @@ std::shared_ptr<ui::Window> showRoot(const std::shared_ptr<ScenePlayerRootViewCo
     return window;
 }
 
+// The queued events, then what falls due now, the clock standing still. A turn ends with the timers, so
+// what an event (a worker's answer) scheduled for now has run before the clock may move on.
+void turnAtNow(foundation::VirtualClock& clock) {
+    QCoreApplication::processEvents();
+    clock.runPending();
+}
+
 // A screen setting up may wait for a worker (a glass clock's digits). The clock stands still meanwhile,
 // so what the worker brings lands at the same time on it in every run, however long the worker took;
 // past the limit the set-up meets its own timeouts on the clock.
@@ -93,7 +100,7 @@ void awaitSetUp(foundation::VirtualClock& clock, const ScenePlayerRootViewContro
     QElapsedTimer waited;
     waited.start();
     while (root.isSettingUpScene() && waited.elapsed() < ScenePlayback::setUpWaitMilliseconds) {
-        foundation::pumpMainLoop(clock);
+        turnAtNow(clock);
         QThread::msleep(1);
     }
 }
@@ -246,13 +253,10 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     // The clock moves only while a screen comes up to be pictured: the preparation's own work takes no time
     // on it, so the scene starts at the same time however long the preparing thread took.
     prepareScene(*player, loaded->playable.cues, [&clock, &player] {
-        if (player->isPresentingForScreenshot()) {
-            if (const auto& root = player->rootViewController()) awaitSetUp(clock.clock(), *root);
-            foundation::pumpMainLoop(clock.clock(), preparationStep);
-            return;
-        }
-        foundation::pumpMainLoop(clock.clock());
-        QThread::msleep(1);
+        turnAtNow(clock.clock());
+        if (const auto& root = player->rootViewController()) awaitSetUp(clock.clock(), *root);
+        if (player->isPresentingForScreenshot()) clock.advance(preparationStep);
+        else QThread::msleep(1);
     });
     bool ended = false;
     const auto root = player->rootViewControllerWithEndAction([&ended] { ended = true; });
