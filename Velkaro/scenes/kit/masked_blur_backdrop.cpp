@@ -3,6 +3,7 @@
 #include "platform/imaging/gaussian_blur.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -26,11 +27,33 @@ std::uint64_t rowHash(const uchar* row, std::size_t bytes) {
     return hash;
 }
 
-std::vector<std::uint64_t> rowHashes(const QImage& image) {
+// Runs body over [0, count) through split, or on the calling thread without one.
+void forRows(const imaging::RowSplitter& split, int count, const std::function<void(int, int)>& body) {
+    if (split && count > 0) split(count, body);
+    else body(0, count);
+}
+
+std::vector<std::uint64_t> rowHashes(const QImage& image, const imaging::RowSplitter& split) {
     std::vector<std::uint64_t> hashes(std::size_t(image.height()));
     const std::size_t bytes = std::size_t(image.width()) * 4;
-    for (int y = 0; y < image.height(); ++y) hashes[std::size_t(y)] = rowHash(image.constScanLine(y), bytes);
+    forRows(split, image.height(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) hashes[std::size_t(y)] = rowHash(image.constScanLine(y), bytes);
+    });
     return hashes;
+}
+
+// The first `count` rows of a 32-bit picture, copied row by row through split.
+QImage copiedRows(const QImage& image, int count, const imaging::RowSplitter& split) {
+    QImage copy(image.width(), count, image.format());
+    if (copy.isNull()) return copy;
+    copy.setDevicePixelRatio(image.devicePixelRatio());
+    uchar* const bits = copy.bits();
+    const qsizetype stride = copy.bytesPerLine();
+    const std::size_t bytes = std::size_t(image.width()) * 4;
+    forRows(split, count, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) std::memcpy(bits + y * stride, image.constScanLine(y), bytes);
+    });
+    return copy;
 }
 
 // out = (sharp × (255 − w) + soft × w + 127) / 255, byte by byte. With s = the sum + 128, the division
@@ -83,31 +106,38 @@ QImage MaskedBlurBackdrop::blurredReusing(const QImage& rows, double sigma, cons
     std::lock_guard lock(keptMutex_);
     const int height = rows.height();
     const std::size_t bytes = std::size_t(rows.width()) * 4;
-    std::vector<std::uint64_t> hashes = rowHashes(rows);
+    std::vector<std::uint64_t> hashes = rowHashes(rows, split);
     const bool comparable = kept_.rows.size() == rows.size() && kept_.sigma == sigma && kept_.rows.format() == rows.format();
     QImage blurred;
     int blurredAnew = height;
     if (comparable) {
         const int reach = imaging::gaussianBlurReach(sigma);
-        // For the move that keeps the most rows: which rows equal the kept picture's row that far away.
-        std::vector<char> same, best;
-        int bestShift = 0, bestCount = -1;
+        // The move under which the most rows hash alike; only its rows are then compared byte by byte,
+        // so a hash that misleads costs reuse, never a wrong row.
+        const auto hashedAlike = [&](int y, int shift) {
+            const int from = y + shift;
+            return from >= 0 && from < height && hashes[std::size_t(y)] == kept_.hashes[std::size_t(from)];
+        };
+        int bestShift = 0, bestHashed = -1;
         for (const int shift : candidateShifts(hashes, kept_.hashes)) {
-            same.assign(std::size_t(height), 0);
             int count = 0;
-            for (int y = 0; y < height; ++y) {
-                const int from = y + shift;
-                if (from < 0 || from >= height || hashes[std::size_t(y)] != kept_.hashes[std::size_t(from)]) continue;
-                if (std::memcmp(rows.constScanLine(y), kept_.rows.constScanLine(from), bytes) != 0) continue;
-                same[std::size_t(y)] = 1;
-                ++count;
-            }
-            if (count > bestCount) {
-                bestCount = count;
-                bestShift = shift;
-                best.swap(same);
-            }
+            for (int y = 0; y < height; ++y) count += hashedAlike(y, shift);
+            if (count > bestHashed) bestHashed = count, bestShift = shift;
         }
+        // Which rows equal the kept picture's row that far away.
+        std::vector<char> best(std::size_t(height), 0);
+        std::atomic<int> matched{0};
+        forRows(split, height, [&](int begin, int end) {
+            int found = 0;
+            for (int y = begin; y < end; ++y) {
+                if (!hashedAlike(y, bestShift) || std::memcmp(rows.constScanLine(y), kept_.rows.constScanLine(y + bestShift), bytes) != 0)
+                    continue;
+                best[std::size_t(y)] = 1;
+                ++found;
+            }
+            matched += found;
+        });
+        const int bestCount = matched;
         // A row's blur comes back when every row it reads came back with it; the picture's edges,
         // where the blur repeats the border, only without a move.
         const auto reusable = [&](int y) {
@@ -120,20 +150,26 @@ QImage MaskedBlurBackdrop::blurredReusing(const QImage& rows, double sigma, cons
         if (bestCount > height / 2) {
             blurred = QImage(rows.size(), rows.format());
             blurred.setDevicePixelRatio(rows.devicePixelRatio());
+            uchar* const bits = blurred.bits();
+            const qsizetype stride = blurred.bytesPerLine();
+            std::vector<char> reused(std::size_t(height), 0);
+            for (int y = 0; y < height; ++y) reused[std::size_t(y)] = reusable(y);
+            forRows(split, height, [&](int begin, int end) {
+                for (int y = begin; y < end; ++y)
+                    if (reused[std::size_t(y)]) std::memcpy(bits + y * stride, kept_.blurred.constScanLine(y + bestShift), bytes);
+            });
             blurredAnew = 0;
-            int y = 0;
-            while (y < height) {
-                if (reusable(y)) {
-                    std::memcpy(blurred.scanLine(y), kept_.blurred.constScanLine(y + bestShift), bytes);
+            for (int y = 0; y < height;) {
+                if (reused[std::size_t(y)]) {
                     ++y;
                     continue;
                 }
                 int end = y + 1;
-                while (end < height && !reusable(end)) ++end;
+                while (end < height && !reused[std::size_t(end)]) ++end;
                 // A cut reaching that far beyond the run blurs it exactly as the whole picture would.
                 const int top = std::max(0, y - reach), bottom = std::min(height, end + reach);
                 const QImage part = imaging::gaussianBlur(rows.copy(0, top, rows.width(), bottom - top), sigma, split);
-                for (int r = y; r < end; ++r) std::memcpy(blurred.scanLine(r), part.constScanLine(r - top), bytes);
+                for (int r = y; r < end; ++r) std::memcpy(bits + r * stride, part.constScanLine(r - top), bytes);
                 blurredAnew += end - y;
                 y = end;
             }
@@ -235,7 +271,7 @@ QImage MaskedBlurBackdrop::filterPart(const QImage& beneath, const QRect& whole,
     QImage blurred;
     if (weighted > 0 && factor == 1) {
         const int blurredRows = std::min(height, weighted + imaging::gaussianBlurReach(sigma));
-        blurred = blurredReusing(source.copy(0, 0, width, blurredRows), sigma, split);
+        blurred = blurredReusing(copiedRows(source, blurredRows, split), sigma, split);
     } else if (weighted > 0) {
         // The weighed rows and those the reduced blur and the stretch back read around them, edges
         // repeated outwards by whole blocks, so the reduced blur sees the borders a full one does.

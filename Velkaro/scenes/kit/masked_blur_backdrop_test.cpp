@@ -197,17 +197,23 @@ TEST(MaskedBlurBackdropTest, AnUnchangedOrScrolledBackdropBlursOnlyItsNewRowsYet
         {"a few rows changed", touched, 4 + 12},
         {"another picture", band(300), 90},
     };
-    for (const double radius : {0.36, 4.0}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.name << ", radius " << radius);
-            const QImage mask = maskOf(4, 9, 3, 120);
-            MaskedBlurBackdrop scrolled(radius), fresh(radius);
-            scrolled.setMask(mask);
-            fresh.setMask(mask);
-            scrolled.filter(band(150), 3, {});
-            EXPECT_EQ(scrolled.filter(c.next, 3, {}), fresh.filter(c.next, 3, {}));
-            EXPECT_LE(scrolled.rowsBlurredLastTime(), c.mostRowsBlurred + 2 * imaging::gaussianBlurReach(radius * 3 / 2));
-            EXPECT_EQ(fresh.rowsBlurredLastTime(), 90);
+    // The rows' work on the calling thread, and handed out in uneven chunks as the renderer's workers take it.
+    const imaging::RowSplitter inChunks = [](int count, const std::function<void(int, int)>& body) {
+        for (int begin = 0; begin < count; begin += 13) body(begin, std::min(count, begin + 13));
+    };
+    for (const imaging::RowSplitter& split : {imaging::RowSplitter{}, inChunks}) {
+        for (const double radius : {0.36, 4.0}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.name << ", radius " << radius << (split ? ", in chunks" : ""));
+                const QImage mask = maskOf(4, 9, 3, 120);
+                MaskedBlurBackdrop scrolled(radius), fresh(radius);
+                scrolled.setMask(mask);
+                fresh.setMask(mask);
+                scrolled.filter(band(150), 3, split);
+                EXPECT_EQ(scrolled.filter(c.next, 3, split), fresh.filter(c.next, 3, {}));
+                EXPECT_LE(scrolled.rowsBlurredLastTime(), c.mostRowsBlurred + 2 * imaging::gaussianBlurReach(radius * 3 / 2));
+                EXPECT_EQ(fresh.rowsBlurredLastTime(), 90);
+            }
         }
     }
 }

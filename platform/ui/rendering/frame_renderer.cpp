@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,20 @@ bool sameSublayerLooks(const RenderNode& a, const RenderNode& b) {
            });
 }
 
+// Whether the sublayers two looks of a layer share lie in the same order in both.
+bool sublayersKeepTheirOrder(const RenderNode& was, const RenderNode& now) {
+    QHash<std::uint64_t, int> place;
+    for (int i = 0; i < int(now.children.size()); ++i) place.insert(now.children[std::size_t(i)]->key, i);
+    int last = -1;
+    for (const auto& child : was.children) {
+        const auto found = place.constFind(child->key);
+        if (found == place.constEnd()) continue;
+        if (*found < last) return false;
+        last = *found;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct FrameRenderer::Damage {
@@ -112,6 +127,11 @@ RenderWorkers& FrameRenderer::workers() {
     return *workers_;
 }
 
+ParallelRun FrameRenderer::parallelRun() {
+    if (threads_ <= 0) return {};
+    return [this](int count, const std::function<void(int)>& body) { workers().run(count, body); };
+}
+
 void FrameRenderer::render(const Layer& root, Size size, double scale, const Color& background) {
     render(root, size, scale, background, foundation::Clock::shared().now());
 }
@@ -132,12 +152,13 @@ void FrameRenderer::render(const Layer& root, Size size, double scale, const Col
     }
     damage_.clear();
     repainted_.clear();
+    passes_ = 0;
     if (frame_.isNull()) return;
     auto before = memory_.previousNodes;
     RenderTree tree = captureRenderTree(root, time, Transform3D::scale(scale, scale), QRect(QPoint(0, 0), pixels), &memory_);
     Damage damage = findDamage(tree, before, everything);
-    for (const ScrollShift& shift : damage.shifts) applyScrollShift(frame_, shift, damage.region);
-    paint(tree, damage.region, damage.beneathChanged, everything);
+    for (const ScrollShift& shift : damage.shifts) applyScrollShift(frame_, shift, damage.region, parallelRun());
+    paint(tree, damage.region, damage.beneathChanged, everything, !damage.shifts.empty());
     damage_ = repainted_;
     for (const ScrollShift& shift : damage.shifts) damage_.push_back(shift.area);
     previousRoot_ = tree.root;
@@ -178,7 +199,8 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         const RenderNode* bare = paintsBeneathSublayers(*was) || paintsBeneathSublayers(now) ? nullptr : &now;
         // A placed picture moved alone: what its backdrops read beneath them within it stays.
         if (was->placed && now.placed && was->groupStamp == now.groupStamp) bare = &now;
-        if (now.spreads || !sameChildren(*was, now)) {
+        const bool sameSublayers = sameChildren(*was, now);
+        if (now.spreads || (!sameSublayers && (was->spreads || !sublayersKeepTheirOrder(*was, now)))) {
             // Only a change of the layer's own look leaves its backdrops' beneath as it was.
             if (!sameSublayerLooks(*was, now)) bare = nullptr;
             changes.push_back({was->subtreeRect, now.order, bare});
@@ -188,6 +210,16 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         if (was->signature != now.signature && !paintsSameOwnPixels(*was, now)) {
             changes.push_back({was->ownRect, now.order, bare});
             changes.push_back({now.ownRect, now.order, bare});
+        }
+        // Sublayers that came or went change only where they lie; those that stayed are compared as ever.
+        if (!sameSublayers) {
+            QSet<std::uint64_t> nowKeys, wasKeys;
+            for (const auto& child : now.children) nowKeys.insert(child->key);
+            for (const auto& child : was->children) wasKeys.insert(child->key);
+            for (const auto& child : was->children)
+                if (!nowKeys.contains(child->key)) changes.push_back({child->subtreeRect, now.order});
+            for (const auto& child : now.children)
+                if (!wasKeys.contains(child->key)) changes.push_back({child->subtreeRect, child->order});
         }
         path.push_back(&now);
         for (const auto& child : now.children) self(self, *child);
@@ -254,7 +286,7 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
 }
 
 std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* work, const QRegion& region, QImage& canvas,
-                                             const Ground& ground) {
+                                             const Ground& ground, int* passes) {
     // Bands of whole rows over the damaged rows, each painted by its own painter on its slice.
     const QRect rows = region.boundingRect();
     qint64 area = 0;
@@ -284,9 +316,7 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
     }
     uchar* bits = canvas.bits();
     const qsizetype stride = canvas.bytesPerLine();
-    ParallelRun run;
-    if (threads_ > 0) run = [this](int count, const std::function<void(int)>& body) { workers().run(count, body); };
-    RenderPass pass(tree, work, run);
+    RenderPass pass(tree, work, parallelRun());
     // Past the first phase (the background's), a band paints only where some layer paints in that phase.
     std::vector<QRegion> phaseReach(std::size_t(tree.phaseCount));
     for (const RenderNode* node : tree.nodes) {
@@ -295,11 +325,20 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
         // The border goes over the sublayers, in the phase they end in.
         if (!node->composited && node->look->borderWidth() > 0) phaseReach[std::size_t(node->phaseEnd)] |= node->ownRect;
     }
-    for (int phase = 0; phase < tree.phaseCount; ++phase) {
-        pass.prepare(phase, region, canvas);
+    const auto reaches = [&](int phase, const Band& band) { return phase == 0 || phaseReach[std::size_t(phase)].intersects(band.rect); };
+    for (int first = 0; first < tree.phaseCount;) {
+        // Phases that read nothing of the canvas this frame are painted with the one before, band by band:
+        // they wait for no other band.
+        int end = first + 1;
+        while (end < tree.phaseCount && !pass.readsCanvas(end, region, canvas)) ++end;
+        for (int phase = first; phase < end; ++phase) pass.prepare(phase, region, canvas);
         std::vector<int> reached;
         for (int i = 0; i < int(slices.size()); ++i)
-            if (phase == 0 || phaseReach[std::size_t(phase)].intersects(slices[std::size_t(i)].rect)) reached.push_back(i);
+            for (int phase = first; phase < end; ++phase)
+                if (reaches(phase, slices[std::size_t(i)])) {
+                    reached.push_back(i);
+                    break;
+                }
         auto paintBand = [&](int index) {
             const Band& band = slices[std::size_t(reached[std::size_t(index)])];
             QImage slice(bits + band.rect.y() * stride, band.rect.width(), band.rect.height(), stride, canvas.format());
@@ -307,19 +346,24 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
             for (const QRect& clip : band.clips) {
                 const QRect local = clip.translated(0, -band.rect.y());
                 painter.setClipRect(local);
-                if (phase == 0) ground(painter, clip, local);
-                pass.paint(painter, band.rect.topLeft(), clip, canvas, phase);
+                for (int phase = first; phase < end; ++phase) {
+                    if (!reaches(phase, band)) continue;
+                    if (phase == 0) ground(painter, clip, local);
+                    pass.paint(painter, band.rect.topLeft(), clip, canvas, phase);
+                }
             }
         };
         if (reached.size() > 1 && threads_ > 0) workers().run(int(reached.size()), paintBand);
         else
             for (int i = 0; i < int(reached.size()); ++i) paintBand(i);
+        if (passes) ++*passes;
+        first = end;
     }
     return painted;
 }
 
 void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const std::vector<bool>& beneathChanged,
-                          bool everything) {
+                          bool everything, bool shifted) {
     std::vector<NodeWork> work(std::size_t(tree.workCount));
     for (const RenderNode* node : tree.nodes) {
         auto it = kept_.constFind(node->key);
@@ -369,11 +413,20 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
     opaqueDrawings_.endFrame();
     KeptBeneath::leaveOut(tree, beneathEnd, work.data());
     uchar* const bits = region.isEmpty() ? nullptr : frame_.bits();
+    // The picture is copied only where the layers above it paint, now or in the last frame: elsewhere
+    // the frame holds its pixels already. Pixels a scroll carried along may hold anything.
+    const QRegion overPicture = beneathEnd > 0 && !shifted && previousRoot_
+                                    ? KeptBeneath::reachAbove(tree.root.get(), beneathEnd) |
+                                          KeptBeneath::reachAbove(previousRoot_.get(), beneathEnd)
+                                    : QRegion(tree.frame);
+    if (beneathEnd > 0)
+        for (const QRect& rect : region & overPicture) picturePixelsCopied_ += qint64(rect.width()) * rect.height();
     const auto ground = [&](QPainter& painter, const QRect& clip, const QRect& local) {
-        if (beneathEnd > 0) beneath_.copyTo(bits, frame_.bytesPerLine(), clip);
+        if (beneathEnd > 0)
+            for (const QRect& rect : overPicture & clip) beneath_.copyTo(bits, frame_.bytesPerLine(), rect);
         else if (!coversAll(groundCovers, clip)) fillGround(painter, local);
     };
-    if (!region.isEmpty()) repainted_ = paintBands(tree, work.data(), region, frame_, ground);
+    if (!region.isEmpty()) repainted_ = paintBands(tree, work.data(), region, frame_, ground, &passes_);
 
     // What was not made this frame stays as it was for the next; layers that went away take theirs along.
     QHash<std::uint64_t, Kept> kept;

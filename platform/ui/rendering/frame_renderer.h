@@ -51,8 +51,13 @@ public:
     // The next render paints everything afresh and keeps nothing from before.
     void invalidate() { invalid_ = true; }
     int threads() const { return threads_; }
+    // How many times the last render handed out its bands: once a phase, but for phases whose makers read
+    // nothing of the frame, which go with the phase before.
+    int passes() const { return passes_; }
     // How many times a picture of unchanged layers beneath the changing ones was painted.
     int picturesBeneathPainted() const { return beneath_.paints(); }
+    // How many pixels all renders copied from that picture.
+    qint64 picturePixelsCopied() const { return picturePixelsCopied_; }
     void setThreads(int threads);
 
 private:
@@ -62,14 +67,18 @@ private:
     struct Damage;
     Damage findDamage(const RenderTree& tree, const QHash<std::uint64_t, std::shared_ptr<const RenderNode>>& before,
                       bool everything) const;
-    void paint(const RenderTree& tree, const QRegion& region, const std::vector<bool>& beneathChanged, bool everything);
+    // shifted: pixels were carried along with a scrolled layer's content before painting.
+    void paint(const RenderTree& tree, const QRegion& region, const std::vector<bool>& beneathChanged, bool everything, bool shifted);
     // Starts each damaged rectangle's pixels in the first phase, before any layer: clip in frame
     // pixels, local on painter.
     using Ground = std::function<void(QPainter& painter, const QRect& clip, const QRect& local)>;
     // Paints the tree's damaged rows of canvas in bands, on the workers where it pays; returns the
     // rectangles painted.
-    std::vector<QRect> paintBands(const RenderTree& tree, NodeWork* work, const QRegion& region, QImage& canvas, const Ground& ground);
+    std::vector<QRect> paintBands(const RenderTree& tree, NodeWork* work, const QRegion& region, QImage& canvas, const Ground& ground,
+                                  int* passes = nullptr);
     RenderWorkers& workers();
+    // Hands work out to the workers; none without threads.
+    ParallelRun parallelRun();
 
     int threads_ = -1;
     std::unique_ptr<RenderWorkers> workers_;
@@ -82,8 +91,10 @@ private:
     double scale_ = 0;
     Color background_;
     bool invalid_ = true;
+    qint64 picturePixelsCopied_ = 0;
     std::vector<QRect> damage_;
     std::vector<QRect> repainted_;
+    int passes_ = 0;
 };
 
 }  // namespace ui

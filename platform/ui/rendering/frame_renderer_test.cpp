@@ -362,6 +362,62 @@ TEST_F(FrameRendererTest, ALayerGoneAwayShowsAgainOnlyInTheBackdropsThatLayOverI
     EXPECT_EQ(renderer.frame(), fresh());
 }
 
+TEST_F(FrameRendererTest, SublayersThatComeOrGoRepaintOnlyWhereTheyLie) {
+    struct Scene {
+        std::shared_ptr<Layer> holder, shelf, glass;
+        // In the holder: the first two overlap, the last lies beneath the glass.
+        std::vector<std::shared_ptr<Layer>> boxes;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        bool staysInTopRows;  // the damage stays in the rows of the boxes at the top
+        bool glassReadsAgain;
+    };
+    const auto box = [](const Rect& frame) {
+        auto layer = ui::make<Layer>();
+        layer->setFrame(frame);
+        layer->setBackgroundColor(Color(0.3, 0.2 + frame.x() / 400, 0.8));
+        return layer;
+    };
+    const std::vector<Case> cases = {
+        {"a box goes away", [](Scene& s) { s.boxes[1]->removeFromSuperlayer(); }, true, false},
+        {"a box comes", [&](Scene& s) { s.holder->addSublayer(box(Rect(150, 20, 30, 30))); }, true, false},
+        {"a box comes between two", [&](Scene& s) { s.holder->insertSublayer(box(Rect(45, 25, 30, 30)), 1); }, true, false},
+        // Painted in another order, the holder is painted again whole.
+        {"two boxes swap their order", [](Scene& s) { s.holder->insertSublayer(s.boxes[1], 0); }, false, true},
+        {"a box moves to another holder", [](Scene& s) { s.shelf->addSublayer(s.boxes[1]); }, true, false},
+        {"a box beneath the glass goes away", [](Scene& s) { s.boxes.back()->removeFromSuperlayer(); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        root = ui::make<Layer>();
+        root->setFrame(Rect(Point{}, screen));
+        root->setBackgroundColor(Color::whiteColor());
+        Scene scene;
+        for (auto* layer : {&scene.holder, &scene.shelf}) {
+            *layer = ui::make<Layer>();
+            (*layer)->setFrame(root->bounds());
+            root->addSublayer(*layer);
+        }
+        for (const Rect& frame : {Rect(10, 20, 40, 30), Rect(40, 20, 40, 30), Rect(110, 20, 40, 30), Rect(20, 210, 50, 30)}) {
+            scene.boxes.push_back(box(frame));
+            scene.holder->addSublayer(scene.boxes.back());
+        }
+        const auto counting = std::make_shared<CountingBackdrop>();
+        scene.glass = addBackdrop(Rect(0, 200, 200, 60), counting);
+        renderer.invalidate();
+        render();
+        const int filtered = counting->filtered;
+        c.change(scene);
+        render();
+        EXPECT_EQ(counting->filtered > filtered, c.glassReadsAgain);
+        EXPECT_EQ(renderer.frame(), fresh());
+        const QRect rows = damage().boundingRect();
+        EXPECT_EQ(rows.top() >= 38 && rows.bottom() <= 112, c.staysInTopRows) << rows.top() << ".." << rows.bottom();
+    }
+}
+
 TEST_F(FrameRendererTest, AMovingShadowedGroupWithABackdropPaintsWhatAFullRepaintPaints) {
     // Stripes beneath, so the backdrop's answer differs with every position.
     for (int i = 0; i < 10; ++i) addBox(Rect(0, i * 30, 200, 15), Color(i / 10.0, 0.3, 1 - i / 10.0));
@@ -1235,6 +1291,104 @@ TEST_F(ScrolledListTest, AShiftPaintsOnlyTheNewRowsAndWhatLiesOverTheList) {
     EXPECT_TRUE(covers(repainted(), rowsBetween(240, 250)));
     EXPECT_FALSE(damage().intersects(rowsBetween(250, 300)));
     EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
+}
+
+// The shape of a conversation under a blurred header band: a full-screen backdrop beneath everything over
+// a still picture, the scrolled list, a header backdrop over the list's top, and shadowed glass buttons
+// over the header, each holding a backdrop of its own.
+class BandOverAListTest : public ScrolledListTest {
+protected:
+    BandOverAListTest() {
+        picture = ui::make<GradientLayer>();
+        picture->setFrame(Rect(0, 0, 200, 300));
+        picture->setColors({Color(1, 0.8, 0.2), Color(0.2, 0.4, 1)});
+        root->insertSublayer(picture, 0);
+        beneathAll = ui::make<Layer>();
+        beneathAll->setFrame(Rect(0, 0, 200, 300));
+        beneathAll->setBackdropEffect(std::make_shared<ReducedBackdrop>(true));
+        root->insertSublayer(beneathAll, 1);
+        header->setBackdropEffect(std::make_shared<ReducedBackdrop>(true));
+        left = addGlass(Rect(10, 10, 40, 40));
+        right = addGlass(Rect(150, 10, 40, 40));
+        renderer.invalidate();
+    }
+    std::shared_ptr<Layer> addGlass(const Rect& frame) {
+        auto button = ui::make<Layer>();
+        button->setFrame(frame);
+        button->setShadowOpacity(0.4);
+        button->setShadowRadius(4);
+        auto glass = ui::make<Layer>();
+        glass->setFrame(Rect(Point{}, frame.size));
+        glass->setCornerRadius(frame.size.width / 2);
+        glass->setMasksToBounds(true);
+        glass->setBackdropEffect(std::make_shared<AverageBackdrop>());
+        button->addSublayer(glass);
+        auto symbol = ui::make<Layer>();
+        symbol->setFrame(Rect(12, 12, 16, 16));
+        symbol->setBackgroundColor(Color(0.1, 0.1, 0.1));
+        button->addSublayer(symbol);
+        root->addSublayer(button);
+        return button;
+    }
+    int phases() const {
+        return captureRenderTree(*root, foundation::Clock::shared().now(), Transform3D::scale(scale, scale), QRect(0, 0, 400, 600), nullptr)
+            .phaseCount;
+    }
+
+    std::shared_ptr<GradientLayer> picture;
+    std::shared_ptr<Layer> beneathAll, left, right;
+};
+
+TEST_F(BandOverAListTest, GlassButtonsReadingApartShareAPhaseAndOneOverAnotherWaits) {
+    // The ground, the list over the backdrop beneath all, the header, and both buttons.
+    EXPECT_EQ(phases(), 4);
+    // A third button over the left one's shadow reads what the left one paints.
+    addGlass(Rect(30, 30, 40, 40));
+    EXPECT_EQ(phases(), 5);
+}
+
+TEST_F(BandOverAListTest, FramesPaintWhatAFreshFramePaintsAndPhasesThatReadNothingGoWithTheOneBefore) {
+    struct Case {
+        const char* name;
+        std::function<void(int frame)> step;
+        // Phases painted in the frames after the first: the backdrop beneath all reads nothing when its
+        // answer is kept, and goes with the ground.
+        int passes;
+        std::function<void()> setUp = [] {};
+    };
+    const std::vector<Case> cases = {
+        {"the list scrolls", [this](int frame) { scrollTo(6.0 * frame); }, 3},
+        {"the list scrolls and a button moves", [this](int frame) {
+             scrollTo(5.0 * frame);
+             right->setPosition(Point{170 - 3.0 * frame, 30});
+         }, 3},
+        {"the list scrolls by half a pixel", [this](int frame) { scrollTo(0.25 * frame); }, 3},
+        {"the picture beneath all changes", [this](int frame) {
+             scrollTo(4.0 * frame);
+             picture->setColors({Color(1, 0.8 - 0.2 * frame, 0.2), Color(0.2, 0.4, 1)});
+         }, 4},
+        {"a third button over the left one", [this](int frame) { scrollTo(3.0 * frame); }, 4, [this] { addGlass(Rect(30, 30, 40, 40)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& layer : std::vector(root->sublayers()))
+            if (layer != picture && layer != beneathAll && layer != list && layer != header && layer != left && layer != right)
+                layer->removeFromSuperlayer();
+        scrollTo(0);
+        right->setPosition(Point{170, 30});
+        picture->setColors({Color(1, 0.8, 0.2), Color(0.2, 0.4, 1)});
+        c.setUp();
+        renderer.invalidate();
+        render();
+        EXPECT_EQ(renderer.passes(), phases());
+        for (int frame = 1; frame <= 3; ++frame) {
+            SCOPED_TRACE(frame);
+            c.step(frame);
+            render();
+            EXPECT_EQ(renderer.passes(), c.passes);
+            EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -124,6 +124,24 @@ void KeptBeneath::leaveOut(const RenderTree& tree, int end, NodeWork* work) {
     visit(visit, *tree.root);
 }
 
+QRegion KeptBeneath::reachAbove(const RenderNode* root, int end) {
+    QRegion reach;
+    const auto visit = [&](auto& self, const RenderNode& node) -> void {
+        if (node.order >= end && paintsWhole(node)) {
+            reach |= node.subtreeRect;
+            return;
+        }
+        if (lastOrder(node) < end) return;
+        // A layer above that paints nothing of its own reaches only as far as its sublayers.
+        const Layer& p = *node.look;
+        if (node.order >= end && (paintsBeneathSublayers(node) || (p.borderWidth() > 0 && !p.borderColor().isClear())))
+            reach |= node.ownRect;
+        for (const auto& child : node.children) self(self, *child);
+    };
+    if (root) visit(visit, *root);
+    return reach;
+}
+
 void KeptBeneath::copyTo(uchar* bits, qsizetype stride, const QRect& rect) const {
     const QRect shown = rect & picture_.rect();
     if (shown.isEmpty()) return;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,10 @@ public:
     // Leaves out of work what the picture holds, by the order update returned: nodes painted there
     // whole are hidden; those whose sublayers go on above it keep only the sublayers.
     static void leaveOut(const RenderTree& tree, int end, NodeWork* work);
+    // The frame pixels the nodes from `end` in painting order on may paint in a tree (root may be
+    // null). Where neither this frame's nor the last frame's reach, a frame over the picture already
+    // shows the picture's own pixels, as the layers beneath stayed.
+    static QRegion reachAbove(const RenderNode* root, int end);
     // Copies the picture's pixels in rect (frame pixels) onto a frame's pixels, rows of stride bytes.
     void copyTo(uchar* bits, qsizetype stride, const QRect& rect) const;
     void clear();

@@ -1,6 +1,7 @@
 #include "platform/ui/rendering/kept_beneath.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/ui/layers/animation.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/transaction.h"
 #include "platform/ui/rendering/frame_renderer.h"
@@ -64,6 +65,14 @@ public:
     void springKeys(int frame) {
         for (std::size_t i = 0; i < keys.size(); ++i) keys[i]->setPosition(Point{40 + 45.0 * double(i), 170 - 7.3 * frame + 3.1 * double(i)});
     }
+    // A full-screen layer painting nothing itself, above the veil, holding the keys.
+    std::shared_ptr<Layer> moveKeysIntoRow() {
+        auto row = ui::make<Layer>();
+        row->setFrame(root->bounds());
+        root->addSublayer(row);
+        for (const auto& key : keys) row->addSublayer(key);
+        return row;
+    }
     QImage fresh(Size size) {
         FrameRenderer once(0);
         once.render(*root, size, scale, Color::black());
@@ -118,6 +127,31 @@ TEST_F(KeptBeneathTest, FramesPaintedOverThePictureBeneathPaintWhatFreshFramesPa
              t.veil->setBackgroundColor(Color::clear());
          },
          still, 0},
+        // The row paints nothing itself: only the keys within it are painted over the picture.
+        {"the keys slide in a bare row above the veil", [](KeptBeneathTest& t) { t.moveKeysIntoRow(); },
+         [](KeptBeneathTest& t, int frame) {
+             t.root->sublayers().back()->setPosition(Point{screen.width / 2 + 3.0 * frame, screen.height / 2});
+             return screen;
+         },
+         1},
+        {"the keys fade in a group above the veil", [](KeptBeneathTest& t) { t.moveKeysIntoRow()->setOpacity(0.8); }, still, 1},
+        // Placed where it shows, its picture painted where it comes to rest.
+        {"a key grows from half its size", [](KeptBeneathTest& t) {
+             auto dot = ui::make<Layer>();
+             dot->setFrame(Rect(10, 10, 20, 20));
+             dot->setBackgroundColor(Color(1, 1, 0));
+             t.keys[0]->addSublayer(dot);
+             auto grow = std::make_shared<BasicAnimation>(QStringLiteral("transform.scale"));
+             grow->fromValue = 0.5;
+             grow->toValue = 1.0;
+             grow->duration = 1;
+             t.keys[0]->addAnimation(grow, QStringLiteral("grow"));
+         },
+         [](KeptBeneathTest& t, int) {
+             t.clock.advance(0.1);
+             return screen;
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,8 +173,32 @@ TEST_F(KeptBeneathTest, FramesPaintedOverThePictureBeneathPaintWhatFreshFramesPa
         root->insertSublayer(wallpaper, 0);
         veil->setBackgroundColor(Color::white(1, 0.03));
         veil->setBorderWidth(0);
+        for (const auto& key : keys) veil->addSublayer(key);
+        keys[0]->removeAllAnimations();
+        while (!keys[0]->sublayers().empty()) keys[0]->sublayers().back()->removeFromSuperlayer();
         while (root->sublayers().size() > 2) root->sublayers().back()->removeFromSuperlayer();
     }
+}
+
+TEST_F(KeptBeneathTest, ThePictureIsCopiedOnlyWhereTheLayersAboveItPaintNowOrPaintedBefore) {
+    // Two keys far apart: most of each repainted row shows the picture's pixels already.
+    keys[1]->setHidden(true);
+    keys[2]->setHidden(true);
+    FrameRenderer renderer(0);
+    renderer.render(*root, screen, scale, Color::black());
+    qint64 repaintedOverPicture = 0;
+    for (int frame = 1; frame <= 8; ++frame) {
+        SCOPED_TRACE(frame);
+        springKeys(frame);
+        const qint64 copied = renderer.picturePixelsCopied();
+        renderer.render(*root, screen, scale, Color::black());
+        ASSERT_TRUE(renderer.frame() == fresh(screen));
+        if (renderer.picturePixelsCopied() == copied) continue;
+        for (const QRect& rect : renderer.repainted()) repaintedOverPicture += qint64(rect.width()) * rect.height();
+    }
+    EXPECT_EQ(renderer.picturesBeneathPainted(), 1);
+    EXPECT_GT(renderer.picturePixelsCopied(), 0);
+    EXPECT_LT(renderer.picturePixelsCopied(), repaintedOverPicture / 2);
 }
 
 }  // namespace

@@ -192,6 +192,11 @@ private:
         return phase_ > 0 && tree_.frame.contains(area) &&
                std::none_of(paintedThisPhase_.begin(), paintedThisPhase_.end(), [&](const QRect& painted) { return painted.intersects(area); });
     }
+    // A group whose backdrops all read such pixels is made with that phase's others too.
+    bool groupJoinsPhase(const RenderNode& group) const {
+        return std::all_of(tree_.backdrops.begin() + group.backdropsBegin, tree_.backdrops.begin() + group.backdropsEnd,
+                           [&](const RenderNode* backdrop) { return joinsPhase(backdrop->backdropArea); });
+    }
     int newPhase() {
         paintedThisPhase_.clear();
         return ++phase_;
@@ -486,7 +491,7 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
         // Backdrops inside a group read the frame beneath it: the group waits until all of that is
         // painted, and anything that changes within it may change what they show all over.
         node->spreads = true;
-        if (offscreenDepth_ == 0) node->phaseBegin = node->barrier = newPhase();
+        if (offscreenDepth_ == 0) node->phaseBegin = node->barrier = groupJoinsPhase(*node) ? phase_ : newPhase();
     }
     node->phaseEnd = phase_;
 

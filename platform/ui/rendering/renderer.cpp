@@ -86,6 +86,20 @@ bool sameAlpha(const QImage& a, const QImage& b) {
     return true;
 }
 
+// Whether what a group kept from the last frame is its picture in this one.
+bool keptGroupServes(const NodeWork& w, const RenderNode& node) {
+    return w.keptGroup && w.keptGroup->stamp == node.groupStamp && w.keptGroup->rect == node.groupRect &&
+           (!node.holdsBackdrops() || w.beneathUnchanged);
+}
+
+// What a backdrop reads, of a canvas whose (0, 0) is frame pixel origin: only what the canvas holds shows.
+QRect backdropRead(const RenderNode& node, QPoint origin, const QImage& canvas) { return node.backdropArea & QRect(origin, canvas.size()); }
+
+// Whether a backdrop's answer kept from the last frame serves this one, for the area it reads.
+bool keptBackdropServes(const NodeWork& w, const RenderNode& node, const QRect& area) {
+    return w.keptBackdrop && w.beneathUnchanged && w.keptBackdrop->stamp == rectStamp(node.signature, area);
+}
+
 }  // namespace
 
 struct RenderPass::Target {
@@ -229,6 +243,16 @@ void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas)
     if (run_) makeLargeGroupsAhead(phase, damage, canvas);
 }
 
+bool RenderPass::readsCanvas(int phase, const QRegion& damage, const QImage& canvas) const {
+    const QPoint origin = tree_.frame.topLeft();
+    return std::any_of(tree_.nodes.begin(), tree_.nodes.end(), [&](const RenderNode* node) {
+        const NodeWork& w = work_[node->work];
+        if (node->barrier != phase || w.hidden || w.ownHidden) return false;
+        if (node->composited) return damage.intersects(node->placed ? node->subtreeRect : node->groupRect) && !keptGroupServes(w, *node);
+        return damage.intersects(node->backdropArea) && !keptBackdropServes(w, *node, backdropRead(*node, origin, canvas));
+    });
+}
+
 void RenderPass::applyMask(QPainter& painter, const QRect& rows, QImage& mask, bool paintMask, const QImage& frame, QPoint frameOrigin,
                            const RenderNode& node) const {
     if (mask.isNull()) return;
@@ -252,8 +276,7 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
     NodeWork& w = work_[node.work];
     std::call_once(w.groupOnce, [&] {
         w.madeGroup = true;
-        if (w.keptGroup && w.keptGroup->stamp == node.groupStamp && w.keptGroup->rect == node.groupRect &&
-            (!node.holdsBackdrops() || w.beneathUnchanged)) {
+        if (keptGroupServes(w, node)) {
             w.group = *w.keptGroup;
             return;
         }
@@ -543,17 +566,16 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
     const Layer& p = *node.look;
     std::call_once(w.backdropOnce, [&] {
         w.madeBackdrop = true;
-        // Only what the canvas holds shows: the frame, or a group's buffer, which may reach past it.
-        const QRect area = node.backdropArea & QRect(t.canvasOrigin, t.canvas.size());
-        std::uint64_t stamp = rectStamp(node.signature, area);
-        if (w.keptBackdrop && w.beneathUnchanged && w.keptBackdrop->stamp == stamp) {
+        // The frame, or a group's buffer, which may reach past it.
+        const QRect area = backdropRead(node, t.canvasOrigin, t.canvas);
+        if (keptBackdropServes(w, node, area)) {
             w.backdrop = *w.keptBackdrop;
             // Kept a second frame: a reduced answer is stretched once, and the frames after only copy its rows.
             if (!w.backdrop.image.isNull() && w.backdrop.image.size() != area.size())
                 w.backdrop.image = imaging::bilinearStretched(w.backdrop.image, area.size());
             return;
         }
-        KeptResult made{stamp, area};
+        KeptResult made{rectStamp(node.signature, area), area};
         const QRect local = area.translated(-t.frameOrigin);
         if (local.intersects(t.frame.rect()) && t.frame.depth() == 32 && t.canvas.depth() == 32) {
             // The filter reads what lies beneath in place; only an answer sharing those pixels is

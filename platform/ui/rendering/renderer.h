@@ -102,6 +102,9 @@ public:
     // once, and so are the large groups without backdrops painted in that phase. Call from the
     // thread that runs the bands, before them.
     void prepare(int phase, const QRegion& damage, const QImage& canvas) const;
+    // Whether making what opens phase `phase` and shows in `damage` reads the canvas: false when all of it
+    // is hidden or served by what the last frame kept, so nothing in it waits for the phases before.
+    bool readsCanvas(int phase, const QRegion& damage, const QImage& canvas) const;
     // Paints phase `phase` (-1: every phase) of the tree on painter, whose device pixel (0, 0) is
     // frame pixel `origin`; clipBounds bounds the painter's clip in frame pixels; canvas holds the
     // frame's pixels (backdrops read it).

@@ -19,6 +19,9 @@ using Nodes = QHash<std::uint64_t, std::shared_ptr<const RenderNode>>;
 constexpr double tolerance = 1e-6;
 
 bool whole(double value) { return std::abs(value - std::round(value)) <= tolerance; }
+// Smaller moves stay on one thread; larger ones go in chunks of this many rows.
+constexpr qint64 smallestParallelShift = 256 * 256;
+constexpr int rowsPerShiftChunk = 128;
 
 bool upright(const QTransform& t) { return t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0; }
 
@@ -306,7 +309,7 @@ std::optional<ScrollShiftFinding> findScrollShift(const std::vector<const Render
     return found;
 }
 
-void applyScrollShift(QImage& frame, const ScrollShift& shift, const QRegion& painted) {
+void applyScrollShift(QImage& frame, const ScrollShift& shift, const QRegion& painted, const ParallelRun& run) {
     const QRect& area = shift.area;
     if (area.isEmpty()) return;
     // Rows painted again anyway are left as they are: each row read is still unwritten when it is read.
@@ -317,16 +320,49 @@ void applyScrollShift(QImage& frame, const ScrollShift& shift, const QRegion& pa
     const qsizetype stride = frame.bytesPerLine();
     const int depth = frame.depth() / 8;
     uchar* bits = frame.bits();
-    const auto move = [&](int y) {
-        if (skipped[std::size_t(y)]) return;
-        std::memmove(bits + y * stride + area.left() * depth,
-                     bits + (y - shift.offset.y()) * stride + (area.left() - shift.offset.x()) * depth, std::size_t(area.width() * depth));
+    const std::size_t span = std::size_t(area.width() * depth);
+    const int dy = shift.offset.y();
+    const auto source = [&](int y) { return bits + (y - dy) * stride + (area.left() - shift.offset.x()) * depth; };
+    const auto target = [&](int y) { return bits + y * stride + area.left() * depth; };
+    // In chunks of rows at once: the source rows a chunk takes from its neighbour's rows are copied aside
+    // first, as the neighbour may overwrite them before the chunk reads them.
+    const int rows = area.height();
+    const int chunks = run && qint64(rows) * area.width() >= smallestParallelShift ? std::max(1, rows / rowsPerShiftChunk) : 1;
+    const int reach = std::min(std::abs(dy), rows);
+    std::vector<uchar> aside(chunks > 1 ? std::size_t(chunks) * std::size_t(reach) * span : 0);
+    const auto bounds = [&](int chunk) {
+        return std::pair{area.top() + int(qint64(rows) * chunk / chunks), area.top() + int(qint64(rows) * (chunk + 1) / chunks)};
     };
-    // Rows moving down are taken from the bottom up, so none is overwritten before it is read.
-    if (shift.offset.y() > 0)
-        for (int y = area.bottom(); y >= area.top(); --y) move(y);
-    else
-        for (int y = area.top(); y <= area.bottom(); ++y) move(y);
+    // The rows of chunk k read from chunk k - 1 (moving down) or k + 1 (moving up): the first or last `reach` it reads.
+    const auto borrowed = [&](int chunk, int y) {
+        const auto [begin, end] = bounds(chunk);
+        const int from = y - dy;
+        return chunks > 1 && from >= area.top() && from <= area.bottom() && (from < begin || from >= end);
+    };
+    const auto asideRow = [&](int chunk, int y) {
+        const auto [begin, end] = bounds(chunk);
+        const int index = dy > 0 ? y - begin : y - (end - reach);
+        return aside.data() + (std::size_t(chunk) * std::size_t(reach) + std::size_t(index)) * span;
+    };
+    for (int chunk = 0; chunk < chunks && !aside.empty(); ++chunk) {
+        const auto [begin, end] = bounds(chunk);
+        for (int y = begin; y < end; ++y)
+            if (borrowed(chunk, y)) std::memcpy(asideRow(chunk, y), source(y), span);
+    }
+    const auto moveChunk = [&](int chunk) {
+        const auto [begin, end] = bounds(chunk);
+        const auto move = [&](int y) {
+            if (skipped[std::size_t(y)]) return;
+            std::memmove(target(y), borrowed(chunk, y) ? asideRow(chunk, y) : source(y), span);
+        };
+        // Rows moving down are taken from the bottom up, so none is overwritten before it is read.
+        if (dy > 0)
+            for (int y = end - 1; y >= begin; --y) move(y);
+        else
+            for (int y = begin; y < end; ++y) move(y);
+    };
+    if (chunks > 1) run(chunks, moveChunk);
+    else moveChunk(0);
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/rendering/render_tree.h"
+#include "platform/ui/rendering/renderer.h"
 
 #include <QHash>
 #include <QImage>
@@ -41,7 +42,7 @@ std::optional<ScrollShiftFinding> findScrollShift(const std::vector<const Render
                                                   const QRect& frame);
 
 // Moves the pixels of shift.area.translated(-shift.offset) to shift.area, in place, but for rows
-// across the area that are to be painted anyway.
-void applyScrollShift(QImage& frame, const ScrollShift& shift, const QRegion& painted);
+// across the area that are to be painted anyway; a large area in chunks of rows through run, where given.
+void applyScrollShift(QImage& frame, const ScrollShift& shift, const QRegion& painted, const ParallelRun& run = {});
 
 }  // namespace ui
