@@ -1195,6 +1195,15 @@ TEST_F(ScrolledListTest, AShiftedFramePaintsWhatAFreshFramePaints) {
              extra->setBackgroundColor(Color(0, 0.6, 0));
              list->addSublayer(extra);
          }, true},
+        {"a layer over the list coming and another going while it scrolls", [this](int frame) {
+             scrollTo(5.0 * frame);
+             for (const auto& layer : std::vector(root->sublayers()))
+                 if (layer != list && layer != header) layer->removeFromSuperlayer();
+             auto badge = ui::make<Layer>();
+             badge->setFrame(Rect(150, 200 + 10 * frame, 30, 30));
+             badge->setBackgroundColor(Color(1, 0.2, 0.2));
+             root->addSublayer(badge);
+         }, false},
         {"a clear list over the root's fill", [this](int frame) {
              if (frame == 1) {
                  list->setBackgroundColor(Color::clear());

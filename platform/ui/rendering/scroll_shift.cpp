@@ -251,9 +251,10 @@ std::optional<ScrollShiftFinding> findScrollShift(const std::vector<const Render
     if (!offset || offset->x() != 0) return std::nullopt;
     std::vector<const RenderNode*> chainWas, chainNow = path;
     chainNow.push_back(&now);
+    // What lies over the list is compared sibling by sibling, so every ancestor must keep its sublayers.
     for (const RenderNode* node : path) {
         const auto before = previous.value(node->key);
-        if (!before) return std::nullopt;
+        if (!before || !sameChildren(*before, *node)) return std::nullopt;
         chainWas.push_back(before.get());
     }
     chainWas.push_back(&was);
