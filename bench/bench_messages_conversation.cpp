@@ -3,13 +3,15 @@
 // - a scroll frame of a long thread under the os27 header band (4 ms);
 // - a frame of the send: the row slides in as the typed text leaves the input bar (4 ms);
 // - appending one row to a 500-row thread (2 ms) and the set-up of a 300-message thread (30 ms).
-// Counter target_ratio = time / target.
+// Counter target_ratio = time / target; repainted_px: pixels painted again per frame, the work that does not
+// vary with the machine's load.
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "Velkaro/model/file_settings.h"
 #include "bench/bench_main.h"
 #include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/values/device.h"
 
 #include <QFile>
@@ -74,7 +76,7 @@ public:
 
 // Frames of 1/120 s each, changed by step before each; the step and the drawing are timed.
 void timeFrames(benchmark::State& state, ConversationStage& stage, double target, const std::function<void(int)>& step) {
-    double total = 0;
+    double total = 0, repainted = 0;
     int frames = 0;
     const QImage* frame = nullptr;
     for (auto _ : state) {
@@ -86,8 +88,12 @@ void timeFrames(benchmark::State& state, ConversationStage& stage, double target
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         total += seconds;
         state.SetIterationTime(seconds);
+        for (const QRect& painted : stage.host->renderer().repainted()) repainted += double(painted.width()) * painted.height();
     }
-    if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / target;
+    if (state.iterations() > 0) {
+        state.counters["target_ratio"] = total / double(state.iterations()) / target;
+        state.counters["repainted_px"] = repainted / double(state.iterations());
+    }
     state.counters["width_px"] = frame ? frame->width() : 0;
     state.counters["height_px"] = frame ? frame->height() : 0;
 }

@@ -24,12 +24,16 @@
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controls/image_view.h"
+#include "platform/foundation/clock.h"
+#include "platform/foundation/file_io.h"
 #include "platform/ui/values/device.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -368,6 +372,47 @@ TEST(SceneRenderTest, LockScreenProjectsShowTheirNowPlayingScreens) {
             ASSERT_FALSE(lines.isEmpty());
             EXPECT_EQ(lines.last(), "unresolved assets: 0");
         }
+    }
+}
+
+// Everything on a picture lands at the same time on the render's clock however long the threads behind it
+// take: a render whose worker pool is held up for a while at every picture (the glass clock's digits wait
+// behind it) gives the same pictures, at the same clock times, byte for byte, as one left alone.
+TEST(SceneRenderTest, RendersOfOneSceneAreTheSameWhateverTheWorkersTake) {
+    struct Render {
+        testsupport::TempFolder work;
+        std::vector<std::pair<QString, double>> pictured;
+        QStringList lines;
+    };
+    const auto render = [](Render& into, bool holdWorkers) {
+        into.lines = renderedLines(QStringLiteral("lock-os26/lock_os26.vkosceneproj"), into.work, QStringLiteral("iPhone16,1"),
+                                   [&into, holdWorkers](const QString& picture, const velkaro::ScenePlayerRootViewController&) {
+                                       into.pictured.emplace_back(picture, foundation::Clock::shared().now());
+                                       if (!holdWorkers) return;
+                                       QThreadPool& pool = *QThreadPool::globalInstance();
+                                       for (int i = 0; i < pool.maxThreadCount(); ++i) pool.start([] { QThread::msleep(400); });
+                                   });
+    };
+    // The shared player keeps the look and status values a scene leaves, so both compared renders follow
+    // a render of this same scene.
+    Render first, held, alone;
+    render(first, false);
+    render(held, true);
+    QThreadPool::globalInstance()->waitForDone();
+    render(alone, false);
+    EXPECT_EQ(held.lines, alone.lines);
+    ASSERT_EQ(held.pictured.size(), alone.pictured.size());
+    ASSERT_FALSE(alone.pictured.empty());
+    for (std::size_t i = 0; i < alone.pictured.size(); ++i) {
+        const QString& picture = alone.pictured[i].first;
+        SCOPED_TRACE(picture.toStdString());
+        EXPECT_EQ(held.pictured[i].first.toStdString(), picture.toStdString());
+        EXPECT_EQ(held.pictured[i].second, alone.pictured[i].second);
+        const QString path = QStringLiteral("render/") + picture;
+        const auto heldBytes = foundation::readFile(held.work.filePath(path));
+        const auto aloneBytes = foundation::readFile(alone.work.filePath(path));
+        ASSERT_TRUE(heldBytes && aloneBytes);
+        EXPECT_TRUE(*heldBytes == *aloneBytes) << "the pictures differ";
     }
 }
 

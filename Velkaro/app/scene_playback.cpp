@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -85,6 +86,25 @@ std::shared_ptr<ui::Window> showRoot(const std::shared_ptr<ScenePlayerRootViewCo
     return window;
 }
 
+// The queued events, then what falls due now, the clock standing still. A turn ends with the timers, so
+// what an event (a worker's answer) scheduled for now has run before the clock may move on.
+void turnAtNow(foundation::VirtualClock& clock) {
+    QCoreApplication::processEvents();
+    clock.runPending();
+}
+
+// A screen setting up may wait for a worker (a glass clock's digits). The clock stands still meanwhile,
+// so what the worker brings lands at the same time on it in every run, however long the worker took;
+// past the limit the set-up meets its own timeouts on the clock.
+void awaitSetUp(foundation::VirtualClock& clock, const ScenePlayerRootViewController& root) {
+    QElapsedTimer waited;
+    waited.start();
+    while (root.isSettingUpScene() && waited.elapsed() < ScenePlayback::setUpWaitMilliseconds) {
+        turnAtNow(clock);
+        QThread::msleep(1);
+    }
+}
+
 // A scene played headless on the virtual clock: the root in a window, the cues that ran, and one
 // picture per cue run plus one per key pressed on a screen's behalf.
 class HeadlessRun {
@@ -111,8 +131,7 @@ public:
     void settle() {
         double passed = 0;
         do {
-            // A screen still setting up may wait for a worker, which the virtual clock does not hurry.
-            if (root_->isSettingUpScene()) QThread::msleep(ScenePlayback::setUpWaitMilliseconds);
+            awaitSetUp(clock_.clock(), *root_);
             pump(0.1);
             passed += 0.1;
         } while (passed < ScenePlayback::settleLimit &&
@@ -231,7 +250,14 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     // One pass through the scene: a jump back would replay it until the step limit.
     player->jumpOnlyOnce = true;
     player->jumpedCues.clear();
-    prepareScene(*player, loaded->playable.cues, [&clock] { foundation::pumpMainLoop(clock.clock(), 0.02); });
+    // The clock moves only while a screen comes up to be pictured: the preparation's own work takes no time
+    // on it, so the scene starts at the same time however long the preparing thread took.
+    prepareScene(*player, loaded->playable.cues, [&clock, &player] {
+        turnAtNow(clock.clock());
+        if (const auto& root = player->rootViewController()) awaitSetUp(clock.clock(), *root);
+        if (player->isPresentingForScreenshot()) clock.advance(preparationStep);
+        else QThread::msleep(1);
+    });
     bool ended = false;
     const auto root = player->rootViewControllerWithEndAction([&ended] { ended = true; });
     if (!root) return std::unexpected(QStringLiteral("the scene has no root screen"));

@@ -28,8 +28,10 @@ struct ScenePlayback {
     // Steps a run may take per cue of the scene: a cue steps once, a jump back replays a stretch once.
     static constexpr std::size_t stepsPerCue = 4;
     static constexpr double settleLimit = 3;
-    // Real time given to a worker per tenth of a second of a set-up that waits for one.
-    static constexpr unsigned long setUpWaitMilliseconds = 20;
+    // Real time a set-up that waits for a worker is given with the clock standing still.
+    static constexpr qint64 setUpWaitMilliseconds = 10000;
+    // The clock's step while preparation waits for a screen to come up.
+    static constexpr double preparationStep = 0.02;
     // Presses per step at most, so a huge text cannot make endless pictures.
     static constexpr int maximumKeyPresses = 500;
     static constexpr double keyPressInterval = 0.25;

@@ -96,7 +96,11 @@ bool ScenePlayer::presentAndWait(const std::shared_ptr<Cue>& cue, bool hideStatu
     foundation::DispatchQueue::main().sync([&] {
         if (!root_) return;
         hasRoot = true;
-        root_->presentForScreenshot(cue, hideStatusBar, [done] { done->raise(); });
+        presentingForScreenshot_ = true;
+        root_->presentForScreenshot(cue, hideStatusBar, [weak = weak_from_this(), done] {
+            if (const auto player = weak.lock()) player->presentingForScreenshot_ = false;
+            done->raise();
+        });
     });
     if (!hasRoot) return false;
     if (done->waitFor(presentationWaitLimit)) return true;

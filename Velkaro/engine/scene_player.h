@@ -32,6 +32,9 @@ public:
 
     // Runs off the main thread; hops to the main queue for every piece of interface work.
     void prepare(const CueList& cues);
+    // True (on the main thread) from when preparation presents a screen to picture until it is up: the
+    // screen comes up on the clock, so a headless preparation moves its clock on only meanwhile.
+    bool isPresentingForScreenshot() const { return presentingForScreenshot_; }
     void playNextCue(bool advance) override;
     void cueDidComplete(bool advance);
     void goToCue(const std::shared_ptr<Cue>& target) override;
@@ -76,6 +79,7 @@ private:
     QImage takeScreenshot(const std::shared_ptr<Cue>& cue, bool forOwnScreen);
 
     std::shared_ptr<ScenePlayerRootViewController> root_;
+    bool presentingForScreenshot_ = false;
     // Counts the runs of cues; a completion belongs to one run.
     std::uint64_t runNumber_ = 0;
 };

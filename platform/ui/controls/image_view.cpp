@@ -45,8 +45,9 @@ ImageView::ImageView(const Image& image) : ImageView() {
     setFrame(Rect(0, 0, image.size().width, image.size().height));
 }
 
+// Setting what the view already shows keeps its drawing: a reused row is set up again with its own picture.
 void ImageView::setImage(const Image& image) {
-    setNeedsDisplay();
+    if (image == image_) return;
     const bool sizeChanged = image.size() != image_.size();
     image_ = image;
     imageSetTime_ = foundation::Clock::shared().now();
@@ -55,7 +56,7 @@ void ImageView::setImage(const Image& image) {
 }
 
 void ImageView::setHighlightedImage(const Image& image) {
-    setNeedsDisplay();
+    if (image == highlightedImage_) return;
     highlightedImage_ = image;
     setNeedsDisplay();
 }

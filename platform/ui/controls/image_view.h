@@ -20,10 +20,18 @@ public:
     const Image& highlightedImage() const { return highlightedImage_; }
     void setHighlightedImage(const Image& image);
     bool isHighlighted() const { return highlighted_; }
-    void setHighlighted(bool highlighted) { setNeedsDisplay(); highlighted_ = highlighted; }
+    void setHighlighted(bool highlighted) {
+        if (highlighted == highlighted_) return;
+        highlighted_ = highlighted;
+        setNeedsDisplay();
+    }
 
     const std::vector<Image>& animationImages() const { return animationImages_; }
-    void setAnimationImages(std::vector<Image> images) { setNeedsDisplay(); animationImages_ = std::move(images); }
+    void setAnimationImages(std::vector<Image> images) {
+        if (images == animationImages_) return;
+        animationImages_ = std::move(images);
+        setNeedsDisplay();
+    }
     // 0: one thirtieth of a second per frame.
     double animationDuration() const { return animationDuration_; }
     void setAnimationDuration(double seconds) { setNeedsDisplay(); animationDuration_ = std::max(0.0, seconds); }

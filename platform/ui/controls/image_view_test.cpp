@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace ui {
 namespace {
 
@@ -36,6 +38,42 @@ INSTANTIATE_TEST_SUITE_P(Modes, ContentModes,
                                            ModeCase{ContentMode::TopLeft, Rect(0, 0, 20, 10)},
                                            ModeCase{ContentMode::BottomRight, Rect(80, 40, 20, 10)},
                                            ModeCase{ContentMode::Left, Rect(0, 20, 20, 10)}));
+
+TEST(ImageView, SettingWhatItShowsKeepsItsDrawing) {
+    // A reused row is set up again with its own pictures: only a change may ask for drawing.
+    auto view = ui::make<ImageView>();
+    view->setFrame(Rect(0, 0, 20, 20));
+    const Image red = solid(20, 20, qRgb(255, 0, 0));
+    const Image blue = solid(20, 20, qRgb(0, 0, 255));
+    view->setImage(red);
+    view->setHighlightedImage(blue);
+    view->setAnimationImages({red, blue});
+    view->setTintColor(Color(0, 1, 0, 1));
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool draws;
+    };
+    const Case cases[] = {
+        {"same image", [&] { view->setImage(red); }, false},
+        {"same image, another copy", [&] { view->setImage(Image(red.pixels(), 1)); }, false},
+        {"same highlighted image", [&] { view->setHighlightedImage(blue); }, false},
+        {"same highlight", [&] { view->setHighlighted(false); }, false},
+        {"same frames", [&] { view->setAnimationImages({red, blue}); }, false},
+        {"same tint", [&] { view->setTintColor(Color(0, 1, 0, 1)); }, false},
+        {"other image", [&] { view->setImage(blue); }, true},
+        {"other highlighted image", [&] { view->setHighlightedImage(red); }, true},
+        {"highlighted", [&] { view->setHighlighted(true); }, true},
+        {"other frames", [&] { view->setAnimationImages({blue}); }, true},
+        {"other tint", [&] { view->setTintColor(Color(0, 0, 1, 1)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const auto stamp = view->layer()->contentsStamp();
+        c.apply();
+        EXPECT_EQ(view->layer()->contentsStamp() != stamp, c.draws);
+    }
+}
 
 TEST(ImageView, AspectModesKeepTheRatio) {
     auto view = ui::make<ImageView>();

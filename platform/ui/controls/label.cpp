@@ -76,6 +76,7 @@ void Label::setTruncationToken(std::optional<AttributedString> token) {
 }
 
 void Label::setTextInsets(const EdgeInsets& insets) {
+    if (insets == insets_) return;
     insets_ = insets;
     textChanged();
 }

@@ -51,6 +51,8 @@ TEST(Label, SettingWhatItShowsKeepsItsDrawing) {
         {"same attributed text", [&] { label->setAttributedText(AttributedString(QStringLiteral("555 5555"))); }, false},
         {"other text", [&] { label->setText(QStringLiteral("555 55555")); }, true},
         {"other font", [&] { label->setFont(Font::systemFont(30)); }, true},
+        {"same insets", [&] { label->setTextInsets(label->textInsets()); }, false},
+        {"other insets", [&] { label->setTextInsets({.left = 4}); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);

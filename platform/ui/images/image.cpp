@@ -80,6 +80,22 @@ void drawCell(QPainter& painter, const QImage& source, const Span& h, const Span
     // One textured fill: a narrow middle repeated tile by tile costs a draw call per tile.
     QBrush texture(source.copy(from.toAlignedRect()));
     texture.setTransform(QTransform::fromTranslate(to.left(), to.top()).scale(1 / scale, 1 / scale));
+    // At the picture's own scale the tiles land pixel for pixel, but the brush's 1/scale times the painter's
+    // scale misses 1 by a rounding error, which sends every pixel through the transformed fetch. Filled
+    // in device pixels under the plain offset, they take the tiled copy instead.
+    const QTransform& world = painter.worldTransform();
+    const QTransform toDevice = texture.transform() * world;
+    const auto whole = [](double value) { return std::abs(value - std::round(value)) <= 1e-6; };
+    if (world.type() <= QTransform::TxScale && std::abs(toDevice.m11() - 1) <= 1e-9 && std::abs(toDevice.m22() - 1) <= 1e-9 &&
+        whole(toDevice.dx()) && whole(toDevice.dy())) {
+        const QRectF device = world.mapRect(to);
+        texture.setTransform(QTransform::fromTranslate(std::round(toDevice.dx()), std::round(toDevice.dy())));
+        painter.save();
+        painter.resetTransform();
+        painter.fillRect(device, texture);
+        painter.restore();
+        return;
+    }
     painter.fillRect(to, texture);
 }
 

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace ui {
 namespace {
 
@@ -75,15 +77,25 @@ TEST(Image, ANarrowTiledMiddleBetweenCapsRepeatsPixelForPixelAtThreeTimes) {
     for (int x = 0; x < 8; ++x) pixels.setPixel(x, 0, row[x]);
     const double cap = 1;
     const Image plate = Image(pixels, 3).resizable({0, cap, 0, cap}, ImageResizingMode::Tile);
-    QImage target = canvas(15, 1);
-    {
-        QPainter painter(&target);
-        painter.scale(3, 3);
-        plate.draw(painter, Rect(0, 0, 5, 1.0 / 3));
-    }
-    for (int x = 0; x < 15; ++x) {
-        const QRgb expected = x < 3 ? red : x >= 12 ? blue : (x - 3) % 2 ? white : black;
-        EXPECT_EQ(target.pixel(x, 0), expected) << x;
+    // Placed on any whole pixel, by the rectangle or by the painter, the middle starts with its first pixel.
+    struct Case {
+        double left;       // points
+        double translate;  // points, on the painter
+    };
+    for (const Case& c : {Case{0, 0}, Case{1.0 / 3, 0}, Case{2.0 / 3, 0}, Case{0, 1.0 / 3}, Case{1.0 / 3, 2.0 / 3}}) {
+        SCOPED_TRACE(testing::Message() << c.left << " + " << c.translate);
+        const int shift = int(std::lround((c.left + c.translate) * 3));
+        QImage target = canvas(15 + shift, 1);
+        {
+            QPainter painter(&target);
+            painter.scale(3, 3);
+            painter.translate(c.translate, 0);
+            plate.draw(painter, Rect(c.left, 0, 5, 1.0 / 3));
+        }
+        for (int x = 0; x < 15; ++x) {
+            const QRgb expected = x < 3 ? red : x >= 12 ? blue : (x - 3) % 2 ? white : black;
+            EXPECT_EQ(target.pixel(x + shift, 0), expected) << x;
+        }
     }
 }
 

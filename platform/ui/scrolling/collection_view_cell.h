@@ -14,6 +14,9 @@ public:
     void setReuseIdentifier(const QString& identifier) { reuseIdentifier_ = identifier; }
     // Called before the collection hands the view out again.
     virtual void prepareForReuse() {}
+    // Called instead when a reload hands the view back to the item it showed: what the data source sets
+    // again need not be cleared first, so an unchanged item keeps its drawing.
+    virtual void prepareForReuseInPlace() { prepareForReuse(); }
     // Frame (as bounds size, centre and transform), alpha, hidden and z order from the layout.
     virtual void applyLayoutAttributes(const CollectionViewLayoutAttributes& attributes);
 

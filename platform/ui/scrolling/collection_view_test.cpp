@@ -121,6 +121,36 @@ TEST_F(CollectionViewTest, AReloadHandsEveryRowStillShownTheCellItHad) {
     }
 }
 
+// Counts how it was told to prepare for another use.
+class CountingCell : public ui::CollectionViewCell {
+public:
+    int reused = 0, inPlace = 0;
+    void prepareForReuse() override { ++reused; }
+    void prepareForReuseInPlace() override { ++inPlace; }
+};
+
+TEST_F(CollectionViewTest, AReloadTellsACellGivenBackToItsRowThatItStaysInPlace) {
+    view->registerCell("cell", [](const QString&) { return ui::make<CountingCell>(); });
+    view->reloadData();
+    view->layoutIfNeeded();
+    std::map<int, std::shared_ptr<CountingCell>> before;
+    for (int item = 0; item <= 4; ++item) before[item] = std::dynamic_pointer_cast<CountingCell>(view->cellForItem({0, item}));
+    // A row on: rows 1-4 keep their cells, row 5 takes row 0's.
+    view->setContentOffset({0, 100});
+    view->reloadData();
+    view->layoutIfNeeded();
+    for (int item = 1; item <= 4; ++item) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(before[item]);
+        EXPECT_EQ(before[item]->inPlace, 1);
+        EXPECT_EQ(before[item]->reused, 0);
+    }
+    const auto moved = std::dynamic_pointer_cast<CountingCell>(view->cellForItem({0, 5}));
+    ASSERT_EQ(moved, before[0]);
+    EXPECT_EQ(moved->reused, 1);
+    EXPECT_EQ(moved->inPlace, 0);
+}
+
 TEST_F(CollectionViewTest, BoundsChangeAndInvalidationPrepareAgain) {
     view->setFrame(Rect(0, 0, 200, 450));
     view->layoutIfNeeded();

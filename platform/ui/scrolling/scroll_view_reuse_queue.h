@@ -46,7 +46,8 @@ public:
         if (view && created_ == created) view->prepareForReuse();
         return view;
     }
-    // As dequeueForReuse, but the parked view `preferred` when it is parked under the identifier.
+    // As dequeueForReuse, but the parked view `preferred` when it is parked under the identifier; it is
+    // told it goes back to the item it showed.
     std::shared_ptr<T> dequeueForReusePreferring(const QString& identifier, const std::shared_ptr<T>& preferred) {
         auto found = parked_.find(identifier);
         if (preferred && found != parked_.end()) {
@@ -54,7 +55,7 @@ public:
             if (auto it = std::find(parked.begin(), parked.end(), preferred); it != parked.end()) {
                 auto view = std::move(*it);
                 parked.erase(it);
-                view->prepareForReuse();
+                view->prepareForReuseInPlace();
                 return view;
             }
         }

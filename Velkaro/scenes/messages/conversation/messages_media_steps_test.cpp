@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace velkaro {
 namespace {
 
@@ -84,6 +86,33 @@ protected:
             stage.key(Qt::Key_Down);
             stage.pump(1);
         }
+    }
+
+    // The camera message "Hi", then a reply.
+    std::shared_ptr<Cue> cameraConversation() { return conversation("A", "Me\t<camera>Hi\nAnna\tNice\n"); }
+
+    // The open camera takes a shot; the loop turns until `arrived` holds.
+    ::testing::AssertionResult shootUntil(ScreenStage& stage, const std::function<bool()>& arrived) {
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        const auto camera = screen ? screen->attachmentSteps().cameraViewController() : nullptr;
+        if (!camera) return ::testing::AssertionFailure() << "no camera";
+        camera->record();
+        if (!rig.waitFor([&] {
+                rig.settle();
+                stage.pump(0.1);
+                return arrived();
+            }))
+            return ::testing::AssertionFailure() << "the shot never arrived";
+        return ::testing::AssertionSuccess();
+    }
+
+    // With the shot attached: the caption is typed, and both are sent.
+    static void sendShotAndCaption(ScreenStage& stage, const MessagesSceneViewController& screen) {
+        stage.key(Qt::Key_Down);
+        stage.key(Qt::Key_Down);
+        stage.key(Qt::Key_Return);
+        stage.pump(0.1);
+        EXPECT_EQ(rowKinds(screen), (QStringList{"Me: photo", "Me: text Hi"}));
     }
 
     CameraTestRig rig;
@@ -325,7 +354,7 @@ TEST_F(MessagesMediaTest, ACameraMessageGoesThroughTheMenuWaitsForItsShotAndPost
 // Before os26, without "Skip Preview", the camera saves the shot and its stack reports the saved file;
 // the conversation reads the picture back from it, and the camera has closed.
 TEST_F(MessagesMediaTest, AnOlderLooksShotComesBackAsItsSavedFileAndIsReadFromIt) {
-    ScreenStage stage({conversation("A", "Me\t<camera>Hi\nAnna\tNice\n")}, Appearance::os18);
+    ScreenStage stage({cameraConversation()}, Appearance::os18);
     stage.start();
     const auto screen = stage.shown<MessagesSceneViewController>();
     ASSERT_TRUE(screen);
@@ -337,12 +366,7 @@ TEST_F(MessagesMediaTest, AnOlderLooksShotComesBackAsItsSavedFileAndIsReadFromIt
     EXPECT_TRUE(navigation->didFinishCallback);
     EXPECT_FALSE(camera->didTakeShotAction) << "the file route, not the shot";
     EXPECT_TRUE(navigation->prefersStatusBarHidden());
-    camera->record();
-    ASSERT_TRUE(rig.waitFor([&] {
-        rig.settle();
-        stage.pump(0.1);
-        return !steps.attachmentImages().empty();
-    }));
+    ASSERT_TRUE(shootUntil(stage, [&] { return !steps.attachmentImages().empty(); }));
     stage.pump(1);
     const QStringList saved = QDir(QDir(rig.library->folder()).filePath(PhotoLibrary::photosFolderName())).entryList(QDir::Files);
     EXPECT_EQ(saved.size(), 1);
@@ -351,11 +375,7 @@ TEST_F(MessagesMediaTest, AnOlderLooksShotComesBackAsItsSavedFileAndIsReadFromIt
     EXPECT_NEAR(attached.height, attached.width * 4 / 3, 1) << "the portrait frame the camera saves";
     EXPECT_FALSE(steps.cameraViewController());
     EXPECT_FALSE(screen->presentedViewController()) << "the camera closed its own stack";
-    stage.key(Qt::Key_Down);
-    stage.key(Qt::Key_Down);
-    stage.key(Qt::Key_Return);
-    stage.pump(0.1);
-    EXPECT_EQ(rowKinds(*screen), (QStringList{"Me: photo", "Me: text Hi"}));
+    sendShotAndCaption(stage, *screen);
 }
 
 // A file that is missing, empty or no picture attaches nothing and posts nothing; the message waits for
@@ -397,20 +417,16 @@ TEST_F(MessagesMediaTest, ASavedFileThatCannotBeReadAttachesNothingAndTheCameraO
 // The os26 camera shows the picture it took before sending it: the preview goes onto the camera's own stack,
 // and its send brings the shot into the input bar and closes the camera.
 TEST_F(MessagesMediaTest, AnOS26ShotIsPreviewedOnTheCamerasStackAndItsSendAttachesIt) {
-    ScreenStage stage({conversation("A", "Me\t<camera>Hi\nAnna\tNice\n")}, Appearance::os26);
+    ScreenStage stage({cameraConversation()}, Appearance::os26);
     stage.start();
     const auto screen = stage.shown<MessagesSceneViewController>();
     ASSERT_TRUE(screen);
     auto& steps = screen->attachmentSteps();
     openCameraThroughTheMenu(stage);
-    const auto camera = steps.cameraViewController();
     const auto navigation = steps.cameraNavigationController();
-    ASSERT_TRUE(camera && navigation);
-    camera->record();
+    ASSERT_TRUE(steps.cameraViewController() && navigation);
     std::shared_ptr<MessagesCameraPreview26ViewController> preview;
-    ASSERT_TRUE(rig.waitFor([&] {
-        rig.settle();
-        stage.pump(0.1);
+    ASSERT_TRUE(shootUntil(stage, [&] {
         preview = std::dynamic_pointer_cast<MessagesCameraPreview26ViewController>(navigation->topViewController());
         return preview != nullptr;
     }));
@@ -422,11 +438,7 @@ TEST_F(MessagesMediaTest, AnOS26ShotIsPreviewedOnTheCamerasStackAndItsSendAttach
     EXPECT_EQ(steps.attachmentImages().size(), 1u);
     EXPECT_FALSE(steps.cameraViewController());
     EXPECT_FALSE(screen->presentedViewController());
-    stage.key(Qt::Key_Down);
-    stage.key(Qt::Key_Down);
-    stage.key(Qt::Key_Return);
-    stage.pump(0.1);
-    EXPECT_EQ(rowKinds(*screen), (QStringList{"Me: photo", "Me: text Hi"}));
+    sendShotAndCaption(stage, *screen);
 }
 
 TEST_F(MessagesMediaTest, BeforeOS17TheCameraOpensWithoutTheMenu) {

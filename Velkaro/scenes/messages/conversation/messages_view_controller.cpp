@@ -160,7 +160,6 @@ bool MessagesViewController::isFailedOutgoing(const ui::IndexPath& path) const {
 std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::CollectionView& view, const ui::IndexPath& path) {
     auto cell = KvtMessagesViewController::cellForItem(view, path);
     if (const auto message = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(cell)) {
-        message->setCellBackgroundColor(pageColor);
         message->centresAvatarOnBubble = LookTests{look()}.os18AndLater() && isFailedOutgoing(path);
         if (message->centresAvatarOnBubble) message->setAvatarViewSize({failedBadgeSide, failedBadgeSide});
         if (inRange(path)) {
@@ -172,6 +171,12 @@ std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::
         }
     }
     return cell;
+}
+
+void MessagesViewController::paintCellBackground(KvtMessagesCollectionViewCell& cell) {
+    // A voice row's own cell stays clear.
+    const bool voice = dynamic_cast<KvtMessagesCollectionViewRecordCell*>(&cell);
+    cell.setCellBackgroundColor(pageColor, voice ? std::optional(ui::Color::clear()) : std::nullopt);
 }
 
 ui::AttributedString MessagesViewController::statusAttributedText(double fontSize) const {

@@ -5,6 +5,9 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/views/window.h"
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +135,60 @@ TEST(MessagesViewControllerTest, TextRowsAndVoiceRowsWithoutTheStatusKeepTheFull
     const auto font = bottomLabelOf(*made, 1)->attributedText().attributesAt(0).font;
     ASSERT_TRUE(font);
     EXPECT_DOUBLE_EQ(font->pointSize(), made->dateFontSize);
+}
+
+// Every layer under the list, by identifier, with its change stamp and the class of the view that owns it.
+struct LayerStamp {
+    std::uint64_t stamp = 0;
+    std::string owner;
+};
+void collectStamps(const ui::Layer& layer, std::map<std::uint64_t, LayerStamp>& into) {
+    const auto* delegate = layer.delegate();
+    into[layer.identifier()] = {layer.changeStamp(), delegate ? typeid(*delegate).name() : typeid(layer).name()};
+    for (const auto& sublayer : layer.sublayers()) collectStamps(*sublayer, into);
+}
+
+TEST(MessagesViewControllerTest, ARowSetUpAgainWithTheSameContentKeepsEveryLayerAsItWas) {
+    // A send posts a row and reloads the list, which sets every row shown up again: nothing of the
+    // rows that did not change may be drawn again.
+    struct Case {
+        const char* name;
+        Appearance look;
+    };
+    const Case cases[] = {{"os18", Appearance::os18}, {"os26", Appearance::os26}, {"os27", Appearance::os27}, {"mouse", Appearance::mouse}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto made = list(c.look);
+        const auto window = ui::make<ui::Window>(ui::Rect(0, 0, 375, 667));
+        window->addSubview(made->view());
+        made->appendMessage(kvt_testing::text(them, QStringLiteral("Are you coming?")), false);
+        made->appendMessage(kvt_testing::text(me, QStringLiteral("Yes")), false);
+        auto failed = kvt_testing::text(me, QStringLiteral("At seven"));
+        failed->setIsFailed(true);
+        made->appendMessage(failed, false);
+        made->appendMessage(kvt_testing::text(them, QStringLiteral("\U0001F44D")), false);
+        made->appendMessage(kvt_testing::text(me, QStringLiteral("See you")), false);
+        made->outgoingStatus = QStringLiteral("Delivered");
+        made->outgoingStatusIndex = 4;
+        made->collectionView()->reloadData();
+        made->view()->layoutIfNeeded();
+        std::map<std::uint64_t, LayerStamp> before;
+        collectStamps(*made->collectionView()->layer(), before);
+
+        made->collectionView()->reloadData();
+        made->view()->layoutIfNeeded();
+        std::map<std::uint64_t, LayerStamp> after;
+        collectStamps(*made->collectionView()->layer(), after);
+        EXPECT_EQ(after.size(), before.size());
+        int moved = 0;
+        for (const auto& [identifier, now] : after) {
+            const auto was = before.find(identifier);
+            if (was == before.end() || was->second.stamp == now.stamp) continue;
+            ++moved;
+            ADD_FAILURE() << "changed: " << now.owner;
+        }
+        EXPECT_EQ(moved, 0);
+    }
 }
 
 }  // namespace

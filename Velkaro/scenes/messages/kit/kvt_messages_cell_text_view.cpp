@@ -5,6 +5,7 @@
 namespace velkaro {
 
 void KvtMessagesCellTextView::setAttributedText(const ui::AttributedString& text) {
+    if (text == text_) return;
     text_ = text;
     forgetLayout();
     setNeedsDisplay();
@@ -18,6 +19,7 @@ void KvtMessagesCellTextView::setTextContainerInset(const ui::EdgeInsets& inset)
 }
 
 void KvtMessagesCellTextView::setTextColor(const ui::Color& color) {
+    if (color == textColor_) return;
     textColor_ = color;
     forgetLayout();
     setNeedsDisplay();

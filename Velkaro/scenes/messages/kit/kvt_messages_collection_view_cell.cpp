@@ -228,6 +228,7 @@ void KvtMessagesCollectionViewCell::applyMessagesLayoutAttributes(const KvtMessa
 }
 
 void KvtMessagesCollectionViewCell::setMediaView(const std::shared_ptr<ui::View>& view) {
+    if (view && view == mediaView && view->superview() == messageBubbleContainerView) return;
     dropMediaView();
     messageBubbleImageView->removeFromSuperview();
     textView->removeFromSuperview();
@@ -273,8 +274,8 @@ void KvtMessagesCollectionViewCell::setSelected(bool selected) {
     messageBubbleImageView->setHighlighted(selected);
 }
 
-void KvtMessagesCollectionViewCell::setCellBackgroundColor(const ui::Color& color) {
-    setBackgroundColor(color);
+void KvtMessagesCollectionViewCell::setCellBackgroundColor(const ui::Color& color, std::optional<ui::Color> own) {
+    setBackgroundColor(own.value_or(color));
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{cellTopLabel, messageBubbleTopLabel, cellBottomLabel,
                                                                              messageBubbleImageView, avatarImageView,
                                                                              messageBubbleContainerView, avatarContainerView})
@@ -287,12 +288,16 @@ void KvtMessagesCollectionViewCell::dropMediaView() {
     mediaView.reset();
 }
 
-void KvtMessagesCollectionViewCell::prepareForReuse() {
+void KvtMessagesCollectionViewCell::prepareForReuseInPlace() {
     ui::CollectionViewCell::prepareForReuse();
-    dropMediaView();
     appliedAttributes_.reset();
     keepsAvatarViewSize = false;
     centresAvatarOnBubble = false;
+}
+
+void KvtMessagesCollectionViewCell::prepareForReuse() {
+    prepareForReuseInPlace();
+    dropMediaView();
     cellTopLabel->setText(QString());
     messageBubbleTopLabel->setText(QString());
     textView->setAttributedText({});

@@ -113,8 +113,11 @@ public:
 
     void setHighlighted(bool highlighted) override;
     void setSelected(bool selected) override;
-    void setCellBackgroundColor(const ui::Color& color);
+    // The cell and its labels, pictures and containers; own, when given, for the cell itself.
+    void setCellBackgroundColor(const ui::Color& color, std::optional<ui::Color> own = std::nullopt);
     void prepareForReuse() override;
+    // Back to its own row, the cell keeps its texts, pictures and media view: its data source sets them again.
+    void prepareForReuseInPlace() override;
     void applyLayoutAttributes(const ui::CollectionViewLayoutAttributes& attributes) override;
     void layoutSubviews() override;
 

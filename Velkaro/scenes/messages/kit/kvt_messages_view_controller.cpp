@@ -201,7 +201,8 @@ std::shared_ptr<ui::CollectionViewCell> KvtMessagesViewController::cellForItem(u
     const bool outgoing = isOutgoingMessage(*message);
     const auto cell = list.dequeueMessageCell(cellIdentifierForMessage(*message), path);
     if (!cell) return list.dequeueReusableCell(incomingCellIdentifier, path);
-    cell->avatarContainerView->setHidden(outgoing);
+    // A failed row of mine shows its mark in the avatar's place.
+    cell->avatarContainerView->setHidden(outgoing && !message->isFailed());
     cell->keepsAvatarViewSize = false;
     if (message->isMediaMessage()) {
         // A record cell draws its voice message itself.
@@ -222,6 +223,10 @@ std::shared_ptr<ui::CollectionViewCell> KvtMessagesViewController::cellForItem(u
         cell->avatarImageView->setImage(picture.isNull() ? avatar->avatarPlaceholderImage() : picture);
         cell->avatarImageView->setHighlightedImage(picture.isNull() ? ui::Image() : avatar->avatarHighlightedImage());
         cell->avatarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    } else if (!(outgoing && message->isFailed())) {
+        // Emptied here rather than on reuse, so a cell given back to its row keeps its drawing.
+        cell->avatarImageView->setImage({});
+        cell->avatarImageView->setHighlightedImage({});
     }
     // A label the data source does not answer is emptied: a reused cell would show another row's.
     cell->cellTopLabel->setAttributedText(attributedTextForCellTopLabel(list, path).value_or(ui::AttributedString()));
@@ -230,7 +235,7 @@ std::shared_ptr<ui::CollectionViewCell> KvtMessagesViewController::cellForItem(u
     cell->cellBottomLabel->setAlpha(1);
     const double inset = avatar ? bubbleTopLabelInsetWithAvatar : bubbleTopLabelInset;
     cell->messageBubbleTopLabel->setTextInsets(outgoing ? ui::EdgeInsets{0, 0, 0, inset} : ui::EdgeInsets{0, inset, 0, 0});
-    cell->setBackgroundColor(ui::Color::clear());
+    paintCellBackground(*cell);
     cell->prepare();
     auto& access = ui::accessibility(*cell);
     access.isElement = true;
@@ -240,6 +245,8 @@ std::shared_ptr<ui::CollectionViewCell> KvtMessagesViewController::cellForItem(u
                                 {message->senderDisplayName(), message->text().value_or(ui::AttributedString()).string()});
     return cell;
 }
+
+void KvtMessagesViewController::paintCellBackground(KvtMessagesCollectionViewCell& cell) { cell.setBackgroundColor(ui::Color::clear()); }
 
 void KvtMessagesViewController::fillTextRow(KvtMessagesCollectionViewCell& cell, const KvtMessageData& message, const ui::IndexPath& path,
                                             bool outgoing) {
@@ -263,7 +270,9 @@ void KvtMessagesViewController::showFailureMark(KvtMessagesCollectionViewCell& c
     cell.setAvatarViewSize({failureMarkSide, failureMarkSide});
     cell.keepsAvatarViewSize = true;
     cell.avatarContainerView->setHidden(false);
-    cell.avatarImageView->setImage(ui::Symbol::image(failureMarkSymbol, {.pointSize = failureMarkSide}));
+    // One picture for every mark of the list, so a row set up again shows the picture it drew.
+    if (failureMark_.isNull()) failureMark_ = ui::Symbol::image(failureMarkSymbol, {.pointSize = failureMarkSide});
+    cell.avatarImageView->setImage(failureMark_);
     cell.avatarImageView->setHighlightedImage({});
     cell.avatarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     cell.avatarImageView->setTintColor(failedColor);

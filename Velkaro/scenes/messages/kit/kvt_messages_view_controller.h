@@ -63,6 +63,8 @@ public:
     bool isOutgoingMessage(const KvtMessageData& message) const;
     // The reuse identifier of a row: media rows by direction, inline flag and sender; text rows by look.
     virtual QString cellIdentifierForMessage(const KvtMessageData& message) const;
+    // The colours behind a row's cell: clear here.
+    virtual void paintCellBackground(KvtMessagesCollectionViewCell& cell);
 
     void finishSendingMessage(bool animated = true);
     void finishReceivingMessage(bool animated = true);
@@ -159,6 +161,7 @@ private:
     double toolbarBottom_ = 0;
     int scrollHolds_ = 0;
     std::optional<bool> waitingScrollAnimated_;
+    mutable ui::Image failureMark_;
 };
 
 }  // namespace velkaro
