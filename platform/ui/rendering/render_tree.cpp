@@ -12,6 +12,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace ui {
@@ -128,6 +129,9 @@ QRectF drawingExtent(const Layer& model, const Layer& p) {
     return extent;
 }
 
+// Equal to the bit, so what is made from them is made alike (0 and -0 differ, as NaN equals itself).
+bool sameBits(const Transform3D& a, const Transform3D& b) { return std::memcmp(&a, &b, sizeof(Transform3D)) == 0; }
+
 // Whether two positions lie alike within a pixel. Sums of points times scale miss whole pixels by
 // rounding errors far finer than the raster's own steps, so those count as whole.
 bool samePlaceInPixel(double a, double b) {
@@ -211,7 +215,13 @@ private:
             paintedThisPhase_.push_back(own & node.clip);
     }
 
-    void takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly);
+    // The previous frame's node of a key, kept alive by memory until this capture ends.
+    const RenderNode* previousNode(std::uint64_t key) const {
+        if (!memory_) return nullptr;
+        const auto it = memory_->previousNodes.constFind(key);
+        return it == memory_->previousNodes.cend() ? nullptr : it.value().get();
+    }
+    void takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly, const RenderNode* previous);
     std::optional<Transform3D> steadySpace(const RenderNode& node, const Layer& model, const Transform3D& parentSpace) const;
     void takeDrawing(RenderNode& node, const Layer& model);
     QRect boundsRect(const RenderNode& node) const;
@@ -226,8 +236,7 @@ private:
     std::vector<QRect> paintedThisPhase_;
 };
 
-void Builder::takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly) {
-    std::shared_ptr<const RenderNode> previous = memory_ ? memory_->previousNodes.value(node.key) : nullptr;
+void Builder::takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly, const RenderNode* previous) {
     node.modelStamp = model.changeStamp();
     node.animated = model.hasAnimations();
     bool sameModel = previous && previous->modelStamp == node.modelStamp && !contentOnly;
@@ -395,14 +404,21 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
     if (model.delegate()) model.delegate()->layerWillDisplay(model);
     auto node = std::make_shared<RenderNode>();
     node->key = salt ? mixStamp(model.identifier(), salt) : model.identifier();
-    takeLook(*node, model, time, contentOnly);
+    const RenderNode* previous = previousNode(node->key);
+    takeLook(*node, model, time, contentOnly, previous);
     const Layer& p = *node->look;
+    node->parentSpace = parentSpace;
+    node->capturedAsContent = contentOnly;
+    // The same look in the same parent space lies where it lay.
+    const bool keptSpaces = previous && previous->look == node->look && !contentOnly && !previous->capturedAsContent &&
+                            sameBits(previous->parentSpace, parentSpace);
     if (!contentOnly) {
         double opacity = std::clamp(p.opacity(), 0.0, 1.0);
         if (p.isHidden() || !(opacity > 0)) return nullptr;
-        node->space = p.localTransform().concatenating(parentSpace);
+        node->space = keptSpaces ? previous->space : p.localTransform().concatenating(parentSpace);
         // Turned past a right angle: the layer shows its back, which is not drawn.
         if (node->space.m33 < 0) return nullptr;
+        if (keptSpaces) ++tree_.keptSpaces;
     } else {
         node->space = parentSpace;
     }
@@ -451,7 +467,6 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
         RenderTree fresh = captureLayerContent(model, time, deviceScaleOf(node->deviceTransform), kept);
         node->transitionLook = fresh.root ? fresh.root->look : nullptr;
         node->transitionStamp = stillContentStamp(fresh);
-        const auto previous = memory_ ? memory_->previousNodes.value(node->key) : nullptr;
         const bool same = node->transitionStamp != 0 && previous && previous->transitionStamp == node->transitionStamp &&
                           node->transitionLook && previous->transitionLook &&
                           node->transitionLook->hasSameValues(*previous->transitionLook);
@@ -463,12 +478,15 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
         notePaintedBeforeSublayers(*node, own);
 
         QRect childClip = p.masksToBounds() ? innerClip & own : innerClip;
-        Transform3D inner = sublayerSpace(p).concatenating(node->pictureSpace);
+        const Transform3D& inner = node->sublayersSpace =
+            keptSpaces && sameBits(previous->pictureSpace, node->pictureSpace) ? previous->sublayersSpace
+                                                                             : sublayerSpace(p).concatenating(node->pictureSpace);
         auto* replicator = dynamic_cast<const ReplicatorLayer*>(&model);
         int copies = replicator ? replicator->instanceCount() : 1;
         Transform3D step = replicator ? replicator->instanceTransform() : Transform3D{}, accumulated;
         if (node->composited) ++offscreenDepth_;
         auto ordered = model.sublayersInDrawingOrder();
+        node->children.reserve(ordered.size() * std::size_t(copies));
         for (int i = 0; i < copies; ++i) {
             Transform3D copySpace = replicator ? aboutAnchor(p, accumulated).concatenating(inner) : inner;
             double fade = replicator ? std::clamp(1 + i * replicator->instanceAlphaOffset(), 0.0, 1.0) : 1;
@@ -477,7 +495,7 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
             for (const auto& sublayer : ordered)
                 if (auto child = capture(*sublayer, copyTime, copySpace, childClip, fade, copySalt, false))
                     node->children.push_back(std::move(child));
-            accumulated = accumulated.concatenating(step);
+            if (replicator) accumulated = accumulated.concatenating(step);
         }
         if (p.mask()) {
             ++offscreenDepth_;
@@ -546,7 +564,6 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
     if (node->placed) node->signature = mixStamp(node->signature, transformStamp(node->placement));
     node->subtreeStamp = withSubtree(node->signature);
     if (node->composited) {
-        std::shared_ptr<const RenderNode> previous = memory_ ? memory_->previousNodes.value(node->key) : nullptr;
         const bool sameContent = previous && previous->composited &&
                                  (previous->lookStamp == node->lookStamp || previous->look->hasSameValuesBesides(p, placementKeys));
         node->contentLookStamp = sameContent ? previous->contentLookStamp : freshLookStamp();
@@ -564,6 +581,11 @@ RenderTree capture(const Layer& root, double time, const Transform3D& rootSpace,
     tree.scale = scale;
     tree.contentOnly = contentOnly;
     QHash<std::uint64_t, std::shared_ptr<const RenderNode>> seen;
+    if (memory) {
+        // Frames mostly hold the last frame's layers.
+        seen.reserve(memory->previousNodes.size());
+        tree.nodes.reserve(std::size_t(memory->previousNodes.size()));
+    }
     Builder builder(tree, memory, seen);
     tree.root = builder.capture(root, time, rootSpace, tree.reach, 1, 0, contentOnly);
     tree.phaseCount = 1 + builder.barriers();

@@ -26,6 +26,11 @@ struct RenderNode {
     std::uint64_t lookStamp = 0;        // stays while the look stays the same
     bool animated = false;              // the look came from running animations
     Transform3D space;                  // bounds coordinates to frame pixels
+    // What space and the sublayers' space were made from, so an unchanged look in an unchanged
+    // parent space takes both from the last frame's node.
+    Transform3D parentSpace;
+    Transform3D sublayersSpace;         // the sublayers' parent space (the first replicated copy's)
+    bool capturedAsContent = false;     // the root of a content capture: space is parentSpace
     // Where the layer and its subtree are painted: space, or for a placed layer a steady geometry whose
     // picture is then placed on the frame. deviceTransform and every rectangle within the subtree (but
     // the layer's own ownRect and subtreeRect) lie in it.
@@ -90,6 +95,7 @@ struct RenderTree {
     QRect reach;
     double scale = 1;   // device pixels per point at the root
     int workCount = 0;  // nodes with per-frame work slots
+    int keptSpaces = 0; // nodes whose spaces came from the previous frame's nodes
     int phaseCount = 1;
     bool contentOnly = false;  // the root's own look only: no position, transform, opacity or shadow
     std::vector<const RenderNode*> backdrops;  // in painting order, also those inside offscreen groups

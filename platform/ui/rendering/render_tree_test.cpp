@@ -1,0 +1,185 @@
+#include "platform/ui/rendering/render_tree.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/ui/layers/animation.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/transaction.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numbers>
+
+namespace ui {
+namespace {
+
+constexpr double scale = 2;
+const QRect frame(0, 0, 400, 600);
+
+class FilledDrawing : public LayerDelegate {
+public:
+    std::shared_ptr<Animation> actionForLayer(Layer&, const QString&, const AnimatableValue&) override { return nullptr; }
+    void drawLayer(const Layer&, QPainter& painter) override { painter.fillRect(QRectF(3, 2, 21, 11), Qt::darkGreen); }
+};
+
+// Shows what lies beneath as it is.
+class PlainBackdrop : public BackdropEffect {
+public:
+    QImage filter(const QImage& beneath, double, const imaging::RowSplitter&) const override { return beneath.copy(); }
+};
+
+// Everything a fresh capture decides about a node, and the same of its subtree.
+void expectSameNodes(const RenderNode& kept, const RenderNode& fresh, const std::string& where) {
+    SCOPED_TRACE(where);
+    ASSERT_EQ(kept.key, fresh.key);
+    EXPECT_TRUE(kept.look->hasSameValues(*fresh.look));
+    EXPECT_EQ(kept.space, fresh.space);
+    EXPECT_EQ(kept.pictureSpace, fresh.pictureSpace);
+    EXPECT_EQ(kept.deviceTransform, fresh.deviceTransform);
+    EXPECT_EQ(kept.placed, fresh.placed);
+    EXPECT_EQ(kept.placement, fresh.placement);
+    EXPECT_EQ(kept.copyOpacity, fresh.copyOpacity);
+    EXPECT_EQ(kept.drawing, fresh.drawing);
+    EXPECT_EQ(kept.drawingTransform, fresh.drawingTransform);
+    EXPECT_EQ(kept.transitionContent, fresh.transitionContent);
+    EXPECT_EQ(kept.clip, fresh.clip);
+    EXPECT_EQ(kept.ownRect, fresh.ownRect);
+    EXPECT_EQ(kept.subtreeRect, fresh.subtreeRect);
+    EXPECT_EQ(kept.groupRect, fresh.groupRect);
+    EXPECT_EQ(kept.backdropArea, fresh.backdropArea);
+    EXPECT_EQ(kept.composited, fresh.composited);
+    EXPECT_EQ(kept.spreads, fresh.spreads);
+    EXPECT_EQ(kept.order, fresh.order);
+    EXPECT_EQ(kept.work, fresh.work);
+    EXPECT_EQ(kept.phaseBegin, fresh.phaseBegin);
+    EXPECT_EQ(kept.phaseEnd, fresh.phaseEnd);
+    EXPECT_EQ(kept.barrier, fresh.barrier);
+    EXPECT_EQ(kept.backdropsBegin, fresh.backdropsBegin);
+    EXPECT_EQ(kept.backdropsEnd, fresh.backdropsEnd);
+    ASSERT_EQ(kept.children.size(), fresh.children.size());
+    for (std::size_t i = 0; i < kept.children.size(); ++i)
+        expectSameNodes(*kept.children[i], *fresh.children[i], where + "/" + std::to_string(i));
+    ASSERT_EQ(bool(kept.mask), bool(fresh.mask));
+    if (kept.mask) expectSameNodes(*kept.mask, *fresh.mask, where + "/mask");
+}
+
+class RenderTreeTest : public ::testing::Test {
+protected:
+    RenderTreeTest() {
+        Transaction::begin();
+        Transaction::setDisableActions(true);
+        root->setFrame(Rect(0, 0, 200, 300));
+        root->setBackgroundColor(Color::whiteColor());
+    }
+    ~RenderTreeTest() override { Transaction::commit(); }
+
+    RenderTree captureKept() { return captureRenderTree(*root, foundation::Clock::shared().now(), Transform3D::scale(scale, scale), frame, &memory); }
+    RenderTree captureFresh() const { return captureRenderTree(*root, foundation::Clock::shared().now(), Transform3D::scale(scale, scale), frame, nullptr); }
+
+    static std::shared_ptr<Layer> addBox(Layer& parent, const Rect& frame, const Color& color) {
+        auto box = ui::make<Layer>();
+        box->setFrame(frame);
+        box->setBackgroundColor(color);
+        parent.addSublayer(box);
+        return box;
+    }
+
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<Layer> root = ui::make<Layer>();
+    RenderMemory memory;
+};
+
+// Frames in which layers move, animate, change look, come and go, change order, and a transform
+// turns above a subtree that stays: each kept capture decides what a fresh one decides.
+TEST_F(RenderTreeTest, EachFrameCapturedWithWhatTheLastKeptIsAFreshCapture) {
+    FilledDrawing drawing;
+    auto panel = addBox(*root, Rect(10, 10, 180, 200), Color(0.9, 0.9, 1));
+    auto rows = std::vector<std::shared_ptr<Layer>>{};
+    for (int i = 0; i < 4; ++i) rows.push_back(addBox(*panel, Rect(5, 5 + 40 * i, 160, 30), Color(0.2 * i, 0.3, 0.5)));
+    auto drawn = ui::make<Layer>();
+    drawn->setFrame(Rect(8, 4, 60, 20));
+    drawn->setDelegate(&drawing);
+    drawn->setNeedsDisplay();
+    rows[1]->addSublayer(drawn);
+    auto glass = ui::make<Layer>();
+    glass->setFrame(Rect(20, 220, 120, 50));
+    glass->setBackdropEffect(std::make_shared<PlainBackdrop>());
+    root->addSublayer(glass);
+    auto faded = addBox(*root, Rect(150, 230, 40, 40), Color(1, 0, 0));
+    faded->setOpacity(0.5);
+    std::shared_ptr<Layer> newcomer;
+
+    const auto slide = [](Layer& layer, double from, double to) {
+        auto move = std::make_shared<BasicAnimation>(QStringLiteral("position.x"));
+        move->fromValue = from;
+        move->toValue = to;
+        move->duration = 0.5;
+        layer.addAnimation(move);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"nothing changes", [] {}},
+        {"a row moves by a fraction of a point", [&] { rows[2]->setFrame(Rect(5.25, 85, 160, 30)); }},
+        {"a row changes colour", [&] { rows[0]->setBackgroundColor(Color(0, 1, 0)); }},
+        {"the panel turns above rows that stay", [&] { panel->setTransform(Transform3D::rotation(std::numbers::pi / 12, 0, 0, 1)); }},
+        {"the panel's sublayers shift together", [&] { panel->setSublayerTransform(Transform3D::translation(0, -12)); }},
+        {"the panel slides back", [&] { panel->setTransform(Transform3D::translation(3, 0)); }},
+        {"a row starts sliding", [&] { slide(*rows[3], 40, 120); }},
+        {"the slide goes on", [] {}},
+        {"a row comes", [&] { newcomer = addBox(*panel, Rect(5, 165, 80, 20), Color(0, 0, 0)); }},
+        {"rows change order", [&] { rows[0]->setZPosition(2); }},
+        {"a row goes", [&] { rows[1]->removeFromSuperlayer(); }},
+        {"the removed row comes back elsewhere", [&] { root->addSublayer(rows[1]); }},
+        {"the drawing is made anew", [&] { drawn->setNeedsDisplay(); }},
+        {"the faded box fades further", [&] { faded->setOpacity(0.25); }},
+        {"the glass moves over the panel", [&] { glass->setFrame(Rect(20, 120, 120, 50)); }},
+        {"a transition starts on the panel", [&] {
+             auto fade = std::make_shared<Transition>();
+             fade->duration = 0.3;
+             QImage earlier(36, 40, QImage::Format_ARGB32_Premultiplied);
+             earlier.fill(Qt::blue);
+             fade->snapshot = earlier;
+             panel->addAnimation(fade);
+         }},
+        {"the transition goes on", [] {}},
+        {"the panel changes beneath its transition", [&] { newcomer->setBackgroundColor(Color(1, 1, 0)); }},
+        {"the transition and the slide end", [&] { clock.advance(1); }},
+        {"nothing changes after the end", [] {}},
+    };
+    captureKept();
+    int kept = 0;
+    for (const auto& [name, step] : steps) {
+        step();
+        clock.advance(1.0 / 60);
+        const RenderTree tree = captureKept();
+        const RenderTree fresh = captureFresh();
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(tree.root && fresh.root);
+        EXPECT_EQ(tree.workCount, fresh.workCount);
+        EXPECT_EQ(tree.phaseCount, fresh.phaseCount);
+        EXPECT_EQ(tree.backdrops.size(), fresh.backdrops.size());
+        expectSameNodes(*tree.root, *fresh.root, "root");
+        EXPECT_EQ(fresh.keptSpaces, 0) << "a capture with nothing kept takes nothing from before";
+        kept += tree.keptSpaces;
+    }
+    EXPECT_GT(kept, 0) << "no node ever took its spaces from the frame before";
+}
+
+// Layers that stay take their spaces from the frame before; those that move, or lie in a space
+// that moved, make them anew.
+TEST_F(RenderTreeTest, OnlyLayersThatStayInASpaceThatStaysKeepTheirSpaces) {
+    auto panel = addBox(*root, Rect(10, 10, 180, 200), Color(0.9, 0.9, 1));
+    auto inside = addBox(*panel, Rect(5, 5, 50, 50), Color(0, 0, 1));
+    auto beside = addBox(*root, Rect(10, 220, 50, 50), Color(0, 1, 0));
+    captureKept();
+    EXPECT_EQ(captureKept().keptSpaces, 4) << "root, panel, inside, beside";
+    beside->setPosition(Point{40, 250});
+    EXPECT_EQ(captureKept().keptSpaces, 3) << "the moved box makes its space anew";
+    panel->setTransform(Transform3D::scale(0.5, 0.5));
+    EXPECT_EQ(captureKept().keptSpaces, 2) << "the panel and the box in it lie elsewhere";
+    inside->setBackgroundColor(Color(1, 0, 0));
+    EXPECT_EQ(captureKept().keptSpaces, 3) << "a new colour in the same place: its look is new, its space made anew";
+}
+
+}  // namespace
+}  // namespace ui
