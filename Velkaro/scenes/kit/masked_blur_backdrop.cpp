@@ -15,15 +15,21 @@ namespace velkaro {
 namespace {
 
 std::uint64_t rowHash(const uchar* row, std::size_t bytes) {
-    // FNV-1a over 64-bit words: only a guide to where rows moved; equal rows are confirmed byte by byte.
-    std::uint64_t hash = 1469598103934665603ull;
+    // FNV-1a over 64-bit words in four interleaved lanes, so the multiplies do not wait on each other:
+    // only a guide to where rows moved; equal rows are confirmed byte by byte.
+    constexpr std::uint64_t prime = 1099511628211ull;
+    std::uint64_t lanes[4] = {1469598103934665603ull, 1469598103934665603ull ^ 1, 1469598103934665603ull ^ 2, 1469598103934665603ull ^ 3};
     std::size_t i = 0;
-    for (; i + 8 <= bytes; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, row + i, 8);
-        hash = (hash ^ word) * 1099511628211ull;
+    for (; i + 32 <= bytes; i += 32) {
+        for (int lane = 0; lane < 4; ++lane) {
+            std::uint64_t word;
+            std::memcpy(&word, row + i + 8 * lane, 8);
+            lanes[lane] = (lanes[lane] ^ word) * prime;
+        }
     }
-    for (; i < bytes; ++i) hash = (hash ^ row[i]) * 1099511628211ull;
+    std::uint64_t hash = lanes[0];
+    for (int lane = 1; lane < 4; ++lane) hash = (hash ^ lanes[lane]) * prime;
+    for (; i < bytes; ++i) hash = (hash ^ row[i]) * prime;
     return hash;
 }
 
@@ -31,29 +37,6 @@ std::uint64_t rowHash(const uchar* row, std::size_t bytes) {
 void forRows(const imaging::RowSplitter& split, int count, const std::function<void(int, int)>& body) {
     if (split && count > 0) split(count, body);
     else body(0, count);
-}
-
-std::vector<std::uint64_t> rowHashes(const QImage& image, const imaging::RowSplitter& split) {
-    std::vector<std::uint64_t> hashes(std::size_t(image.height()));
-    const std::size_t bytes = std::size_t(image.width()) * 4;
-    forRows(split, image.height(), [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) hashes[std::size_t(y)] = rowHash(image.constScanLine(y), bytes);
-    });
-    return hashes;
-}
-
-// The first `count` rows of a 32-bit picture, copied row by row through split.
-QImage copiedRows(const QImage& image, int count, const imaging::RowSplitter& split) {
-    QImage copy(image.width(), count, image.format());
-    if (copy.isNull()) return copy;
-    copy.setDevicePixelRatio(image.devicePixelRatio());
-    uchar* const bits = copy.bits();
-    const qsizetype stride = copy.bytesPerLine();
-    const std::size_t bytes = std::size_t(image.width()) * 4;
-    forRows(split, count, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) std::memcpy(bits + y * stride, image.constScanLine(y), bytes);
-    });
-    return copy;
 }
 
 // out = (sharp × (255 − w) + soft × w + 127) / 255, byte by byte. With s = the sum + 128, the division
@@ -102,80 +85,98 @@ std::vector<int> candidateShifts(const std::vector<std::uint64_t>& now, const st
 
 }  // namespace
 
-QImage MaskedBlurBackdrop::blurredReusing(const QImage& rows, double sigma, const imaging::RowSplitter& split) const {
+QImage MaskedBlurBackdrop::blurredReusing(const QImage& source, int count, double sigma, const imaging::RowSplitter& split, int total,
+                                          const FinishRows& finish) const {
     std::lock_guard lock(keptMutex_);
-    const int height = rows.height();
-    const std::size_t bytes = std::size_t(rows.width()) * 4;
-    std::vector<std::uint64_t> hashes = rowHashes(rows, split);
+    const int height = count;
+    const std::size_t bytes = std::size_t(source.width()) * 4;
+    // The rows copied out (the frame beneath is painted over next) and hashed while the copy is at hand.
+    QImage rows(source.width(), height, source.format());
+    if (rows.isNull()) return rows;
+    rows.setDevicePixelRatio(source.devicePixelRatio());
+    uchar* const rowBits = rows.bits();
+    const qsizetype rowStride = rows.bytesPerLine();
+    std::vector<std::uint64_t> hashes(static_cast<std::size_t>(height));
+    forRows(split, height, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            uchar* const row = rowBits + y * rowStride;
+            std::memcpy(row, source.constScanLine(y), bytes);
+            hashes[std::size_t(y)] = rowHash(row, bytes);
+        }
+    });
     const bool comparable = kept_.rows.size() == rows.size() && kept_.sigma == sigma && kept_.rows.format() == rows.format();
-    QImage blurred;
-    int blurredAnew = height;
+    const int reach = imaging::gaussianBlurReach(sigma);
+    int bestShift = 0;
+    // Per row: whether its blur comes back from the kept picture, bestShift rows away.
+    std::vector<char> reused(static_cast<std::size_t>(height), 0);
+    bool reusing = false;
     if (comparable) {
-        const int reach = imaging::gaussianBlurReach(sigma);
         // The move under which the most rows hash alike; only its rows are then compared byte by byte,
         // so a hash that misleads costs reuse, never a wrong row.
         const auto hashedAlike = [&](int y, int shift) {
             const int from = y + shift;
             return from >= 0 && from < height && hashes[std::size_t(y)] == kept_.hashes[std::size_t(from)];
         };
-        int bestShift = 0, bestHashed = -1;
+        int bestHashed = -1;
         for (const int shift : candidateShifts(hashes, kept_.hashes)) {
-            int count = 0;
-            for (int y = 0; y < height; ++y) count += hashedAlike(y, shift);
-            if (count > bestHashed) bestHashed = count, bestShift = shift;
+            int alike = 0;
+            for (int y = 0; y < height; ++y) alike += hashedAlike(y, shift);
+            if (alike > bestHashed) bestHashed = alike, bestShift = shift;
         }
         // Which rows equal the kept picture's row that far away.
-        std::vector<char> best(std::size_t(height), 0);
+        std::vector<char> same(static_cast<std::size_t>(height), 0);
         std::atomic<int> matched{0};
         forRows(split, height, [&](int begin, int end) {
             int found = 0;
             for (int y = begin; y < end; ++y) {
-                if (!hashedAlike(y, bestShift) || std::memcmp(rows.constScanLine(y), kept_.rows.constScanLine(y + bestShift), bytes) != 0)
+                if (!hashedAlike(y, bestShift) || std::memcmp(rowBits + y * rowStride, kept_.rows.constScanLine(y + bestShift), bytes) != 0)
                     continue;
-                best[std::size_t(y)] = 1;
+                same[std::size_t(y)] = 1;
                 ++found;
             }
             matched += found;
         });
-        const int bestCount = matched;
         // A row's blur comes back when every row it reads came back with it; the picture's edges,
         // where the blur repeats the border, only without a move.
-        const auto reusable = [&](int y) {
+        reusing = matched > height / 2;
+        for (int y = 0; reusing && y < height; ++y) {
             const int from = y + bestShift;
-            if (bestShift != 0 && (y - reach < 0 || y + reach >= height || from - reach < 0 || from + reach >= height)) return false;
-            for (int k = std::max(0, y - reach); k <= std::min(height - 1, y + reach); ++k)
-                if (!best[std::size_t(k)]) return false;
-            return true;
-        };
-        if (bestCount > height / 2) {
-            blurred = QImage(rows.size(), rows.format());
-            blurred.setDevicePixelRatio(rows.devicePixelRatio());
-            uchar* const bits = blurred.bits();
-            const qsizetype stride = blurred.bytesPerLine();
-            std::vector<char> reused(std::size_t(height), 0);
-            for (int y = 0; y < height; ++y) reused[std::size_t(y)] = reusable(y);
-            forRows(split, height, [&](int begin, int end) {
-                for (int y = begin; y < end; ++y)
-                    if (reused[std::size_t(y)]) std::memcpy(bits + y * stride, kept_.blurred.constScanLine(y + bestShift), bytes);
-            });
-            blurredAnew = 0;
-            for (int y = 0; y < height;) {
-                if (reused[std::size_t(y)]) {
-                    ++y;
-                    continue;
-                }
-                int end = y + 1;
-                while (end < height && !reused[std::size_t(end)]) ++end;
-                // A cut reaching that far beyond the run blurs it exactly as the whole picture would.
-                const int top = std::max(0, y - reach), bottom = std::min(height, end + reach);
-                const QImage part = imaging::gaussianBlur(rows.copy(0, top, rows.width(), bottom - top), sigma, split);
-                for (int r = y; r < end; ++r) std::memcpy(bits + r * stride, part.constScanLine(r - top), bytes);
-                blurredAnew += end - y;
-                y = end;
-            }
+            bool back = bestShift == 0 || (y - reach >= 0 && y + reach < height && from - reach >= 0 && from + reach < height);
+            for (int k = std::max(0, y - reach); back && k <= std::min(height - 1, y + reach); ++k) back = same[std::size_t(k)];
+            reused[std::size_t(y)] = back;
         }
     }
-    if (blurred.isNull()) blurred = imaging::gaussianBlur(rows, sigma, split);
+    QImage blurred;
+    const QImage before = kept_.blurred;
+    const int blurredAnew = height - int(std::count(reused.begin(), reused.end(), 1));
+    if (reusing) {
+        blurred = QImage(rows.size(), rows.format());
+        blurred.setDevicePixelRatio(rows.devicePixelRatio());
+    } else {
+        blurred = imaging::gaussianBlur(rows, sigma, split);
+    }
+    uchar* const bits = blurred.bits();
+    const qsizetype stride = blurred.bytesPerLine();
+    const imaging::RowSplitter here = [](int lines, const std::function<void(int, int)>& body) { body(0, lines); };
+    // Each chunk of rows brings back or blurs its own rows, then finishes them while they are at hand.
+    const auto complete = [&](int begin, int end) {
+        for (int y = begin; reusing && y < std::min(end, height);) {
+            if (reused[std::size_t(y)]) {
+                std::memcpy(bits + y * stride, before.constScanLine(y + bestShift), bytes);
+                ++y;
+                continue;
+            }
+            int last = y + 1;
+            while (last < std::min(end, height) && !reused[std::size_t(last)]) ++last;
+            // A cut reaching that far beyond the run blurs it exactly as the whole picture would.
+            const int top = std::max(0, y - reach), bottom = std::min(height, last + reach);
+            const QImage part = imaging::gaussianBlur(rows.copy(0, top, rows.width(), bottom - top), sigma, here);
+            for (int r = y; r < last; ++r) std::memcpy(bits + r * stride, part.constScanLine(r - top), bytes);
+            y = last;
+        }
+        if (finish) finish(blurred, begin, end);
+    };
+    if (reusing || finish) forRows(split, std::max(height, total), complete);
     kept_ = {rows, blurred, sigma, std::move(hashes), blurredAnew};
     return blurred;
 }
@@ -267,30 +268,16 @@ QImage MaskedBlurBackdrop::filterPart(const QImage& beneath, const QRect& whole,
             weighted = y;
             break;
         }
-    const int factor = isReducedBlurAllowed() ? reductionFor(sigma) : 1;
-    QImage blurred;
-    if (weighted > 0 && factor == 1) {
-        const int blurredRows = std::min(height, weighted + imaging::gaussianBlurReach(sigma));
-        blurred = blurredReusing(copiedRows(source, blurredRows, split), sigma, split);
-    } else if (weighted > 0) {
-        // The weighed rows and those the reduced blur and the stretch back read around them, edges
-        // repeated outwards by whole blocks, so the reduced blur sees the borders a full one does.
-        const double reduced = workingSigma(sigma, factor);
-        const int margin = factor * (imaging::gaussianBlurReach(reduced) + 2);
-        const QImage padded = imaging::clampExtended(source, QRect(-margin, -margin, width + 2 * margin, weighted + 2 * margin));
-        const QImage soft = blurredReusing(imaging::boxDownscaled(padded, factor, split), reduced, split);
-        const imaging::RowSplitter here = [](int count, const std::function<void(int, int)>& body) { body(0, count); };
-        const double inset = double(margin) / factor;
-        blurred = imaging::bilinearStretched(soft, QRectF(inset, inset, double(width) / factor, double(weighted) / factor), QSize(width, weighted),
-                                             split ? split : here);
-    }
     QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(source.devicePixelRatio());
+    // Rows reached from one pointer taken here: scanLine() would touch the picture from every thread.
+    uchar* const outBits = out.bits();
+    const qsizetype outStride = out.bytesPerLine();
     const std::size_t rowBytes = std::size_t(width) * sizeof(QRgb);
-    const auto mix = [&](int begin, int end) {
+    const auto mix = [&](const QImage& blurred, int begin, int end) {
         for (int y = begin; y < end; ++y) {
             const auto* sharp = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-            auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+            auto* row = reinterpret_cast<QRgb*>(outBits + y * outStride);
             const int shared = rowWeight[std::size_t(maskRow[std::size_t(y)])];
             if (shared == 0 || y >= weighted) {
                 std::memcpy(row, sharp, rowBytes);
@@ -309,7 +296,7 @@ QImage MaskedBlurBackdrop::filterPart(const QImage& beneath, const QRect& whole,
             }
             const auto* weightRow = reinterpret_cast<const QRgb*>(weights.constScanLine(maskRow[std::size_t(y)]));
             for (int x = 0; x < width; ++x) {
-                const unsigned w = shared >= 0 ? unsigned(shared) : unsigned(qAlpha(weightRow[maskColumn[std::size_t(x)]]));
+                const unsigned w = unsigned(qAlpha(weightRow[maskColumn[std::size_t(x)]]));
                 const unsigned keep = 255 - w;
                 const QRgb a = sharp[x], b = soft[x];
                 row[x] = qRgba((qRed(a) * keep + qRed(b) * w + 127) / 255, (qGreen(a) * keep + qGreen(b) * w + 127) / 255,
@@ -317,8 +304,28 @@ QImage MaskedBlurBackdrop::filterPart(const QImage& beneath, const QRect& whole,
             }
         }
     };
-    if (split) split(height, mix);
-    else mix(0, height);
+    const int factor = isReducedBlurAllowed() ? reductionFor(sigma) : 1;
+    if (weighted > 0 && factor == 1) {
+        // The rows are blurred, or brought back, and mixed chunk by chunk in one hand-out.
+        const int blurredRows = std::min(height, weighted + imaging::gaussianBlurReach(sigma));
+        blurredReusing(source, blurredRows, sigma, split, height, mix);
+        return out;
+    }
+    QImage blurred;
+    if (weighted > 0) {
+        // The weighed rows and those the reduced blur and the stretch back read around them, edges
+        // repeated outwards by whole blocks, so the reduced blur sees the borders a full one does.
+        const double reduced = workingSigma(sigma, factor);
+        const int margin = factor * (imaging::gaussianBlurReach(reduced) + 2);
+        const QImage padded = imaging::clampExtended(source, QRect(-margin, -margin, width + 2 * margin, weighted + 2 * margin));
+        const QImage downscaled = imaging::boxDownscaled(padded, factor, split);
+        const QImage soft = blurredReusing(downscaled, downscaled.height(), reduced, split);
+        const imaging::RowSplitter here = [](int count, const std::function<void(int, int)>& body) { body(0, count); };
+        const double inset = double(margin) / factor;
+        blurred = imaging::bilinearStretched(soft, QRectF(inset, inset, double(width) / factor, double(weighted) / factor), QSize(width, weighted),
+                                             split ? split : here);
+    }
+    forRows(split, height, [&](int begin, int end) { mix(blurred, begin, end); });
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -41,9 +42,13 @@ public:
     std::uint64_t revision() const override;
 
 private:
-    // The blurred rows of the last picture, reused for rows whose neighbourhood came back unchanged
-    // or moved as a whole (a scroll by whole pixels): only the rows new to the band are blurred.
-    QImage blurredReusing(const QImage& rows, double sigma, const imaging::RowSplitter& split) const;
+    // Runs over a chunk of rows once the blurred picture holds them.
+    using FinishRows = std::function<void(const QImage& blurred, int begin, int end)>;
+    // The blur of source's first count rows, reusing the blurred rows of the last picture for rows whose
+    // neighbourhood came back unchanged or moved as a whole (a scroll by whole pixels): only the rows new
+    // to the band are blurred. finish then runs over rows [0, max(count, total)) in the same chunks.
+    QImage blurredReusing(const QImage& source, int count, double sigma, const imaging::RowSplitter& split, int total = 0,
+                          const FinishRows& finish = {}) const;
 
     const double radius_;
     struct Kept {
