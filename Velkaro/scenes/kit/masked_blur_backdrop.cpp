@@ -91,7 +91,7 @@ QImage MaskedBlurBackdrop::blurredReusing(const QImage& source, int count, doubl
     const int height = count;
     const std::size_t bytes = std::size_t(source.width()) * 4;
     // The rows copied out (the frame beneath is painted over next) and hashed while the copy is at hand.
-    QImage rows(source.width(), height, source.format());
+    QImage rows = takePicture(QSize(source.width(), height), source.format());
     if (rows.isNull()) return rows;
     rows.setDevicePixelRatio(source.devicePixelRatio());
     uchar* const rowBits = rows.bits();
@@ -150,7 +150,7 @@ QImage MaskedBlurBackdrop::blurredReusing(const QImage& source, int count, doubl
     const QImage before = kept_.blurred;
     const int blurredAnew = height - int(std::count(reused.begin(), reused.end(), 1));
     if (reusing) {
-        blurred = QImage(rows.size(), rows.format());
+        blurred = takePicture(rows.size(), rows.format());
         blurred.setDevicePixelRatio(rows.devicePixelRatio());
     } else {
         blurred = imaging::gaussianBlur(rows, sigma, split);
@@ -177,6 +177,8 @@ QImage MaskedBlurBackdrop::blurredReusing(const QImage& source, int count, doubl
         if (finish) finish(blurred, begin, end);
     };
     if (reusing || finish) forRows(split, std::max(height, total), complete);
+    keepSpare(std::move(kept_.rows));
+    keepSpare(std::move(kept_.blurred));
     kept_ = {rows, blurred, sigma, std::move(hashes), blurredAnew};
     return blurred;
 }
@@ -194,6 +196,24 @@ double workingSigma(double sigma, int factor) {
 }
 
 }  // namespace
+
+QImage MaskedBlurBackdrop::takePicture(QSize size, QImage::Format format) const {
+    std::lock_guard lock(spareMutex_);
+    for (auto it = spare_.begin(); it != spare_.end(); ++it) {
+        if (it->size() != size || it->format() != format || !it->isDetached()) continue;
+        QImage picture = std::move(*it);
+        spare_.erase(it);
+        return picture;
+    }
+    return QImage(size, format);
+}
+
+void MaskedBlurBackdrop::keepSpare(QImage picture) const {
+    if (picture.isNull()) return;
+    std::lock_guard lock(spareMutex_);
+    spare_.push_back(std::move(picture));
+    if (spare_.size() > mostSparePictures) spare_.erase(spare_.begin());
+}
 
 int MaskedBlurBackdrop::reductionFor(double sigma) {
     int factor = 1;
@@ -268,7 +288,7 @@ QImage MaskedBlurBackdrop::filterPart(const QImage& beneath, const QRect& whole,
             weighted = y;
             break;
         }
-    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage out = takePicture(source.size(), QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(source.devicePixelRatio());
     // Rows reached from one pointer taken here: scanLine() would touch the picture from every thread.
     uchar* const outBits = out.bits();
@@ -309,6 +329,8 @@ QImage MaskedBlurBackdrop::filterPart(const QImage& beneath, const QRect& whole,
         // The rows are blurred, or brought back, and mixed chunk by chunk in one hand-out.
         const int blurredRows = std::min(height, weighted + imaging::gaussianBlurReach(sigma));
         blurredReusing(source, blurredRows, sigma, split, height, mix);
+        // Once the renderer lets go of it, the picture holds a later frame's answer.
+        keepSpare(out);
         return out;
     }
     QImage blurred;
@@ -326,6 +348,7 @@ QImage MaskedBlurBackdrop::filterPart(const QImage& beneath, const QRect& whole,
                                              split ? split : here);
     }
     forRows(split, height, [&](int begin, int end) { mix(blurred, begin, end); });
+    keepSpare(out);
     return out;
 }
 

@@ -50,6 +50,13 @@ private:
     QImage blurredReusing(const QImage& source, int count, double sigma, const imaging::RowSplitter& split, int total = 0,
                           const FinishRows& finish = {}) const;
 
+    // A picture of that size and format no one else holds: a spare one, or a new one. Fresh pages cost
+    // the kernel more than the rows' own work, so the frame's pictures come back frame after frame.
+    QImage takePicture(QSize size, QImage::Format format) const;
+    // Keeps a picture for takePicture once everyone else lets go of it.
+    void keepSpare(QImage picture) const;
+    static constexpr std::size_t mostSparePictures = 6;
+
     const double radius_;
     struct Kept {
         QImage rows;
@@ -60,6 +67,8 @@ private:
     };
     mutable std::mutex keptMutex_;
     mutable Kept kept_;
+    mutable std::mutex spareMutex_;
+    mutable std::vector<QImage> spare_;
     mutable std::mutex mutex_;  // the renderer filters on its own threads while main may set a mask
     QImage mask_;
     bool reducedBlurAllowed_ = false;
