@@ -3,7 +3,6 @@
 #include "platform/imaging/gaussian_blur.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -63,20 +62,19 @@ void forRows(const imaging::RowSplitter& split, int count, const std::function<v
 }
 
 // The moves worth trying: none, then where a few rows unlike their neighbours, spread over the
-// picture (a scroll brings new rows in at one end), were in the picture before.
-std::vector<int> candidateShifts(const std::vector<std::uint64_t>& now, const std::vector<std::uint64_t>& before) {
-    constexpr std::size_t probes = 8, placesPerProbe = 4;
+// picture (a scroll brings new rows in at one end), were in the picture before. now(y) is row y's hash.
+constexpr std::size_t shiftProbes = 8, placesPerProbe = 4;
+std::vector<int> candidateShifts(int rows, const std::function<std::uint64_t(int)>& now, const std::vector<std::uint64_t>& before) {
     std::vector<int> shifts{0};
-    const std::size_t rows = now.size();
-    for (std::size_t i = 0; i < probes && rows > 2; ++i) {
-        std::size_t y = std::clamp<std::size_t>(rows * (2 * i + 1) / (2 * probes), 1, rows - 2);
-        while (y + 1 < rows && (now[y] == now[y - 1] || now[y] == now[y + 1])) ++y;
+    for (std::size_t i = 0; i < shiftProbes && rows > 2; ++i) {
+        int y = std::clamp(int(std::size_t(rows) * (2 * i + 1) / (2 * shiftProbes)), 1, rows - 2);
+        while (y + 1 < rows && (now(y) == now(y - 1) || now(y) == now(y + 1))) ++y;
         if (y + 1 >= rows) continue;
         std::size_t places = 0;
         for (std::size_t p = 0; p < before.size() && places < placesPerProbe; ++p) {
-            if (before[p] != now[y]) continue;
+            if (before[p] != now(y)) continue;
             ++places;
-            const int shift = int(p) - int(y);
+            const int shift = int(p) - y;
             if (std::ranges::find(shifts, shift) == shifts.end()) shifts.push_back(shift);
         }
     }
@@ -96,46 +94,57 @@ QImage MaskedBlurBackdrop::blurredReusing(const QImage& source, int count, doubl
     rows.setDevicePixelRatio(source.devicePixelRatio());
     uchar* const rowBits = rows.bits();
     const qsizetype rowStride = rows.bytesPerLine();
+    const bool comparable = kept_.rows.size() == rows.size() && kept_.sigma == sigma && kept_.rows.format() == rows.format();
+    // The moves worth trying, from a few rows hashed ahead: each chunk then compares its rows under
+    // every one of them as it copies them, and no hand-out waits for the best move to be known.
+    std::vector<int> shifts;
+    if (comparable) {
+        std::vector<std::uint64_t> ahead(static_cast<std::size_t>(height));
+        std::vector<char> known(static_cast<std::size_t>(height), 0);
+        shifts = candidateShifts(height, [&](int y) {
+            if (!known[std::size_t(y)]) ahead[std::size_t(y)] = rowHash(source.constScanLine(y), bytes), known[std::size_t(y)] = 1;
+            return ahead[std::size_t(y)];
+        }, kept_.hashes);
+    }
+    static_assert(1 + shiftProbes * placesPerProbe <= 64, "a bit per move");
     std::vector<std::uint64_t> hashes(static_cast<std::size_t>(height));
+    // Per row, a bit for each move under which it equals the kept picture's row, byte for byte.
+    std::vector<std::uint64_t> sameUnder(static_cast<std::size_t>(height), 0);
     forRows(split, height, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             uchar* const row = rowBits + y * rowStride;
             std::memcpy(row, source.constScanLine(y), bytes);
-            hashes[std::size_t(y)] = rowHash(row, bytes);
+            const std::uint64_t hash = hashes[std::size_t(y)] = rowHash(row, bytes);
+            for (std::size_t i = 0; i < shifts.size(); ++i) {
+                const int from = y + shifts[i];
+                if (from >= 0 && from < height && hash == kept_.hashes[std::size_t(from)] &&
+                    std::memcmp(row, kept_.rows.constScanLine(from), bytes) == 0)
+                    sameUnder[std::size_t(y)] |= std::uint64_t(1) << i;
+            }
         }
     });
-    const bool comparable = kept_.rows.size() == rows.size() && kept_.sigma == sigma && kept_.rows.format() == rows.format();
     const int reach = imaging::gaussianBlurReach(sigma);
     int bestShift = 0;
     // Per row: whether its blur comes back from the kept picture, bestShift rows away.
     std::vector<char> reused(static_cast<std::size_t>(height), 0);
     bool reusing = false;
     if (comparable) {
-        // The move under which the most rows hash alike; only its rows are then compared byte by byte,
-        // so a hash that misleads costs reuse, never a wrong row.
-        const auto hashedAlike = [&](int y, int shift) {
-            const int from = y + shift;
-            return from >= 0 && from < height && hashes[std::size_t(y)] == kept_.hashes[std::size_t(from)];
-        };
+        // The move under which the most rows hash alike; a hash that misleads costs reuse, never a
+        // wrong row, as only rows equal byte for byte come back.
+        std::size_t best = 0;
         int bestHashed = -1;
-        for (const int shift : candidateShifts(hashes, kept_.hashes)) {
+        for (std::size_t i = 0; i < shifts.size(); ++i) {
             int alike = 0;
-            for (int y = 0; y < height; ++y) alike += hashedAlike(y, shift);
-            if (alike > bestHashed) bestHashed = alike, bestShift = shift;
-        }
-        // Which rows equal the kept picture's row that far away.
-        std::vector<char> same(static_cast<std::size_t>(height), 0);
-        std::atomic<int> matched{0};
-        forRows(split, height, [&](int begin, int end) {
-            int found = 0;
-            for (int y = begin; y < end; ++y) {
-                if (!hashedAlike(y, bestShift) || std::memcmp(rowBits + y * rowStride, kept_.rows.constScanLine(y + bestShift), bytes) != 0)
-                    continue;
-                same[std::size_t(y)] = 1;
-                ++found;
+            for (int y = 0; y < height; ++y) {
+                const int from = y + shifts[i];
+                alike += from >= 0 && from < height && hashes[std::size_t(y)] == kept_.hashes[std::size_t(from)];
             }
-            matched += found;
-        });
+            if (alike > bestHashed) bestHashed = alike, best = i;
+        }
+        bestShift = shifts[best];
+        std::vector<char> same(static_cast<std::size_t>(height), 0);
+        int matched = 0;
+        for (int y = 0; y < height; ++y) matched += same[std::size_t(y)] = char(sameUnder[std::size_t(y)] >> best & 1);
         // A row's blur comes back when every row it reads came back with it; the picture's edges,
         // where the blur repeats the border, only without a move.
         reusing = matched > height / 2;
