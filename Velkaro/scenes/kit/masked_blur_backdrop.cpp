@@ -83,26 +83,25 @@ std::vector<int> candidateShifts(int rows, const std::function<std::uint64_t(int
 
 }  // namespace
 
-QImage MaskedBlurBackdrop::blurredReusing(const QImage& source, int count, double sigma, const imaging::RowSplitter& split, int total,
-                                          const FinishRows& finish) const {
+MaskedBlurBackdrop::Ring MaskedBlurBackdrop::blurredReusing(const QImage& source, int count, double sigma, const imaging::RowSplitter& split,
+                                                            int total, const FinishRows& finish) const {
     std::lock_guard lock(keptMutex_);
     const int height = count;
+    if (source.isNull() || height <= 0) return {};
     const std::size_t bytes = std::size_t(source.width()) * 4;
-    // The rows copied out (the frame beneath is painted over next) and hashed while the copy is at hand.
-    QImage rows = takePicture(QSize(source.width(), height), source.format());
-    if (rows.isNull()) return rows;
-    rows.setDevicePixelRatio(source.devicePixelRatio());
-    uchar* const rowBits = rows.bits();
-    const qsizetype rowStride = rows.bytesPerLine();
-    const bool comparable = kept_.rows.size() == rows.size() && kept_.sigma == sigma && kept_.rows.format() == rows.format();
+    // The rows to blur, read where they lie.
+    const QImage wanted(source.constScanLine(0), source.width(), height, source.bytesPerLine(), source.format());
+    const bool comparable = kept_.rows.size() == wanted.size() && kept_.sigma == sigma && kept_.rows.format() == wanted.format();
+    // Row y of the kept rings, which a move turns rather than copies.
+    const auto ring = [height](int base, int y) { return (base + y) % height; };
     // The moves worth trying, from a few rows hashed ahead: each chunk then compares its rows under
-    // every one of them as it copies them, and no hand-out waits for the best move to be known.
+    // every one of them as it hashes them, and no hand-out waits for the best move to be known.
     std::vector<int> shifts;
     if (comparable) {
         std::vector<std::uint64_t> ahead(static_cast<std::size_t>(height));
         std::vector<char> known(static_cast<std::size_t>(height), 0);
         shifts = candidateShifts(height, [&](int y) {
-            if (!known[std::size_t(y)]) ahead[std::size_t(y)] = rowHash(source.constScanLine(y), bytes), known[std::size_t(y)] = 1;
+            if (!known[std::size_t(y)]) ahead[std::size_t(y)] = rowHash(wanted.constScanLine(y), bytes), known[std::size_t(y)] = 1;
             return ahead[std::size_t(y)];
         }, kept_.hashes);
     }
@@ -112,21 +111,20 @@ QImage MaskedBlurBackdrop::blurredReusing(const QImage& source, int count, doubl
     std::vector<std::uint64_t> sameUnder(static_cast<std::size_t>(height), 0);
     forRows(split, height, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            uchar* const row = rowBits + y * rowStride;
-            std::memcpy(row, source.constScanLine(y), bytes);
+            const uchar* const row = wanted.constScanLine(y);
             const std::uint64_t hash = hashes[std::size_t(y)] = rowHash(row, bytes);
             for (std::size_t i = 0; i < shifts.size(); ++i) {
                 const int from = y + shifts[i];
                 if (from >= 0 && from < height && hash == kept_.hashes[std::size_t(from)] &&
-                    std::memcmp(row, kept_.rows.constScanLine(from), bytes) == 0)
+                    std::memcmp(row, kept_.rows.constScanLine(ring(kept_.base, from)), bytes) == 0)
                     sameUnder[std::size_t(y)] |= std::uint64_t(1) << i;
             }
         }
     });
     const int reach = imaging::gaussianBlurReach(sigma);
     int bestShift = 0;
-    // Per row: whether its blur comes back from the kept picture, bestShift rows away.
-    std::vector<char> reused(static_cast<std::size_t>(height), 0);
+    // Per row: whether it equals the kept row bestShift rows away, and whether its blur comes back from there.
+    std::vector<char> same(static_cast<std::size_t>(height), 0), reused(static_cast<std::size_t>(height), 0);
     bool reusing = false;
     if (comparable) {
         // The move under which the most rows hash alike; a hash that misleads costs reuse, never a
@@ -142,7 +140,6 @@ QImage MaskedBlurBackdrop::blurredReusing(const QImage& source, int count, doubl
             if (alike > bestHashed) bestHashed = alike, best = i;
         }
         bestShift = shifts[best];
-        std::vector<char> same(static_cast<std::size_t>(height), 0);
         int matched = 0;
         for (int y = 0; y < height; ++y) matched += same[std::size_t(y)] = char(sameUnder[std::size_t(y)] >> best & 1);
         // A row's blur comes back when every row it reads came back with it; the picture's edges,
@@ -155,23 +152,36 @@ QImage MaskedBlurBackdrop::blurredReusing(const QImage& source, int count, doubl
             reused[std::size_t(y)] = back;
         }
     }
-    QImage blurred;
-    const QImage before = kept_.blurred;
-    const int blurredAnew = height - int(std::count(reused.begin(), reused.end(), 1));
+    // Reusing, the kept rings turn by the move, so each row lands where the row it equals lay, and only
+    // the rows new or changed are written; else the rows are copied out afresh (the frame beneath is
+    // painted over next) beside a blur of them all.
+    QImage rows, blurred;
+    int base = 0;
     if (reusing) {
-        blurred = takePicture(rows.size(), rows.format());
-        blurred.setDevicePixelRatio(rows.devicePixelRatio());
+        base = ((kept_.base + bestShift) % height + height) % height;
+        rows = std::move(kept_.rows);
+        blurred = std::move(kept_.blurred);
     } else {
-        blurred = imaging::gaussianBlur(rows, sigma, split);
+        keepSpare(std::move(kept_.rows));
+        keepSpare(std::move(kept_.blurred));
+        rows = takePicture(wanted.size(), wanted.format());
+        rows.setDevicePixelRatio(source.devicePixelRatio());
+        blurred = imaging::gaussianBlur(wanted, sigma, split);
     }
+    kept_ = {};
+    if (rows.isNull() || blurred.isNull()) return {};
+    const int blurredAnew = height - int(std::count(reused.begin(), reused.end(), 1));
+    uchar* const rowBits = rows.bits();
+    const qsizetype rowStride = rows.bytesPerLine();
     uchar* const bits = blurred.bits();
     const qsizetype stride = blurred.bytesPerLine();
     const imaging::RowSplitter here = [](int lines, const std::function<void(int, int)>& body) { body(0, lines); };
-    // Each chunk of rows brings back or blurs its own rows, then finishes them while they are at hand.
+    // Each chunk of rows keeps and blurs its own rows, then finishes them while they are at hand.
     const auto complete = [&](int begin, int end) {
+        for (int y = begin; y < std::min(end, height); ++y)
+            if (!same[std::size_t(y)]) std::memcpy(rowBits + ring(base, y) * rowStride, wanted.constScanLine(y), bytes);
         for (int y = begin; reusing && y < std::min(end, height);) {
             if (reused[std::size_t(y)]) {
-                std::memcpy(bits + y * stride, before.constScanLine(y + bestShift), bytes);
                 ++y;
                 continue;
             }
@@ -179,17 +189,15 @@ QImage MaskedBlurBackdrop::blurredReusing(const QImage& source, int count, doubl
             while (last < std::min(end, height) && !reused[std::size_t(last)]) ++last;
             // A cut reaching that far beyond the run blurs it exactly as the whole picture would.
             const int top = std::max(0, y - reach), bottom = std::min(height, last + reach);
-            const QImage part = imaging::gaussianBlur(rows.copy(0, top, rows.width(), bottom - top), sigma, here);
-            for (int r = y; r < last; ++r) std::memcpy(bits + r * stride, part.constScanLine(r - top), bytes);
+            const QImage part = imaging::gaussianBlur(wanted.copy(0, top, wanted.width(), bottom - top), sigma, here);
+            for (int r = y; r < last; ++r) std::memcpy(bits + ring(base, r) * stride, part.constScanLine(r - top), bytes);
             y = last;
         }
-        if (finish) finish(blurred, begin, end);
+        if (finish) finish(blurred, base, begin, end);
     };
-    if (reusing || finish) forRows(split, std::max(height, total), complete);
-    keepSpare(std::move(kept_.rows));
-    keepSpare(std::move(kept_.blurred));
-    kept_ = {rows, blurred, sigma, std::move(hashes), blurredAnew};
-    return blurred;
+    forRows(split, std::max(height, total), complete);
+    kept_ = {rows, blurred, base, sigma, std::move(hashes), blurredAnew};
+    return {blurred, base};
 }
 
 namespace {
@@ -303,7 +311,7 @@ QImage MaskedBlurBackdrop::filterPart(const QImage& beneath, const QRect& whole,
     uchar* const outBits = out.bits();
     const qsizetype outStride = out.bytesPerLine();
     const std::size_t rowBytes = std::size_t(width) * sizeof(QRgb);
-    const auto mix = [&](const QImage& blurred, int begin, int end) {
+    const auto mix = [&](const QImage& blurred, int base, int begin, int end) {
         for (int y = begin; y < end; ++y) {
             const auto* sharp = reinterpret_cast<const QRgb*>(source.constScanLine(y));
             auto* row = reinterpret_cast<QRgb*>(outBits + y * outStride);
@@ -312,7 +320,7 @@ QImage MaskedBlurBackdrop::filterPart(const QImage& beneath, const QRect& whole,
                 std::memcpy(row, sharp, rowBytes);
                 continue;
             }
-            const auto* soft = reinterpret_cast<const QRgb*>(blurred.constScanLine(y));
+            const auto* soft = reinterpret_cast<const QRgb*>(blurred.constScanLine((base + y) % blurred.height()));
             if (shared == 255) {
                 std::memcpy(row, soft, rowBytes);
                 continue;
@@ -350,13 +358,18 @@ QImage MaskedBlurBackdrop::filterPart(const QImage& beneath, const QRect& whole,
         const int margin = factor * (imaging::gaussianBlurReach(reduced) + 2);
         const QImage padded = imaging::clampExtended(source, QRect(-margin, -margin, width + 2 * margin, weighted + 2 * margin));
         const QImage downscaled = imaging::boxDownscaled(padded, factor, split);
-        const QImage soft = blurredReusing(downscaled, downscaled.height(), reduced, split);
+        const Ring ring = blurredReusing(downscaled, downscaled.height(), reduced, split);
+        // The reduced rows in their own order for the stretch.
+        QImage soft(ring.picture.size(), ring.picture.format());
+        soft.setDevicePixelRatio(ring.picture.devicePixelRatio());
+        for (int y = 0; y < soft.height(); ++y)
+            std::memcpy(soft.scanLine(y), ring.picture.constScanLine((ring.base + y) % soft.height()), std::size_t(soft.width()) * 4);
         const imaging::RowSplitter here = [](int count, const std::function<void(int, int)>& body) { body(0, count); };
         const double inset = double(margin) / factor;
         blurred = imaging::bilinearStretched(soft, QRectF(inset, inset, double(width) / factor, double(weighted) / factor), QSize(width, weighted),
                                              split ? split : here);
     }
-    forRows(split, height, [&](int begin, int end) { mix(blurred, begin, end); });
+    forRows(split, height, [&](int begin, int end) { mix(blurred, 0, begin, end); });
     keepSpare(out);
     return out;
 }

@@ -42,13 +42,18 @@ public:
     std::uint64_t revision() const override;
 
 private:
-    // Runs over a chunk of rows once the blurred picture holds them.
-    using FinishRows = std::function<void(const QImage& blurred, int begin, int end)>;
+    // A picture holding row y in row (base + y) % height: a move turns it instead of copying its rows.
+    struct Ring {
+        QImage picture;
+        int base = 0;
+    };
+    // Runs over a chunk of rows once the blurred ring holds them.
+    using FinishRows = std::function<void(const QImage& blurred, int base, int begin, int end)>;
     // The blur of source's first count rows, reusing the blurred rows of the last picture for rows whose
     // neighbourhood came back unchanged or moved as a whole (a scroll by whole pixels): only the rows new
     // to the band are blurred. finish then runs over rows [0, max(count, total)) in the same chunks.
-    QImage blurredReusing(const QImage& source, int count, double sigma, const imaging::RowSplitter& split, int total = 0,
-                          const FinishRows& finish = {}) const;
+    Ring blurredReusing(const QImage& source, int count, double sigma, const imaging::RowSplitter& split, int total = 0,
+                        const FinishRows& finish = {}) const;
 
     // A picture of that size and format no one else holds: a spare one, or a new one. Fresh pages cost
     // the kernel more than the rows' own work, so the frame's pictures come back frame after frame.
@@ -59,8 +64,10 @@ private:
 
     const double radius_;
     struct Kept {
+        // Rings, both at base.
         QImage rows;
         QImage blurred;
+        int base = 0;
         double sigma = 0;
         std::vector<std::uint64_t> hashes;
         int rowsBlurred = 0;

@@ -218,6 +218,33 @@ TEST(MaskedBlurBackdropTest, AnUnchangedOrScrolledBackdropBlursOnlyItsNewRowsYet
     }
 }
 
+TEST(MaskedBlurBackdropTest, AScrollOverManyFramesComesOutFrameAfterFrameAsIfBlurredAnew) {
+    // Moves one after another, each kept from the frame before: up, down, none, a changed row, a jump.
+    QImage page(40, 600, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            page.setPixel(x, y, (y / 12) % 3 == 0 ? qRgb(250, 250, 250) : qRgb((x * 37 + y * 11) % 256, (x * y * 7) % 256, (y * 53) % 256));
+    const int tops[] = {150, 157, 169, 164, 164, 190, 185, 400, 409, 396};
+    const imaging::RowSplitter inChunks = [](int count, const std::function<void(int, int)>& body) {
+        for (int begin = 0; begin < count; begin += 13) body(begin, std::min(count, begin + 13));
+    };
+    for (const imaging::RowSplitter& split : {imaging::RowSplitter{}, inChunks}) {
+        MaskedBlurBackdrop scrolled(0.36);
+        scrolled.setMask(maskOf(4, 9, 3, 120));
+        int frame = 0;
+        for (const int top : tops) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame << " at " << top << (split ? ", in chunks" : ""));
+            QImage band = page.copy(0, top, page.width(), 90);
+            if (frame++ == 4) QPainter(&band).fillRect(5, 40, 10, 2, Qt::red);
+            MaskedBlurBackdrop fresh(0.36);
+            fresh.setMask(maskOf(4, 9, 3, 120));
+            EXPECT_EQ(scrolled.filter(band, 3, split), fresh.filter(band, 3, {}));
+        }
+        // Most frames bring most rows back.
+        EXPECT_LT(scrolled.rowsBlurredLastTime(), 40);
+    }
+}
+
 TEST(MaskedBlurBackdropTest, ABandPartlyOffScreenWeighsEachShownRowAndColumnAsTheWholeBandDoes) {
     // Pictures that change along one axis only, so a band cut across the other blurs its shown rows
     // (or columns) as the whole band does, and only the mask's place tells the two apart.
