@@ -360,10 +360,12 @@ QImage MaskedBlurBackdrop::filterPart(const QImage& beneath, const QRect& whole,
         const QImage downscaled = imaging::boxDownscaled(padded, factor, split);
         const Ring ring = blurredReusing(downscaled, downscaled.height(), reduced, split);
         // The reduced rows in their own order for the stretch.
-        QImage soft(ring.picture.size(), ring.picture.format());
-        soft.setDevicePixelRatio(ring.picture.devicePixelRatio());
-        for (int y = 0; y < soft.height(); ++y)
-            std::memcpy(soft.scanLine(y), ring.picture.constScanLine((ring.base + y) % soft.height()), std::size_t(soft.width()) * 4);
+        QImage soft = ring.picture;
+        if (ring.base != 0) {
+            soft = QImage(ring.picture.size(), ring.picture.format());
+            for (int y = 0; y < soft.height(); ++y)
+                std::memcpy(soft.scanLine(y), ring.picture.constScanLine((ring.base + y) % soft.height()), std::size_t(soft.width()) * 4);
+        }
         const imaging::RowSplitter here = [](int count, const std::function<void(int, int)>& body) { body(0, count); };
         const double inset = double(margin) / factor;
         blurred = imaging::bilinearStretched(soft, QRectF(inset, inset, double(width) / factor, double(weighted) / factor), QSize(width, weighted),
