@@ -62,6 +62,32 @@ TEST(Label, SettingWhatItShowsKeepsItsDrawing) {
     }
 }
 
+// A key's letter drawn again from the same state, as a redraw asks, gives the pixels of its first
+// drawing, wherever between pixels the key stands (placements as the renderer gives key letters).
+TEST(Label, ALabelDrawnAgainGivesItsFirstPixels) {
+    const QPointF placements[] = {{14, 23.01}, {12 - 1e-12, 23.01}, {14.2, 23.5}, {13.997, 22.75}};
+    for (const QPointF& placement : placements) {
+        SCOPED_TRACE(placement.x());
+        SCOPED_TRACE(placement.y());
+        Label label(Rect(0, 0, 32.6667, 45));
+        label.setFont(Font::systemFont(25));
+        label.setTextAlignment(TextAlignment::Center);
+        label.setText(QStringLiteral("e"));
+        const auto draw = [&] {
+            QImage image(130, 180, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setTransform(QTransform(3, 0, 0, 3, placement.x(), placement.y()));
+            label.draw(painter, label.bounds());
+            return image;
+        };
+        const QImage first = draw();
+        ASSERT_FALSE(ink(first).isEmpty());
+        for (int redraw = 0; redraw < 2; ++redraw) EXPECT_EQ(draw(), first) << redraw;  // kept, then copied
+        EXPECT_EQ(label.currentLayout().rasterizationCount(), 1);
+    }
+}
+
 TEST(Label, IntrinsicSizeIsTheMeasuredTextRoundedUp) {
     auto owner = ui::make<Label>();
     Label& label = *owner;
