@@ -316,8 +316,9 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
     const bool upright = device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0;
     RenderMemory::KeptDrawing* kept = memory_ ? &memory_->drawings[node.key] : nullptr;
     std::optional<QRectF> extent;
+    // A look is taken once and never changed: the one that made the kept drawing has its own values.
     const bool sameContents = kept && kept->look && kept->contentsStamp == model.contentsStamp() &&
-                              kept->look->hasSameValues(p, InvalidatesContents);
+                              (kept->look.get() == &p || kept->look->hasSameValues(p, InvalidatesContents));
     if (sameContents) {
         extent = kept->extent;
         if (kept->image.isNull() && extent->isEmpty()) return;
@@ -485,7 +486,14 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
         int copies = replicator ? replicator->instanceCount() : 1;
         Transform3D step = replicator ? replicator->instanceTransform() : Transform3D{}, accumulated;
         if (node->composited) ++offscreenDepth_;
-        auto ordered = model.sublayersInDrawingOrder();
+        // Sublayers mostly lie in drawing order already: those are not copied to be sorted.
+        const auto& sublayers = model.sublayers();
+        const bool inOrder = std::adjacent_find(sublayers.begin(), sublayers.end(), [](const auto& a, const auto& b) {
+                                 return !(a->zPosition() <= b->zPosition());
+                             }) == sublayers.end();
+        std::vector<std::shared_ptr<Layer>> sorted;
+        if (!inOrder) sorted = model.sublayersInDrawingOrder();
+        const auto& ordered = inOrder ? sublayers : sorted;
         node->children.reserve(ordered.size() * std::size_t(copies));
         for (int i = 0; i < copies; ++i) {
             Transform3D copySpace = replicator ? aboutAnchor(p, accumulated).concatenating(inner) : inner;
