@@ -293,23 +293,24 @@ bool Builder::unchangedSince(const Layer& model, const RenderNode& previous, std
         return false;
     const auto& children = previous.children;
     std::size_t next = 0;
+    // Capture goes on below this layer: the sublayers found as they were need not be checked again.
+    const auto changed = [&] {
+        for (std::size_t i = 0; i < next; ++i) checked_[children[i].get()] = true;
+        checked_[&previous] = false;
+        return false;
+    };
     for (const auto& sublayer : SublayersInOrder(model)) {
         if (sublayer->delegate()) sublayer->delegate()->layerWillDisplay(*sublayer);
         const std::uint64_t key = salt ? mixStamp(sublayer->identifier(), salt) : sublayer->identifier();
         if (next < children.size() && children[next]->key == key) {
-            if (!unchangedSince(*sublayer, *children[next], salt)) {
-                // Capture goes on below this layer: what was checked need not be checked again.
-                for (std::size_t i = 0; i < next; ++i) checked_[children[i].get()] = true;
-                checked_[&previous] = false;
-                return false;
-            }
+            if (!unchangedSince(*sublayer, *children[next], salt)) return changed();
             ++next;
         } else if (sublayer->hasAnimations() || !(sublayer->isHidden() || !(std::clamp(sublayer->opacity(), 0.0, 1.0) > 0))) {
             // A layer shown now that showed nothing then, or one that may show now.
-            return false;
+            return changed();
         }
     }
-    return next == children.size();
+    return next == children.size() || changed();
 }
 
 // Takes a kept node and its subtree into this frame, noting what it paints as capture would.
