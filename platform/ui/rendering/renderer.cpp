@@ -7,6 +7,7 @@
 #include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/rendering/render_paint.h"
+#include "platform/ui/rendering/strip_canvas.h"
 
 #include <QPainter>
 
@@ -318,17 +319,20 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 uchar* bits = buffer.bits();
                 const auto paintStrip = [&](int index) {
                     const int top = index * rowsPerStrip, height = std::min(rowsPerStrip, rect.height() - top);
-                    QImage strip(bits + qsizetype(top) * buffer.bytesPerLine(), rect.width(), height, buffer.bytesPerLine(),
-                                 buffer.format());
+                    StripCanvas canvas(QSize(rect.width(), height));
+                    QImage& strip = canvas.image();
                     strip.fill(Qt::transparent);
-                    QPainter painter(&strip);
-                    painter.setRenderHints(renderHints);
-                    const QRect rows(rect.left(), rect.top() + top, rect.width(), height);
-                    paintContent(Target{painter, rows.topLeft(), rows, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
-                    if (node.mask) {
-                        QImage stripMask = maskRows(top, height);
-                        applyMask(painter, rows, stripMask, !keptMask, frame, frameOrigin, node);
+                    {
+                        QPainter painter(&strip);
+                        painter.setRenderHints(renderHints);
+                        const QRect rows(rect.left(), rect.top() + top, rect.width(), height);
+                        paintContent(Target{painter, rows.topLeft(), rows, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
+                        if (node.mask) {
+                            QImage stripMask = maskRows(top, height);
+                            applyMask(painter, rows, stripMask, !keptMask, frame, frameOrigin, node);
+                        }
                     }
+                    canvas.copyRowsTo(bits + qsizetype(top) * buffer.bytesPerLine(), buffer.bytesPerLine());
                 };
                 if (inParallel && strips > 1) run_(strips, paintStrip);
                 else
