@@ -312,7 +312,17 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                     // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
                     QPainter none;
                     const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true, inParallel};
-                    for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) makeBackdrop(group, *tree_.backdrops[std::size_t(i)]);
+                    for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) {
+                        const RenderNode& backdrop = *tree_.backdrops[std::size_t(i)];
+                        makeBackdrop(group, backdrop);
+                        // A reduced answer is stretched once for all the strips, each of which would work out the columns
+                        // again and the rows where strips meet twice; the next frame keeps it stretched as it is.
+                        KeptResult& made = work_[backdrop.work].backdrop;
+                        if (!made.image.isNull() && made.image.size() != made.rect.size())
+                            made.image = inParallel ? imaging::bilinearStretched(made.image, QRectF(QPointF(0, 0), QSizeF(made.image.size())),
+                                                                                 made.rect.size(), rowSplitter())
+                                                    : imaging::bilinearStretched(made.image, made.rect.size());
+                    }
                 }
                 // Too large to allocate: nothing is painted, as for any group.
                 const int strips = buffer.isNull() ? 0 : (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
@@ -632,7 +642,9 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
     } else {
         // Only the rows and columns this band shows are stretched.
         const QRect part = placed & t.clipBounds.translated(-t.origin);
-        QImage stretched = transparentImage(part.size());
+        StripCanvas canvas(part.size());
+        QImage& stretched = canvas.image();
+        stretched.fill(Qt::transparent);
         imaging::stretchedOver(stretched, stretched.rect(), backdrop.image, placed.translated(-part.topLeft()));
         painter.drawImage(part.topLeft(), stretched);
     }

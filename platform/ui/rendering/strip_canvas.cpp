@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace ui {
 
@@ -9,6 +10,8 @@ namespace {
 
 // Groups of a few sizes are made each frame: keys, and the shorter last strip of each.
 constexpr std::size_t keptSizes = 4;
+// Strips are a few rows of a screen's width: larger pictures are not kept, each thread would hold them for good.
+constexpr qint64 mostKeptPixels = 64 * 1024;
 
 struct Kept {
     std::array<QImage, keptSizes> images;
@@ -20,22 +23,26 @@ struct Kept {
 
 StripCanvas::StripCanvas(QSize size) : image_(&own_), held_(nullptr) {
     thread_local Kept kept;
-    std::size_t slot = keptSizes;
-    for (std::size_t i = 0; i < keptSizes && slot == keptSizes; ++i)
-        if (!kept.held[i] && kept.images[i].size() == size) slot = i;
-    for (std::size_t tries = 0; tries < keptSizes && slot == keptSizes; ++tries) {
-        const std::size_t i = kept.next;
-        kept.next = (kept.next + 1) % keptSizes;
-        if (kept.held[i]) continue;
-        kept.images[i] = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        slot = i;
-    }
-    if (slot == keptSizes) {
+    const auto keptSlot = [&]() -> std::optional<std::size_t> {
+        if (qint64(size.width()) * size.height() > mostKeptPixels) return std::nullopt;
+        for (std::size_t i = 0; i < keptSizes; ++i)
+            if (!kept.held[i] && kept.images[i].size() == size) return i;
+        for (std::size_t tries = 0; tries < keptSizes; ++tries) {
+            const std::size_t i = kept.next;
+            kept.next = (kept.next + 1) % keptSizes;
+            if (kept.held[i]) continue;
+            kept.images[i] = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            return i;
+        }
+        return std::nullopt;
+    };
+    const std::optional<std::size_t> slot = keptSlot();
+    if (!slot) {
         own_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
         return;
     }
-    image_ = &kept.images[slot];
-    held_ = &kept.held[slot];
+    image_ = &kept.images[*slot];
+    held_ = &kept.held[*slot];
     *held_ = true;
 }
 

@@ -11,7 +11,8 @@ namespace ui {
 class StripCanvas {
 public:
     // This thread's picture of the size, premultiplied ARGB32, held until the canvas goes: a strip painted
-    // within the strip (a group inside the group) gets another. What it holds is left from its last strip.
+    // within the strip (a group inside the group) gets another. What it holds is left from its last use.
+    // Pictures far larger than a strip are made for this canvas alone.
     explicit StripCanvas(QSize size);
     ~StripCanvas();
     StripCanvas(const StripCanvas&) = delete;
@@ -24,7 +25,7 @@ public:
 private:
     QImage* image_;
     bool* held_;
-    QImage own_;  // when all this thread keeps are held
+    QImage own_;  // when all this thread keeps are held, or the picture is too large to keep
 };
 
 }  // namespace ui
