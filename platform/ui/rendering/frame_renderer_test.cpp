@@ -680,9 +680,11 @@ TEST_F(FrameRendererTest, AReducedBackdropPaintsWhatItsAnswerStretchedToFullSize
         {"on half pixels", Rect(10.25, 40.25, 150.5, 170.5), 0, false},
         {"past the frame's edge", Rect(-20, 250, 180, 100), 0, false},
         {"inside a shadowed group", Rect(20, 60, 160, 180), 0, true},
+        // As a glass key: a round backdrop in a group clipped to the same circle.
+        {"round inside a round clipping group", Rect(30.5, 50, 140, 140), 70, true},
     };
     for (const auto& c : cases) {
-        const auto frameWith = [&](bool stretchedBack) {
+        const auto frameWith = [&](bool stretchedBack, int threads) {
             auto glass = ui::make<Layer>();
             glass->setFrame(c.insideGroup ? Rect(Point{}, c.frame.size) : c.frame);
             glass->setCornerRadius(c.cornerRadius);
@@ -692,16 +694,17 @@ TEST_F(FrameRendererTest, AReducedBackdropPaintsWhatItsAnswerStretchedToFullSize
                 holder->setFrame(c.frame);
                 holder->setShadowOpacity(0.5);
                 holder->setShadowRadius(6);
+                holder->setCornerRadius(c.cornerRadius);
+                holder->setMasksToBounds(c.cornerRadius > 0);
                 holder->addSublayer(glass);
             }
             root->addSublayer(holder);
-            FrameRenderer banded(3);
+            FrameRenderer banded(threads);
             banded.render(*root, screen, scale, Color::black());
             holder->removeFromSuperlayer();
             return banded.frame().copy();
         };
-        const QImage expected = frameWith(true);
-        EXPECT_EQ(frameWith(false), expected) << c.name;
+        for (int threads : {0, 3}) EXPECT_EQ(frameWith(false, threads), frameWith(true, threads)) << c.name << ", threads " << threads;
     }
 }
 

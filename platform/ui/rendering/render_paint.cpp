@@ -5,6 +5,7 @@
 #include "platform/ui/layers/layer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace ui {
@@ -95,14 +96,45 @@ void drawStretched(QPainter& painter, const QImage& image, const QRectF& source,
 
 }  // namespace
 
+namespace {
+
+// A group painted in strips fills and clips to the same few shapes in every strip: each thread keeps the
+// paths it made last, which also keep the form the painter converts them to. Kept per thread, as the
+// painter fills in that form unguarded.
+const QPainterPath& shapePath(const Layer& presentation) {
+    struct Shape {
+        Rect bounds;
+        double radius = 0;
+        CornerCurve curve = CornerCurve::Circular;
+        unsigned corners = 0;
+        QPainterPath path;
+    };
+    constexpr std::size_t keptShapes = 4;
+    thread_local std::array<Shape, keptShapes> kept;
+    thread_local std::size_t next = 0;
+    const Rect bounds = presentation.bounds();
+    const double radius = presentation.cornerRadius();
+    const CornerCurve curve = presentation.cornerCurve();
+    const unsigned corners = presentation.maskedCorners();
+    for (const Shape& shape : kept)
+        if (!shape.path.isEmpty() && shape.bounds == bounds && shape.radius == radius && shape.curve == curve && shape.corners == corners)
+            return shape.path;
+    Shape& slot = kept[next];
+    next = (next + 1) % keptShapes;
+    slot = Shape{bounds, radius, curve, corners, layerShapePath(presentation)};
+    return slot.path;
+}
+
+}  // namespace
+
 void fillShape(QPainter& painter, const Layer& presentation, const QColor& color) {
     if (isRectangular(presentation)) painter.fillRect(presentation.bounds().standardized().toQt(), color);
-    else painter.fillPath(layerShapePath(presentation), color);
+    else painter.fillPath(shapePath(presentation), color);
 }
 
 void clipToShape(QPainter& painter, const Layer& presentation) {
     if (isRectangular(presentation)) painter.setClipRect(presentation.bounds().standardized().toQt(), Qt::IntersectClip);
-    else painter.setClipPath(layerShapePath(presentation), Qt::IntersectClip);
+    else painter.setClipPath(shapePath(presentation), Qt::IntersectClip);
 }
 
 bool shapeHolds(const QTransform& device, const Layer& presentation, const QRect& pixels) {

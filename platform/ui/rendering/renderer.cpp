@@ -7,6 +7,7 @@
 #include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/rendering/render_paint.h"
+#include "platform/ui/rendering/strip_canvas.h"
 
 #include <QPainter>
 
@@ -198,6 +199,10 @@ namespace {
 constexpr int rowsPerStrip = 16;
 // Shadows a group keeps for the sub-pixel placements it had lately.
 constexpr std::size_t mostRecentShadows = 3;
+// Groups painted in strips up to about a key's size, whose strips cost more in setting up a painter, its
+// clips and a backdrop's stretch than in painting: their strips are painted on pictures their thread keeps,
+// and a reduced backdrop answer in them is stretched whole. Larger ones are painted in place.
+constexpr qint64 mostSmallGroupPixels = 256 * 256;
 
 // Whether a node puts pixels of its own into the group it is painted in.
 bool paintsOwnPixels(const RenderNode& node, const RenderNode& group) {
@@ -311,24 +316,43 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                     // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
                     QPainter none;
                     const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true, inParallel};
-                    for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) makeBackdrop(group, *tree_.backdrops[std::size_t(i)]);
+                    for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) {
+                        const RenderNode& backdrop = *tree_.backdrops[std::size_t(i)];
+                        makeBackdrop(group, backdrop);
+                        // A small reduced answer is stretched once for all the strips, each of which would work out the
+                        // columns again and the rows where strips meet twice; the next frame keeps it stretched as it is.
+                        // A large one is stretched strip by strip, into rows still in the cache when they are drawn.
+                        KeptResult& made = work_[backdrop.work].backdrop;
+                        if (!made.image.isNull() && made.image.size() != made.rect.size() &&
+                            qint64(made.rect.width()) * made.rect.height() <= mostSmallGroupPixels)
+                            made.image = inParallel ? imaging::bilinearStretched(made.image, QRectF(QPointF(0, 0), QSizeF(made.image.size())),
+                                                                                 made.rect.size(), rowSplitter())
+                                                    : imaging::bilinearStretched(made.image, made.rect.size());
+                    }
                 }
                 // Too large to allocate: nothing is painted, as for any group.
                 const int strips = buffer.isNull() ? 0 : (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
                 uchar* bits = buffer.bits();
+                const bool small = qint64(rect.width()) * rect.height() <= mostSmallGroupPixels;
                 const auto paintStrip = [&](int index) {
                     const int top = index * rowsPerStrip, height = std::min(rowsPerStrip, rect.height() - top);
-                    QImage strip(bits + qsizetype(top) * buffer.bytesPerLine(), rect.width(), height, buffer.bytesPerLine(),
-                                 buffer.format());
+                    uchar* const rows = bits + qsizetype(top) * buffer.bytesPerLine();
+                    std::optional<StripCanvas> canvas;
+                    if (small) canvas.emplace(QSize(rect.width(), height));
+                    QImage inPlace = small ? QImage() : QImage(rows, rect.width(), height, buffer.bytesPerLine(), buffer.format());
+                    QImage& strip = canvas ? canvas->image() : inPlace;
                     strip.fill(Qt::transparent);
-                    QPainter painter(&strip);
-                    painter.setRenderHints(renderHints);
-                    const QRect rows(rect.left(), rect.top() + top, rect.width(), height);
-                    paintContent(Target{painter, rows.topLeft(), rows, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
-                    if (node.mask) {
-                        QImage stripMask = maskRows(top, height);
-                        applyMask(painter, rows, stripMask, !keptMask, frame, frameOrigin, node);
+                    {
+                        QPainter painter(&strip);
+                        painter.setRenderHints(renderHints);
+                        const QRect area(rect.left(), rect.top() + top, rect.width(), height);
+                        paintContent(Target{painter, area.topLeft(), area, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
+                        if (node.mask) {
+                            QImage stripMask = maskRows(top, height);
+                            applyMask(painter, area, stripMask, !keptMask, frame, frameOrigin, node);
+                        }
                     }
+                    if (canvas) canvas->copyRowsTo(rows, buffer.bytesPerLine());
                 };
                 if (inParallel && strips > 1) run_(strips, paintStrip);
                 else
@@ -628,7 +652,9 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
     } else {
         // Only the rows and columns this band shows are stretched.
         const QRect part = placed & t.clipBounds.translated(-t.origin);
-        QImage stretched = transparentImage(part.size());
+        StripCanvas canvas(part.size());
+        QImage& stretched = canvas.image();
+        stretched.fill(Qt::transparent);
         imaging::stretchedOver(stretched, stretched.rect(), backdrop.image, placed.translated(-part.topLeft()));
         painter.drawImage(part.topLeft(), stretched);
     }

@@ -12,6 +12,7 @@
 
 #include <QPainter>
 
+#include <functional>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,56 @@ TEST_F(RendererTest, RoundedClippedSquare) {
     EXPECT_EQ(px(image, 2 * 21, 2 * 21), QColor(Qt::white));  // the corner is cut
     EXPECT_EQ(px(image, 100, 100), QColor(Qt::red));
     EXPECT_EQ(px(image, 2 * 15, 100), QColor(Qt::white));  // the sublayer's spill
+}
+
+TEST(ShapePaintTest, EachLayerFillsAndClipsToItsOwnShape) {
+    // Shapes one after another that share all but one value, and more of them than a thread keeps,
+    // some of them again: each paints as its own path does.
+    struct Shape {
+        Rect bounds;
+        double radius;
+        CornerCurve curve;
+        unsigned corners;
+    };
+    const Shape shapes[] = {
+        {{2, 3, 40, 40}, 20, CornerCurve::Circular, AllCorners},
+        {{2, 3, 40, 40}, 12, CornerCurve::Circular, AllCorners},
+        {{2, 3, 40, 40}, 12, CornerCurve::Continuous, AllCorners},
+        {{2, 3, 40, 40}, 12, CornerCurve::Continuous, MinXMinYCorner | MaxXMaxYCorner},
+        {{5, 3, 40, 40}, 12, CornerCurve::Continuous, MinXMinYCorner | MaxXMaxYCorner},
+        {{5, 3, 30, 44}, 12, CornerCurve::Continuous, MinXMinYCorner | MaxXMaxYCorner},
+        {{2, 3, 40, 40}, 20, CornerCurve::Circular, AllCorners},
+        {{2, 3, 40, 40}, 12, CornerCurve::Circular, AllCorners},
+    };
+    const QTransform device = QTransform::fromScale(1.5, 1.5).translate(0.3, 0.7);
+    const auto painted = [&](const std::function<void(QPainter&)>& paint) {
+        QImage image = transparentImage(QSize(80, 80));
+        QPainter painter(&image);
+        painter.setRenderHints(renderHints);
+        painter.setTransform(device);
+        paint(painter);
+        return image;
+    };
+    for (const Shape& shape : shapes) {
+        auto layer = ui::make<Layer>();
+        layer->setBounds(shape.bounds);
+        layer->setCornerRadius(shape.radius);
+        layer->setCornerCurve(shape.curve);
+        layer->setMaskedCorners(shape.corners);
+        const QPainterPath path = roundedRectPath(shape.bounds, shape.radius, shape.curve, shape.corners);
+        const QRectF spill(-5, -5, 60, 60);
+        EXPECT_EQ(painted([&](QPainter& p) { fillShape(p, *layer, Qt::red); }), painted([&](QPainter& p) { p.fillPath(path, Qt::red); }))
+            << shape.radius << " " << shape.bounds.x() << " " << shape.bounds.width();
+        EXPECT_EQ(painted([&](QPainter& p) {
+                      clipToShape(p, *layer);
+                      p.fillRect(spill, Qt::blue);
+                  }),
+                  painted([&](QPainter& p) {
+                      p.setClipPath(path, Qt::IntersectClip);
+                      p.fillRect(spill, Qt::blue);
+                  }))
+            << shape.radius << " " << shape.bounds.x() << " " << shape.bounds.width();
+    }
 }
 
 TEST_F(RendererTest, BorderSitsInsideTheEdge) {
