@@ -10,6 +10,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_incoming.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_outgoing.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
+#include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
 #include "platform/ui/values/device.h"
 
 namespace velkaro {
@@ -157,6 +158,11 @@ bool MessagesViewController::isFailedOutgoing(const ui::IndexPath& path) const {
     return inRange(path) && rows_[path.item].message->isFailed() && isOutgoingMessage(*rows_[path.item].message);
 }
 
+bool MessagesViewController::showsVoiceStatus(int row) const {
+    return LookTests{look()}.os26AndLater() && row >= 0 && row < int(rows_.size()) && outgoingStatusIndex == row && !outgoingStatus.isEmpty() &&
+           audioOf(*rows_[row].message);
+}
+
 std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::CollectionView& view, const ui::IndexPath& path) {
     auto cell = KvtMessagesViewController::cellForItem(view, path);
     if (const auto message = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(cell)) {
@@ -187,12 +193,12 @@ ui::AttributedString MessagesViewController::statusAttributedText(double fontSiz
 void MessagesViewController::configureAudioStatusLabel(KvtMessagesCollectionViewCell& cell, int row) {
     const auto& label = cell.cellBottomLabel;
     if (!label) return;
-    // A reused cell keeps no insets from an earlier voice row.
-    label->setTextInsets({});
     const auto& message = *rows_[row].message;
-    if (!audioOf(message) || !LookTests{look()}.os26AndLater()) return;
-    if (outgoingStatusIndex != row || outgoingStatus.isEmpty() || label->attributedText().length() == 0) return;
-    label->setAttributedText(statusAttributedText(dateFontSize * 11 / 12));
+    if (!showsVoiceStatus(row) || label->attributedText().length() == 0) {
+        // A reused cell keeps no insets from an earlier voice row.
+        label->setTextInsets({});
+        return;
+    }
     applyAudioBottomLabelInsets(*label, message, row, isOutgoingMessage(message));
 }
 
@@ -222,21 +228,25 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
     }
     cell.kvt_updateConstraint(cell.userIconSpaceConstraint, 0);
     cell.timeLabel->setText(AudioMessageOS26::timeText(item->audioTime()));
-    const ui::Color ink = outgoing ? ui::Color::whiteColor().withAlpha(0.5) : recordGray;
-    const ui::Font captionFont = ui::Font::systemFont(recordCaptionSize);
-    cell.timeLabel->setTextColor(ink);
-    auto& caption = *cell.expandLabel;
-    caption.setFont(captionFont);
-    caption.setTextColor(ink);
-    caption.lineSpacing = recordLineSpacing;
-    caption.maximumLineHeight = 0;
-    caption.minimumLineHeight = 0;
-    caption.verticalAlignment = NantesLabel::VerticalAlignment::center;
-    caption.attributedTruncationToken = showMoreToken(showMoreText, captionFont, ink, ui::Font::systemFont(showMoreSize),
-                                                      outgoing ? ui::Color::whiteColor() : ui::Color::systemBlue());
-    caption.setNumberOfLines(2);
-    caption.setText(item->audioLabel());
-    caption.setHidden(false);
+    // From os26 on the caption and the time take the os26 row's look: styled here too, they would change twice.
+    const bool os26Row = LookTests{look()}.os26AndLater();
+    if (!os26Row) {
+        const ui::Color ink = outgoing ? ui::Color::whiteColor().withAlpha(0.5) : recordGray;
+        const ui::Font captionFont = ui::Font::systemFont(recordCaptionSize);
+        kvt_setTextColorKeepingDrawing(*cell.timeLabel, ink);
+        auto& caption = *cell.expandLabel;
+        caption.setFont(captionFont);
+        kvt_setTextColorKeepingDrawing(caption, ink);
+        caption.lineSpacing = recordLineSpacing;
+        caption.maximumLineHeight = 0;
+        caption.minimumLineHeight = 0;
+        caption.verticalAlignment = NantesLabel::VerticalAlignment::center;
+        caption.attributedTruncationToken = showMoreToken(showMoreText, captionFont, ink, ui::Font::systemFont(showMoreSize),
+                                                          outgoing ? ui::Color::whiteColor() : ui::Color::systemBlue());
+        if (caption.numberOfLines() != 2) caption.setNumberOfLines(2);
+        caption.setText(item->audioLabel());
+        caption.setHidden(false);
+    }
     cell.keepLabel->setHidden(outgoing ? !item->audioBottomExpand() : !item->audioPlayed);
     cell.keepLabel->setAlpha(cell.keepLabel->isHidden() ? 0 : 1);
     const auto received = dynamic_cast<KvtMessagesCollectionViewRecordCellIncoming*>(&cell);
@@ -244,7 +254,7 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
         received->audioFile = item->audioFile();
         received->audioDuration = double(item->audioTime());
     }
-    if (LookTests{look()}.os26AndLater()) return;
+    if (os26Row) return;
     // Before os26 the cell draws the row itself, in the pictures of the os26 row.
     cell.clearHostedRow();
     const ui::Image play = templatePicture(QStringLiteral("icon_messages_audio_cell_play_incoming"));
@@ -254,10 +264,10 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
         sent->waveImageView->setImage(AudioMessageOS26::outgoingWaveImage());
         sent->waveImageView->setTintColor(ui::Color::whiteColor().withAlpha(0.8));
     } else if (received) {
-        received->playButton->setImage(play, ui::ControlStateNormal);
+        kvt_setButtonImageKeepingDrawing(*received->playButton, play, ui::ControlStateNormal);
         const ui::Image pause = templatePicture(QStringLiteral("icon_messages_audio_cell_pause_incoming"));
-        received->playButton->setImage(pause, ui::ControlStateSelected);
-        received->playButton->setImage(pause, ui::ControlStateSelected | ui::ControlStateHighlighted);
+        kvt_setButtonImageKeepingDrawing(*received->playButton, pause, ui::ControlStateSelected);
+        kvt_setButtonImageKeepingDrawing(*received->playButton, pause, ui::ControlStateSelected | ui::ControlStateHighlighted);
         received->playButton->setTintColor(ui::Color::systemBlue());
         // A playing row keeps its waveform: a new stencil would restart its masks.
         if (!received->isPlaying() && !received->waveView->isPaused()) {
@@ -282,19 +292,19 @@ void MessagesViewController::configureAudioRowOS26(KvtMessagesCollectionViewReco
                                                          : ui::Color(60 / 255.0, 60 / 255.0, 67 / 255.0, 0.6));
     auto& caption = *cell.expandLabel;
     caption.setFont(AudioMessageOS26::captionFont());
-    caption.setTextColor(captionColor);
+    kvt_setTextColorKeepingDrawing(caption, captionColor);
     caption.lineSpacing = 0;
     caption.maximumLineHeight = AudioMessageOS26::captionLineHeight;
     caption.minimumLineHeight = AudioMessageOS26::captionLineHeight;
     caption.verticalAlignment = NantesLabel::VerticalAlignment::top;
     caption.attributedTruncationToken = showMoreToken(showMoreText, AudioMessageOS26::captionFont(), captionColor, AudioMessageOS26::captionFont(),
                                                       outgoing ? ui::Color::whiteColor() : accent);
-    caption.setNumberOfLines(2);
+    if (caption.numberOfLines() != 2) caption.setNumberOfLines(2);
     caption.setText(item->audioLabel());
     caption.setHidden(outgoing && item->audioExpand() <= 0);
     const ui::Font noteFont = ui::Font::systemFont(dateFontSize * 11 / 12, ui::FontWeight::Semibold);
     cell.keepLabel->setFont(noteFont);
-    cell.keepLabel->setTextColor(accent);
+    kvt_setTextColorKeepingDrawing(*cell.keepLabel, accent);
     const auto incoming = std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCellIncoming>(cell.shared_from_this());
     const auto raise = incoming ? incoming->raiseLabel : nullptr;
     if (!raise) {
@@ -302,7 +312,7 @@ void MessagesViewController::configureAudioRowOS26(KvtMessagesCollectionViewReco
         return;
     }
     raise->setFont(noteFont);
-    raise->setTextColor(labelColor);
+    kvt_setTextColorKeepingDrawing(*raise, labelColor);
     raise->setText(item->audioPlayed ? KvtMessagesCollectionViewRecordCellIncoming::raiseToTalk
                                      : KvtMessagesCollectionViewRecordCellIncoming::raiseToListen);
     const std::weak_ptr<MessagesAudioItem> weakItem = item;
@@ -406,7 +416,8 @@ std::optional<ui::AttributedString> MessagesViewController::attributedTextForCel
         return ui::AttributedString(notDeliveredText, {.font = font, .foregroundColor = failedColor});
     }
     if (!inRange(path) || outgoingStatusIndex != path.item || outgoingStatus.isEmpty()) return std::nullopt;
-    return statusAttributedText(dateFontSize);
+    // Under an os26 voice row the status is a size smaller.
+    return statusAttributedText(showsVoiceStatus(path.item) ? dateFontSize * 11 / 12 : dateFontSize);
 }
 
 double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {
