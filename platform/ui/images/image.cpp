@@ -88,8 +88,8 @@ bool rowsAlike(const QImage& tile) {
 
 // The device pixels an unsmoothed fill of the rectangle covers: its corners rounded, as the raster engine does.
 QRect filledPixels(const QRectF& device) {
-    const int left = int(std::lround(device.left())), right = int(std::lround(device.right()));
-    const int top = int(std::lround(device.top())), bottom = int(std::lround(device.bottom()));
+    const int left = qRound(device.left()), right = qRound(device.right());
+    const int top = qRound(device.top()), bottom = qRound(device.bottom());
     return QRect(QPoint(std::min(left, right), std::min(top, bottom)), QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
 }
 

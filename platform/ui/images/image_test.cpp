@@ -138,6 +138,9 @@ TEST(Image, AMiddleRepeatingAlongOneAxisFillsAsTheFilteredFillAtFractionalPlaces
         {8, 1, 4, 4, 0.31, 0.77, 1, {3.4, 2.2, 120.6, 40.3}},      // two unlike pixels where caps meet, one for one
         {8, 1, 4, 4, 0.5, 0.5, 1, {1.5, 1.25, 61.5, 9.5}},         // the same half a pixel off, and short
         {8, 1, 4, 4, 0.31, 0.77, 1.5, {3.4, 2.2, 60.6, 30.3}},     // two unlike pixels, scaled: no repeat to use
+        {8, 1, 4, 4, 0, 0, 1, {3.4, 2.2, 120.6, 40.3}},            // placed by the rectangle alone, on no transform
+        {8, 1, 4, 4, 0, 0, 1, {0.6, 1.5, 90.7, 20.5}},
+        {8, 1, 4, 4, 0, 0, 1, {3.4, 2.2, 120.2, 40.4}},           // corners and sizes round apart
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << " pixels, caps " << c.capX << " x " << c.capY << " at " << c.zoom);
