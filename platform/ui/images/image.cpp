@@ -108,10 +108,14 @@ bool fillRepeatingAlongOneAxis(QPainter& painter, const QRectF& to, const QBrush
     const QTransform& world = painter.worldTransform();
     const QTransform toDevice = texture.transform() * world;
     const QImage tile = texture.textureImage();
-    if (world.type() > QTransform::TxScale || toDevice.type() > QTransform::TxScale || painter.testRenderHint(QPainter::Antialiasing) ||
-        painter.device()->devicePixelRatio() != 1 || tile.format() != QImage::Format_ARGB32_Premultiplied)
+    // Filtered in eight bits a channel, as the raster engine filters for these pictures only.
+    const auto* target = dynamic_cast<const QImage*>(painter.device());
+    if (!target || (target->format() != QImage::Format_ARGB32_Premultiplied && target->format() != QImage::Format_RGB32) ||
+        target->devicePixelRatio() != 1 || tile.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
-    const QRect cell = filledPixels(world.mapRect(to));
+    if (world.type() > QTransform::TxScale || toDevice.type() > QTransform::TxScale || painter.testRenderHint(QPainter::Antialiasing)) return false;
+    // Pixels beyond the picture are never filled, and a pixel's value does not depend on them.
+    const QRect cell = filledPixels(world.mapRect(to)) & target->rect();
     if (cell.isEmpty()) return true;
     // Enough periods that the copy runs in long spans; the axis that filters fewer pixels.
     constexpr int fewestLines = 32;

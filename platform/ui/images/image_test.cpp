@@ -141,6 +141,7 @@ TEST(Image, AMiddleRepeatingAlongOneAxisFillsAsTheFilteredFillAtFractionalPlaces
         {8, 1, 4, 4, 0, 0, 1, {3.4, 2.2, 120.6, 40.3}},            // placed by the rectangle alone, on no transform
         {8, 1, 4, 4, 0, 0, 1, {0.6, 1.5, 90.7, 20.5}},
         {8, 1, 4, 4, 0, 0, 1, {3.4, 2.2, 120.2, 40.4}},           // corners and sizes round apart
+        {8, 1, 4, 4, -0.3, 0.4, 1, {-30.6, -9.2, 300.2, 140.4}},  // reaching past every edge of the picture
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << " pixels, caps " << c.capX << " x " << c.capY << " at " << c.zoom);
