@@ -174,6 +174,46 @@ void BM_SetUpWith300Messages(benchmark::State& state) {
 }
 BENCHMARK(BM_SetUpWith300Messages)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Writes frames of the scroll under the os27 band (across its wrap) and of the send into dir, with the rows each
+// frame painted again, to compare renderers.
+int writeConversationFrames(const QString& dir) {
+    const auto write = [&dir](ConversationStage& stage, const QString& name, int frames, const std::function<void(int)>& step) {
+        QFile damage(QStringLiteral("%1/%2-repainted.txt").arg(dir, name));
+        if (!damage.open(QIODevice::WriteOnly)) return false;
+        for (int frame = 0; frame < frames; ++frame) {
+            step(frame);
+            stage.scene->clock.advance(1.0 / 120);
+            const QImage& image = stage.host->renderFrame();
+            for (const QRect& painted : stage.host->renderer().repainted())
+                damage.write(QStringLiteral("%1 %2 %3 %4 %5\n").arg(frame).arg(painted.x()).arg(painted.y()).arg(painted.width()).arg(painted.height()).toUtf8());
+            if (frame % 10 == 0 && !image.save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(frame))) return false;
+        }
+        return true;
+    };
+    ConversationStage scrolled(Appearance::os27, 40, 80);
+    const auto& list = scrolled.screen->messagesViewController->collectionView();
+    const double bottom = list->contentOffset().y;
+    if (!write(scrolled, QStringLiteral("scroll"), 131, [&list, bottom](int frame) { list->setContentOffset({0, bottom - (frame % 120) * 6.0}); }))
+        return 1;
+    ConversationStage sending(Appearance::os26, 10, 20);
+    const bool sent = write(sending, QStringLiteral("send"), 61, [&sending](int frame) {
+        if (frame % 30 != 0) return;
+        sending.screen->resetAllMessages();
+        while (sending.screen->awaitedKey()) sending.screen->handleDownKey();
+        sending.screen->handleEnterKey();
+        sending.scene->pump(0);
+    });
+    return sent ? 0 : 1;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return bench::runInApplication<QGuiApplication>(argc, argv); }
+int main(int argc, char** argv) {
+    // VELKARO_CONVERSATION_FRAMES=dir writes frames of the scroll and the send there instead of timing.
+    if (const QString dir = qEnvironmentVariable("VELKARO_CONVERSATION_FRAMES"); !dir.isEmpty()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return writeConversationFrames(dir);
+    }
+    return bench::runInApplication<QGuiApplication>(argc, argv);
+}

@@ -34,13 +34,26 @@ void Label::setFont(const Font& font) {
 }
 
 void Label::setTextColor(const Color& color) {
+    if (color.isIdenticalTo(textColor_)) return;
     textColor_ = color;
     setNeedsDisplay();
 }
 
-void Label::setHighlightedTextColor(std::optional<Color> color) { highlightedTextColor_ = std::move(color); }
+void Label::setHighlightedTextColor(std::optional<Color> color) {
+    if (Color::identical(color, highlightedTextColor_)) return;
+    highlightedTextColor_ = std::move(color);
+    if (highlighted_) setNeedsDisplay();
+}
+
+// Subclasses draw the highlight their own way too (without a shadow), so it always redraws.
+void Label::setHighlighted(bool highlighted) {
+    if (highlighted == highlighted_) return;
+    highlighted_ = highlighted;
+    setNeedsDisplay();
+}
 
 void Label::setTextAlignment(TextAlignment alignment) {
+    if (alignment == alignment_) return;
     alignment_ = alignment;
     setNeedsDisplay();
 }
@@ -82,6 +95,7 @@ void Label::setTextInsets(const EdgeInsets& insets) {
 }
 
 void Label::setVerticalAlignment(LabelVerticalAlignment alignment) {
+    if (alignment == verticalAlignment_) return;
     verticalAlignment_ = alignment;
     setNeedsDisplay();
 }

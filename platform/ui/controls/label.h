@@ -33,7 +33,7 @@ public:
     const std::optional<Color>& highlightedTextColor() const { return highlightedTextColor_; }
     void setHighlightedTextColor(std::optional<Color> color);
     bool isHighlighted() const { return highlighted_; }
-    void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+    void setHighlighted(bool highlighted);
     TextAlignment textAlignment() const { return alignment_; }
     void setTextAlignment(TextAlignment alignment);
     int numberOfLines() const { return numberOfLines_; }

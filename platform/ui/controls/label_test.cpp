@@ -39,6 +39,7 @@ TEST(Label, SettingWhatItShowsKeepsItsDrawing) {
     label->setText(QStringLiteral("555 5555"));
     const OffscreenHost host(root, {200, 60}, 3);
     host.renderFrame();
+    const Color lightAndDark = Color::dynamic(Color::black(), Color::whiteColor());
     struct Case {
         const char* change;
         std::function<void()> apply;
@@ -53,12 +54,51 @@ TEST(Label, SettingWhatItShowsKeepsItsDrawing) {
         {"other font", [&] { label->setFont(Font::systemFont(30)); }, true},
         {"same insets", [&] { label->setTextInsets(label->textInsets()); }, false},
         {"other insets", [&] { label->setTextInsets({.left = 4}); }, true},
+        {"same colour", [&] { label->setTextColor(Color::black()); }, false},
+        {"a dynamic colour of the same light look", [&] { label->setTextColor(lightAndDark); }, true},
+        {"the same dynamic colour", [&] { label->setTextColor(lightAndDark); }, false},
+        {"other colour", [&] { label->setTextColor(Color(1, 0, 0)); }, true},
+        {"same alignment", [&] { label->setTextAlignment(label->textAlignment()); }, false},
+        {"other alignment", [&] { label->setTextAlignment(TextAlignment::Center); }, true},
+        {"same vertical alignment", [&] { label->setVerticalAlignment(label->verticalAlignment()); }, false},
+        {"other vertical alignment", [&] { label->setVerticalAlignment(LabelVerticalAlignment::Bottom); }, true},
+        {"a highlighted colour, not highlighted", [&] { label->setHighlightedTextColor(Color(0, 0, 1)); }, false},
+        {"highlighted", [&] { label->setHighlighted(true); }, true},
+        {"other highlighted colour while highlighted", [&] { label->setHighlightedTextColor(Color(0, 1, 0)); }, true},
+        {"same highlight", [&] { label->setHighlighted(true); }, false},
+        {"no longer highlighted", [&] { label->setHighlighted(false); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         c.apply();
         host.renderFrame();
         EXPECT_EQ(!host.damage().empty(), c.repaints);
+    }
+}
+
+// A key's letter drawn again from the same state, as a redraw asks, gives the pixels of its first
+// drawing, wherever between pixels the key stands (placements as the renderer gives key letters).
+TEST(Label, ALabelDrawnAgainGivesItsFirstPixels) {
+    const QPointF placements[] = {{14, 23.01}, {12 - 1e-12, 23.01}, {14.2, 23.5}, {13.997, 22.75}};
+    for (const QPointF& placement : placements) {
+        SCOPED_TRACE(placement.x());
+        SCOPED_TRACE(placement.y());
+        Label label(Rect(0, 0, 32.6667, 45));
+        label.setFont(Font::systemFont(25));
+        label.setTextAlignment(TextAlignment::Center);
+        label.setText(QStringLiteral("e"));
+        const auto draw = [&] {
+            QImage image(130, 180, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setTransform(QTransform(3, 0, 0, 3, placement.x(), placement.y()));
+            label.draw(painter, label.bounds());
+            return image;
+        };
+        const QImage first = draw();
+        ASSERT_FALSE(ink(first).isEmpty());
+        for (int redraw = 0; redraw < 2; ++redraw) EXPECT_EQ(draw(), first) << redraw;  // kept, then copied
+        EXPECT_EQ(label.currentLayout().rasterizationCount(), 1);
     }
 }
 
@@ -209,6 +249,23 @@ TEST(Label, KeepsItsLayoutUntilSomethingItDependsOnChanges) {
         paint(*label);
         EXPECT_EQ(label->layoutGeneration(), before + (relayout ? 1 : 0));
     }
+}
+
+// A dynamic colour set over a plain one it matches in light still gives the dark look its own ink.
+TEST(Label, ADynamicColourOverAPlainOneOfItsLightLookDrawsTheDarkLook) {
+    auto parent = ui::make<View>(Rect(0, 0, 300, 100));
+    auto label = ui::make<Label>(Rect(0, 0, 200, 30));
+    parent->addSubview(label);
+    parent->setOverrideUserInterfaceStyle(UserInterfaceStyle::Dark);
+    label->setText("Hello there");
+    label->setTextColor(Color::black());
+    label->setTextColor(Color::dynamic(Color::black(), Color::whiteColor()));
+    const QImage image = paint(*label);
+    int brightest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255) brightest = std::max(brightest, qRed(image.pixel(x, y)));
+    EXPECT_EQ(brightest, 255);
 }
 
 TEST(Label, DrawsInTheColourOfItsTraitsAfterDrawingFromKeptPixels) {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 
 namespace ui {
 
@@ -180,13 +181,33 @@ constexpr std::initializer_list<QStringView> placementKeys = {u"position", u"anc
 // A placed picture is shown at most this much larger than it was painted, or it blurs.
 constexpr double largestPlacedGrowth = 1.25;
 
+// A layer's sublayers in drawing order. They mostly lie in that order already, and are then not copied to
+// be sorted.
+class SublayersInOrder {
+public:
+    explicit SublayersInOrder(const Layer& layer) : sublayers_(layer.sublayers()) {
+        const bool inOrder = std::adjacent_find(sublayers_.begin(), sublayers_.end(), [](const auto& a, const auto& b) {
+                                 return !(a->zPosition() <= b->zPosition());
+                             }) == sublayers_.end();
+        if (!inOrder) sorted_ = layer.sublayersInDrawingOrder();
+    }
+    const std::vector<std::shared_ptr<Layer>>& layers() const { return sorted_.empty() ? sublayers_ : sorted_; }
+    auto begin() const { return layers().begin(); }
+    auto end() const { return layers().end(); }
+    std::size_t size() const { return layers().size(); }
+
+private:
+    const std::vector<std::shared_ptr<Layer>>& sublayers_;
+    std::vector<std::shared_ptr<Layer>> sorted_;
+};
+
 class Builder {
 public:
     Builder(RenderTree& tree, RenderMemory* memory, QHash<std::uint64_t, std::shared_ptr<const RenderNode>>& seen)
         : tree_(tree), memory_(memory), seen_(seen) {}
 
-    std::shared_ptr<RenderNode> capture(const Layer& model, double time, const Transform3D& parentSpace, const QRect& clip,
-                                        double copyOpacity, std::uint64_t salt, bool contentOnly);
+    std::shared_ptr<const RenderNode> capture(const Layer& model, double time, const Transform3D& parentSpace, const QRect& clip,
+                                              double copyOpacity, std::uint64_t salt, bool contentOnly);
     int barriers() const { return phase_; }
 
 private:
@@ -215,11 +236,23 @@ private:
             paintedThisPhase_.push_back(own & node.clip);
     }
 
-    // The previous frame's node of a key, kept alive by memory until this capture ends.
-    const RenderNode* previousNode(std::uint64_t key) const {
-        if (!memory_) return nullptr;
+    // The previous frame's node of a key (null when none), kept alive by memory until this capture ends.
+    const std::shared_ptr<const RenderNode>& previousNode(std::uint64_t key) const {
+        static const std::shared_ptr<const RenderNode> none;
+        if (!memory_) return none;
         const auto it = memory_->previousNodes.constFind(key);
-        return it == memory_->previousNodes.cend() ? nullptr : it.value().get();
+        return it == memory_->previousNodes.cend() ? none : it.value();
+    }
+    bool keepsSubtree(const Layer& model, const std::shared_ptr<const RenderNode>& previous, const Transform3D& parentSpace,
+                      const QRect& clip, double copyOpacity, std::uint64_t salt, bool contentOnly);
+    bool unchangedSince(const Layer& model, const RenderNode& previous, std::uint64_t salt);
+    void takeKept(const std::shared_ptr<const RenderNode>& node);
+    // Notes what a layer outside groups paints over its sublayers: a group whole, or a border.
+    void notePaintedAfterSublayers(const RenderNode& node) {
+        if (offscreenDepth_ > 0) return;
+        const Layer& p = *node.look;
+        if (node.composited && node.phaseBegin == phase_) paintedThisPhase_.push_back(node.subtreeRect);
+        else if (!node.composited && p.borderWidth() > 0 && !p.borderColor().isClear()) paintedThisPhase_.push_back(node.ownRect);
     }
     void takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly, const RenderNode* previous);
     std::optional<Transform3D> steadySpace(const RenderNode& node, const Layer& model, const Transform3D& parentSpace) const;
@@ -234,7 +267,67 @@ private:
     int phase_ = 0;
     int offscreenDepth_ = 0;
     std::vector<QRect> paintedThisPhase_;
+    // Last frame's nodes whose layers' subtrees were found as they were (true) or changed (false) this capture.
+    std::unordered_map<const RenderNode*, bool> checked_;
 };
+
+// A layer whose subtree is as it was in the last frame, in the same place, clip, painting order and phase, is
+// painted from the last frame's node whole. Subtrees with backdrops, masks or replicated copies are made anew:
+// what backdrops read and where copies lie are not followed that far.
+bool Builder::keepsSubtree(const Layer& model, const std::shared_ptr<const RenderNode>& previous, const Transform3D& parentSpace,
+                           const QRect& clip, double copyOpacity, std::uint64_t salt, bool contentOnly) {
+    if (!previous || contentOnly || memory_->frame != tree_.frame || memory_->reach != tree_.reach) return false;
+    const RenderNode& last = *previous;
+    return !last.capturedAsContent && !last.holdsBackdrops() && last.order == order_ && last.work == tree_.workCount &&
+           last.backdropsBegin == int(tree_.backdrops.size()) && last.phaseBegin == phase_ && last.phaseEnd == phase_ &&
+           last.clip == clip && last.copyOpacity == copyOpacity && sameBits(last.parentSpace, parentSpace) &&
+           unchangedSince(model, last, salt);
+}
+
+// Whether a layer and its subtree hold what they held when the last frame's node was taken: the same models,
+// still, with the same sublayers showing. The layer's delegate was told it will display.
+bool Builder::unchangedSince(const Layer& model, const RenderNode& previous, std::uint64_t salt) {
+    if (const auto it = checked_.find(&previous); it != checked_.end()) return it->second;
+    if (model.changeStamp() != previous.modelStamp || model.hasAnimations() || previous.animated || previous.mask ||
+        model.mask() || dynamic_cast<const ReplicatorLayer*>(&model))
+        return false;
+    const auto& children = previous.children;
+    std::size_t next = 0;
+    // Capture goes on below this layer: the sublayers found as they were need not be checked again.
+    const auto changed = [&] {
+        for (std::size_t i = 0; i < next; ++i) checked_[children[i].get()] = true;
+        checked_[&previous] = false;
+        return false;
+    };
+    for (const auto& sublayer : SublayersInOrder(model)) {
+        if (sublayer->delegate()) sublayer->delegate()->layerWillDisplay(*sublayer);
+        const std::uint64_t key = salt ? mixStamp(sublayer->identifier(), salt) : sublayer->identifier();
+        if (next < children.size() && children[next]->key == key) {
+            if (!unchangedSince(*sublayer, *children[next], salt)) return changed();
+            ++next;
+        } else if (sublayer->hasAnimations() || !(sublayer->isHidden() || !(std::clamp(sublayer->opacity(), 0.0, 1.0) > 0))) {
+            // A layer shown now that showed nothing then, or one that may show now.
+            return changed();
+        }
+    }
+    return next == children.size() || changed();
+}
+
+// Takes a kept node and its subtree into this frame, noting what it paints as capture would.
+void Builder::takeKept(const std::shared_ptr<const RenderNode>& node) {
+    ++order_;
+    ++tree_.workCount;
+    ++tree_.keptSpaces;
+    ++tree_.keptNodes;
+    tree_.nodes.push_back(node.get());
+    // Without a shadow or group, the layer's own pixels are those it paints before its sublayers.
+    notePaintedBeforeSublayers(*node, node->ownRect);
+    if (node->composited) ++offscreenDepth_;
+    for (const auto& child : node->children) takeKept(child);
+    if (node->composited) --offscreenDepth_;
+    notePaintedAfterSublayers(*node);
+    seen_.insert(node->key, node);
+}
 
 void Builder::takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly, const RenderNode* previous) {
     node.modelStamp = model.changeStamp();
@@ -316,8 +409,9 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
     const bool upright = device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0;
     RenderMemory::KeptDrawing* kept = memory_ ? &memory_->drawings[node.key] : nullptr;
     std::optional<QRectF> extent;
+    // A look is taken once and never changed: the one that made the kept drawing has its own values.
     const bool sameContents = kept && kept->look && kept->contentsStamp == model.contentsStamp() &&
-                              kept->look->hasSameValues(p, InvalidatesContents);
+                              (kept->look.get() == &p || kept->look->hasSameValues(p, InvalidatesContents));
     if (sameContents) {
         extent = kept->extent;
         if (kept->image.isNull() && extent->isEmpty()) return;
@@ -399,12 +493,18 @@ QRect Builder::shadowRect(const RenderNode& node, const QRect& shape) const {
         .adjusted(-1, -1, 1, 1);
 }
 
-std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, const Transform3D& parentSpace,
-                                             const QRect& clip, double copyOpacity, std::uint64_t salt, bool contentOnly) {
+std::shared_ptr<const RenderNode> Builder::capture(const Layer& model, double time, const Transform3D& parentSpace,
+                                                   const QRect& clip, double copyOpacity, std::uint64_t salt, bool contentOnly) {
     if (model.delegate()) model.delegate()->layerWillDisplay(model);
+    const std::uint64_t key = salt ? mixStamp(model.identifier(), salt) : model.identifier();
+    const std::shared_ptr<const RenderNode>& last = previousNode(key);
+    if (keepsSubtree(model, last, parentSpace, clip, copyOpacity, salt, contentOnly)) {
+        takeKept(last);
+        return last;
+    }
+    const RenderNode* previous = last.get();
     auto node = std::make_shared<RenderNode>();
-    node->key = salt ? mixStamp(model.identifier(), salt) : model.identifier();
-    const RenderNode* previous = previousNode(node->key);
+    node->key = key;
     takeLook(*node, model, time, contentOnly, previous);
     const Layer& p = *node->look;
     node->parentSpace = parentSpace;
@@ -485,7 +585,7 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
         int copies = replicator ? replicator->instanceCount() : 1;
         Transform3D step = replicator ? replicator->instanceTransform() : Transform3D{}, accumulated;
         if (node->composited) ++offscreenDepth_;
-        auto ordered = model.sublayersInDrawingOrder();
+        const SublayersInOrder ordered(model);
         node->children.reserve(ordered.size() * std::size_t(copies));
         for (int i = 0; i < copies; ++i) {
             Transform3D copySpace = replicator ? aboutAnchor(p, accumulated).concatenating(inner) : inner;
@@ -539,11 +639,8 @@ std::shared_ptr<RenderNode> Builder::capture(const Layer& model, double time, co
     }
     node->ownRect = own & clip;
     node->subtreeRect = (covered | own) & clip;
-    if (offscreenDepth_ == 0) {
-        // A group is painted whole in its phase; a border over the sublayers in the phase they end in.
-        if (node->composited && node->phaseBegin == phase_) paintedThisPhase_.push_back(node->subtreeRect);
-        else if (!node->composited && p.borderWidth() > 0 && !p.borderColor().isClear()) paintedThisPhase_.push_back(node->ownRect);
-    }
+    // A group is painted whole in its phase; a border over the sublayers in the phase they end in.
+    notePaintedAfterSublayers(*node);
 
     const auto stampOf = [&](std::uint64_t lookStamp) {
         std::uint64_t signature = mixStamp(lookStamp, transformStamp(node->deviceTransform));
@@ -590,6 +687,8 @@ RenderTree capture(const Layer& root, double time, const Transform3D& rootSpace,
     tree.root = builder.capture(root, time, rootSpace, tree.reach, 1, 0, contentOnly);
     tree.phaseCount = 1 + builder.barriers();
     if (memory) {
+        memory->frame = tree.frame;
+        memory->reach = tree.reach;
         memory->previousNodes = std::move(seen);
         for (auto it = memory->drawings.begin(); it != memory->drawings.end();)
             it = memory->previousNodes.contains(it.key()) ? std::next(it) : memory->drawings.erase(it);

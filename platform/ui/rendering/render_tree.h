@@ -96,6 +96,7 @@ struct RenderTree {
     double scale = 1;   // device pixels per point at the root
     int workCount = 0;  // nodes with per-frame work slots
     int keptSpaces = 0; // nodes whose spaces came from the previous frame's nodes
+    int keptNodes = 0;  // nodes taken whole, with their subtrees, from the previous frame
     int phaseCount = 1;
     bool contentOnly = false;  // the root's own look only: no position, transform, opacity or shadow
     std::vector<const RenderNode*> backdrops;  // in painting order, also those inside offscreen groups
@@ -126,6 +127,7 @@ public:
     };
     QHash<std::uint64_t, KeptDrawing> drawings;
     QHash<std::uint64_t, std::shared_ptr<const RenderNode>> previousNodes;
+    QRect frame, reach;  // the previous frame's
     // What the capture of each running transition's incoming look keeps, by the layer's key.
     QHash<std::uint64_t, std::shared_ptr<RenderMemory>> transitions;
 };

@@ -109,6 +109,22 @@ TEST_F(RenderTreeTest, EachFrameCapturedWithWhatTheLastKeptIsAFreshCapture) {
     auto faded = addBox(*root, Rect(150, 230, 40, 40), Color(1, 0, 0));
     faded->setOpacity(0.5);
     std::shared_ptr<Layer> newcomer;
+    auto hiddenRow = addBox(*panel, Rect(90, 165, 70, 20), Color(0.5, 0, 0.5));
+    hiddenRow->setHidden(true);
+    // Along the bottom, layers that stay, each read by a glass after it: a border, a fill and a group. Whether a
+    // glass waits for a phase of its own depends on what the layer before it paints.
+    auto ledge = addBox(*root, Rect(5, 276, 50, 16), Color::clear());
+    ledge->setBorderWidth(1);
+    ledge->setBorderColor(Color(0, 0, 0));
+    auto plate = addBox(*root, Rect(70, 276, 50, 16), Color(0, 0.5, 0));
+    auto shade = addBox(*root, Rect(135, 276, 50, 16), Color(0, 0, 0.5));
+    shade->setOpacity(0.5);
+    for (const auto& beneath : std::vector{ledge, plate, shade}) {
+        auto reader = ui::make<Layer>();
+        reader->setFrame(beneath->frame().insetBy(0, -2));
+        reader->setBackdropEffect(std::make_shared<PlainBackdrop>());
+        root->insertSublayerAbove(reader, beneath);
+    }
 
     const auto slide = [](Layer& layer, double from, double to) {
         auto move = std::make_shared<BasicAnimation>(QStringLiteral("position.x"));
@@ -130,6 +146,8 @@ TEST_F(RenderTreeTest, EachFrameCapturedWithWhatTheLastKeptIsAFreshCapture) {
         {"rows change order", [&] { rows[0]->setZPosition(2); }},
         {"a row goes", [&] { rows[1]->removeFromSuperlayer(); }},
         {"the removed row comes back elsewhere", [&] { root->addSublayer(rows[1]); }},
+        {"a box comes beneath the panel", [&] { root->insertSublayer(ui::make<Layer>(), 0); }},
+        {"nothing changes again", [] {}},
         {"the drawing is made anew", [&] { drawn->setNeedsDisplay(); }},
         {"the faded box fades further", [&] { faded->setOpacity(0.25); }},
         {"the glass moves over the panel", [&] { glass->setFrame(Rect(20, 120, 120, 50)); }},
@@ -145,9 +163,10 @@ TEST_F(RenderTreeTest, EachFrameCapturedWithWhatTheLastKeptIsAFreshCapture) {
         {"the panel changes beneath its transition", [&] { newcomer->setBackgroundColor(Color(1, 1, 0)); }},
         {"the transition and the slide end", [&] { clock.advance(1); }},
         {"nothing changes after the end", [] {}},
+        {"a hidden row shows in the still panel", [&] { hiddenRow->setHidden(false); }},
     };
     captureKept();
-    int kept = 0;
+    int kept = 0, keptWhole = 0;
     for (const auto& [name, step] : steps) {
         step();
         clock.advance(1.0 / 60);
@@ -160,9 +179,12 @@ TEST_F(RenderTreeTest, EachFrameCapturedWithWhatTheLastKeptIsAFreshCapture) {
         EXPECT_EQ(tree.backdrops.size(), fresh.backdrops.size());
         expectSameNodes(*tree.root, *fresh.root, "root");
         EXPECT_EQ(fresh.keptSpaces, 0) << "a capture with nothing kept takes nothing from before";
+        EXPECT_EQ(fresh.keptNodes, 0);
         kept += tree.keptSpaces;
+        keptWhole += tree.keptNodes;
     }
     EXPECT_GT(kept, 0) << "no node ever took its spaces from the frame before";
+    EXPECT_GT(keptWhole, 0) << "no node was ever taken whole from the frame before";
 }
 
 // Layers that stay take their spaces from the frame before; those that move, or lie in a space
@@ -171,14 +193,24 @@ TEST_F(RenderTreeTest, OnlyLayersThatStayInASpaceThatStaysKeepTheirSpaces) {
     auto panel = addBox(*root, Rect(10, 10, 180, 200), Color(0.9, 0.9, 1));
     auto inside = addBox(*panel, Rect(5, 5, 50, 50), Color(0, 0, 1));
     auto beside = addBox(*root, Rect(10, 220, 50, 50), Color(0, 1, 0));
-    captureKept();
-    EXPECT_EQ(captureKept().keptSpaces, 4) << "root, panel, inside, beside";
+    const RenderTree first = captureKept();
+    const RenderTree same = captureKept();
+    EXPECT_EQ(same.keptSpaces, 4) << "root, panel, inside, beside";
+    EXPECT_EQ(same.keptNodes, 4) << "nothing changed: the whole tree is the last frame's";
+    EXPECT_EQ(same.root, first.root);
     beside->setPosition(Point{40, 250});
-    EXPECT_EQ(captureKept().keptSpaces, 3) << "the moved box makes its space anew";
+    const RenderTree moved = captureKept();
+    EXPECT_EQ(moved.keptSpaces, 3) << "the moved box makes its space anew";
+    EXPECT_EQ(moved.keptNodes, 2) << "the panel and the box in it are kept whole; the root holds a change";
     panel->setTransform(Transform3D::scale(0.5, 0.5));
-    EXPECT_EQ(captureKept().keptSpaces, 2) << "the panel and the box in it lie elsewhere";
+    const RenderTree turned = captureKept();
+    EXPECT_EQ(turned.keptSpaces, 2) << "the panel and the box in it lie elsewhere";
+    EXPECT_EQ(turned.keptNodes, 1) << "only the box beside, which stayed";
     inside->setBackgroundColor(Color(1, 0, 0));
-    EXPECT_EQ(captureKept().keptSpaces, 3) << "a new colour in the same place: its look is new, its space made anew";
+    const RenderTree recoloured = captureKept();
+    EXPECT_EQ(recoloured.keptSpaces, 3) << "a new colour in the same place: its look is new, its space made anew";
+    EXPECT_EQ(recoloured.keptNodes, 1) << "the panel holds the change and is made anew around its last look";
+    EXPECT_EQ(recoloured.root->children.back(), turned.root->children.back()) << "the box beside is the last frame's node";
 }
 
 }  // namespace

@@ -315,6 +315,12 @@ std::optional<std::pair<RasterPlacement, QPoint>> rasterPlacement(const QPainter
     return std::pair{RasterPlacement{t.m11(), phase}, whole};
 }
 
+// Paints a layout's top-left at a whole pixel plus the placement's phase.
+QTransform placedTransform(const RasterPlacement& placement, QPoint whole) {
+    return QTransform::fromTranslate(whole.x() + placement.phase.x(), whole.y() + placement.phase.y())
+        .scale(placement.scale, placement.scale);
+}
+
 // The smallest rect holding every pixel that is not fully transparent, in a premultiplied picture
 // (where transparent pixels are all zero, so empty rows compare as a block).
 QRect inkBounds(const QImage& image) {
@@ -553,20 +559,27 @@ void TextMeasurement::draw(QPainter& painter, Point origin) const {
     // Long texts in scrolling views are drawn as they are rather than kept as large pictures.
     constexpr double largestKeptPixels = 2048.0 * 2048.0;
     if (placed && impl_->size.width * impl_->size.height * placed->first.scale * placed->first.scale > largestKeptPixels) placed.reset();
-    if (placed && !(impl_->raster && impl_->raster->placement == placed->first) && impl_->lastPlacement == placed->first) {
-        impl_->raster = impl_->rasterize(placed->first);
-        ++impl_->rasterizations;
-    }
-    if (placed && impl_->raster && impl_->raster->placement == placed->first) {
-        if (impl_->raster->image.isNull()) return;  // nothing visible
-        painter.save();
-        painter.resetTransform();
-        painter.drawImage(placed->second + impl_->raster->offset, impl_->raster->image);
-        painter.restore();
+    if (!placed) {
+        impl_->paint(painter, origin);
         return;
     }
-    if (placed) impl_->lastPlacement = placed->first;
-    impl_->paint(painter, origin);
+    const auto& [placement, whole] = *placed;
+    if (!(impl_->raster && impl_->raster->placement == placement) && impl_->lastPlacement == placement) {
+        impl_->raster = impl_->rasterize(placement);
+        ++impl_->rasterizations;
+    }
+    painter.save();
+    if (impl_->raster && impl_->raster->placement == placement) {
+        painter.resetTransform();
+        if (!impl_->raster->image.isNull()) painter.drawImage(whole + impl_->raster->offset, impl_->raster->image);
+    } else {
+        // Painted at the placement's phase, not the exact origin, as the raster kept for it will be:
+        // glyphs a hundredth of a pixel apart can round to other pixels.
+        impl_->lastPlacement = placement;
+        painter.setTransform(placedTransform(placement, whole));
+        impl_->paint(painter, {0, 0});
+    }
+    painter.restore();
 }
 
 int TextMeasurement::rasterizationCount() const { return impl_->rasterizations; }
@@ -586,8 +599,7 @@ TextMeasurement::Raster TextMeasurement::Impl::rasterize(const RasterPlacement& 
     image.fill(Qt::transparent);
     {
         QPainter canvas(&image);
-        canvas.setTransform(QTransform::fromTranslate(pad + placement.phase.x(), pad + placement.phase.y())
-                                .scale(placement.scale, placement.scale));
+        canvas.setTransform(placedTransform(placement, QPoint(pad, pad)));
         paint(canvas, {0, 0});
     }
     const QRect ink = inkBounds(image);

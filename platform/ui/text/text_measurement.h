@@ -60,8 +60,9 @@ public:
     Rect caretRect(qsizetype index, double width = 2) const;
 
     // Paints the text with the layout's top-left at origin (points in the painter's units).
-    // Drawn again at the same scale and sub-pixel position onto a raster device, the text is
-    // rasterised once and later draws copy those pixels.
+    // Onto a raster device the origin lands on its sub-pixel position rounded to 1/64 pixel; drawn
+    // again there at the same scale, the text is rasterised once and later draws copy those pixels,
+    // which are the first drawing's.
     void draw(QPainter& painter, Point origin) const;
     // How many times this layout was rasterised for reuse.
     int rasterizationCount() const;

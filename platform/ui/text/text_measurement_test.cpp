@@ -267,6 +267,30 @@ TEST(TextMeasurement, DrawnAgainAtOnePlacementItCopiesItsFirstPixels) {
     EXPECT_EQ(text.rasterizationCount(), 2);
 }
 
+// Drawn at one placement, the first drawing (painted) and the later ones (copied from the kept raster)
+// give the same pixels, also where the placement's sub-pixel phase falls between the kept steps.
+TEST(TextMeasurement, EveryDrawingAtOnePlacementGivesTheFirstDrawingsPixels) {
+    struct Case {
+        double scale;
+        Point origin;
+    };
+    const Case cases[] = {
+        {3, {4, 7 + 0.01 / 3}},   // a hundredth of a pixel below a whole pixel
+        {3, {4 - 1e-12, 7}},      // just short of a whole pixel
+        {3, {2.1234, -0.4321}},   // between steps, above the canvas's top
+        {2, {3.25, 4.5}},         // on whole steps
+        {1, {0.3, 0.7}},
+    };
+    for (const auto& [scale, origin] : cases) {
+        const TextMeasurement text(AttributedString(QStringLiteral("e s Quick")), at(120, 1));
+        const QImage first = render(text, {130, 40}, scale, origin);
+        const QImage kept = render(text, {130, 40}, scale, origin), copied = render(text, {130, 40}, scale, origin);
+        ASSERT_EQ(text.rasterizationCount(), 1) << scale << " " << origin.x << "," << origin.y;
+        EXPECT_EQ(largestDifference(kept, first), 0) << scale << " " << origin.x << "," << origin.y;
+        EXPECT_EQ(largestDifference(copied, first), 0) << scale << " " << origin.x << "," << origin.y;
+    }
+}
+
 TEST(TextMeasurement, TurnedPaintersDrawTheTextItself) {
     const TextMeasurement text(AttributedString(sentence), at(200, 2));
     QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);

@@ -76,6 +76,16 @@ bool operator==(const Color& a, const Color& b) {
     return x.red_ == y.red_ && x.green_ == y.green_ && x.blue_ == y.blue_ && x.alpha_ == y.alpha_;
 }
 
+bool Color::isIdenticalTo(const Color& other) const {
+    if (provider_ || other.provider_) return provider_ == other.provider_;
+    return *this == other;
+}
+
+bool Color::identical(const std::optional<Color>& a, const std::optional<Color>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return a->isIdenticalTo(*b);
+}
+
 Color Color::interpolate(const Color& a, const Color& b, double t) {
     Color x = a.resolvedLight(), y = b.resolvedLight();
     auto mix = [t](double u, double v) { return u + (v - u) * t; };

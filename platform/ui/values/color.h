@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ui {
 
@@ -42,8 +43,12 @@ public:
     Color withAlpha(double alpha) const;
     bool isClear() const { return alpha() <= 0; }
 
-    // Colours are equal when their components are.
+    // Colours are equal when their components are (a dynamic colour's as resolved for light traits).
     friend bool operator==(const Color& a, const Color& b);
+    // The same colour under every traits: equal plain colours, or copies of one dynamic colour. A setter
+    // skipping an unchanged colour asks this: a dynamic colour equals a plain one that matches it in light.
+    bool isIdenticalTo(const Color& other) const;
+    static bool identical(const std::optional<Color>& a, const std::optional<Color>& b);
 
     // Component-wise blend; t = 0 gives a, 1 gives b.
     static Color interpolate(const Color& a, const Color& b, double t);

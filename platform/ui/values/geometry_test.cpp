@@ -78,6 +78,26 @@ TEST(ColorTest, ComponentsHsbAndDynamicColours) {
     EXPECT_EQ(dynamic.resolved(TraitCollection{}), Color::whiteColor());
     EXPECT_EQ(dynamic.withAlpha(0.5).resolved(dark), Color(0, 0, 0, 0.5));
     EXPECT_EQ(Color::interpolate(Color(0, 0, 0), Color(1, 1, 1), 0.25), Color(0.25, 0.25, 0.25));
+
+    // Identical: the same under every traits, which equality in light does not tell.
+    const Color copy = dynamic;
+    const std::optional<Color> none;
+    struct Case {
+        std::optional<Color> a, b;
+        bool identical;
+    };
+    const Case cases[] = {
+        {Color(1, 0, 0), Color(1, 0, 0), true},
+        {Color(1, 0, 0), Color(1, 0, 0, 0.5), false},
+        {dynamic, copy, true},
+        {dynamic, Color::whiteColor(), false},  // equal in light
+        {none, none, true},
+        {none, Color::clear(), false},
+    };
+    for (const auto& [a, b, identical] : cases) {
+        EXPECT_EQ(Color::identical(a, b), identical);
+        EXPECT_EQ(Color::identical(b, a), identical);
+    }
 }
 
 }  // namespace

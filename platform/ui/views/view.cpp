@@ -283,7 +283,7 @@ Color View::tintColor() const {
 }
 
 void View::setTintColor(std::optional<Color> color) {
-    if (color == tintColor_) return;
+    if (Color::identical(color, tintColor_)) return;
     tintColor_ = std::move(color);
     notifyTintChange();
 }

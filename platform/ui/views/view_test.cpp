@@ -83,6 +83,10 @@ TEST(ViewTest, AlphaClampsTintInherits) {
     EXPECT_EQ(child->tintColor(), Color(0, 122 / 255.0, 1));
     root->setTintColor(Color(1, 0, 0));
     EXPECT_EQ(child->tintColor(), Color(1, 0, 0));
+    // A dynamic tint replaces a plain one it matches in light.
+    root->setTintColor(Color::dynamic(Color(1, 0, 0), Color(0, 0, 1)));
+    root->setOverrideUserInterfaceStyle(UserInterfaceStyle::Dark);
+    EXPECT_EQ(child->tintColor(), Color(0, 0, 1));
 }
 
 TEST(ViewTest, TagsAndAssociatedValues) {
