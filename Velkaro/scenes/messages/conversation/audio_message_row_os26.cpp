@@ -2,7 +2,6 @@
 
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
-#include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/layers/layer.h"
@@ -101,12 +100,12 @@ void AudioMessageRowOS26::configure(const Message& message, bool outgoing, Appea
                                     const std::function<ui::Color(const ui::Color&)>& calibrate) {
     const auto shown = [&calibrate](const ui::Color& color) { return calibrate ? calibrate(color) : color; };
     playButton_->setTintColor(shown(outgoing ? ui::Color::whiteColor() : AudioMessageOS26::incomingTint));
-    kvt_setButtonImageKeepingDrawing(*playButton_, templateAsset(QStringLiteral("icon_messages_audio_cell_play_incoming")), ui::ControlStateNormal);
+    playButton_->setImage(templateAsset(QStringLiteral("icon_messages_audio_cell_play_incoming")), ui::ControlStateNormal);
     const ui::Image pause = templateAsset(QStringLiteral("icon_messages_audio_cell_pause_incoming"));
-    kvt_setButtonImageKeepingDrawing(*playButton_, pause, ui::ControlStateSelected);
-    kvt_setButtonImageKeepingDrawing(*playButton_, pause, ui::ControlStateSelected | ui::ControlStateHighlighted);
+    playButton_->setImage(pause, ui::ControlStateSelected);
+    playButton_->setImage(pause, ui::ControlStateSelected | ui::ControlStateHighlighted);
     const ui::Color base = dark ? ui::Color{235 / 255.0, 235 / 255.0, 245 / 255.0, 1} : ui::Color{60 / 255.0, 60 / 255.0, 67 / 255.0, 1};
-    kvt_setTextColorKeepingDrawing(*timeLabel_, shown(outgoing ? AudioMessageOS26::outgoingTimeColor : base.withAlpha(0.6)));
+    timeLabel_->setTextColor(shown(outgoing ? AudioMessageOS26::outgoingTimeColor : base.withAlpha(0.6)));
     restColor_ = shown(outgoing ? AudioMessageOS26::outgoingWaveColor : base.withAlpha(0.215));
     playedColor_ = shown(outgoing ? AudioMessageOS26::outgoingWaveColor : base.withAlpha(0.31));
     unplayedColor_ = shown(outgoing ? AudioMessageOS26::outgoingUnplayedColor : base.withAlpha(0.115));

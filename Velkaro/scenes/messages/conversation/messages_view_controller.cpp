@@ -10,7 +10,6 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_incoming.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_outgoing.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
-#include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
 #include "platform/ui/values/device.h"
 
 namespace velkaro {
@@ -20,6 +19,11 @@ namespace {
 constexpr double reactionMarkDelay = 0.1;
 const ui::Color recordGray = ui::Color::white(0.5);
 const ui::Color accentBlue(0, 136 / 255.0, 1, 1);
+// One dynamic blue for every voice row: one made anew at each set-up counts as another colour and redraws the row.
+const ui::Color& voiceRowBlue() {
+    static const ui::Color blue = ui::Color::systemBlue();
+    return blue;
+}
 constexpr double recordCaptionSize = 13;
 constexpr double showMoreSize = 14;
 constexpr double recordLineSpacing = 2;
@@ -233,16 +237,16 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
     if (!os26Row) {
         const ui::Color ink = outgoing ? ui::Color::whiteColor().withAlpha(0.5) : recordGray;
         const ui::Font captionFont = ui::Font::systemFont(recordCaptionSize);
-        kvt_setTextColorKeepingDrawing(*cell.timeLabel, ink);
+        cell.timeLabel->setTextColor(ink);
         auto& caption = *cell.expandLabel;
         caption.setFont(captionFont);
-        kvt_setTextColorKeepingDrawing(caption, ink);
+        caption.setTextColor(ink);
         caption.lineSpacing = recordLineSpacing;
         caption.maximumLineHeight = 0;
         caption.minimumLineHeight = 0;
         caption.verticalAlignment = NantesLabel::VerticalAlignment::center;
         caption.attributedTruncationToken = showMoreToken(showMoreText, captionFont, ink, ui::Font::systemFont(showMoreSize),
-                                                          outgoing ? ui::Color::whiteColor() : ui::Color::systemBlue());
+                                                          outgoing ? ui::Color::whiteColor() : voiceRowBlue());
         if (caption.numberOfLines() != 2) caption.setNumberOfLines(2);
         caption.setText(item->audioLabel());
         caption.setHidden(false);
@@ -264,16 +268,16 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
         sent->waveImageView->setImage(AudioMessageOS26::outgoingWaveImage());
         sent->waveImageView->setTintColor(ui::Color::whiteColor().withAlpha(0.8));
     } else if (received) {
-        kvt_setButtonImageKeepingDrawing(*received->playButton, play, ui::ControlStateNormal);
+        received->playButton->setImage(play, ui::ControlStateNormal);
         const ui::Image pause = templatePicture(QStringLiteral("icon_messages_audio_cell_pause_incoming"));
-        kvt_setButtonImageKeepingDrawing(*received->playButton, pause, ui::ControlStateSelected);
-        kvt_setButtonImageKeepingDrawing(*received->playButton, pause, ui::ControlStateSelected | ui::ControlStateHighlighted);
-        received->playButton->setTintColor(ui::Color::systemBlue());
+        received->playButton->setImage(pause, ui::ControlStateSelected);
+        received->playButton->setImage(pause, ui::ControlStateSelected | ui::ControlStateHighlighted);
+        received->playButton->setTintColor(voiceRowBlue());
         // A playing row keeps its waveform: a new stencil would restart its masks.
         if (!received->isPlaying() && !received->waveView->isPaused()) {
             received->waveView->setImage(AudioMessageOS26::incomingWaveImage());
             received->waveView->setBaseColor(recordGray);
-            received->waveView->setFillColor(ui::Color::systemBlue());
+            received->waveView->setFillColor(voiceRowBlue());
         }
     }
 }
@@ -292,7 +296,7 @@ void MessagesViewController::configureAudioRowOS26(KvtMessagesCollectionViewReco
                                                          : ui::Color(60 / 255.0, 60 / 255.0, 67 / 255.0, 0.6));
     auto& caption = *cell.expandLabel;
     caption.setFont(AudioMessageOS26::captionFont());
-    kvt_setTextColorKeepingDrawing(caption, captionColor);
+    caption.setTextColor(captionColor);
     caption.lineSpacing = 0;
     caption.maximumLineHeight = AudioMessageOS26::captionLineHeight;
     caption.minimumLineHeight = AudioMessageOS26::captionLineHeight;
@@ -304,7 +308,7 @@ void MessagesViewController::configureAudioRowOS26(KvtMessagesCollectionViewReco
     caption.setHidden(outgoing && item->audioExpand() <= 0);
     const ui::Font noteFont = ui::Font::systemFont(dateFontSize * 11 / 12, ui::FontWeight::Semibold);
     cell.keepLabel->setFont(noteFont);
-    kvt_setTextColorKeepingDrawing(*cell.keepLabel, accent);
+    cell.keepLabel->setTextColor(accent);
     const auto incoming = std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCellIncoming>(cell.shared_from_this());
     const auto raise = incoming ? incoming->raiseLabel : nullptr;
     if (!raise) {
@@ -312,7 +316,7 @@ void MessagesViewController::configureAudioRowOS26(KvtMessagesCollectionViewReco
         return;
     }
     raise->setFont(noteFont);
-    kvt_setTextColorKeepingDrawing(*raise, labelColor);
+    raise->setTextColor(labelColor);
     raise->setText(item->audioPlayed ? KvtMessagesCollectionViewRecordCellIncoming::raiseToTalk
                                      : KvtMessagesCollectionViewRecordCellIncoming::raiseToListen);
     const std::weak_ptr<MessagesAudioItem> weakItem = item;

@@ -111,14 +111,6 @@ ui::Image cropTopInset(const ui::Image& image) {
     return croppedBy(image, bitmap, 0, inset);
 }
 
-void kvt_setTextColorKeepingDrawing(ui::Label& label, const ui::Color& color) {
-    if (label.textColor() != color) label.setTextColor(color);
-}
-
-void kvt_setButtonImageKeepingDrawing(ui::Button& button, const ui::Image& image, unsigned state) {
-    if (!(button.image(state) == image)) button.setImage(image, state);
-}
-
 QString kvt_stringByTrimingWhitespace(const QString& text) { return text.trimmed(); }
 
 bool containsOnlyEmoji3(const QString& text) { return containsOnlyEmoji(text); }

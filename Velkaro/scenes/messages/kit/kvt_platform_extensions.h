@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ui/controls/button.h"
-#include "platform/ui/controls/label.h"
 #include "platform/ui/images/image.h"
 #include "platform/ui/values/color.h"
 
@@ -32,11 +30,6 @@ ui::Image cropTopInset(const ui::Image& image);
 
 // White space and line breaks removed at both ends.
 QString kvt_stringByTrimingWhitespace(const QString& text);
-
-// Sets the label's text colour unless it already has it: a row set up again keeps its drawing.
-void kvt_setTextColorKeepingDrawing(ui::Label& label, const ui::Color& color);
-// Sets the button's picture for the state unless it already shows it there: its title keeps its drawing.
-void kvt_setButtonImageKeepingDrawing(ui::Button& button, const ui::Image& image, unsigned state);
 // Every Unicode scalar in the kit's emoji set; true for the empty text.
 bool containsOnlyEmoji3(const QString& text);
 
