@@ -1,7 +1,8 @@
 // The blurred wallpaper copy the root screen makes: a sigma-64 Gaussian blur of a 1170 x 2532
-// picture, on 8 cores (target 50 ms).
+// picture, on 8 cores (target 50 ms); and the small blur of a scrolled band's new rows.
 #include "Velkaro/uikit/image_helpers.h"
 #include "bench/bench_main.h"
+#include "platform/imaging/gaussian_blur.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -29,6 +30,17 @@ void BM_WallpaperBlurSigma64(benchmark::State& state) {
     state.counters["pixels"] = source.pixels().width() * source.pixels().height();
 }
 BENCHMARK(BM_WallpaperBlurSigma64)->Unit(benchmark::kMillisecond);
+
+// The rows a scroll brings into the os27 header band, blurred on one thread as the band's chunks do:
+// 1179 x 24 pixels at sigma 0.54.
+void BM_SmallKernelBlurOfABandsNewRows(benchmark::State& state) {
+    const QImage rows = wallpaper().pixels().copy(0, 1200, 1179, 24);
+    const imaging::RowSplitter here = [](int count, const std::function<void(int, int)>& body) { body(0, count); };
+    for (auto _ : state) benchmark::DoNotOptimize(imaging::gaussianBlur(rows, 0.54, here));
+    state.counters["ns_per_pixel"] = benchmark::Counter(double(rows.width()) * rows.height(),
+                                                        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SmallKernelBlurOfABandsNewRows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

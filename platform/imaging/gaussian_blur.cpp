@@ -2,10 +2,13 @@
 
 #include "platform/imaging/image_ops.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace imaging {
@@ -150,11 +153,9 @@ constexpr std::size_t convolutionBlock = 16;
 
 // out[j] = (sum of weights[i] * taps of pair i at j + half) >> shift, for j < count: pair 0 is the
 // centre tap alone (taps[0]), pair i the two taps taps[2i - 1] and taps[2i] a symmetric kernel
-// weighs alike. Each tap is read up to convolutionBlock - 1 elements past count. 32-bit multiplies,
-// which vector units have only from AVX2 on: the loader picks the build the processor runs.
+// weighs alike. Each tap is read up to convolutionBlock - 1 elements past count.
 template <typename Tap, typename Out>
-[[gnu::target_clones("avx2", "default")]] void convolve(Out* __restrict out, const Tap* const* taps, const quint32* weights, int pairs,
-                                                       int shift, std::size_t count) {
+void convolvePlain(Out* __restrict out, const Tap* const* taps, const quint32* weights, int pairs, int shift, std::size_t count) {
     const quint32 half = 1u << (shift - 1);
     for (std::size_t j0 = 0; j0 < count; j0 += convolutionBlock) {
         quint32 sums[convolutionBlock];
@@ -171,10 +172,90 @@ template <typename Tap, typename Out>
     }
 }
 
+// A colour never above its alpha, as premultiplied pixels keep it.
+void holdToAlpha(uchar* row, int width) {
+    auto* pixel = reinterpret_cast<QRgb*>(row);
+    for (int x = 0; x < width; ++x) {
+        const int a = qAlpha(pixel[x]);
+        pixel[x] = qRgba(std::min(qRed(pixel[x]), a), std::min(qGreen(pixel[x]), a), std::min(qBlue(pixel[x]), a), a);
+    }
+}
+
+// Eight channels from a tap, widened to 32-bit lanes.
+[[gnu::target("avx2")]] inline __m256i widened(const quint8* at) { return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at))); }
+[[gnu::target("avx2")]] inline __m256i widened(const quint16* at) { return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at))); }
+
+// The same sums sixteen channels at a time in 32-bit lanes, the two halves of a block in two registers.
+template <typename Tap>
+[[gnu::target("avx2")]] inline void blockSums(const Tap* const* taps, const quint32* weights, int pairs, std::size_t j0, __m256i& low,
+                                              __m256i& high) {
+    const __m256i centre = _mm256_set1_epi32(int(weights[0]));
+    low = _mm256_mullo_epi32(widened(taps[0] + j0), centre);
+    high = _mm256_mullo_epi32(widened(taps[0] + j0 + 8), centre);
+    for (int i = 1; i <= pairs; ++i) {
+        const __m256i weight = _mm256_set1_epi32(int(weights[i]));
+        const Tap* before = taps[2 * i - 1] + j0;
+        const Tap* after = taps[2 * i] + j0;
+        low = _mm256_add_epi32(low, _mm256_mullo_epi32(_mm256_add_epi32(widened(before), widened(after)), weight));
+        high = _mm256_add_epi32(high, _mm256_mullo_epi32(_mm256_add_epi32(widened(before + 8), widened(after + 8)), weight));
+    }
+}
+
+// Sixteen rounded, shifted sums packed to 16 bits in their order (packing works within 128-bit lanes).
+[[gnu::target("avx2")]] inline __m256i packedSums(__m256i low, __m256i high, int shift) {
+    const __m256i half = _mm256_set1_epi32(int(1u << (shift - 1)));
+    const __m128i count = _mm_cvtsi32_si128(shift);
+    low = _mm256_srl_epi32(_mm256_add_epi32(low, half), count);
+    high = _mm256_srl_epi32(_mm256_add_epi32(high, half), count);
+    return _mm256_permute4x64_epi64(_mm256_packus_epi32(low, high), 0xd8);
+}
+
+// Along a row: bytes in, 16-bit channels out.
+[[gnu::target("avx2")]] void convolveAvx2(quint16* __restrict out, const quint8* const* taps, const quint32* weights, int pairs, int shift,
+                                          std::size_t count) {
+    for (std::size_t j0 = 0; j0 < count; j0 += convolutionBlock) {
+        __m256i low, high;
+        blockSums(taps, weights, pairs, j0, low, high);
+        const __m256i words = packedSums(low, high, shift);
+        if (count - j0 >= convolutionBlock) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j0), words);
+        } else {
+            alignas(32) quint16 block[convolutionBlock];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(block), words);
+            std::copy_n(block, count - j0, out + j0);
+        }
+    }
+}
+
+// Down the columns: 16-bit channels in, bytes out, each held to its pixel's alpha.
+[[gnu::target("avx2")]] void convolveAvx2(uchar* __restrict out, const quint16* const* taps, const quint32* weights, int pairs, int shift,
+                                          std::size_t count) {
+    const __m128i alphas = _mm_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    for (std::size_t j0 = 0; j0 < count; j0 += convolutionBlock) {
+        __m256i low, high;
+        blockSums(taps, weights, pairs, j0, low, high);
+        const __m256i words = packedSums(low, high, shift);
+        __m128i bytes = _mm_packus_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
+        bytes = _mm_min_epu8(bytes, _mm_shuffle_epi8(bytes, alphas));
+        if (count - j0 >= convolutionBlock) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j0), bytes);
+        } else {
+            alignas(16) uchar block[convolutionBlock];
+            _mm_store_si128(reinterpret_cast<__m128i*>(block), bytes);
+            std::copy_n(block, count - j0, out + j0);
+        }
+    }
+}
+
+bool hasAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
 // The sampled kernel in fixed point on the pixels' own bytes, each channel alike: weights in
 // 1/16384ths summing to one exactly; along the rows into 16-bit channels with 8 bits of fraction,
 // then down the columns back to bytes, rounded. Every step is a straight multiply-add over
-// contiguous runs the compiler turns into vector code; the edges are clamped by copying, so no
+// contiguous runs, sixteen channels a step where the processor has AVX2; the edges are clamped by copying, so no
 // pixel takes a branch. The weights' rounding moves a channel by well under half a step. The kernel
 // is symmetric: the two taps either side of the centre share one multiply.
 QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel, const RowSplitter& split) {
@@ -192,6 +273,7 @@ QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel, c
 
     const std::size_t rowBytes = std::size_t(width) * 4;
     const qsizetype pixels = qsizetype(width) * height;
+    const bool avx2 = hasAvx2();
     // The last row's taps read a block past its end.
     std::vector<quint16> rows(rowBytes * std::size_t(height) + convolutionBlock);
     forLines(height, pixels, split, [&](int begin, int end) {
@@ -210,7 +292,9 @@ QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel, c
                 std::copy_n(in + rowBytes - 4, 4, &line[rowBytes + 4 * std::size_t(radius + i)]);
             }
             std::copy_n(in, rowBytes, &line[4 * std::size_t(radius)]);
-            convolve(rows.data() + std::size_t(y) * rowBytes, taps.data(), pairWeights.data(), radius, weightBits - fractionBits, rowBytes);
+            quint16* const out = rows.data() + std::size_t(y) * rowBytes;
+            if (avx2) convolveAvx2(out, taps.data(), pairWeights.data(), radius, weightBits - fractionBits, rowBytes);
+            else convolvePlain(out, taps.data(), pairWeights.data(), radius, weightBits - fractionBits, rowBytes);
         }
     });
     QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -227,13 +311,12 @@ QImage smallKernelBlur(const QImage& source, const std::vector<float>& kernel, c
                 taps[std::size_t(2 * i - 1)] = row(-i);
                 taps[std::size_t(2 * i)] = row(i);
             }
-            uchar* out = resultBits + y * resultStride;
-            convolve(out, taps.data(), pairWeights.data(), radius, weightBits + fractionBits, rowBytes);
-            // A colour never above its alpha, as premultiplied pixels keep it.
-            auto* pixel = reinterpret_cast<QRgb*>(out);
-            for (int x = 0; x < width; ++x) {
-                const int a = qAlpha(pixel[x]);
-                pixel[x] = qRgba(std::min(qRed(pixel[x]), a), std::min(qGreen(pixel[x]), a), std::min(qBlue(pixel[x]), a), a);
+            uchar* const out = resultBits + y * resultStride;
+            if (avx2) {
+                convolveAvx2(out, taps.data(), pairWeights.data(), radius, weightBits + fractionBits, rowBytes);
+            } else {
+                convolvePlain(out, taps.data(), pairWeights.data(), radius, weightBits + fractionBits, rowBytes);
+                holdToAlpha(out, width);
             }
         }
     });

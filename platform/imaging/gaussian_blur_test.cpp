@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace imaging {
@@ -80,6 +81,69 @@ TEST(GaussianBlur, PicturesOfAnyWidthMatchDirectConvolution) {
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
         const QImage source = testPattern().copy(QRect(QPoint(14, 25), size));
         EXPECT_LE(largestDifference(gaussianBlur(source, 1.5), directConvolution(source, 1.5)), 1);
+    }
+}
+
+// The small-kernel blur's own arithmetic written out plainly: the sampled kernel rounded to
+// 1/16384ths (the centre taking what rounding left over), along the rows into 8 bits of fraction,
+// rounded, then down the columns back to bytes, rounded, each colour held to its alpha.
+QImage fixedPointConvolution(const QImage& image, double sigma) {
+    const int radius = std::max(1, static_cast<int>(std::ceil(3 * sigma)));
+    std::vector<float> kernel(2 * radius + 1);
+    double total = 0;
+    for (int k = -radius; k <= radius; ++k) total += kernel[k + radius] = float(std::exp(-k * k / (2 * sigma * sigma)));
+    std::vector<quint32> weights;
+    quint32 sum = 0;
+    for (float& w : kernel) sum += weights.emplace_back(quint32(std::lround(float(w / total) * (1 << 14))));
+    weights[radius] += (1u << 14) - sum;
+    const int width = image.width(), height = image.height();
+    const auto channel = [](QRgb p, int c) { return quint32((p >> (8 * c)) & 0xff); };
+    std::vector<quint32> along(std::size_t(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 4; ++c) {
+                quint32 total = 0;
+                for (int k = -radius; k <= radius; ++k) total += weights[k + radius] * channel(image.pixel(std::clamp(x + k, 0, width - 1), y), c);
+                along[(std::size_t(y) * width + x) * 4 + c] = (total + 32) >> 6;
+            }
+    QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            quint32 out[4];
+            for (int c = 0; c < 4; ++c) {
+                quint32 total = 0;
+                for (int k = -radius; k <= radius; ++k) total += weights[k + radius] * along[(std::size_t(std::clamp(y + k, 0, height - 1)) * width + x) * 4 + c];
+                out[c] = (total + (1u << 21)) >> 22;
+            }
+            for (int c = 0; c < 3; ++c) out[c] = std::min(out[c], out[3]);
+            result.setPixel(x, y, out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
+        }
+    return result;
+}
+
+// Random premultiplied pixels, a few with colours above their alpha, which the blur holds down.
+QImage randomPicture(QSize size, std::mt19937& random) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    std::uniform_int_distribution<int> byte(0, 255), odd(0, 9);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int a = byte(random);
+            const auto colour = [&] { return odd(random) == 0 ? byte(random) : byte(random) * a / 255; };
+            image.setPixel(x, y, qRgba(colour(), colour(), colour(), a));
+        }
+    return image;
+}
+
+TEST(GaussianBlur, SmallKernelsGiveExactlyTheBytesOfTheirFixedPointArithmetic) {
+    // Widths whose rows end inside a block of channels, down to a single pixel, and the width of a phone's band.
+    std::mt19937 random(29);
+    const QSize sizes[] = {{1, 1}, {1, 7}, {2, 3}, {3, 1}, {4, 4}, {5, 9}, {7, 2}, {17, 5}, {33, 3}, {1179, 6}};
+    for (const double sigma : {0.36, 0.54, 1.2, 2.99}) {
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(testing::Message() << "sigma " << sigma << ", " << size.width() << " x " << size.height());
+            const QImage source = randomPicture(size, random);
+            EXPECT_EQ(gaussianBlur(source, sigma), fixedPointConvolution(source, sigma));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -41,20 +42,40 @@ public:
     std::uint64_t revision() const override;
 
 private:
-    // The blurred rows of the last picture, reused for rows whose neighbourhood came back unchanged
-    // or moved as a whole (a scroll by whole pixels): only the rows new to the band are blurred.
-    QImage blurredReusing(const QImage& rows, double sigma, const imaging::RowSplitter& split) const;
+    // A picture holding row y in row (base + y) % height: a move turns it instead of copying its rows.
+    struct Ring {
+        QImage picture;
+        int base = 0;
+    };
+    // Runs over a chunk of rows once the blurred ring holds them.
+    using FinishRows = std::function<void(const QImage& blurred, int base, int begin, int end)>;
+    // The blur of source's first count rows, reusing the blurred rows of the last picture for rows whose
+    // neighbourhood came back unchanged or moved as a whole (a scroll by whole pixels): only the rows new
+    // to the band are blurred. finish then runs over rows [0, max(count, total)) in the same chunks.
+    Ring blurredReusing(const QImage& source, int count, double sigma, const imaging::RowSplitter& split, int total = 0,
+                        const FinishRows& finish = {}) const;
+
+    // A picture of that size and format no one else holds: a spare one, or a new one. Fresh pages cost
+    // the kernel more than the rows' own work, so the frame's pictures come back frame after frame.
+    QImage takePicture(QSize size, QImage::Format format) const;
+    // Keeps a picture for takePicture once everyone else lets go of it.
+    void keepSpare(QImage picture) const;
+    static constexpr std::size_t mostSparePictures = 6;
 
     const double radius_;
     struct Kept {
+        // Rings, both at base.
         QImage rows;
         QImage blurred;
+        int base = 0;
         double sigma = 0;
         std::vector<std::uint64_t> hashes;
         int rowsBlurred = 0;
     };
     mutable std::mutex keptMutex_;
     mutable Kept kept_;
+    mutable std::mutex spareMutex_;
+    mutable std::vector<QImage> spare_;
     mutable std::mutex mutex_;  // the renderer filters on its own threads while main may set a mask
     QImage mask_;
     bool reducedBlurAllowed_ = false;

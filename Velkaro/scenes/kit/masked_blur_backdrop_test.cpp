@@ -2,6 +2,10 @@
 
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/layers/layer.h"
+#include "platform/foundation/clock.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layers/transaction.h"
+#include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/rendering/renderer.h"
 
 #include <QImage>
@@ -216,6 +220,81 @@ TEST(MaskedBlurBackdropTest, AnUnchangedOrScrolledBackdropBlursOnlyItsNewRowsYet
             }
         }
     }
+}
+
+TEST(MaskedBlurBackdropTest, AScrollOverManyFramesComesOutFrameAfterFrameAsIfBlurredAnew) {
+    // Moves one after another, each kept from the frame before: up, down, none, a changed row, a jump.
+    QImage page(40, 600, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            page.setPixel(x, y, (y / 12) % 3 == 0 ? qRgb(250, 250, 250) : qRgb((x * 37 + y * 11) % 256, (x * y * 7) % 256, (y * 53) % 256));
+    const int tops[] = {150, 157, 169, 164, 164, 190, 185, 400, 409, 396};
+    const imaging::RowSplitter inChunks = [](int count, const std::function<void(int, int)>& body) {
+        for (int begin = 0; begin < count; begin += 13) body(begin, std::min(count, begin + 13));
+    };
+    for (const imaging::RowSplitter& split : {imaging::RowSplitter{}, inChunks}) {
+        MaskedBlurBackdrop scrolled(0.36);
+        scrolled.setMask(maskOf(4, 9, 3, 120));
+        int frame = 0;
+        for (const int top : tops) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame << " at " << top << (split ? ", in chunks" : ""));
+            QImage band = page.copy(0, top, page.width(), 90);
+            if (frame++ == 4) QPainter(&band).fillRect(5, 40, 10, 2, Qt::red);
+            MaskedBlurBackdrop fresh(0.36);
+            fresh.setMask(maskOf(4, 9, 3, 120));
+            EXPECT_EQ(scrolled.filter(band, 3, split), fresh.filter(band, 3, {}));
+        }
+        // Most frames bring most rows back.
+        EXPECT_LT(scrolled.rowsBlurredLastTime(), 40);
+    }
+}
+
+TEST(MaskedBlurBackdropTest, AListScrolledUnderTheBandOnTheWorkersPaintsWhatAFreshSingleThreadFramePaints) {
+    // The header band over a list of rows, as the conversation has it: the renderer's workers take the
+    // blur's rows in chunks and frames carry the list's rows along; each frame against a fresh one.
+    foundation::ScopedVirtualClock clock;
+    ui::Transaction::begin();
+    ui::Transaction::setDisableActions(true);
+    const ui::Size screen{130, 200};
+    auto root = ui::make<ui::Layer>();
+    root->setFrame({0, 0, 130, 200});
+    root->setBackgroundColor(ui::Color::whiteColor());
+    auto list = ui::make<ui::Layer>();
+    list->setFrame({0, 0, 130, 200});
+    list->setMasksToBounds(true);
+    root->addSublayer(list);
+    std::vector<std::shared_ptr<ui::Layer>> rows;
+    for (int i = 0; i < 40; ++i) {
+        auto row = rows.emplace_back(ui::make<ui::Layer>());
+        row->setFrame({i % 2 ? 40.0 : 8.0, 6.0 + i * 23, 80, 18});
+        row->setBackgroundColor(ui::Color::hsb(i / 40.0, 0.7, 0.9));
+        row->setCornerRadius(8);
+        list->addSublayer(row);
+    }
+    auto band = ui::make<ui::Layer>();
+    band->setFrame({0, 0, 130, 60});
+    auto blur = std::make_shared<MaskedBlurBackdrop>(0.36);
+    blur->setMask(maskOf(4, 20, 8, 120));
+    band->setBackdropEffect(blur);
+    root->addSublayer(band);
+    const auto fresh = [&] {
+        ui::FrameRenderer once(0);
+        once.render(*root, screen, 3, ui::Color::black());
+        return once.frame().copy();
+    };
+    ui::FrameRenderer renderer(3);
+    renderer.render(*root, screen, 3, ui::Color::black());
+    // Up, on, back, a row changing, still, a jump.
+    const double offsets[] = {6, 12, 18, 24, 19, 14, 14, 14, 60, 66};
+    for (std::size_t frame = 0; frame < std::size(offsets); ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame << " at " << offsets[frame]);
+        list->setBounds({0, offsets[frame], 130, 200});
+        if (frame == 6) rows[2]->setBackgroundColor(ui::Color(0.1, 0.1, 0.1));
+        renderer.render(*root, screen, 3, ui::Color::black());
+        EXPECT_EQ(renderer.frame(), fresh());
+    }
+    EXPECT_LT(blur->rowsBlurredLastTime(), 60);
+    ui::Transaction::commit();
 }
 
 TEST(MaskedBlurBackdropTest, ABandPartlyOffScreenWeighsEachShownRowAndColumnAsTheWholeBandDoes) {
