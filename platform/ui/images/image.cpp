@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace ui {
 
@@ -69,6 +70,86 @@ std::array<Span, 3> axisSpans(double sourcePixels, double scale, double leadingC
              {sourcePixels - trailingCap * scale, trailingCap * scale, targetStart + targetLength - trail, trail}}};
 }
 
+// Whether every column (or every row) of the tile holds the same pixels.
+bool columnsAlike(const QImage& tile) {
+    for (int y = 0; y < tile.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
+        if (!std::all_of(line + 1, line + tile.width(), [first = line[0]](QRgb pixel) { return pixel == first; })) return false;
+    }
+    return true;
+}
+
+bool rowsAlike(const QImage& tile) {
+    const auto bytes = std::size_t(tile.width()) * sizeof(QRgb);
+    for (int y = 1; y < tile.height(); ++y)
+        if (std::memcmp(tile.constScanLine(y), tile.constScanLine(0), bytes) != 0) return false;
+    return true;
+}
+
+// The device pixels an unsmoothed fill of the rectangle covers: its corners rounded, as the raster engine does.
+QRect filledPixels(const QRectF& device) {
+    const int left = qRound(device.left()), right = qRound(device.right());
+    const int top = qRound(device.top()), bottom = qRound(device.bottom());
+    return QRect(QPoint(std::min(left, right), std::min(top, bottom)), QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+}
+
+// After how many device pixels along an axis the filtered fill of a tile repeats: one where the tile's lines across
+// it are alike, the tile's own length where its pixels land one for one along it, none otherwise.
+int repeatAfter(const QImage& tile, const QTransform& toDevice, bool alongX) {
+    if (alongX ? columnsAlike(tile) : rowsAlike(tile)) return 1;
+    return (alongX ? toDevice.m11() : toDevice.m22()) == 1 ? (alongX ? tile.width() : tile.height()) : 0;
+}
+
+// A tile whose filtered fill repeats along one axis (the pixels where caps meet, repeated) under a fractional
+// placement: along the other axis its pixels vary with the device row (or column) only, never with where a pixel
+// lies along the repeating one. So a strip of one period or a few is filtered where it lies along the varying axis,
+// moved along the repeating one only, and copied plainly over the cell: the same pixels for a fraction of the filtering.
+bool fillRepeatingAlongOneAxis(QPainter& painter, const QRectF& to, const QBrush& texture) {
+    const QTransform& world = painter.worldTransform();
+    const QTransform toDevice = texture.transform() * world;
+    const QImage tile = texture.textureImage();
+    // Filtered in eight bits a channel, as the raster engine filters for these pictures only.
+    const auto* target = dynamic_cast<const QImage*>(painter.device());
+    if (!target || (target->format() != QImage::Format_ARGB32_Premultiplied && target->format() != QImage::Format_RGB32) ||
+        target->devicePixelRatio() != 1 || tile.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (world.type() > QTransform::TxScale || toDevice.type() > QTransform::TxScale || painter.testRenderHint(QPainter::Antialiasing)) return false;
+    // Pixels beyond the picture are never filled, and a pixel's value does not depend on them.
+    const QRect cell = filledPixels(world.mapRect(to)) & target->rect();
+    if (cell.isEmpty()) return true;
+    // Enough periods that the copy runs in long spans; the axis that filters fewer pixels.
+    constexpr int fewestLines = 32;
+    const auto stripLength = [&](int period, int length) { return std::min(length, period * ((fewestLines + period - 1) / period)); };
+    const int periodX = repeatAfter(tile, toDevice, true), periodY = repeatAfter(tile, toDevice, false);
+    const qint64 costX = periodX ? qint64(stripLength(periodX, cell.width())) * cell.height() : -1;
+    const qint64 costY = periodY ? qint64(stripLength(periodY, cell.height())) * cell.width() : -1;
+    if (costX < 0 && costY < 0) return false;
+    const bool alongX = costX >= 0 && (costY < 0 || costX <= costY);
+    // The period must divide the strip for the copy to repeat it; a strip as long as the cell needs no repeat.
+    const QSize stripSize = alongX ? QSize(stripLength(periodX, cell.width()), cell.bottom() + 2)
+                                   : QSize(cell.right() + 2, stripLength(periodY, cell.height()));
+    // Only the lines the fill below writes are ever read: the strip needs no clearing.
+    QImage strip(stripSize, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter filter(&strip);
+        filter.setRenderHint(QPainter::SmoothPixmapTransform, painter.testRenderHint(QPainter::SmoothPixmapTransform));
+        filter.setCompositionMode(QPainter::CompositionMode_Source);
+        const QPoint moved = alongX ? QPoint(-cell.x(), 0) : QPoint(0, -cell.y());
+        filter.setTransform(world * QTransform::fromTranslate(moved.x(), moved.y()));
+        // A pixel past every edge, so the strip's lines are filtered whole whatever the rounding.
+        const QRectF pixel = world.inverted().mapRect(QRectF(0, 0, 1, 1));
+        filter.fillRect(to.adjusted(-pixel.width(), -pixel.height(), pixel.width(), pixel.height()), texture);
+    }
+    const QPoint origin = alongX ? QPoint(cell.x(), 0) : QPoint(0, cell.y());
+    QBrush lines(strip);
+    lines.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
+    painter.save();
+    painter.resetTransform();
+    painter.fillRect(cell, lines);
+    painter.restore();
+    return true;
+}
+
 void drawCell(QPainter& painter, const QImage& source, const Span& h, const Span& v, double scale, bool tile) {
     if (h.sourceLength <= 0 || v.sourceLength <= 0 || h.targetLength <= 0 || v.targetLength <= 0) return;
     const QRectF from(h.sourceStart, v.sourceStart, h.sourceLength, v.sourceLength);
@@ -96,6 +177,7 @@ void drawCell(QPainter& painter, const QImage& source, const Span& h, const Span
         painter.restore();
         return;
     }
+    if (fillRepeatingAlongOneAxis(painter, to, texture)) return;
     painter.fillRect(to, texture);
 }
 

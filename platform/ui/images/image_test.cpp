@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 
 namespace ui {
 namespace {
@@ -96,6 +98,96 @@ TEST(Image, ANarrowTiledMiddleBetweenCapsRepeatsPixelForPixelAtThreeTimes) {
             const QRgb expected = x < 3 ? red : x >= 12 ? blue : (x - 3) % 2 ? white : black;
             EXPECT_EQ(target.pixel(x + shift, 0), expected) << x;
         }
+    }
+}
+
+// The filtered tiled fill of one cell, as drawn before any shortcut: the reference for the cells below.
+void filteredCell(QPainter& painter, const QImage& source, const QRect& from, const QRectF& to, double scale) {
+    QBrush texture(source.copy(from));
+    texture.setTransform(QTransform::fromTranslate(to.left(), to.top()).scale(1 / scale, 1 / scale));
+    painter.fillRect(to, texture);
+}
+
+// Bubble-like pictures whose caps meet (the middle is the one or two pixels where they do, repeated), and ones with a
+// wider middle alike along one axis, drawn at fractional places and scales: every pixel is the filtered fill's.
+TEST(Image, AMiddleRepeatingAlongOneAxisFillsAsTheFilteredFillAtFractionalPlaces) {
+    // A see-through border and a gradient down the columns and across the rows, so that rows and columns differ
+    // and every filtering weight shows.
+    const auto picture = [](int size) {
+        QImage pixels(size, size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const int alpha = (x == 0 || y == 0 || x == size - 1 || y == size - 1) ? 90 : 255;
+                pixels.setPixel(x, y, qPremultiply(qRgba(30 * x + 20, 30 * y + 10, 220 - 25 * x - 3 * y, alpha)));
+            }
+        return pixels;
+    };
+    struct Case {
+        int size;              // pixels across and down
+        double scale;          // the picture's
+        double capX, capY;     // pixels
+        double translateX, translateY, zoom;
+        Rect rect;
+    };
+    const Case cases[] = {
+        {7, 3, 3.5, 3.5, 0.37, 0.61, 3, {1.1, 1.3, 40.3, 15.7}},   // caps meet both ways: one pixel in the middle
+        {7, 3, 3.5, 3.5, 0.5, 0.25, 3, {0.2, 0.7, 22.9, 3.1}},     // a middle shorter than the caps' height
+        {7, 3, 3.5, 3.5, 0.13, 0.87, 3.07, {0, 0, 30.4, 9.9}},     // under a fractional scale
+        {7, 3, 3.5, 1, 0.71, 0.29, 2.93, {2.3, 0.4, 18.8, 12.6}},  // a middle five pixels tall, one wide
+        {7, 3, 1, 3.5, 0.44, 0.06, 3, {0.5, 0.5, 12.1, 25.3}},     // one tall, five wide
+        {8, 1, 4, 4, 0.31, 0.77, 1, {3.4, 2.2, 120.6, 40.3}},      // two unlike pixels where caps meet, one for one
+        {8, 1, 4, 4, 0.5, 0.5, 1, {1.5, 1.25, 61.5, 9.5}},         // the same half a pixel off, and short
+        {8, 1, 4, 4, 0.31, 0.77, 1.5, {3.4, 2.2, 60.6, 30.3}},     // two unlike pixels, scaled: no repeat to use
+        {8, 1, 4, 4, 0, 0, 1, {3.4, 2.2, 120.6, 40.3}},            // placed by the rectangle alone, on no transform
+        {8, 1, 4, 4, 0, 0, 1, {0.6, 1.5, 90.7, 20.5}},
+        {8, 1, 4, 4, 0, 0, 1, {3.4, 2.2, 120.2, 40.4}},           // corners and sizes round apart
+        {8, 1, 4, 4, -0.3, 0.4, 1, {-30.6, -9.2, 300.2, 140.4}},  // reaching past every edge of the picture
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " pixels, caps " << c.capX << " x " << c.capY << " at " << c.zoom);
+        const QImage pixels = picture(c.size);
+        const Image plate = Image(pixels, c.scale).resizable({c.capY / c.scale, c.capX / c.scale, c.capY / c.scale, c.capX / c.scale},
+                                                             ImageResizingMode::Tile);
+        const auto paint = [&](const std::function<void(QPainter&)>& draw) {
+            QImage target = canvas(200, 90);
+            target.fill(qRgba(10, 40, 20, 120));  // a see-through ground: the cells blend over it
+            QPainter painter(&target);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.translate(c.translateX, c.translateY);
+            painter.scale(c.zoom, c.zoom);
+            draw(painter);
+            painter.end();
+            return target;
+        };
+        const QImage drawn = paint([&](QPainter& painter) { plate.draw(painter, c.rect); });
+        // The same nine cells, each by the filtered fill.
+        const QImage expected = paint([&](QPainter& painter) {
+            // Along an axis: the lead cap, the middle (the pixel where caps meet, when they do) and the trail cap,
+            // each from its pixels to its points.
+            const auto spans = [&](double capPx, double lead, double length) {
+                struct Cut {
+                    double from, fromLength, to, toLength;
+                };
+                const bool meet = 2 * capPx >= c.size;
+                const double cap = capPx / c.scale;
+                return std::array<Cut, 3>{{{0, capPx, lead, cap},
+                                           {meet ? capPx - 0.5 : capPx, meet ? 1 : c.size - 2 * capPx, lead + cap, length - 2 * cap},
+                                           {c.size - capPx, capPx, lead + length - cap, cap}}};
+            };
+            const auto columns = spans(c.capX, c.rect.x(), c.rect.width());
+            const auto rows = spans(c.capY, c.rect.y(), c.rect.height());
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column) {
+                    const QRectF from(columns[column].from, rows[row].from, columns[column].fromLength, rows[row].fromLength);
+                    const QRectF to(columns[column].to, rows[row].to, columns[column].toLength, rows[row].toLength);
+                    if (row == 1 || column == 1) filteredCell(painter, pixels, from.toAlignedRect(), to, c.scale);
+                    else painter.drawImage(to, pixels, from);
+                }
+        });
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(differing, 0);
     }
 }
 

@@ -19,6 +19,11 @@ namespace {
 constexpr double reactionMarkDelay = 0.1;
 const ui::Color recordGray = ui::Color::white(0.5);
 const ui::Color accentBlue(0, 136 / 255.0, 1, 1);
+// One dynamic blue for every voice row: one made anew at each set-up counts as another colour and redraws the row.
+const ui::Color& voiceRowBlue() {
+    static const ui::Color blue = ui::Color::systemBlue();
+    return blue;
+}
 constexpr double recordCaptionSize = 13;
 constexpr double showMoreSize = 14;
 constexpr double recordLineSpacing = 2;
@@ -157,6 +162,11 @@ bool MessagesViewController::isFailedOutgoing(const ui::IndexPath& path) const {
     return inRange(path) && rows_[path.item].message->isFailed() && isOutgoingMessage(*rows_[path.item].message);
 }
 
+bool MessagesViewController::showsVoiceStatus(int row) const {
+    return LookTests{look()}.os26AndLater() && row >= 0 && row < int(rows_.size()) && outgoingStatusIndex == row && !outgoingStatus.isEmpty() &&
+           audioOf(*rows_[row].message);
+}
+
 std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::CollectionView& view, const ui::IndexPath& path) {
     auto cell = KvtMessagesViewController::cellForItem(view, path);
     if (const auto message = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(cell)) {
@@ -187,12 +197,12 @@ ui::AttributedString MessagesViewController::statusAttributedText(double fontSiz
 void MessagesViewController::configureAudioStatusLabel(KvtMessagesCollectionViewCell& cell, int row) {
     const auto& label = cell.cellBottomLabel;
     if (!label) return;
-    // A reused cell keeps no insets from an earlier voice row.
-    label->setTextInsets({});
     const auto& message = *rows_[row].message;
-    if (!audioOf(message) || !LookTests{look()}.os26AndLater()) return;
-    if (outgoingStatusIndex != row || outgoingStatus.isEmpty() || label->attributedText().length() == 0) return;
-    label->setAttributedText(statusAttributedText(dateFontSize * 11 / 12));
+    if (!showsVoiceStatus(row) || label->attributedText().length() == 0) {
+        // A reused cell keeps no insets from an earlier voice row.
+        label->setTextInsets({});
+        return;
+    }
     applyAudioBottomLabelInsets(*label, message, row, isOutgoingMessage(message));
 }
 
@@ -222,21 +232,25 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
     }
     cell.kvt_updateConstraint(cell.userIconSpaceConstraint, 0);
     cell.timeLabel->setText(AudioMessageOS26::timeText(item->audioTime()));
-    const ui::Color ink = outgoing ? ui::Color::whiteColor().withAlpha(0.5) : recordGray;
-    const ui::Font captionFont = ui::Font::systemFont(recordCaptionSize);
-    cell.timeLabel->setTextColor(ink);
-    auto& caption = *cell.expandLabel;
-    caption.setFont(captionFont);
-    caption.setTextColor(ink);
-    caption.lineSpacing = recordLineSpacing;
-    caption.maximumLineHeight = 0;
-    caption.minimumLineHeight = 0;
-    caption.verticalAlignment = NantesLabel::VerticalAlignment::center;
-    caption.attributedTruncationToken = showMoreToken(showMoreText, captionFont, ink, ui::Font::systemFont(showMoreSize),
-                                                      outgoing ? ui::Color::whiteColor() : ui::Color::systemBlue());
-    caption.setNumberOfLines(2);
-    caption.setText(item->audioLabel());
-    caption.setHidden(false);
+    // From os26 on the caption and the time take the os26 row's look: styled here too, they would change twice.
+    const bool os26Row = LookTests{look()}.os26AndLater();
+    if (!os26Row) {
+        const ui::Color ink = outgoing ? ui::Color::whiteColor().withAlpha(0.5) : recordGray;
+        const ui::Font captionFont = ui::Font::systemFont(recordCaptionSize);
+        cell.timeLabel->setTextColor(ink);
+        auto& caption = *cell.expandLabel;
+        caption.setFont(captionFont);
+        caption.setTextColor(ink);
+        caption.lineSpacing = recordLineSpacing;
+        caption.maximumLineHeight = 0;
+        caption.minimumLineHeight = 0;
+        caption.verticalAlignment = NantesLabel::VerticalAlignment::center;
+        caption.attributedTruncationToken = showMoreToken(showMoreText, captionFont, ink, ui::Font::systemFont(showMoreSize),
+                                                          outgoing ? ui::Color::whiteColor() : voiceRowBlue());
+        if (caption.numberOfLines() != 2) caption.setNumberOfLines(2);
+        caption.setText(item->audioLabel());
+        caption.setHidden(false);
+    }
     cell.keepLabel->setHidden(outgoing ? !item->audioBottomExpand() : !item->audioPlayed);
     cell.keepLabel->setAlpha(cell.keepLabel->isHidden() ? 0 : 1);
     const auto received = dynamic_cast<KvtMessagesCollectionViewRecordCellIncoming*>(&cell);
@@ -244,7 +258,7 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
         received->audioFile = item->audioFile();
         received->audioDuration = double(item->audioTime());
     }
-    if (LookTests{look()}.os26AndLater()) return;
+    if (os26Row) return;
     // Before os26 the cell draws the row itself, in the pictures of the os26 row.
     cell.clearHostedRow();
     const ui::Image play = templatePicture(QStringLiteral("icon_messages_audio_cell_play_incoming"));
@@ -258,12 +272,12 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
         const ui::Image pause = templatePicture(QStringLiteral("icon_messages_audio_cell_pause_incoming"));
         received->playButton->setImage(pause, ui::ControlStateSelected);
         received->playButton->setImage(pause, ui::ControlStateSelected | ui::ControlStateHighlighted);
-        received->playButton->setTintColor(ui::Color::systemBlue());
+        received->playButton->setTintColor(voiceRowBlue());
         // A playing row keeps its waveform: a new stencil would restart its masks.
         if (!received->isPlaying() && !received->waveView->isPaused()) {
             received->waveView->setImage(AudioMessageOS26::incomingWaveImage());
             received->waveView->setBaseColor(recordGray);
-            received->waveView->setFillColor(ui::Color::systemBlue());
+            received->waveView->setFillColor(voiceRowBlue());
         }
     }
 }
@@ -289,7 +303,7 @@ void MessagesViewController::configureAudioRowOS26(KvtMessagesCollectionViewReco
     caption.verticalAlignment = NantesLabel::VerticalAlignment::top;
     caption.attributedTruncationToken = showMoreToken(showMoreText, AudioMessageOS26::captionFont(), captionColor, AudioMessageOS26::captionFont(),
                                                       outgoing ? ui::Color::whiteColor() : accent);
-    caption.setNumberOfLines(2);
+    if (caption.numberOfLines() != 2) caption.setNumberOfLines(2);
     caption.setText(item->audioLabel());
     caption.setHidden(outgoing && item->audioExpand() <= 0);
     const ui::Font noteFont = ui::Font::systemFont(dateFontSize * 11 / 12, ui::FontWeight::Semibold);
@@ -406,7 +420,8 @@ std::optional<ui::AttributedString> MessagesViewController::attributedTextForCel
         return ui::AttributedString(notDeliveredText, {.font = font, .foregroundColor = failedColor});
     }
     if (!inRange(path) || outgoingStatusIndex != path.item || outgoingStatus.isEmpty()) return std::nullopt;
-    return statusAttributedText(dateFontSize);
+    // Under an os26 voice row the status is a size smaller.
+    return statusAttributedText(showsVoiceStatus(path.item) ? dateFontSize * 11 / 12 : dateFontSize);
 }
 
 double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {

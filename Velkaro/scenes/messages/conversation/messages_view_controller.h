@@ -120,6 +120,8 @@ private:
     void resetBubbleSizes();
     bool inRange(const ui::IndexPath& path) const { return path.item >= 0 && path.item < int(rows_.size()); }
     bool isFailedOutgoing(const ui::IndexPath& path) const;
+    // The row is an os26 voice row carrying the outgoing status.
+    bool showsVoiceStatus(int row) const;
     void applyReactionMark(KvtMessagesCollectionViewCell& cell, int row);
     // A voice row's record cell: its time, caption and bubble; from os26 on the os26 row in its bubble.
     void configureRecordCell(KvtMessagesCollectionViewRecordCell& cell, const ui::IndexPath& path);

@@ -150,7 +150,7 @@ void collectStamps(const ui::Layer& layer, std::map<std::uint64_t, LayerStamp>& 
 
 TEST(MessagesViewControllerTest, ARowSetUpAgainWithTheSameContentKeepsEveryLayerAsItWas) {
     // A send posts a row and reloads the list, which sets every row shown up again: nothing of the
-    // rows that did not change may be drawn again.
+    // rows that did not change may be drawn again, voice rows (the last with the status) among them.
     struct Case {
         const char* name;
         Appearance look;
@@ -167,9 +167,12 @@ TEST(MessagesViewControllerTest, ARowSetUpAgainWithTheSameContentKeepsEveryLayer
         failed->setIsFailed(true);
         made->appendMessage(failed, false);
         made->appendMessage(kvt_testing::text(them, QStringLiteral("\U0001F44D")), false);
+        made->appendMessage(voice(*made, them), false);
+        made->appendMessage(voice(*made, me), false);
         made->appendMessage(kvt_testing::text(me, QStringLiteral("See you")), false);
+        made->appendMessage(voice(*made, me), false);
         made->outgoingStatus = QStringLiteral("Delivered");
-        made->outgoingStatusIndex = 4;
+        made->outgoingStatusIndex = 7;
         made->collectionView()->reloadData();
         made->view()->layoutIfNeeded();
         std::map<std::uint64_t, LayerStamp> before;
