@@ -203,6 +203,19 @@ std::vector<double> layoutInputValues(const std::vector<const View*>& participan
     return values;
 }
 
+// The frame the solution gives a view inside its superview.
+Rect solvedFrameOf(const ViewLayoutState& state, const ViewLayoutState& parentState) {
+    const auto& v = state.variables;
+    const auto& p = parentState.variables;
+    return Rect(v.left.value() - p.left.value(), v.top.value() - p.top.value(), v.width.value(), v.height.value());
+}
+
+// True when the view shows the solved frame: as given, or as it reported that frame when it took it.
+bool holdsSolvedFrame(const View& view, const ViewLayoutState& state, const Rect& solved) {
+    const Rect frame = view.frame();
+    return frame == solved || (solved == state.solvedFrame && frame == state.placedFrame);
+}
+
 // True when every view laid out by the solution still has the frame the solution gives it.
 bool framesMatchSolution(const std::vector<const View*>& participants, const View& treeRoot) {
     for (const View* view : participants) {
@@ -210,11 +223,7 @@ bool framesMatchSolution(const std::vector<const View*>& participants, const Vie
         const auto parent = view->superview();
         const ViewLayoutState* state = existingLayoutState(*view);
         const ViewLayoutState* parentState = parent ? existingLayoutState(*parent) : nullptr;
-        if (!state || !parentState) return false;
-        const auto& v = state->variables;
-        const auto& p = parentState->variables;
-        if (view->frame() != Rect(v.left.value() - p.left.value(), v.top.value() - p.top.value(), v.width.value(), v.height.value()))
-            return false;
+        if (!state || !parentState || !holdsSolvedFrame(*view, *state, solvedFrameOf(*state, *parentState))) return false;
     }
     return true;
 }
@@ -519,13 +528,15 @@ void ConstraintLayoutEngine::recordInputs(const std::vector<std::shared_ptr<View
 void ConstraintLayoutEngine::layoutSubviews(View& view) {
     const ViewLayoutState* parentState = existingLayoutState(view);
     if (!parentState || !parentState->participates) return;
-    const double left = parentState->variables.left.value(), top = parentState->variables.top.value();
     for (const auto& subview : view.subviews()) {
-        const ViewLayoutState* state = existingLayoutState(*subview);
-        if (!state || !state->participates || subview->translatesAutoresizingMaskIntoConstraints()) continue;
-        const auto& v = state->variables;
-        const Rect frame(v.left.value() - left, v.top.value() - top, v.width.value(), v.height.value());
-        if (subview->frame() != frame) subview->setFrame(frame);
+        const ViewLayoutState* existing = existingLayoutState(*subview);
+        if (!existing || !existing->participates || subview->translatesAutoresizingMaskIntoConstraints()) continue;
+        ViewLayoutState& state = layoutState(*subview);
+        const Rect frame = solvedFrameOf(state, *parentState);
+        if (holdsSolvedFrame(*subview, state, frame)) continue;
+        subview->setFrame(frame);
+        state.solvedFrame = frame;
+        state.placedFrame = subview->frame();
     }
 }
 

@@ -56,6 +56,10 @@ struct ViewLayoutState {
     std::vector<LayoutConstraintPtr> constraints;
     std::shared_ptr<LayoutRoot> root;  // while this view is the root of a laid-out tree
     bool participates = false;         // laid out by the last pass that reached it
+    // The frame the solution last gave this view, and the frame the view reported once it had it:
+    // a layer keeps a frame as a position and a size, so the two can differ in the last bits.
+    Rect solvedFrame;
+    Rect placedFrame;
 };
 ViewLayoutState& layoutState(View& view);
 const ViewLayoutState* existingLayoutState(const View& view);

@@ -160,6 +160,36 @@ TEST_F(ConstrainedLayout, RemovingAllConstraintsOfAViewLeavesItsFrame) {
     EXPECT_EQ(a->frame().y(), 40);
 }
 
+// A layer keeps its frame as a position and a size, so 21.1 wide 211.8 comes back off in the last
+// bit: that must not make every later pass solve the tree again, nor hide a move by hand.
+TEST_F(ConstrainedLayout, AFrameItsLayerCannotHoldExactlyRestsOnceLaidOut) {
+    const auto odd = constrainedChild(root);
+    const auto o = anchors(odd), r = anchors(root);
+    const std::vector<LayoutConstraintPtr> placing = {o.leading.constraintEqualTo(r.leading, 21.1), o.top.constraintEqualTo(r.top, 45),
+                                                      o.width.constraintEqualToConstant(211.8), o.height.constraintEqualToConstant(13)};
+    LayoutConstraint::activate(placing);
+    constraints.insert(constraints.end(), placing.begin(), placing.end());
+    root->layoutIfNeeded();
+    const Rect placed = odd->frame();
+    ASSERT_NE(placed, Rect(21.1, 45, 211.8, 13)) << "the layer holds this frame exactly: the case tests nothing";
+    EXPECT_NEAR(placed.x(), 21.1, 1e-9);
+    const auto solvingPasses = [&] { return layoutState(*root).root->solvingPasses; };
+    const std::uint64_t settled = solvingPasses();
+
+    for (int pass = 0; pass < 3; ++pass) {
+        odd->setNeedsLayout();
+        root->setNeedsLayout();
+        root->layoutIfNeeded();
+    }
+    EXPECT_EQ(solvingPasses(), settled);
+    EXPECT_EQ(odd->frame(), placed);
+
+    odd->setFrame(Rect(0, 0, 5, 5));
+    root->layoutIfNeeded();
+    EXPECT_EQ(solvingPasses(), settled + 1);
+    EXPECT_EQ(odd->frame(), placed);
+}
+
 // Each change is made after a settled pass; the next pass must gather and solve again, once.
 struct RelayoutCase {
     const char* name;
