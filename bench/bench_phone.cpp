@@ -2,6 +2,7 @@
 // - storing 5,000 contacts: sorting them and cutting them into letter sections, against the 20 ms target
 //   (counter target_ratio = time / 20 ms);
 // - a frame of the os26 keypad at 1179 x 2556 while a key springs back, against the 4 ms target;
+// - the os26 keypad's set-up for a cue and the layout pass after it, against the 1 ms target;
 // - the os26 contact card's 100 x 100 picture copy blurred at radius 20, against the 1 ms target;
 // - a frame of the os26 contact card scrolling at 1179 x 2556 (its blurred plates, the picture's blur
 //   redrawn as the offset changes), and one of the os27 card under its 200-point blur band, against
@@ -52,20 +53,34 @@ void BM_StoreFiveThousandContacts(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreFiveThousandContacts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_KeypadSpringFrameOs26(benchmark::State& state) {
+// One dialer cue of those settings, for the os26 keypad on the newest phone.
+CueList keypadScene(const QStringList& settings) {
     ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
     DialerOS26SceneViewController::registerScreen();
-    testing::PreparedScene scene({testing::makeCue("Dialer", "dialer", {testing::setting("Number to Dial", testing::text("5555555555555555"))})},
-                                 Appearance::os26);
-    const auto window = scene.showInWindow();
-    scene.start();
-    scene.pump(1);
-    const auto screen = std::dynamic_pointer_cast<DialerOS26SceneViewController>(scene.root->currentViewController());
+    return {testing::makeCue("Dialer", "dialer", settings)};
+}
+
+// The os26 keypad shown for one dialer cue.
+struct KeypadStage {
+    explicit KeypadStage(const QStringList& settings) : scene(keypadScene(settings), Appearance::os26), window(scene.showInWindow()) {
+        scene.start();
+        scene.pump(1);
+        screen = std::dynamic_pointer_cast<DialerOS26SceneViewController>(scene.root->currentViewController());
+    }
+    testing::PreparedScene scene;
+    std::shared_ptr<ui::Window> window;
+    std::shared_ptr<DialerOS26SceneViewController> screen;
+};
+
+void BM_KeypadSpringFrameOs26(benchmark::State& state) {
+    KeypadStage stage({testing::setting("Number to Dial", testing::text("5555555555555555"))});
+    auto& scene = stage.scene;
+    const auto& screen = stage.screen;
     if (!screen) {
         state.SkipWithError("no keypad");
         return;
     }
-    const ui::OffscreenHost host(window);
+    const ui::OffscreenHost host(stage.window);
     host.renderFrame();
     double total = 0;
     for (auto _ : state) {
@@ -82,6 +97,26 @@ void BM_KeypadSpringFrameOs26(benchmark::State& state) {
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
 }
 BENCHMARK(BM_KeypadSpringFrameOs26)->Unit(benchmark::kMillisecond);
+
+void BM_KeypadSetUpOs26(benchmark::State& state) {
+    const KeypadStage stage({testing::setting("Number to Dial", testing::text("+1 (555) 123-4567")),
+                             testing::setting("Font Size", testing::number(36)), testing::setting("Bold Font", testing::toggle(true))});
+    const auto& screen = stage.screen;
+    if (!screen) {
+        state.SkipWithError("no keypad");
+        return;
+    }
+    const auto settings = screen->cue->settingsByName();
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen->setupScene(settings, screen->cue);
+        screen->view()->layoutIfNeeded();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.001;
+}
+BENCHMARK(BM_KeypadSetUpOs26)->Unit(benchmark::kMicrosecond);
 
 // A picture with detail at its edges, where the clamped blur does its extra work.
 QImage contactPictureCopy() {

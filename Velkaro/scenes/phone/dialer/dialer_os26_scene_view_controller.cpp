@@ -1,15 +1,12 @@
 #include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
 
-#include "Velkaro/cues/screen_cues.h"
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/phone/common/phone_pictures.h"
 #include "Velkaro/scenes/phone/common/phone_tab_bar.h"
 #include "Velkaro/scenes/phone/dialer/dialer_pictures.h"
 #include "platform/foundation/lifetime.h"
-#include "platform/ui/images/asset_catalog.h"
-#include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
@@ -20,28 +17,17 @@ namespace velkaro {
 
 namespace {
 
-constexpr double defaultFontSize = 40;
-constexpr double referenceKeySpacing = 20;
-
 struct PadKey {
     const char* character;
     const char* letters;
-    const char* picture;
 };
 
 const PadKey padKeys[4][3] = {
-    {{"1", "", "icon_dialer_1_os26"}, {"2", "A B C", "icon_dialer_2_os26"}, {"3", "D E F", "icon_dialer_3_os26"}},
-    {{"4", "G H I", "icon_dialer_4_os26"}, {"5", "J K L", "icon_dialer_5_os26"}, {"6", "M N O", "icon_dialer_6_os26"}},
-    {{"7", "P Q R S", "icon_dialer_7_os26"}, {"8", "T U V", "icon_dialer_8_os26"}, {"9", "W X Y Z", "icon_dialer_9_os26"}},
-    {{"*", "", "icon_dialer_10_os26"}, {"0", "+", "icon_dialer_0_os26"}, {"#", "", "icon_dialer_11_os26"}},
+    {{"1", ""}, {"2", "A B C"}, {"3", "D E F"}},
+    {{"4", "G H I"}, {"5", "J K L"}, {"6", "M N O"}},
+    {{"7", "P Q R S"}, {"8", "T U V"}, {"9", "W X Y Z"}},
+    {{"*", ""}, {"0", "+"}, {"#", ""}},
 };
-
-// The asset of that name calibrated, else the system symbol as it is.
-ui::Image assetOrSymbol(const ScreenLook& look, const QString& asset, const QString& symbol) {
-    const auto& catalog = ui::AssetCatalog::shared();
-    if (catalog.contains(asset)) return look.picture(catalog.image(asset));
-    return ui::Symbol::image(symbol, ui::SymbolConfiguration{.pointSize = 22});
-}
 
 }  // namespace
 
@@ -57,7 +43,7 @@ void DialerOS26SceneViewController::setUp() {
     numberLabel->setText(QStringLiteral(" "));
     numberLabel->setTextAlignment(ui::TextAlignment::Center);
     numberLabel->setTextColor(ui::Color::black());
-    numberLabel->setFont(ui::Font::systemFont(defaultFontSize));
+    numberLabel->setFont(ui::Font::systemFont(DialerOS26Look::defaultNumberFontSize));
     numberLabel->setAdjustsFontSizeToFitWidth(true);
     numberLabel->setMinimumScaleFactor(0.6);
     addNumberLabel = ui::make<ui::Label>();
@@ -102,9 +88,10 @@ void DialerOS26SceneViewController::viewDidLoad() {
         root->addSubview(piece);
         piece->setTranslatesAutoresizingMaskIntoConstraints(false);
     }
-    buildKeypad();
+    const DialerOS26Pictures pictures = DialerOS26Pictures::forLook(screenLook());
+    buildKeypad(pictures);
     buildConstraints();
-    applyPictures();
+    applyPictures(pictures);
 
     const auto screen = self<DialerOS26SceneViewController>();
     for (const auto& key : buttons) key->setUserInteractionEnabled(false);
@@ -124,8 +111,7 @@ void DialerOS26SceneViewController::viewDidLoad() {
     applyLayoutMetrics();
 }
 
-void DialerOS26SceneViewController::buildKeypad() {
-    const auto& catalog = ui::AssetCatalog::shared();
+void DialerOS26SceneViewController::buildKeypad(const DialerOS26Pictures& pictures) {
     for (const auto& row : padKeys) {
         auto stack = ui::make<ui::StackView>();
         stack->setAxis(ui::LayoutAxis::Horizontal);
@@ -137,9 +123,8 @@ void DialerOS26SceneViewController::buildKeypad() {
         height->setActive(true);
         keypadRowHeightConstraints.push_back(height);
         for (const PadKey& padKey : row) {
-            const QString picture = QString::fromLatin1(padKey.picture);
             auto key = ui::make<DialerPadButton>(QString::fromLatin1(padKey.character), QString::fromLatin1(padKey.letters),
-                                                 catalog.contains(picture) ? catalog.image(picture) : ui::Image());
+                                                 pictures.keys[buttons.size()]);
             stack->addArrangedSubview(key);
             buttons.push_back(std::move(key));
         }
@@ -186,22 +171,16 @@ void DialerOS26SceneViewController::buildConstraints() {
                                     tabs.bottom.constraintEqualTo(edges.bottom)});
 }
 
-void DialerOS26SceneViewController::applyPictures() {
-    const ScreenLook look = ScreenLook::of(player());
-    addButtonImageView->setImage(assetOrSymbol(look, QStringLiteral("icon_dialer_add"), QStringLiteral("plus.circle")));
-    addContactButton->setImage(assetOrSymbol(look, QStringLiteral("icon_dialer_add_contact_os18"), QStringLiteral("person.crop.circle.badge.plus"))
-                                   .withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
-    callButtonNormalImage = assetOrSymbol(look, QStringLiteral("icon_dialer_call_os13"), QStringLiteral("phone.fill"));
-    callButtonHighlightedImage = callButtonNormalImage.isNull()
-                                     ? ui::Image()
-                                     : ui::Image(ScenePlayer::colorMatrixImage(callButtonNormalImage.pixels(), ui::Color::white(0.8)),
-                                                 callButtonNormalImage.scale());
+void DialerOS26SceneViewController::applyPictures(const DialerOS26Pictures& pictures) {
+    addButtonImageView->setImage(pictures.add);
+    addContactButton->setImage(pictures.addContact);
+    callButtonNormalImage = pictures.call;
+    callButtonHighlightedImage = pictures.pressedCall;
     callButton->setImage(callButtonNormalImage, ui::ControlStateNormal);
     callButton->setImage(callButtonHighlightedImage, ui::ControlStateHighlighted);
     callButton->setTintColor(ui::Color::whiteColor());
     callButton->layer()->setMasksToBounds(true);
-    deleteButton->setImage(assetOrSymbol(look, QStringLiteral("icon_dialer_delete_os13"), QStringLiteral("delete.left.fill")),
-                           ui::ControlStateNormal);
+    deleteButton->setImage(pictures.erase, ui::ControlStateNormal);
     didSetupStatusBar = true;
     host()->changeStatusBar([](StatusBarState& bar) {
         bar.statusBarStyle = StatusBarState::Content::light;
@@ -210,36 +189,36 @@ void DialerOS26SceneViewController::applyPictures() {
 }
 
 void DialerOS26SceneViewController::applyLayoutMetrics() {
-    const double width = layoutWidth(), f = width / referenceWidth;
-    const double key = DialerPadButton::referenceKeySize * f, spacing = referenceKeySpacing * f;
+    const double width = layoutWidth();
+    const DialerOS26Layout size = look().layout.scaledTo(width);
     auto& c = constraints_;
-    c.numberTop->setConstant(24 * f);
-    c.numberLeading->setConstant(48 * f);
-    c.numberTrailing->setConstant(-48 * f);
-    c.numberHeight->setConstant(48 * f);
-    c.addContactTop->setConstant(0);
-    c.addContactTrailing->setConstant(-20 * f);
-    c.addContactWidth->setConstant(26.3333333 * f);
-    c.addContactHeight->setConstant(22.3333333 * f);
-    c.addButtonLeading->setConstant(20 * f);
-    c.addButtonWidth->setConstant(18 * f);
-    c.addButtonHeight->setConstant(18 * f);
-    c.addNumberTop->setConstant(8 * f);
-    c.keypadWidth->setConstant(293 * f);
-    c.keypadTop->setConstant(104 * f);
+    c.numberTop->setConstant(size.numberTop);
+    c.numberLeading->setConstant(size.numberInset);
+    c.numberTrailing->setConstant(-size.numberInset);
+    c.numberHeight->setConstant(size.numberHeight);
+    c.addContactTop->setConstant(size.addContactTop);
+    c.addContactTrailing->setConstant(-size.addContactTrailing);
+    c.addContactWidth->setConstant(size.addContactWidth);
+    c.addContactHeight->setConstant(size.addContactHeight);
+    c.addButtonLeading->setConstant(size.addButtonLeading);
+    c.addButtonWidth->setConstant(size.addButtonSize);
+    c.addButtonHeight->setConstant(size.addButtonSize);
+    c.addNumberTop->setConstant(size.addNumberTop);
+    c.keypadWidth->setConstant(size.keypadWidth);
+    c.keypadTop->setConstant(size.keypadTop);
     const double rows = static_cast<double>(keypadContainer->arrangedSubviews().size());
-    c.keypadHeight->setConstant(key * rows + spacing * std::max(0.0, rows - 1));
-    c.callTop->setConstant(20 * f);
-    c.callButtonWidth->setConstant(key);
-    c.deleteWidth->setConstant(33 * f);
-    c.deleteHeight->setConstant(24 * f);
-    c.tabTop->setConstant(64 * f);
-    numberLabel->setFont(numberLabel->font().withSize(40 * f));
-    addNumberLabel->setFont(addNumberLabel->font().withSize(20 * f));
-    keypadContainer->setSpacing(spacing);
-    for (const auto& row : keypadRows) row->setSpacing(spacing);
-    for (const auto& height : keypadRowHeightConstraints) height->setConstant(key);
-    for (const auto& padKey : buttons) padKey->applyScale(width, referenceWidth);
+    c.keypadHeight->setConstant(size.key * rows + size.keySpacing * std::max(0.0, rows - 1));
+    c.callTop->setConstant(size.callTop);
+    c.callButtonWidth->setConstant(size.key);
+    c.deleteWidth->setConstant(size.deleteWidth);
+    c.deleteHeight->setConstant(size.deleteHeight);
+    c.tabTop->setConstant(size.tabTop);
+    numberLabel->setFont(numberLabel->font().withSize(size.numberFontSize));
+    addNumberLabel->setFont(addNumberLabel->font().withSize(size.addNumberFontSize));
+    keypadContainer->setSpacing(size.keySpacing);
+    for (const auto& row : keypadRows) row->setSpacing(size.keySpacing);
+    for (const auto& height : keypadRowHeightConstraints) height->setConstant(size.key);
+    for (const auto& padKey : buttons) padKey->applyScale(width, DialerOS26Layout::referenceWidth);
 }
 
 void DialerOS26SceneViewController::viewDidLayoutSubviews() {
@@ -248,14 +227,10 @@ void DialerOS26SceneViewController::viewDidLayoutSubviews() {
     applyLayoutMetrics();
 }
 
-void DialerOS26SceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    ScenePlayerViewController::setupScene(settings, cue);
-    sequence_.reset(QString());
-    const DialerCue::Settings read = DialerCue::settingsTable().read(settings);
-    sequence_.reset(read.numberToDial.text());
-    const double size = read.fontSize ? read.fontSize.number() : defaultFontSize;
-    numberLabel->setFont(ui::Font::systemFont(size, read.boldFont.on() ? ui::FontWeight::Bold : ui::FontWeight::Regular));
-    const auto& language = *player()->language;
+void DialerOS26SceneViewController::play(const Step& step) {
+    run_.sequence.reset(step.settings.numberToDial.text());
+    numberLabel->setFont(step.look.numberFont);
+    const Language& language = step.screenLook.language();
     addNumberLabel->setText(language.addNumber());
     retitlePhoneTabs(*tabBar, language, {.os26Dialer = true});
     updateNumberText();
@@ -271,21 +246,21 @@ std::shared_ptr<DialerPadButton> DialerOS26SceneViewController::buttonForCharact
 }
 
 void DialerOS26SceneViewController::touchBegan() {
-    if (!sequence_.isComplete()) {
-        if (const auto key = buttonForCharacter(sequence_.next().right(1))) key->showPressed();
+    if (!run_.sequence.isComplete()) {
+        if (const auto key = buttonForCharacter(run_.sequence.next().right(1))) key->showPressed();
         return;
     }
     callButton->setImage(callButtonHighlightedImage.isNull() ? callButtonNormalImage : callButtonHighlightedImage, ui::ControlStateNormal);
 }
 
 void DialerOS26SceneViewController::touchEnded() {
-    if (sequence_.isComplete()) {
+    if (run_.sequence.isComplete()) {
         finishCall();
         return;
     }
-    if (sequence_.next().isEmpty()) return;
-    if (const auto key = buttonForCharacter(sequence_.next().right(1))) key->release();
-    sequence_.typeNext();
+    if (run_.sequence.next().isEmpty()) return;
+    if (const auto key = buttonForCharacter(run_.sequence.next().right(1))) key->release();
+    run_.sequence.typeNext();
     updateNumberText();
     updateControls(true);
 }
@@ -293,35 +268,32 @@ void DialerOS26SceneViewController::touchEnded() {
 void DialerOS26SceneViewController::finishCall() {
     const auto weak = weakSelf<DialerOS26SceneViewController>();
     ui::View::animate(callReleaseDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState,
-                      [weak] {
-                          if (const auto dialer = weak.lock()) dialer->callButton->setImage(dialer->callButtonNormalImage, ui::ControlStateNormal);
-                      },
+                      foundation::guard(weak, [](DialerOS26SceneViewController& dialer) {
+                          dialer.callButton->setImage(dialer.callButtonNormalImage, ui::ControlStateNormal);
+                      }),
                       foundation::bound(stepLifetime(), foundation::guard(weak, [](DialerOS26SceneViewController& dialer, bool) {
                                             dialer.callDidEndAction();
                                         })));
 }
 
 void DialerOS26SceneViewController::deleteNumber(ui::Control&) {
-    sequence_.takeBack();
+    run_.sequence.takeBack();
     updateNumberText();
     updateControls(true);
 }
 
 void DialerOS26SceneViewController::updateNumberText() {
-    numberLabel->setText(groupedDialedNumberText(sequence_.entered().join(QString())));
+    numberLabel->setText(groupedDialedNumberText(run_.sequence.entered().join(QString())));
 }
 
 void DialerOS26SceneViewController::updateControls(bool animated) {
-    const auto weak = weakSelf<DialerOS26SceneViewController>();
-    const auto apply = [weak] {
-        const auto dialer = weak.lock();
-        if (!dialer) return;
-        const double shown = dialer->sequence_.entered().isEmpty() ? 0 : 1;
-        dialer->deleteButton->setAlpha(shown);
-        dialer->addContactButton->setAlpha(shown);
-        dialer->addNumberLabel->setAlpha(0);
-        dialer->addButtonImageView->setAlpha(0);
-    };
+    const auto apply = foundation::guard(weakSelf<DialerOS26SceneViewController>(), [](DialerOS26SceneViewController& dialer) {
+        const double shown = dialer.run_.sequence.entered().isEmpty() ? 0 : 1;
+        dialer.deleteButton->setAlpha(shown);
+        dialer.addContactButton->setAlpha(shown);
+        dialer.addNumberLabel->setAlpha(0);
+        dialer.addButtonImageView->setAlpha(0);
+    });
     animated ? ui::View::animate(controlsFadeDuration, apply) : apply();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
-#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/cues/screen_cues.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/phone/dialer/dial_tokens.h"
+#include "Velkaro/scenes/phone/dialer/dialer_os26_look.h"
+#include "Velkaro/scenes/phone/dialer/dialer_pictures.h"
 #include "Velkaro/scenes/phone/dialer/dialer_pad_button.h"
 #include "Velkaro/uikit/small_controls.h"
 #include "Velkaro/uikit/touch_gesture_recognizer.h"
@@ -15,15 +18,19 @@
 
 namespace velkaro {
 
+// The keys a step has typed and has left.
+struct DialerOS26Run {
+    DialSequence sequence{false};
+};
+
 // The phone app's keypad from the os26 look on: the classic keypad's trick on a white page of round keys
 // that grow under the finger and spring back, every size scaled from a 413-pt wide screen. Only the
 // digits of the typed keys show, always grouped.
-class DialerOS26SceneViewController : public ScenePlayerViewController {
+class DialerOS26SceneViewController : public SceneScreen<DialerCue::Settings, DialerOS26Look, DialerOS26Run> {
 public:
     static inline const QString& sceneKey = scene_keys::dialerOS26;
     static void registerScreen();
 
-    static constexpr double referenceWidth = 413;
     static constexpr double controlsFadeDuration = 0.2;
     static constexpr double callReleaseDuration = 0.12;
 
@@ -42,13 +49,14 @@ public:
     std::shared_ptr<ExtendedButton> deleteButton;
     std::shared_ptr<ui::TabBar> tabBar;
 
-    const DialSequence& sequence() const { return sequence_; }
+    DialerOS26SceneViewController() : SceneScreen(DialerCue::settingsTable()) {}
+
+    const DialSequence& sequence() const { return run_.sequence; }
     // The width the sizes follow: the view's, or the screen's while the view has none.
     double layoutWidth() const;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
 
     std::shared_ptr<DialerPadButton> buttonForCharacter(const QString& character) const;
     void touchBegan();
@@ -58,11 +66,12 @@ public:
 
 protected:
     void setUp() override;
+    void play(const Step& step) override;
 
 private:
-    void buildKeypad();
+    void buildKeypad(const DialerOS26Pictures& pictures);
     void buildConstraints();
-    void applyPictures();
+    void applyPictures(const DialerOS26Pictures& pictures);
     void applyLayoutMetrics();
     void updateNumberText();
     void updateControls(bool animated);
@@ -74,7 +83,6 @@ private:
             addContactWidth, addContactHeight, addButtonLeading, addButtonWidth, addButtonHeight, addNumberTop, keypadWidth,
             keypadTop, keypadHeight, callTop, callButtonWidth, deleteWidth, deleteHeight, tabTop;
     } constraints_;
-    DialSequence sequence_{false};
 };
 
 }  // namespace velkaro

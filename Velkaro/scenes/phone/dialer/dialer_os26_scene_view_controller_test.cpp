@@ -83,7 +83,7 @@ TEST_F(DialerOS26Test, SizesFollowTheWidthFromA413PointScreen) {
         const auto screen = stage.shown<Screen>();
         ASSERT_TRUE(screen);
         screen->view()->layoutIfNeeded();
-        const double f = screen->view()->bounds().size.width / Screen::referenceWidth;
+        const double f = screen->view()->bounds().size.width / DialerOS26Layout::referenceWidth;
         EXPECT_NEAR(screen->buttons.front()->frame().size.width, DialerPadButton::referenceKeySize * f, 0.01) << model;
         EXPECT_NEAR(screen->callButton->frame().size.width, DialerPadButton::referenceKeySize * f, 0.01) << model;
         EXPECT_NEAR(screen->numberLabel->font().pointSize(), 40 * f, 1e-9) << model;

@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/image_recoloring.h"
 #include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/images/symbol.h"
 
 namespace velkaro {
 
@@ -32,6 +33,16 @@ ui::Image pressed(const ui::Image& normal, const ScreenLook& look) {
     return ui::Image(ScenePlayer::colorMatrixImage(normal.pixels(), pressedLightFactor), normal.scale());
 }
 
+// The newer keypad's key pictures are named by key tag, "*" being 10 and "#" 11.
+constexpr int os26KeyTags[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 11};
+
+// The asset of that name calibrated, else the system symbol as it is.
+ui::Image assetOrSymbol(const ScreenLook& look, const QString& asset, const QString& symbol) {
+    const auto& catalog = ui::AssetCatalog::shared();
+    if (catalog.contains(asset)) return look.picture(catalog.image(asset));
+    return ui::Symbol::image(symbol, ui::SymbolConfiguration{.pointSize = 22});
+}
+
 }  // namespace
 
 DialerPictures DialerPictures::classic(const ScreenLook& look) {
@@ -48,6 +59,25 @@ DialerPictures DialerPictures::classic(const ScreenLook& look) {
     };
     pictures.call = calibrated(QStringLiteral("icon_dialer_call"));
     pictures.erase = calibrated(QStringLiteral("icon_dialer_delete"));
+    return pictures;
+}
+
+DialerOS26Pictures DialerOS26Pictures::forLook(const ScreenLook& look) {
+    DialerOS26Pictures pictures;
+    const auto& catalog = ui::AssetCatalog::shared();
+    for (int place = 0; place < 12; ++place) {
+        const QString name = QStringLiteral("icon_dialer_%1_os26").arg(os26KeyTags[place]);
+        if (catalog.contains(name)) pictures.keys[place] = catalog.image(name);
+    }
+    pictures.add = assetOrSymbol(look, QStringLiteral("icon_dialer_add"), QStringLiteral("plus.circle"));
+    pictures.addContact = assetOrSymbol(look, QStringLiteral("icon_dialer_add_contact_os18"),
+                                        QStringLiteral("person.crop.circle.badge.plus"))
+                              .withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+    pictures.call = assetOrSymbol(look, QStringLiteral("icon_dialer_call_os13"), QStringLiteral("phone.fill"));
+    if (!pictures.call.isNull()) {
+        pictures.pressedCall = ui::Image(ScenePlayer::colorMatrixImage(pictures.call.pixels(), pressedLightFactor), pictures.call.scale());
+    }
+    pictures.erase = assetOrSymbol(look, QStringLiteral("icon_dialer_delete_os13"), QStringLiteral("delete.left.fill"));
     return pictures;
 }
 

@@ -20,4 +20,18 @@ struct DialerPictures {
     static DialerPictures classic(const ScreenLook& look);
 };
 
+// The newer keypad's pictures: the keys in the order 1 2 3 4 5 6 7 8 9 * 0 # by their exact names,
+// uncalibrated, empty where missing; the other pictures calibrated assets, or their system symbols as
+// they are where the asset is missing. The call key's pressed picture is the normal one darkened.
+struct DialerOS26Pictures {
+    std::array<ui::Image, 12> keys;
+    ui::Image add;
+    ui::Image addContact;
+    ui::Image call;
+    ui::Image pressedCall;
+    ui::Image erase;
+
+    static DialerOS26Pictures forLook(const ScreenLook& look);
+};
+
 }  // namespace velkaro

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Velkaro/cues/cue_settings.h"
+#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
+
+#include <concepts>
+#include <memory>
+#include <optional>
+
+namespace velkaro {
+
+namespace scene_screen_detail {
+
+template <class Look>
+struct MetricsOf {
+    using type = ScreenMetrics;
+};
+template <class Look>
+    requires requires { typename Look::Metrics; }
+struct MetricsOf<Look> {
+    using type = typename Look::Metrics;
+};
+
+}  // namespace scene_screen_detail
+
+// The geometry a look is built for: the look's own Metrics when it declares one, else ScreenMetrics.
+template <class Look>
+using MetricsOf = typename scene_screen_detail::MetricsOf<Look>::type;
+
+// A look file's one entry point: everything that differs by look, device or setting, built without
+// touching a view.
+template <class Look, class Settings>
+concept LookRows = std::default_initializable<Look> && requires(Appearance look, const MetricsOf<Look>& metrics,
+                                                                  const Settings& settings) {
+    { MetricsOf<Look>::forDevice(ui::Device::current()) } -> std::same_as<MetricsOf<Look>>;
+    { Look::forLook(look, metrics, settings) } -> std::same_as<Look>;
+};
+
+// What one step of a screen plays with. It lives for the call of play; what a handler needs later it
+// reads through settings(), look() and run_.
+template <class Settings, class Look>
+struct SceneStep {
+    const Settings& settings;
+    const Look& look;
+    // Pictures by name, colours, language and dark mode of the scene's look.
+    const ScreenLook& screenLook;
+    ScreenHost& host;
+    const MetricsOf<Look>& metrics;
+    // Ends with the step; work of this cue binds to it.
+    foundation::LifetimeToken lifetime;
+};
+
+// A step that keeps no state of its own.
+struct NoRun {};
+
+// The one shape of a scene screen: build once in viewDidLoad, then for every cue its settings are read
+// from the cue type's table once, its look is built for the scene's look, device and settings, the
+// step's Run state starts afresh, and play shows the step.
+template <class Settings, class Look, class Run = NoRun>
+    requires LookRows<Look, Settings> && std::default_initializable<Run>
+class SceneScreen : public ScenePlayerViewController {
+public:
+    using Metrics = MetricsOf<Look>;
+    using Step = SceneStep<Settings, Look>;
+
+    void setupScene(const SettingsByName& values, const std::shared_ptr<Cue>& setupCue) final {
+        ScenePlayerViewController::setupScene(values, setupCue);
+        settings_ = table_->read(values);
+        const ScreenLook screenLook = this->screenLook();
+        metrics_ = Metrics::forDevice(ui::Device::current());
+        look_ = Look::forLook(screenLook.look(), metrics_, settings_);
+        run_ = Run{};
+        const std::shared_ptr<ScreenHost> host = this->host();
+        play(Step{.settings = settings_, .look = look_, .screenLook = screenLook, .host = *host, .metrics = metrics_,
+                  .lifetime = stepLifetime()});
+    }
+
+protected:
+    // The table the cue type reads its settings with (a static of the cue, living as long as the program).
+    explicit SceneScreen(const SettingsTable<Settings>& table) : table_(&table) {}
+
+    // Shows the step whose settings, look and fresh Run were just set.
+    virtual void play(const Step& step) = 0;
+
+    // The current step's values, for handlers that run after play.
+    const Settings& settings() const { return settings_; }
+    const Look& look() const { return look_; }
+    const Metrics& metrics() const { return metrics_; }
+    // The scene's look as it is now, also while the views are built.
+    ScreenLook screenLook() const { return ScreenLook::of(player()); }
+
+    Run run_;
+
+private:
+    const SettingsTable<Settings>* table_;
+    Settings settings_;
+    Look look_;
+    Metrics metrics_;
+};
+
+}  // namespace velkaro

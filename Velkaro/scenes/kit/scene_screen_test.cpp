@@ -1,0 +1,113 @@
+#include "Velkaro/scenes/kit/scene_screen.h"
+
+#include "Velkaro/model/value_settings.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/gestures/tap_gesture_recognizer.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro::testing {
+namespace {
+
+const QString key = QStringLiteral("SolidColor");
+
+struct ProbeSettings {
+    SettingRead title;
+};
+
+const SettingsTable<ProbeSettings>& probeTable() {
+    static const SettingsTable<ProbeSettings> table{{&ProbeSettings::title, {"Title", settingKind<TextSetting>(), "untitled"}}};
+    return table;
+}
+
+struct ProbeLook {
+    QString finish;
+    QString title;
+    double width = 0;
+
+    static ProbeLook forLook(Appearance look, const ScreenMetrics& metrics, const ProbeSettings& settings) {
+        return {.finish = byLook<QString>(look, {{Appearance::os9, "flat"}, {Appearance::os26, "glass"}}),
+                .title = settings.title.text().toUpper(),
+                .width = metrics.screenSize.width};
+    }
+};
+
+struct ProbeRun {
+    int taps = 0;
+};
+
+// Shows its look, its title and the taps of the step; each step notes its title five seconds in.
+class ProbeScreen : public SceneScreen<ProbeSettings, ProbeLook, ProbeRun> {
+public:
+    ProbeScreen() : SceneScreen(probeTable()) {}
+
+    void viewDidLoad() override {
+        SceneScreen::viewDidLoad();
+        label = ui::make<ui::Label>();
+        view()->addSubview(label);
+        view()->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+            foundation::guard(weakSelf<ProbeScreen>(), [](ProbeScreen& screen, ui::GestureRecognizer& recognizer) {
+                if (recognizer.state() != ui::GestureRecognizerState::Recognized) return;
+                ++screen.run_.taps;
+                screen.show();
+            })));
+    }
+
+    std::shared_ptr<ui::Label> label;
+    ProbeLook playedLook;
+    int plays = 0;
+    QStringList lateSteps;
+
+protected:
+    void play(const Step& step) override {
+        ++plays;
+        playedLook = step.look;
+        EXPECT_EQ(step.lifetime.hasEnded(), false);
+        show();
+        after<ProbeScreen>(5, [title = step.settings.title.text()](ProbeScreen& screen) { screen.lateSteps << title; });
+    }
+
+private:
+    void show() { label->setText(QStringLiteral("%1 %2 %3").arg(look().finish, settings().title.text()).arg(run_.taps)); }
+};
+
+std::shared_ptr<Cue> probeCue(const QString& label, const QString& title) {
+    return makeCue(key, label, title.isEmpty() ? QStringList{} : QStringList{setting("Title", text(title))});
+}
+
+TEST(SceneScreenStepTest, EveryStepPlaysItsOwnSettingsLookAndFreshState) {
+    const ScopedScreenMaker maker(key, [](Appearance) { return ui::make<ProbeScreen>(); });
+    for (const auto& [look, finish] : {std::pair{Appearance::os16, "flat"}, std::pair{Appearance::os27, "glass"}}) {
+        SCOPED_TRACE(finish);
+        ScreenStage stage({probeCue("A", "first"), probeCue("B", ""), makeCue("Instructions", "other"), probeCue("C", "third")}, look);
+        stage.start();
+        const auto screen = stage.shown<ProbeScreen>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->label->text(), QStringLiteral("%1 first 0").arg(finish));
+        EXPECT_EQ(screen->playedLook.title, "FIRST");
+        EXPECT_EQ(screen->playedLook.width, ui::Device::current().screenSize().width);
+        stage.tap(*screen->view());
+        stage.tap(*screen->view());
+        EXPECT_EQ(screen->label->text(), QStringLiteral("%1 first 2").arg(finish));
+
+        // A missing setting reads the table's fallback, and the taps start again.
+        stage.next();
+        ASSERT_EQ(stage.shown<ProbeScreen>(), screen);
+        EXPECT_EQ(screen->label->text(), QStringLiteral("%1 untitled 0").arg(finish));
+        stage.tap(*screen->view());
+
+        // Back after another screen: the same object, set up afresh; the work of the ended steps never runs.
+        stage.next();
+        stage.next();
+        ASSERT_EQ(stage.current(), "C");
+        ASSERT_EQ(stage.shown<ProbeScreen>(), screen);
+        EXPECT_EQ(screen->label->text(), QStringLiteral("%1 third 0").arg(finish));
+        EXPECT_EQ(screen->plays, 3);
+        stage.pump(10);
+        EXPECT_EQ(screen->lateSteps, QStringList{"third"});
+    }
+}
+
+}  // namespace
+}  // namespace velkaro::testing
