@@ -10,23 +10,12 @@
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/remote/remote_control_server.h"
-#include "Velkaro/scenes/camera/camera_scene_view_controller.h"
-#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
-#include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
-#include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
-#include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
-#include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
-#include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
-#include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
-#include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
-#include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
-#include "Velkaro/scenes/phone/card/contact_card_scene_view_controller.h"
-#include "Velkaro/scenes/phone/card26/contact_card26_scene_view_controller.h"
-#include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
-#include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
-#include "Velkaro/scenes/phone/lists/recents_scene_view_controller.h"
-#include "Velkaro/scenes/phone/voicemail/voicemail_scene_view_controller.h"
-#include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
+#include "Velkaro/scenes/calls/call_screens.h"
+#include "Velkaro/scenes/camera/camera_screens.h"
+#include "Velkaro/scenes/lockscreen/lock_screens.h"
+#include "Velkaro/scenes/messages/messages_screens.h"
+#include "Velkaro/scenes/phone/phone_screens.h"
+#include "Velkaro/scenes/typeon/type_on_screens.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
 #include "Velkaro/uikit/contact_initials_image.h"
@@ -51,23 +40,12 @@ void installPlayerScreens() {
                                                          SceneFileCoordinator::documentsDirectory());
     MessagesCameraController::setShared(camera);
     Torch::setShared(std::make_shared<CameraTorch>(camera->captureManager()));
-    CameraSceneViewController::registerScreen();
-    TypeOnSceneViewController::registerScreen();
-    CallInProgressSceneViewController::registerScreen();
-    CallWaitingSceneViewController::registerScreen();
-    IncomingCallSceneViewController::registerScreen();
-    registerNowPlayingScreens();
-    registerMessagesKit();
-    MessagesSceneViewController::registerScreen();
-    LockScreenSceneViewController::registerScreen();
-    LockScreenOS16SceneViewController::registerScreen();
-    LockScreenOS26SceneViewController::registerScreen();
-    DialerSceneViewController::registerScreen();
-    DialerOS26SceneViewController::registerScreen();
-    RecentsSceneViewController::registerScreen();
-    VoicemailSceneViewController::registerScreen();
-    ContactCardSceneViewController::registerScreen();
-    ContactCard26SceneViewController::registerScreen();
+    registerCameraScreens();
+    registerTypeOnScreens();
+    registerCallScreens();
+    registerLockScreens();
+    registerMessagesScreens();
+    registerPhoneScreens();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
     });

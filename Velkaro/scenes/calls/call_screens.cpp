@@ -1,0 +1,15 @@
+#include "Velkaro/scenes/calls/call_screens.h"
+
+#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
+#include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
+
+namespace velkaro {
+
+void registerCallScreens() {
+    CallInProgressSceneViewController::registerScreen();
+    CallWaitingSceneViewController::registerScreen();
+    IncomingCallSceneViewController::registerScreen();
+}
+
+}  // namespace velkaro

@@ -1,0 +1,13 @@
+#include "Velkaro/scenes/messages/messages_screens.h"
+
+#include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
+
+namespace velkaro {
+
+void registerMessagesScreens() {
+    registerMessagesKit();
+    MessagesSceneViewController::registerScreen();
+}
+
+}  // namespace velkaro

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velkaro {
+
+// Registers the type-on text's screen.
+void registerTypeOnScreens();
+
+}  // namespace velkaro
