@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Holds the screens under Velkaro/scenes to their one shape.
+
+- Look, system-version and device tests live in look and style files (*_look.*, *_style.*) only.
+- A screen reaches the player through its step and its host: no player(), rootViewController() or
+  sharedPlayer() outside the scene kit, and no include of the engine's player, its root or a chrome view.
+- Closures take their owner through guard or after, never by a weak pointer locked by hand.
+- No typeid gates.
+
+Code written before these rules is listed in a baseline (path, rule, count). A file may only go down
+from its count; a count that went down must be lowered in the baseline (--update rewrites it), so the
+list only shrinks. Comments and string literals are not read; tests and test fixtures are not checked.
+
+    check_screen_shape.py SOURCE_ROOT BASELINE [--update]
+"""
+import os
+import re
+import sys
+
+SCENES = os.path.join('Velkaro', 'scenes')
+KIT = os.path.join(SCENES, 'kit') + os.sep
+CODE_SUFFIXES = ('.h', '.cpp')
+
+RULES = {
+    'look': re.compile('|'.join([
+        r'\blookAtLeast\s*\(', r'\bbyLook\b', r'\bLookTests\b', r'\blooks\(\)', r'\btests\(\)\s*\.',
+        r'\bisOS(?:9|10|11AndLater)\s*\(', r'\bos\d+AndLater\s*\(', r'\bisMouseOS\s*\(', r'\bisOS\d+\s*\(',
+        r'[!=]=\s*(?:velkaro::)?Appearance::', r'\bAppearance::\w+\s*[!=]=', r'\bappearance\s*\(\s*\)',
+        r'\bisSystemVersionAtLeast\b', r'\bsystemVersion\s*\(', r'\bhasDynamicIsland\s*\(', r'\bmodelIdentifier\s*\(',
+        r'\bidiom\s*\(', r'\bswitch\s*\(\s*look\w*\s*\)',
+    ])),
+    'context': re.compile(r'\b(?:player|rootViewController|sharedPlayer)\s*\(\s*\)'),
+    'include': re.compile(r'#\s*include\s+"(?:Velkaro/engine/scene_player\.h|Velkaro/engine/scene_player_root_view_controller\.h'
+                          r'|Velkaro/chrome/[^"]*view[^"]*\.h)"'),
+    'weak lock': re.compile(r'=\s*[\w.>-]+\.lock\(\)\s*;\s*if\s*\(\s*!\s*\w+\s*\)'
+                            r'|\bif\s*\(\s*(?:const\s+)?auto\s*&?\s*\w+\s*=\s*[\w.>-]+\.lock\(\)\s*\)'),
+    'typeid': re.compile(r'\btypeid\s*\('),
+}
+
+ADVICE = {
+    'look': 'move look, version and device tests into the screen\'s *_look or *_style file as byLook rows',
+    'context': 'take what the screen needs from its Step or host()',
+    'include': 'include neither the engine\'s player, its root nor a chrome view in a screen',
+    'weak lock': 'take the owner through foundation::guard(weakSelf<Screen>(), ...) or after<Screen>(...)',
+    'typeid': 'let the look or the scene key pick the class instead of a typeid gate',
+}
+
+# Comments and string literals (raw ones too), blanked so that their words never count; the include rule
+# reads the includes' text, so it runs before the blanking.
+LITERALS = re.compile(r'//[^\n]*|/\*.*?\*/|R"(?P<delim>[^(\s]*)\(.*?\)(?P=delim)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'',
+                      re.DOTALL)
+
+
+def code_of(text):
+    return LITERALS.sub(lambda match: '\n' * match.group(0).count('\n') + ' ', text)
+
+
+def is_checked(relative):
+    name = os.path.basename(relative)
+    return relative.startswith(SCENES + os.sep) and name.endswith(CODE_SUFFIXES) and 'test' not in name
+
+
+def rules_for(relative):
+    name = os.path.splitext(os.path.basename(relative))[0]
+    in_kit = relative.startswith(KIT)
+    rules = []
+    for rule in RULES:
+        if rule == 'look' and (name.endswith('_look') or name.endswith('_style')):
+            continue
+        if rule in ('context', 'include') and in_kit:
+            continue
+        rules.append(rule)
+    return rules
+
+
+def count(relative, text):
+    counts = {}
+    code = code_of(text)
+    for rule in rules_for(relative):
+        found = len(RULES[rule].findall(text if rule == 'include' else code))
+        if found:
+            counts[rule] = found
+    return counts
+
+
+def scan(source_root):
+    found = {}
+    for folder, _, files in os.walk(os.path.join(source_root, SCENES)):
+        for file_name in files:
+            path = os.path.join(folder, file_name)
+            relative = os.path.relpath(path, source_root)
+            if not is_checked(relative):
+                continue
+            with open(path, encoding='utf-8', errors='replace') as source:
+                for rule, number in count(relative, source.read()).items():
+                    found[(relative, rule)] = number
+    return found
+
+
+def read_baseline(path):
+    allowed = {}
+    if not os.path.isfile(path):
+        return allowed
+    with open(path, encoding='utf-8') as lines:
+        for line in lines:
+            fields = line.rstrip('\n').split('\t')
+            if len(fields) == 3 and not line.startswith('#'):
+                allowed[(fields[0], fields[1])] = int(fields[2])
+    return allowed
+
+
+def write_baseline(path, found):
+    with open(path, 'w', encoding='utf-8') as out:
+        out.write('# Screen code written before the shape rules: path, rule, count. Counts only go down.\n')
+        for (relative, rule), number in sorted(found.items()):
+            out.write(f'{relative}\t{rule}\t{number}\n')
+
+
+def check(source_root, baseline_path):
+    found = scan(source_root)
+    allowed = read_baseline(baseline_path)
+    problems = []
+    for key in sorted(set(found) | set(allowed)):
+        relative, rule = key
+        have, may = found.get(key, 0), allowed.get(key, 0)
+        if have > may:
+            problems.append(f'{relative}: {have} {rule} finding(s) where {may} may stand: {ADVICE[rule]}')
+        elif have < may:
+            problems.append(f'{relative}: {rule} went down from {may} to {have}: lower the baseline (--update)')
+    return problems
+
+
+def main(arguments):
+    if len(arguments) not in (2, 3) or (len(arguments) == 3 and arguments[2] != '--update'):
+        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
+        return 2
+    source_root, baseline_path = arguments[0], arguments[1]
+    if len(arguments) == 3:
+        write_baseline(baseline_path, scan(source_root))
+        return 0
+    problems = check(source_root, baseline_path)
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))

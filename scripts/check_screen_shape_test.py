@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""The screen shape check on small generated trees: what it refuses, what it lets through, the baseline."""
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_screen_shape  # noqa: E402
+
+
+class ScreenShapeCheckTest(unittest.TestCase):
+    def tree(self, files, baseline=''):
+        root = tempfile.mkdtemp()
+        self.addCleanup(lambda: shutil.rmtree(root))
+        for path, text in files.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, 'w') as out:
+                out.write(text)
+        baseline_path = os.path.join(root, 'baseline.txt')
+        with open(baseline_path, 'w') as out:
+            out.write(baseline)
+        return root, baseline_path
+
+    def problems(self, files, baseline=''):
+        return check_screen_shape.check(*self.tree(files, baseline))
+
+    def test_each_rule_refuses_its_finding_in_a_screen(self):
+        screen = 'Velkaro/scenes/phone/dialer/dialer_scene_view_controller.cpp'
+        cases = [
+            ('look', 'if (LookTests{look_}.os26AndLater()) x();'),
+            ('look', 'const bool glass = look == Appearance::os26;'),
+            ('look', 'if (ui::Device::current().hasDynamicIsland()) y();'),
+            ('context', 'host = rootViewController();'),
+            ('context', 'auto p = ScenePlayer::sharedPlayer();'),
+            ('include', '#include "Velkaro/engine/scene_player.h"'),
+            ('include', '#include "Velkaro/chrome/scene_player_notification_overlay_view.h"'),
+            ('weak lock', 'auto self = weak.lock(); if (!self) return;'),
+            ('weak lock', 'if (const auto screen = weakScreen.lock()) screen->go();'),
+            ('typeid', 'if (typeid(*this) == typeid(Other)) return;'),
+        ]
+        for rule, line in cases:
+            with self.subTest(line):
+                problems = self.problems({screen: line + '\n'})
+                self.assertEqual(len(problems), 1, problems)
+                self.assertRegex(problems[0], f'^{screen}: [12] {rule} finding\\(s\\) where 0 may stand')
+
+    def test_look_files_the_kit_tests_comments_and_strings_may_say_what_screens_may_not(self):
+        files = {
+            'Velkaro/scenes/calls/progress/call_style.cpp': 'style.glass = byLook<bool>(look, {{os26, true}});\n',
+            'Velkaro/scenes/phone/dialer/dialer_os26_look.cpp': 'if (lookAtLeast(look, Appearance::os27)) a();\n',
+            'Velkaro/scenes/kit/scene_screen.h': 'ScreenLook screenLook() const { return ScreenLook::of(player()); }\n'
+                                                 '#include "Velkaro/engine/scene_player.h"\n',
+            'Velkaro/scenes/phone/dialer/dialer_test.cpp': 'ScreenStage stage(cues, Appearance::os26); player();\n',
+            'Velkaro/scenes/phone/dialer/dialer.cpp': '// player() and looks().os26AndLater() are not read here\n'
+                                                      'const QString s = "typeid(x) player()";\n'
+                                                      'const char* r = R"(lookAtLeast(a, b))";\n',
+            'Velkaro/engine/scene_player_view_controller.cpp': 'if (player()->looks().os26AndLater()) x();\n',
+        }
+        self.assertEqual(self.problems(files), [])
+
+    def test_the_baseline_lets_old_findings_stand_but_only_ever_shrink(self):
+        screen = 'Velkaro/scenes/lockscreen/os26/lock.cpp'
+        two = 'a(player()); b(player());\n'
+        baseline = f'# header\n{screen}\tcontext\t2\n'
+        self.assertEqual(self.problems({screen: two}, baseline), [])
+        grown = self.problems({screen: two + 'c(player());\n'}, baseline)
+        self.assertEqual(grown, [f'{screen}: 3 context finding(s) where 2 may stand: take what the screen needs '
+                                 'from its Step or host()'])
+        shrunk = self.problems({screen: 'a(player());\n'}, baseline)
+        self.assertEqual(shrunk, [f'{screen}: context went down from 2 to 1: lower the baseline (--update)'])
+
+    def test_update_writes_a_baseline_the_check_then_passes(self):
+        root, baseline = self.tree({'Velkaro/scenes/typeon/type_on.cpp': 'if (isOS9()) a(); typeid(b);\n'})
+        self.assertEqual(check_screen_shape.main([root, baseline, '--update']), 0)
+        self.assertEqual(check_screen_shape.check(root, baseline), [])
+        with open(baseline) as text:
+            self.assertIn('Velkaro/scenes/typeon/type_on.cpp\ttypeid\t1\n', text.read())
+
+
+if __name__ == '__main__':
+    unittest.main()
