@@ -86,9 +86,10 @@ orbisk::SettingPtr checkedDeclaration(const orbisk::Cue& authored, const velkaro
     const QString typeID = (*declared)->settingType()->typeID();
     EXPECT_TRUE(field.kind.typeIDs.contains(typeID)) << field.name.toStdString() << " is declared as " << typeID.toStdString();
     const auto choice = std::dynamic_pointer_cast<orbisk::EnumSetting>((*declared)->settingType());
-    for (const QString& compared : field.comparedChoices) {
-        EXPECT_TRUE(choice && choice->list().contains(compared))
-            << field.name.toStdString() << " offers no choice " << compared.toStdString();
+    for (const velkaro::SettingChoice& compared : field.choices) {
+        if (!compared.authored) continue;
+        EXPECT_TRUE(choice && choice->list().contains(compared.text))
+            << field.name.toStdString() << " offers no choice " << compared.text.toStdString();
     }
     return *declared;
 }

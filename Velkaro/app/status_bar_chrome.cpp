@@ -12,35 +12,6 @@ namespace velkaro {
 
 namespace {
 
-StatusBarNetwork networkOf(Network network) {
-    switch (network) {
-    case Network::wifi: return StatusBarNetwork::wifi;
-    case Network::lte: return StatusBarNetwork::lte;
-    case Network::mobile5g: return StatusBarNetwork::mobile5g;
-    case Network::mobile4g: return StatusBarNetwork::mobile4g;
-    case Network::off: return StatusBarNetwork::off;
-    }
-    return StatusBarNetwork::off;
-}
-
-StatusBarLocationMode locationOf(LocationMode mode) {
-    switch (mode) {
-    case LocationMode::none: return StatusBarLocationMode::none;
-    case LocationMode::geofence: return StatusBarLocationMode::geofence;
-    case LocationMode::normal: return StatusBarLocationMode::normal;
-    }
-    return StatusBarLocationMode::none;
-}
-
-StatusBarDotMode dotOf(StatusBarState::Dot dot) {
-    switch (dot) {
-    case StatusBarState::Dot::none: return StatusBarDotMode::none;
-    case StatusBarState::Dot::camera: return StatusBarDotMode::camera;
-    case StatusBarState::Dot::microphone: return StatusBarDotMode::microphone;
-    }
-    return StatusBarDotMode::none;
-}
-
 StatusBarPlayer barPlayerOf(const ScenePlayer& player) {
     StatusBarPlayer values;
     values.appearance = player.appearance();
@@ -123,7 +94,7 @@ void ChromeStatusBarHost::update(const StatusBarState& state, const ScenePlayer&
 
     bar.statusBarStyle = state.statusBarStyle == StatusBarState::Content::light ? StatusBarStyle::lightContent
                                                                                  : StatusBarStyle::darkContent;
-    bar.connectionType = networkOf(state.connectionType);
+    bar.connectionType = state.connectionType;
     bar.enableDynamicIslandMode = state.enableDynamicIslandMode;
     bar.enableDynamicIslandMode2 = state.enableDynamicIslandMode2;
     if (bar.middleSpaceWidthConstraint) bar.middleSpaceWidthConstraint->setConstant(state.middleSpaceWidth);
@@ -148,11 +119,11 @@ void ChromeStatusBarHost::update(const StatusBarState& state, const ScenePlayer&
     bar.lockImageView->setHidden(!state.showsLock);
     bar.updateLockIcon();
     bar.updateTimeVisibility(false);
-    bar.setLocationMode(locationOf(state.locationMode));
+    bar.setLocationMode(state.locationMode);
     bar.updateAppearance();
     bar.updateAirplaneMode();
-    if (bar.statusDotMode != dotOf(state.statusDotMode)) {
-        bar.statusDotMode = dotOf(state.statusDotMode);
+    if (bar.statusDotMode != state.statusDotMode) {
+        bar.statusDotMode = state.statusDotMode;
         bar.updateStatusDot();
     }
     bar.setVisible(state.visible);

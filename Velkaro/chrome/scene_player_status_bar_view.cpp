@@ -642,7 +642,7 @@ void ScenePlayerStatusBarView::applyNetworkPicture() {
         return;
     }
     ui::Image picture = StatusBarAssets::firstImage(candidates, pictureScale());
-    if (connectionType == StatusBarNetwork::wifi && device_.isIPad && !picture.isNull()) {
+    if (connectionType == Network::wifi && device_.isIPad && !picture.isNull()) {
         picture = picture.withAlignmentRectInsets({10, 0, 10, 0});
     }
     wifiView->setImage(player->calibratedImage(picture));
@@ -650,7 +650,7 @@ void ScenePlayerStatusBarView::applyNetworkPicture() {
 
 void ScenePlayerStatusBarView::applyRightStackSpacing() {
     if (device_.isIphoneX) {
-        const RightStackMetrics metrics = rightStackMetrics(device_, connectionType == StatusBarNetwork::off);
+        const RightStackMetrics metrics = rightStackMetrics(device_, connectionType == Network::off);
         rightStackView->setSpacing(metrics.spacing);
         if (metrics.constant && rightCenterContraint) rightCenterContraint->setConstant(*metrics.constant);
         leftStackView->setDistribution(ui::StackViewDistribution::EqualSpacing);
@@ -679,7 +679,7 @@ void ScenePlayerStatusBarView::updateAppearance() {
         removeLayerAnimations(signalLevelView_);
     }
     locationView->setHidden(locationMode_ == LocationMode::none);
-    wifiView->setHidden(connectionType == StatusBarNetwork::off);
+    wifiView->setHidden(connectionType == Network::off);
     micIndicatorView->setHidden(!enableMicIndicator_);
     if (!player->isPreparing && !disableAnimation) transitionLayers({wifiView, batteryView, signalLevelParentView, locationView});
 

@@ -30,7 +30,6 @@ public:
 class ScenePlayerStatusBarView : public ui::View {
 public:
     using SatusDotMode = StatusBarDotMode;
-    using LocationMode = StatusBarLocationMode;
 
     // Made with ui::make<ScenePlayerStatusBarView>(device).
     explicit ScenePlayerStatusBarView(const StatusBarDevice& device);
@@ -51,7 +50,7 @@ public:
     bool enableStatusColor = false;
     ui::Color statusColor{0.36, 0.7, 0.36, 1};
     bool useHeadphone = false;
-    StatusBarNetwork connectionType = StatusBarNetwork::off;
+    Network connectionType = Network::off;
     LocationMode locationMode() const { return locationMode_; }
     void setLocationMode(LocationMode mode);
     double adjustFontSize = 0;

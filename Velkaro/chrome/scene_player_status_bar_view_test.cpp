@@ -139,7 +139,7 @@ TEST(ScenePlayerStatusBarView, ALookChosenAfterTheBuildPlacesTheIconsAsABarBuilt
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.device) + " look " + std::to_string(static_cast<int>(c.switchedTo)));
         StatusBarValues values;
-        values.network = StatusBarNetwork::wifi;
+        values.network = Network::wifi;
         values.look = c.switchedTo;
         StatusBarPreview direct(sampleStatusBarDevice(c.device), ui::Color::black());
         direct.apply(values);
@@ -174,7 +174,7 @@ TEST(ScenePlayerStatusBarView, AnIPadLookChangeAcrossFifteenMovesTheTimeAsABarBu
     for (const auto& [builtIn, switchedTo] : switches) {
         SCOPED_TRACE(std::to_string(static_cast<int>(builtIn)) + " to " + std::to_string(static_cast<int>(switchedTo)));
         StatusBarValues values;
-        values.network = StatusBarNetwork::wifi;
+        values.network = Network::wifi;
         values.look = switchedTo;
         StatusBarPreview direct(sampleStatusBarDevice("ipad"), ui::Color::black());
         direct.apply(values);
@@ -219,8 +219,8 @@ TEST(ScenePlayerStatusBarView, MouseLookKeepsTheLockScreenArrangement) {
     EXPECT_EQ(bar.batteryImageView->image().assetName(), "mouse_icon_battery_10");
     EXPECT_EQ(bar.wifiView->image().assetName(), "mouse_icon_signal_4");
     EXPECT_TRUE(bar.batteryView->isHidden());
-    bar.setLocationMode(StatusBarLocationMode::normal);
-    EXPECT_EQ(bar.locationMode(), StatusBarLocationMode::none);
+    bar.setLocationMode(LocationMode::normal);
+    EXPECT_EQ(bar.locationMode(), LocationMode::none);
 }
 
 TEST(ScenePlayerStatusBarView, BatteryLevelAboveFullShowsAHundred) {

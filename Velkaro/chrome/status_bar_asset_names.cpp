@@ -52,15 +52,15 @@ QString StatusBarAssetNames::darkSuffix(StatusBarStyle style) {
     return style == StatusBarStyle::darkContent ? QStringLiteral("_dark") : QString();
 }
 
-QStringList StatusBarAssetNames::network(StatusBarNetwork network, StatusBarStyle style, Appearance look,
+QStringList StatusBarAssetNames::network(Network network, StatusBarStyle style, Appearance look,
                                          int wifiLevel) {
     const QString word = styleWord(style);
     switch (network) {
-    case StatusBarNetwork::off: return {};
-    case StatusBarNetwork::mobile4g: return {QStringLiteral("status_4g_") + word};
-    case StatusBarNetwork::lte: return {QStringLiteral("status_lte_") + word};
-    case StatusBarNetwork::mobile5g: return {QStringLiteral("status_5g_") + word + fiveGSuffix(look)};
-    case StatusBarNetwork::wifi: break;
+    case Network::off: return {};
+    case Network::mobile4g: return {QStringLiteral("status_4g_") + word};
+    case Network::lte: return {QStringLiteral("status_lte_") + word};
+    case Network::mobile5g: return {QStringLiteral("status_5g_") + word + fiveGSuffix(look)};
+    case Network::wifi: break;
     }
     const QString bars = QString::number(wifiLevel < 2 ? 1 : std::min(wifiLevel, 3));
     const QString fullOS16 = QStringLiteral("status_wifi_") + word + QStringLiteral("_os16");
@@ -72,11 +72,11 @@ QStringList StatusBarAssetNames::network(StatusBarNetwork network, StatusBarStyl
     return {QStringLiteral("status_wifi_%1_%2_os27").arg(bars, word), fullOS16};
 }
 
-QString StatusBarAssetNames::location(StatusBarStyle style, StatusBarLocationMode mode) {
+QString StatusBarAssetNames::location(StatusBarStyle style, LocationMode mode) {
     switch (mode) {
-    case StatusBarLocationMode::none: return {};
-    case StatusBarLocationMode::normal: return QStringLiteral("status_location_%1_os14").arg(styleWord(style));
-    case StatusBarLocationMode::geofence: return QStringLiteral("status_location_geofence_") + styleWord(style);
+    case LocationMode::none: return {};
+    case LocationMode::normal: return QStringLiteral("status_location_%1_os14").arg(styleWord(style));
+    case LocationMode::geofence: return QStringLiteral("status_location_geofence_") + styleWord(style);
     }
     return {};
 }
@@ -135,8 +135,8 @@ QStringList StatusBarAssetNames::all() {
     for (int lookIndex = 0; lookIndex <= static_cast<int>(quillon1); ++lookIndex) {
         const auto look = static_cast<Appearance>(lookIndex);
         for (auto style : {StatusBarStyle::darkContent, StatusBarStyle::lightContent}) {
-            for (auto kind : {StatusBarNetwork::wifi, StatusBarNetwork::lte, StatusBarNetwork::mobile5g,
-                              StatusBarNetwork::mobile4g}) {
+            for (auto kind : {Network::wifi, Network::lte, Network::mobile5g,
+                              Network::mobile4g}) {
                 for (int wifiLevel = 1; wifiLevel <= 3; ++wifiLevel) add(network(kind, style, look, wifiLevel));
             }
             for (double percentage : percentages) {
@@ -145,8 +145,8 @@ QStringList StatusBarAssetNames::all() {
             }
             for (int level = 1; level <= 4; ++level) add({signalLevel(look, style, level)});
             for (const QString& name : {signalSos(look, style), signalNoService(style), silent(style),
-                                        location(style, StatusBarLocationMode::normal),
-                                        location(style, StatusBarLocationMode::geofence)}) {
+                                        location(style, LocationMode::normal),
+                                        location(style, LocationMode::geofence)}) {
                 add({name});
             }
         }

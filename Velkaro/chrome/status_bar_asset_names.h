@@ -25,9 +25,9 @@ struct StatusBarAssetNames {
     static QString darkSuffix(StatusBarStyle style);
 
     // The network symbol: Wi-Fi by level or the 4G, 5G or LTE mark; none when the network is off.
-    static QStringList network(StatusBarNetwork network, StatusBarStyle style, Appearance look, int wifiLevel);
-    // None for StatusBarLocationMode::none.
-    static QString location(StatusBarStyle style, StatusBarLocationMode mode);
+    static QStringList network(Network network, StatusBarStyle style, Appearance look, int wifiLevel);
+    // None for LocationMode::none.
+    static QString location(StatusBarStyle style, LocationMode mode);
     static QString silent(StatusBarStyle style);
     // The battery picture, then the same name without its look suffix.
     static QStringList battery(Appearance look, StatusBarStyle style, double percentage, bool charging);

@@ -13,27 +13,27 @@ constexpr auto black = StatusBarStyle::darkContent;
 
 TEST(StatusBarAssetNames, NetworkPicturesPerLookStyleAndLevel) {
     struct Case {
-        StatusBarNetwork network;
+        Network network;
         StatusBarStyle style;
         Appearance look;
         int wifiLevel;
         QStringList expected;
     };
     const Case cases[] = {
-        {StatusBarNetwork::wifi, white, os18, 2, {"status_wifi_2_white_os16"}},
-        {StatusBarNetwork::wifi, white, os18, 3, {"status_wifi_white_os16"}},
-        {StatusBarNetwork::wifi, white, os18, 0, {"status_wifi_1_white_os16"}},
-        {StatusBarNetwork::wifi, white, os26, 7, {"status_wifi_white_os16"}},
-        {StatusBarNetwork::wifi, black, os27, 3, {"status_wifi_3_black_os27", "status_wifi_black_os16"}},
-        {StatusBarNetwork::wifi, black, os27, -4, {"status_wifi_1_black_os27", "status_wifi_black_os16"}},
-        {StatusBarNetwork::wifi, black, os15, 1, {"status_wifi_black"}},
-        {StatusBarNetwork::mobile5g, white, os12, 3, {"status_5g_white"}},
-        {StatusBarNetwork::mobile5g, white, os17, 3, {"status_5g_white_os16"}},
-        {StatusBarNetwork::mobile5g, white, os27, 3, {"status_5g_white_os27"}},
-        {StatusBarNetwork::mobile5g, black, quillon1, 3, {"status_5g_black_os27"}},
-        {StatusBarNetwork::mobile4g, white, os27, 3, {"status_4g_white"}},
-        {StatusBarNetwork::lte, black, os10, 3, {"status_lte_black"}},
-        {StatusBarNetwork::off, white, os16, 3, {}},
+        {Network::wifi, white, os18, 2, {"status_wifi_2_white_os16"}},
+        {Network::wifi, white, os18, 3, {"status_wifi_white_os16"}},
+        {Network::wifi, white, os18, 0, {"status_wifi_1_white_os16"}},
+        {Network::wifi, white, os26, 7, {"status_wifi_white_os16"}},
+        {Network::wifi, black, os27, 3, {"status_wifi_3_black_os27", "status_wifi_black_os16"}},
+        {Network::wifi, black, os27, -4, {"status_wifi_1_black_os27", "status_wifi_black_os16"}},
+        {Network::wifi, black, os15, 1, {"status_wifi_black"}},
+        {Network::mobile5g, white, os12, 3, {"status_5g_white"}},
+        {Network::mobile5g, white, os17, 3, {"status_5g_white_os16"}},
+        {Network::mobile5g, white, os27, 3, {"status_5g_white_os27"}},
+        {Network::mobile5g, black, quillon1, 3, {"status_5g_black_os27"}},
+        {Network::mobile4g, white, os27, 3, {"status_4g_white"}},
+        {Network::lte, black, os10, 3, {"status_lte_black"}},
+        {Network::off, white, os16, 3, {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StatusBarAssetNames::network(c.network, c.style, c.look, c.wifiLevel), c.expected)
@@ -88,9 +88,9 @@ TEST(StatusBarAssetNames, SignalAndNoServicePictures) {
     EXPECT_EQ(StatusBarAssetNames::signalSos(os16, black), "status_signal_sos_dark_os16");
     EXPECT_EQ(StatusBarAssetNames::signalSos(os27, white), "status_signal_sos_os15");
     EXPECT_EQ(StatusBarAssetNames::signalNoService(black), "status_signal_no_service_dark");
-    EXPECT_EQ(StatusBarAssetNames::location(black, StatusBarLocationMode::normal), "status_location_black_os14");
-    EXPECT_EQ(StatusBarAssetNames::location(white, StatusBarLocationMode::geofence), "status_location_geofence_white");
-    EXPECT_TRUE(StatusBarAssetNames::location(white, StatusBarLocationMode::none).isEmpty());
+    EXPECT_EQ(StatusBarAssetNames::location(black, LocationMode::normal), "status_location_black_os14");
+    EXPECT_EQ(StatusBarAssetNames::location(white, LocationMode::geofence), "status_location_geofence_white");
+    EXPECT_TRUE(StatusBarAssetNames::location(white, LocationMode::none).isEmpty());
     EXPECT_EQ(StatusBarAssetNames::mouseBattery(1.0), "mouse_icon_battery_10");
     EXPECT_EQ(StatusBarAssetNames::mouseBattery(0.55), "mouse_icon_battery_5");
 }

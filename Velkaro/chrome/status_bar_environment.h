@@ -10,15 +10,6 @@
 
 namespace velkaro {
 
-// The connection the network symbol shows, in the player's order.
-enum class StatusBarNetwork { wifi, lte, mobile5g, mobile4g, off };
-
-// The location arrow: none, the geofence outline or the filled arrow.
-enum class StatusBarLocationMode { none, geofence, normal };
-
-// The privacy dot of a running camera or microphone.
-enum class StatusBarDotMode { none, camera, microphone };
-
 // 0 draws dark content (the black pictures), 1 light content (the white ones).
 enum class StatusBarStyle { darkContent = 0, lightContent = 1 };
 

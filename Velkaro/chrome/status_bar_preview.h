@@ -19,7 +19,7 @@ namespace velkaro {
 struct StatusBarValues {
     Appearance look = Appearance::os16;
     StatusBarStyle style = StatusBarStyle::lightContent;
-    StatusBarNetwork network = StatusBarNetwork::wifi;
+    Network network = Network::wifi;
     int wifiLevel = 3;
     int signalLevel = 4;
     int batteryLevel = 80;
@@ -28,7 +28,7 @@ struct StatusBarValues {
     QString time = QStringLiteral("9:41");
     QString carrier = QStringLiteral("Carrier");
     StatusBarDotMode dot = StatusBarDotMode::none;
-    StatusBarLocationMode location = StatusBarLocationMode::none;
+    LocationMode location = LocationMode::none;
 };
 
 // A phone screen of one colour with the hardware cut-out and the status bar on top, set up the way the

@@ -39,6 +39,15 @@ QString SettingRead::text() const {
     return fallback().toString();
 }
 
+std::optional<int> SettingRead::choiceValue() const {
+    if (!*this || !field_) return std::nullopt;
+    const QString selected = text();
+    for (const SettingChoice& choice : field_->choices) {
+        if (choice.value && choice.text == selected) return choice.value;
+    }
+    return std::nullopt;
+}
+
 SettingRead readSetting(const SettingsByName& settings, const SettingField& field) {
     const auto found = settings.find(field.name);
     if (found == settings.end() || !found->second || !field.kind.accepts(*found->second)) return {&field, nullptr};

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace velkaro {
@@ -23,6 +24,22 @@ struct SettingKind {
 template <class... Values>
 SettingKind settingKind();
 
+// One choice of a choice setting the player acts on: its exact text and, for a row that parses the
+// choice, the value it stands for.
+struct SettingChoice {
+    SettingChoice(const char* text) : text(QString::fromUtf8(text)) {}
+    SettingChoice(QString text) : text(std::move(text)) {}
+    template <class Enum>
+        requires std::is_enum_v<Enum>
+    SettingChoice(const char* text, Enum value, bool authored = true)
+        : text(QString::fromUtf8(text)), value(static_cast<int>(value)), authored(authored) {}
+
+    QString text;
+    std::optional<int> value;
+    // False for a spelling only older scene files hold: the authoring side no longer offers it.
+    bool authored = true;
+};
+
 // One row of a cue type's settings table: the setting's exact name, the kinds the player reads and the
 // value the cue uses when the setting is missing or of another kind.
 struct SettingField {
@@ -31,8 +48,8 @@ struct SettingField {
     QVariant fallback;
     // False for a setting the player reads but the authoring side does not offer for the type.
     bool authored = true;
-    // The choices the player compares a choice's selected value with; the authoring side must offer each.
-    QStringList comparedChoices = {};
+    // The choices the player tells apart; the authoring side must offer each authored one.
+    std::vector<SettingChoice> choices = {};
 };
 
 // One setting as a cue read it: the value its name holds when it is of the expected kind, with the
@@ -56,10 +73,20 @@ public:
     // The same, or none when the setting is missing, for a reader that then keeps what it had.
     std::optional<double> numberIfSet() const { return *this ? std::optional(number()) : std::nullopt; }
     std::optional<bool> onIfSet() const { return *this ? std::optional(on()) : std::nullopt; }
+    // The value the row gives the selected choice; none when the setting is missing or its choice is
+    // not one of the row's.
+    template <class Enum>
+        requires std::is_enum_v<Enum>
+    std::optional<Enum> choice() const {
+        const std::optional<int> found = choiceValue();
+        return found ? std::optional(static_cast<Enum>(*found)) : std::nullopt;
+    }
     std::optional<QString> textIfSet() const { return *this ? std::optional(text()) : std::nullopt; }
     QVariant fallback() const { return field_ ? field_->fallback : QVariant(); }
 
 private:
+    std::optional<int> choiceValue() const;
+
     const SettingField* field_ = nullptr;
     std::shared_ptr<SettingType> value_;
 };

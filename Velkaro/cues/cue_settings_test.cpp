@@ -1,6 +1,7 @@
 #include "Velkaro/cues/cue_settings.h"
 
 #include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/model/value_settings.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 namespace velkaro {
 namespace {
 
+using testing::choice;
 using testing::number;
 using testing::setting;
 using testing::toggle;
@@ -87,6 +89,34 @@ TEST(CueSettingsTest, NamesAndFieldsComeFromTheRows) {
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(fields.front().name, "Flag");
     EXPECT_EQ(probeTable().fields().size(), 2u);
+}
+
+
+// A choice row parses the selected text once; a text outside its choices, or no setting, parses to none.
+TEST(CueSettingsTest, AChoiceRowParsesItsChoicesOldSpellingsTooAndNothingElse) {
+    struct Case {
+        const char* title;
+        QStringList records;
+        std::optional<ForceOrientation> orientation;
+        std::optional<ScreenTransition> transition;
+    };
+    const Case cases[] = {
+        {"offered", {setting("Force Orientation", choice("90")), setting("Transition Type", choice("Cut"))},
+         ForceOrientation::landscapeRight, ScreenTransition::cut},
+        {"older spelling", {setting("Force Orientation", choice("Landscape Left")), setting("Transition Type", choice("None"))},
+         ForceOrientation::landscapeLeft, ScreenTransition::none},
+        {"outside the choices", {setting("Force Orientation", choice("45")), setting("Transition Type", choice("fade"))}, std::nullopt,
+         std::nullopt},
+        {"another kind", {setting("Transition Type", testing::text("Slide Up"))}, std::nullopt, std::nullopt},
+        {"slide", {setting("Transition Type", choice("Slide Up"))}, std::nullopt, ScreenTransition::slideUp},
+        {"missing", {}, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const ScreenSettings values = screenSettingsTable().read(settingsOf(c.records));
+        EXPECT_EQ(values.forceOrientation.choice<ForceOrientation>(), c.orientation);
+        EXPECT_EQ(values.transitionType.choice<ScreenTransition>(), c.transition);
+    }
 }
 
 }  // namespace

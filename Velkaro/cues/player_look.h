@@ -54,7 +54,10 @@ struct LookTests {
 // The connection the status bar shows.
 enum class Network { wifi, lte, mobile5g, mobile4g, off };
 
-// The status bar's location arrow.
+// The status bar's location arrow: none, the geofence outline or the filled arrow.
 enum class LocationMode { none, geofence, normal };
+
+// The status bar's privacy dot of a running camera or microphone.
+enum class StatusBarDotMode { none, camera, microphone };
 
 }  // namespace velkaro

@@ -8,24 +8,37 @@ const SettingsTable<ScreenSettings>& screenSettingsTable() {
     using S = ScreenSettings;
     static const SettingsTable<ScreenSettings> table{
         {&S::autoRotation, {"AutoRotation", settingKind<SwitchSetting>(), false}},
-        {&S::forceOrientation, {"Force Orientation", settingKind<EnumSetting>(), {}, true, {"0", "90", "180", "270"}}},
+        {&S::forceOrientation,
+         {"Force Orientation", settingKind<EnumSetting>(), {}, true,
+          {{"0", ForceOrientation::portrait}, {"90", ForceOrientation::landscapeRight}, {"180", ForceOrientation::portraitUpsideDown},
+           {"270", ForceOrientation::landscapeLeft},
+           // The names older scene files hold.
+           {"Portrait", ForceOrientation::portrait, false}, {"Portrait Upside Down", ForceOrientation::portraitUpsideDown, false},
+           {"Landscape Left", ForceOrientation::landscapeLeft, false}, {"Landscape Right", ForceOrientation::landscapeRight, false}}}},
         // Older scene files only: the authoring side no longer offers them.
         {&S::landscapeOnly, {"Landscape Only", settingKind<SwitchSetting>(), false, false}},
         {&S::portraitOnly, {"Portrait Only", settingKind<SwitchSetting>(), false, false}},
         {&S::airplaneMode, {"Airplane Mode", settingKind<SwitchSetting>(), false}},
-        {&S::cameraMicIndicator, {"Camera Mic Indicator", settingKind<EnumSetting>(), {}, true, {"Camera", "Microphone"}}},
+        {&S::cameraMicIndicator, {"Camera Mic Indicator", settingKind<EnumSetting>(), {}, true,
+                                  {{"Camera", StatusBarDotMode::camera}, {"Microphone", StatusBarDotMode::microphone}}}},
         {&S::statusBar, {"StatusBar", settingKind<EnumSetting>(), {}}},
         {&S::statusBarStyle,
          {"StatusBar Style", settingKind<EnumSetting>(), {}, true,
-          {"Phone Time", "Phone Icon", "Dynamic Island Call", "Dynamic Island Blue", "Dynamic Island Lock",
-           "Dynamic Island Green", "Dynamic Island Gray"}}},
+          {{"Phone Time", StatusBarStyleChoice::phoneTime}, {"Phone Icon", StatusBarStyleChoice::phoneIcon},
+           {"Dynamic Island Call", StatusBarStyleChoice::islandCall}, {"Dynamic Island Blue", StatusBarStyleChoice::islandBlue},
+           {"Dynamic Island Lock", StatusBarStyleChoice::islandLock}, {"Dynamic Island Green", StatusBarStyleChoice::islandGreen},
+           {"Dynamic Island Gray", StatusBarStyleChoice::islandGray}}}},
         {&S::fakeHomeBar, {"Fake Home Bar", settingKind<SwitchSetting>(), false}},
-        {&S::fakeHomeBarColor, {"Fake Home Bar Color", settingKind<EnumSetting>(), {}, true, {"Black", "White", "Custom"}}},
+        {&S::fakeHomeBarColor, {"Fake Home Bar Color", settingKind<EnumSetting>(), {}, true,
+                                {{"Black", HomeBarColorChoice::black}, {"White", HomeBarColorChoice::white},
+                                 {"Custom", HomeBarColorChoice::custom}}}},
         {&S::fakeHomeBarCustomColor, {"Fake Home Bar Custom Color", settingKind<ColorSetting>(), {}}},
         {&S::useProximity, {"Use proximity", settingKind<SwitchSetting>(), false}},
         {&S::transitionType,
          {"Transition Type", settingKind<EnumSetting>(), {}, true,
-          {"Fade", "Cut", "None", "Slide Left", "Slide Right", "Slide Up", "Slide Down"}}},
+          {{"Fade", ScreenTransition::fade}, {"Cut", ScreenTransition::cut}, {"None", ScreenTransition::none},
+           {"Slide Left", ScreenTransition::slideLeft}, {"Slide Right", ScreenTransition::slideRight},
+           {"Slide Up", ScreenTransition::slideUp}, {"Slide Down", ScreenTransition::slideDown}}}},
     };
     return table;
 }
@@ -38,10 +51,10 @@ const SettingsTable<ChargingSettings>& chargingSettingsTable() {
 }
 
 ui::Color fakeHomeBarColorFor(const ScreenSettings& settings) {
-    const QString choice = settings.fakeHomeBarColor.text();
-    if (choice == QStringLiteral("Black")) return ui::Color::black();
-    if (choice == QStringLiteral("White")) return ui::Color::whiteColor();
-    if (choice == QStringLiteral("Custom")) {
+    const auto choice = settings.fakeHomeBarColor.choice<HomeBarColorChoice>();
+    if (choice == HomeBarColorChoice::black) return ui::Color::black();
+    if (choice == HomeBarColorChoice::white) return ui::Color::whiteColor();
+    if (choice == HomeBarColorChoice::custom) {
         if (const auto custom = settings.fakeHomeBarCustomColor.as<ColorSetting>()) return {custom->red, custom->green, custom->blue, custom->alpha};
     }
     return ui::Color::white(0.5);

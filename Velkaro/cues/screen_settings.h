@@ -1,9 +1,22 @@
 #pragma once
 
 #include "Velkaro/cues/cue_settings.h"
+#include "Velkaro/cues/player_look.h"
 #include "platform/ui/values/color.h"
 
 namespace velkaro {
+
+// How a screen is held: turned with the device, or in one orientation.
+enum class ForceOrientation { none, portrait, portraitUpsideDown, landscapeLeft, landscapeRight };
+
+// How the screen of a cue comes in ("Transition Type"). A cut also shows the status bar's change at once.
+enum class ScreenTransition { fade, cut, none, slideLeft, slideRight, slideUp, slideDown };
+
+// "StatusBar Style": the phone's time or icon in colour, or one of the Dynamic Island's styles.
+enum class StatusBarStyleChoice { phoneTime, phoneIcon, islandCall, islandBlue, islandLock, islandGreen, islandGray };
+
+// "Fake Home Bar Color".
+enum class HomeBarColorChoice { black, white, custom };
 
 // The settings every scene screen applies the same way (orientation, status bar, home bar, transition),
 // read by the screen base and the player for every cue that shows a screen. The authoring side offers

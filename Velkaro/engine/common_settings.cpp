@@ -10,13 +10,17 @@ namespace velkaro {
 
 namespace {
 
-std::optional<QString> islandStyleFor(const QString& choice) {
-    static const std::pair<const char*, const char*> styles[] = {
-        {"Dynamic Island Call", "Call"}, {"Dynamic Island Blue", "Blue"}, {"Dynamic Island Lock", "Lock"},
-        {"Dynamic Island Green", "Green"}, {"Dynamic Island Gray", "Gray"},
-    };
-    for (const auto& [value, style] : styles) {
-        if (choice == QLatin1String(value)) return QString::fromLatin1(style);
+// The island style a "StatusBar Style" choice asks for; none for the phone's time and icon.
+std::optional<QString> islandStyleFor(std::optional<StatusBarStyleChoice> choice) {
+    if (!choice) return std::nullopt;
+    switch (*choice) {
+    case StatusBarStyleChoice::islandCall: return QStringLiteral("Call");
+    case StatusBarStyleChoice::islandBlue: return QStringLiteral("Blue");
+    case StatusBarStyleChoice::islandLock: return QStringLiteral("Lock");
+    case StatusBarStyleChoice::islandGreen: return QStringLiteral("Green");
+    case StatusBarStyleChoice::islandGray: return QStringLiteral("Gray");
+    case StatusBarStyleChoice::phoneTime:
+    case StatusBarStyleChoice::phoneIcon: break;
     }
     return std::nullopt;
 }
@@ -31,11 +35,7 @@ void ScenePlayer::applyCommonSettings(const SettingsByName& settings, const std:
     const ScreenSettings values = screenSettingsTable().read(settings);
     const ScreenSettings own = screenSettingsTable().read(cue ? cue->settingsByName() : SettingsByName{});
     if (values.airplaneMode) bar.enableAirplane = values.airplaneMode.on();
-    if (const auto& dot = values.cameraMicIndicator) {
-        bar.statusDotMode = dot.text() == QStringLiteral("Camera")       ? StatusBarState::Dot::camera
-                            : dot.text() == QStringLiteral("Microphone") ? StatusBarState::Dot::microphone
-                                                                         : StatusBarState::Dot::none;
-    }
+    if (const auto& dot = values.cameraMicIndicator) bar.statusDotMode = dot.choice<StatusBarDotMode>().value_or(StatusBarDotMode::none);
     const DeviceFamily device;
     if (device.isIphoneX() || device.isNewIPad()) {
         if (own.fakeHomeBar) {
@@ -54,19 +54,15 @@ void ScenePlayer::applyCommonSettings(const SettingsByName& settings, const std:
         return;
     }
     if (own.statusBar) {
-        if (own.transitionType.text() == QStringLiteral("Cut")) bar.disableAnimation = true;
+        if (own.transitionType.choice<ScreenTransition>() == ScreenTransition::cut) bar.disableAnimation = true;
         root->applyStatusBarChoice(own.statusBar.text());
         bar.disableAnimation = false;
     }
-    if (const auto& style = own.statusBarStyle) {
-        bar.enableStatusColor = false;
-        bar.enablePhoneIcon = false;
-        if (style.text() == QStringLiteral("Phone Time")) bar.enableStatusColor = true;
-        if (style.text() == QStringLiteral("Phone Icon")) {
-            bar.enableStatusColor = true;
-            bar.enablePhoneIcon = true;
-        }
-        if (!isPreloading && !isPreparing) root->applyDynamicIslandStyle(islandStyleFor(style.text()));
+    if (own.statusBarStyle) {
+        const auto style = own.statusBarStyle.choice<StatusBarStyleChoice>();
+        bar.enableStatusColor = style == StatusBarStyleChoice::phoneTime || style == StatusBarStyleChoice::phoneIcon;
+        bar.enablePhoneIcon = style == StatusBarStyleChoice::phoneIcon;
+        if (!isPreloading && !isPreparing) root->applyDynamicIslandStyle(islandStyleFor(style));
     }
     root->statusValuesDidChange();
 }

@@ -37,24 +37,17 @@ ScenePlayerViewController::ScenePlayerViewController()
       backgroundBlurView_(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
       cacheImageOverlayView_(ui::make<ui::ImageView>()) {}
 
-std::optional<ScenePlayerViewController::TransitionKind> ScenePlayerViewController::transitionForChoice(const QString& choice) {
-    if (choice == QStringLiteral("Fade")) return TransitionKind::Fade;
-    if (choice == QStringLiteral("Cut") || choice == QStringLiteral("None")) return TransitionKind::None;
-    if (choice == QStringLiteral("Slide Left")) return TransitionKind::Push;
-    if (choice == QStringLiteral("Slide Right")) return TransitionKind::PushLeft;
-    if (choice == QStringLiteral("Slide Up")) return TransitionKind::UncoverUp;
-    if (choice == QStringLiteral("Slide Down")) return TransitionKind::CoverDown;
-    return std::nullopt;
-}
-
-ForceOrientation ScenePlayerViewController::orientationForChoice(const QString& choice) {
-    if (choice == QStringLiteral("Portrait") || choice == QStringLiteral("0")) return ForceOrientation::portrait;
-    if (choice == QStringLiteral("Portrait Upside Down") || choice == QStringLiteral("180")) {
-        return ForceOrientation::portraitUpsideDown;
+ScenePlayerViewController::TransitionKind ScenePlayerViewController::transitionKindOf(ScreenTransition transition) {
+    switch (transition) {
+    case ScreenTransition::fade: return TransitionKind::Fade;
+    case ScreenTransition::cut:
+    case ScreenTransition::none: return TransitionKind::None;
+    case ScreenTransition::slideLeft: return TransitionKind::Push;
+    case ScreenTransition::slideRight: return TransitionKind::PushLeft;
+    case ScreenTransition::slideUp: return TransitionKind::UncoverUp;
+    case ScreenTransition::slideDown: return TransitionKind::CoverDown;
     }
-    if (choice == QStringLiteral("Landscape Left") || choice == QStringLiteral("270")) return ForceOrientation::landscapeLeft;
-    if (choice == QStringLiteral("Landscape Right") || choice == QStringLiteral("90")) return ForceOrientation::landscapeRight;
-    return ForceOrientation::none;
+    return TransitionKind::Fade;
 }
 
 bool ScenePlayerViewController::isOS9() const { return player()->appearance() == velkaro::Appearance::os9; }
@@ -125,7 +118,7 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
     const ScreenSettings values = screenSettingsTable().read(settings);
     enableRotation = values.autoRotation.on();
     forceOrientation = ForceOrientation::none;
-    if (values.forceOrientation) forceOrientation = orientationForChoice(values.forceOrientation.text());
+    if (values.forceOrientation) forceOrientation = values.forceOrientation.choice<ForceOrientation>().value_or(ForceOrientation::none);
     if (values.landscapeOnly.on()) forceOrientation = ForceOrientation::landscapeLeft;
     if (values.portraitOnly.on()) forceOrientation = ForceOrientation::portrait;
     if (root) root->fakeHomeBar()->setHidden(true);
@@ -140,9 +133,7 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
         owner->applyCommonSettings(settings, setupCue, ignoreStatusBar);
     }
     didSetupStatusBar = true;
-    if (own.transitionType) {
-        if (const auto kind = transitionForChoice(own.transitionType.text())) transitionType = *kind;
-    }
+    if (const auto transition = own.transitionType.choice<ScreenTransition>()) transitionType = transitionKindOf(*transition);
     if (root && root->fakeHomeBar()->backgroundColor()) fakeHomeBarColor = *root->fakeHomeBar()->backgroundColor();
     if (!ignoreStatusBar) {
         if (own.statusBar) currentStatusBarStyle = own.statusBar.text();

@@ -40,9 +40,8 @@ public:
 
     ScenePlayerViewController();
 
-    // The transition a "Transition Type" value chooses; none for a value outside the table.
-    static std::optional<TransitionKind> transitionForChoice(const QString& choice);
-    static ForceOrientation orientationForChoice(const QString& choice);
+    // How a screen of that transition comes in.
+    static TransitionKind transitionKindOf(ScreenTransition transition);
 
     virtual bool animatesNextScene() const { return true; }
     bool isOS9() const;

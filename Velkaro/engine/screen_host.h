@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/status_bar_host.h"
 
 #include <QImage>
@@ -15,8 +16,6 @@ class View;
 }  // namespace ui
 
 namespace velkaro {
-
-enum class ForceOrientation { none, portrait, portraitUpsideDown, landscapeLeft, landscapeRight };
 
 // What a scene screen may ask of the root it plays under: the chrome around it (status bar, island,
 // home bar), the wallpapers, the rotation and proximity rules, and the next step. A screen reaches it

@@ -16,7 +16,7 @@ class ScenePlayer;
 // What the scene screens set on the imitated status bar; the bar draws it with the player's values.
 struct StatusBarState {
     enum class Content { dark, light };
-    enum class Dot { none, camera, microphone };
+    using Dot = StatusBarDotMode;
 
     bool visible = true;
     bool disableAnimation = false;

@@ -230,7 +230,7 @@ void LockScreenSceneBase::placeTopRightSlideView() {
 
 void LockScreenSceneBase::pinTopRightSlideViewUnder(const ScenePlayerStatusBarView& bar) {
     const auto line = ui::anchors(topRightSlideView), signal = ui::anchors(bar.signalLevelView()), battery = ui::anchors(bar.batteryView);
-    const bool offline = bar.connectionType == StatusBarNetwork::off;
+    const bool offline = bar.connectionType == Network::off;
     ui::LayoutConstraint::activate({
         line.height.constraintEqualToConstant(2.5),
         line.top.constraintEqualTo(signal.bottom, 8),
