@@ -45,6 +45,16 @@ function(vk_fuzz_target name)
   endif()
 endfunction()
 
+# vk_folder_resources(TARGET PREFIX): compiles the calling folder's resources/ folder into TARGET's Qt
+# resources under PREFIX, when it has one.
+function(vk_folder_resources target prefix)
+  file(GLOB_RECURSE folder_resources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/*)
+  if(folder_resources)
+    qt_add_resources(${target} "${target}_resources" PREFIX "${prefix}"
+                     BASE ${CMAKE_CURRENT_SOURCE_DIR}/resources FILES ${folder_resources})
+  endif()
+endfunction()
+
 # vk_screen_family(FAMILY [PART part] [DEPS targets...] [TEST_DEPS targets...])
 # The screens of Velkaro/scenes/FAMILY as the library velkaro_scenes_FAMILY: it links the layers every
 # screen stands on (never another family: the layering check refuses that), compiles the folder's
@@ -64,10 +74,6 @@ function(vk_screen_family family)
                   velkaro_uikit velkaro_engine velkaro_cues velkaro_model platform_ui platform_foundation Qt6::Gui
                   ${ARG_DEPS}
              TEST_DEPS ${ARG_TEST_DEPS})
-  file(GLOB_RECURSE family_resources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/*)
-  if(family_resources)
-    qt_add_resources(${name} "${name}_resources" PREFIX "${prefix}"
-                     BASE ${CMAKE_CURRENT_SOURCE_DIR}/resources FILES ${family_resources})
-  endif()
+  vk_folder_resources(${name} "${prefix}")
   set_property(GLOBAL APPEND PROPERTY VELKARO_SCREEN_FAMILIES ${name})
 endfunction()
