@@ -2,7 +2,6 @@
 
 #include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
-#include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/scene_player.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/gestures/pan_gesture_recognizer.h"
 #include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/images/square_crop.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/animation.h"
 #include "platform/ui/layers/layer.h"
@@ -158,7 +158,7 @@ void ScenePlayerNotificationOverlayView::chooseIcon(const NotificationSettings& 
     const bool beside = card->style().layout == NotificationCardStyle::Layout::iconBeside;
     if (value == QLatin1String("Phone") && beside) {
         content.badge = asset(QStringLiteral("Phone"));
-        const ui::Image icon = custom ? squareCropped(ui::Image(custom->loadImage())) : ui::Image();
+        const ui::Image icon = custom ? ui::squareCropped(ui::Image(custom->loadImage())) : ui::Image();
         content.icon = icon.isNull() ? initials() : icon;
         return;
     }

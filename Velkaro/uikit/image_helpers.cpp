@@ -4,7 +4,6 @@
 #include "platform/ui/values/device.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QTransform>
 
 #include <algorithm>
@@ -94,29 +93,6 @@ ui::Image scaledDownToFill(const ui::Image& image, double width, double height) 
     const double aspect = size.width / size.height;
     if (width / height > aspect) return size.width > width ? resizedToScreenScale(image, width, width / aspect) : image;
     return size.height > height ? resizedToScreenScale(image, height * aspect, height) : image;
-}
-
-ui::Image squareCropped(const ui::Image& image) {
-    if (image.isNull()) return {};
-    const ui::Size size = image.size();
-    const double w = size.width, h = size.height;
-    const double x = w > h ? std::floor((w - h) * 0.5) : 0;
-    const double y = h > w ? std::floor((h - w) * 0.5) : 0;
-    const double side = std::min(w, h);
-    // The rectangle in the stored bitmap's own coordinates, widened to whole pixels and kept to the bitmap.
-    const QImage bitmap = image.pixels();
-    const int left = static_cast<int>(std::floor(x)), top = static_cast<int>(std::floor(y));
-    const QRect crop = QRect(QPoint(left, top), QPoint(static_cast<int>(std::ceil(x + side)) - 1,
-                                                        static_cast<int>(std::ceil(y + side)) - 1))
-                           .intersected(bitmap.rect());
-    if (crop.isEmpty()) return {};
-    const ui::Image square(bitmap.copy(crop), image.scale(), image.orientation());
-    return ui::Image::drawn({side, side}, image.scale(), false, [&](QPainter& painter) {
-        QPainterPath circle;
-        circle.addEllipse(QRectF(0, 0, side, side));
-        painter.setClipPath(circle);
-        square.draw(painter, {0, 0, side, side});
-    });
 }
 
 ui::Image rotated(const ui::Image& image, double radians) {

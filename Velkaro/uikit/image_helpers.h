@@ -32,13 +32,6 @@ ui::Image resized(const ui::Image& image, bool opaque, bool fill, double width, 
 ui::Image resizedToScreenScale(const ui::Image& image, double width, double height);
 ui::Image scaledDownToFit(const ui::Image& image, double width, double height);
 ui::Image scaledDownToFill(const ui::Image& image, double width, double height);
-// The circular centre-square crop of a picture of w x h points: the square of the shorter side, the longer
-// side cut equally at both ends (an odd unit from the right or bottom end), inside the circle that fills it,
-// transparent outside it; s x s points at the picture's scale. The crop rectangle takes the point size as
-// bitmap coordinates, with neither the scale nor the orientation applied to it, so a picture at scale 2 or 3
-// gives a square cut from the upper left part of its bitmap, stretched to s points. No bitmap, or a rectangle
-// outside the bitmap: an empty picture.
-ui::Image squareCropped(const ui::Image& image);
 // Rotated about its centre on a canvas just large enough, edges rounded outward to whole points.
 ui::Image rotated(const ui::Image& image, double radians);
 
