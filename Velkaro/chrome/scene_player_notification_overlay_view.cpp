@@ -13,6 +13,7 @@
 #include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/gestures/pan_gesture_recognizer.h"
 #include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/images/square_crop.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/animation.h"
 #include "platform/ui/layers/layer.h"
@@ -34,12 +35,6 @@ using LC = ui::LayoutConstraint;
 
 // Each backslash-n pair of a setting's text is a line break.
 QString withLineBreaks(QString text) { return text.replace(QStringLiteral("\\n"), QStringLiteral("\n")); }
-
-ui::Image squareCropped(const QImage& image) {
-    if (image.isNull()) return {};
-    const int side = std::min(image.width(), image.height());
-    return ui::Image(image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side));
-}
 
 // The springs of the clock-anchored motion: mass 1, each lasting its own settling time, filled backwards.
 std::shared_ptr<ui::SpringAnimation> spring(const QString& keyPath, double stiffness, double damping, double velocity,
@@ -163,7 +158,7 @@ void ScenePlayerNotificationOverlayView::chooseIcon(const NotificationSettings& 
     const bool beside = card->style().layout == NotificationCardStyle::Layout::iconBeside;
     if (value == QLatin1String("Phone") && beside) {
         content.badge = asset(QStringLiteral("Phone"));
-        const ui::Image icon = custom ? squareCropped(custom->loadImage()) : ui::Image();
+        const ui::Image icon = custom ? ui::squareCropped(ui::Image(custom->loadImage())) : ui::Image();
         content.icon = icon.isNull() ? initials() : icon;
         return;
     }

@@ -3,12 +3,16 @@
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/model/calibration_context.h"
+#include "Velkaro/model/file_settings.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/touch_injector.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,10 +32,13 @@ struct BannerStage {
     ~BannerStage() { ScenePlayerViewController::vibrate() = previousVibrate; }
 
     std::shared_ptr<ScenePlayerNotificationOverlayView> show(const QStringList& records = {}) {
+        return showSettings(makeCue("NotificationOverlay", "banner", records)->settingsByName());
+    }
+    std::shared_ptr<ScenePlayerNotificationOverlayView> showSettings(const SettingsByName& settings) {
         banner = ui::make<ScenePlayerNotificationOverlayView>(player);
         parent->addSubview(banner);
         banner->didEndAction = [this](bool skip) { ends.push_back(skip); };
-        static_cast<NotificationOverlay&>(*banner).show(makeCue("NotificationOverlay", "banner", records)->settingsByName());
+        static_cast<NotificationOverlay&>(*banner).show(settings);
         clock.clock().runPending();
         return banner;
     }
@@ -175,6 +182,32 @@ TEST(ScenePlayerNotificationOverlayView, ReadsItsTextsAndPlacesItselfPerLook) {
         EXPECT_EQ(banner->topSpaceConstraint->constant(), banner->visibleTopOffset());
         EXPECT_EQ(banner->card->blurEffectView->frame().x(), 8);
         EXPECT_GT(banner->frame().height(), 40);
+    }
+}
+
+// A "Phone" banner on the card looks shows its custom icon as the circular centre-square crop of the shared
+// squareCropped; the classic looks keep the "Phone" picture.
+TEST(ScenePlayerNotificationOverlayView, PhoneCardsShowTheCustomIconSquareCroppedInACircle) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("wide.png"));
+    QImage wide(300, 200, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    ASSERT_TRUE(wide.save(path));
+    for (const Appearance look : looks) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        BannerStage stage(look);
+        SettingsByName settings = makeCue("NotificationOverlay", "banner", {setting("Icon type", choice("Phone"))})->settingsByName();
+        settings[QStringLiteral("Custom icon")] = ImageFileSetting::withPath(path, CalibrationContext());
+        const auto banner = stage.showSettings(settings);
+        const ui::Image icon = banner->card->iconImageView->image();
+        if (look == Appearance::os14) {
+            EXPECT_EQ(icon.assetName(), QStringLiteral("Phone"));
+            continue;
+        }
+        EXPECT_EQ(banner->card->iconSubImageView->image().assetName(), QStringLiteral("Phone"));
+        ASSERT_EQ(icon.size(), ui::Size(200, 200));
+        EXPECT_EQ(icon.pixels().pixelColor(0, 0).alpha(), 0);
+        EXPECT_EQ(icon.pixels().pixelColor(100, 100), QColor(Qt::red));
     }
 }
 

@@ -1,14 +1,21 @@
 #include "Velkaro/cues/notification_cues.h"
 
+#include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/cue_asset_folder.h"
+#include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/calibration_context.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/group_setting.h"
 #include "Velkaro/model/value_settings.h"
+#include "platform/ui/images/square_crop.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -39,12 +46,77 @@ std::shared_ptr<EnumSetting> choiceValue(const QString& selected) {
     return value;
 }
 
-std::optional<ui::Image> pictureOf(const SettingRead& setting, const CuePlayer& player) {
-    const auto image = setting.as<ImageFileSetting>();
-    if (!image) return std::nullopt;
-    const QImage picture = image->loadImage();
+// The setting's picture as it loads (prepared, else its calibrated copy, else its file), in the player's
+// colours; none when nothing decodes.
+std::optional<ui::Image> loadedPicture(const ImageFileSetting& image, const CuePlayer& player) {
+    const QImage picture = image.loadImage();
     if (picture.isNull()) return std::nullopt;
     return ui::Image(player.calibratedImage(picture));
+}
+
+std::optional<ui::Image> assetPicture(const QString& name, const CuePlayer& player) {
+    const QImage picture = player.namedPicture(name);
+    if (picture.isNull()) return std::nullopt;
+    return ui::Image(picture, picture.devicePixelRatio());
+}
+
+// Each two-character sequence backslash-n of a setting's text is a line break.
+QString withLineBreaks(QString text) { return text.replace(QStringLiteral("\\n"), QStringLiteral("\n")); }
+
+// "[link]" text "[/link]" runs, the text at least one character and without "[": the markup words go, the
+// text is underlined in the link colour; everything else is a plain run.
+ui::AttributedString withLinks(const QString& text, const ui::Color& linkColor) {
+    static const QRegularExpression link(QStringLiteral(R"(\[link\][^\[]+\[/link\])"));
+    static const qsizetype opening = QStringLiteral("[link]").size(), closing = QStringLiteral("[/link]").size();
+    ui::TextAttributes linked;
+    linked.underlineStyle = ui::UnderlineStyle::Single;
+    linked.underlineColor = linkColor;
+    linked.foregroundColor = linkColor;
+    ui::AttributedString result;
+    qsizetype cursor = 0;
+    for (auto matches = link.globalMatch(text); matches.hasNext();) {
+        const auto match = matches.next();
+        if (match.capturedStart() > cursor) result.append(text.mid(cursor, match.capturedStart() - cursor));
+        result.append(text.mid(match.capturedStart() + opening, match.capturedLength() - opening - closing), linked);
+        cursor = match.capturedEnd();
+    }
+    if (cursor < text.size()) result.append(text.mid(cursor));
+    return result;
+}
+
+int wholeNumber(double value) { return static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX)); }
+
+// A number setting's integer value, when the setting is there.
+void readNumber(const SettingRead& setting, double& into) {
+    if (setting) into = wholeNumber(setting.number());
+}
+
+// The icon of a notification by its type and the player's look. The classic looks show the app's icon; the
+// newer ones a communication notification: the custom icon's own file cut round, else the sender's
+// initials, with the app's badge.
+void chooseIcon(const QString& type, const NotificationSettings& values, const CuePlayer& player, NotificationData& into) {
+    const auto custom = values.customIcon.as<ImageFileSetting>();
+    const bool phone = type == QLatin1String("Phone");
+    const QString app = phone ? QStringLiteral("Phone") : QStringLiteral("Messages");
+    if (type == QLatin1String("Custom")) {
+        if (custom) into.icon = loadedPicture(*custom, player);
+        return;
+    }
+    const LookTests looks = player.looks();
+    if (looks.isMouseOS()) {
+        into.icon = assetPicture(QStringLiteral("mouse_icon_notif_messages"), player);
+        return;
+    }
+    if (!looks.os15AndLater()) {
+        into.icon = assetPicture(app, player);
+        return;
+    }
+    if (custom && custom->isResolved()) {
+        const ui::Image cropped = ui::squareCropped(ui::Image(DecodedImageCache::decode(custom->path)));
+        if (!cropped.isNull()) into.icon = cropped;
+    }
+    into.subIcon = assetPicture(app, player);
+    if (!into.icon) into.icon = ContactPictureDrawer::draw(contactInitials(into.senderName), player.appearance(), player.isDarkMode());
 }
 
 // The notification screens of the newest looks play the charging moment.
@@ -60,10 +132,6 @@ std::vector<SettingField> withNotificationGroup(std::vector<SettingField> fields
         fields.push_back(std::move(field));
     }
     return fields;
-}
-
-void readNumber(const SettingRead& setting, double& into) {
-    if (setting) into = setting.number();
 }
 
 }  // namespace
@@ -83,6 +151,11 @@ const SettingsTable<NotificationSettings>& notificationSettingsTable() {
         {&S::senderFontSize, {"Sender Font Size", settingKind<NumberSetting>(), 16}},
         {&S::appNameFontSize, {"App Name Font Size", settingKind<NumberSetting>(), 14}},
         {&S::attachmentSize, {"Attachment Size", settingKind<NumberSetting>(), 32}},
+        {&S::customNotification, {"Custom Notification", settingKind<ImageFileSetting>(), {}}},
+        {&S::whenFontSize, {"\"When\" Font Size", settingKind<NumberSetting>(), 12}},
+        {&S::extraTitle, {"Extra Title", settingKind<TextSetting>(), {}}},
+        {&S::replyText, {"Reply text", settingKind<TextSetting>(), {}}},
+        {&S::groupCount, {"Group Count", settingKind<NumberSetting>(), 0}},
     };
     return table;
 }
@@ -99,20 +172,69 @@ CueTypeRow NotificationScreenCue::typeRow() {
             withCharging(settingsTable().fields()), {.fakeHomeBarAutoHides = false}, notificationKeys()};
 }
 
+QString NotificationScreenCue::displayName() const {
+    const auto link = settingsTable().read(settings).notificationData.as<GroupReferenceSetting>();
+    return link ? Cue::displayName() + QStringLiteral(": ") + link->groupName : Cue::displayName();
+}
+
+std::optional<SettingsByName> NotificationScreenCue::notificationTable() const {
+    SettingsByName table = settingsByName();
+    const QString& name = settingsTable().name(&Settings::notificationData);
+    const auto first = std::find_if(settings.begin(), settings.end(),
+                                    [&](const auto& setting) { return setting->settingName == name; });
+    const auto link = first == settings.end() ? nullptr
+                                              : std::dynamic_pointer_cast<GroupReferenceSetting>((*first)->settingType);
+    if (!link) return table;
+    const auto group = link->groupSetting.lock();
+    if (!group) return std::nullopt;
+    // insert keeps the cue's own value for a name both have.
+    for (auto& entry : group->settingsByName()) table.insert(entry);
+    return table;
+}
+
+void NotificationScreenCue::calibrateSettings(CuePlayer& player) {
+    notifications.clear();
+    makeNotificationData(notificationTable().value_or(SettingsByName{}), player);
+}
+
+void NotificationScreenCue::run(CuePlayer& player, bool, Completion completion) {
+    auto* stage = player.stage();
+    if (const auto table = notificationTable(); table && stage) stage->presentCueScreen(shared_from_this(), *table, true, nullptr);
+    auto done = once(std::move(completion));
+    if (stage) stage->setNextStepAction([done] { done(true); });
+    handOverToNextControlCue(player, done);
+}
+
 void NotificationScreenCue::makeNotificationData(const SettingsByName& settings, CuePlayer& player) {
     const NotificationSettings values = notificationSettingsTable().read(settings);
-    NotificationData notification;
-    if (values.message) notification.message = values.message.text();
-    if (values.when) notification.when = values.when.text();
-    if (values.senderName) notification.senderName = values.senderName.text();
-    if (values.appName) notification.appName = values.appName.text();
-    if (values.iconType) notification.iconType = values.iconType.text();
-    readNumber(values.messageFontSize, notification.messageFontSize);
-    readNumber(values.senderFontSize, notification.senderFontSize);
-    readNumber(values.appNameFontSize, notification.appNameFontSize);
-    readNumber(values.attachmentSize, notification.attachmentSize);
-    if (notification.iconType == QStringLiteral("Custom")) notification.customIcon = pictureOf(values.customIcon, player);
-    notification.attachmentImage = pictureOf(values.attachmentImage, player);
+    auto notification = std::make_shared<NotificationData>();
+    if (const auto custom = values.customNotification.as<ImageFileSetting>()) {
+        custom->calibrate(CalibrationContext{});
+        notification->customImage = loadedPicture(*custom, player);
+    }
+    if (values.message) {
+        const QString message = withLineBreaks(values.message.text());
+        const ui::Color linkColor = player.calibratedColor(ui::Color::black(), 1);
+        notification->attributedMessage = withLinks(message, linkColor);
+        notification->message = notification->attributedMessage.string();
+    }
+    if (values.appName) notification->appName = values.appName.text();
+    if (values.when) notification->when = values.when.text();
+    if (values.extraTitle) notification->extraTitle = values.extraTitle.text();
+    readNumber(values.whenFontSize, notification->whenFontSize);
+    readNumber(values.messageFontSize, notification->messageFontSize);
+    readNumber(values.appNameFontSize, notification->appNameFontSize);
+    readNumber(values.senderFontSize, notification->senderFontSize);
+    if (values.senderName) {
+        notification->senderName = withLineBreaks(values.senderName.text().replace(QStringLiteral("<br>"), QStringLiteral("\n")));
+    }
+    if (values.groupCount) notification->groupCount = wholeNumber(values.groupCount.number());
+    if (values.iconType) chooseIcon(values.iconType.text(), values, player, *notification);
+    if (values.replyText) notification->replyText = values.replyText.text();
+    if (const auto attachment = values.attachmentImage.as<ImageFileSetting>()) {
+        notification->attachment = loadedPicture(*attachment, player);
+    }
+    readNumber(values.attachmentSize, notification->attachmentSize);
     notifications.push_back(std::move(notification));
 }
 
@@ -141,7 +263,7 @@ void MultipleNotificationScreenCue::calibrateSettings(CuePlayer& player) {
     if (const auto file = values.notificationData.as<TextFileSetting>()) {
         for (const QString& line : dataFileLines(readDataFileText(file->path))) parseNotificationLine(line, player);
     }
-    if (values.startingNumber) startAnimationIndex = static_cast<int>(std::clamp<double>(values.startingNumber.number(), INT_MIN, INT_MAX));
+    if (values.startingNumber) startAnimationIndex = wholeNumber(values.startingNumber.number());
     notificationInterval.reset();
     if (const auto seconds = values.secondsBetween.as<FloatSetting>()) {
         const double interval = seconds->defaultValue;
@@ -155,15 +277,7 @@ void MultipleNotificationScreenCue::parseNotificationLine(const QString& line, C
     const auto fields = NotificationLine::parse(line);
     if (!fields) return;
 
-    SettingsByName table = settingsByName();
-    if (const auto link = NotificationScreenCue::settingsTable().read(table).notificationData.as<GroupReferenceSetting>()) {
-        const auto group = link->groupSetting.lock();
-        if (group) {
-            for (auto& entry : group->settingsByName()) table.insert(entry);
-        } else {
-            table.clear();
-        }
-    }
+    SettingsByName table = notificationTable().value_or(SettingsByName{});
     const CalibrationContext context;
     const auto& names = notificationSettingsTable();
     table[names.name(&NotificationSettings::message)] = textValue(fields->message);

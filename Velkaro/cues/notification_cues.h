@@ -4,33 +4,51 @@
 #include "Velkaro/cues/screen_cue.h"
 #include "Velkaro/cues/overlay_data_lines.h"
 #include "platform/ui/images/image.h"
+#include "platform/ui/text/attributed_string.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace velkaro {
 
-// One imitated notification, with the record's defaults for what its settings leave out.
+// One imitated notification, with the record's defaults for what its settings leave out. The cue's list
+// and the screens showing it share each record; a screen sets didDisplay once it has started, or chosen to
+// skip, the record's arrival, and animates only records whose flag is still clear.
 struct NotificationData {
+    bool didDisplay = false;
+    // The text without its link markup, each backslash-n a line break; as shown, the links underlined in
+    // the player's calibrated black and the rest without attributes.
     QString message;
-    QString when;
-    QString senderName;
-    QString appName = QStringLiteral("PHONE");
-    QString iconType;
+    ui::AttributedString attributedMessage;
     double messageFontSize = 16;
+    QString when;
     double whenFontSize = 12;
+    // Each "<br>" and backslash-n a line break.
+    QString senderName;
     double appNameFontSize = 14;
+    QString appName = QStringLiteral("PHONE");
     double senderFontSize = 16;
+    // The app icon, the custom icon or a contact picture; over a contact picture the app's badge.
+    std::optional<ui::Image> icon;
+    std::optional<ui::Image> subIcon;
+    QString replyText;
+    std::optional<ui::Image> attachment;
     double attachmentSize = 32;
+    // The notifications stacked behind this one; 0 for a single one.
     int groupCount = 0;
-    std::optional<ui::Image> customIcon;
-    std::optional<ui::Image> attachmentImage;
+    // Not empty: the cells' extra-title variants.
+    QString extraTitle;
+    // A whole notification drawn beforehand, for the screens that show custom notifications.
+    std::optional<ui::Image> customImage;
 };
 
-// One notification's settings, as a notification cue, a data line or the banner gives them.
+// One notification's settings, as a notification cue, a data line or the banner gives them. The banner
+// offers neither the sound nor the rows after it.
 struct NotificationSettings {
     SettingRead message, when, senderName, appName, iconType, customIcon, attachmentImage, notificationAudio;
     SettingRead messageFontSize, senderFontSize, appNameFontSize, attachmentSize;
+    SettingRead customNotification, whenFontSize, extraTitle, replyText, groupCount;
 };
 const SettingsTable<NotificationSettings>& notificationSettingsTable();
 
@@ -45,10 +63,21 @@ public:
     static CueTypeRow typeRow();
 
     using ScreenCue::ScreenCue;
+    // "Popup Notification", followed by the group's name when the cue refers to one.
+    QString displayName() const override;
+    // One record from the cue's settings over its group's; only "Custom Notification" is calibrated.
+    void calibrateSettings(CuePlayer& player) override;
+    // Presents the screen with the cue's settings over its group's (none when the group is gone) and
+    // completes on the next step command.
+    void run(CuePlayer& player, bool animated, Completion completion) override;
+
+    // What a notification of the cue reads: the cue's own settings, with each of its group's whose name
+    // they lack; only its own when it refers to no group; none when the group it refers to is gone.
+    std::optional<SettingsByName> notificationTable() const;
     // Builds one notification from a settings table and appends it.
     void makeNotificationData(const SettingsByName& settings, CuePlayer& player);
 
-    std::vector<NotificationData> notifications;
+    std::vector<std::shared_ptr<NotificationData>> notifications;
     int startAnimationIndex = 0;
 };
 
@@ -62,7 +91,11 @@ public:
     static CueTypeRow typeRow();
 
     using NotificationScreenCue::NotificationScreenCue;
+    QString displayName() const override { return Cue::displayName(); }
     void calibrateSettings(CuePlayer& player) override;
+    void run(CuePlayer& player, bool animated, Completion completion) override {
+        runStandardScreen(player, animated, completion);
+    }
     void parseNotificationLine(const QString& line, CuePlayer& player);
 
     // Seconds between two notifications arriving; none when the cue does not say.

@@ -117,8 +117,9 @@ const SettingsTable<NotificationOverlayCue::Settings>& NotificationOverlayCue::s
 }
 
 CueTypeRow NotificationOverlayCue::typeRow() {
-    auto fields = notificationSettingsTable().fieldsWithout(&NotificationSettings::attachmentSize,
-                                                                       &NotificationSettings::notificationAudio);
+    using N = NotificationSettings;
+    auto fields = notificationSettingsTable().fieldsWithout(&N::attachmentSize, &N::notificationAudio, &N::customNotification,
+                                                            &N::whenFontSize, &N::extraTitle, &N::replyText, &N::groupCount);
     for (auto& field : settingsTable().fields()) fields.push_back(std::move(field));
     return overlayRow("NotificationOverlay", "NotificationOverlayCue", makerOf<NotificationOverlayCue>(), std::move(fields));
 }

@@ -108,13 +108,13 @@ TEST_F(MultipleNotificationTest, LinesOverTheCuesOwnSettings) {
                            setting("Starting Notification Number", number(2)), setting("Seconds Between Notifications", decimal(-1))});
     made->calibrateSettings(player);
     ASSERT_EQ(made->notifications.size(), 3u);
-    const auto& first = made->notifications[0];
+    const auto& first = *made->notifications[0];
     EXPECT_EQ(first.message, "Hi") << "the line's message wins";
     EXPECT_EQ(first.appName, "MESSAGES") << "the cue's other settings stay";
-    EXPECT_TRUE(first.customIcon);
-    EXPECT_FALSE(first.attachmentImage);
-    EXPECT_FALSE(made->notifications[1].customIcon) << "no name resolves outside the asset folder";
-    EXPECT_EQ(made->notifications[2].message, QString("Bad \uFFFD bytes")) << "read as UTF-8 with replacement";
+    EXPECT_TRUE(first.icon);
+    EXPECT_FALSE(first.attachment);
+    EXPECT_FALSE(made->notifications[1]->icon) << "no name resolves outside the asset folder";
+    EXPECT_EQ(made->notifications[2]->message, QString("Bad \uFFFD bytes")) << "read as UTF-8 with replacement";
     EXPECT_EQ(made->startAnimationIndex, 2);
     EXPECT_EQ(made->notificationInterval, 0.0);
 
@@ -127,7 +127,7 @@ TEST_F(MultipleNotificationTest, AGoneGroupLeavesOnlyTheLinesValues) {
                                                       setting("Notification data", R"({"TypeID": "GroupSetting", "GroupName": "G"})")});
     made->calibrateSettings(player);
     ASSERT_EQ(made->notifications.size(), 1u);
-    EXPECT_EQ(made->notifications[0].appName, "PHONE");
+    EXPECT_EQ(made->notifications[0]->appName, "PHONE");
     EXPECT_FALSE(made->notificationInterval);
 
     const auto linked = cue("Hi\tMum\tnow\tMessages\n", {setting("App Name", text("MESSAGES")),
@@ -136,8 +136,8 @@ TEST_F(MultipleNotificationTest, AGoneGroupLeavesOnlyTheLinesValues) {
         R"({"GroupName": "G", "Settings": [%1, %2]})").arg(setting("App Name", text("GROUP")), setting("Sender Font Size", number(20))).toUtf8())->toObject());
     settingValue<GroupReferenceSetting>(linked->settings, "Notification data")->groupSetting = group;
     linked->calibrateSettings(player);
-    EXPECT_EQ(linked->notifications[0].appName, "MESSAGES") << "the cue's value wins over its group's";
-    EXPECT_EQ(linked->notifications[0].senderFontSize, 20);
+    EXPECT_EQ(linked->notifications[0]->appName, "MESSAGES") << "the cue's value wins over its group's";
+    EXPECT_EQ(linked->notifications[0]->senderFontSize, 20);
 }
 
 }  // namespace
