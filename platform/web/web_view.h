@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -20,12 +21,11 @@ namespace web {
 
 class PageView;
 struct LoadedPage;
-struct PageRefusal;
 
 // The values a web view reports changes of, by the names its observers use.
 inline constexpr QStringView loadingKeyPath = u"loading";
 inline constexpr QStringView estimatedProgressKeyPath = u"estimatedProgress";
-// Observed as well, but they never change: the pages have no title and no history.
+// Observed as well, but they never change: the pages have no title, no address of their own and no history.
 inline constexpr QStringView titleKeyPath = u"title";
 inline constexpr QStringView urlKeyPath = u"URL";
 inline constexpr QStringView canGoBackKeyPath = u"canGoBack";
