@@ -5,6 +5,7 @@
 #include "platform/foundation/lifetime.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/controllers/page_view_controller.h"
 #include "platform/ui/controls/activity_indicator_view.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
@@ -206,6 +207,18 @@ INSTANTIATE_TEST_SUITE_P(
                },
                [](const std::shared_ptr<ViewController>& host, const std::shared_ptr<ViewController>&) {
                    std::static_pointer_cast<NavigationController>(host)->popViewController(true);
+               }},
+        Ending{"paged_away",
+               [](const std::shared_ptr<Window>& window, const std::shared_ptr<ViewController>& screen) {
+                   auto pager = ui::make<PageViewController>(PageViewController::TransitionStyle::Scroll,
+                                                             PageViewController::NavigationOrientation::Horizontal);
+                   pager->setViewControllers({screen}, PageViewController::NavigationDirection::Forward, false);
+                   pager->showAsRoot(window);
+                   return std::static_pointer_cast<ViewController>(pager);
+               },
+               [](const std::shared_ptr<ViewController>& host, const std::shared_ptr<ViewController>&) {
+                   std::static_pointer_cast<PageViewController>(host)->setViewControllers(
+                       {ui::make<ViewController>()}, PageViewController::NavigationDirection::Forward, true);
                }},
         Ending{"removed_from_parent",
                [](const std::shared_ptr<Window>& window, const std::shared_ptr<ViewController>& screen) {

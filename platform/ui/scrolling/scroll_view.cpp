@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace ui {
 
@@ -46,6 +47,21 @@ bool springStep(double& position, double& velocity, double target, double stiffn
     return false;
 }
 
+// The pan that drags the content. A movement along an axis its view cannot scroll is left to an
+// enclosing scroll view that can, so a page that scrolls or zooms still lets its pager turn it.
+class ContentPan : public PanGestureRecognizer {
+public:
+    explicit ContentPan(std::function<bool(Point)> leavesToEnclosing) : leavesToEnclosing_(std::move(leavesToEnclosing)) {}
+
+protected:
+    bool shouldBeginWithTranslation(Point translation) const override {
+        return PanGestureRecognizer::shouldBeginWithTranslation(translation) && !leavesToEnclosing_(translation);
+    }
+
+private:
+    std::function<bool(Point)> leavesToEnclosing_;
+};
+
 }  // namespace
 
 ScrollView::ScrollView() { init(); }
@@ -61,7 +77,11 @@ void ScrollView::init() {
 
 void ScrollView::setUp() {
     View::setUp();
-    pan_ = std::make_shared<PanGestureRecognizer>();
+    std::weak_ptr<View> weakSelf = weak_from_this();
+    pan_ = std::make_shared<ContentPan>([weakSelf](Point translation) {
+        const auto self = std::static_pointer_cast<ScrollView>(weakSelf.lock());
+        return self && self->leavesPanToEnclosingScrollView(translation);
+    });
     pan_->addTarget(std::static_pointer_cast<ScrollView>(shared_from_this()), &ScrollView::handlePan);
     GestureRecognizer::add(shared_from_this(), pan_);
 }
@@ -138,6 +158,16 @@ bool ScrollView::scrollsHorizontally() const {
 
 bool ScrollView::scrollsVertically() const {
     return scrollEnabled_ && (alwaysBounceVertical_ || maximumContentOffset().y > minimumContentOffset().y);
+}
+
+bool ScrollView::leavesPanToEnclosingScrollView(Point translation) const {
+    const bool horizontal = std::abs(translation.x) > std::abs(translation.y);
+    if (horizontal ? scrollsHorizontally() : scrollsVertically()) return false;
+    for (auto view = superview(); view; view = view->superview()) {
+        const auto enclosing = std::dynamic_pointer_cast<ScrollView>(view);
+        if (enclosing && (horizontal ? enclosing->scrollsHorizontally() : enclosing->scrollsVertically())) return true;
+    }
+    return false;
 }
 
 void ScrollView::setTopEdgeEffectHidden(bool hidden) {

@@ -99,7 +99,8 @@ public:
     void endDragging(Point fingerVelocity);
     // A touch landing on a moving view stops it where it is.
     void stopMotion();
-    // The pan that drags the content.
+    // The pan that drags the content. It leaves a movement along an axis this view cannot scroll to
+    // an enclosing scroll view that can (a page inside a pager), and takes it otherwise.
     const std::shared_ptr<PanGestureRecognizer>& panGestureRecognizer() const { return pan_; }
 
     // Zooming the delegate's viewForZooming between the minimum and maximum scale.
@@ -145,6 +146,8 @@ private:
     void handlePan(GestureRecognizer& recognizer);
     bool scrollsHorizontally() const;
     bool scrollsVertically() const;
+    // Along the main axis of translation this view cannot scroll but an enclosing one can.
+    bool leavesPanToEnclosingScrollView(Point translation) const;
     void applyOffset(Point offset);
     Point rubberBanded(Point offset) const;
     Point pageTarget(Point velocity) const;

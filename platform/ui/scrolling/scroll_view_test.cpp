@@ -231,6 +231,42 @@ TEST_F(ScrollViewTest, FingersDragTheContentThroughItsPan) {
     EXPECT_EQ(delegate->events.last(), "didEndDecelerating");
 }
 
+TEST_F(ScrollViewTest, AnInnerScrollViewLeavesTheAxisItCannotScrollToTheOneAroundIt) {
+    // A sideways pager holding a page that scrolls only up and down.
+    auto root = ui::make<ui::View>(ui::Rect(0, 0, 300, 500));
+    auto pager = ui::make<ui::ScrollView>(ui::Rect(0, 0, 300, 500));
+    pager->setContentSize({900, 500});
+    auto page = ui::make<ui::ScrollView>(ui::Rect(0, 0, 300, 500));
+    page->setContentSize({300, 2000});
+    root->addSubview(pager);
+    pager->addSubview(page);
+    ui::TouchInjector fingers(ui::EventDispatcher::create(root), clock.clock());
+    const struct {
+        const char* name;
+        Point to;
+        bool pagerMoves;
+    } cases[] = {{"sideways", {50, 250}, true}, {"upwards", {150, 150}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pager->setContentOffset({0, 0});
+        page->setContentOffset({0, 0});
+        fingers.pan({150, 250}, c.to, 1);
+        clock.advance(3);
+        const auto& moved = c.pagerMoves ? pager : page;
+        const auto& still = c.pagerMoves ? page : pager;
+        // 100 points dragged, less the pan's hysteresis, and then some momentum.
+        EXPECT_GT(moved->contentOffset().x + moved->contentOffset().y, 80);
+        EXPECT_EQ(still->contentOffset(), Point(0, 0));
+    }
+    // Alone, a scroll view still takes a movement it cannot follow.
+    page->removeFromSuperview();
+    root->addSubview(page);
+    auto delegate = std::make_shared<RecordingDelegate>();
+    page->setDelegate(delegate);
+    fingers.pan({150, 250}, {50, 250}, 1);
+    EXPECT_EQ(delegate->events.first(), "willBeginDragging");
+}
+
 class ZoomDelegate : public ui::ScrollViewDelegate {
 public:
     std::shared_ptr<ui::View> content = ui::make<ui::View>(ui::Rect(0, 0, 300, 500));
