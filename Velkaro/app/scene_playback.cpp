@@ -1,6 +1,7 @@
 #include "Velkaro/app/scene_playback.h"
 
 #include "Velkaro/app/player_screens.h"
+#include "Velkaro/app/render_folder.h"
 #include "Velkaro/app/temporary_library.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
@@ -28,12 +29,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTextStream>
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
+
+#include <signal.h>
 
 namespace velkaro {
 
@@ -60,18 +63,35 @@ std::expected<LoadedScene, QString> loadScene(const QString& sceneFile) {
     return loaded;
 }
 
-// What a render writes: "NNN-TypeTag.png", "NNN-TypeTag_PPP.png" and the list of unresolved pictures.
-const QString unresolvedListName = QStringLiteral("unresolved-assets.txt");
+// SIGINT or SIGTERM while a render runs is noted, so that the render stops at its next step and leaves
+// the output folder as it was; a second one ends the program as usual.
+volatile std::sig_atomic_t interruptingSignal = 0;
 
-std::expected<void, QString> clearEarlierRender(const QString& folder) {
-    static const QRegularExpression picture(QStringLiteral("^\\d{3}-\\w+\\.png$"));
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        if (name != unresolvedListName && !picture.match(name).hasMatch()) continue;
-        if (!QFile::remove(dir.filePath(name))) return std::unexpected(QStringLiteral("cannot remove the earlier ") + dir.filePath(name));
+void noteInterruption(int signal) { interruptingSignal = signal; }
+
+class InterruptionWatch {
+public:
+    InterruptionWatch() {
+        interruptingSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = noteInterruption;
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &interrupt_);
+        sigaction(SIGTERM, &action, &terminate_);
     }
-    return {};
-}
+    ~InterruptionWatch() {
+        sigaction(SIGINT, &interrupt_, nullptr);
+        sigaction(SIGTERM, &terminate_, nullptr);
+    }
+    InterruptionWatch(const InterruptionWatch&) = delete;
+    InterruptionWatch& operator=(const InterruptionWatch&) = delete;
+
+    bool interrupted() const { return interruptingSignal != 0; }
+
+private:
+    struct sigaction interrupt_ {}, terminate_ {};
+};
 
 void useDevice(const QString& device) {
     if (!device.isEmpty()) ui::Device::current().setProfile(ui::Device::profileFor(device));
@@ -242,8 +262,12 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     foundation::ScopedVirtualClock clock;
     auto loaded = loadScene(sceneFile);
     if (!loaded) return std::unexpected(loaded.error());
-    if (auto made = foundation::makeFolder(outputFolder); !made) return std::unexpected(made.error().message);
-    if (auto cleared = clearEarlierRender(outputFolder); !cleared) return cleared;
+    auto folder = RenderFolder::beside(outputFolder);
+    if (!folder) return std::unexpected(folder.error());
+    const InterruptionWatch interruption;
+    const auto interrupted = [&outputFolder] {
+        return std::unexpected(QStringLiteral("interrupted: the pictures in ") + outputFolder + QStringLiteral(" are as they were"));
+    };
     PlayerAssets::clearUnresolvedNames();
 
     const auto player = ScenePlayer::sharedPlayer();
@@ -258,16 +282,17 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
         if (player->isPresentingForScreenshot()) clock.advance(preparationStep);
         else QThread::msleep(1);
     });
+    if (interruption.interrupted()) return interrupted();
     bool ended = false;
     const auto root = player->rootViewControllerWithEndAction([&ended] { ended = true; });
     if (!root) return std::unexpected(QStringLiteral("the scene has no root screen"));
-    HeadlessRun run(clock, root, outputFolder, observer);
+    HeadlessRun run(clock, root, folder->path(), observer);
 
     player->onCueRun = [&run](const std::shared_ptr<Cue>& cue) { run.runs.push_back(cue); };
     player->playNextCue(true);
     std::expected<void, QString> played;
     const std::size_t stepLimit = stepsPerCue * std::max<std::size_t>(loaded->playable.cues.size(), 1);
-    for (std::size_t step = 0; step < stepLimit && !ended && played; ++step) {
+    for (std::size_t step = 0; step < stepLimit && !ended && played && !interruption.interrupted(); ++step) {
         run.settle();
         const auto before = run.runs.size();
         played = run.pictureNewRun();
@@ -285,13 +310,15 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     if (!ended) player->endScene();
     if (played) played = run.finishPictures();
     if (!played) return played;
+    if (interruption.interrupted()) return interrupted();
 
     const QStringList unresolved = PlayerAssets::unresolvedNames();
     QTextStream(stdout) << "unresolved assets: " << unresolved.size() << Qt::endl;
-    QFile list(QDir(outputFolder).filePath(unresolvedListName));
+    QFile list(QDir(folder->path()).filePath(RenderFolder::unresolvedListName));
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) return std::unexpected(QStringLiteral("cannot write ") + list.fileName());
     for (const auto& name : unresolved) list.write((name + u'\n').toUtf8());
-    return {};
+    list.close();
+    return folder->putInPlace();
 }
 
 std::expected<int, QString> ScenePlayback::showWindow(const QString& sceneFile, const QString& device) {
