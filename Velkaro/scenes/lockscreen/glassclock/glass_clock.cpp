@@ -2,6 +2,7 @@
 
 #include "Velkaro/scenes/lockscreen/glassclock/glass_clock_layout.h"
 #include "Velkaro/scenes/lockscreen/glassclock/glass_digit_renderer.h"
+#include "Velkaro/model/diagnostics.h"
 
 namespace velkaro {
 
@@ -64,7 +65,14 @@ void GlassClock::update(const Scene& scene, Completion completion) {
 
     const GlassClockSizes sizes = glassClockSizes(scene.look, scene.labelFont.capHeight());
     const ui::Font font = glassClockFont(scene.look, sizes.digitHeight);
-    const QPainterPath glyphs = glassClockGlyphs(scene.shortTime, font, scene.look, sizes.digitHeight);
+    qsizetype unitsDrawn = 0;
+    const QPainterPath glyphs =
+        glassClockGlyphs(scene.shortTime, font, scene.look, sizes.digitHeight, false, {scene.viewBounds.width(), &unitsDrawn});
+    if (unitsDrawn < scene.shortTime.size()) {
+        writeDiagnosticLine(QStringLiteral("lock screen: the time is cut to its first %1 of %2 characters, which fit the screen")
+                                .arg(unitsDrawn)
+                                .arg(scene.shortTime.size()));
+    }
     const QRectF glyphBox = glyphs.boundingRect();
     if (glyphBox.width() <= 1 || glyphBox.height() <= 1) {
         key_.clear();

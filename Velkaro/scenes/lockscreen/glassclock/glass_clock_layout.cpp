@@ -42,7 +42,8 @@ ui::Font glassClockFontOS27(double digitHeight) {
     return probe->withSize(digitHeight / os27DigitsToFontSize);
 }
 
-QPainterPath glassClockGlyphs(const QString& text, const ui::Font& font, Appearance look, double digitHeight, bool plain) {
+QPainterPath glassClockGlyphs(const QString& text, const ui::Font& font, Appearance look, double digitHeight, bool plain,
+                              const GlassClockWidthBound& bound) {
     QRawFont raw = QRawFont::fromFont(font.qFont());
     raw.setPixelSize(font.pointSize());  // one pixel of the raw font is one of our points
     const bool later = os27Style(look);
@@ -52,14 +53,21 @@ QPainterPath glassClockGlyphs(const QString& text, const ui::Font& font, Appeara
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     double pen = 0;
+    qsizetype drawn = 0;
     for (const QChar unit : text) {
         const QList<quint32> glyphs = raw.glyphIndexesForString(QString(unit));
-        if (glyphs.isEmpty()) continue;
-        const QPainterPath glyph = raw.pathForGlyph(glyphs.first());
-        if (!glyph.isEmpty()) path.addPath(glyph.translated(pen, unit == u':' ? -colonLift : 0));
-        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
-        pen += (advances.isEmpty() ? 0 : advances.first().x()) + tracking - (unit == u'1' ? tighterOne : 0);
+        if (!glyphs.isEmpty()) {
+            const QPainterPath glyph = raw.pathForGlyph(glyphs.first()).translated(pen, unit == u':' ? -colonLift : 0);
+            if (!glyph.isEmpty()) {
+                if (!path.isEmpty() && path.boundingRect().united(glyph.boundingRect()).width() > bound.maximumWidth) break;
+                path.addPath(glyph);
+            }
+            const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+            pen += (advances.isEmpty() ? 0 : advances.first().x()) + tracking - (unit == u'1' ? tighterOne : 0);
+        }
+        ++drawn;
     }
+    if (bound.unitsDrawn) *bound.unitsDrawn = drawn;
     return path;
 }
 

@@ -190,6 +190,35 @@ TEST(GlassClockTest, RealDigitsComeBackAsAPictureOfTheCanvas) {
     EXPECT_NEAR(image.size().height, canvas.height(), 1);
 }
 
+// A time far longer than the screen is cut to the digits that fit before the digits are drawn, so the
+// render's canvas stays about the screen's width however long the text.
+TEST(GlassClockTest, ATimeLongerThanTheScreenIsCutToWhatFitsItsWidth) {
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
+        for (const qsizetype digits : {4, 100, 10000}) {
+            SCOPED_TRACE(digits);
+            CountingRenderer counting;
+            QRectF canvas;
+            const GlassClock::Renderer recording = [&canvas, inner = counting.renderer()](const QPainterPath& outline, const QImage& wallpaper,
+                                                                                       const QRectF& wallpaperRect, const QRectF& c,
+                                                                                       double scale, const GlassDigitStyle& style) {
+                canvas = c;
+                return inner(outline, wallpaper, wallpaperRect, c, scale, style);
+            };
+            const auto clock = std::make_shared<GlassClock>([](const QRectF&) {}, recording);
+            GlassClock::Scene scene = lockScene();
+            scene.look = look;
+            scene.shortTime = QString(digits, u'8');
+            ::testing::internal::CaptureStderr();
+            EXPECT_TRUE(updated(*clock, scene));
+            const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+            EXPECT_LE(canvas.width(), scene.viewBounds.width() + 2 * 16 + 1e-6);
+            const bool cut = digits > 4;
+            EXPECT_EQ(said.count(u'\n'), cut ? 1 : 0) << said.toStdString();
+            if (cut) EXPECT_TRUE(said.contains(QStringLiteral("of %1 characters").arg(digits))) << said.toStdString();
+        }
+    }
+}
+
 TEST(GlassClockLayoutTest, OnlyTheLaterLooksSetOnesTighter) {
     const double h = 80;
     for (const Appearance look : {Appearance::os26, Appearance::os27, Appearance::quillon1}) {
