@@ -45,7 +45,7 @@ public:
     // With calibration off the colour and image operations give their inputs back.
     virtual ui::Color calibratedColor(const ui::Color& color, double level = 1) const { return color; }
     virtual QImage calibratedImage(const QImage& image) const { return image; }
-    // The filter videos are calibrated by picture by picture; none while calibration is off.
+    // The filter that calibrates videos picture by picture; none while calibration is off.
     virtual std::optional<imaging::ColorMatrixFilter> makeCalibrationFilter() const { return std::nullopt; }
 
     // The root screen of the running scene; none while there is none.

@@ -2,10 +2,8 @@
 
 namespace media {
 
-std::shared_ptr<const VideoAsset> VideoAsset::open(const QUrl& url) { return open(url, VideoSystem::shared()); }
-
-std::shared_ptr<const VideoAsset> VideoAsset::open(const QUrl& url, std::shared_ptr<VideoSystem> system) {
-    std::shared_ptr<VideoAsset> asset(new VideoAsset(url, std::move(system)));
+std::shared_ptr<const VideoAsset> VideoAsset::open(const QUrl& url) {
+    std::shared_ptr<VideoAsset> asset(new VideoAsset(url, VideoSystem::shared()));
     asset->tracks_ = asset->system_->readTracks(url);
     return asset;
 }

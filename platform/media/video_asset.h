@@ -13,15 +13,15 @@
 namespace media {
 
 // A video file and what its tracks tell before playing: playability, length, the stored picture size and the
-// rotation a recording asks for. Opening and frame grabs decode synchronously through the video system
-// that opened it, but never need the main thread, so any thread may call.
+// rotation a recording asks for. Opening and frame grabs decode synchronously through the video system shared when
+// it was opened, but never need the main thread, so any thread may call.
 class VideoAsset {
 public:
     // Reads the file's tracks. An asset that cannot be read is still made, but it is not playable.
     static std::shared_ptr<const VideoAsset> open(const QUrl& url);
-    static std::shared_ptr<const VideoAsset> open(const QUrl& url, std::shared_ptr<VideoSystem> system);
 
     const QUrl& url() const { return url_; }
+    // Whether the file holds a video track that decodes.
     bool isPlayable() const { return tracks_.playable; }
     // Seconds; 0 when unknown.
     double duration() const { return tracks_.duration; }
