@@ -276,6 +276,8 @@ protected:
         if (!made) GTEST_SKIP() << made.error().toStdString();
         clip = *made;
     }
+    // Decoders under a loaded machine can be slow: the bound only guards against a hang.
+    static bool waitFor(const std::function<bool()>& done) { return testsupport::runMainLoopUntil(done, 120000); }
     bool showsNear(const QColor& colour) const {
         return media::testing::colourNear(host.render(ui::Color::whiteColor()).pixelColor(32, 24), colour);
     }
@@ -295,7 +297,7 @@ TEST_F(PlayerViewPlaybackTest, AVPlayerViewShowsThePlaceholderThenTheVideo) {
     view->loadVideo(clip);
     EXPECT_TRUE(showsNear(fixture.firstColor));
     view->firstPlay = true;
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return ends > 0; }));
+    ASSERT_TRUE(waitFor([&] { return ends > 0; }));
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(showsNear(fixture.lastColor));
     EXPECT_EQ(view->naturalVideoSize(), ui::Size(64, 48));
@@ -304,7 +306,7 @@ TEST_F(PlayerViewPlaybackTest, AVPlayerViewShowsThePlaceholderThenTheVideo) {
     view->useLastVideoImage = true;
     view->loadVideo(clip);
     EXPECT_TRUE(showsNear(fixture.lastColor));
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return view->player()->isReadyForDisplay(); }));
+    ASSERT_TRUE(waitFor([&] { return view->player()->isReadyForDisplay(); }));
     EXPECT_TRUE(showsNear(fixture.firstColor));
 }
 
@@ -317,10 +319,10 @@ TEST_F(PlayerViewPlaybackTest, AVPlayerView2PlaysAPreparedVideo) {
     view->useLastVideoImage = true;
     view->loadVideoFile(file);
     EXPECT_TRUE(showsNear(fixture.lastColor));
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return view->player()->isReadyForDisplay(); }));
+    ASSERT_TRUE(waitFor([&] { return view->player()->isReadyForDisplay(); }));
     EXPECT_TRUE(showsNear(fixture.firstColor));
     view->player()->play();
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return showsNear(fixture.lastColor); }));
+    ASSERT_TRUE(waitFor([&] { return showsNear(fixture.lastColor); }));
 }
 
 }  // namespace

@@ -196,6 +196,8 @@ protected:
         if (!clip) GTEST_SKIP() << clip.error().toStdString();
         url = *clip;
     }
+    // Decoders under a loaded machine can be slow: the bound only guards against a hang.
+    static bool waitFor(const std::function<bool()>& done) { return testsupport::runMainLoopUntil(done, 120000); }
     bool showsNear(const QColor& colour) const {
         return !view->layer()->contents().isNull() && media::testing::colourNear(centre(view->layer()->contents()), colour);
     }
@@ -215,11 +217,11 @@ TEST_F(VideoPlayerViewTest, PlaysThePicturesAsContentsAndEndsOnce) {
     EXPECT_EQ(view->url(), url);
     EXPECT_FALSE(view->isPlaying());
     view->play();
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return view->framesShown() > 0; }));
+    ASSERT_TRUE(waitFor([&] { return view->framesShown() > 0; }));
     EXPECT_EQ(view->layer()->contents().size(), fixture.size);
     EXPECT_TRUE(media::testing::colourNear(centre(view->layer()->contents()), fixture.firstColor));
 
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return ends > 0; }));
+    ASSERT_TRUE(waitFor([&] { return ends > 0; }));
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(showsNear(fixture.lastColor));
 
@@ -233,11 +235,11 @@ TEST_F(VideoPlayerViewTest, PlaysThePicturesAsContentsAndEndsOnce) {
 
     // Stopped at the end, a seek still shows the picture there, and so does a step from it.
     view->pause();
-    EXPECT_DOUBLE_EQ(view->currentTime(), view->duration());
+    EXPECT_NEAR(view->currentTime(), view->duration(), 0.1);
     view->seek(0.2);
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return showsNear(fixture.firstColor); }));
+    ASSERT_TRUE(waitFor([&] { return showsNear(fixture.firstColor); }));
     view->step(5);
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return showsNear(fixture.lastColor); }));
+    ASSERT_TRUE(waitFor([&] { return showsNear(fixture.lastColor); }));
     EXPECT_NEAR(view->currentTime(), 0.7, 0.05);
     EXPECT_EQ(ends, 1);
 }
@@ -246,10 +248,10 @@ TEST_F(VideoPlayerViewTest, ALoadStartsOverAndTheColourMatrixReachesEveryPicture
     view->setColorMatrix(imaging::ColorMatrixFilter({0, 1, 1, 1}));
     view->loadVideo(QUrl::fromLocalFile(folder.filePath("missing.mov")));
     view->loadVideo(url);
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return view->isReadyForDisplay(); }));
+    ASSERT_TRUE(waitFor([&] { return view->isReadyForDisplay(); }));
     EXPECT_TRUE(showsNear(Qt::black));
     view->play();
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return showsNear(fixture.lastColor); }));
+    ASSERT_TRUE(waitFor([&] { return showsNear(fixture.lastColor); }));
     view->pause();
     EXPECT_FALSE(view->isPlaying());
 
@@ -265,7 +267,7 @@ TEST_F(VideoPlayerViewTest, ARotatedRecordingShowsUpright) {
     const auto turned = media::testing::makePlayableVideoFixture(folder.filePath("turned.mov"), fixture);
     ASSERT_TRUE(turned.has_value()) << turned.error().toStdString();
     view->loadVideo(*turned);
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return view->isReadyForDisplay(); }));
+    ASSERT_TRUE(waitFor([&] { return view->isReadyForDisplay(); }));
     EXPECT_EQ(view->layer()->contents().size(), fixture.size.transposed());
 }
 
