@@ -505,11 +505,11 @@ bool textViews(const QString& folder) {
     const auto clip = media::testing::makeVideoFixture(clips.filePath("CALL.MOV"), fixture);
     if (clip) {
         video->playVideo(QUrl::fromLocalFile(*clip));
-        video->avMovieView()->play();
+        video->avMovieView()->player()->play();
         QDeadlineTimer deadline(10000);
-        while (video->avMovieView()->framesShown() == 0 && !deadline.hasExpired())
+        while (video->avMovieView()->player()->framesShown() == 0 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        video->avMovieView()->pause();
+        video->avMovieView()->player()->pause();
     } else {
         QTextStream(stderr) << "text-views: no clip for the video: " << clip.error() << Qt::endl;
     }

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/player_look.h"
 #include "Velkaro/model/language.h"
+#include "platform/imaging/color_calibration.h"
 #include "platform/ui/values/color.h"
 
 #include <QDateTime>
@@ -44,6 +45,8 @@ public:
     // With calibration off the colour and image operations give their inputs back.
     virtual ui::Color calibratedColor(const ui::Color& color, double level = 1) const { return color; }
     virtual QImage calibratedImage(const QImage& image) const { return image; }
+    // The filter that calibrates videos picture by picture; none while calibration is off.
+    virtual std::optional<imaging::ColorMatrixFilter> makeCalibrationFilter() const { return std::nullopt; }
 
     // The root screen of the running scene; none while there is none.
     virtual CueStage* stage() = 0;

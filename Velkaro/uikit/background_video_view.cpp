@@ -2,6 +2,7 @@
 
 #include "Velkaro/uikit/view_constraints.h"
 
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
 
 #include <QFileInfo>
@@ -11,7 +12,7 @@ namespace velkaro {
 BackgroundVideoView::BackgroundVideoView() : BackgroundVideoView(ui::Rect()) {}
 
 BackgroundVideoView::BackgroundVideoView(const ui::Rect& frame)
-    : ui::View(frame), avMovieView_(ui::make<ui::VideoPlayerView>()) {}
+    : ui::View(frame), avMovieView_(ui::make<AVPlayerView>()) {}
 
 void BackgroundVideoView::playVideo(const QUrl& url) {
     if (!videoExtensions.contains(QFileInfo(url.path()).suffix().toLower())) return;
@@ -19,14 +20,18 @@ void BackgroundVideoView::playVideo(const QUrl& url) {
         addSubview(avMovieView_);
         pinEdgesToSuperview(avMovieView_);
     }
-    avMovieView_->loadVideo(url);
+    if (usesRealtime) {
+        avMovieView_->loadCalibratedVideo(media::VideoAsset::open(url));
+    } else {
+        avMovieView_->loadVideo(url);
+    }
     avMovieView_->setHidden(false);
     avMovieView_->setContentMode(ui::ContentMode::ScaleAspectFill);
-    avMovieView_->setVideoGravity(ui::VideoGravity::ResizeAspectFill);
-    avMovieView_->didEndCallback = [weak = std::weak_ptr(std::static_pointer_cast<BackgroundVideoView>(shared_from_this()))] {
-        auto view = weak.lock();
-        if (view && view->didEndCallback) view->didEndCallback();
-    };
+    avMovieView_->player()->setVideoGravity(ui::VideoGravity::ResizeAspectFill);
+    avMovieView_->didEndCallback = foundation::guard(std::static_pointer_cast<BackgroundVideoView>(shared_from_this()),
+                                                     [](BackgroundVideoView& view) {
+                                                         if (auto callback = view.didEndCallback) callback();
+                                                     });
 }
 
 }  // namespace velkaro

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/video/video_player_view.h"
+#include "Velkaro/uikit/av_player_view.h"
 #include "platform/ui/views/view.h"
 
 #include <QStringList>
@@ -11,7 +11,7 @@
 
 namespace velkaro {
 
-// The looping video behind a call screen. The owner plays and pauses it through avMovieView and
+// The looping video behind a call screen. The owner plays and pauses it through avMovieView's player and
 // keeps isPlaying in step.
 class BackgroundVideoView : public ui::View {
 public:
@@ -28,14 +28,14 @@ public:
     // Called when the video reaches its end.
     std::function<void()> didEndCallback;
 
-    const std::shared_ptr<ui::VideoPlayerView>& avMovieView() const { return avMovieView_; }
+    const std::shared_ptr<AVPlayerView>& avMovieView() const { return avMovieView_; }
 
     // Loads a MP4, M4V or MOV video (any case), paused at its start, into the movie view, which is
     // added and pinned to every edge on first use; any other file changes nothing.
     void playVideo(const QUrl& url);
 
 private:
-    std::shared_ptr<ui::VideoPlayerView> avMovieView_;
+    std::shared_ptr<AVPlayerView> avMovieView_;
 };
 
 }  // namespace velkaro

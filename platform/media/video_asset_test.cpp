@@ -24,15 +24,21 @@ TEST(VideoAssetTest, ReadsTracksAndTakesThePictureAtATime) {
     EXPECT_EQ(asset->naturalSize(), fixture.size);
     EXPECT_TRUE(asset->preferredTransform().isIdentity());
 
-    // The second colour starts at 0.5 s.
-    const std::pair<double, QColor> cases[] = {
-        {0, fixture.firstColor}, {0.75, fixture.lastColor}, {asset->duration(), fixture.lastColor}};
-    for (const auto& [seconds, colour] : cases) {
-        const auto picture = asset->frameAt(seconds);
+    // The second colour starts at 0.5 s; a picture stands for a tenth of a second.
+    const struct {
+        double seconds;
+        QColor colour;
+        double startTime;
+    } cases[] = {{0, fixture.firstColor, 0}, {0.75, fixture.lastColor, 0.7}, {asset->duration(), fixture.lastColor, 0.9}};
+    for (const auto& [seconds, colour, startTime] : cases) {
+        const auto picture = asset->pictureAt(seconds);
         ASSERT_TRUE(picture.has_value()) << seconds;
-        EXPECT_EQ(picture->size(), fixture.size) << seconds;
-        expectColourNear(*picture, colour);
+        EXPECT_EQ(picture->image.size(), fixture.size) << seconds;
+        expectColourNear(picture->image, colour);
+        EXPECT_NEAR(picture->startTime, startTime, 0.01) << seconds;
+        EXPECT_NEAR(picture->endTime, startTime + 0.1, 0.01) << seconds;
     }
+    EXPECT_TRUE(asset->frameAt(0.75).has_value());
 }
 
 TEST(VideoAssetTest, FilesThatDoNotDecodeAreNotPlayableAndGiveNoPictures) {

@@ -1,10 +1,10 @@
 #include "platform/ui/video/video_player_view.h"
 
+#include "platform/media/video_system.h"
 #include "platform/ui/layers/layer.h"
 
-#include <QMediaPlayer>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -21,13 +21,6 @@ ContentsGravity contentsGravity(VideoGravity gravity) {
 
 }  // namespace
 
-// The player goes before the sink it decodes into; both live on the main thread, so their
-// signals reach the view there, and their connections go with them.
-struct VideoPlayerView::Player {
-    QVideoSink sink;
-    QMediaPlayer player;
-};
-
 VideoPlayerView::VideoPlayerView() : VideoPlayerView(Rect()) {}
 
 VideoPlayerView::VideoPlayerView(const Rect& frame) : View(frame) {
@@ -36,43 +29,55 @@ VideoPlayerView::VideoPlayerView(const Rect& frame) : View(frame) {
 
 VideoPlayerView::~VideoPlayerView() = default;
 
-void VideoPlayerView::loadVideo(const QUrl& url) {
-    if (!player_) {
-        player_ = std::make_unique<Player>();
-        player_->player.setVideoOutput(&player_->sink);
+media::VideoPlayback& VideoPlayerView::playback() {
+    if (!playback_) {
+        playback_ = media::VideoSystem::shared()->makePlayback();
+        playback_->setVolume(volume_);
         std::weak_ptr weak = std::static_pointer_cast<VideoPlayerView>(shared_from_this());
-        QObject::connect(&player_->sink, &QVideoSink::videoFrameChanged, &player_->sink, [weak](const QVideoFrame& frame) {
-            auto view = weak.lock();
-            if (!view || !frame.isValid()) return;
-            QImage picture = frame.toImage();
-            if (frame.rotationAngle() != QVideoFrame::Rotation0)
-                picture = picture.transformed(QTransform().rotate(static_cast<int>(frame.rotationAngle())));
-            view->showFrame(std::move(picture));
-        });
-        QObject::connect(&player_->player, &QMediaPlayer::mediaStatusChanged, &player_->player,
-                         [weak](QMediaPlayer::MediaStatus status) {
-                             if (status != QMediaPlayer::EndOfMedia) return;
-                             if (auto view = weak.lock()) view->reachedEnd();
-                         });
+        playback_->pictureHandler = [weak](const QImage& picture) {
+            if (const auto view = weak.lock()) view->showPicture(picture);
+        };
+        playback_->endHandler = [weak] {
+            if (const auto view = weak.lock()) view->reachedEnd();
+        };
     }
+    return *playback_;
+}
+
+void VideoPlayerView::loadVideo(const QUrl& url) {
     url_ = url;
     framesShown_ = 0;
+    endReported_ = false;
     layer()->setContents({});
-    player_->player.setSource(url);
-    player_->player.setPosition(0);
-    player_->player.pause();
+    playback().load(url);
+    setReadyForDisplay(false);
 }
 
 void VideoPlayerView::play() {
-    if (player_) player_->player.play();
+    if (playback_) playback_->play();
 }
 
 void VideoPlayerView::pause() {
-    if (player_) player_->player.pause();
+    if (playback_) playback_->pause();
 }
 
-bool VideoPlayerView::isPlaying() const {
-    return player_ && player_->player.playbackState() == QMediaPlayer::PlayingState;
+bool VideoPlayerView::isPlaying() const { return playback_ && playback_->isPlaying(); }
+
+void VideoPlayerView::seek(double seconds) {
+    if (playback_) playback_->seek(std::isnan(seconds) ? 0 : seconds);
+}
+
+void VideoPlayerView::step(int count) {
+    if (playback_) playback_->step(count);
+}
+
+double VideoPlayerView::currentTime() const { return playback_ ? playback_->currentTime() : 0; }
+
+double VideoPlayerView::duration() const { return playback_ ? playback_->duration() : 0; }
+
+void VideoPlayerView::setVolume(float volume) {
+    volume_ = std::isnan(volume) ? 0 : std::clamp(volume, 0.0f, 1.0f);
+    if (playback_) playback_->setVolume(volume_);
 }
 
 void VideoPlayerView::setVideoGravity(VideoGravity gravity) {
@@ -80,15 +85,29 @@ void VideoPlayerView::setVideoGravity(VideoGravity gravity) {
     layer()->setContentsGravity(contentsGravity(gravity));
 }
 
-void VideoPlayerView::showFrame(QImage picture) {
+void VideoPlayerView::showPicture(const QImage& picture) {
     if (picture.isNull()) return;
     ++framesShown_;
-    layer()->setContents(frameFilter_ ? frameFilter_(picture) : picture);
+    endReported_ = false;
+    layer()->setContents(colorMatrix_ ? colorMatrix_->apply(picture) : picture);
+    setReadyForDisplay(true);
 }
 
 void VideoPlayerView::reachedEnd() {
+    if (endReported_) return;
+    endReported_ = true;
+    if (loops_) {
+        playback_->seek(0);
+        playback_->play();
+    }
     // The callback may replace itself or the video.
     if (auto callback = didEndCallback) callback();
+}
+
+void VideoPlayerView::setReadyForDisplay(bool ready) {
+    if (readyForDisplay_ == ready) return;
+    readyForDisplay_ = ready;
+    if (auto callback = readyForDisplayCallback) callback();
 }
 
 }  // namespace ui

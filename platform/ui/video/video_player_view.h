@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/imaging/color_calibration.h"
 #include "platform/ui/views/view.h"
 
 #include <QImage>
@@ -7,13 +8,19 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+namespace media {
+class VideoPlayback;
+}
 
 namespace ui {
 
 enum class VideoGravity { ResizeAspect, ResizeAspectFill, Resize };
 
-// Shows one video through a media player of its own: every decoded picture becomes the layer's
-// contents. Loading and decoding run off the main thread; pictures and the end arrive on it.
+// Shows one video through a player of its own, made by the shared video system at the first load: every
+// decoded picture becomes the layer's contents. Loading and decoding run off the main thread; pictures
+// and the end arrive on it.
 class VideoPlayerView : public View {
 public:
     VideoPlayerView();
@@ -24,31 +31,57 @@ public:
     // it shows no pictures.
     void loadVideo(const QUrl& url);
     const QUrl& url() const { return url_; }
+    // From the end, playing starts over.
     void play();
+    // Stays where it is, also at the end.
     void pause();
     bool isPlaying() const;
+    // To a time in seconds, clamped to the video, playing on if it played; the picture there shows.
+    void seek(double seconds);
+    // By count pictures, back for a negative count and never past the first or last, pausing there.
+    void step(int count);
+    double currentTime() const;
+    // Seconds; 0 until known.
+    double duration() const;
+    // 0...1 (anything else clamped; NaN is silence); kept across loads.
+    float volume() const { return volume_; }
+    void setVolume(float volume);
+    // At every end the video starts over and plays on; each pass is still reported.
+    bool loops() const { return loops_; }
+    void setLoops(bool loops) { loops_ = loops; }
 
     VideoGravity videoGravity() const { return gravity_; }
     void setVideoGravity(VideoGravity gravity);
-    // Every picture passes through the filter before it shows (colour calibration); none shows them as decoded.
-    void setFrameFilter(std::function<QImage(const QImage&)> filter) { frameFilter_ = std::move(filter); }
+    // Every picture passes through the matrix before it shows (colour calibration); none shows them as decoded.
+    const std::optional<imaging::ColorMatrixFilter>& colorMatrix() const { return colorMatrix_; }
+    void setColorMatrix(std::optional<imaging::ColorMatrixFilter> matrix) { colorMatrix_ = std::move(matrix); }
 
-    // Called, once per time through, when the video has played to its end.
+    // Whether a picture of the current video shows: false from each load until its first picture.
+    bool isReadyForDisplay() const { return readyForDisplay_; }
+    // Called at every change of isReadyForDisplay.
+    std::function<void()> readyForDisplayCallback;
+    // Called once per pass when the video has played to its end (a looping one has started over by then).
     std::function<void()> didEndCallback;
 
     // Pictures shown since the last load.
     int framesShown() const { return framesShown_; }
 
 private:
-    struct Player;
-    void showFrame(QImage picture);
+    media::VideoPlayback& playback();
+    void showPicture(const QImage& picture);
     void reachedEnd();
+    void setReadyForDisplay(bool ready);
 
     QUrl url_;
     VideoGravity gravity_ = VideoGravity::ResizeAspect;
-    std::function<QImage(const QImage&)> frameFilter_;
+    std::optional<imaging::ColorMatrixFilter> colorMatrix_;
+    float volume_ = 1;
+    bool loops_ = false;
+    bool readyForDisplay_ = false;
+    // A back end may tell of one end more than once: after a report, the next one waits for a picture.
+    bool endReported_ = false;
     int framesShown_ = 0;
-    std::unique_ptr<Player> player_;
+    std::unique_ptr<media::VideoPlayback> playback_;
 };
 
 }  // namespace ui

@@ -1,0 +1,34 @@
+#include "Velkaro/uikit/av_player_view2.h"
+
+namespace velkaro {
+
+void AVPlayerView2::loadVideoFile(std::shared_ptr<const VideoFileCache> file) {
+    if (!file || !file->asset) return;
+    videoFile_ = std::move(file);
+    takeItem(std::make_shared<PlayerItem>(PlayerItem{videoFile_->asset, calibrationFilter()}));
+    installPlayerItem();
+    player()->seek(0);
+    player()->pause();
+}
+
+void AVPlayerView2::installPlayerItem() {
+    const auto& item = playerItem();
+    const auto& placeholder = useLastVideoImage ? videoFile_->lastImage : videoFile_->firstImage;
+    // Otherwise the image layer keeps what it shows until the first picture is ready.
+    if (!ignoreVideoImage && placeholder) {
+        showPlaceholder(*placeholder);
+        replacePlayer(item);
+    }
+    replaceCurrentItem(item);
+}
+
+void AVPlayerView2::observeReadyForDisplay() {
+    if (player()->isReadyForDisplay()) clearPlaceholder();
+    // Every change of readiness starts the video over while firstPlay stays set.
+    if (firstPlay) {
+        player()->seek(0);
+        player()->play();
+    }
+}
+
+}  // namespace velkaro

@@ -1,0 +1,280 @@
+#include "platform/media/qt_video_system.h"
+
+#include <QAudioOutput>
+#include <QEventLoop>
+#include <QMediaPlayer>
+#include <QThread>
+#include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <gst/gst.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <mutex>
+
+namespace media {
+
+namespace {
+
+// How far before the end a grab of the last picture starts playing: enough to cross a key frame.
+constexpr qint64 lastFrameLeadMilliseconds = 1000;
+// Frame times are rounded by the container: a picture this close before the requested time counts as at it.
+constexpr qint64 frameTimeToleranceMicroseconds = 1000;
+// How long one picture stands when the stream does not say, for stepping.
+constexpr double defaultPictureSeconds = 1.0 / 30;
+
+// Runs work on a fresh thread with an event loop of its own and waits for it. The work bounds itself, so
+// the wait ends even when decoding stalls; the calling thread's loop is not needed meanwhile.
+void onOwnThread(const std::function<void()>& work) {
+    std::unique_ptr<QThread> thread(QThread::create(work));
+    thread->start();
+    thread->wait();
+}
+
+// Qt's media backend registers its video sink at primary rank, yet the sink works only when Qt makes it
+// for a player of its own: once a pipeline of ours has run in the process, the player's decoder tries the
+// sink as a candidate of its own and crashes. Qt names the sink wherever it uses it, so no rank is needed.
+void keepQtVideoSinkOutOfAutoplugging() {
+    GstPluginFeature* feature = gst_registry_lookup_feature(gst_registry_get(), "qtvideosink");
+    if (!feature) return;
+    gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
+    gst_object_unref(feature);
+}
+
+double seconds(qint64 microseconds) { return double(microseconds) / 1e6; }
+
+// A player decoding into a sink on the current thread, its loop ended by the caller's handlers, by a
+// failure or by the timeout.
+class ThreadPlayer {
+public:
+    explicit ThreadPlayer(const QUrl& url) : url_(url) {
+        player.setVideoOutput(&sink);
+        keepQtVideoSinkOutOfAutoplugging();
+        QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, [this] { finish(); });
+        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, [this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::InvalidMedia) finish();
+        });
+        QTimer::singleShot(QtVideoSystem::decodeTimeout, &loop, [this] { finish(); });
+    }
+
+    // Handlers are not called once the grab has finished.
+    void onStatus(std::function<void(QMediaPlayer::MediaStatus)> handler) {
+        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop,
+                         [this, handler = std::move(handler)](QMediaPlayer::MediaStatus status) {
+                             if (!finished_) handler(status);
+                         });
+    }
+    void onFrame(std::function<void(const QVideoFrame&)> handler) {
+        QObject::connect(&sink, &QVideoSink::videoFrameChanged, &loop,
+                         [this, handler = std::move(handler)](const QVideoFrame& frame) {
+                             if (!finished_) handler(frame);
+                         });
+    }
+    void run() {
+        if (url_.isEmpty()) return;
+        player.setSource(url_);
+        // A back end may fail while the source is set, before the loop runs.
+        if (!finished_) loop.exec();
+        player.stop();
+    }
+    void finish() {
+        finished_ = true;
+        loop.quit();
+    }
+
+private:
+    QUrl url_;
+    bool finished_ = false;
+    QEventLoop loop;
+
+public:
+    // The player goes before the sink it decodes into.
+    QVideoSink sink;
+    QMediaPlayer player;
+};
+
+// Pictures convert on the decoder's thread and reach the main thread through its event loop, as does the
+// end, so no handler runs inside a call of ours or of the player's (a handler may destroy the playback).
+// Each load starts a generation: what an earlier video sent and is still on its way is dropped.
+class QtVideoPlayback : public VideoPlayback {
+public:
+    QtVideoPlayback() {
+        keepQtVideoSinkOutOfAutoplugging();
+        player_.setVideoOutput(&sink_);
+        player_.setAudioOutput(&output_);
+        QObject::connect(&sink_, &QVideoSink::videoFrameChanged, &sink_, [this](const QVideoFrame& frame) {
+            if (!frame.isValid()) return;
+            // The conversion applies the frame's turn, so the picture comes out upright.
+            VideoPicture picture{frame.toImage(), seconds(frame.startTime()), seconds(std::max(frame.endTime(), frame.startTime()))};
+            if (picture.image.isNull()) return;
+            deliverOnMain([this, picture = std::move(picture)] {
+                if (picture.endTime > picture.startTime) pictureSeconds_ = picture.endTime - picture.startTime;
+                if (pictureHandler) pictureHandler(picture.image);
+            });
+        }, Qt::DirectConnection);
+        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_, [this](QMediaPlayer::MediaStatus status) {
+            if (status != QMediaPlayer::EndOfMedia) return;
+            deliverOnMain([this] {
+                if (endHandler) endHandler();
+            });
+        });
+    }
+
+    void load(const QUrl& url) override {
+        ++generation_;
+        pictureSeconds_ = defaultPictureSeconds;
+        player_.setSource(url);
+        player_.setPosition(0);
+        player_.pause();
+    }
+
+    void play() override { player_.play(); }
+
+    void pause() override {
+        // Pausing the stopped player at the end would take it back to the start.
+        if (!atEnd()) player_.pause();
+    }
+
+    bool isPlaying() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
+
+    void seek(double target) override {
+        // Stopped at the end, the player decodes nothing at a new position until it is paused.
+        if (atEnd()) player_.pause();
+        player_.setPosition(qint64(std::lround(std::clamp(target, 0.0, duration()) * 1000)));
+    }
+
+    void step(int count) override {
+        const double last = std::max(0.0, duration() - pictureSeconds_);
+        const double target = std::clamp(currentTime() + count * pictureSeconds_, 0.0, last);
+        pause();
+        seek(target);
+    }
+
+    double currentTime() const override { return double(player_.position()) / 1000; }
+    double duration() const override { return double(std::max<qint64>(player_.duration(), 0)) / 1000; }
+    void setVolume(float volume) override { output_.setVolume(volume); }
+
+private:
+    bool atEnd() const { return player_.mediaStatus() == QMediaPlayer::EndOfMedia; }
+
+    template <class F>
+    void deliverOnMain(F work) {
+        // Posted to the sink, which goes after the player: once it is gone no decoder thread posts any more.
+        QMetaObject::invokeMethod(&sink_, [this, generation = generation_.load(), work = std::move(work)] {
+            if (generation == generation_) work();
+        }, Qt::QueuedConnection);
+    }
+
+    // Read on the decoder's thread.
+    std::atomic<std::uint64_t> generation_ = 0;
+    double pictureSeconds_ = defaultPictureSeconds;
+    // The player goes before the sink and the output it plays into.
+    QVideoSink sink_;
+    QAudioOutput output_;
+    QMediaPlayer player_;
+};
+
+std::shared_ptr<VideoSystem>& sharedSystem() {
+    static std::shared_ptr<VideoSystem> system;
+    return system;
+}
+
+std::mutex& sharedMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+}  // namespace
+
+VideoTracks QtVideoSystem::readTracks(const QUrl& url) const {
+    VideoTracks tracks;
+    onOwnThread([&] {
+        ThreadPlayer reader(url);
+        // Playable means a picture decodes; the first one also tells the stored size and the turn the track
+        // asks for.
+        reader.onStatus([&](QMediaPlayer::MediaStatus status) {
+            if (status != QMediaPlayer::LoadedMedia) return;
+            if (!reader.player.hasVideo()) {
+                reader.finish();
+                return;
+            }
+            tracks.duration = double(std::max<qint64>(reader.player.duration(), 0)) / 1000;
+            reader.player.play();
+        });
+        reader.onFrame([&](const QVideoFrame& frame) {
+            if (!frame.isValid()) return;
+            tracks.playable = true;
+            tracks.naturalSize = frame.size();
+            tracks.rotationDegrees = static_cast<int>(frame.rotationAngle());
+            reader.finish();
+        });
+        reader.run();
+    });
+    return tracks;
+}
+
+std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double time) const {
+    if (!(time > 0)) time = 0;
+    std::optional<VideoPicture> picture;
+    onOwnThread([&] {
+        ThreadPlayer grabber(url);
+        QVideoFrame chosen;
+        QVideoFrame latest;
+        bool wantsLast = false;
+        qint64 targetMicroseconds = 0;
+        grabber.onStatus([&](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::LoadedMedia) {
+                const qint64 duration = grabber.player.duration();
+                wantsLast = time > 0 && time * 1000 >= duration;
+                if (!wantsLast) targetMicroseconds = qint64(time * 1e6);
+                const qint64 start = wantsLast ? duration - lastFrameLeadMilliseconds : targetMicroseconds / 1000;
+                if (start > 0) grabber.player.setPosition(start);
+                grabber.player.play();
+            } else if (status == QMediaPlayer::EndOfMedia) {
+                chosen = latest;
+                grabber.finish();
+            }
+        });
+        grabber.onFrame([&](const QVideoFrame& frame) {
+            if (!frame.isValid()) return;
+            latest = frame;
+            // Pictures before the requested time show up while a seek settles on a key frame; the one wanted
+            // stands at the time (or, when the stream tells no end, starts at it).
+            const bool reached = frame.startTime() < 0 ||
+                                 (frame.endTime() > frame.startTime()
+                                      ? frame.endTime() > targetMicroseconds + frameTimeToleranceMicroseconds
+                                      : frame.startTime() >= targetMicroseconds - frameTimeToleranceMicroseconds);
+            if (!wantsLast && reached) {
+                chosen = frame;
+                grabber.finish();
+            }
+        });
+        grabber.run();
+        if (!chosen.isValid()) return;
+        // The conversion applies the frame's turn, so the picture comes out upright.
+        QImage image = chosen.toImage();
+        if (image.isNull()) return;
+        const double start = chosen.startTime() < 0 ? time : seconds(chosen.startTime());
+        picture = VideoPicture{std::move(image), start, std::max(start, seconds(chosen.endTime()))};
+    });
+    return picture;
+}
+
+std::unique_ptr<VideoPlayback> QtVideoSystem::makePlayback() { return std::make_unique<QtVideoPlayback>(); }
+
+std::shared_ptr<VideoSystem> VideoSystem::shared() {
+    std::lock_guard lock(sharedMutex());
+    auto& system = sharedSystem();
+    if (!system) system = std::make_shared<QtVideoSystem>();
+    return system;
+}
+
+void VideoSystem::setShared(std::shared_ptr<VideoSystem> system) {
+    std::lock_guard lock(sharedMutex());
+    sharedSystem() = std::move(system);
+}
+
+}  // namespace media
