@@ -118,6 +118,14 @@ std::optional<ui::Image> MessagesCue::calibrated(const QImage& image) const {
 std::optional<QString> MessagesCue::assetFileNamed(const QString& name) const { return assetFolder_.fileNamed(name); }
 
 std::optional<ui::Image> MessagesCue::loadPicture(const QString& path) {
+    // A picture named by many lines is decoded and calibrated once; its rows share it.
+    if (const auto known = loadedPictures_.find(path); known != loadedPictures_.end()) return known->second;
+    auto picture = decodedPicture(path);
+    loadedPictures_.emplace(path, picture);
+    return picture;
+}
+
+std::optional<ui::Image> MessagesCue::decodedPicture(const QString& path) const {
     if (QFileInfo(path).suffix().toLower() != gifExtension) return calibrated(DecodedImageCache::decode(path));
     QImageReader reader(path);
     const auto refuse = [&path]() -> std::optional<ui::Image> {
@@ -216,6 +224,7 @@ void MessagesCue::calibrateSettings(CuePlayer& player) {
     messages.clear();
     avatarImages.clear();
     reactionPictures_.clear();
+    loadedPictures_.clear();
     toolbarIconImage.reset();
     attachmentImages.clear();
 
@@ -232,6 +241,7 @@ void MessagesCue::calibrateSettings(CuePlayer& player) {
     // The newest looks draw the reactions of the Messages app itself anew; the other messaging apps keep theirs.
     if (player.looks().os27AndLater() && typeTag() == messagesTypeTag()) prepareReactionImages();
     reactionPictures_.clear();
+    loadedPictures_.clear();
     preparingPlayer_ = nullptr;
 }
 

@@ -59,12 +59,15 @@ private:
     std::optional<ui::Image> reactionPicture(const QString& reactionType) override;
     ui::Color calibratedColor(const ui::Color& color) const override;
     std::optional<ui::Image> calibrated(const QImage& image) const;
+    std::optional<ui::Image> decodedPicture(const QString& path) const;
 
     CueAssetFolder assetFolder_;
     // Only during preparation: the player the parser's pictures are calibrated for.
     CuePlayer* preparingPlayer_ = nullptr;
     // One shown animation per reaction key and mode, shared by every message with that reaction.
     std::map<std::pair<QString, bool>, ui::Image> reactionPictures_;
+    // Only during preparation: each picture file the script names, as its rows show it (none when refused).
+    std::map<QString, std::optional<ui::Image>> loadedPictures_;
 };
 
 }  // namespace velkaro

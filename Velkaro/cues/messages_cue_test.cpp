@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -167,6 +169,32 @@ TEST_F(MessagesCueTest, AnimatedPicturesAreBoundedByTheirDecodedBytes) {
     ASSERT_TRUE(shown[0]->image);
     ASSERT_EQ(shown[0]->image->frames().size(), 3u);
     for (const auto& frame : shown[0]->image->frames()) EXPECT_EQ(frame.pixels().size(), QSize(1320, 1320));
+}
+
+// A picture named by thousands of lines is decoded once and shared by its rows; a refused one is said once.
+TEST_F(MessagesCueTest, APictureNamedByManyLinesIsDecodedOnceAndSharedByItsRows) {
+    writeFile(assets + "/bomb.gif", testsupport::gifOfTinyFrames(4000, 4000, 600));
+    QByteArray script;
+    for (int line = 0; line < 3000; ++line) script += "Ann\t<photo> hi\n";
+    for (int line = 0; line < 10; ++line) script += "Ann\t<bomb> boom\n";
+    ::testing::internal::CaptureStderr();
+    const auto cue = prepared(script);
+    const std::string lines = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(cue);
+    std::set<qint64> decoded;
+    int rows = 0;
+    for (const auto& message : cue->messages) {
+        for (const auto& image : message->images) {
+            ASSERT_TRUE(image.image);
+            decoded.insert(image.image->pixels().cacheKey());
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 3000);
+    EXPECT_EQ(decoded.size(), 1u);
+    std::size_t said = 0;
+    for (std::size_t at = lines.find("bomb.gif"); at != std::string::npos; at = lines.find("bomb.gif", at + 1)) ++said;
+    EXPECT_EQ(said, 1u) << lines;
 }
 
 TEST_F(MessagesCueTest, ScriptOfAnotherEncodingIsReadWithReplacement) {
