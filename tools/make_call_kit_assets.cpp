@@ -1,11 +1,13 @@
 // Draws the kit's call pictures (the audio route list's check marks, the newest look's button plate
-// and its pressed state) as PNGs at the phone's 3× scale:
+// and its pressed state, the FaceTime caller's initials backgrounds) as PNGs at the phone's 3× scale:
 //   make_call_kit_assets <repo>/Velkaro/resources/kit
 #include "picture_drawing.h"
 
 #include <QGuiApplication>
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <QPen>
+#include <QRadialGradient>
 
 namespace {
 
@@ -29,6 +31,24 @@ void plate(QPainter& painter, double side, const QColor& fill, const QColor& rim
     painter.drawEllipse(disc);
 }
 
+// The disc behind a FaceTime caller's initials: a grey that darkens downwards; the newest look adds a
+// soft light high on the disc.
+void initialsDisc(QPainter& painter, double side, const QColor& top, const QColor& bottom, bool lit) {
+    const QRectF disc(0, 0, side, side);
+    QLinearGradient shade(0, 0, 0, side);
+    shade.setColorAt(0, top);
+    shade.setColorAt(1, bottom);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawEllipse(disc);
+    if (!lit) return;
+    QRadialGradient light(side / 2, side * 0.3, side * 0.55);
+    light.setColorAt(0, QColor(255, 255, 255, 56));
+    light.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.setBrush(light);
+    painter.drawEllipse(disc);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,5 +64,10 @@ int main(int argc, char** argv) {
          [](QPainter& p) { plate(p, buttonSide, QColor(255, 255, 255, 46), QColor(255, 255, 255, 90)); });
     draw(QStringLiteral("call_button_bg_tap_os27"), buttonSide, buttonSide,
          [](QPainter& p) { plate(p, buttonSide, QColor(255, 255, 255, 110), QColor(255, 255, 255, 160)); });
+    constexpr double discSide = 40;
+    draw(QStringLiteral("icon_background_initial_facetime_os17"), discSide, discSide,
+         [](QPainter& p) { initialsDisc(p, discSide, QColor(0x9D, 0xA2, 0xAB), QColor(0x6C, 0x71, 0x7A), false); });
+    draw(QStringLiteral("icon_background_initial_facetime_os26"), discSide, discSide,
+         [](QPainter& p) { initialsDisc(p, discSide, QColor(0xB4, 0xB8, 0xC1), QColor(0x7A, 0x7F, 0x89), true); });
     return picture_drawing::finish();
 }

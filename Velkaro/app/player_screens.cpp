@@ -3,7 +3,6 @@
 #include "Velkaro/app/status_bar_chrome.h"
 #include "Velkaro/camera/camera_torch.h"
 #include "Velkaro/camera/messages_camera_controller.h"
-#include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/engine/microphone_recorder.h"
 #include "Velkaro/engine/remote_key.h"
 #include "Velkaro/engine/scene_player.h"
@@ -25,10 +24,7 @@ namespace velkaro {
 void installPlayerScreens() {
     ChromeStatusBarHost::install();
     MicrophoneRecorder::setProvider([] { return AudioRecorder::shared(); });
-    ContactPictureDrawer::install([](const QString& initials, Appearance look, bool dark) {
-        const ContactPictureLook pictureLook{look, dark, ContactPictureLook::current().hidesTexts};
-        return makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1.0, pictureLook);
-    });
+    installContactPictureDrawer();
     ScenePlayerViewController::playSoundOnce() = [](const QUrl& file) {
         const auto& sounds = AudioPlayer::shared();
         sounds->enableRepeat = false;

@@ -1,5 +1,7 @@
 #include "Velkaro/cues/contact_picture_drawer.h"
 
+#include "Velkaro/cues/cue_player.h"
+
 namespace velkaro {
 
 namespace {
@@ -13,10 +15,16 @@ ContactPictureDrawer::Drawer& installed() {
 
 void ContactPictureDrawer::install(Drawer drawer) { installed() = std::move(drawer); }
 
-std::optional<ui::Image> ContactPictureDrawer::draw(const QString& initials, Appearance look, bool dark) {
+std::optional<ui::Image> ContactPictureDrawer::draw(const QString& initials, Appearance look, bool dark,
+                                                    const std::optional<QString>& background) {
     const auto& drawer = installed();
     if (!drawer) return std::nullopt;
-    return drawer(initials, look, dark);
+    return drawer(initials, look, dark, background);
+}
+
+std::optional<ui::Image> ContactPictureDrawer::draw(const QString& initials, const CuePlayer& player,
+                                                    const std::optional<QString>& background) {
+    return draw(initials, player.appearance(), player.isDarkMode(), background);
 }
 
 }  // namespace velkaro

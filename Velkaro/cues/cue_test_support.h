@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/cue.h"
 #include "Velkaro/cues/cue_player.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/cues/cue_stage.h"
 #include "platform/foundation/json.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <memory>
@@ -100,6 +102,21 @@ public:
     bool lastAnimated = false;
     int alerts = 0, overlayImages = 0, banners = 0, callOverlays = 0;
     Action nextStep, alertEnd, overlayEnd, bannerEnd, screenEnd;
+};
+
+// Stands in for the kit's contact pictures while it lives: a magenta square for every request.
+class FakeContactPictureDrawer {
+public:
+    FakeContactPictureDrawer() {
+        ContactPictureDrawer::install([](const QString&, Appearance, bool, const std::optional<QString>&) {
+            QImage square(40, 40, QImage::Format_ARGB32);
+            square.fill(Qt::magenta);
+            return ui::Image(square);
+        });
+    }
+    ~FakeContactPictureDrawer() { ContactPictureDrawer::install(nullptr); }
+    FakeContactPictureDrawer(const FakeContactPictureDrawer&) = delete;
+    FakeContactPictureDrawer& operator=(const FakeContactPictureDrawer&) = delete;
 };
 
 // A player with a recording root screen.

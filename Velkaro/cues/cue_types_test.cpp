@@ -156,6 +156,7 @@ TEST(CueTypesTest, CallerInitialsPictureOnlyWithoutAPictureOfItsOwn) {
     CameraFrontEnd::shared();
     for (const auto& c : cases) {
         SCOPED_TRACE((c.tag + " " + c.name).toStdString());
+        FakeContactPictureDrawer drawer;
         RecordingPlayer player;
         const auto cue = makeCue(c.tag, {}, {setting("Caller name", text(c.name)), setting("BubbleProfilePic", c.picture)});
         const auto picture = settingValue<ImageFileSetting>(cue->settings, "BubbleProfilePic");

@@ -115,9 +115,11 @@ TEST(VoicemailDataFile, LinesBecomeMessagesAsTheirCaseSays) {
              EXPECT_TRUE(m->icon);
          }},
     };
+    testing::FakeContactPictureDrawer drawer;
+    testing::RecordingPlayer player;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        c.check(VoicemailCue::parseDataLine(c.line, c.withFolder ? assets : AssetLookup(), true));
+        c.check(VoicemailCue::parseDataLine(c.line, c.withFolder ? assets : AssetLookup(), true, player));
     }
 }
 

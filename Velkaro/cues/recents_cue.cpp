@@ -1,6 +1,7 @@
 #include "Velkaro/cues/recents_cue.h"
 
 #include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/data_file_rows.h"
 #include "Velkaro/model/value_settings.h"
 
@@ -10,9 +11,10 @@ namespace {
 
 const QString assetFilesName = QStringLiteral("Asset Files");
 
-ui::Image initialsPicture(CuePlayer& player, const QString& name) {
-    const ui::Image drawn = makeContactInitialsImage(allInitials(name));
-    return ui::Image(player.calibratedImage(drawn.pixels()), drawn.scale());
+std::optional<ui::Image> initialsPicture(CuePlayer& player, const QString& name) {
+    const auto drawn = ContactPictureDrawer::draw(allInitials(name), player);
+    if (!drawn) return std::nullopt;
+    return ui::Image(player.calibratedImage(drawn->pixels()), drawn->scale());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Velkaro/cues/screen_cues.h"
 
 #include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/cues/lock_screen_settings.h"
@@ -271,10 +272,10 @@ void CallerPictureCue::calibrateSettings(CuePlayer& player) {
     const QString name = values.callerName.text();
     static const QRegularExpression asciiLetterFirst(QStringLiteral("^[a-zA-Z]"));
     if (asciiLetterFirst.match(name).hasMatch()) {
-        const QImage background = faceTime ? player.namedPicture(faceTimeBackgroundName(player.appearance())) : QImage();
-        const ui::Image picture = makeContactInitialsImage(contactInitials(name), 1, background);
-        if (const auto profile = values.profilePicture.as<ImageFileSetting>(); profile && !hasOwnPicture(*profile)) {
-            profile->capturedImage = imaging::PackedPicture(picture.pixels());
+        const auto background = faceTime ? std::optional(faceTimeBackgroundName(player.appearance())) : std::nullopt;
+        const auto picture = ContactPictureDrawer::draw(contactInitials(name), player, background);
+        if (const auto profile = values.profilePicture.as<ImageFileSetting>(); picture && profile && !hasOwnPicture(*profile)) {
+            profile->capturedImage = imaging::PackedPicture(picture->pixels());
         }
     }
     foundation::DispatchQueue::main().sync([] { CameraFrontEnd::shared().switchToFrontCamera(); });

@@ -1,6 +1,7 @@
 #include "Velkaro/cues/voicemail_cue.h"
 
 #include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
@@ -31,7 +32,7 @@ CueTypeRow VoicemailCue::typeRow() {
 }
 
 std::optional<VoicemailCue::VoicemailData> VoicemailCue::parseDataLine(const QString& line, const AssetLookup& assets,
-                                                                         bool speaker) {
+                                                                         bool speaker, const CuePlayer& player) {
     const QStringList fields = line.split(u'\t');
     if (fields.size() < 2) return std::nullopt;
     VoicemailData message;
@@ -47,7 +48,7 @@ std::optional<VoicemailCue::VoicemailData> VoicemailCue::parseDataLine(const QSt
     if (iconFile) {
         message.icon = pictureAt(iconFile);
     } else {
-        message.icon = makeContactInitialsImage(contactInitials(message.name));
+        message.icon = ContactPictureDrawer::draw(contactInitials(message.name), player);
     }
     message.enableSpeaker = speaker;
     return message;
@@ -63,7 +64,7 @@ void VoicemailCue::calibrateSettings(CuePlayer& player) {
     const AssetLookup assets = folder ? CueAssetFolder(folder).lookup() : AssetLookup();
     const bool speaker = values.speaker.on();
     for (const QString& line : dataFileLines(readDataFileText(data->path))) {
-        if (auto message = parseDataLine(line, assets, speaker)) preparedData.push_back(std::move(*message));
+        if (auto message = parseDataLine(line, assets, speaker, player)) preparedData.push_back(std::move(*message));
     }
 }
 

@@ -39,8 +39,9 @@ public:
     void calibrateSettings(CuePlayer& player) override;
 
     // The message of one line of the data file; none for a line of fewer than 2 fields. Without a
-    // folder, assets is empty.
-    static std::optional<VoicemailData> parseDataLine(const QString& line, const AssetLookup& assets, bool speaker);
+    // folder, assets is empty. A caller without a picture file gets initials in the player's look.
+    static std::optional<VoicemailData> parseDataLine(const QString& line, const AssetLookup& assets, bool speaker,
+                                                      const CuePlayer& player);
 
     std::vector<VoicemailData> preparedData;
 };

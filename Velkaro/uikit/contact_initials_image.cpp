@@ -1,7 +1,8 @@
 #include "Velkaro/uikit/contact_initials_image.h"
 
-#include "Velkaro/uikit/kit_assets.h"
+#include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/uikit/kit_assets.h"
 
 #include "platform/ui/text/text_measurement.h"
 
@@ -91,6 +92,13 @@ ui::Image makeContactInitialsImage(const std::optional<QString>& backgroundImage
         const ui::TextMeasurement layout(ui::AttributedString(text), options);
         const ui::Size size = layout.size();
         layout.draw(painter, {(side - size.width) / 2, (side - size.height) / 2});
+    });
+}
+
+void installContactPictureDrawer() {
+    ContactPictureDrawer::install([](const QString& initials, Appearance look, bool dark, const std::optional<QString>& background) {
+        const ContactPictureLook pictureLook{look, dark, ContactPictureLook::current().hidesTexts};
+        return makeContactInitialsImage(background, std::nullopt, initials, 1.0, pictureLook);
     });
 }
 

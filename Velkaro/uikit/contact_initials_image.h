@@ -48,4 +48,8 @@ ui::Image makeContactInitialsImage(const std::optional<QString>& backgroundImage
                                    const QString& initials, double scale,
                                    const ContactPictureLook& look = ContactPictureLook::current());
 
+// Makes these pictures the ones the cues draw for contacts without a picture (ContactPictureDrawer),
+// letters hidden while the running scene hides its texts.
+void installContactPictureDrawer();
+
 }  // namespace velkaro

@@ -24,6 +24,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
+#include "Velkaro/uikit/contact_initials_image.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controls/image_view.h"
@@ -471,7 +472,7 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     toolBarCenterView->imageHeight = sizes.pictureHeight;
     extraToolBarHeight = sizes.extraHeight;
     toolBarCenterView->titleLabel()->setTextColor(calibrated(dark_ ? ui::Color::whiteColor() : ui::Color::black()));
-    toolBarCenterView->imageView()->setImage(makeContactInitialsImage(initials, 1));
+    toolBarCenterView->imageView()->setImage(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1));
     if (const auto image = own.recipientImage.as<ImageFileSetting>()) {
         const QImage picture = image->loadImage();
         if (!picture.isNull()) toolBarCenterView->imageView()->setImage(ui::Image(picture));

@@ -6,6 +6,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/uikit/contact_initials_image.h"
 #include "Velkaro/uikit/gradient_view.h"
 #include "Velkaro/uikit/table_row_taps.h"
 #include "platform/foundation/dispatch.h"
@@ -259,7 +260,7 @@ void ContactCardMainViewController::setupContent(const SettingsByName& settings)
     const ScreenLook look = ScreenLook::of(owner);
     tableView->setBackgroundColor(calibrated(groupedBackground));
     const ContactCardPictureRequest picture = readContactCardSettings(settings, *this);
-    const auto initialsPicture = [&](const QString& initials) { return look.picture(makeContactInitialsImage(initials)); };
+    const auto initialsPicture = [&](const QString& initials) { return look.picture(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1)); };
     if (picture.nameInitials) userIcon = initialsPicture(*picture.nameInitials);
     if (picture.generic) userIcon = initialsPicture(contactInitials(genericContactPictureText));
     if (picture.custom) userIcon = ui::Image(*picture.custom);

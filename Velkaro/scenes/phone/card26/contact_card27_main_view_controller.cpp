@@ -6,6 +6,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/phone/card/contact_card_fields.h"
+#include "Velkaro/uikit/contact_initials_image.h"
 #include "Velkaro/uikit/table_row_taps.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/dispatch.h"
@@ -119,7 +120,7 @@ ui::Image makeContactCard27InitialsImage(const QString& name) {
     const QString initials = contactInitials(name);
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("[a-zA-Z]+")).match(initials);
     const ui::Image disc = picture(initialsDisc);
-    if (!match.hasMatch() || disc.isNull()) return makeContactInitialsImage(initials);
+    if (!match.hasMatch() || disc.isNull()) return makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1);
     const QString letters = player()->hidesTexts() ? QString() : match.captured();
     constexpr double scale = 3;
     QImage pixels(QSize(static_cast<int>(avatarSide * scale), static_cast<int>(avatarSide * scale)), QImage::Format_ARGB32_Premultiplied);
@@ -323,7 +324,7 @@ void ContactCard27MainViewController::setupContent(const SettingsByName& setting
     useFaceTime = !read.faceTimeAvailable || read.faceTimeAvailable.on();
 
     ui::Image contact = makeContactCard27InitialsImage(contactName);
-    if (read.genericUserIcon.on()) contact = makeContactInitialsImage(contactInitials(genericContactPictureText));
+    if (read.genericUserIcon.on()) contact = makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(genericContactPictureText), 1);
     if (const auto custom = read.customIcon.as<ImageFileSetting>())
         if (const QImage loaded = custom->loadImage(); !loaded.isNull()) contact = ui::Image(loaded);
     avatarView->setImage(look(contact));

@@ -4,6 +4,7 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/phone/card/contact_card_test_support.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_scene_view_controller.h"
+#include "Velkaro/uikit/kit_assets.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,20 @@ TEST_F(ContactCard27Test, AnEmptyCardShowsSixPanelsAndDimsTheMailShortcut) {
         stage.tap(*card->shortcutButtons.front());
         stage.pump(1);
         EXPECT_EQ(stage.current(), "after");
+    }
+}
+
+// The generic icon, and a name without Latin letters, show the look's unknown person.
+TEST_F(ContactCard27Test, WithoutLettersTheCardShowsTheUnknownPerson) {
+    const QImage unknown = KitAssets::image("icon_user_unknown_os26");
+    ASSERT_FALSE(unknown.isNull());
+    for (const QString& withoutLetters : {setting("Generic User Icon", toggle(true)), setting("Contact Name", text("123"))}) {
+        SCOPED_TRACE(withoutLetters.toStdString());
+        ScreenStage stage({makeCue("ContactCard", "a", {withoutLetters})}, Appearance::os27);
+        stage.start();
+        const auto card = cardOf(stage);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->avatarView->image().pixels(), unknown);
     }
 }
 

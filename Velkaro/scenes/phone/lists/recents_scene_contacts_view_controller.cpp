@@ -6,6 +6,7 @@
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
+#include "Velkaro/uikit/contact_initials_image.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/layers/layer.h"
@@ -130,7 +131,7 @@ void RecentsSceneContactsViewController::applyLook(const SettingsByName& setting
         const auto found = settings.find(userNameSetting);
         if (const auto name = found == settings.end() ? nullptr : std::dynamic_pointer_cast<TextSetting>(found->second)) {
             headerTitleLabel->setText(name->text);
-            headerIconView->setImage(screenLook.picture(makeContactInitialsImage(contactInitials(name->text))));
+            headerIconView->setImage(screenLook.picture(makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(name->text), 1)));
         }
     }
     loadViewIfNeeded();

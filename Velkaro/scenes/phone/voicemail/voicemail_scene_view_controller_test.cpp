@@ -12,6 +12,7 @@
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/values/device.h"
 #include "Velkaro/uikit/audio_player.h"
+#include "Velkaro/uikit/contact_initials_image.h"
 #include "platform/media/test_audio_fixture.h"
 #include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/images/asset_catalog.h"
@@ -30,7 +31,11 @@ using Screen = VoicemailSceneViewController;
 
 class VoicemailSceneTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { Screen::registerScreen(); }
+    static void SetUpTestSuite() {
+        Screen::registerScreen();
+        // Callers without a picture get the player's initials.
+        installContactPictureDrawer();
+    }
 
     void SetUp() override {
         folder.write(QStringLiteral("anna.wav"), media::testing::wavBytes(media::testing::tone(1), 44100));
