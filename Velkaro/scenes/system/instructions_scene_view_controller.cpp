@@ -30,8 +30,18 @@ void InstructionsSceneViewController::viewDidLoad() {
     textView->setTextColor(InstructionsLook::textColor);
 }
 
+void InstructionsSceneViewController::viewDidLayoutSubviews() {
+    SceneScreen::viewDidLayoutSubviews();
+    const ui::Point top = textView->minimumContentOffset();
+    if (textView->contentOffset() == restingOffset_) textView->setContentOffset(top);
+    restingOffset_ = top;
+}
+
 void InstructionsSceneViewController::play(const Step& step) {
     if (const auto text = step.settings.text.textIfSet()) textView->setText(*text);
+    // Every page starts at its first line.
+    restingOffset_ = textView->minimumContentOffset();
+    textView->setContentOffset(restingOffset_);
     if (step.look.font) textView->setFont(*step.look.font);
     textView->setTextColor(step.screenLook.color(InstructionsLook::textColor));
 }

@@ -22,10 +22,15 @@ public:
     std::shared_ptr<ui::TextView> textView;
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 protected:
     void setUp() override;
     void play(const Step& step) override;
+
+private:
+    // The offset of the page's top as last laid out; a page left there follows it as the safe area settles.
+    ui::Point restingOffset_;
 };
 
 }  // namespace velkaro

@@ -64,10 +64,13 @@ TEST_F(InstructionsTest, TheTextShowsOnBlackAndACueWithoutSettingsKeepsTheLastPa
     EXPECT_EQ(brightPixels(stage.render(), page, scale), 0);
 
     stage.next();
-    const ui::Rect firstLine{0, 0, page.size.width, 80};
+    // The first line sits right below the status bar.
+    const double top = screen->view()->safeAreaInsets().top;
+    const ui::Rect firstLine{0, top, page.size.width, 80};
     const int lit = brightPixels(stage.render(), firstLine, scale);
     EXPECT_GT(lit, 500);
-    EXPECT_EQ(brightPixels(stage.render(), {0, 200, page.size.width, page.size.height - 200}, scale), 0);
+    EXPECT_EQ(brightPixels(stage.render(), {0, 0, page.size.width, top}, scale), 0);
+    EXPECT_EQ(brightPixels(stage.render(), {0, top + 150, page.size.width, page.size.height - top - 150}, scale), 0);
 
     stage.next();
     ASSERT_EQ(stage.current(), "c");
