@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/system/system_screens.h"
 
 #include "Velkaro/scenes/system/instructions_scene_view_controller.h"
+#include "Velkaro/scenes/system/sleep_scene_view_controller.h"
 #include "Velkaro/scenes/system/stopwatch_scene_view_controller.h"
 
 namespace velkaro {
@@ -8,6 +9,7 @@ namespace velkaro {
 void registerSystemScreens() {
     StopwatchSceneViewController::registerScreen();
     InstructionsSceneViewController::registerScreen();
+    SleepSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro
