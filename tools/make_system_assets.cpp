@@ -1,8 +1,9 @@
 // Draws the system screens' pictures (the stopwatch's tab bar icons: world clock, alarms, stopwatch and
-// timers) as PNGs at the phone's 3x scale:
+// timers; the power-off sliders' knob, cancel and Findable icons) as PNGs at the phone's 3x scale:
 //   make_system_assets <repo>/Velkaro/scenes/system/resources
 #include "picture_drawing.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QPen>
@@ -91,6 +92,61 @@ void drawTimer(QPainter& p) {
     p.drawEllipse(centre, 1.8, 1.8);
 }
 
+const QColor powerRed(255, 59, 48);
+const QColor white(255, 255, 255);
+const QColor findGrey(212, 212, 212);
+
+void drawPower(QPainter& p) {
+    p.setPen(QPen(powerRed, 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    // The ring opens at the top where the bar stands.
+    p.drawArc(QRectF(4, 5, 22, 22), 125 * 16, 290 * 16);
+    p.drawLine(QPointF(15, 2.5), QPointF(15, 14));
+}
+
+void drawMedicalID(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(powerRed);
+    for (int arm = 0; arm < 3; ++arm) {
+        p.save();
+        p.translate(15, 15);
+        p.rotate(arm * 60);
+        p.drawRoundedRect(QRectF(-2.6, -12, 5.2, 24), 1.2, 1.2);
+        p.restore();
+    }
+}
+
+void drawSos(QPainter& p) {
+    QFont font(QStringLiteral("Inter"));
+    font.setPixelSize(20);
+    font.setWeight(QFont::Bold);
+    p.setFont(font);
+    p.setPen(white);
+    p.drawText(QRectF(0, 0, 52, 28), Qt::AlignCenter, QStringLiteral("SOS"));
+}
+
+void drawClose(QPainter& p) {
+    p.setPen(QPen(white, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 4), QPointF(22, 22));
+    p.drawLine(QPointF(22, 4), QPointF(4, 22));
+}
+
+void drawFind(QPainter& p) {
+    const QPointF centre(8, 8);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(findGrey, 1.2));
+    p.drawEllipse(centre, 6.8, 6.8);
+    p.drawEllipse(centre, 3.8, 3.8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(findGrey);
+    p.drawEllipse(centre, 1.6, 1.6);
+}
+
+void drawDisclosure(QPainter& p) {
+    p.setPen(QPen(findGrey, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(2, 2), QPointF(7, 7.5), QPointF(2, 13)}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,5 +156,12 @@ int main(int argc, char** argv) {
     draw(QStringLiteral("alarm.fill"), tabIcon, tabIcon, drawAlarm);
     draw(QStringLiteral("stopwatch.fill"), tabIcon, tabIcon, drawStopwatch);
     draw(QStringLiteral("timer"), tabIcon, tabIcon, drawTimer);
+    // The power-off sliders: the knobs' icons as the knob colours want them, the cancel cross, the Findable line.
+    draw(QStringLiteral("icon_power_off_power"), 30, 30, drawPower);
+    draw(QStringLiteral("icon_power_off_medical_id"), 30, 30, drawMedicalID);
+    draw(QStringLiteral("icon_power_off_sos"), 52, 28, drawSos);
+    draw(QStringLiteral("icon_power_off_close"), 26, 26, drawClose);
+    draw(QStringLiteral("icon_power_off_find"), 16, 16, drawFind);
+    draw(QStringLiteral("icon_power_off_disclosure"), 9, 15, drawDisclosure);
     return picture_drawing::finish();
 }

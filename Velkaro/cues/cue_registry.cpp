@@ -117,7 +117,7 @@ std::vector<CueTypeRow> makeRows() {
         CallCueRows::waiting(),
         LiveStreamCue::typeRow("TiktokLive", "TiktokLiveCue"),
         VoicemailCue::typeRow(),
-        screenRow("PowerOff", "PowerOffCue", "PowerOff"),
+        PowerOffCue::typeRow(),
         ScrollingPageCue::newsRow(),
         ContactCardCue::typeRow(),
         CallCueRows::failed(),

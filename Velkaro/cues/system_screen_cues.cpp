@@ -41,4 +41,16 @@ CueTypeRow SleepCue::typeRow() {
     return {"Sleep", "SleepCue", "Sleep", makerOf<SleepCue>(), settingsTable().fields(), {}, {}};
 }
 
+const SettingsTable<PowerOffCue::Settings>& PowerOffCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::useMedicalID, {"Use Medical ID", settingKind<SwitchSetting>(), true}},
+        {&Settings::hideLocation, {"Hide Location", settingKind<SwitchSetting>(), false}},
+    };
+    return table;
+}
+
+CueTypeRow PowerOffCue::typeRow() {
+    return {"PowerOff", "PowerOffCue", "PowerOff", makerOf<PowerOffCue>(), settingsTable().fields(), {}, {}};
+}
+
 }  // namespace velkaro

@@ -44,4 +44,16 @@ public:
     using ScreenCue::ScreenCue;
 };
 
+// "PowerOff": the power-off sliders over the blurred lock-screen wallpaper.
+class PowerOffCue : public ScreenCue {
+public:
+    struct Settings {
+        SettingRead useMedicalID, hideLocation;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+
+    using ScreenCue::ScreenCue;
+};
+
 }  // namespace velkaro

@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/system/system_screens.h"
 
 #include "Velkaro/scenes/system/instructions_scene_view_controller.h"
+#include "Velkaro/scenes/system/power_off_scene_view_controller.h"
 #include "Velkaro/scenes/system/sleep_scene_view_controller.h"
 #include "Velkaro/scenes/system/stopwatch_scene_view_controller.h"
 
@@ -10,6 +11,7 @@ void registerSystemScreens() {
     StopwatchSceneViewController::registerScreen();
     InstructionsSceneViewController::registerScreen();
     SleepSceneViewController::registerScreen();
+    PowerOffSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro
