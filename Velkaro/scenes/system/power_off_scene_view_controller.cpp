@@ -1,8 +1,8 @@
 #include "Velkaro/scenes/system/power_off_scene_view_controller.h"
 
-#include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/language.h"
+#include "Velkaro/scenes/system/power_off_os27_scene_view_controller.h"
 #include "Velkaro/scenes/system/system_pictures.h"
 #include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/view_constraints.h"
@@ -51,9 +51,9 @@ std::shared_ptr<ui::Label> makeLabel(const QString& text, const ui::Font& font) 
 
 void PowerOffSceneViewController::registerScreen() {
     registerSystemPictures();
-    // The newest look's power-off screen is a class of its own.
+    // The looks after os26 have power-off sliders of their own.
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance look) -> std::shared_ptr<ScenePlayerViewController> {
-        if (LookTests{look}.os27AndLater()) return ui::make<PlaceholderSceneViewController>(sceneKey);
+        if (LookTests{look}.os27AndLater()) return ui::make<PowerOffSceneOS27ViewController>();
         return ui::make<PowerOffSceneViewController>();
     });
 }

@@ -18,7 +18,7 @@ class GestureRecognizer;
 
 namespace velkaro {
 
-// The power-off screen of the looks up to os26: "slide to power off", Medical ID and the red SOS slider
+// The power-off screen of the looks up to os26 (its key gives the later looks their own screen): "slide to power off", Medical ID and the red SOS slider
 // over the blurred lock-screen wallpaper, and a round cancel button. Completing a slide or the cancel
 // ends the step; a knob let go short of its end goes back to rest. Completing the power slide leaves the
 // screen black with only the dimmed power knob.

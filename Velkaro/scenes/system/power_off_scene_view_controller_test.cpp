@@ -1,7 +1,7 @@
 #include "Velkaro/scenes/system/power_off_scene_view_controller.h"
 
-#include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/system/power_off_os27_scene_view_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -191,9 +191,10 @@ TEST_F(PowerOffTest, EveryArrivalStartsAtRestAndTheCancelCircleEndsTheStep) {
                    otherScreen);
 }
 
-TEST_F(PowerOffTest, TheNewestLookIsNotThisScreens) {
+TEST_F(PowerOffTest, TheLooksAfterOs26HaveTheirOwnScreen) {
     EXPECT_TRUE(std::dynamic_pointer_cast<Screen>(SceneScreenRegistry::make(Screen::sceneKey, Appearance::os26)));
-    EXPECT_TRUE(std::dynamic_pointer_cast<PlaceholderSceneViewController>(SceneScreenRegistry::make(Screen::sceneKey, Appearance::os27)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<PowerOffSceneOS27ViewController>(SceneScreenRegistry::make(Screen::sceneKey, Appearance::os27)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<PowerOffSceneOS27ViewController>(SceneScreenRegistry::make(Screen::sceneKey, Appearance::quillon1)));
 }
 
 }  // namespace
