@@ -194,8 +194,8 @@ TEST_F(PlayerAppRoad, AStartedSceneStepsOnKeysTouchesAndTheRemoteAndControlQEnds
     EXPECT_EQ(currentLabel(), "C");
     press(Qt::Key_Left);
     EXPECT_EQ(currentLabel(), "B");
-    // The stand-in screen steps on a tap anywhere.
-    fingers.tap({window->bounds().size.width / 2, window->bounds().size.height / 2});
+    // The sleep screen steps on a tap in its bottom quarter.
+    fingers.tap({window->bounds().size.width / 2, window->bounds().size.height * 0.9});
     pump(1);
     EXPECT_EQ(currentLabel(), "C");
     RemoteControlServer::shared()->deliver(ui::keyInputRightArrow);

@@ -17,6 +17,7 @@
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/screen_settings.h"
+#include "Velkaro/cues/system_screen_cues.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/cues/theme_cue.h"
 #include "Velkaro/cues/twitter_cues.h"
@@ -47,10 +48,6 @@ CueTypeRow screenRow(QString tag, QString className, QString displayName, CueTyp
     return {std::move(tag), std::move(className), std::move(displayName), makerOf<ScreenCue>(), {}, flags, std::move(key)};
 }
 
-CueTypeRow untreatedRow(QString tag, QString className, QString displayName, std::function<QString(Appearance)> key = {}) {
-    return {std::move(tag), std::move(className), std::move(displayName), makerOf<UntreatedScreenCue>(), {}, {}, std::move(key)};
-}
-
 std::vector<CueTypeRow> makeRows() {
     using namespace scene_keys;
     const CueTypeFlags camera{.alwaysNeedsCamera = true};
@@ -60,7 +57,7 @@ std::vector<CueTypeRow> makeRows() {
         FullscreenImageCue::typeRow(),
         CallCueRows::incoming(),
         DelayCue::typeRow(),
-        screenRow("Sleep", "SleepCue", "Sleep"),
+        SleepCue::typeRow(),
         GotoCue::typeRow(),
         NotificationScreenCue::typeRow(),
         MultipleNotificationScreenCue::typeRow(),
@@ -95,7 +92,7 @@ std::vector<CueTypeRow> makeRows() {
         AlertCue::typeRow(),
         HomeScreenCue::typeRow("HomeScreen", "HomeScreenCue"),
         HomeScreenCue::typeRow("ScrollingHomeScreen", "ScrollingHomeScreenCue"),
-        untreatedRow("Instructions", "InstructionsCue", "Instructions"),
+        InstructionsCue::typeRow(),
         screenRow("VideoRecord", "VideoRecordCue", "VideoRecord", {.alwaysNeedsCamera = true, .alwaysNeedsMicrophone = true}),
         screenRow("ImageStack", "ImageStackCue", "Image Stack"),
         screenRow("SwipeRight", "SwipeRightCue", "SwipeRight"),
@@ -120,7 +117,7 @@ std::vector<CueTypeRow> makeRows() {
         CallCueRows::waiting(),
         LiveStreamCue::typeRow("TiktokLive", "TiktokLiveCue"),
         VoicemailCue::typeRow(),
-        screenRow("PowerOff", "PowerOffCue", "PowerOff"),
+        PowerOffCue::typeRow(),
         ScrollingPageCue::newsRow(),
         ContactCardCue::typeRow(),
         CallCueRows::failed(),
@@ -130,7 +127,7 @@ std::vector<CueTypeRow> makeRows() {
         MessagesCue::typeRow("HingeMessages", "HingeMessagesCue", "Hinge Messages"),
         MessagesCue::typeRow("InstagramMessages", "InstagramMessagesCue", "Instagram Messages"),
         screenRow("VideoCamera", "VideoCameraCue", "Video Camera", camera),
-        untreatedRow("Stopwatch", "StopwatchCue", "Stopwatch"),
+        StopwatchCue::typeRow(),
     };
 }
 

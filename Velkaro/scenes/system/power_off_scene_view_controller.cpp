@@ -1,0 +1,339 @@
+#include "Velkaro/scenes/system/power_off_scene_view_controller.h"
+
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/model/language.h"
+#include "Velkaro/scenes/system/power_off_os27_scene_view_controller.h"
+#include "Velkaro/scenes/system/system_pictures.h"
+#include "Velkaro/uikit/image_attachment_string.h"
+#include "Velkaro/uikit/view_constraints.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/effects/vibrancy_effect.h"
+#include "platform/ui/gestures/pan_gesture_recognizer.h"
+#include "platform/ui/gestures/tap_gesture_recognizer.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
+
+namespace velkaro {
+
+namespace {
+
+using L = PowerOffLook;
+
+bool isReleased(const ui::GestureRecognizer& gesture) {
+    return gesture.state() == ui::GestureRecognizerState::Ended || gesture.state() == ui::GestureRecognizerState::Cancelled;
+}
+
+double horizontalTranslation(const ui::GestureRecognizer& gesture, const ui::View* in) {
+    const auto* pan = dynamic_cast<const ui::PanGestureRecognizer*>(&gesture);
+    return pan ? pan->translation(in).x : 0;
+}
+
+std::shared_ptr<ui::VisualEffectView> makeTrack(ui::BlurEffectStyle style, double cornerRadius = L::buttonHeight / 2) {
+    auto track = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(style));
+    track->setCornerConfiguration(ui::CornerConfiguration::fixed(cornerRadius));
+    track->layer()->setMasksToBounds(true);
+    track->setTranslatesAutoresizingMaskIntoConstraints(false);
+    return track;
+}
+
+std::shared_ptr<ui::Label> makeLabel(const QString& text, const ui::Font& font) {
+    auto label = ui::make<ui::Label>();
+    label->setText(text);
+    label->setFont(font);
+    label->setTextColor(ui::Color::whiteColor());
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    return label;
+}
+
+}  // namespace
+
+void PowerOffSceneViewController::registerScreen() {
+    registerSystemPictures();
+    // The looks after os26 have power-off sliders of their own.
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance look) -> std::shared_ptr<ScenePlayerViewController> {
+        if (LookTests{look}.os27AndLater()) return ui::make<PowerOffSceneOS27ViewController>();
+        return ui::make<PowerOffSceneViewController>();
+    });
+}
+
+void PowerOffSceneViewController::setUp() {
+    ScenePlayerViewController::setUp();
+    powerOffEffectView = makeTrack(ui::BlurEffectStyle::SystemThinMaterialLight);
+    medicalIDEffectView = makeTrack(ui::BlurEffectStyle::Light);
+    sosEffectView = makeTrack(ui::BlurEffectStyle::Light);
+    slideToUnlockView = ui::make<ShimmeringView>();
+    powerOffDescriptionLabel = ui::make<ui::Label>();
+    blackView = ui::make<ui::View>();
+}
+
+double PowerOffSceneViewController::trackWidth() const { return sosEffectView->frame().size.width; }
+
+std::shared_ptr<ui::View> PowerOffSceneViewController::makeKnob(const ui::Color& color, const QString& picture,
+                                                                 ui::LayoutConstraintPtr& left,
+                                                                 void (PowerOffSceneViewController::*handler)(ui::GestureRecognizer&)) {
+    const auto& root = view();
+    auto knob = ui::make<ui::View>();
+    knob->setBackgroundColor(color);
+    knob->layer()->setCornerRadius(L::knobSize / 2);
+    knob->layer()->setMasksToBounds(true);
+    root->addSubview(knob);
+    knob->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto icon = ui::make<ui::ImageView>(screenLook().namedPicture(picture));
+    knob->addSubview(icon);
+    icon->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto own = ui::anchors(knob), image = ui::anchors(icon);
+    left = own.left.constraintEqualTo(ui::anchors(root).left, L::sideSpace);
+    ui::LayoutConstraint::activate({left, own.width.constraintEqualToConstant(L::knobSize), own.height.constraintEqualToConstant(L::knobSize),
+                                    image.centerX.constraintEqualTo(own.centerX), image.centerY.constraintEqualTo(own.centerY)});
+    knob->addGestureRecognizer(std::make_shared<ui::PanGestureRecognizer>(
+        foundation::guard(weakSelf<PowerOffSceneViewController>(),
+                          [handler](PowerOffSceneViewController& screen, ui::GestureRecognizer& pan) { (screen.*handler)(pan); })));
+    return knob;
+}
+
+std::shared_ptr<ui::Label> PowerOffSceneViewController::addTrackText(const std::shared_ptr<ui::View>& parent,
+                                                                      const std::shared_ptr<ui::View>& track, const QString& text,
+                                                                      double size) {
+    auto label = makeLabel(text, ui::Font::systemFont(size, ui::FontWeight::Medium));
+    parent->addSubview(label);
+    const auto own = ui::anchors(label), around = ui::anchors(track);
+    ui::LayoutConstraint::activate({own.centerY.constraintEqualTo(around.centerY), own.centerX.constraintEqualTo(around.centerX, L::textOffset)});
+    return label;
+}
+
+void PowerOffSceneViewController::viewDidLoad() {
+    SceneScreen::viewDidLoad();
+    applyLockWallpaper();
+    setBackgroundBlurred(true);
+    buildPowerTrack();
+    buildSosTrack();
+    buildCancel();
+    buildMedicalIDTrack();
+    const auto& root = view();
+    blackView->setBackgroundColor(ui::Color::black());
+    blackView->setAlpha(0);
+    root->addSubview(blackView);
+    pinEdgesToSuperview(blackView);
+    root->bringSubviewToFront(powerOffView);
+}
+
+void PowerOffSceneViewController::buildPowerTrack() {
+    const auto& root = view();
+    const auto edges = ui::anchors(root), safe = ui::anchors(ui::safeAreaLayoutGuide(root));
+    root->addSubview(powerOffEffectView);
+    const auto vibrancy = ui::make<ui::VisualEffectView>(
+        std::make_shared<ui::VibrancyEffect>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::ExtraLight)));
+    powerOffEffectView->contentView()->addSubview(vibrancy);
+    pinEdgesToSuperview(vibrancy);
+    powerOffLabel = addTrackText(vibrancy->contentView(), powerOffEffectView, L::powerOffText, 18);
+
+    const auto shimmerText = ui::make<ui::Label>();
+    shimmerText->setText(L::powerOffText);
+    shimmerText->setFont(ui::Font::systemFont(18, ui::FontWeight::Medium));
+    shimmerText->setTextColor(ui::Color::whiteColor());
+    shimmerText->setTextAlignment(ui::TextAlignment::Center);
+    shimmerText->sizeToFit();
+    slideToUnlockView->setContentView(shimmerText);
+    slideToUnlockView->setShimmering(true);
+    root->addSubview(slideToUnlockView);
+    slideToUnlockView->setTranslatesAutoresizingMaskIntoConstraints(false);
+
+    ui::AttributedString findable;
+    const ui::TextAttributes greyText{.font = ui::Font::systemFont(15), .foregroundColor = ui::Color::white(0.83)};
+    makeImageAttachmentString(findable, screenLook().namedPicture(L::findPicture), true);
+    findable.append(L::findableText, greyText);
+    makeImageAttachmentString(findable, screenLook().namedPicture(L::disclosurePicture), true);
+    powerOffDescriptionLabel->setAttributedText(findable);
+    root->addSubview(powerOffDescriptionLabel);
+    powerOffDescriptionLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
+
+    powerOffView = makeKnob(ui::Color::whiteColor(), L::powerPicture, powerOffLeftConstraint, &PowerOffSceneViewController::didPanPowerOff);
+    const auto track = ui::anchors(powerOffEffectView), knob = ui::anchors(powerOffView), shimmer = ui::anchors(slideToUnlockView);
+    const auto line = ui::anchors(powerOffDescriptionLabel);
+    ui::LayoutConstraint::activate({
+        track.height.constraintEqualToConstant(L::buttonHeight), track.right.constraintEqualTo(edges.right, -L::sideSpace),
+        track.top.constraintEqualTo(safe.top, L::trackGap), track.left.constraintEqualTo(knob.left, -L::buttonSpaceSize),
+        shimmer.width.constraintEqualToConstant(200), shimmer.height.constraintEqualToConstant(200),
+        shimmer.centerX.constraintEqualTo(track.centerX, L::textOffset), shimmer.centerY.constraintEqualTo(track.centerY),
+        line.centerX.constraintEqualTo(edges.centerX), line.top.constraintEqualTo(track.bottom, L::captionGap),
+        knob.centerY.constraintEqualTo(track.centerY),
+    });
+}
+
+void PowerOffSceneViewController::buildSosTrack() {
+    const auto& root = view();
+    const auto edges = ui::anchors(root);
+    root->addSubview(sosEffectView);
+    sosDragView = ui::make<ui::View>();
+    sosDragView->setBackgroundColor(L::sosRed);
+    sosDragView->layer()->setCornerRadius(L::knobSize / 2);
+    sosDragView->layer()->setMasksToBounds(true);
+    root->addSubview(sosDragView);
+    sosDragView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const ui::Image sos = screenLook().namedPicture(L::sosPicture);
+    const auto icon = ui::make<ui::ImageView>(sos);
+    sosDragView->addSubview(icon);
+    icon->setTranslatesAutoresizingMaskIntoConstraints(false);
+    sosDragView->addGestureRecognizer(std::make_shared<ui::PanGestureRecognizer>(foundation::guard(
+        weakSelf<PowerOffSceneViewController>(), [](PowerOffSceneViewController& screen, ui::GestureRecognizer& pan) { screen.didPanSos(pan); })));
+    sosLabel = addTrackText(root, sosEffectView, screenLook().language().emergencyCall(), 22);
+    const auto caption = makeLabel(L::sosCaption, ui::Font::systemFont(16));
+    root->addSubview(caption);
+    const auto track = ui::anchors(sosEffectView), knob = ui::anchors(sosDragView), image = ui::anchors(icon), under = ui::anchors(caption);
+    sosWidthConstraint = knob.width.constraintEqualToConstant(L::knobSize);
+    // The icon keeps to the knob's right end, centred while the knob is round.
+    const double iconInset = std::abs(sos.size().width - L::knobSize) / 2;
+    ui::LayoutConstraint::activate({
+        track.height.constraintEqualToConstant(L::buttonHeight), track.left.constraintEqualTo(edges.left, L::sideSpace),
+        track.right.constraintEqualTo(edges.right, -L::sideSpace), track.centerY.constraintEqualTo(edges.centerY),
+        knob.height.constraintEqualToConstant(L::knobSize), sosWidthConstraint,
+        knob.left.constraintEqualTo(track.left, L::buttonSpaceSize), knob.centerY.constraintEqualTo(track.centerY),
+        image.centerY.constraintEqualTo(knob.centerY), image.right.constraintEqualTo(knob.right, -iconInset),
+        under.centerX.constraintEqualTo(edges.centerX), under.top.constraintEqualTo(track.bottom, L::captionGap),
+    });
+}
+
+void PowerOffSceneViewController::buildCancel() {
+    const auto& root = view();
+    const auto edges = ui::anchors(root), safe = ui::anchors(ui::safeAreaLayoutGuide(root));
+    cancelView = makeTrack(ui::BlurEffectStyle::SystemThinMaterialLight, L::knobSize / 2);
+    root->addSubview(cancelView);
+    cancelView->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(foundation::guard(
+        weakSelf<PowerOffSceneViewController>(), [](PowerOffSceneViewController& screen, ui::GestureRecognizer& tap) { screen.end(tap); })));
+    cancelLabel = makeLabel(screenLook().language().cancel(), ui::Font::systemFont(16));
+    const auto& label = cancelLabel;
+    root->addSubview(label);
+    const auto close = ui::make<ui::ImageView>(screenLook().namedPicture(L::closePicture));
+    close->setUserInteractionEnabled(false);
+    root->addSubview(close);
+    close->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto circle = ui::anchors(cancelView), text = ui::anchors(label), image = ui::anchors(close);
+    ui::LayoutConstraint::activate({
+        circle.width.constraintEqualToConstant(L::knobSize), circle.height.constraintEqualToConstant(L::knobSize),
+        circle.centerX.constraintEqualTo(edges.centerX), circle.bottom.constraintEqualTo(text.top, -L::cancelLabelGap),
+        text.centerX.constraintEqualTo(circle.centerX), text.bottom.constraintEqualTo(safe.bottom, -L::trackGap),
+        image.centerX.constraintEqualTo(circle.centerX), image.centerY.constraintEqualTo(circle.centerY),
+    });
+}
+
+void PowerOffSceneViewController::buildMedicalIDTrack() {
+    const auto& root = view();
+    const auto edges = ui::anchors(root);
+    root->addSubview(medicalIDEffectView);
+    medicalIDLabel = addTrackText(root, medicalIDEffectView, L::medicalIDText, 22);
+    medicalIDView = makeKnob(ui::Color::whiteColor(), L::medicalIDPicture, medicalIDLeftConstraint,
+                             &PowerOffSceneViewController::didPanMedicalID);
+    const auto track = ui::anchors(medicalIDEffectView), knob = ui::anchors(medicalIDView);
+    ui::LayoutConstraint::activate({
+        track.height.constraintEqualToConstant(L::buttonHeight), track.right.constraintEqualTo(edges.right, -L::sideSpace),
+        track.bottom.constraintEqualTo(ui::anchors(sosEffectView).top, -L::trackGap),
+        track.left.constraintEqualTo(knob.left, -L::buttonSpaceSize), knob.centerY.constraintEqualTo(track.centerY),
+    });
+}
+
+void PowerOffSceneViewController::play(const Step& step) {
+    returnToRest();
+    applyLockWallpaper();
+    setBackgroundBlurred(true);
+    if (const auto shown = step.settings.useMedicalID.onIfSet()) {
+        for (const std::shared_ptr<ui::View>& part : {std::static_pointer_cast<ui::View>(medicalIDEffectView), medicalIDView,
+                                                      std::static_pointer_cast<ui::View>(medicalIDLabel)}) {
+            part->setHidden(!*shown);
+        }
+    }
+    powerOffDescriptionLabel->setHidden(step.settings.hideLocation.on());
+    powerOffLabel->setBackgroundColor(ui::Color::clear());
+    sosLabel->setText(step.screenLook.language().emergencyCall());
+    cancelLabel->setText(step.screenLook.language().cancel());
+}
+
+void PowerOffSceneViewController::returnToRest() {
+    blackView->setAlpha(0);
+    powerOffView->setAlpha(1.5);
+    powerOffLeftConstraint->setConstant(L::sideSpace + L::buttonSpaceSize);
+    medicalIDLeftConstraint->setConstant(L::sideSpace + L::buttonSpaceSize);
+    sosWidthConstraint->setConstant(L::knobSize);
+    slideToUnlockView->setHidden(false);
+    powerOffLabel->setHidden(false);
+    medicalIDLabel->setHidden(false);
+    sosLabel->setAlpha(1);
+}
+
+void PowerOffSceneViewController::didPanPowerOff(ui::GestureRecognizer& pan) {
+    const double width = trackWidth();
+    const double x = PowerOffSlide::position(width, horizontalTranslation(pan, view().get()));
+    if (!isReleased(pan)) {
+        slideToUnlockView->setHidden(true);
+        powerOffLabel->setHidden(true);
+        const double r = PowerOffSlide::rest(width, x);
+        blackView->setAlpha(1 - r);
+        powerOffView->setAlpha(r + 0.5);
+        powerOffLeftConstraint->setConstant(x + L::sideSpace);
+        return;
+    }
+    if (x >= PowerOffSlide::endPosition(width)) {
+        callDidEndAction();
+        return;
+    }
+    const auto weak = weakSelf<PowerOffSceneViewController>();
+    ui::View::animate(L::returnDuration, foundation::guard(weak, [](PowerOffSceneViewController& screen) {
+                          screen.blackView->setAlpha(0);
+                          screen.powerOffView->setAlpha(1.5);
+                          screen.powerOffLeftConstraint->setConstant(L::sideSpace + L::buttonSpaceSize);
+                          screen.view()->layoutIfNeeded();
+                      }),
+                      foundation::guard(weak, [](PowerOffSceneViewController& screen, bool) {
+                          screen.slideToUnlockView->setHidden(false);
+                          screen.powerOffLabel->setHidden(false);
+                      }));
+}
+
+void PowerOffSceneViewController::didPanMedicalID(ui::GestureRecognizer& pan) {
+    const double width = trackWidth();
+    const double x = PowerOffSlide::position(width, horizontalTranslation(pan, view().get()));
+    if (!isReleased(pan)) {
+        medicalIDLabel->setHidden(true);
+        medicalIDLeftConstraint->setConstant(x + L::sideSpace);
+        return;
+    }
+    if (x >= PowerOffSlide::endPosition(width)) {
+        callDidEndAction();
+        return;
+    }
+    const auto weak = weakSelf<PowerOffSceneViewController>();
+    ui::View::animate(L::returnDuration, foundation::guard(weak, [](PowerOffSceneViewController& screen) {
+                          screen.medicalIDLeftConstraint->setConstant(L::sideSpace + L::buttonSpaceSize);
+                          screen.view()->layoutIfNeeded();
+                      }),
+                      foundation::guard(weak, [](PowerOffSceneViewController& screen, bool) { screen.medicalIDLabel->setHidden(false); }));
+}
+
+void PowerOffSceneViewController::didPanSos(ui::GestureRecognizer& pan) {
+    if (pan.state() == ui::GestureRecognizerState::Began) {
+        sosLabel->setAlpha(0);
+        return;
+    }
+    const double width = trackWidth();
+    const double w = PowerOffSlide::width(width, horizontalTranslation(pan, view().get()));
+    if (!isReleased(pan)) {
+        sosWidthConstraint->setConstant(w);
+        return;
+    }
+    if (w >= PowerOffSlide::endWidth(width)) {
+        callDidEndAction();
+        return;
+    }
+    ui::View::animate(L::returnDuration, foundation::guard(weakSelf<PowerOffSceneViewController>(), [](PowerOffSceneViewController& screen) {
+                          screen.sosLabel->setAlpha(1);
+                          screen.sosWidthConstraint->setConstant(L::knobSize);
+                          screen.view()->layoutIfNeeded();
+                      }));
+}
+
+void PowerOffSceneViewController::end(ui::GestureRecognizer& tap) {
+    if (tap.state() == ui::GestureRecognizerState::Recognized) callDidEndAction();
+}
+
+}  // namespace velkaro

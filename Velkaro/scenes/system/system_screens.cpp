@@ -1,0 +1,17 @@
+#include "Velkaro/scenes/system/system_screens.h"
+
+#include "Velkaro/scenes/system/instructions_scene_view_controller.h"
+#include "Velkaro/scenes/system/power_off_scene_view_controller.h"
+#include "Velkaro/scenes/system/sleep_scene_view_controller.h"
+#include "Velkaro/scenes/system/stopwatch_scene_view_controller.h"
+
+namespace velkaro {
+
+void registerSystemScreens() {
+    StopwatchSceneViewController::registerScreen();
+    InstructionsSceneViewController::registerScreen();
+    SleepSceneViewController::registerScreen();
+    PowerOffSceneViewController::registerScreen();
+}
+
+}  // namespace velkaro
