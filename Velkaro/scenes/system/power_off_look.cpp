@@ -20,4 +20,8 @@ double PowerOffSlide::width(double trackWidth, double translation) {
     return std::max(PowerOffLook::knobSize, std::min(endWidth(trackWidth), translation + PowerOffLook::knobSize));
 }
 
+PowerOffLook::Body PowerOffLook::bodyForLook(Appearance look) {
+    return byLook<Body>(look, {{Appearance::os9, Body::upToOS26}, {Appearance::os27, Body::afterOS26}});
+}
+
 }  // namespace velkaro

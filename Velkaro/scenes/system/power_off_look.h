@@ -33,6 +33,10 @@ struct PowerOffLook {
     static inline const ui::Color sosRed = ui::Color::displayP3(0.92, 0.23, 0.22);
 
     static PowerOffLook forLook(Appearance, const ScreenMetrics&, const PowerOffCue::Settings&) { return {}; }
+
+    // The looks after os26 have power-off sliders of their own.
+    enum class Body { upToOS26, afterOS26 };
+    static Body bodyForLook(Appearance look);
 };
 
 // Where a knob is on a track of width trackWidth for a finger moved by translation: the power and Medical ID

@@ -51,9 +51,11 @@ std::shared_ptr<ui::Label> makeLabel(const QString& text, const ui::Font& font) 
 
 void PowerOffSceneViewController::registerScreen() {
     registerSystemPictures();
-    // The looks after os26 have power-off sliders of their own.
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance look) -> std::shared_ptr<ScenePlayerViewController> {
-        if (LookTests{look}.os27AndLater()) return ui::make<PowerOffSceneOS27ViewController>();
+        switch (PowerOffLook::bodyForLook(look)) {
+        case PowerOffLook::Body::afterOS26: return ui::make<PowerOffSceneOS27ViewController>();
+        case PowerOffLook::Body::upToOS26: break;
+        }
         return ui::make<PowerOffSceneViewController>();
     });
 }
