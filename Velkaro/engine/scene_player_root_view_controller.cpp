@@ -364,6 +364,21 @@ void ScenePlayerRootViewController::advanceOverlays() {
     runNextStep();
 }
 
+bool ScenePlayerRootViewController::calibrates() const {
+    const auto owner = player();
+    return owner && owner->enableCalibrate;
+}
+
+ui::Color ScenePlayerRootViewController::calibrationColor() const {
+    const auto owner = player();
+    return owner ? owner->calibrateColor() : ui::Color::whiteColor();
+}
+
+bool ScenePlayerRootViewController::isTextLess() const {
+    const auto owner = player();
+    return owner && owner->isTextLess;
+}
+
 void ScenePlayerRootViewController::runNextStep() {
     if (!nextStepAction) return;
     // The action may replace itself; it runs from a copy.
