@@ -6,6 +6,9 @@ namespace {
 
 using enum Appearance;
 
+const ui::Color paleSeparator = ui::Color::white(0.8);
+const ui::Color greySeparator(231 / 255.0, 231 / 255.0, 231 / 255.0);
+
 }  // namespace
 
 RecentsListStyle RecentsListStyle::forLook(Appearance look, bool dark) {
@@ -20,6 +23,11 @@ RecentsListStyle RecentsListStyle::forLook(Appearance look, bool dark) {
     style.filterButton = byLook<bool>(look, {{os9, false}, {os26, true}});
     style.search = byLook<bool>(look, {{os9, false}, {os18, true}});
     style.topFade = byLook<bool>(look, {{os9, false}, {os27, true}});
+    style.keepsRows = byLook<bool>(look, {{os9, false}, {os17, true}, {os18, false}});
+    style.lightSeparatorColor = byLook<ui::Color>(look, {{os9, paleSeparator}, {os26, greySeparator}});
+    style.photoWidth = byLook<double>(look, {{os9, 44}, {os27, 44.88}});
+    style.infoButtonTrailing = byLook<double>(look, {{os9, 14}, {os27, 20}});
+    style.dateSpacing = byLook<double>(look, {{os9, 12}, {os27, 8.33}});
     style.directionOnly = byLook<bool>(look, {{os9, false}, {os26, true}});
     const QString suffix = dark ? QStringLiteral("_dark")
                                 : byLook<QString>(look, {{os9, QString()}, {os18, QStringLiteral("_os18")}, {os26, QStringLiteral("_os26")}});
@@ -39,7 +47,9 @@ RecentsListStyle RecentsListStyle::forLook(Appearance look, bool dark) {
 FavoritesListStyle FavoritesListStyle::forLook(Appearance look, bool french) {
     return {byLook<double>(look, {{os9, 60}, {os18, 64}, {os27, 76}}),
             byLook<QString>(look, {{os9, QStringLiteral("Default")}, {os18, QStringLiteral("DefaultOS18")}}),
-            french || byLook<bool>(look, {{os9, false}, {os17, true}})};
+            french || byLook<bool>(look, {{os9, false}, {os17, true}}),
+            byLook<ui::Color>(look, {{os9, paleSeparator}, {os26, greySeparator}}),
+            byLook<std::optional<QString>>(look, {{os9, std::nullopt}, {os26, QStringLiteral("recents_facetime_os26")}})};
 }
 
 ContactsListStyle ContactsListStyle::forLook(Appearance look, double titleFontSize, double subtitleFontSize, double headerTitleFontSize) {
@@ -53,7 +63,19 @@ ContactsListStyle ContactsListStyle::forLook(Appearance look, double titleFontSi
     style.showsPhoto = byLook<bool>(look, {{os9, false}, {os26, true}});
     style.photoSize = byLook<double>(look, {{os9, 44}, {os27, 45}});
     style.myCardHeight = byLook<double>(look, {{os9, 72}, {os27, 78}});
+    style.showsMyCard = byLook<bool>(look, {{os9, false}, {os16, true}});
+    style.myCardTitleSize = byLook<double>(look, {{os9, 18}, {os27, 16}});
+    style.myCardSubtitleSize = byLook<double>(look, {{os9, 14}, {os27, 16}});
+    style.weighsOneWordNames = byLook<bool>(look, {{os9, false}, {os15, true}});
     return style;
+}
+
+PhoneListMetrics PhoneListMetrics::forDevice(const ui::Device& device) {
+    return {.systemDrawsGlass = device.isSystemVersionAtLeast(26)};
+}
+
+RecentsLook RecentsLook::forLook(Appearance look, const PhoneListMetrics&, const RecentsCue::Settings&) {
+    return {.contactsKeepSmallTitle = byLook<bool>(look, {{os9, false}, {os26, true}})};
 }
 
 }  // namespace velkaro

@@ -122,5 +122,45 @@ TEST(PhoneListStyleTest, FavouritesAndContactsRowHeights) {
     EXPECT_FALSE(ContactsListStyle::forLook(os26, 17, 15, 18).headerOnBaseline);
 }
 
+TEST(PhoneListStyleTest, RowSpacingsSeparatorsAndMyCardFollowTheLook) {
+    const ui::Color pale = ui::Color::white(0.8), grey(231 / 255.0, 231 / 255.0, 231 / 255.0);
+    const struct {
+        Appearance look;
+        bool keepsRows;
+        ui::Color separator;
+        double photo, info, date;
+        bool myCard;
+        double myCardTitle, myCardSubtitle;
+        bool oneWordWeighed, smallContactsTitle;
+    } cases[] = {
+        {os9, false, pale, 44, 14, 12, false, 18, 14, false, false},
+        {os15, false, pale, 44, 14, 12, false, 18, 14, true, false},
+        {os16, false, pale, 44, 14, 12, true, 18, 14, true, false},
+        {os17, true, pale, 44, 14, 12, true, 18, 14, true, false},
+        {os18, false, pale, 44, 14, 12, true, 18, 14, true, false},
+        {os26, false, grey, 44, 14, 12, true, 18, 14, true, true},
+        {os27, false, grey, 44.88, 20, 8.33, true, 16, 16, true, true},
+        {quillon1, false, grey, 44.88, 20, 8.33, true, 16, 16, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        const auto recents = RecentsListStyle::forLook(c.look, false);
+        EXPECT_EQ(recents.keepsRows, c.keepsRows);
+        EXPECT_EQ(recents.lightSeparatorColor, c.separator);
+        EXPECT_EQ(recents.photoWidth, c.photo);
+        EXPECT_EQ(recents.infoButtonTrailing, c.info);
+        EXPECT_EQ(recents.dateSpacing, c.date);
+        const auto favourites = FavoritesListStyle::forLook(c.look, false);
+        EXPECT_EQ(favourites.lightSeparatorColor, c.separator);
+        EXPECT_EQ(favourites.faceTimeIcon.has_value(), lookAtLeast(c.look, os26));
+        const auto contacts = ContactsListStyle::forLook(c.look, 17, 15, 18);
+        EXPECT_EQ(contacts.showsMyCard, c.myCard);
+        EXPECT_EQ(contacts.myCardTitleSize, c.myCardTitle);
+        EXPECT_EQ(contacts.myCardSubtitleSize, c.myCardSubtitle);
+        EXPECT_EQ(contacts.weighsOneWordNames, c.oneWordWeighed);
+        EXPECT_EQ(RecentsLook::forLook(c.look, {}, {}).contactsKeepSmallTitle, c.smallContactsTitle);
+    }
+}
+
 }  // namespace
 }  // namespace velkaro
