@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_cell.h"
 
-#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_label.h"
 #include "Velkaro/uikit/image_attachment_string.h"
 #include "platform/ui/images/symbol.h"
@@ -48,13 +47,13 @@ void VoicemailSceneCell::setUp() {
         contentView()->addSubview(piece);
 }
 
-void VoicemailSceneCell::configure(const VoicemailCue::VoicemailData& message, const CuePlayer& player) {
+void VoicemailSceneCell::configure(const VoicemailCue::VoicemailData& message, const ScreenLook& look) {
     nameLabel->setText(message.name);
     durationLabel->setText(message.duration);
     dateLabel->setText(message.date);
-    iconView->setBackgroundColor(player.calibratedColor(voicemailBlue));
+    iconView->setBackgroundColor(look.color(voicemailBlue));
     iconView->setHidden(!message.isUnread);
-    infoButton->setTintColor(player.calibratedColor(voicemailBlue));
+    infoButton->setTintColor(look.color(voicemailBlue));
     if (withPhoto_) {
         subLabel->setTextColor(os26Grey);
         durationLabel->setTextColor(os26Grey);
@@ -79,10 +78,10 @@ void VoicemailSceneCell::configure(const VoicemailCue::VoicemailData& message, c
     setNeedsLayout();
 }
 
-void VoicemailSceneCell::applyFontSizes(const CuePlayer& player) {
+void VoicemailSceneCell::applyFontSizes(const ScreenLook& look) {
     nameLabel->setFont(nameLabel->font().withSize(titleFontSize));
     for (const auto& label : {subLabel, dateLabel, durationLabel}) label->setFont(label->font().withSize(subtitleFontSize));
-    nameLabel->setTextColor(player.isDarkMode() ? player.calibratedColor(ui::Color::whiteColor()) : ui::Color::black());
+    nameLabel->setTextColor(look.isDark() ? look.color(ui::Color::whiteColor()) : ui::Color::black());
 }
 
 void VoicemailSceneCell::layoutSubviews() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/voicemail_cue.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
@@ -9,8 +10,6 @@
 #include <memory>
 
 namespace velkaro {
-
-class CuePlayer;
 
 // The blue of the unread dot and the info button.
 inline const ui::Color voicemailBlue(0, 0.478, 1, 1);
@@ -31,8 +30,8 @@ public:
     ui::Image transcriptMark;
     std::shared_ptr<ui::Button> infoButton;
 
-    virtual void configure(const VoicemailCue::VoicemailData& message, const CuePlayer& player);
-    void applyFontSizes(const CuePlayer& player);
+    virtual void configure(const VoicemailCue::VoicemailData& message, const ScreenLook& look);
+    void applyFontSizes(const ScreenLook& look);
     void layoutSubviews() override;
 
 protected:
