@@ -2,7 +2,6 @@
 
 #include "Velkaro/scenes/phone/voicemail/voicemail_label.h"
 #include "Velkaro/uikit/image_attachment_string.h"
-#include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
 
 namespace velkaro {
@@ -25,20 +24,9 @@ VoicemailSceneCell::VoicemailSceneCell(const QString& reuseIdentifier, bool with
 void VoicemailSceneCell::setUp() {
     ui::TableViewCell::setUp();
     separator = ui::make<ui::View>();
-    const ui::Color grey = ui::Color::white(0.55);
-    nameLabel = makeVoicemailLabel(ui::Font::systemFont(17, ui::FontWeight::Semibold), ui::Color::black());
-    subLabel = makeVoicemailLabel(ui::Font::systemFont(15), grey);
-    dateLabel = makeVoicemailLabel(ui::Font::systemFont(15), grey, ui::TextAlignment::Right);
-    durationLabel = makeVoicemailLabel(ui::Font::systemFont(15), grey, ui::TextAlignment::Right);
-    iconView = ui::make<ui::ImageView>();
+    static_cast<PhoneRowViews&>(*this) = PhoneRowViews::make(withPhoto_);
+    durationLabel = makeVoicemailLabel(ui::Font::systemFont(15), ui::Color::white(0.55), ui::TextAlignment::Right);
     iconView->setClipsToBounds(true);
-    userIconView = ui::make<ui::ImageView>();
-    userIconView->setContentMode(ui::ContentMode::ScaleAspectFill);
-    userIconView->setClipsToBounds(true);
-    userIconView->setHidden(!withPhoto_);
-    infoButton = ui::make<ui::Button>(ui::ButtonType::Custom);
-    infoButton->setImage(ui::Symbol::image(QStringLiteral("info.circle"), ui::SymbolConfiguration{.pointSize = 20}), ui::ControlStateNormal);
-    infoButton->setUserInteractionEnabled(false);
     for (const std::shared_ptr<ui::View>& piece :
          {separator, std::static_pointer_cast<ui::View>(iconView), std::static_pointer_cast<ui::View>(userIconView),
           std::static_pointer_cast<ui::View>(nameLabel), std::static_pointer_cast<ui::View>(subLabel),
