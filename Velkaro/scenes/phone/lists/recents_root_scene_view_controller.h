@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/recents_cue.h"
-#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/phone/common/screen_look_source.h"
 #include "Velkaro/scenes/phone/common/table_resting_top.h"
 #include "Velkaro/scenes/phone/lists/phone_list_style.h"
 #include "platform/ui/controllers/view_controller.h"
@@ -44,9 +44,8 @@ public:
     const std::vector<RecentsCue::RecentsData>& dataList() const { return dataList_; }
     virtual void setDataList(std::vector<RecentsCue::RecentsData> records);
 
-    // The look, mode and language the list draws in: its screen hands them over before the list loads
-    // and at every step.
-    void useLook(const ScreenLook& look) { look_ = look; }
+    // Where the list finds the look, mode and language it draws in: its screen, before the list loads.
+    void useLooks(const ScreenLookSource& looks) { looks_ = &looks; }
     // The step's look and settings; the settings are read by the contacts list only.
     virtual void applyLook(const PhoneListStep& step) = 0;
     void scrollToTop();
@@ -65,7 +64,7 @@ public:
     void scrollViewDidScroll(ui::ScrollView& scrollView) override;
 
 protected:
-    const ScreenLook& look() const { return *look_; }
+    ScreenLook look() const { return looks_->currentLook(); }
     // The colour through the look's calibration.
     ui::Color calibrated(const ui::Color& color) const { return look().color(color); }
     // Text in the list's own colour: calibrated white in dark mode, plain black otherwise.
@@ -77,7 +76,7 @@ protected:
 
 private:
     void scrollToStart() { startAtBottom ? scrollToBottom() : scrollToTop(); }
-    std::optional<ScreenLook> look_;
+    const ScreenLookSource* looks_ = nullptr;
     TableRestingTop restingTop_;
 };
 

@@ -35,7 +35,7 @@ std::shared_ptr<ui::TableViewCell> RecentsSceneFavoriteViewController::cellForRo
     const auto row = std::dynamic_pointer_cast<RecentsSceneRecentsCell>(cell);
     if (!row || indexPath.row() < 0 || indexPath.row() >= static_cast<int>(dataList_.size())) return cell;
     const auto& record = dataList_[static_cast<std::size_t>(indexPath.row())];
-    const ScreenLook& screenLook = look();
+    const ScreenLook screenLook = look();
     row->nameLabel->setText(record.name);
     row->nameLabel->setTextColor(labelColor(screenLook.isDark()));
     row->subLabel->setText(record.source);

@@ -33,7 +33,8 @@ ui::Font toggleLabelFont() {
 
 void RecentsSceneRecentsViewController::viewDidLoad() {
     RecentsRootSceneViewController::viewDidLoad();
-    const Language& language = look().language();
+    const ScreenLook screenLook = look();
+    const Language& language = screenLook.language();
     searchBar = ui::make<ui::SearchBar>();
     searchBar->setPlaceholder(language.search());
     const QString all = textLess ? QString(12, u' ') : language.all();
@@ -51,7 +52,8 @@ void RecentsSceneRecentsViewController::viewDidLoad() {
 }
 
 std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeTabBarTitle() const {
-    const Language& language = look().language();
+    const ScreenLook screenLook = look();
+    const Language& language = screenLook.language();
     auto container = ui::make<ui::View>();
     container->setFrame({0, 0, tabTitleWidth, tabTitleTop + tabTitleHeight});
     auto bar = ui::make<ui::TabBar>();
@@ -76,7 +78,8 @@ std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeTabBarTitle() c
 }
 
 std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeFilterToggle() const {
-    const Language& language = look().language();
+    const ScreenLook screenLook = look();
+    const Language& language = screenLook.language();
     const ui::Font font = toggleLabelFont();
     const QString texts[] = {language.all(), language.missed()};
     double widest = 0;

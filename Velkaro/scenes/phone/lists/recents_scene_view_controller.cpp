@@ -64,7 +64,7 @@ std::vector<std::shared_ptr<RecentsRootSceneViewController>> RecentsSceneViewCon
 void RecentsSceneViewController::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
     const ScreenLook look = screenLook();
-    for (const auto& list : lists()) list->useLook(look);
+    for (const auto& list : lists()) list->useLooks(*this);
     recentsList()->textLess = host()->isTextLess();
     recentsList()->loadViewIfNeeded();
     favoriteList()->loadViewIfNeeded();
@@ -91,7 +91,6 @@ void RecentsSceneViewController::play(const Step& step) {
     const ScreenLook& look = step.screenLook;
     const RecentsCue::Settings& read = step.settings;
     const bool dark = look.isDark();
-    for (const auto& list : lists()) list->useLook(look);
     setPhoneSelectedTitleColor(look.color(phoneTabSelectedTitleColor));
     if (read.sortByFirstName) contactsList()->sortByFirstName = read.sortByFirstName.on();
     if (const auto page = RecentsCue::pageOf(read)) fakeTabBarController->setSelectedIndex(static_cast<int>(tabOf(*page)));

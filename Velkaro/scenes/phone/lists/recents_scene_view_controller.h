@@ -4,6 +4,7 @@
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/phone/common/phone_tab_bar_controller.h"
+#include "Velkaro/scenes/phone/common/screen_look_source.h"
 #include "Velkaro/scenes/phone/lists/phone_list_style.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_contacts_view_controller.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_favorite_view_controller.h"
@@ -16,7 +17,7 @@ namespace velkaro {
 
 // The phone app opened on its favourites, recent calls or contacts, chosen by the cue's "Type", over
 // the app's tab bar. A tap on any row ends the step.
-class RecentsSceneViewController : public SceneScreen<RecentsCue::Settings, RecentsLook> {
+class RecentsSceneViewController : public SceneScreen<RecentsCue::Settings, RecentsLook>, public ScreenLookSource {
 public:
     RecentsSceneViewController() : SceneScreen(RecentsCue::settingsTable()) {}
 
@@ -32,6 +33,8 @@ public:
     std::shared_ptr<RecentsSceneRecentsViewController> recentsList() const;
     std::shared_ptr<RecentsSceneFavoriteViewController> favoriteList() const;
     std::shared_ptr<RecentsSceneContactsViewController> contactsList() const;
+
+    ScreenLook currentLook() const override { return screenLook(); }
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;

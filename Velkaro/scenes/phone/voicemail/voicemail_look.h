@@ -2,7 +2,7 @@
 
 #include "Velkaro/cues/player_look.h"
 #include "Velkaro/cues/voicemail_cue.h"
-#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/phone/common/screen_look_source.h"
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/device.h"
 
@@ -32,10 +32,10 @@ struct VoicemailLook {
     static VoicemailLook forLook(Appearance look, const VoicemailMetrics& metrics, const VoicemailCue::Settings& settings);
 };
 
-// What the voicemail list and the players it opens draw with: the screen's look, the look's rows, the
-// running system and the player's calibration colour.
+// What the voicemail list and the players it opens draw with: the screen's look as it is now, the
+// look's rows, the running system and the player's calibration colour.
 struct VoicemailListLook {
-    ScreenLook screen;
+    const ScreenLookSource* looks = nullptr;
     VoicemailLook look;
     VoicemailMetrics metrics;
     ui::Color calibrationColor;

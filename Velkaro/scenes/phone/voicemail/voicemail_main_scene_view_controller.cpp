@@ -27,7 +27,8 @@ const QString playTranscriptCell = QStringLiteral("DefaultPlayTranscript");
 
 void VoicemailMainSceneViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    const Language& language = screenLook().language();
+    const ScreenLook look = screenLook();
+    const Language& language = look.language();
     tableView = ui::make<ui::TableView>();
     view()->addSubview(tableView);
     pinEdgesToSuperview(tableView);
@@ -166,7 +167,7 @@ void VoicemailMainSceneViewController::dimRow(VoicemailSceneCell& row, bool dimm
 }
 
 void VoicemailMainSceneViewController::applyLook() {
-    const ScreenLook& look = screenLook();
+    const ScreenLook look = screenLook();
     const bool dark = look.isDark();
     headerSeparator_->setBackgroundColor(look.color(dark ? ui::Color(50 / 255.0, 50 / 255.0, 53 / 255.0) : ui::Color::white(2 / 3.0)));
     if (const auto navigation = navigationController())
@@ -187,7 +188,7 @@ void VoicemailMainSceneViewController::updateStatusColor() {
 
 std::shared_ptr<ui::TableViewCell> VoicemailMainSceneViewController::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
     const Message& message = dataList_.at(static_cast<std::size_t>(indexPath.row()));
-    const ScreenLook& look = screenLook();
+    const ScreenLook look = screenLook();
     const QString identifier = message->isSelected ? (message->transcription.isEmpty() ? playCell : playTranscriptCell)
                                : look_->look.closedRowsShowPhoto ? closedCellOS26
                                                                  : closedCell;

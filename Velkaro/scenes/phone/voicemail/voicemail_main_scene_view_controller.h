@@ -68,7 +68,7 @@ public:
     void scrollViewDidScroll(ui::ScrollView&) override { updateStatusColor(); }
 
 private:
-    const ScreenLook& screenLook() const { return look_->screen; }
+    ScreenLook screenLook() const { return look_->looks->currentLook(); }
     void dimRows(bool dimmed);
     void dimRow(VoicemailSceneCell& row, bool dimmed) const;
     // A closed row's run ends with it.

@@ -67,10 +67,11 @@ std::shared_ptr<ui::TableViewCell> VoicemailPlayerSceneViewController::cellForRo
     auto cell = table.dequeueReusableCell(data->transcription.isEmpty() ? playCell : playTranscriptCell, indexPath);
     cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
     if (const auto row = std::dynamic_pointer_cast<VoicemailScenePlayCell>(cell)) {
-        row->show(data, look_.screen);
+        const ScreenLook look = look_.looks->currentLook();
+        row->show(data, look);
         row->titleFontSize = titleFontSize;
         row->subtitleFontSize = subtitleFontSize;
-        row->applyFontSizes(look_.screen);
+        row->applyFontSizes(look);
     }
     return cell;
 }

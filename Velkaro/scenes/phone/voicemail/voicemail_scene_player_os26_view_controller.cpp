@@ -90,7 +90,7 @@ bool VoicemailScenePlayerOS26ViewController::isKnownCaller(const VoicemailCue::V
 
 void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    const ScreenLook& screenLook = look_.screen;
+    const ScreenLook screenLook = look_.looks->currentLook();
     if (screenLook.isDark()) {
         // Behind the player lies the tab bar controller's white; the dark list stands on black.
         darkInk_ = screenLook.color(ui::Color::whiteColor());

@@ -50,7 +50,7 @@ void VoicemailSceneViewController::viewDidLoad() {
     const auto messages = list();
     const VoicemailMetrics metrics = Metrics::forDevice(ui::Device::current());
     const VoicemailLook rows = VoicemailLook::forLook(look.look(), metrics, {});
-    messages->useLook({.screen = look, .look = rows, .metrics = metrics, .calibrationColor = host->calibrationColor()});
+    messages->useLook({.looks = this, .look = rows, .metrics = metrics, .calibrationColor = host->calibrationColor()});
     messages->loadViewIfNeeded();
     addChild(fakeTabBarController);
     view()->addSubview(fakeStatusBarBackgroundView);
@@ -103,7 +103,7 @@ void VoicemailSceneViewController::applyExpandedColors(bool expanded) {
 void VoicemailSceneViewController::play(const Step& step) {
     const ScreenLook& look = step.screenLook;
     const bool dark = look.isDark();
-    list()->useLook({.screen = look, .look = step.look, .metrics = step.metrics, .calibrationColor = step.host.calibrationColor()});
+    list()->useLook({.looks = this, .look = step.look, .metrics = step.metrics, .calibrationColor = step.host.calibrationColor()});
     setPhoneSelectedTitleColor(look.color(phoneTabSelectedTitleColor));
     if (!view()->window()) fakeTabBarController->setSelectedIndex(static_cast<int>(PhoneTab::keypad));
     fakeTabBarController->setSelectedIndex(static_cast<int>(PhoneTab::voicemail));

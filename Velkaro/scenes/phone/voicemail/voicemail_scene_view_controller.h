@@ -14,7 +14,7 @@ namespace velkaro {
 
 // The phone app opened on its Voicemail tab: the list of the cue's messages over the app's tab bar.
 // Enter starts or pauses the open message of the list or of the os17/os18 player.
-class VoicemailSceneViewController : public SceneScreen<VoicemailCue::Settings, VoicemailLook> {
+class VoicemailSceneViewController : public SceneScreen<VoicemailCue::Settings, VoicemailLook>, public ScreenLookSource {
 public:
     VoicemailSceneViewController() : SceneScreen(VoicemailCue::settingsTable()) {}
 
@@ -27,6 +27,7 @@ public:
     std::shared_ptr<ui::View> fakeStatusBarBackgroundView;
 
     std::shared_ptr<VoicemailMainSceneViewController> list() const;
+    ScreenLook currentLook() const override { return screenLook(); }
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
