@@ -379,6 +379,11 @@ bool ScenePlayerRootViewController::isTextLess() const {
     return owner && owner->isTextLess;
 }
 
+bool ScenePlayerRootViewController::hidesTexts() const {
+    const auto owner = player();
+    return owner && owner->hidesTexts();
+}
+
 void ScenePlayerRootViewController::runNextStep() {
     if (!nextStepAction) return;
     // The action may replace itself; it runs from a copy.

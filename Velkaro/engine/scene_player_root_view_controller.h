@@ -149,6 +149,7 @@ public:
     bool calibrates() const override;
     ui::Color calibrationColor() const override;
     bool isTextLess() const override;
+    bool hidesTexts() const override;
     void runNextStep() override;
 
     // Chrome the player reaches.

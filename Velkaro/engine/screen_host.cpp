@@ -35,6 +35,7 @@ public:
     bool calibrates() const override { return false; }
     ui::Color calibrationColor() const override { return ui::Color::whiteColor(); }
     bool isTextLess() const override { return false; }
+    bool hidesTexts() const override { return false; }
     void runNextStep() override {}
 
 private:

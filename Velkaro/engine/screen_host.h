@@ -67,8 +67,10 @@ public:
     // calibrates to. Without a root nothing is calibrated.
     virtual bool calibrates() const = 0;
     virtual ui::Color calibrationColor() const = 0;
-    // Whether the player shows its screens without their texts.
+    // Whether the player shows its screens without their texts, and whether it hides them now, while
+    // it runs.
     virtual bool isTextLess() const = 0;
+    virtual bool hidesTexts() const = 0;
 
     // Plays the next step of the scene, as the end of the screen's step does.
     virtual void runNextStep() = 0;
