@@ -148,6 +148,29 @@ TEST(RecentsDataFile, KindsDatesAndPictures) {
     }
 }
 
+TEST(RecentsSettings, TypeAndInitialScrollReadAsTheirChoices) {
+    using Page = RecentsCue::Page;
+    const struct {
+        QStringList settings;
+        std::optional<Page> page;
+        bool bottom;
+    } cases[] = {
+        {{}, std::nullopt, false},
+        {{testing::setting("Type", testing::choice("Favorites"))}, Page::favorites, false},
+        {{testing::setting("Type", testing::choice("Recents")), testing::setting("Initial Scroll", testing::choice("Bottom"))}, Page::recents, true},
+        {{testing::setting("Type", testing::choice("Contacts")), testing::setting("Initial Scroll", testing::choice("Top"))}, Page::contacts, false},
+        // A choice the table does not offer opens the contacts.
+        {{testing::setting("Type", testing::choice("Missed"))}, Page::contacts, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings.join(u' ').toStdString());
+        const auto cue = testing::makeCue("Recents", "a", c.settings);
+        const RecentsCue::Settings settings = RecentsCue::settingsTable().read(cue->settingsByName());
+        EXPECT_EQ(RecentsCue::pageOf(settings), c.page);
+        EXPECT_EQ(RecentsCue::startsAtBottom(settings), c.bottom);
+    }
+}
+
 // Thousands of rows naming one picture hold it once, at no more than the size it is shown.
 TEST(RecentsDataFile, RowsSharingAPictureHoldItOnceAtItsShownSize) {
     QTemporaryDir scene;

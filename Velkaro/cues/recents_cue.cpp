@@ -36,6 +36,16 @@ const SettingsTable<RecentsCue::Settings>& RecentsCue::settingsTable() {
     return table;
 }
 
+std::optional<RecentsCue::Page> RecentsCue::pageOf(const Settings& settings) {
+    if (!settings.type) return std::nullopt;
+    const QString type = settings.type.text();
+    return type == QStringLiteral("Favorites") ? Page::favorites : type == QStringLiteral("Recents") ? Page::recents : Page::contacts;
+}
+
+bool RecentsCue::startsAtBottom(const Settings& settings) {
+    return settings.initialScroll && settings.initialScroll.text() == QStringLiteral("Bottom");
+}
+
 CueTypeRow RecentsCue::typeRow() {
     return {"Recents", "RecentsCue", "Recents", makerOf<RecentsCue>(), settingsTable().fields(),
             {.keepsOwnScreenshot = true, .reusesSceneViewController = true}, {}};

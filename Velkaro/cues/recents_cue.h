@@ -31,6 +31,12 @@ public:
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
 
+    // The page a "Type" choice opens: "Favorites", "Recents", any other the contacts; none without one.
+    enum class Page { favorites, recents, contacts };
+    static std::optional<Page> pageOf(const Settings& settings);
+    // Whether the list's first scroll is to its bottom: an "Initial Scroll" of "Bottom".
+    static bool startsAtBottom(const Settings& settings);
+
     using ScreenCue::ScreenCue;
     void calibrateSettings(CuePlayer& player) override;
 

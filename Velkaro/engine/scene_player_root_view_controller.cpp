@@ -364,6 +364,26 @@ void ScenePlayerRootViewController::advanceOverlays() {
     runNextStep();
 }
 
+bool ScenePlayerRootViewController::calibrates() const {
+    const auto owner = player();
+    return owner && owner->enableCalibrate;
+}
+
+ui::Color ScenePlayerRootViewController::calibrationColor() const {
+    const auto owner = player();
+    return owner ? owner->calibrateColor() : ui::Color::whiteColor();
+}
+
+bool ScenePlayerRootViewController::isTextLess() const {
+    const auto owner = player();
+    return owner && owner->isTextLess;
+}
+
+bool ScenePlayerRootViewController::hidesTexts() const {
+    const auto owner = player();
+    return owner && owner->hidesTexts();
+}
+
 void ScenePlayerRootViewController::runNextStep() {
     if (!nextStepAction) return;
     // The action may replace itself; it runs from a copy.

@@ -146,6 +146,10 @@ public:
     // The island picture and the charging banner over it (the lock screen's charging sequence drives both).
     std::shared_ptr<ui::ImageView> dynamicIslandImageView() const override { return island_->imageView(); }
     std::shared_ptr<ui::View> dynamicIslandChargingView() const override { return island_->chargingView(); }
+    bool calibrates() const override;
+    ui::Color calibrationColor() const override;
+    bool isTextLess() const override;
+    bool hidesTexts() const override;
     void runNextStep() override;
 
     // Chrome the player reaches.

@@ -32,6 +32,10 @@ public:
     void setRotation(bool, ForceOrientation) override {}
     bool isProximityEnabled() const override { return false; }
     void setProximityEnabled(bool) override {}
+    bool calibrates() const override { return false; }
+    ui::Color calibrationColor() const override { return ui::Color::whiteColor(); }
+    bool isTextLess() const override { return false; }
+    bool hidesTexts() const override { return false; }
     void runNextStep() override {}
 
 private:

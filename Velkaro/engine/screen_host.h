@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/status_bar_host.h"
+#include "platform/ui/values/color.h"
 
 #include <QImage>
 #include <QString>
@@ -60,6 +61,15 @@ public:
     // Whether covering the proximity sensor darkens the screen during this cue.
     virtual bool isProximityEnabled() const = 0;
     virtual void setProximityEnabled(bool enabled) = 0;
+
+    // The player's calibration: whether it calibrates what the screens show, and the colour it
+    // calibrates to. Without a root nothing is calibrated.
+    virtual bool calibrates() const = 0;
+    virtual ui::Color calibrationColor() const = 0;
+    // Whether the player shows its screens without their texts, and whether it hides them now, while
+    // it runs.
+    virtual bool isTextLess() const = 0;
+    virtual bool hidesTexts() const = 0;
 
     // Plays the next step of the scene, as the end of the screen's step does.
     virtual void runNextStep() = 0;

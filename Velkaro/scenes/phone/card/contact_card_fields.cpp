@@ -13,11 +13,9 @@ QString contactCardAddress(const ContactCardCue::Settings& read) {
     return address;
 }
 
-ContactCardPictureRequest readContactCardSettings(const SettingsByName& settings, ContactCardFields& fields) {
-    const ContactCardCue::Settings read = ContactCardCue::settingsTable().read(settings);
+ContactCardPictureRequest readContactCardSettings(const ContactCardCue::Settings& read, ContactCardFields& fields) {
     ContactCardPictureRequest picture;
-    fields.mapAddress = settings.empty() ? QString() : contactCardAddress(read);
-    if (settings.empty()) return picture;
+    fields.mapAddress = contactCardAddress(read);
     if (read.contactName) {
         fields.contactName = read.contactName.text();
         picture.nameInitials = contactInitials(fields.contactName);

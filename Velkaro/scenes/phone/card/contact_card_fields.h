@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Velkaro/cues/screen_cues.h"
-#include "Velkaro/model/setting.h"
 #include "platform/ui/images/image.h"
 
 #include <QImage>
@@ -39,8 +38,7 @@ struct ContactCardPictureRequest {
 // The address lines a cue names, the second and third each on a line of its own.
 QString contactCardAddress(const ContactCardCue::Settings& read);
 
-// A cue without settings keeps everything; one with settings changes what it names. The address is
-// rebuilt from the cue's lines each time.
-ContactCardPictureRequest readContactCardSettings(const SettingsByName& settings, ContactCardFields& fields);
+// A cue changes what it names and keeps the rest. The address is rebuilt from the cue's lines each time.
+ContactCardPictureRequest readContactCardSettings(const ContactCardCue::Settings& read, ContactCardFields& fields);
 
 }  // namespace velkaro

@@ -1,6 +1,6 @@
 #include "Velkaro/scenes/phone/card/contact_card_host_view_controller.h"
 
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
@@ -19,7 +19,8 @@ void ContactCardHostViewController::setUp() {
 
 void ContactCardHostViewController::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
-    const auto owner = player();
+    const ScreenLook look = screenLook();
+    useCardLook(*this, Metrics::forDevice(ui::Device::current()));
     setCardEndAction(foundation::guard(weakSelf<ContactCardHostViewController>(), [](ContactCardHostViewController& screen) {
         if (screen.didEndAction) screen.didEndAction();
     }));
@@ -28,8 +29,8 @@ void ContactCardHostViewController::viewDidLoad() {
     pinEdgesToSuperview(fakeStatusBarBackgroundView);
     view()->addSubview(fakeTabBarController->view());
     fakeTabBarController->didMoveToParent(shared_from_this());
-    fakeTabBarController->setPages({favorite, recents, cardPage(), fakeKeypad, fakeVoicemail}, *owner->language, {.voicemailPageTitle = true});
-    view()->setBackgroundColor(owner->isDarkMode() ? ui::Color::black() : owner->calibratedColor(ui::Color::whiteColor()));
+    fakeTabBarController->setPages({favorite, recents, cardPage(), fakeKeypad, fakeVoicemail}, look.language(), {.voicemailPageTitle = true});
+    view()->setBackgroundColor(look.isDark() ? ui::Color::black() : look.color(ui::Color::whiteColor()));
 }
 
 void ContactCardHostViewController::viewDidLayoutSubviews() {
@@ -37,14 +38,13 @@ void ContactCardHostViewController::viewDidLayoutSubviews() {
     fakeTabBarController->view()->setFrame(view()->bounds());
 }
 
-void ContactCardHostViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    ScenePlayerViewController::setupScene(settings, cue);
-    const auto owner = player();
-    setPhoneSelectedTitleColor(owner->calibratedColor(phoneTabSelectedTitleColor));
+void ContactCardHostViewController::play(const Step& step) {
+    const ScreenLook& look = step.screenLook;
+    setPhoneSelectedTitleColor(look.color(phoneTabSelectedTitleColor));
     fakeTabBarController->setSelectedIndex(static_cast<int>(PhoneTab::recents));
     fakeTabBarController->setSelectedIndex(static_cast<int>(PhoneTab::contacts));
-    fakeTabBarController->tabBar()->setBarStyle(owner->isDarkMode() ? ui::BarStyle::Black : ui::BarStyle::Default);
-    setupCard(settings, cue);
+    fakeTabBarController->tabBar()->setBarStyle(look.isDark() ? ui::BarStyle::Black : ui::BarStyle::Default);
+    setupCard({.settings = step.settings, .screenLook = look, .metrics = step.metrics, .hidesTexts = step.host.hidesTexts()});
 }
 
 }  // namespace velkaro

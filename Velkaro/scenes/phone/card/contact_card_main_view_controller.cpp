@@ -1,19 +1,15 @@
 #include "Velkaro/scenes/phone/card/contact_card_main_view_controller.h"
 
 #include "Velkaro/cues/contact_initials.h"
-#include "Velkaro/cues/device_family.h"
-#include "Velkaro/cues/screen_cues.h"
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/file_settings.h"
-#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/contact_initials_image.h"
 #include "Velkaro/uikit/gradient_view.h"
 #include "Velkaro/uikit/table_row_taps.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
-#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -106,15 +102,6 @@ void ContactCardMainViewController::Button::layoutSubviews() {
     titleLabel->setFrame({0, 8 + picture.height + 2, width, 14});
 }
 
-std::shared_ptr<ScenePlayer> ContactCardMainViewController::player() const {
-    const auto owner = player_ ? player_() : nullptr;
-    return owner ? owner : ScenePlayer::sharedPlayer();
-}
-
-ui::Color ContactCardMainViewController::calibrated(const ui::Color& color) const { return player()->calibratedColor(color); }
-
-ui::Image ContactCardMainViewController::picture(const QString& name) const { return ScreenLook::of(player()).namedPicture(name); }
-
 ContactCardSections ContactCardMainViewController::sections() const {
     return ContactCardSections::of({phoneNumber, email, mapHeader, mapAddress, useFaceTime, mapImage.has_value()});
 }
@@ -126,9 +113,8 @@ std::shared_ptr<ui::View> ContactCardMainViewController::makeButtonRow() {
         auto button = Button::make(picture(QString::fromLatin1(asset)), QString::fromLatin1(title));
         button->titleLabel->setTextColor(calibrated(ui::Color::whiteColor()));
         // The pay button is there to be seen.
-        if (QString::fromLatin1(title) != QStringLiteral("pay")) button->didTap = [weak] {
-            if (const auto card = weak.lock()) card->endStep();
-        };
+        if (QString::fromLatin1(title) != QStringLiteral("pay"))
+            button->didTap = foundation::guard(weak, [](ContactCardMainViewController& card) { card.endStep(); });
         return button;
     };
     auto mail = make("button_contact_card_mail", "mail");
@@ -211,7 +197,7 @@ void ContactCardMainViewController::viewDidLayoutSubviews() {
     ui::ViewController::viewDidLayoutSubviews();
     const ui::Rect bounds = view()->bounds();
     const double width = bounds.size.width;
-    const double top = view()->safeAreaInsets().top + (DeviceFamily().isIphoneLegacy() ? 20 : 0);
+    const double top = view()->safeAreaInsets().top + metrics_.buttonTopInset;
     tableView->setFrame(bounds);
     overlayHeaderView->setFrame({0, 0, width, overlayHeight});
     overlayHeaderView->subviews().front()->setFrame(overlayHeaderView->bounds());
@@ -239,10 +225,8 @@ void ContactCardMainViewController::layoutHeaderContents() {
 
 void ContactCardMainViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
-    const std::weak_ptr<ui::TableView> weak = tableView;
-    foundation::DispatchQueue::main().asyncAfter(0, [weak] {
-        if (const auto table = weak.lock()) table->setContentOffset({0, -table->adjustedContentInset().top});
-    }, lifetime());
+    foundation::DispatchQueue::main().asyncAfter(
+        0, foundation::guard(tableView, [](ui::TableView& table) { table.setContentOffset({0, -table.adjustedContentInset().top}); }), lifetime());
 }
 
 void ContactCardMainViewController::layoutHeader() {
@@ -254,13 +238,14 @@ void ContactCardMainViewController::layoutHeader() {
     view()->setNeedsLayout();
 }
 
-void ContactCardMainViewController::setupContent(const SettingsByName& settings) {
+void ContactCardMainViewController::setupContent(const ContactCardStep& step) {
     loadViewIfNeeded();
-    const auto owner = player();
-    const ScreenLook look = ScreenLook::of(owner);
+    const ScreenLook& look = step.screenLook;
     tableView->setBackgroundColor(calibrated(groupedBackground));
-    const ContactCardPictureRequest picture = readContactCardSettings(settings, *this);
-    const auto initialsPicture = [&](const QString& initials) { return look.picture(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1)); };
+    const ContactCardPictureRequest picture = readContactCardSettings(step.settings, *this);
+    const auto initialsPicture = [&](const QString& initials) {
+        return look.picture(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1));
+    };
     if (picture.nameInitials) userIcon = initialsPicture(*picture.nameInitials);
     if (picture.generic) userIcon = initialsPicture(contactInitials(genericContactPictureText));
     if (picture.custom) userIcon = ui::Image(*picture.custom);
@@ -324,9 +309,7 @@ std::shared_ptr<ui::TableViewCell> ContactCardMainViewController::cellForRow(ui:
             const ui::Size size = icon->image().size();
             icon->setFrame({right - size.width, (60 - size.height) / 2, size.width, size.height});
             right -= size.width + 16;
-            onTap(icon, [weak] {
-                if (const auto card = weak.lock()) card->endStep();
-            });
+            onTap(icon, foundation::guard(weak, [](ContactCardMainViewController& card) { card.endStep(); }));
             cell->contentView()->addSubview(icon);
         }
     } else if (section == rows.phone) {
@@ -367,7 +350,7 @@ void ContactCardMainViewController::didSelectRow(ui::TableView& table, const ui:
 
 void ContactCardMainViewController::scrollViewDidScroll(ui::ScrollView& scrollView) {
     const double y = scrollView.contentOffset().y;
-    const double threshold = DeviceFamily().isIphoneX() ? -200 : -220;
+    const double threshold = metrics_.compactHeaderOffset;
     const bool shown = y > threshold;
     if (shown != overlayShown_) {
         overlayShown_ = shown;
@@ -376,12 +359,10 @@ void ContactCardMainViewController::scrollViewDidScroll(ui::ScrollView& scrollVi
             overlayImageView->setAlpha(0);
             overlayNameLabel->setAlpha(0);
             const std::weak_ptr<ContactCardMainViewController> weak = std::static_pointer_cast<ContactCardMainViewController>(shared_from_this());
-            ui::View::animate(0.2, [weak] {
-                if (const auto card = weak.lock()) {
-                    card->overlayImageView->setAlpha(1);
-                    card->overlayNameLabel->setAlpha(1);
-                }
-            });
+            ui::View::animate(0.2, foundation::guard(weak, [](ContactCardMainViewController& card) {
+                                  card.overlayImageView->setAlpha(1);
+                                  card.overlayNameLabel->setAlpha(1);
+                              }));
         }
     }
     ui::Rect frame{0, -headerHeight, scrollView.bounds().size.width, headerHeight};

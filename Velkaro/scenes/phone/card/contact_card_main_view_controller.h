@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Velkaro/model/setting.h"
 #include "Velkaro/scenes/phone/card/contact_card_fields.h"
+#include "Velkaro/scenes/phone/card/contact_card_look.h"
+#include "Velkaro/scenes/phone/common/screen_look_source.h"
 #include "Velkaro/scenes/phone/card/contact_card_sections.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/controls/control.h"
@@ -15,8 +16,6 @@
 
 namespace velkaro {
 
-class ScenePlayer;
-
 // The contact card of the classic looks: a tall header with the picture, the name and five action
 // buttons, a compact header once the card scrolls up, and the grouped rows of the contact's data. A
 // selectable row, an action button or a FaceTime icon ends the step.
@@ -25,9 +24,6 @@ class ContactCardMainViewController : public ui::ViewController,
                                       public ui::TableViewDelegate,
                                       public ContactCardFields {
 public:
-    using PlayerSource = std::function<std::shared_ptr<ScenePlayer>()>;
-    explicit ContactCardMainViewController(PlayerSource player) : player_(std::move(player)) {}
-
     // One action button of a header: a picture over a title on a dark plate.
     class Button : public ui::Control {
     public:
@@ -57,8 +53,14 @@ public:
     double headerHeight = smallHeaderHeight;
 
     ContactCardSections sections() const;
+    // The look and device the card draws with: its screen hands them over before the card loads and
+    // at every step.
+    void useLook(const ScreenLookSource& looks, const ContactCardMetrics& metrics) {
+        looks_ = &looks;
+        metrics_ = metrics;
+    }
     // Fills the card from a cue's settings; what a cue leaves out keeps its value.
-    void setupContent(const SettingsByName& settings);
+    void setupContent(const ContactCardStep& step);
     void layoutHeader();
 
     void viewDidLoad() override;
@@ -74,16 +76,16 @@ public:
     void scrollViewDidScroll(ui::ScrollView& scrollView) override;
 
 private:
-    std::shared_ptr<ScenePlayer> player() const;
-    ui::Color calibrated(const ui::Color& color) const;
-    ui::Image picture(const QString& name) const;
+    ui::Color calibrated(const ui::Color& color) const { return looks_->currentLook().color(color); }
+    ui::Image picture(const QString& name) const { return looks_->currentLook().namedPicture(name); }
     std::shared_ptr<ui::View> makeButtonRow();
     void layoutHeaderContents();
     void endStep() const {
         if (didEndAction) didEndAction();
     }
 
-    PlayerSource player_;
+    const ScreenLookSource* looks_ = nullptr;
+    ContactCardMetrics metrics_;
     std::shared_ptr<ui::View> headerButtons_, overlayButtons_;
     std::shared_ptr<ui::ImageView> backImageView_, editImageView_;
     bool overlayShown_ = true;

@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/phone/card/contact_card_scene_view_controller.h"
 
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/phone/common/phone_pictures.h"
 #include "platform/ui/layers/make.h"
@@ -14,10 +13,7 @@ void ContactCardSceneViewController::registerScreen() {
 
 void ContactCardSceneViewController::setUp() {
     ContactCardHostViewController::setUp();
-    fakeContacts = ui::make<ContactCardMainViewController>([weak = weakSelf<ContactCardSceneViewController>()] {
-        const auto screen = weak.lock();
-        return screen ? screen->player() : nullptr;
-    });
+    fakeContacts = ui::make<ContactCardMainViewController>();
 }
 
 }  // namespace velkaro

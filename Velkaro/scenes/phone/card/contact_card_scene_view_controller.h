@@ -21,7 +21,8 @@ protected:
     void setUp() override;
     std::shared_ptr<ui::ViewController> cardPage() const override { return fakeContacts; }
     void setCardEndAction(std::function<void()> action) override { fakeContacts->didEndAction = std::move(action); }
-    void setupCard(const SettingsByName& settings, const std::shared_ptr<Cue>&) override { fakeContacts->setupContent(settings); }
+    void useCardLook(const ScreenLookSource& looks, const ContactCardMetrics& metrics) override { fakeContacts->useLook(looks, metrics); }
+    void setupCard(const ContactCardStep& step) override { fakeContacts->setupContent(step); }
 };
 
 }  // namespace velkaro

@@ -1,20 +1,28 @@
 #include "Velkaro/scenes/phone/card/contact_card_sections.h"
 
+#include <algorithm>
+
 namespace velkaro {
+
+std::vector<int> numberShownRows(int first, std::initializer_list<bool> shown) {
+    std::vector<int> places;
+    int next = first;
+    for (const bool row : shown) places.push_back(row ? next++ : -1);
+    return places;
+}
 
 ContactCardSections ContactCardSections::of(const ContactCardData& content) {
     ContactCardSections sections{};
-    const bool hasPhone = !content.phoneNumber.isEmpty();
-    sections.phone = hasPhone ? 1 : -1;
-    sections.faceTime = content.useFaceTime && hasPhone ? 2 : -1;
-    sections.email = sections.faceTime >= 0 && !content.email.isEmpty() ? 3 : -1;
-    const bool addressed = content.hasMapImage || !content.mapHeader.isEmpty() || !content.mapAddress.isEmpty();
-    sections.address = sections.email >= 0 && addressed ? sections.email + 1 : -1;
-    sections.actions = sections.address >= 0 ? sections.address + 2
-                       : sections.email >= 0 ? sections.email + 2
-                       : sections.faceTime >= 0 ? 4
-                       : hasPhone ? 3
-                                  : 1;
+    // Each row shows only with the one before it.
+    const bool faceTime = content.showsFaceTime(), email = faceTime && content.hasEmail();
+    const std::vector<int> places = numberShownRows(1, {content.hasPhone(), faceTime, email, email && content.hasAddress()});
+    sections.phone = places[0];
+    sections.faceTime = places[1];
+    sections.email = places[2];
+    sections.address = places[3];
+    // The notes section follows the last data section; without one the actions follow the picture.
+    const int last = std::max({sections.phone, sections.faceTime, sections.email, sections.address});
+    sections.actions = last >= 0 ? last + 2 : 1;
     sections.notes = sections.actions - 1;
     return sections;
 }

@@ -3,13 +3,26 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <vector>
+
 namespace velkaro {
 
 // What decides which rows the classic contact card shows.
 struct ContactCardData {
     QString phoneNumber, email, mapHeader, mapAddress;
     bool useFaceTime = true, hasMapImage = false;
+
+    bool hasPhone() const { return !phoneNumber.isEmpty(); }
+    // FaceTime is offered with a phone number only.
+    bool showsFaceTime() const { return useFaceTime && hasPhone(); }
+    bool hasEmail() const { return !email.isEmpty(); }
+    bool hasAddress() const { return hasMapImage || !mapHeader.isEmpty() || !mapAddress.isEmpty(); }
 };
+
+// The places of rows shown in order from `first`: each shown row takes the place after the last shown
+// one, a row not shown is -1.
+std::vector<int> numberShownRows(int first, std::initializer_list<bool> shown);
 
 // The card's section indexes, -1 where a row is not shown: the e-mail row only with the FaceTime row,
 // the address row only with the e-mail row, the notes row just before the three action sections.

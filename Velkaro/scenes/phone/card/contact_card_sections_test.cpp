@@ -45,6 +45,12 @@ TEST(ContactCardSectionsTest, RowsFollowTheContactsData) {
     }
 }
 
+TEST(ContactCardSectionsTest, ShownRowsTakeTheNextPlaceAndHiddenOnesNone) {
+    EXPECT_EQ(numberShownRows(1, {true, false, true, true}), (std::vector<int>{1, -1, 2, 3}));
+    EXPECT_EQ(numberShownRows(0, {false, false}), (std::vector<int>{-1, -1}));
+    EXPECT_TRUE(numberShownRows(0, {}).empty());
+}
+
 TEST(ContactCardSectionsTest, ActionRowsInTheirOrder) {
     const auto sections = ContactCardSections::of({.phoneNumber = "000"});
     EXPECT_EQ(sections.actionText(sections.actions, 0), "Send Message");

@@ -1,21 +1,17 @@
 #include "Velkaro/scenes/phone/card26/contact_card26_main_view_controller.h"
 
 #include "Velkaro/cues/contact_initials.h"
-#include "Velkaro/cues/device_family.h"
-#include "Velkaro/cues/screen_cues.h"
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/file_settings.h"
-#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/contact_initials_image.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/table_row_taps.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
-#include "platform/ui/values/device.h"
 
 #include <algorithm>
 
@@ -29,12 +25,6 @@ constexpr double plateRadius = 26, plateBlurRadius = 10, plateMaterialAlpha = 0.
 constexpr double dimmedAlpha = 0.25;
 constexpr double rowInset = 16;
 const ui::Color separatorColor = ui::Color::white(1, 0.5);
-
-std::shared_ptr<ScenePlayer> player() { return ScenePlayer::sharedPlayer(); }
-const Language& language() { return *player()->language; }
-ui::Color calibrated(const ui::Color& color) { return player()->calibratedColor(color); }
-ui::Image look(const ui::Image& image) { return ScreenLook::of(player()).picture(image); }
-ui::Image picture(const QString& name) { return ScreenLook::of(player()).namedPicture(name); }
 
 std::shared_ptr<ui::Label> label(const ui::Font& font, const ui::Color& colour) {
     auto made = ui::make<ui::Label>();
@@ -103,13 +93,11 @@ std::shared_ptr<ContactCard26MainViewController::Button> ContactCard26MainViewCo
     plate->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
     button->addSubview(plate);
     button->imageView = ui::make<ui::ImageView>();
-    button->imageView->setImage(look(glyph));
+    button->imageView->setImage(glyph);
     button->imageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     button->addSubview(button->imageView);
     button->setClipsToBounds(true);
-    onTap(button, [weak = std::weak_ptr<Button>(button)](ui::GestureRecognizer&) {
-        if (const auto self = weak.lock()) self->tapped();
-    });
+    onTap(button, foundation::guard(std::weak_ptr<Button>(button), [](Button& tapped, ui::GestureRecognizer&) { tapped.tapped(); }));
     return button;
 }
 
@@ -134,10 +122,8 @@ std::shared_ptr<ui::View> ContactCard26MainViewController::makeButtonRow() {
     auto row = ui::make<ui::View>();
     const auto weak = weakCard();
     const auto make = [&](const char* asset) {
-        auto button = Button::make(picture(QString::fromLatin1(asset)));
-        button->didTap = [weak] {
-            if (const auto card = weak.lock()) card->endStep();
-        };
+        auto button = Button::make(look(picture(QString::fromLatin1(asset))));
+        button->didTap = foundation::guard(weak, [](ContactCard26MainViewController& card) { card.endStep(); });
         return button;
     };
     emailButton = make("button_contact_card_mail");
@@ -197,7 +183,7 @@ void ContactCard26MainViewController::viewDidLoad() {
     editButton->setTitle(language().edit(), ui::ControlStateNormal);
     editButton->titleLabel()->setFont(ui::Font::systemFont(16, ui::FontWeight::Semibold));
     // Glass and the soft edge under the bar need a system that draws them; older ones keep the plain buttons.
-    if (ui::Device::current().isSystemVersionAtLeast(26)) {
+    if (metrics().systemDrawsGlass) {
         for (const auto& button : {backButton, editButton}) button->setConfiguration(ui::ButtonConfiguration::glass());
         tableView->setTopEdgeEffectStyle(ui::ScrollEdgeEffectStyle::Soft);
         tableView->setTopEdgeEffectHidden(false);
@@ -212,9 +198,8 @@ void ContactCard26MainViewController::viewDidLoad() {
 void ContactCard26MainViewController::startDisplayLink() {
     if (displayLink && displayLink->isValid()) return;
     const auto weak = weakCard();
-    displayLink = ui::DisplayLink::create(weak, [weak](ui::DisplayLink&) {
-        if (const auto card = weak.lock()) card->applyPendingBlurIfNeeded();
-    });
+    displayLink = ui::DisplayLink::create(
+        weak, foundation::guard(weak, [](ContactCard26MainViewController& card, ui::DisplayLink&) { card.applyPendingBlurIfNeeded(); }));
     displayLink->setPreferredFramesPerSecond(static_cast<int>(blurFramesPerSecond));
     displayLink->start();
 }
@@ -230,7 +215,7 @@ void ContactCard26MainViewController::viewDidLayoutSubviews() {
     headerImageView2->setFrame(picture);
     blurredHeaderImageView->setFrame(picture);
     topToolBarView->setFrame({0, 0, width, 100});
-    const double buttonTop = safeTop + (DeviceFamily().isIphoneLegacy() ? 20 : 0);
+    const double buttonTop = safeTop + metrics().buttonTopInset;
     backButton->setFrame({12, buttonTop, 44, 44});
     const double editWidth = std::max(44.0, editButton->sizeThatFits({width, 44}).width + 24);
     editButton->setFrame({width - 12 - editWidth, buttonTop, editWidth, 44});
@@ -270,11 +255,11 @@ void ContactCard26MainViewController::viewDidDisappear(bool animated) {
 
 void ContactCard26MainViewController::scrollToTop() { tableView->setContentOffset({0, -tableView->adjustedContentInset().top}); }
 
-void ContactCard26MainViewController::setupContent(const SettingsByName& settings, const std::shared_ptr<Cue>&) {
+void ContactCard26MainViewController::setupContent(const ContactCardStep& step) {
     loadViewIfNeeded();
     view()->setBackgroundColor(ui::Color::whiteColor());
     tableView->setBackgroundColor(calibrated(ui::Color::clear()));
-    const ContactCardPictureRequest picture = readContactCardSettings(settings, *this);
+    const ContactCardPictureRequest picture = readContactCardSettings(step.settings, *this);
     mapAddress = mapAddress.trimmed();
     if (picture.nameInitials) {
         userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, *picture.nameInitials, 1));
@@ -455,15 +440,15 @@ std::shared_ptr<ui::TableViewCell> ContactCard26MainViewController::faceTimeCell
         icons.push_back(icon);
     }
     // Only the two icons are live; the rest of the row ends the step as any row does, by selection.
-    onTap(made, [weakCell = std::weak_ptr<ui::TableViewCell>(made), icons = std::vector<std::weak_ptr<ui::ImageView>>(icons.begin(), icons.end()),
-                 weak = weakCard()](ui::GestureRecognizer& recognizer) {
-        const auto owner = weakCell.lock();
-        const auto card = weak.lock();
-        if (!owner || !card) return;
-        const ui::Point at = recognizer.location(owner.get());
-        for (const auto& icon : icons)
-            if (const auto shown = icon.lock(); shown && shown->frame().contains(at)) return card->endStep();
-    });
+    onTap(made, foundation::guard(weakCard(), [weakCell = std::weak_ptr<ui::TableViewCell>(made),
+                                               icons = std::vector<std::weak_ptr<ui::ImageView>>(icons.begin(), icons.end())](
+                                                  ContactCard26MainViewController& card, ui::GestureRecognizer& recognizer) {
+              const auto owner = weakCell.lock();
+              if (!owner) return;
+              const ui::Point at = recognizer.location(owner.get());
+              for (const auto& icon : icons)
+                  if (const auto shown = icon.lock(); shown && shown->frame().contains(at)) return card.endStep();
+          }));
     return made;
 }
 

@@ -62,7 +62,7 @@ public:
     std::shared_ptr<ui::Button> backButton, editButton;
 
     ContactCard26Rows rows() const;
-    void setupContent(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void setupContent(const ContactCardStep& step) override;
     void applyPendingBlurIfNeeded();
     void layoutSectionBackgrounds();
     void scrollToTop();

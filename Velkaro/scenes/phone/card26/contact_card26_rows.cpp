@@ -1,18 +1,17 @@
 #include "Velkaro/scenes/phone/card26/contact_card26_rows.h"
 
-#include <algorithm>
 
 namespace velkaro {
 
 ContactCard26Rows ContactCard26Rows::of(const ContactCardData& data) {
     ContactCard26Rows rows{};
-    const bool hasPhone = !data.phoneNumber.isEmpty();
-    rows.phone = hasPhone ? 0 : -1;
-    rows.faceTime = data.useFaceTime && hasPhone ? 1 : -1;
-    const auto after = [](int last) { return last == -1 ? -1 : last + 1; };
-    rows.email = data.email.isEmpty() ? -1 : after(std::max(rows.phone, rows.faceTime));
-    const bool addressed = data.hasMapImage || !data.mapHeader.isEmpty() || !data.mapAddress.isEmpty();
-    rows.address = addressed ? after(std::max({rows.email, rows.faceTime, rows.phone})) : -1;
+    // The e-mail and address rows show only after a phone row.
+    const bool phone = data.hasPhone();
+    const std::vector<int> places = numberShownRows(0, {phone, data.showsFaceTime(), phone && data.hasEmail(), phone && data.hasAddress()});
+    rows.phone = places[0];
+    rows.faceTime = places[1];
+    rows.email = places[2];
+    rows.address = places[3];
     rows.notes = rows.address == -1 ? 0 : rows.address + 1;
     return rows;
 }

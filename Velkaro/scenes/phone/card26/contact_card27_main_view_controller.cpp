@@ -2,7 +2,6 @@
 
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/screen_cues.h"
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/phone/card/contact_card_fields.h"
@@ -10,11 +9,11 @@
 #include "Velkaro/uikit/table_row_taps.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layers/transaction.h"
-#include "platform/ui/values/device.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -34,10 +33,6 @@ constexpr double panelRowHeight = 52, firstBaseline = 197.0 / 6, notesHeight = 1
 constexpr double toolBarCentre = 22, toolBarInset = 58.0 / 3, editPlateMinimum = 191.0 / 3, editPlateHeight = 136.0 / 3;
 constexpr double dimmedGlyphAlpha = 0.25;
 
-std::shared_ptr<ScenePlayer> player() { return ScenePlayer::sharedPlayer(); }
-const Language& language() { return *player()->language; }
-ui::Image look(const ui::Image& image) { return ScreenLook::of(player()).picture(image); }
-ui::Image picture(const QString& name) { return ScreenLook::of(player()).namedPicture(name); }
 
 void onTap(const std::shared_ptr<ui::View>& view, std::function<void()> action) {
     view->setUserInteractionEnabled(true);
@@ -99,7 +94,8 @@ std::vector<double> ContactCard27MainViewController::fadeLocations(double safeAr
 
 std::vector<ContactCard27MainViewController::Field> ContactCard27MainViewController::fieldsFor(const QString& phoneNumber, bool useFaceTime,
                                                                                               const QString& email, const QString& mapHeader,
-                                                                                              const QString& mapAddress) {
+                                                                                              const QString& mapAddress,
+                                                                                              const Language& texts) {
     using Kind = Field::Kind;
     std::vector<Field> rows;
     if (!phoneNumber.isEmpty()) {
@@ -109,19 +105,18 @@ std::vector<ContactCard27MainViewController::Field> ContactCard27MainViewControl
     if (!email.isEmpty()) rows.push_back({Kind::email, {}});
     if (!mapHeader.isEmpty() || !mapAddress.isEmpty()) rows.push_back({Kind::address, {}});
     rows.push_back({Kind::notes, {}});
-    const Language& texts = language();
     for (const QStringList& panel : {QStringList{texts.shareContact(), texts.addToFavorites()}, QStringList{texts.addAsDowntimeContact()},
                                      QStringList{texts.addToList()}, QStringList{texts.addToEmergencyContacts()}, QStringList{texts.blockContact()}})
         rows.push_back({Kind::actions, panel});
     return rows;
 }
 
-ui::Image makeContactCard27InitialsImage(const QString& name) {
+ui::Image makeContactCard27InitialsImage(const QString& name, const ScreenLook& look, bool hidesTexts) {
     const QString initials = contactInitials(name);
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("[a-zA-Z]+")).match(initials);
-    const ui::Image disc = picture(initialsDisc);
+    const ui::Image disc = look.namedPicture(initialsDisc);
     if (!match.hasMatch() || disc.isNull()) return makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1);
-    const QString letters = player()->hidesTexts() ? QString() : match.captured();
+    const QString letters = hidesTexts ? QString() : match.captured();
     constexpr double scale = 3;
     QImage pixels(QSize(static_cast<int>(avatarSide * scale), static_cast<int>(avatarSide * scale)), QImage::Format_ARGB32_Premultiplied);
     pixels.fill(Qt::transparent);
@@ -148,9 +143,7 @@ std::shared_ptr<ContactCard27MainViewController::ShortcutButton> ContactCard27Ma
     button->glyphView->setContentMode(ui::ContentMode::ScaleAspectFit);
     button->addSubview(button->plateView);
     button->addSubview(button->glyphView);
-    onTap(button, [weak = std::weak_ptr<ShortcutButton>(button)] {
-        if (const auto self = weak.lock()) self->tapped();
-    });
+    onTap(button, foundation::guard(std::weak_ptr<ShortcutButton>(button), [](ShortcutButton& tapped) { tapped.tapped(); }));
     return button;
 }
 
@@ -196,7 +189,7 @@ void ContactCard27MainViewController::viewDidLoad() {
     contentView->addSubview(tableView);
     pinEdgesToSuperview(tableView);
     // The band's blur stands for the system's edge under the bar.
-    if (ui::Device::current().isSystemVersionAtLeast(26)) tableView->setTopEdgeEffectHidden(true);
+    if (metrics().systemDrawsGlass) tableView->setTopEdgeEffectHidden(true);
 
     bandBlurView = ui::make<MessagesHeaderBlurView>(bandStops(), std::vector<HeaderBlurStop>{{0, 0}, {1, 0}}, bandBlurRadius);
     // The list fades beneath a fixed mask, so the band's rows rarely come back as they were: a
@@ -227,9 +220,7 @@ void ContactCard27MainViewController::buildHeader() {
     const ui::Image plate = look(picture(QStringLiteral("button_contact_card_shortcut_bg_os27")));
     for (const char* glyph : {"button_contact_card_message_os27", "button_contact_card_call", "button_contact_card_video", "button_contact_card_mail"}) {
         auto button = ShortcutButton::make(plate, look(picture(QString::fromLatin1(glyph))));
-        button->didTap = [weak = weakCard()] {
-            if (const auto card = weak.lock()) card->endStep();
-        };
+        button->didTap = foundation::guard(weakCard(), [](ContactCard27MainViewController& card) { card.endStep(); });
         shortcutRow_->addSubview(button);
         shortcutButtons.push_back(button);
     }
@@ -310,9 +301,9 @@ void ContactCard27MainViewController::viewWillAppear(bool animated) {
     }), lifetime());
 }
 
-void ContactCard27MainViewController::setupContent(const SettingsByName& settings, const std::shared_ptr<Cue>&) {
+void ContactCard27MainViewController::setupContent(const ContactCardStep& step) {
     loadViewIfNeeded();
-    const ContactCardCue::Settings read = ContactCardCue::settingsTable().read(settings);
+    const ContactCardCue::Settings& read = step.settings;
     const auto textOf = [](const SettingRead& setting) { return setting ? setting.text() : QString(); };
     contactName = textOf(read.contactName);
     phoneHeader = textOf(read.phoneLabel);
@@ -323,20 +314,20 @@ void ContactCard27MainViewController::setupContent(const SettingsByName& setting
     mapAddress = contactCardAddress(read).trimmed();
     useFaceTime = !read.faceTimeAvailable || read.faceTimeAvailable.on();
 
-    ui::Image contact = makeContactCard27InitialsImage(contactName);
+    ui::Image contact = makeContactCard27InitialsImage(contactName, screenLook(), step.hidesTexts);
     if (read.genericUserIcon.on()) contact = makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(genericContactPictureText), 1);
     if (const auto custom = read.customIcon.as<ImageFileSetting>())
         if (const QImage loaded = custom->loadImage(); !loaded.isNull()) contact = ui::Image(loaded);
     avatarView->setImage(look(contact));
     nameLabel->setText(contactName);
-    nameLabel->setTextColor(player()->calibratedColor(ui::Color::whiteColor()));
+    nameLabel->setTextColor(calibrated(ui::Color::whiteColor()));
     editLabel->setText(language().edit());
 
     const bool mail = !email.isEmpty();
     shortcutButtons.back()->isEnabled = mail;
     shortcutButtons.back()->glyphView->setAlpha(mail ? 1 : dimmedGlyphAlpha);
     // The table asks for rows while it lays out, so it learns the new ones first.
-    fields = fieldsFor(phoneNumber, useFaceTime, email, mapHeader, mapAddress);
+    fields = fieldsFor(phoneNumber, useFaceTime, email, mapHeader, mapAddress, language());
     tableView->reloadData();
     applyDimmed(false, false);
     view()->setNeedsLayout();
@@ -345,13 +336,11 @@ void ContactCard27MainViewController::setupContent(const SettingsByName& setting
 
 void ContactCard27MainViewController::applyDimmed(bool dimmed, bool animated) {
     isDimmed = dimmed;
-    const auto apply = [weak = weakCard(), dimmed] {
-        const auto card = weak.lock();
-        if (!card) return;
-        card->dimView->setAlpha(dimmed ? dimmedBackdropAlpha : 0);
-        for (const auto& cell : card->tableView->visibleCells())
+    const auto apply = foundation::guard(weakCard(), [dimmed](ContactCard27MainViewController& card) {
+        card.dimView->setAlpha(dimmed ? dimmedBackdropAlpha : 0);
+        for (const auto& cell : card.tableView->visibleCells())
             if (const auto panel = panelOf(*cell)) panel->setBackgroundColor(panelColor(dimmed));
-    };
+    });
     if (!animated) {
         dimView->layer()->removeAllAnimations();
         apply();

@@ -49,7 +49,7 @@ public:
     static std::vector<double> fadeLocations(double safeAreaTop, double listHeight);
     // The rows a card with that data shows: the data panels present, notes, then five action panels.
     static std::vector<Field> fieldsFor(const QString& phoneNumber, bool useFaceTime, const QString& email, const QString& mapHeader,
-                                        const QString& mapAddress);
+                                        const QString& mapAddress, const Language& language);
 
     std::shared_ptr<ui::TableView> tableView;
     std::shared_ptr<ui::View> contentView, dimView, headerView, topToolBarView;
@@ -63,7 +63,7 @@ public:
     QString contactName, phoneHeader, phoneNumber, emailHeader, email, mapHeader, mapAddress;
     bool useFaceTime = true;
 
-    void setupContent(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void setupContent(const ContactCardStep& step) override;
     void updateContentFade();
 
     void viewDidLoad() override;
@@ -87,8 +87,8 @@ private:
     std::shared_ptr<ui::ImageView> backPlate_, backGlyph_;
 };
 
-// The OS27 contact picture: the name's first run of Latin letters, kerned, over the card's disc; the
-// shared initials picture where there is no such run or no disc.
-ui::Image makeContactCard27InitialsImage(const QString& name);
+// The OS27 contact picture: the name's first run of Latin letters, kerned, over the card's disc, without
+// them while the player hides texts; the shared initials picture where there is no such run or no disc.
+ui::Image makeContactCard27InitialsImage(const QString& name, const ScreenLook& look, bool hidesTexts);
 
 }  // namespace velkaro

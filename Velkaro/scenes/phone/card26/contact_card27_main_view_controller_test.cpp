@@ -43,7 +43,7 @@ TEST(ContactCard27FieldsTest, DataPanelsComeBeforeNotesAndTheFiveActionPanels) {
         std::vector<Kind> expected = c.data;
         expected.push_back(Kind::notes);
         expected.insert(expected.end(), 5, Kind::actions);
-        const auto fields = Card::fieldsFor(c.phone, c.faceTime, c.email, c.mapHeader, c.mapAddress);
+        const auto fields = Card::fieldsFor(c.phone, c.faceTime, c.email, c.mapHeader, c.mapAddress, EnglishLanguage());
         EXPECT_EQ(kindsOf(fields), expected);
         EXPECT_EQ(fields[c.data.size() + 1].actions, (QStringList{"Share Contact", "Add to Favorites"}));
         EXPECT_EQ(fields.back().actions, QStringList{"Block Contact"});

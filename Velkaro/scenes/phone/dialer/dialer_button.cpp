@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/phone/dialer/dialer_button.h"
 
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
@@ -47,17 +48,14 @@ void DialerButton::showPressed() {
 
 void DialerButton::animatePress() {
     const std::weak_ptr<DialerButton> weak = std::static_pointer_cast<DialerButton>(shared_from_this());
-    ui::View::animate(releaseDuration, [weak] {
-        if (const auto key = weak.lock()) {
-            key->normalImageView2_->setAlpha(0);
-            key->normalImageView_->setAlpha(1);
-            key->borderWhiteView_->setAlpha(1);
-        }
-    });
+    ui::View::animate(releaseDuration, foundation::guard(weak, [](DialerButton& key) {
+                          key.normalImageView2_->setAlpha(0);
+                          key.normalImageView_->setAlpha(1);
+                          key.borderWhiteView_->setAlpha(1);
+                      }));
     ui::View::transition(std::static_pointer_cast<ui::View>(shared_from_this()), releaseDuration,
-                         ui::AnimationOptionTransitionCrossDissolve, [weak] {
-                             if (const auto key = weak.lock()) key->setHighlighted(false);
-                         });
+                         ui::AnimationOptionTransitionCrossDissolve,
+                         foundation::guard(weak, [](DialerButton& key) { key.setHighlighted(false); }));
 }
 
 void DialerButton::layoutSubviews() {

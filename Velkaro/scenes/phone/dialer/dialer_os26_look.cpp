@@ -20,8 +20,7 @@ DialerOS26Layout DialerOS26Layout::scaledTo(double width) const {
 
 DialerOS26Look DialerOS26Look::forLook(Appearance, const ScreenMetrics&, const DialerCue::Settings& settings) {
     DialerOS26Look look;
-    look.numberFont = ui::Font::systemFont(settings.fontSize ? settings.fontSize.number() : defaultNumberFontSize,
-                                           settings.boldFont.on() ? ui::FontWeight::Bold : ui::FontWeight::Regular);
+    look.numberFont = dialedNumberFont(settings);
     return look;
 }
 

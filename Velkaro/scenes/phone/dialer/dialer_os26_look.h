@@ -3,6 +3,7 @@
 #include "Velkaro/cues/player_look.h"
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/scenes/kit/screen_metrics.h"
+#include "Velkaro/scenes/phone/dialer/dialer_look.h"
 #include "Velkaro/scenes/phone/dialer/dialer_pad_button.h"
 #include "platform/ui/values/font.h"
 
@@ -26,7 +27,7 @@ struct DialerOS26Layout {
 // What the newer keypad draws a step with. It serves os26 and every later look alike: the page is white
 // in dark mode too.
 struct DialerOS26Look {
-    static constexpr double defaultNumberFontSize = 40;
+    static constexpr double defaultNumberFontSize = defaultDialedNumberFontSize;
 
     DialerOS26Layout layout;
     // "Font Size" and "Bold Font"; the layout scales the size with the width again, keeping the weight.

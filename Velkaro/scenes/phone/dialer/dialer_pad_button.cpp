@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/phone/dialer/dialer_pad_button.h"
 
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
@@ -99,18 +100,14 @@ void DialerPadButton::layoutSubviews() {
 }
 
 void DialerPadButton::showPressed() {
-    const std::weak_ptr<ui::View> disc = circleView_;
-    ui::View::animate(pressDuration, 0, ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionCurveEaseOut, [disc] {
-        if (const auto grown = disc.lock()) grown->setTransform(ui::AffineTransform::scale(pressedScale, pressedScale));
-    });
+    ui::View::animate(pressDuration, 0, ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionCurveEaseOut,
+                      foundation::guard(circleView_, [](ui::View& disc) { disc.setTransform(ui::AffineTransform::scale(pressedScale, pressedScale)); }));
 }
 
 void DialerPadButton::release() {
-    const std::weak_ptr<ui::View> disc = circleView_;
     ui::View::animateWithSpring(releaseDuration, 0, releaseDamping, releaseVelocity,
-                                ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState, [disc] {
-                                    if (const auto back = disc.lock()) back->setTransform(ui::AffineTransform::identity());
-                                });
+                                ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState,
+                                foundation::guard(circleView_, [](ui::View& disc) { disc.setTransform(ui::AffineTransform::identity()); }));
 }
 
 }  // namespace velkaro

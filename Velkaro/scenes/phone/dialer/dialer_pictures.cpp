@@ -1,9 +1,9 @@
 #include "Velkaro/scenes/phone/dialer/dialer_pictures.h"
 
 #include "Velkaro/engine/player_assets.h"
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/image_recoloring.h"
+#include "platform/imaging/color_calibration.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 
@@ -27,10 +27,17 @@ QString classicName(const QString& base, const ScreenLook& look) {
     return base + classicSuffix + (look.isDark() ? ScreenLook::darkSuffix : QString());
 }
 
+// The picture with every channel multiplied by the light factor's.
+ui::Image darkened(const ui::Image& normal) {
+    const imaging::RgbaColor factors{float(pressedLightFactor.red()), float(pressedLightFactor.green()), float(pressedLightFactor.blue()),
+                                     float(pressedLightFactor.alpha())};
+    return ui::Image(imaging::ColorMatrixFilter(factors).apply(normal.pixels()), normal.scale());
+}
+
 ui::Image pressed(const ui::Image& normal, const ScreenLook& look) {
     if (normal.isNull()) return {};
     if (look.isDark()) return tintedImageWithAlpha(normal, ui::Color::whiteColor(), pressedDarkTintFactor);
-    return ui::Image(ScenePlayer::colorMatrixImage(normal.pixels(), pressedLightFactor), normal.scale());
+    return darkened(normal);
 }
 
 // The newer keypad's key pictures are named by key tag, "*" being 10 and "#" 11.
@@ -74,9 +81,7 @@ DialerOS26Pictures DialerOS26Pictures::forLook(const ScreenLook& look) {
                                         QStringLiteral("person.crop.circle.badge.plus"))
                               .withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
     pictures.call = assetOrSymbol(look, QStringLiteral("icon_dialer_call_os13"), QStringLiteral("phone.fill"));
-    if (!pictures.call.isNull()) {
-        pictures.pressedCall = ui::Image(ScenePlayer::colorMatrixImage(pictures.call.pixels(), pressedLightFactor), pictures.call.scale());
-    }
+    if (!pictures.call.isNull()) pictures.pressedCall = darkened(pictures.call);
     pictures.erase = assetOrSymbol(look, QStringLiteral("icon_dialer_delete_os13"), QStringLiteral("delete.left.fill"));
     return pictures;
 }

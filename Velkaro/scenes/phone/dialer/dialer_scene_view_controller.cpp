@@ -1,8 +1,8 @@
 #include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
 
-#include "Velkaro/cues/screen_cues.h"
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/phone/common/phone_pictures.h"
 #include "Velkaro/scenes/phone/common/phone_tab_bar.h"
@@ -18,20 +18,6 @@ namespace {
 
 const QString storyboardScene = QStringLiteral("Dialer");
 constexpr double numberLabelSideSpace = 20;
-constexpr double shortScreenHeight = 480;
-constexpr double shortScreenCallWidth = 64;
-constexpr double defaultFontSize = 40;
-
-// Where the keypad's pieces stand on a screen: keys of side `key` in three columns, the call key
-// under them and the tab bar along the bottom.
-struct DialerMetrics {
-    double key, columnGap, rowGap, numberHeight;
-
-    static DialerMetrics forWidth(double width) {
-        const double key = std::min(78.0, std::round(width * 0.2));
-        return {key, std::round(key * 0.37), std::round(key * 0.2), 56};
-    }
-};
 
 }  // namespace
 
@@ -85,7 +71,7 @@ void DialerSceneViewController::buildInterface() {
     for (const std::shared_ptr<ui::View>& control : {std::static_pointer_cast<ui::View>(callButton), std::static_pointer_cast<ui::View>(deleteButton),
                                                     std::static_pointer_cast<ui::View>(deleteButton2)})
         root->addSubview(control);
-    tabBar = makeStandalonePhoneTabBar(*player()->language, {});
+    tabBar = makeStandalonePhoneTabBar(screenLook().language(), {});
     root->addSubview(tabBar);
 }
 
@@ -109,7 +95,7 @@ void DialerSceneViewController::viewDidLoad() {
     deleteButton2->addTarget(screen, static_cast<void (DialerSceneViewController::*)(ui::Control&)>(&DialerSceneViewController::deleteNumber),
                              ui::ControlEventTouchUpInside, QStringLiteral("deleteNumber:"));
     callButton->addTarget(screen, &DialerSceneViewController::didTapCall, ui::ControlEventTouchUpInside, QStringLiteral("didTapCall:"));
-    dialerCallButtonWidth = ui::Device::current().screenSize().height == shortScreenHeight ? shortScreenCallWidth : 0;
+    dialerCallButtonWidth = Metrics::forDevice(ui::Device::current()).callButtonWidth;
 
     const auto weak = weakSelf<DialerSceneViewController>();
     touchGesture->touchesBeganBlock = foundation::guard(weak, [](DialerSceneViewController& dialer, const ui::Touches&, const ui::Event&) {
@@ -127,7 +113,7 @@ void DialerSceneViewController::viewDidLayoutSubviews() {
     ScenePlayerViewController::viewDidLayoutSubviews();
     const ui::Rect bounds = view()->bounds();
     const ui::EdgeInsets safe = view()->safeAreaInsets();
-    const DialerMetrics metrics = DialerMetrics::forWidth(bounds.size.width);
+    const DialerGrid metrics = DialerGrid::forWidth(bounds.size.width);
     const double tabHeight = ui::TabBar::barHeight + safe.bottom;
     tabBar->setFrame({0, bounds.size.height - tabHeight, bounds.size.width, tabHeight});
     const double k = metrics.key, gridWidth = 3 * k + 2 * metrics.columnGap;
@@ -153,9 +139,8 @@ void DialerSceneViewController::viewDidLayoutSubviews() {
     visualEffectView->setFrame(bounds);
 }
 
-void DialerSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    const auto owner = player();
-    const ScreenLook look = ScreenLook::of(owner);
+void DialerSceneViewController::play(const Step& step) {
+    const ScreenLook& look = step.screenLook;
     addNumberLabel->setText(look.language().addNumber());
     visualEffectView->setEffect(nullptr);
     view()->setBackgroundColor(look.color(look.isDark() ? ui::Color::black() : ui::Color::whiteColor()));
@@ -168,23 +153,21 @@ void DialerSceneViewController::setupScene(const SettingsByName& settings, const
     }
     callButton->setImage(pictures.call, ui::ControlStateNormal);
     deleteButton2->setImage(pictures.erase, ui::ControlStateNormal);
-    numberLabel->setText(QString());
     numberLabel->setTextColor(look.color(look.isDark() ? ui::Color::whiteColor() : ui::Color::black()));
-    didSetupStatusBar = true;
-    sequence_.reset(QString());
     const ui::Color selected = look.color(phoneTabSelectedTitleColor);
     tabBar->setTintColor(selected);
     setPhoneSelectedTitleColor(selected);
-    host()->changeStatusBar([](StatusBarState& bar) {
+    // The keypad's bar is dark and shown unless the cue chooses its own.
+    step.host.changeStatusBar([](StatusBarState& bar) {
         bar.statusBarStyle = StatusBarState::Content::dark;
         bar.visible = true;
     });
-    ScenePlayerViewController::setupScene(settings, cue);
+    const ScreenSettings own = screenSettingsTable().read(cue ? cue->settingsByName() : SettingsByName{});
+    if (own.statusBar) step.host.applyStatusBarChoice(own.statusBar.text());
 
-    const DialerCue::Settings read = DialerCue::settingsTable().read(settings);
-    sequence_.reset(read.numberToDial.text());
-    const double size = read.fontSize ? read.fontSize.number() : defaultFontSize;
-    numberLabel->setFont(ui::Font::systemFont(size, read.boldFont.on() ? ui::FontWeight::Bold : ui::FontWeight::Regular));
+    run_.sequence.reset(step.settings.numberToDial.text());
+    numberLabel->setText(QString());
+    numberLabel->setFont(step.look.numberFont);
 }
 
 std::shared_ptr<DialerButton> DialerSceneViewController::buttonForCharacter(const QString& token) const {
@@ -196,52 +179,48 @@ std::shared_ptr<DialerButton> DialerSceneViewController::buttonForCharacter(cons
 }
 
 void DialerSceneViewController::highlightNextKey() {
-    if (sequence_.isComplete()) return;
-    if (const auto key = buttonForCharacter(sequence_.next())) ui::View::performWithoutAnimation([&] { key->showPressed(); });
+    if (run_.sequence.isComplete()) return;
+    if (const auto key = buttonForCharacter(run_.sequence.next())) ui::View::performWithoutAnimation([&] { key->showPressed(); });
 }
 
 void DialerSceneViewController::typeNextNumber() {
-    if (!sequence_.isComplete()) {
-        if (const auto key = buttonForCharacter(sequence_.next())) key->animatePress();
-        sequence_.typeNext();
+    if (!run_.sequence.isComplete()) {
+        if (const auto key = buttonForCharacter(run_.sequence.next())) key->animatePress();
+        run_.sequence.typeNext();
     } else {
         callDidEndAction();
     }
     if (deleteButton2->alpha() != 1) {
-        const auto weak = weakSelf<DialerSceneViewController>();
-        ui::View::animate(controlsFadeDuration, [weak] {
-            if (const auto dialer = weak.lock()) dialer->showNumberControls();
-        });
+        ui::View::animate(controlsFadeDuration, foundation::guard(weakSelf<DialerSceneViewController>(), [](DialerSceneViewController& dialer) {
+                              dialer.showNumberControls();
+                          }));
     }
     formattedNumber();
 }
 
 void DialerSceneViewController::deleteNumber() {
-    sequence_.takeBack();
-    if (sequence_.entered().isEmpty() && deleteButton2->alpha() != 0) {
-        const auto weak = weakSelf<DialerSceneViewController>();
-        ui::View::animate(controlsFadeDuration, [weak] {
-            if (const auto dialer = weak.lock()) dialer->hideNumberControls();
-        });
+    run_.sequence.takeBack();
+    if (run_.sequence.entered().isEmpty() && deleteButton2->alpha() != 0) {
+        ui::View::animate(controlsFadeDuration, foundation::guard(weakSelf<DialerSceneViewController>(), [](DialerSceneViewController& dialer) {
+                              dialer.hideNumberControls();
+                          }));
     }
     formattedNumber();
 }
 
-bool DialerSceneViewController::showsAddContact() const { return player()->looks().os18AndLater(); }
-
 void DialerSceneViewController::showNumberControls() {
     deleteButton2->setAlpha(1);
-    (showsAddContact() ? std::static_pointer_cast<ui::View>(addContactButton) : std::static_pointer_cast<ui::View>(addNumberLabel))->setAlpha(1);
+    (look().showsAddContact ? std::static_pointer_cast<ui::View>(addContactButton) : std::static_pointer_cast<ui::View>(addNumberLabel))->setAlpha(1);
 }
 
 void DialerSceneViewController::hideNumberControls() {
     deleteButton2->setAlpha(0);
     addNumberLabel->setAlpha(0);
-    if (showsAddContact()) addContactButton->setAlpha(0);
+    if (look().showsAddContact) addContactButton->setAlpha(0);
 }
 
 void DialerSceneViewController::formattedNumber() {
-    numberLabel->setText(classicDialedNumberText(sequence_.numbers(), sequence_.entered()));
+    numberLabel->setText(classicDialedNumberText(run_.sequence.numbers(), run_.sequence.entered()));
 }
 
 }  // namespace velkaro

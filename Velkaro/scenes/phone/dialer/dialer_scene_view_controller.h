@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
-#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/cues/screen_cues.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/phone/dialer/dial_tokens.h"
 #include "Velkaro/scenes/phone/dialer/dialer_button.h"
+#include "Velkaro/scenes/phone/dialer/dialer_look.h"
 #include "Velkaro/uikit/small_controls.h"
 #include "Velkaro/uikit/touch_gesture_recognizer.h"
 #include "platform/ui/bars/tab_bar.h"
@@ -15,10 +17,15 @@
 
 namespace velkaro {
 
+// The keys a step has typed and has left.
+struct DialerRun {
+    DialSequence sequence{true};
+};
+
 // The phone app's keypad in the classic looks: every touch anywhere types the next key of the cue's
 // number, lighting its key while the finger is down; once the number is complete a touch (or the call
 // key at any time) ends the step, and the delete key takes the last key back.
-class DialerSceneViewController : public ScenePlayerViewController {
+class DialerSceneViewController : public SceneScreen<DialerCue::Settings, DialerLook, DialerRun> {
 public:
     static inline const QString& sceneKey = scene_keys::dialer;
     // The storyboard scene the root asks for.
@@ -44,11 +51,12 @@ public:
     // The call key's width; narrower on a screen 480 pt high.
     double dialerCallButtonWidth = 0;
 
-    const DialSequence& sequence() const { return sequence_; }
+    DialerSceneViewController() : SceneScreen(DialerCue::settingsTable()) {}
+
+    const DialSequence& sequence() const { return run_.sequence; }
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
 
     virtual void deleteNumber();
     virtual std::shared_ptr<DialerButton> buttonForCharacter(const QString& token) const;
@@ -64,15 +72,13 @@ public:
 
 protected:
     void setUp() override;
+    void play(const Step& step) override;
 
 private:
     // The storyboard scene, built in code.
     void buildInterface();
     void showNumberControls();
     void hideNumberControls();
-    bool showsAddContact() const;
-
-    DialSequence sequence_{true};
 };
 
 }  // namespace velkaro

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/cues/recents_cue.h"
+#include "platform/ui/values/color.h"
+#include "platform/ui/values/device.h"
 
 #include <QString>
 
@@ -18,6 +21,12 @@ struct RecentsListStyle {
     QString cellName;
     RecentsTitleControl title;
     bool editOnLeft, filterButton, search, topFade;
+    // The os17 look keeps the cells, the separators and the table's top the list had.
+    bool keepsRows;
+    // The rows' separators in light mode.
+    ui::Color lightSeparatorColor;
+    // A row's photo width and the info button's and date's spacing.
+    double photoWidth, infoButtonTrailing, dateSpacing;
     QString outgoingImage, facetimeImage;
     std::optional<QString> incomingImage;
     // From os26 on a call shows only its direction; before, FaceTime and outgoing calls their own icon.
@@ -37,6 +46,9 @@ struct FavoritesListStyle {
     double rowHeight;
     QString cellName;
     bool editOnLeft;
+    ui::Color lightSeparatorColor;
+    // From os26 on a FaceTime record shows the FaceTime picture instead of the call icon.
+    std::optional<QString> faceTimeIcon;
 
     static FavoritesListStyle forLook(Appearance look, bool french);
 };
@@ -48,8 +60,31 @@ struct ContactsListStyle {
     QString cellName;
     bool showsPhoto;
     double photoSize, myCardHeight;
+    // "My Card" above the sections from os16 on, its name and caption sizes.
+    bool showsMyCard;
+    double myCardTitleSize, myCardSubtitleSize;
+    // From os15 on a one-word name is semibold as the sort word of a longer one; before it stays plain.
+    bool weighsOneWordNames;
 
     static ContactsListStyle forLook(Appearance look, double titleFontSize, double subtitleFontSize, double headerTitleFontSize);
+};
+
+// What the running system draws for the lists.
+struct PhoneListMetrics {
+    // The glass of the segments and the fade of rows under the bar, from the system 26 on.
+    bool systemDrawsGlass = false;
+
+    static PhoneListMetrics forDevice(const ui::Device& device);
+};
+
+// The phone lists' screen in a look; each list builds its own style with the mode and language.
+struct RecentsLook {
+    using Metrics = PhoneListMetrics;
+
+    // From os26 on the contacts bar keeps its small title.
+    bool contactsKeepSmallTitle = false;
+
+    static RecentsLook forLook(Appearance look, const PhoneListMetrics& metrics, const RecentsCue::Settings& settings);
 };
 
 }  // namespace velkaro

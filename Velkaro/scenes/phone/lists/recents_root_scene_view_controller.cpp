@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/phone/lists/recents_root_scene_view_controller.h"
 
-#include "Velkaro/engine/scene_player.h"
-#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
 #include "Velkaro/uikit/table_row_taps.h"
 #include "Velkaro/uikit/view_constraints.h"
@@ -13,20 +12,10 @@
 
 namespace velkaro {
 
-std::shared_ptr<ScenePlayer> RecentsRootSceneViewController::player() const {
-    const auto owner = player_ ? player_() : nullptr;
-    return owner ? owner : ScenePlayer::sharedPlayer();
-}
-
-ScreenLook RecentsRootSceneViewController::look() const { return ScreenLook::of(player()); }
-
-ui::Color RecentsRootSceneViewController::calibrated(const ui::Color& color) const { return player()->calibratedColor(color); }
-
 std::shared_ptr<ui::BarButtonItem> RecentsRootSceneViewController::editButton() {
     const std::weak_ptr<RecentsRootSceneViewController> weak = std::static_pointer_cast<RecentsRootSceneViewController>(shared_from_this());
-    return ui::BarButtonItem::withTitle(player()->language->edit(), ui::BarButtonItemStyle::Plain, [weak](ui::BarButtonItem&) {
-        if (const auto list = weak.lock()) list->editPressed();
-    });
+    return ui::BarButtonItem::withTitle(look().language().edit(), ui::BarButtonItemStyle::Plain,
+                                        foundation::guard(weak, [](RecentsRootSceneViewController& list, ui::BarButtonItem&) { list.editPressed(); }));
 }
 
 void RecentsRootSceneViewController::viewDidLoad() {
@@ -70,26 +59,21 @@ void RecentsRootSceneViewController::scrollToTop() {
     }
     if (numberOfSections(*tableView) < 1 || numberOfRowsInSection(*tableView, 0) < 1) return;
     if (tableView->numberOfSections() < 1 || tableView->numberOfRowsInSection(0) == 0) tableView->reloadData();
-    const std::weak_ptr<ui::TableView> weak = tableView;
-    foundation::DispatchQueue::main().asyncAfter(0, [weak] {
-        const auto table = weak.lock();
-        if (!table || table->numberOfSections() < 1 || table->numberOfRowsInSection(0) == 0) return;
-        table->scrollToRow({0, 0}, ui::TableViewScrollPosition::Top, false);
-        const ui::Point offset = table->contentOffset();
-        table->setContentOffset({offset.x, offset.y + 1});
-    }, lifetime());
+    foundation::DispatchQueue::main().asyncAfter(0, foundation::guard(tableView, [](ui::TableView& table) {
+        if (table.numberOfSections() < 1 || table.numberOfRowsInSection(0) == 0) return;
+        table.scrollToRow({0, 0}, ui::TableViewScrollPosition::Top, false);
+        const ui::Point offset = table.contentOffset();
+        table.setContentOffset({offset.x, offset.y + 1});
+    }), lifetime());
 }
 
 void RecentsRootSceneViewController::scrollToBottom() {
-    const std::weak_ptr<ui::TableView> weak = tableView;
-    foundation::DispatchQueue::main().asyncAfter(0, [weak] {
-        const auto table = weak.lock();
-        if (!table) return;
-        table->layoutIfNeeded();
-        const ui::EdgeInsets inset = table->adjustedContentInset();
-        const double y = std::max(table->contentSize().height - table->bounds().size.height + inset.bottom, -inset.top);
-        table->setContentOffset({0, y});
-    }, lifetime());
+    foundation::DispatchQueue::main().asyncAfter(0, foundation::guard(tableView, [](ui::TableView& table) {
+        table.layoutIfNeeded();
+        const ui::EdgeInsets inset = table.adjustedContentInset();
+        const double y = std::max(table.contentSize().height - table.bounds().size.height + inset.bottom, -inset.top);
+        table.setContentOffset({0, y});
+    }), lifetime());
 }
 
 std::shared_ptr<ui::TableViewCell> RecentsRootSceneViewController::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
@@ -107,7 +91,7 @@ void RecentsRootSceneViewController::willDisplayCell(ui::TableView&, ui::TableVi
     cell.setSeparatorColor(separatorColor);
     if (separatorLeftInset) cell.setSeparatorLeftInset(*separatorLeftInset);
     auto selected = ui::make<ui::View>();
-    selected->setBackgroundColor(calibrated(ui::Color::white(player()->isDarkMode() ? 0.15 : 0.9)));
+    selected->setBackgroundColor(calibrated(ui::Color::white(look().isDark() ? 0.15 : 0.9)));
     cell.setSelectedBackgroundView(std::move(selected));
 }
 
@@ -118,7 +102,7 @@ void RecentsRootSceneViewController::didSelectRow(ui::TableView& table, const ui
 
 void RecentsRootSceneViewController::scrollViewDidScroll(ui::ScrollView& scrollView) {
     if (!didChangeStatusColorCallback) return;
-    if (ScenePlayer::sharedPlayer()->isDarkMode()) {
+    if (look().isDark()) {
         didChangeStatusColorCallback(ui::Color::black());
         return;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Velkaro/cues/recents_cue.h"
-#include "Velkaro/model/setting.h"
+#include "Velkaro/scenes/phone/common/screen_look_source.h"
 #include "Velkaro/scenes/phone/common/table_resting_top.h"
+#include "Velkaro/scenes/phone/lists/phone_list_style.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/scrolling/table_view.h"
@@ -13,18 +14,19 @@
 
 namespace velkaro {
 
-class Cue;
-class ScenePlayer;
-class ScreenLook;
+// What a list shows a step with: the screen's look, the cue's settings, the running system and whether
+// the player calibrates.
+struct PhoneListStep {
+    const ScreenLook& screenLook;
+    const RecentsCue::Settings& settings;
+    const PhoneListMetrics& metrics;
+    bool calibrates = false;
+};
 
 // The base of the phone app's three lists: one table of the cue's records, the font sizes, the first
 // scroll, the selection look and the hand-over of a tapped row. The Edit button does nothing.
 class RecentsRootSceneViewController : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
-    // Where the list finds the player whose look, mode and language it shows.
-    using PlayerSource = std::function<std::shared_ptr<ScenePlayer>()>;
-    explicit RecentsRootSceneViewController(PlayerSource player) : player_(std::move(player)) {}
-
     std::shared_ptr<ui::TableView> tableView;
     bool isMinimizedTop = false;
     QString defaultCellName = QStringLiteral("Default");
@@ -42,8 +44,10 @@ public:
     const std::vector<RecentsCue::RecentsData>& dataList() const { return dataList_; }
     virtual void setDataList(std::vector<RecentsCue::RecentsData> records);
 
-    // The look and mode of the player now; the settings and cue are read by the contacts list only.
-    virtual void applyLook(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) = 0;
+    // Where the list finds the look, mode and language it draws in: its screen, before the list loads.
+    void useLooks(const ScreenLookSource& looks) { looks_ = &looks; }
+    // The step's look and settings; the settings are read by the contacts list only.
+    virtual void applyLook(const PhoneListStep& step) = 0;
     void scrollToTop();
     void scrollToBottom();
 
@@ -60,10 +64,9 @@ public:
     void scrollViewDidScroll(ui::ScrollView& scrollView) override;
 
 protected:
-    std::shared_ptr<ScenePlayer> player() const;
-    ScreenLook look() const;
-    // The calibrated colour of the player's calibration.
-    ui::Color calibrated(const ui::Color& color) const;
+    ScreenLook look() const { return looks_->currentLook(); }
+    // The colour through the look's calibration.
+    ui::Color calibrated(const ui::Color& color) const { return look().color(color); }
     // Text in the list's own colour: calibrated white in dark mode, plain black otherwise.
     ui::Color labelColor(bool dark) const { return dark ? calibrated(ui::Color::whiteColor()) : ui::Color::black(); }
     void editPressed() {}
@@ -73,7 +76,7 @@ protected:
 
 private:
     void scrollToStart() { startAtBottom ? scrollToBottom() : scrollToTop(); }
-    PlayerSource player_;
+    const ScreenLookSource* looks_ = nullptr;
     TableRestingTop restingTop_;
 };
 

@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
 
-#include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 
@@ -19,24 +18,8 @@ RecentsSceneRecentsCell::RecentsSceneRecentsCell(const QString& reuseIdentifier,
 
 void RecentsSceneRecentsCell::setUp() {
     RecentsSceneCell::setUp();
-    nameLabel = ui::make<ui::Label>();
-    nameLabel->setFont(ui::Font::systemFont(17, ui::FontWeight::Semibold));
-    subLabel = ui::make<ui::Label>();
-    subLabel->setFont(ui::Font::systemFont(15));
-    subLabel->setTextColor(ui::Color::white(0.55));
-    dateLabel = ui::make<ui::Label>();
-    dateLabel->setFont(ui::Font::systemFont(15));
-    dateLabel->setTextColor(ui::Color::white(0.55));
-    dateLabel->setTextAlignment(ui::TextAlignment::Right);
-    iconView = ui::make<ui::ImageView>();
+    static_cast<PhoneRowViews&>(*this) = PhoneRowViews::make(withPhoto_);
     iconView->setContentMode(ui::ContentMode::ScaleAspectFit);
-    userIconView = ui::make<ui::ImageView>();
-    userIconView->setContentMode(ui::ContentMode::ScaleAspectFill);
-    userIconView->setClipsToBounds(true);
-    userIconView->setHidden(!withPhoto_);
-    infoButton = ui::make<ui::Button>(ui::ButtonType::Custom);
-    infoButton->setImage(ui::Symbol::image(QStringLiteral("info.circle"), ui::SymbolConfiguration{.pointSize = 20}), ui::ControlStateNormal);
-    infoButton->setUserInteractionEnabled(false);
     for (const std::shared_ptr<ui::View>& piece :
          {std::static_pointer_cast<ui::View>(userIconView), std::static_pointer_cast<ui::View>(iconView), std::static_pointer_cast<ui::View>(nameLabel),
           std::static_pointer_cast<ui::View>(subLabel), std::static_pointer_cast<ui::View>(dateLabel), std::static_pointer_cast<ui::View>(infoButton)})

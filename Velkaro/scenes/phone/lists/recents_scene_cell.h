@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/ui/controls/button.h"
-#include "platform/ui/controls/image_view.h"
-#include "platform/ui/controls/label.h"
+#include "Velkaro/scenes/phone/common/phone_row_views.h"
 #include "platform/ui/scrolling/table_view_cell.h"
 
 #include <memory>
@@ -20,14 +18,11 @@ public:
 };
 
 // A row of a call list or of favourites: picture (or call icon), name, source, date and the info button.
-class RecentsSceneRecentsCell : public RecentsSceneCell {
+class RecentsSceneRecentsCell : public RecentsSceneCell, public PhoneRowViews {
 public:
     // With a photo the row shows the caller's picture at its start, as from os18 on.
     RecentsSceneRecentsCell(const QString& reuseIdentifier, bool withPhoto);
 
-    std::shared_ptr<ui::Label> nameLabel, subLabel, dateLabel;
-    std::shared_ptr<ui::ImageView> iconView, userIconView;
-    std::shared_ptr<ui::Button> infoButton;
     // The photo's width and the info button's and date's spacing.
     double userIconWidth = 44, infoButtonTrailing = 14, dateSpacing = 12;
 

@@ -2,9 +2,8 @@
 
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/recents_cue.h"
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/model/value_settings.h"
-#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
 #include "Velkaro/uikit/contact_initials_image.h"
 #include "platform/ui/bars/navigation_item.h"
@@ -17,7 +16,6 @@ namespace velkaro {
 
 namespace {
 
-const QString userNameSetting = QStringLiteral("User Name");
 constexpr double headerSideInset = 16;
 
 // A contact's row: the name, the photo from os26 on, hairlines drawn by the row itself.
@@ -72,7 +70,7 @@ private:
 }  // namespace
 
 ContactsListStyle RecentsSceneContactsViewController::style() const {
-    return ContactsListStyle::forLook(player()->appearance(), titleFontSize, subtitleFontSize, headerTitleFontSize);
+    return ContactsListStyle::forLook(look().look(), titleFontSize, subtitleFontSize, headerTitleFontSize);
 }
 
 void RecentsSceneContactsViewController::setDataList(std::vector<RecentsCue::RecentsData> records) {
@@ -105,7 +103,7 @@ void RecentsSceneContactsViewController::viewDidLoad() {
                                                    std::static_pointer_cast<ui::View>(headerSubtitleLabel)})
         headerView->addSubview(piece);
     showHeaderWhenNamed();
-    setTitle(player()->language->contactsTitle());
+    setTitle(look().language().contactsTitle());
     ui::navigationItem(*this)->setRightBarButtonItem(ui::BarButtonItem::withSystemItem(ui::BarButtonSystemItem::Add));
 }
 
@@ -124,22 +122,20 @@ void RecentsSceneContactsViewController::viewDidLayoutSubviews() {
     headerSubtitleLabel->setFrame({textLeft, height / 2 + 1, width, 20});
 }
 
-void RecentsSceneContactsViewController::applyLook(const SettingsByName& settings, const std::shared_ptr<Cue>&) {
-    const ScreenLook screenLook = look();
+void RecentsSceneContactsViewController::applyLook(const PhoneListStep& step) {
+    const ScreenLook& screenLook = step.screenLook;
+    const ContactsListStyle metrics = style();
     headerTitleLabel->setText(QString());
-    if (screenLook.tests().os16AndLater() && !settings.empty()) {
-        const auto found = settings.find(userNameSetting);
-        if (const auto name = found == settings.end() ? nullptr : std::dynamic_pointer_cast<TextSetting>(found->second)) {
+    if (metrics.showsMyCard) {
+        if (const auto name = step.settings.userName.as<TextSetting>()) {
             headerTitleLabel->setText(name->text);
             headerIconView->setImage(screenLook.picture(makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(name->text), 1)));
         }
     }
     loadViewIfNeeded();
-    const ContactsListStyle metrics = style();
-    const bool late = screenLook.tests().os27AndLater();
     headerView->setFrame({0, 0, view()->bounds().size.width, metrics.myCardHeight});
-    headerTitleLabel->setFont(ui::Font::systemFont(late ? 16 : 18, ui::FontWeight::Semibold));
-    headerSubtitleLabel->setFont(ui::Font::systemFont(late ? 16 : 14));
+    headerTitleLabel->setFont(ui::Font::systemFont(metrics.myCardTitleSize, ui::FontWeight::Semibold));
+    headerSubtitleLabel->setFont(ui::Font::systemFont(metrics.myCardSubtitleSize));
     headerTitleLabel->setTextColor(labelColor(screenLook.isDark()));
     showHeaderWhenNamed();
     tableView->reloadData();
@@ -175,7 +171,7 @@ std::shared_ptr<ui::View> RecentsSceneContactsViewController::viewForHeaderInSec
     if (section < 0 || section >= static_cast<int>(sections_.size())) return nullptr;
     const ContactsListStyle metrics = style();
     auto header = ui::make<LabelHeaderView>();
-    header->setBackgroundColor(calibrated(ui::Color::white(player()->isDarkMode() ? 0.1 : 0.97)));
+    header->setBackgroundColor(calibrated(ui::Color::white(look().isDark() ? 0.1 : 0.97)));
     header->titleLabel->setText(sections_[static_cast<std::size_t>(section)].title);
     header->titleLabel->setTextColor(ui::Color::white(0.55));
     header->titleLabel->setFont(ui::Font::systemFont(metrics.headerFontSize, metrics.headerFontSemibold ? ui::FontWeight::Semibold : ui::FontWeight::Regular));
@@ -191,7 +187,7 @@ std::shared_ptr<ui::TableViewCell> RecentsSceneContactsViewController::cellForRo
     const auto& section = sections_[static_cast<std::size_t>(indexPath.section)];
     if (indexPath.row() < 0 || indexPath.row() >= static_cast<int>(section.data.size())) return cell;
     const auto& record = section.data[static_cast<std::size_t>(indexPath.row())];
-    const bool dark = player()->isDarkMode();
+    const bool dark = look().isDark();
     const bool lastRow = indexPath.row() + 1 == static_cast<int>(section.data.size());
     row->topSeparator->setHidden(indexPath.row() != 0);
     row->bottomSeparator->setHidden(metrics.showsPhoto && lastRow);
@@ -206,7 +202,7 @@ std::shared_ptr<ui::TableViewCell> RecentsSceneContactsViewController::cellForRo
     row->userIconWidth = metrics.photoSize;
     // The sort word semibold, the others regular.
     const QStringList words = record.name.split(u' ', Qt::SkipEmptyParts);
-    if (words.size() < 2 && !player()->looks().os15AndLater()) {
+    if (words.size() < 2 && !metrics.weighsOneWordNames) {
         row->nameLabel->setText(record.name);
     } else {
         ui::AttributedString text;

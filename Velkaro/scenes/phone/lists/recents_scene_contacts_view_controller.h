@@ -12,8 +12,6 @@ namespace velkaro {
 // the right edge and, from os16 on, the performer's "My Card" above them.
 class RecentsSceneContactsViewController : public RecentsRootSceneViewController {
 public:
-    using RecentsRootSceneViewController::RecentsRootSceneViewController;
-
     static inline const QString myCardCaption = QStringLiteral("My Card");
 
     // A section's letter, centred 8 points inside its header or, from os27 on, with its baseline 10
@@ -42,7 +40,7 @@ public:
     void setDataList(std::vector<RecentsCue::RecentsData> records) override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-    void applyLook(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void applyLook(const PhoneListStep& step) override;
 
     int numberOfSections(ui::TableView&) override { return static_cast<int>(sections_.size()); }
     int numberOfRowsInSection(ui::TableView&, int section) override;

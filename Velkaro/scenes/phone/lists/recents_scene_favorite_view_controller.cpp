@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/phone/lists/recents_scene_favorite_view_controller.h"
 
-#include "Velkaro/engine/scene_player.h"
-#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/controllers/navigation_controller.h"
@@ -17,21 +16,18 @@ void RecentsSceneFavoriteViewController::viewDidLoad() {
             return std::static_pointer_cast<ui::TableViewCell>(ui::make<RecentsSceneRecentsCell>(identifier, true));
         });
     }
-    setTitle(player()->language->favorites());
+    setTitle(look().language().favorites());
 }
 
-void RecentsSceneFavoriteViewController::applyLook(const SettingsByName&, const std::shared_ptr<Cue>&) {
-    const auto owner = player();
-    style_ = FavoritesListStyle::forLook(owner->appearance(), dynamic_cast<const FrenchLanguage*>(owner->language.get()) != nullptr);
+void RecentsSceneFavoriteViewController::applyLook(const PhoneListStep& step) {
+    const ScreenLook& screenLook = step.screenLook;
+    style_ = FavoritesListStyle::forLook(screenLook.look(), dynamic_cast<const FrenchLanguage*>(&screenLook.language()) != nullptr);
     defaultCellName = style_.cellName;
     const auto item = ui::navigationItem(*this);
     auto add = ui::BarButtonItem::withSystemItem(ui::BarButtonSystemItem::Add);
     item->setLeftBarButtonItem(style_.editOnLeft ? editButton() : add);
     item->setRightBarButtonItem(style_.editOnLeft ? add : editButton());
-    const bool dark = owner->isDarkMode();
-    separatorColor = (calibrated(dark ? ui::Color(50 / 255.0, 50 / 255.0, 53 / 255.0)
-                                            : owner->looks().os26AndLater() ? ui::Color(231 / 255.0, 231 / 255.0, 231 / 255.0)
-                                                                            : ui::Color::white(0.8)));
+    separatorColor = calibrated(screenLook.isDark() ? ui::Color(50 / 255.0, 50 / 255.0, 53 / 255.0) : style_.lightSeparatorColor);
 }
 
 std::shared_ptr<ui::TableViewCell> RecentsSceneFavoriteViewController::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
@@ -45,9 +41,9 @@ std::shared_ptr<ui::TableViewCell> RecentsSceneFavoriteViewController::cellForRo
     row->subLabel->setText(record.source);
     row->userIconView->setImage(record.photo.value_or(ui::Image()));
     row->dateLabel->setText(QString());
-    const QString icon = screenLook.tests().os26AndLater() && record.isFaceTime ? QStringLiteral("recents_facetime_os26")
-                         : screenLook.isDark()                                  ? QStringLiteral("icon_recents_call_dark")
-                                                                                : QStringLiteral("icon_recents_call_os15");
+    const QString icon = style_.faceTimeIcon && record.isFaceTime ? *style_.faceTimeIcon
+                         : screenLook.isDark()                    ? QStringLiteral("icon_recents_call_dark")
+                                                                  : QStringLiteral("icon_recents_call_os15");
     row->iconView->setImage(screenLook.namedPicture(icon));
     row->setNeedsLayout();
     return cell;

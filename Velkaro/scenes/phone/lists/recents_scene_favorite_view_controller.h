@@ -8,10 +8,8 @@ namespace velkaro {
 // The Favourites page: one row per record with its photo, name, source and call icon.
 class RecentsSceneFavoriteViewController : public RecentsRootSceneViewController {
 public:
-    using RecentsRootSceneViewController::RecentsRootSceneViewController;
-
     void viewDidLoad() override;
-    void applyLook(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void applyLook(const PhoneListStep& step) override;
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) override;
     std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath&) override { return style_.rowHeight; }
 

@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/phone/lists/recents_scene_recents_view_controller.h"
 
-#include "Velkaro/engine/scene_player.h"
-#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
 #include "Velkaro/uikit/text_image.h"
 #include "platform/ui/bars/navigation_bar.h"
@@ -15,7 +14,6 @@
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/text/text_measurement.h"
-#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -35,11 +33,12 @@ ui::Font toggleLabelFont() {
 
 void RecentsSceneRecentsViewController::viewDidLoad() {
     RecentsRootSceneViewController::viewDidLoad();
-    const auto owner = player();
+    const ScreenLook screenLook = look();
+    const Language& language = screenLook.language();
     searchBar = ui::make<ui::SearchBar>();
-    searchBar->setPlaceholder(owner->language->search());
-    const QString all = owner->isTextLess ? QString(12, u' ') : owner->language->all();
-    const QString missed = owner->isTextLess ? QString(12, u' ') : owner->language->missed();
+    searchBar->setPlaceholder(language.search());
+    const QString all = textLess ? QString(12, u' ') : language.all();
+    const QString missed = textLess ? QString(12, u' ') : language.missed();
     segmentedControl = ui::make<ui::SegmentedControl>(std::vector<ui::SegmentedControl::Item>{all, missed});
     segmentedControl->setFrame({0, 0, 2 * 90, ui::SegmentedControl::defaultHeight});
     for (const bool photo : {false, true}) {
@@ -48,12 +47,13 @@ void RecentsSceneRecentsViewController::viewDidLoad() {
             return std::static_pointer_cast<ui::TableViewCell>(ui::make<RecentsSceneRecentsCell>(identifier, photo));
         });
     }
-    setTitle(owner->language->recents());
+    setTitle(language.recents());
     tableView->setTableHeaderView(ui::make<ui::View>());
 }
 
 std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeTabBarTitle() const {
-    const auto& language = *player()->language;
+    const ScreenLook screenLook = look();
+    const Language& language = screenLook.language();
     auto container = ui::make<ui::View>();
     container->setFrame({0, 0, tabTitleWidth, tabTitleTop + tabTitleHeight});
     auto bar = ui::make<ui::TabBar>();
@@ -78,7 +78,8 @@ std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeTabBarTitle() c
 }
 
 std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeFilterToggle() const {
-    const auto& language = *player()->language;
+    const ScreenLook screenLook = look();
+    const Language& language = screenLook.language();
     const ui::Font font = toggleLabelFont();
     const QString texts[] = {language.all(), language.missed()};
     double widest = 0;
@@ -111,7 +112,7 @@ std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeFilterToggle() 
     return container;
 }
 
-void RecentsSceneRecentsViewController::colourSegments(bool dark) {
+void RecentsSceneRecentsViewController::colourSegments(bool dark, bool glass) {
     const ui::Color title = labelColor(dark);
     segmentedControl->setTitleColor(title, ui::ControlStateNormal);
     segmentedControl->setTitleColor(title, ui::ControlStateSelected);
@@ -123,16 +124,15 @@ void RecentsSceneRecentsViewController::colourSegments(bool dark) {
         segmentedControl->setSelectedSegmentTintColor(calibrated(ui::Color::white(0.35)));
     } else {
         // Glass of the platform's style 1, clear glass, where the running system draws it.
-        if (ui::Device::current().isSystemVersionAtLeast(26)) ui::setGlassEffect(*segmentedControl, ui::GlassEffectStyle::Clear);
+        if (glass) ui::setGlassEffect(*segmentedControl, ui::GlassEffectStyle::Clear);
         segmentedControl->setBackgroundColor(std::nullopt);
         segmentedControl->setSelectedSegmentTintColor(calibrated(ui::Color::white(1.0)));
     }
 }
 
-void RecentsSceneRecentsViewController::showDictation(const ScreenLook& screenLook) {
+void RecentsSceneRecentsViewController::showDictation(const ScreenLook& screenLook, bool calibrates) {
     // Calibration whitens a symbol and calibrates our picture into its own colours; without it both
     // stay templates in the search glass's grey.
-    const bool calibrates = player()->enableCalibrate;
     ui::Image icon;
     if (style_.dictationIsPicture) {
         icon = screenLook.namedPicture(style_.dictationIcon);
@@ -146,12 +146,12 @@ void RecentsSceneRecentsViewController::showDictation(const ScreenLook& screenLo
     searchBar->setShowsBookmarkButton(true);
 }
 
-void RecentsSceneRecentsViewController::applyLook(const SettingsByName&, const std::shared_ptr<Cue>&) {
-    const ScreenLook screenLook = look();
+void RecentsSceneRecentsViewController::applyLook(const PhoneListStep& step) {
+    const ScreenLook& screenLook = step.screenLook;
     const bool dark = screenLook.isDark();
     style_ = RecentsListStyle::forLook(screenLook.look(), dark);
     // The newer systems fade rows scrolled under the bar; from os27 on the list's own top fade does.
-    if (ui::Device::current().isSystemVersionAtLeast(26)) tableView->setTopEdgeEffectHidden(screenLook.tests().os27AndLater());
+    if (step.metrics.systemDrawsGlass) tableView->setTopEdgeEffectHidden(style_.topFade);
     if (style_.topFade && !topFade) {
         topFade = ui::make<RecentsTopFadeView>();
         view()->addSubview(topFade);
@@ -179,12 +179,12 @@ void RecentsSceneRecentsViewController::applyLook(const SettingsByName&, const s
     }
     // The os17 look keeps the cells, the separators and the table's top as they were.
     if (style_.search) {
-        showDictation(screenLook);
+        showDictation(screenLook, step.calibrates);
         defaultCellName = style_.cellName;
         separatorLeftInset = 72;
         tableView->setTableHeaderView(searchBar);
         searchBar->setFrame({0, 0, view()->bounds().size.width, ui::SearchBar::barHeight});
-    } else if (!screenLook.tests().os17AndLater()) {
+    } else if (!style_.keepsRows) {
         defaultCellName = style_.cellName;
         separatorLeftInset = 32;
         tableView->setTableHeaderView(ui::make<ui::View>());
@@ -193,11 +193,8 @@ void RecentsSceneRecentsViewController::applyLook(const SettingsByName&, const s
     outgoingImage = picture(style_.outgoingImage);
     facetimeImage = picture(style_.facetimeImage);
     if (style_.incomingImage) incomingImage = picture(*style_.incomingImage);
-    const ui::Color separator = dark ? ui::Color(50 / 255.0, 50 / 255.0, 53 / 255.0)
-                                : style_.directionOnly ? pillGrey
-                                                       : ui::Color::white(0.8);
-    separatorColor = calibrated(separator);
-    colourSegments(dark);
+    separatorColor = calibrated(dark ? ui::Color(50 / 255.0, 50 / 255.0, 53 / 255.0) : style_.lightSeparatorColor);
+    colourSegments(dark, step.metrics.systemDrawsGlass);
     view()->setNeedsLayout();
 }
 
@@ -215,17 +212,16 @@ std::shared_ptr<ui::TableViewCell> RecentsSceneRecentsViewController::cellForRow
     const auto row = std::dynamic_pointer_cast<RecentsSceneRecentsCell>(cell);
     if (!row || indexPath.row() < 0 || indexPath.row() >= static_cast<int>(dataList_.size())) return cell;
     const auto& record = dataList_[static_cast<std::size_t>(indexPath.row())];
-    const bool dark = player()->isDarkMode();
+    const bool dark = look().isDark();
     row->nameLabel->setText(record.name);
     row->subLabel->setText(record.source);
     row->nameLabel->setTextColor(record.isMissed ? calibrated(ui::Color(1, 59 / 255.0, 48 / 255.0))
                                  : dark         ? calibrated(ui::Color::whiteColor())
                                                 : ui::Color::black());
     row->userIconView->setImage(record.photo.value_or(ui::Image()));
-    const bool late = lookAtLeast(player()->appearance(), velkaro::Appearance::os27);
-    row->userIconWidth = late ? 44.88 : 44;
-    row->infoButtonTrailing = late ? 20 : 14;
-    row->dateSpacing = late ? 8.33 : 12;
+    row->userIconWidth = style_.photoWidth;
+    row->infoButtonTrailing = style_.infoButtonTrailing;
+    row->dateSpacing = style_.dateSpacing;
     if (style_.directionOnly) {
         row->iconView->setImage(record.isOutgoing ? outgoingImage : incomingImage);
     } else {

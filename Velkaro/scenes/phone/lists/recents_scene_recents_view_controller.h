@@ -9,14 +9,10 @@
 
 namespace velkaro {
 
-class ScreenLook;
-
 // The Recents page: one row per call, with the call's direction and the All/Missed title control of
 // its look, which filters nothing.
 class RecentsSceneRecentsViewController : public RecentsRootSceneViewController {
 public:
-    using RecentsRootSceneViewController::RecentsRootSceneViewController;
-
     static constexpr double toggleMinimumHalfWidth = 67.665, toggleHeight = 49.33;
     static constexpr double tabTitleWidth = 180, tabTitleHeight = 64, tabTitleTop = 20;
 
@@ -29,18 +25,20 @@ public:
     // The blurred strip under the bar from os27 on.
     std::shared_ptr<RecentsTopFadeView> topFade;
     const RecentsListStyle& style() const { return style_; }
+    // Whether the player shows its screens without texts; the segments are made blank then.
+    bool textLess = false;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-    void applyLook(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void applyLook(const PhoneListStep& step) override;
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) override;
     std::optional<double> heightForRow(ui::TableView&, const ui::IndexPath&) override { return style_.rowHeight; }
 
 private:
     std::shared_ptr<ui::View> makeTabBarTitle() const;
     std::shared_ptr<ui::View> makeFilterToggle() const;
-    void colourSegments(bool dark);
-    void showDictation(const ScreenLook& screenLook);
+    void colourSegments(bool dark, bool glass);
+    void showDictation(const ScreenLook& screenLook, bool calibrates);
 
     RecentsListStyle style_ = RecentsListStyle::forLook(velkaro::Appearance::os16, false);
 };

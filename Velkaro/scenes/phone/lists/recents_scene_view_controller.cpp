@@ -1,7 +1,5 @@
 #include "Velkaro/scenes/phone/lists/recents_scene_view_controller.h"
 
-#include "Velkaro/cues/recents_cue.h"
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/phone/common/phone_pictures.h"
 #include "platform/foundation/lifetime.h"
@@ -12,6 +10,15 @@
 namespace velkaro {
 
 namespace {
+
+PhoneTab tabOf(RecentsCue::Page page) {
+    switch (page) {
+    case RecentsCue::Page::favorites: return PhoneTab::favorites;
+    case RecentsCue::Page::recents: return PhoneTab::recents;
+    case RecentsCue::Page::contacts: return PhoneTab::contacts;
+    }
+    return PhoneTab::contacts;
+}
 
 template <class List>
 std::shared_ptr<List> rootOf(const std::shared_ptr<ui::NavigationController>& navigation) {
@@ -29,13 +36,9 @@ void RecentsSceneViewController::registerScreen() {
 void RecentsSceneViewController::setUp() {
     ScenePlayerViewController::setUp();
     fakeTabBarController = ui::make<PhoneTabBarController>();
-    const RecentsRootSceneViewController::PlayerSource owner = [weak = weakSelf<RecentsSceneViewController>()] {
-        const auto screen = weak.lock();
-        return screen ? screen->player() : nullptr;
-    };
-    recents = ui::make<ui::NavigationController>(ui::make<RecentsSceneRecentsViewController>(owner));
-    favorite = ui::make<ui::NavigationController>(ui::make<RecentsSceneFavoriteViewController>(owner));
-    fakeContacts = ui::make<ui::NavigationController>(ui::make<RecentsSceneContactsViewController>(owner));
+    recents = ui::make<ui::NavigationController>(ui::make<RecentsSceneRecentsViewController>());
+    favorite = ui::make<ui::NavigationController>(ui::make<RecentsSceneFavoriteViewController>());
+    fakeContacts = ui::make<ui::NavigationController>(ui::make<RecentsSceneContactsViewController>());
     fakeKeypad = ui::make<ui::ViewController>();
     fakeVoicemail = ui::make<ui::ViewController>();
 }
@@ -54,21 +57,25 @@ std::shared_ptr<RecentsRootSceneViewController> RecentsSceneViewController::visi
     return rootOf<RecentsRootSceneViewController>(std::dynamic_pointer_cast<ui::NavigationController>(fakeTabBarController->selectedPage()));
 }
 
+std::vector<std::shared_ptr<RecentsRootSceneViewController>> RecentsSceneViewController::lists() const {
+    return {favoriteList(), recentsList(), contactsList()};
+}
+
 void RecentsSceneViewController::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
+    const ScreenLook look = screenLook();
+    for (const auto& list : lists()) list->useLooks(*this);
+    recentsList()->textLess = host()->isTextLess();
     recentsList()->loadViewIfNeeded();
     favoriteList()->loadViewIfNeeded();
-    const auto owner = player();
     addChild(fakeTabBarController);
     view()->addSubview(fakeTabBarController->view());
     fakeTabBarController->didMoveToParent(shared_from_this());
-    fakeTabBarController->setPages({favorite, recents, fakeContacts, fakeKeypad, fakeVoicemail}, *owner->language,
+    fakeTabBarController->setPages({favorite, recents, fakeContacts, fakeKeypad, fakeVoicemail}, look.language(),
                                    {.voicemailPageTitle = true});
-    view()->setBackgroundColor(owner->isDarkMode() ? ui::Color::black() : owner->calibratedColor(ui::Color::whiteColor()));
+    view()->setBackgroundColor(look.isDark() ? ui::Color::black() : look.color(ui::Color::whiteColor()));
     const auto weak = weakSelf<RecentsSceneViewController>();
-    for (const std::shared_ptr<RecentsRootSceneViewController> list :
-         {std::static_pointer_cast<RecentsRootSceneViewController>(favoriteList()), std::static_pointer_cast<RecentsRootSceneViewController>(recentsList()),
-          std::static_pointer_cast<RecentsRootSceneViewController>(contactsList())}) {
+    for (const auto& list : lists()) {
         list->didSelect = foundation::guard(weak, [](RecentsSceneViewController& screen) { screen.callDidEndAction(); });
         // The area behind the status bar keeps its colour while a list scrolls.
         list->didChangeStatusColorCallback = [](const ui::Color&) {};
@@ -80,33 +87,23 @@ void RecentsSceneViewController::viewDidLayoutSubviews() {
     fakeTabBarController->view()->setFrame(view()->bounds());
 }
 
-void RecentsSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    ScenePlayerViewController::setupScene(settings, cue);
-    const auto owner = player();
-    const bool dark = owner->isDarkMode();
-    setPhoneSelectedTitleColor(owner->calibratedColor(phoneTabSelectedTitleColor));
-    const RecentsCue::Settings read = RecentsCue::settingsTable().read(settings);
+void RecentsSceneViewController::play(const Step& step) {
+    const ScreenLook& look = step.screenLook;
+    const RecentsCue::Settings& read = step.settings;
+    const bool dark = look.isDark();
+    setPhoneSelectedTitleColor(look.color(phoneTabSelectedTitleColor));
     if (read.sortByFirstName) contactsList()->sortByFirstName = read.sortByFirstName.on();
-    if (read.type) {
-        const QString type = read.type.text();
-        const auto tab = type == QStringLiteral("Favorites") ? PhoneTab::favorites
-                         : type == QStringLiteral("Recents") ? PhoneTab::recents
-                                                             : PhoneTab::contacts;
-        fakeTabBarController->setSelectedIndex(static_cast<int>(tab));
-    }
+    if (const auto page = RecentsCue::pageOf(read)) fakeTabBarController->setSelectedIndex(static_cast<int>(tabOf(*page)));
     fakeTabBarController->tabBar()->setBarStyle(dark ? ui::BarStyle::Black : ui::BarStyle::Default);
     if (read.voicemailBadge) {
         const QString badge = read.voicemailBadge.text();
         fakeTabBarController->item(PhoneTab::voicemail)->setBadgeValue(badge.isEmpty() ? std::nullopt : std::optional(badge));
     }
     const bool minimized = read.minimizeTopUI ? read.minimizeTopUI.on() : true;
-    for (const auto& list : {std::static_pointer_cast<RecentsRootSceneViewController>(favoriteList()),
-                             std::static_pointer_cast<RecentsRootSceneViewController>(recentsList()),
-                             std::static_pointer_cast<RecentsRootSceneViewController>(contactsList())})
-        list->isMinimizedTop = minimized;
+    for (const auto& list : lists()) list->isMinimizedTop = minimized;
     // Large titles unless the top is minimised; the contacts bar keeps the small one from os26 on.
     for (const auto& navigation : {recents, favorite, fakeContacts})
-        navigation->navigationBar()->setPrefersLargeTitles(!minimized && !(navigation == fakeContacts && owner->looks().os26AndLater()));
+        navigation->navigationBar()->setPrefersLargeTitles(!minimized && !(navigation == fakeContacts && step.look.contactsKeepSmallTitle));
 
     const auto recentsCue = std::dynamic_pointer_cast<RecentsCue>(cue);
     const auto list = visibleList();
@@ -114,18 +111,18 @@ void RecentsSceneViewController::setupScene(const SettingsByName& settings, cons
     if (read.titleFontSize) list->titleFontSize = read.titleFontSize.number();
     if (read.sectionHeaderTitleFontSize) list->headerTitleFontSize = read.sectionHeaderTitleFontSize.number();
     if (read.subtitleFontSize) list->subtitleFontSize = read.subtitleFontSize.number();
-    list->startAtBottom = read.initialScroll && read.initialScroll.text() == QStringLiteral("Bottom");
+    list->startAtBottom = RecentsCue::startsAtBottom(read);
     list->loadViewIfNeeded();
-    list->tableView->setBackgroundColor(dark ? ui::Color::black() : owner->calibratedColor(ui::Color::whiteColor()));
+    list->tableView->setBackgroundColor(dark ? ui::Color::black() : look.color(ui::Color::whiteColor()));
     list->setDataList(recentsCue->preparedData);
-    list->applyLook(settings, cue);
+    list->applyLook({.screenLook = look, .settings = read, .metrics = step.metrics, .calibrates = step.host.calibrates()});
     list->tableView->reloadData();
     if (const auto navigation = list->navigationController()) {
         const auto bar = navigation->navigationBar();
         ui::TextAttributes titles;
-        titles.foregroundColor = dark ? owner->calibratedColor(ui::Color::whiteColor()) : ui::Color::black();
+        titles.foregroundColor = dark ? look.color(ui::Color::whiteColor()) : ui::Color::black();
         bar->setTitleTextAttributes(titles);
-        bar->setBarTintColor(dark ? ui::Color::black() : owner->calibrateColor());
+        bar->setBarTintColor(dark ? ui::Color::black() : step.host.calibrationColor());
         if (dark) bar->setBarStyle(ui::BarStyle::Black);
     }
     list->scrollToTop();

@@ -353,5 +353,19 @@ TEST_F(RecentsSceneTest, ContactsShowMyCardFromOs16OnWithTheUserName) {
     }
 }
 
+// The lists draw with their screen's look without holding it: a scene that ends frees its lists.
+TEST_F(RecentsSceneTest, RepeatedScenesFreeEveryList) {
+    std::vector<std::weak_ptr<RecentsRootSceneViewController>> lists;
+    for (int run = 0; run < 3; ++run) {
+        ScreenStage stage({recents("a", {setting("Type", choice("Recents"))})}, Appearance::os26);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        lists.push_back(screen->recentsList());
+        lists.push_back(screen->contactsList());
+    }
+    for (const auto& list : lists) EXPECT_TRUE(list.expired());
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_main_scene_view_controller.h"
 
-#include "Velkaro/engine/scene_player.h"
-#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_player_scene_view_controller.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_player_os26_view_controller.h"
@@ -26,14 +25,10 @@ const QString playTranscriptCell = QStringLiteral("DefaultPlayTranscript");
 
 }  // namespace
 
-std::shared_ptr<ScenePlayer> VoicemailMainSceneViewController::player() const {
-    const auto owner = player_ ? player_() : nullptr;
-    return owner ? owner : ScenePlayer::sharedPlayer();
-}
-
 void VoicemailMainSceneViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    const auto owner = player();
+    const ScreenLook look = screenLook();
+    const Language& language = look.language();
     tableView = ui::make<ui::TableView>();
     view()->addSubview(tableView);
     pinEdgesToSuperview(tableView);
@@ -47,10 +42,10 @@ void VoicemailMainSceneViewController::viewDidLoad() {
     tableView->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
     selectRowsOnTap(tableView);
     if (const auto navigation = navigationController()) navigation->navigationBar()->setPrefersLargeTitles(true);
-    setTitle(owner->language->voicemail());
+    setTitle(language.voicemail());
     const auto item = ui::navigationItem(*this);
-    item->setTitle(owner->language->voicemail());
-    item->setLeftBarButtonItem(ui::BarButtonItem::withTitle(owner->language->edit(), ui::BarButtonItemStyle::Plain, [](ui::BarButtonItem&) {}));
+    item->setTitle(language.voicemail());
+    item->setLeftBarButtonItem(ui::BarButtonItem::withTitle(language.edit(), ui::BarButtonItemStyle::Plain, [](ui::BarButtonItem&) {}));
     item->setRightBarButtonItem(ui::BarButtonItem::withTitle(QStringLiteral("Greeting"), ui::BarButtonItemStyle::Plain, [](ui::BarButtonItem&) {}));
 }
 
@@ -114,9 +109,8 @@ void VoicemailMainSceneViewController::selectMessage(int row, bool animated) {
         updateBadge();
         reloadRow(row);
     }
-    const auto owner = player();
-    const auto look = owner->looks();
-    if (!look.os17AndLater()) {
+    const VoicemailLook::Opening opening = look_->look.opening;
+    if (opening == VoicemailLook::Opening::inPlace) {
         if (!selectedRow_) {
             message->isSelected = !message->isSelected;
             // Remembered however the row opened, so the next tap closes it.
@@ -140,8 +134,8 @@ void VoicemailMainSceneViewController::selectMessage(int row, bool animated) {
     }
     const auto navigation = navigationController();
     if (!navigation) return;
-    if (look.os26AndLater()) {
-        auto screen = ui::make<VoicemailScenePlayerOS26ViewController>(player_, message);
+    if (opening == VoicemailLook::Opening::player26) {
+        auto screen = ui::make<VoicemailScenePlayerOS26ViewController>(*look_, message);
         screen->toggleFromEverywhere = toggleFromEverywhere;
         screen->didEndCallback = foundation::guard(std::static_pointer_cast<VoicemailMainSceneViewController>(shared_from_this()),
                                                    [](VoicemailMainSceneViewController& list) {
@@ -150,7 +144,7 @@ void VoicemailMainSceneViewController::selectMessage(int row, bool animated) {
         navigation->pushViewController(screen, animated);
         return;
     }
-    auto screen = ui::make<VoicemailPlayerSceneViewController>(player_);
+    auto screen = ui::make<VoicemailPlayerSceneViewController>(*look_);
     screen->toggleFromEverywhere = toggleFromEverywhere;
     screen->data = message;
     navigation->pushViewController(screen, animated);
@@ -169,21 +163,21 @@ void VoicemailMainSceneViewController::dimRow(VoicemailSceneCell& row, bool dimm
     const ui::Color text = dimmed ? ui::Color(0, 0, 0, 0.5) : ui::Color::black();
     row.nameLabel->setTextColor(text);
     row.dateLabel->setTextColor(text);
-    row.infoButton->setTintColor(player()->calibratedColor(dimmed ? voicemailBlue.withAlpha(0.5) : voicemailBlue));
+    row.infoButton->setTintColor(screenLook().color(dimmed ? voicemailBlue.withAlpha(0.5) : voicemailBlue));
 }
 
 void VoicemailMainSceneViewController::applyLook() {
-    const auto owner = player();
-    const bool dark = owner->isDarkMode();
-    headerSeparator_->setBackgroundColor(owner->calibratedColor(dark ? ui::Color(50 / 255.0, 50 / 255.0, 53 / 255.0) : ui::Color::white(2 / 3.0)));
+    const ScreenLook look = screenLook();
+    const bool dark = look.isDark();
+    headerSeparator_->setBackgroundColor(look.color(dark ? ui::Color(50 / 255.0, 50 / 255.0, 53 / 255.0) : ui::Color::white(2 / 3.0)));
     if (const auto navigation = navigationController())
-        navigation->navigationBar()->setBarTintColor(dark ? ui::Color::black() : owner->calibrateColor());
+        navigation->navigationBar()->setBarTintColor(dark ? ui::Color::black() : look_->calibrationColor);
     if (startIndex >= 0 && startIndex < static_cast<int>(dataList_.size())) selectMessage(startIndex, false);
 }
 
 void VoicemailMainSceneViewController::updateStatusColor() {
     if (selectedRow_ || !didChangeStatusColorCallback) return;
-    if (player()->isDarkMode()) {
+    if (screenLook().isDark()) {
         didChangeStatusColorCallback(ui::Color::black());
         return;
     }
@@ -194,25 +188,24 @@ void VoicemailMainSceneViewController::updateStatusColor() {
 
 std::shared_ptr<ui::TableViewCell> VoicemailMainSceneViewController::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
     const Message& message = dataList_.at(static_cast<std::size_t>(indexPath.row()));
-    const auto owner = player();
+    const ScreenLook look = screenLook();
     const QString identifier = message->isSelected ? (message->transcription.isEmpty() ? playCell : playTranscriptCell)
-                               : owner->looks().os26AndLater() ? closedCellOS26
-                                                               : closedCell;
+                               : look_->look.closedRowsShowPhoto ? closedCellOS26
+                                                                 : closedCell;
     auto cell = table.dequeueReusableCell(identifier, indexPath);
     const auto row = std::dynamic_pointer_cast<VoicemailSceneCell>(cell);
     if (!row) return cell;
     row->titleFontSize = titleFontSize;
     row->subtitleFontSize = subtitleFontSize;
-    row->applyFontSizes(*owner);
-    const ScreenLook look = ScreenLook::of(owner);
+    row->applyFontSizes(look);
     if (const auto playing = std::dynamic_pointer_cast<VoicemailScenePlayCell>(cell)) {
-        playing->show(message, *owner, VoicemailControlPictures::of(look));
+        playing->show(message, look);
     } else {
         if (identifier == closedCellOS26) row->transcriptMark = look.namedPicture(QStringLiteral("icon_voicemail_head_os26"));
-        row->configure(*message, *owner);
+        row->configure(*message, look);
     }
     row->separator->setBackgroundColor(headerSeparator_->backgroundColor().value_or(ui::Color::white(2 / 3.0)));
-    row->nameLabel->setTextColor(owner->isDarkMode() ? owner->calibratedColor(ui::Color::whiteColor()) : ui::Color::black());
+    row->nameLabel->setTextColor(look.isDark() ? look.color(ui::Color::whiteColor()) : ui::Color::black());
     // A row opened at set-up opens before the table makes its rows; those made later dim too.
     if (rowsDimmed_ && !std::dynamic_pointer_cast<VoicemailScenePlayCell>(cell)) dimRow(*row, true);
     return cell;
@@ -227,7 +220,7 @@ std::optional<double> VoicemailMainSceneViewController::heightForRow(ui::TableVi
 void VoicemailMainSceneViewController::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath&) {
     if (!dynamic_cast<VoicemailScenePlayCell*>(&cell)) cell.setBackgroundColor(ui::Color::clear());
     auto selected = ui::make<ui::View>();
-    selected->setBackgroundColor(player()->calibratedColor(ui::Color::white(player()->isDarkMode() ? 0.15 : 0.9)));
+    selected->setBackgroundColor(screenLook().color(ui::Color::white(screenLook().isDark() ? 0.15 : 0.9)));
     cell.setSelectedBackgroundView(std::move(selected));
 }
 

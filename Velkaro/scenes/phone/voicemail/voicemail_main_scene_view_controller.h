@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/voicemail_cue.h"
 #include "Velkaro/scenes/phone/common/table_resting_top.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_look.h"
 #include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/scrolling/table_view.h"
@@ -13,7 +14,6 @@
 
 namespace velkaro {
 
-class ScenePlayer;
 class VoicemailSceneCell;
 class VoicemailScenePlayCell;
 
@@ -23,9 +23,6 @@ class VoicemailScenePlayCell;
 class VoicemailMainSceneViewController : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
     using Message = std::shared_ptr<VoicemailCue::VoicemailData>;
-    using PlayerSource = std::function<std::shared_ptr<ScenePlayer>()>;
-    explicit VoicemailMainSceneViewController(PlayerSource player) : player_(std::move(player)) {}
-
     std::shared_ptr<ui::TableView> tableView;
     int headerTitleFontSize = 18;
     int titleFontSize = 17;
@@ -47,7 +44,10 @@ public:
 
     // Opens or closes the message at row, as a tap does; a row outside the list does nothing.
     void selectMessage(int row, bool animated);
-    // The look and mode now; opens "Start on Message" when it names a message.
+    // What the list and the players it opens draw with: its screen hands it over before the list
+    // loads and at every step.
+    void useLook(const VoicemailListLook& look) { look_ = look; }
+    // The step's look and mode; opens "Start on Message" when it names a message.
     void applyLook();
     void updateBadge();
     void updateStatusColor();
@@ -68,14 +68,14 @@ public:
     void scrollViewDidScroll(ui::ScrollView&) override { updateStatusColor(); }
 
 private:
-    std::shared_ptr<ScenePlayer> player() const;
+    ScreenLook screenLook() const { return look_->looks->currentLook(); }
     void dimRows(bool dimmed);
     void dimRow(VoicemailSceneCell& row, bool dimmed) const;
     // A closed row's run ends with it.
     void pauseOpenRows();
     void reloadRow(int row);
 
-    PlayerSource player_;
+    std::optional<VoicemailListLook> look_;
     std::vector<Message> dataList_;
     std::optional<int> selectedRow_;
     TableRestingTop restingTop_;

@@ -2,6 +2,7 @@
 
 #include "Velkaro/uikit/audio_player.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 
 #include <QUrl>
 
@@ -67,11 +68,7 @@ void VoicemailPlayback::start() {
         if (wholeSeconds(currentTime_ + tickInterval) > duration_) currentTime_ = 0;
         const std::weak_ptr<VoicemailPlayback> weak = weak_from_this();
         timer_ = foundation::Clock::shared().schedule(
-            tickInterval,
-            [weak] {
-                if (const auto playback = weak.lock()) playback->tick();
-            },
-            tickInterval);
+            tickInterval, foundation::guard(weak, [](VoicemailPlayback& playback) { playback.tick(); }), tickInterval);
         return;
     }
     if (!ownsSharedSound()) sounds->loadURL(soundUrl(*file_));
@@ -80,14 +77,11 @@ void VoicemailPlayback::start() {
     const std::weak_ptr<VoicemailPlayback> weak = weak_from_this();
     // Reports reach the views on the main queue, and none once the playback is gone.
     sounds->timeChangeCallback = [weak](double seconds) {
-        foundation::DispatchQueue::main().async([weak, seconds] {
-            if (const auto playback = weak.lock()) playback->handleReportedTime(seconds);
-        });
+        foundation::DispatchQueue::main().async(
+            foundation::guard(weak, [seconds](VoicemailPlayback& playback) { playback.handleReportedTime(seconds); }));
     };
     sounds->didEndCallback = [weak] {
-        foundation::DispatchQueue::main().async([weak] {
-            if (const auto playback = weak.lock()) playback->handleEnd();
-        });
+        foundation::DispatchQueue::main().async(foundation::guard(weak, [](VoicemailPlayback& playback) { playback.handleEnd(); }));
     };
     sounds->setIsPlaying(true);
     sounds->play();

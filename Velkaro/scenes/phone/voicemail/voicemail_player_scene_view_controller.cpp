@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_player_scene_view_controller.h"
 
-#include "Velkaro/engine/scene_player.h"
-#include "Velkaro/scenes/kit/screen_look.h"
+#include "platform/foundation/lifetime.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/view_constraints.h"
@@ -19,7 +18,6 @@ const QString playTranscriptCell = QStringLiteral("DefaultPlayTranscript");
 
 void VoicemailPlayerSceneViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    const auto owner = player_ ? player_() : ScenePlayer::sharedPlayer();
     tableView = ui::make<ui::TableView>();
     view()->addSubview(tableView);
     pinEdgesToSuperview(tableView);
@@ -28,12 +26,11 @@ void VoicemailPlayerSceneViewController::viewDidLoad() {
     const auto self = std::static_pointer_cast<VoicemailPlayerSceneViewController>(shared_from_this());
     tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
     tableView->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
-    if (owner) tableView->setBackgroundColor(owner->calibrateColor());
-    const std::weak_ptr<VoicemailPlayerSceneViewController> weak = self;
-    tableView->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-        const auto screen = weak.lock();
-        if (screen && recognizer.state() == ui::GestureRecognizerState::Recognized) screen->didTap(recognizer.location(screen->tableView.get()));
-    }));
+    tableView->setBackgroundColor(look_.calibrationColor);
+    tableView->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        foundation::guard(self, [](VoicemailPlayerSceneViewController& screen, ui::GestureRecognizer& recognizer) {
+            if (recognizer.state() == ui::GestureRecognizerState::Recognized) screen.didTap(recognizer.location(screen.tableView.get()));
+        })));
 }
 
 void VoicemailPlayerSceneViewController::didTap(ui::Point inTable) {
@@ -70,11 +67,11 @@ std::shared_ptr<ui::TableViewCell> VoicemailPlayerSceneViewController::cellForRo
     auto cell = table.dequeueReusableCell(data->transcription.isEmpty() ? playCell : playTranscriptCell, indexPath);
     cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
     if (const auto row = std::dynamic_pointer_cast<VoicemailScenePlayCell>(cell)) {
-        const auto owner = player_ ? player_() : ScenePlayer::sharedPlayer();
-        row->show(data, *owner, VoicemailControlPictures::of(ScreenLook::of(owner)));
+        const ScreenLook look = look_.looks->currentLook();
+        row->show(data, look);
         row->titleFontSize = titleFontSize;
         row->subtitleFontSize = subtitleFontSize;
-        row->applyFontSizes(*owner);
+        row->applyFontSizes(look);
     }
     return cell;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/voicemail_cue.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_look.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/scrolling/table_view.h"
 
@@ -9,7 +10,6 @@
 
 namespace velkaro {
 
-class ScenePlayer;
 class VoicemailScenePlayCell;
 
 // The os17 and os18 player: one message's playback row alone on a table, the back button leading to
@@ -17,8 +17,7 @@ class VoicemailScenePlayCell;
 // row does that by itself, so the table leaves it alone.
 class VoicemailPlayerSceneViewController : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
-    using PlayerSource = std::function<std::shared_ptr<ScenePlayer>()>;
-    explicit VoicemailPlayerSceneViewController(PlayerSource player) : player_(std::move(player)) {}
+    explicit VoicemailPlayerSceneViewController(VoicemailListLook look) : look_(std::move(look)) {}
 
     std::shared_ptr<VoicemailCue::VoicemailData> data;
     std::shared_ptr<ui::TableView> tableView;
@@ -26,7 +25,6 @@ public:
     static constexpr int titleFontSize = 17;
     static constexpr int subtitleFontSize = 15;
     bool toggleFromEverywhere = false;
-
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -42,7 +40,7 @@ private:
     void scrollToTop();
     void didTap(ui::Point inTable);
 
-    PlayerSource player_;
+    VoicemailListLook look_;
 };
 
 }  // namespace velkaro

@@ -1,9 +1,7 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_cell.h"
 
-#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_label.h"
 #include "Velkaro/uikit/image_attachment_string.h"
-#include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
 
 namespace velkaro {
@@ -26,20 +24,9 @@ VoicemailSceneCell::VoicemailSceneCell(const QString& reuseIdentifier, bool with
 void VoicemailSceneCell::setUp() {
     ui::TableViewCell::setUp();
     separator = ui::make<ui::View>();
-    const ui::Color grey = ui::Color::white(0.55);
-    nameLabel = makeVoicemailLabel(ui::Font::systemFont(17, ui::FontWeight::Semibold), ui::Color::black());
-    subLabel = makeVoicemailLabel(ui::Font::systemFont(15), grey);
-    dateLabel = makeVoicemailLabel(ui::Font::systemFont(15), grey, ui::TextAlignment::Right);
-    durationLabel = makeVoicemailLabel(ui::Font::systemFont(15), grey, ui::TextAlignment::Right);
-    iconView = ui::make<ui::ImageView>();
+    static_cast<PhoneRowViews&>(*this) = PhoneRowViews::make(withPhoto_);
+    durationLabel = makeVoicemailLabel(ui::Font::systemFont(15), ui::Color::white(0.55), ui::TextAlignment::Right);
     iconView->setClipsToBounds(true);
-    userIconView = ui::make<ui::ImageView>();
-    userIconView->setContentMode(ui::ContentMode::ScaleAspectFill);
-    userIconView->setClipsToBounds(true);
-    userIconView->setHidden(!withPhoto_);
-    infoButton = ui::make<ui::Button>(ui::ButtonType::Custom);
-    infoButton->setImage(ui::Symbol::image(QStringLiteral("info.circle"), ui::SymbolConfiguration{.pointSize = 20}), ui::ControlStateNormal);
-    infoButton->setUserInteractionEnabled(false);
     for (const std::shared_ptr<ui::View>& piece :
          {separator, std::static_pointer_cast<ui::View>(iconView), std::static_pointer_cast<ui::View>(userIconView),
           std::static_pointer_cast<ui::View>(nameLabel), std::static_pointer_cast<ui::View>(subLabel),
@@ -48,13 +35,13 @@ void VoicemailSceneCell::setUp() {
         contentView()->addSubview(piece);
 }
 
-void VoicemailSceneCell::configure(const VoicemailCue::VoicemailData& message, const CuePlayer& player) {
+void VoicemailSceneCell::configure(const VoicemailCue::VoicemailData& message, const ScreenLook& look) {
     nameLabel->setText(message.name);
     durationLabel->setText(message.duration);
     dateLabel->setText(message.date);
-    iconView->setBackgroundColor(player.calibratedColor(voicemailBlue));
+    iconView->setBackgroundColor(look.color(voicemailBlue));
     iconView->setHidden(!message.isUnread);
-    infoButton->setTintColor(player.calibratedColor(voicemailBlue));
+    infoButton->setTintColor(look.color(voicemailBlue));
     if (withPhoto_) {
         subLabel->setTextColor(os26Grey);
         durationLabel->setTextColor(os26Grey);
@@ -79,10 +66,10 @@ void VoicemailSceneCell::configure(const VoicemailCue::VoicemailData& message, c
     setNeedsLayout();
 }
 
-void VoicemailSceneCell::applyFontSizes(const CuePlayer& player) {
+void VoicemailSceneCell::applyFontSizes(const ScreenLook& look) {
     nameLabel->setFont(nameLabel->font().withSize(titleFontSize));
     for (const auto& label : {subLabel, dateLabel, durationLabel}) label->setFont(label->font().withSize(subtitleFontSize));
-    nameLabel->setTextColor(player.isDarkMode() ? player.calibratedColor(ui::Color::whiteColor()) : ui::Color::black());
+    nameLabel->setTextColor(look.isDark() ? look.color(ui::Color::whiteColor()) : ui::Color::black());
 }
 
 void VoicemailSceneCell::layoutSubviews() {

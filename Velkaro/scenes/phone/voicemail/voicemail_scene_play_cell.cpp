@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
 
-#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_duration.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_label.h"
 #include "platform/foundation/lifetime.h"
@@ -53,34 +52,29 @@ void VoicemailScenePlayCell::setUp() {
 
     const auto self = std::static_pointer_cast<VoicemailScenePlayCell>(shared_from_this());
     const std::weak_ptr<VoicemailScenePlayCell> weak = self;
-    playButton->addAction([weak](ui::Control&) {
-        if (const auto cell = weak.lock()) cell->playback_->togglePlaying();
-    }, ui::ControlEventTouchUpInside);
-    speakerButton->addAction([weak](ui::Control&) {
-        if (const auto cell = weak.lock()) cell->toggleSpeaker();
-    }, ui::ControlEventTouchUpInside);
-    slider->addAction([weak](ui::Control&) {
-        if (const auto cell = weak.lock()) cell->playback_->isSeeking = true;
-    }, ui::ControlEventTouchDown);
-    slider->addAction([weak](ui::Control&) {
-        if (const auto cell = weak.lock()) cell->playback_->isSeeking = false;
-    }, ui::ControlEventTouchUpInside | ui::ControlEventTouchUpOutside);
-    slider->addAction([weak](ui::Control&) {
-        if (const auto cell = weak.lock()) cell->playback_->seekTo(static_cast<float>(cell->slider->value()), static_cast<float>(cell->slider->maximumValue()));
-    }, ui::ControlEventValueChanged);
+    using Cell = VoicemailScenePlayCell;
+    playButton->addAction(foundation::guard(weak, [](Cell& cell, ui::Control&) { cell.playback_->togglePlaying(); }),
+                          ui::ControlEventTouchUpInside);
+    speakerButton->addAction(foundation::guard(weak, [](Cell& cell, ui::Control&) { cell.toggleSpeaker(); }), ui::ControlEventTouchUpInside);
+    slider->addAction(foundation::guard(weak, [](Cell& cell, ui::Control&) { cell.playback_->isSeeking = true; }), ui::ControlEventTouchDown);
+    slider->addAction(foundation::guard(weak, [](Cell& cell, ui::Control&) { cell.playback_->isSeeking = false; }),
+                      ui::ControlEventTouchUpInside | ui::ControlEventTouchUpOutside);
+    slider->addAction(foundation::guard(weak, [](Cell& cell, ui::Control&) {
+                          cell.playback_->seekTo(static_cast<float>(cell.slider->value()), static_cast<float>(cell.slider->maximumValue()));
+                      }),
+                      ui::ControlEventValueChanged);
     playback_->changed = foundation::guard(weak, [](VoicemailScenePlayCell& cell) { cell.showPlayback(); });
     playback_->setDuration(10);
     updateSpeakerButton();
 }
 
-void VoicemailScenePlayCell::show(const std::shared_ptr<VoicemailCue::VoicemailData>& message, const CuePlayer& player,
-                                  VoicemailControlPictures pictures) {
-    pictures_ = std::move(pictures);
+void VoicemailScenePlayCell::show(const std::shared_ptr<VoicemailCue::VoicemailData>& message, const ScreenLook& look) {
+    pictures_ = VoicemailControlPictures::of(look);
     showPlayback();
     data = nullptr;
     playback_->load(message ? message->file : std::nullopt);
     if (!message) return;
-    configure(*message, player);
+    configure(*message, look);
     isSpeakerOn = message->enableSpeaker;
     playback_->setDuration(parseVoicemailDuration(message->duration));
     timestampLabel->setText(message->timestamp);

@@ -10,8 +10,6 @@
 
 namespace velkaro {
 
-class ScreenLook;
-
 // The opened row's control pictures, calibrated for the look.
 struct VoicemailControlPictures {
     ui::Image play, pause, speaker, speakerOff;
@@ -36,7 +34,7 @@ public:
 
     const std::shared_ptr<VoicemailPlayback>& playback() const { return playback_; }
     // Shows the message paused at its start; its sound, or none, loads into the shared player.
-    void show(const std::shared_ptr<VoicemailCue::VoicemailData>& message, const CuePlayer& player, VoicemailControlPictures pictures);
+    void show(const std::shared_ptr<VoicemailCue::VoicemailData>& message, const ScreenLook& look);
     void toggleSpeaker();
 
     void layoutSubviews() override;

@@ -1,11 +1,9 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_player_os26_view_controller.h"
 
 #include "Velkaro/cues/contact_initials.h"
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_duration.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_label.h"
 #include "Velkaro/uikit/audio_player.h"
-#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/image_recoloring.h"
@@ -16,7 +14,6 @@
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
-#include "platform/ui/values/device.h"
 
 #include <QRegularExpression>
 
@@ -82,9 +79,9 @@ ui::Image titleArrow(const ScreenLook& look) {
 
 }  // namespace
 
-VoicemailScenePlayerOS26ViewController::VoicemailScenePlayerOS26ViewController(PlayerSource player,
+VoicemailScenePlayerOS26ViewController::VoicemailScenePlayerOS26ViewController(VoicemailListLook look,
                                                                                std::shared_ptr<VoicemailCue::VoicemailData> message)
-    : data(std::move(message)), player_(std::move(player)) {}
+    : data(std::move(message)), look_(std::move(look)) {}
 
 bool VoicemailScenePlayerOS26ViewController::isKnownCaller(const VoicemailCue::VoicemailData* message) {
     static const QRegularExpression latinLetters(QStringLiteral("[a-zA-Z]+"));
@@ -93,33 +90,34 @@ bool VoicemailScenePlayerOS26ViewController::isKnownCaller(const VoicemailCue::V
 
 void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    const auto owner = player_ ? player_() : ScenePlayer::sharedPlayer();
-    if (owner->isDarkMode()) {
+    const ScreenLook screenLook = look_.looks->currentLook();
+    if (screenLook.isDark()) {
         // Behind the player lies the tab bar controller's white; the dark list stands on black.
-        darkInk_ = owner->calibratedColor(ui::Color::whiteColor());
+        darkInk_ = screenLook.color(ui::Color::whiteColor());
         view()->setBackgroundColor(ui::Color::black());
     }
     const auto item = ui::navigationItem(*this);
     item->setLargeTitleDisplayMode(ui::LargeTitleDisplayMode::Never);
-    if (ui::Device::current().isSystemVersionAtLeast(26)) {
-        const std::weak_ptr<VoicemailScenePlayerOS26ViewController> weak =
-            std::static_pointer_cast<VoicemailScenePlayerOS26ViewController>(shared_from_this());
+    const std::weak_ptr<VoicemailScenePlayerOS26ViewController> weak =
+        std::static_pointer_cast<VoicemailScenePlayerOS26ViewController>(shared_from_this());
+    using Screen = VoicemailScenePlayerOS26ViewController;
+    const bool newSystem = look_.metrics.systemDrawsGlass;
+    if (newSystem) {
         // A white handset on the green button.
         const ui::Image handset = resizedToScreenScale(ui::Symbol::image(QStringLiteral("phone.fill")), callGlyphSide, callGlyphSide);
         auto call = ui::BarButtonItem::withImage(tintedImage(handset, ui::Color::whiteColor()).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal),
-                                                 ui::BarButtonItemStyle::Done, [weak](ui::BarButtonItem&) {
-                                                     if (const auto screen = weak.lock()) screen->didPressCall();
-                                                 });
+                                                 ui::BarButtonItemStyle::Done,
+                                                 foundation::guard(weak, [](Screen& screen, ui::BarButtonItem&) { screen.didPressCall(); }));
         call->setTintColor(ui::Color(52 / 255.0, 199 / 255.0, 89 / 255.0));
         item->setRightBarButtonItem(call);
     }
 
     const bool known = isKnownCaller(data.get());
-    titleView = ui::make<MessagesSceneToolbar26CenterView>(owner->appearance(), ui::Rect{0, 0, 200, headerFor(known).titleHeight});
+    titleView = ui::make<MessagesSceneToolbar26CenterView>(screenLook.look(), ui::Rect{0, 0, 200, headerFor(known).titleHeight});
     const ui::Font titleFont = ui::Font::systemFont(16, ui::FontWeight::Bold);
     titleView->titleLabel()->setFont(titleFont);
     ui::AttributedString title(data ? data->name : QString(), {.font = titleFont, .foregroundColor = ink()});
-    makeImageAttachmentString(title, titleArrow(ScreenLook::of(owner)), true);
+    makeImageAttachmentString(title, titleArrow(screenLook), true);
     titleView->titleLabel()->setAttributedText(title);
     if (known && data && data->icon) titleView->imageView()->setImage(*data->icon);
     item->setTitleView(titleView);
@@ -137,7 +135,6 @@ void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
     volumeButton = symbolButton("speaker.wave.3.fill", 32, darkInk_);
     volumeButton->setImage(volumeButton->image(ui::ControlStateNormal).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate), ui::ControlStateNormal);
     trashButton = symbolButton("trash", 24, darkInk_);
-    const bool newSystem = ui::Device::current().isSystemVersionAtLeast(26);
     const ui::Color red(1, 59 / 255.0, 48 / 255.0);
     addContactButton = newSystem ? actionButton("person.crop.circle.badge.plus", QStringLiteral("Add Contact"), ui::Color::systemBlue())
                                  : ui::make<ui::Button>(ui::ButtonType::Custom);
@@ -162,24 +159,16 @@ void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
           std::static_pointer_cast<ui::View>(transcriptionLabel)})
         view()->addSubview(piece);
 
-    const std::weak_ptr<VoicemailScenePlayerOS26ViewController> weak =
-        std::static_pointer_cast<VoicemailScenePlayerOS26ViewController>(shared_from_this());
-    slider->addAction([weak](ui::Control&) {
-        if (const auto screen = weak.lock()) screen->playback_->isSeeking = true;
-    }, ui::ControlEventTouchDown);
-    slider->addAction([weak](ui::Control&) {
-        if (const auto screen = weak.lock()) screen->playback_->isSeeking = false;
-    }, ui::ControlEventTouchUpInside | ui::ControlEventTouchUpOutside);
-    slider->addAction([weak](ui::Control&) {
-        if (const auto screen = weak.lock())
-            screen->playback_->seekTo(static_cast<float>(screen->slider->value()), static_cast<float>(screen->slider->maximumValue()));
-    }, ui::ControlEventValueChanged);
-    playButton->addAction([weak](ui::Control&) {
-        if (const auto screen = weak.lock()) screen->playback_->togglePlaying();
-    }, ui::ControlEventTouchUpInside);
-    volumeButton->addAction([weak](ui::Control&) {
-        if (const auto screen = weak.lock()) screen->toggleSpeaker();
-    }, ui::ControlEventTouchUpInside);
+    slider->addAction(foundation::guard(weak, [](Screen& screen, ui::Control&) { screen.playback_->isSeeking = true; }), ui::ControlEventTouchDown);
+    slider->addAction(foundation::guard(weak, [](Screen& screen, ui::Control&) { screen.playback_->isSeeking = false; }),
+                      ui::ControlEventTouchUpInside | ui::ControlEventTouchUpOutside);
+    slider->addAction(foundation::guard(weak, [](Screen& screen, ui::Control&) {
+                          screen.playback_->seekTo(static_cast<float>(screen.slider->value()), static_cast<float>(screen.slider->maximumValue()));
+                      }),
+                      ui::ControlEventValueChanged);
+    playButton->addAction(foundation::guard(weak, [](Screen& screen, ui::Control&) { screen.playback_->togglePlaying(); }),
+                          ui::ControlEventTouchUpInside);
+    volumeButton->addAction(foundation::guard(weak, [](Screen& screen, ui::Control&) { screen.toggleSpeaker(); }), ui::ControlEventTouchUpInside);
     playback_->changed = foundation::guard(weak, [](VoicemailScenePlayerOS26ViewController& screen) { screen.showPlayback(); });
 
     playback_->load(data ? data->file : std::nullopt);

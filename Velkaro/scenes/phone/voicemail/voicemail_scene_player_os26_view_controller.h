@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/voicemail_cue.h"
 #include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
+#include "Velkaro/scenes/phone/voicemail/voicemail_look.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_playback.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/controls/button.h"
@@ -14,16 +15,13 @@
 
 namespace velkaro {
 
-class ScenePlayer;
-
 // The os26 and later player: the caller in the navigation bar, the timestamp, the played and
 // remaining time around the slider, share, back, play, speaker and delete, for an unknown caller the
 // add-contact and "Report Spam" buttons, and the transcript. On a system of 26 or later a call button
 // in the bar ends the step. In dark mode it is drawn white on black, like the list it opens from.
 class VoicemailScenePlayerOS26ViewController : public ui::ViewController {
 public:
-    using PlayerSource = std::function<std::shared_ptr<ScenePlayer>()>;
-    VoicemailScenePlayerOS26ViewController(PlayerSource player, std::shared_ptr<VoicemailCue::VoicemailData> message);
+    VoicemailScenePlayerOS26ViewController(VoicemailListLook look, std::shared_ptr<VoicemailCue::VoicemailData> message);
 
     // A record of no caller read as a name (a number, an empty name, letters outside Latin) is unknown.
     static bool isKnownCaller(const VoicemailCue::VoicemailData* message);
@@ -54,7 +52,7 @@ private:
     void showPlayback();
     void updateSpeakerButton();
 
-    PlayerSource player_;
+    VoicemailListLook look_;
     // What is drawn black in light mode: in dark mode the player's calibrated white on black.
     ui::Color ink() const { return darkInk_.value_or(ui::Color::black()); }
     std::optional<ui::Color> darkInk_;

@@ -1,8 +1,7 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_view_controller.h"
 
-#include "Velkaro/cues/voicemail_cue.h"
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/scenes/phone/common/phone_pictures.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_player_scene_view_controller.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
@@ -35,11 +34,7 @@ void VoicemailSceneViewController::setUp() {
     favorite = ui::make<ui::ViewController>();
     fakeContacts = ui::make<ui::ViewController>();
     fakeKeypad = ui::make<ui::ViewController>();
-    const VoicemailMainSceneViewController::PlayerSource owner = [weak = weakSelf<VoicemailSceneViewController>()] {
-        const auto screen = weak.lock();
-        return screen ? screen->player() : nullptr;
-    };
-    voicemail = ui::make<ui::NavigationController>(ui::make<VoicemailMainSceneViewController>(owner));
+    voicemail = ui::make<ui::NavigationController>(ui::make<VoicemailMainSceneViewController>());
     fakeStatusBarBackgroundView = ui::make<ui::View>();
 }
 
@@ -50,27 +45,31 @@ std::shared_ptr<VoicemailMainSceneViewController> VoicemailSceneViewController::
 
 void VoicemailSceneViewController::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
-    const auto owner = player();
+    const ScreenLook look = screenLook();
+    const auto host = this->host();
     const auto messages = list();
+    const VoicemailMetrics metrics = Metrics::forDevice(ui::Device::current());
+    const VoicemailLook rows = VoicemailLook::forLook(look.look(), metrics, {});
+    messages->useLook({.looks = this, .look = rows, .metrics = metrics, .calibrationColor = host->calibrationColor()});
     messages->loadViewIfNeeded();
     addChild(fakeTabBarController);
     view()->addSubview(fakeStatusBarBackgroundView);
     view()->addSubview(fakeTabBarController->view());
     fakeTabBarController->didMoveToParent(shared_from_this());
-    fakeTabBarController->setPages({favorite, recents, fakeContacts, fakeKeypad, voicemail}, *owner->language, {.voicemailPageTitle = true});
-    fakeTabBarController->view()->setBackgroundColor(owner->calibratedColor(ui::Color::whiteColor()));
-    const bool dark = owner->isDarkMode();
-    view()->setBackgroundColor(dark ? ui::Color::black() : owner->calibratedColor(ui::Color::whiteColor()));
-    fakeStatusBarBackgroundView->setBackgroundColor(owner->calibratedColor(ui::Color::whiteColor()));
-    if (!owner->looks().os26AndLater()) fakeTabBarController->tabBar()->setBackgroundColor(owner->calibratedColor(ui::Color::whiteColor()));
+    fakeTabBarController->setPages({favorite, recents, fakeContacts, fakeKeypad, voicemail}, look.language(), {.voicemailPageTitle = true});
+    const ui::Color white = look.color(ui::Color::whiteColor());
+    fakeTabBarController->view()->setBackgroundColor(white);
+    view()->setBackgroundColor(look.isDark() ? ui::Color::black() : white);
+    fakeStatusBarBackgroundView->setBackgroundColor(white);
+    if (rows.whiteTabBar) fakeTabBarController->tabBar()->setBackgroundColor(white);
     messages->badgeItem = fakeTabBarController->item(PhoneTab::voicemail);
     const auto weak = weakSelf<VoicemailSceneViewController>();
     messages->didEndCallback = foundation::guard(weak, [](VoicemailSceneViewController& screen) { screen.callDidEndAction(); });
     messages->didSelect = foundation::guard(weak, [](VoicemailSceneViewController& screen, bool expanded) { screen.applyExpandedColors(expanded); });
     messages->didChangeStatusColorCallback = [weak](const ui::Color& color) {
-        foundation::DispatchQueue::main().async([weak, color] {
-            if (const auto screen = weak.lock()) screen->fakeStatusBarBackgroundView->setBackgroundColor(screen->player()->calibratedColor(color));
-        });
+        foundation::DispatchQueue::main().async(foundation::guard(weak, [color](VoicemailSceneViewController& screen) {
+            screen.fakeStatusBarBackgroundView->setBackgroundColor(screen.screenLook().color(color));
+        }));
     };
 }
 
@@ -78,7 +77,7 @@ void VoicemailSceneViewController::viewDidLayoutSubviews() {
     ScenePlayerViewController::viewDidLayoutSubviews();
     const ui::Rect bounds = view()->bounds();
     // A notched phone draws the list under the status bar; a home-button one keeps a strip above it.
-    const bool homeButtonPhone = view()->safeAreaInsets().top <= statusStripHeight && !player()->isDarkMode();
+    const bool homeButtonPhone = view()->safeAreaInsets().top <= statusStripHeight && !screenLook().isDark();
     const double top = homeButtonPhone ? statusStripHeight : 0;
     fakeStatusBarBackgroundView->setHidden(!homeButtonPhone);
     fakeStatusBarBackgroundView->setFrame({0, 0, bounds.size.width, top});
@@ -86,29 +85,30 @@ void VoicemailSceneViewController::viewDidLayoutSubviews() {
 }
 
 void VoicemailSceneViewController::applyExpandedColors(bool expanded) {
-    const auto owner = player();
+    const ScreenLook look = screenLook();
+    const auto host = this->host();
     const auto bar = voicemail->navigationBar();
     if (expanded) {
-        bar->setTintColor(owner->calibratedColor(ui::Color::white(0.5)));
-        bar->setBarTintColor(owner->calibratedColor(ui::Color::white(0.8)));
+        bar->setTintColor(look.color(ui::Color::white(0.5)));
+        bar->setBarTintColor(look.color(ui::Color::white(0.8)));
     } else {
-        bar->setTintColor(owner->calibratedColor(ui::Color::systemBlue()));
-        bar->setBarTintColor(owner->enableCalibrate ? std::optional(owner->calibrateColor()) : std::nullopt);
+        bar->setTintColor(look.color(ui::Color::systemBlue()));
+        bar->setBarTintColor(host->calibrates() ? std::optional(host->calibrationColor()) : std::nullopt);
     }
-    const ui::Color ground = owner->calibratedColor(expanded ? ui::Color::white(0.8) : ui::Color::whiteColor());
+    const ui::Color ground = look.color(expanded ? ui::Color::white(0.8) : ui::Color::whiteColor());
     view()->setBackgroundColor(ground);
     fakeStatusBarBackgroundView->setBackgroundColor(ground);
 }
 
-void VoicemailSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    ScenePlayerViewController::setupScene(settings, cue);
-    const auto owner = player();
-    const bool dark = owner->isDarkMode();
-    setPhoneSelectedTitleColor(owner->calibratedColor(phoneTabSelectedTitleColor));
+void VoicemailSceneViewController::play(const Step& step) {
+    const ScreenLook& look = step.screenLook;
+    const bool dark = look.isDark();
+    list()->useLook({.looks = this, .look = step.look, .metrics = step.metrics, .calibrationColor = step.host.calibrationColor()});
+    setPhoneSelectedTitleColor(look.color(phoneTabSelectedTitleColor));
     if (!view()->window()) fakeTabBarController->setSelectedIndex(static_cast<int>(PhoneTab::keypad));
     fakeTabBarController->setSelectedIndex(static_cast<int>(PhoneTab::voicemail));
     fakeTabBarController->tabBar()->setBarStyle(dark ? ui::BarStyle::Black : ui::BarStyle::Default);
-    const VoicemailCue::Settings read = VoicemailCue::settingsTable().read(settings);
+    const VoicemailCue::Settings& read = step.settings;
     devices::ProximitySensor::shared()->setMonitoringEnabled(read.useProximity.on());
 
     const auto voicemailCue = std::dynamic_pointer_cast<VoicemailCue>(cue);
@@ -133,7 +133,7 @@ void VoicemailSceneViewController::setupScene(const SettingsByName& settings, co
     messages->tableView->reloadData();
     const auto bar = voicemail->navigationBar();
     ui::TextAttributes titles;
-    titles.foregroundColor = dark ? owner->calibratedColor(ui::Color::whiteColor()) : ui::Color::black();
+    titles.foregroundColor = dark ? look.color(ui::Color::whiteColor()) : ui::Color::black();
     bar->setTitleTextAttributes(titles);
     if (dark) bar->setBarStyle(ui::BarStyle::Black);
     messages->scrollToTop();

@@ -453,5 +453,21 @@ TEST_F(VoicemailSceneTest, TheOs26CallButtonEndsTheStepOnASystemOf26) {
     ui::Device::current().setSystemVersion(before);
 }
 
+// The list and the player it opens draw with their screen's look without holding it: a scene that
+// ends frees them.
+TEST_F(VoicemailSceneTest, RepeatedScenesFreeTheListAndItsPlayer) {
+    std::vector<std::weak_ptr<ui::ViewController>> pieces;
+    for (int run = 0; run < 3; ++run) {
+        ScreenStage stage({voicemail("a", {setting("Start on Message", number(0))})}, Appearance::os26);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        pieces.push_back(screen->list());
+        pieces.push_back(screen->voicemail->topViewController());
+        EXPECT_NE(pieces.back().lock(), pieces[pieces.size() - 2].lock());
+    }
+    for (const auto& piece : pieces) EXPECT_TRUE(piece.expired());
+}
+
 }  // namespace
 }  // namespace velkaro
