@@ -15,6 +15,7 @@
 #include "Velkaro/scenes/lockscreen/lock_screens.h"
 #include "Velkaro/scenes/messages/messages_screens.h"
 #include "Velkaro/scenes/phone/phone_screens.h"
+#include "Velkaro/scenes/social/social_screens.h"
 #include "Velkaro/scenes/typeon/type_on_screens.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
@@ -46,6 +47,7 @@ void installPlayerScreens() {
     registerLockScreens();
     registerMessagesScreens();
     registerPhoneScreens();
+    registerSocialScreens();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
     });
