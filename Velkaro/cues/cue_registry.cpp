@@ -17,6 +17,7 @@
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/screen_settings.h"
+#include "Velkaro/cues/swipe_right_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/cues/theme_cue.h"
 #include "Velkaro/cues/twitter_cues.h"
@@ -98,7 +99,7 @@ std::vector<CueTypeRow> makeRows() {
         untreatedRow("Instructions", "InstructionsCue", "Instructions"),
         screenRow("VideoRecord", "VideoRecordCue", "VideoRecord", {.alwaysNeedsCamera = true, .alwaysNeedsMicrophone = true}),
         screenRow("ImageStack", "ImageStackCue", "Image Stack"),
-        screenRow("SwipeRight", "SwipeRightCue", "SwipeRight"),
+        SwipeRightCue::typeRow(),
         AudioPlayerLockScreenCue::typeRow(),
         FlashlightCue::typeRow(),
         screenRow("WriteOnImage", "WriteOnImageCue", "Write On Image"),
