@@ -12,7 +12,6 @@ namespace velkaro {
 namespace {
 
 constexpr double estimatedRowHeight = 100;
-constexpr double bottomInsetForBars = 76;
 constexpr double iconInset = 20, iconBottomInset = 8, separatorHeight = 0.5;
 
 std::shared_ptr<ui::StackView> makeTabRow() {
