@@ -24,17 +24,11 @@ void BlueSkyFeedSceneViewController::viewDidLoad() {
     chrome.topToolBar->setBackgroundColor(screenLook().color(ui::Color::whiteColor()));
     chrome.build(view(), device.barHeight);
     chrome.measure.minimumSize = device.minimumHeight;
-    attachTable();
-}
-
-void BlueSkyFeedSceneViewController::attachTable() {
-    const auto screen = self<BlueSkyFeedSceneViewController>();
-    chrome.tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(screen));
-    chrome.tableView->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(screen));
+    chrome.attach(self<BlueSkyFeedSceneViewController>());
 }
 
 void BlueSkyFeedSceneViewController::play(const Step& step) {
-    attachTable();
+    chrome.attach(self<BlueSkyFeedSceneViewController>());
     const ScreenLook& pictures = step.screenLook;
     chrome.topToolBar->setBackgroundColor(pictures.color(ui::Color::whiteColor()));
     if (const auto repeat = step.settings.repeat.onIfSet()) useRepeat = *repeat;
@@ -62,14 +56,11 @@ void BlueSkyFeedSceneViewController::play(const Step& step) {
 
 void BlueSkyFeedSceneViewController::endScene(bool sameScreenFollows) {
     SceneScreen::endScene(sameScreenFollows);
-    chrome.tableView->setDataSource(nullptr);
-    chrome.tableView->setTableDelegate(nullptr);
+    chrome.detach();
 }
 
 int BlueSkyFeedSceneViewController::numberOfRowsInSection(ui::TableView&, int) {
-    // The endless list wraps round the posts, so with none there is nothing to repeat.
-    if (dataList.empty()) return 0;
-    return useRepeat ? repeatRowCount : static_cast<int>(dataList.size());
+    return SocialFeedChrome::rowCount(dataList.size(), useRepeat);
 }
 
 std::shared_ptr<ui::TableViewCell> BlueSkyFeedSceneViewController::makeTweetCell(ui::TableView& tableView,
@@ -78,13 +69,7 @@ std::shared_ptr<ui::TableViewCell> BlueSkyFeedSceneViewController::makeTweetCell
     const auto dequeued = tableView.dequeueReusableCell(mainCell, indexPath);
     const auto cell = std::dynamic_pointer_cast<BlueSkyTweetTableViewCell>(dequeued);
     if (!cell) return dequeued;
-    if (!cell->isCalibrated) {
-        for (const auto& subview : std::vector(cell->subviews())) calibrateView(*subview);
-        cell->isCalibrated = true;
-    }
-    const auto selected = ui::make<ui::View>();
-    selected->setBackgroundColor(screenLook().color(ui::Color::white(0.9)));
-    cell->setSelectedBackgroundView(selected);
+    SocialFeedChrome::dressRow(*cell, cell->isCalibrated, screenLook(), [this](ui::View& part) { calibrateView(part); });
     cell->configure(post);
     return cell;
 }

@@ -20,7 +20,7 @@ class BlueSkyFeedSceneViewController : public SceneScreen<BlueSkyFeedCue::Settin
 public:
     static inline const QString& sceneKey = scene_keys::blueSkyFeed;
     static inline const QString mainCell = QStringLiteral("MainCell");
-    static constexpr int repeatRowCount = 1000000;
+    static constexpr int repeatRowCount = SocialFeedChrome::repeatRowCount;
     static void registerScreen();
 
     SocialFeedChrome chrome{{.leftIconSize = 20, .roundLeftIcon = false, .fadesTopTabs = true}};
@@ -50,8 +50,6 @@ public:
 protected:
     void play(const Step& step) override;
 
-private:
-    void attachTable();
 };
 
 }  // namespace velkaro

@@ -115,6 +115,27 @@ void SocialFeedChrome::build(const std::shared_ptr<ui::View>& root, double barHe
     root->layoutIfNeeded();
 }
 
+void SocialFeedChrome::detach() {
+    tableView->setDataSource(nullptr);
+    tableView->setTableDelegate(nullptr);
+}
+
+int SocialFeedChrome::rowCount(std::size_t posts, bool repeat) {
+    if (posts == 0) return 0;
+    return repeat ? repeatRowCount : static_cast<int>(std::min<std::size_t>(posts, repeatRowCount));
+}
+
+void SocialFeedChrome::dressRow(ui::TableViewCell& cell, bool& isCalibrated, const ScreenLook& look,
+                                const std::function<void(ui::View&)>& calibrate) {
+    if (!isCalibrated) {
+        for (const auto& subview : std::vector(cell.subviews())) calibrate(*subview);
+        isCalibrated = true;
+    }
+    const auto selected = ui::make<ui::View>();
+    selected->setBackgroundColor(look.color(ui::Color::white(0.9)));
+    cell.setSelectedBackgroundView(selected);
+}
+
 void SocialFeedChrome::setBottomTabs(const std::vector<ui::Image>& pictures) {
     for (const auto& tab : std::vector(bottomView->arrangedSubviews())) {
         bottomView->removeArrangedSubview(tab);

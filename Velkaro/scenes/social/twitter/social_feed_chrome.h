@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/social/twitter/feed_header_measure.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/layout/layout_constraint.h"
 #include "platform/ui/layout/stack_view.h"
 #include "platform/ui/scrolling/table_view.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,15 @@ public:
     static constexpr double iconRowHeight = 44;
     static constexpr double topTabRowHeight = 40;
     static constexpr double composeInset = 12;
+    // Rows of an endless list: the posts over and over in file order.
+    static constexpr int repeatRowCount = 1000000;
+
+    // The list's rows for its posts; an endless list of no posts has none, as it has nothing to repeat.
+    static int rowCount(std::size_t posts, bool repeat);
+    // A row about to show: its views calibrated once per row object (isCalibrated), and a light grey
+    // selected background.
+    static void dressRow(ui::TableViewCell& cell, bool& isCalibrated, const ScreenLook& look,
+                         const std::function<void(ui::View&)>& calibrate);
 
     std::shared_ptr<ui::StackView> bottomView;
     std::shared_ptr<ui::TableView> tableView;
@@ -46,6 +57,13 @@ public:
 
     // Builds the views into root with the bar at barHeight; the list starts 40 points below it.
     void build(const std::shared_ptr<ui::View>& root, double barHeight);
+    // The screen becomes the list's data source and delegate, or the list lets go of it.
+    template <class Screen>
+    void attach(const std::shared_ptr<Screen>& screen) {
+        tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(screen));
+        tableView->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(screen));
+    }
+    void detach();
     // The bottom tabs, each picture centred in an equal share of the bar.
     void setBottomTabs(const std::vector<ui::Image>& pictures);
     // The top tabs under the icon row, built once and kept while they stay.

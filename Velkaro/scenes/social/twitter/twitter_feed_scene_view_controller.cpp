@@ -55,13 +55,7 @@ void TwitterFeedSceneViewController::viewDidLoad() {
     const auto dot = ui::anchors(topLeftDotImageView), avatar = ui::anchors(chrome.iconView);
     ui::LayoutConstraint::activate({dot.centerX.constraintEqualTo(avatar.right, -dotOffset),
                                     dot.centerY.constraintEqualTo(avatar.top, dotOffset)});
-    attachTable();
-}
-
-void TwitterFeedSceneViewController::attachTable() {
-    const auto screen = self<TwitterFeedSceneViewController>();
-    chrome.tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(screen));
-    chrome.tableView->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(screen));
+    chrome.attach(self<TwitterFeedSceneViewController>());
 }
 
 void TwitterFeedSceneViewController::applySettings(const Step& step) {
@@ -80,7 +74,7 @@ void TwitterFeedSceneViewController::applySettings(const Step& step) {
 }
 
 void TwitterFeedSceneViewController::play(const Step& step) {
-    attachTable();
+    chrome.attach(self<TwitterFeedSceneViewController>());
     applySettings(step);
     if (const auto feed = std::dynamic_pointer_cast<TwitterFeedCue>(cue)) {
         dataList = feed->preparedData;
@@ -105,14 +99,11 @@ void TwitterFeedSceneViewController::play(const Step& step) {
 
 void TwitterFeedSceneViewController::endScene(bool sameScreenFollows) {
     SceneScreen::endScene(sameScreenFollows);
-    chrome.tableView->setDataSource(nullptr);
-    chrome.tableView->setTableDelegate(nullptr);
+    chrome.detach();
 }
 
 int TwitterFeedSceneViewController::numberOfRowsInSection(ui::TableView&, int) {
-    // The endless list wraps round the posts, so with none there is nothing to repeat.
-    if (dataList.empty()) return 0;
-    return useRepeat ? repeatRowCount : static_cast<int>(dataList.size());
+    return SocialFeedChrome::rowCount(dataList.size(), useRepeat);
 }
 
 std::shared_ptr<ui::TableViewCell> TwitterFeedSceneViewController::makeTweetCell(ui::TableView& tableView,
@@ -121,13 +112,7 @@ std::shared_ptr<ui::TableViewCell> TwitterFeedSceneViewController::makeTweetCell
     const auto cell = std::dynamic_pointer_cast<TwitterTweetTableViewCell>(
         tableView.dequeueReusableCell(post.media ? imageCell : textCell, indexPath));
     if (!cell) return tableView.dequeueReusableCell(textCell, indexPath);
-    if (!cell->isCalibrated) {
-        for (const auto& subview : std::vector(cell->subviews())) calibrateView(*subview);
-        cell->isCalibrated = true;
-    }
-    const auto selected = ui::make<ui::View>();
-    selected->setBackgroundColor(screenLook().color(ui::Color::white(0.9)));
-    cell->setSelectedBackgroundView(selected);
+    SocialFeedChrome::dressRow(*cell, cell->isCalibrated, screenLook(), [this](ui::View& part) { calibrateView(part); });
     cell->configure(post);
     return cell;
 }

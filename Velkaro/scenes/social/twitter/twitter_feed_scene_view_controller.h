@@ -22,8 +22,7 @@ public:
     static inline const QString& sceneKey = scene_keys::twitterFeed;
     static inline const QString textCell = QStringLiteral("Text");
     static inline const QString imageCell = QStringLiteral("Image");
-    // Rows of the endless list: the posts over and over in file order.
-    static constexpr int repeatRowCount = 1000000;
+    static constexpr int repeatRowCount = SocialFeedChrome::repeatRowCount;
     static void registerScreen();
 
     SocialFeedChrome chrome{{.leftIconSize = 28, .roundLeftIcon = true, .fadesTopTabs = false}};
@@ -52,7 +51,6 @@ protected:
     void play(const Step& step) override;
 
 private:
-    void attachTable();
     void applySettings(const Step& step);
 };
 
