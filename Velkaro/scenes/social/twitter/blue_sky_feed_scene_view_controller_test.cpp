@@ -138,8 +138,14 @@ TEST_F(BlueSkyFeedTest, EveryArrivalStartsAtTheTopWithTheBarWhole) {
                        const auto first = screen->chrome.tableView->cellForRow(ui::IndexPath::forRow(0, 0));
                        ASSERT_TRUE(first);
                        EXPECT_EQ(std::dynamic_pointer_cast<BlueSkyTweetTableViewCell>(first)->userNameLabel->text(), "Anna");
-                       // Scrolled away during the step; the next arrival starts at the top again.
+                       // Scrolled away during the step, the next arrival starts at the top again; without a
+                       // setting a tap on a post ends the step.
                        scrollUp(*screen, 200);
+                       const auto shown = screen->chrome.tableView->visibleCells();
+                       ASSERT_FALSE(shown.empty());
+                       const QString label = stage.current();
+                       stage.tap(*shown.back());
+                       EXPECT_NE(stage.current(), label);
                    });
 }
 
