@@ -171,9 +171,8 @@ void CardStackView::layoutSubviews() {
         card.view->setTransform(ui::AffineTransform::identity());
         card.view->setFrame(bounds());
         card.view->setTransform(kept);
-        for (const auto& part : card.view->subviews()) {
-            if (part == card.overlay) part->setFrame({0, 0, bounds().size.width, bounds().size.height});
-        }
+        // The card's content and its overlay fill it.
+        for (const auto& part : card.view->subviews()) part->setFrame({0, 0, bounds().size.width, bounds().size.height});
     }
 }
 
