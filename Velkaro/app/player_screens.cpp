@@ -15,6 +15,7 @@
 #include "Velkaro/scenes/messages/messages_screens.h"
 #include "Velkaro/scenes/phone/phone_screens.h"
 #include "Velkaro/scenes/system/system_screens.h"
+#include "Velkaro/scenes/social/social_screens.h"
 #include "Velkaro/scenes/typeon/type_on_screens.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/audio_recorder.h"
@@ -44,6 +45,7 @@ void installPlayerScreens() {
     registerMessagesScreens();
     registerPhoneScreens();
     registerSystemScreens();
+    registerSocialScreens();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
     });

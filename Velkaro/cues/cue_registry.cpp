@@ -18,6 +18,7 @@
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/cues/system_screen_cues.h"
+#include "Velkaro/cues/swipe_right_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/cues/theme_cue.h"
 #include "Velkaro/cues/twitter_cues.h"
@@ -95,7 +96,7 @@ std::vector<CueTypeRow> makeRows() {
         InstructionsCue::typeRow(),
         screenRow("VideoRecord", "VideoRecordCue", "VideoRecord", {.alwaysNeedsCamera = true, .alwaysNeedsMicrophone = true}),
         screenRow("ImageStack", "ImageStackCue", "Image Stack"),
-        screenRow("SwipeRight", "SwipeRightCue", "SwipeRight"),
+        SwipeRightCue::typeRow(),
         AudioPlayerLockScreenCue::typeRow(),
         FlashlightCue::typeRow(),
         screenRow("WriteOnImage", "WriteOnImageCue", "Write On Image"),

@@ -1,6 +1,7 @@
 #include "Velkaro/cues/twitter_cues.h"
 
 #include "Velkaro/cues/data_file_rows.h"
+#include "Velkaro/model/value_settings.h"
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/values/font.h"
 
@@ -116,6 +117,20 @@ void TwitterCue::calibrateSettings(CuePlayer& player) {
     });
 }
 
+const SettingsTable<TwitterFeedCue::Settings>& TwitterFeedCue::settingsTable() {
+    const auto toggle = settingKind<SwitchSetting>();
+    static const SettingsTable<Settings> table{
+        {&Settings::assetFiles, {assetFilesName, settingKind<AssetFolderSetting>(), {}}},
+        {&Settings::threadData, {threadDataName, settingKind<TextFileSetting>(), {}}},
+        {&Settings::repeat, {"Repeat", toggle, false}},
+        {&Settings::useLogo, {"Use Logo", toggle, true}},
+        {&Settings::useX, {"Use X", toggle, true}},
+        {&Settings::userIcon, {"User Icon", settingKind<ImageFileSetting>(), {}}},
+        {&Settings::hideUserIcon, {"Hide User Icon", toggle, false}},
+    };
+    return table;
+}
+
 CueTypeRow TwitterFeedCue::typeRow() {
     return {"TwitterFeed", "TwitterFeedCue", "Twitter Feed", makerOf<TwitterFeedCue>(), settingsTable().fields(), {}, {}};
 }
@@ -127,6 +142,18 @@ void TwitterFeedCue::calibrateSettings(CuePlayer& player) {
     preparedData = readDataRows<TwitterData>(values.assetFiles, values.threadData, [&](const QString& line, const AssetLookup& assets) {
         return SocialPostLines::parseThreadLine(line, assets, color);
     });
+}
+
+const SettingsTable<BlueSkyFeedCue::Settings>& BlueSkyFeedCue::settingsTable() {
+    const auto toggle = settingKind<SwitchSetting>();
+    static const SettingsTable<Settings> table{
+        {&Settings::assetFiles, {assetFilesName, settingKind<AssetFolderSetting>(), {}}},
+        {&Settings::threadData, {threadDataName, settingKind<TextFileSetting>(), {}}},
+        {&Settings::repeat, {"Repeat", toggle, false}},
+        {&Settings::tapToContinue, {"Tap to continue", toggle, true}},
+        {&Settings::useLogo, {"Use Logo", toggle, true}},
+    };
+    return table;
 }
 
 CueTypeRow BlueSkyFeedCue::typeRow() {

@@ -62,8 +62,10 @@ public:
 // "TwitterFeed": the Twitter home feed.
 class TwitterFeedCue : public ScreenCue {
 public:
-    using Settings = ThreadDataSettings;
-    static const SettingsTable<Settings>& settingsTable() { return threadDataSettingsTable(); }
+    struct Settings {
+        SettingRead assetFiles, threadData, repeat, useLogo, useX, userIcon, hideUserIcon;
+    };
+    static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
 
     using ScreenCue::ScreenCue;
@@ -75,8 +77,10 @@ public:
 // "BlueSkyFeed": the BlueSky feed.
 class BlueSkyFeedCue : public ScreenCue {
 public:
-    using Settings = ThreadDataSettings;
-    static const SettingsTable<Settings>& settingsTable() { return threadDataSettingsTable(); }
+    struct Settings {
+        SettingRead assetFiles, threadData, repeat, tapToContinue, useLogo;
+    };
+    static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
 
     using ScreenCue::ScreenCue;

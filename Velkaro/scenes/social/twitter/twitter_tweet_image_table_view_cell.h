@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Velkaro/scenes/social/twitter/twitter_tweet_table_view_cell.h"
+
+namespace velkaro {
+
+// A Twitter post's row with the post's picture under its text.
+class TwitterTweetImageTableViewCell : public TwitterTweetTableViewCell {
+public:
+    using TwitterTweetTableViewCell::TwitterTweetTableViewCell;
+
+    std::shared_ptr<ui::ImageView> contentImageView;
+
+    void configure(const TwitterData& post) override;
+
+protected:
+    void setUp() override;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,240 @@
+// Draws the social feeds' pictures (the Twitter feed in its X and classic looks and the profile's
+// icons, BlueSky's tabs and icons) as PNGs at the phone's 3x scale:
+//   make_social_assets <repo>/Velkaro/scenes/social/twitter/resources
+#include "picture_drawing.h"
+
+#include <QGuiApplication>
+#include <QPainterPath>
+
+namespace {
+
+using picture_drawing::draw;
+
+const QColor twitterBlue(29, 155, 240), ink(15, 20, 25), grey(83, 100, 113), blueSky(16, 131, 254);
+
+QPen stroke(const QColor& colour, double width = 2) { return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+// The X mark: two crossing strokes, one thick, one thin.
+void xMark(QPainter& p, double side, const QColor& colour) {
+    p.setPen(stroke(colour, side * 0.14));
+    p.drawLine(QPointF(side * 0.18, side * 0.15), QPointF(side * 0.82, side * 0.85));
+    p.setPen(stroke(colour, side * 0.06));
+    p.drawLine(QPointF(side * 0.82, side * 0.15), QPointF(side * 0.18, side * 0.85));
+}
+
+// The classic bird: a round body with a raised wing and a beak.
+void bird(QPainter& p, double side, const QColor& colour) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(side * 0.2, side * 0.35, side * 0.55, side * 0.45));
+    p.drawEllipse(QRectF(side * 0.55, side * 0.2, side * 0.3, side * 0.3));
+    QPainterPath wing;
+    wing.moveTo(side * 0.1, side * 0.3);
+    wing.quadTo(side * 0.3, side * 0.7, side * 0.55, side * 0.55);
+    wing.lineTo(side * 0.4, side * 0.4);
+    wing.closeSubpath();
+    p.drawPath(wing);
+    QPainterPath beak;
+    beak.moveTo(side * 0.82, side * 0.28);
+    beak.lineTo(side * 0.98, side * 0.22);
+    beak.lineTo(side * 0.85, side * 0.38);
+    beak.closeSubpath();
+    p.drawPath(beak);
+}
+
+void butterfly(QPainter& p, double side, const QColor& colour) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(side * 0.05, side * 0.12, side * 0.42, side * 0.42));
+    p.drawEllipse(QRectF(side * 0.53, side * 0.12, side * 0.42, side * 0.42));
+    p.drawEllipse(QRectF(side * 0.14, side * 0.48, side * 0.32, side * 0.36));
+    p.drawEllipse(QRectF(side * 0.54, side * 0.48, side * 0.32, side * 0.36));
+}
+
+void home(QPainter& p, double s, const QColor& c) {
+    QPainterPath path;
+    path.moveTo(s * 0.15, s * 0.45);
+    path.lineTo(s * 0.5, s * 0.15);
+    path.lineTo(s * 0.85, s * 0.45);
+    path.lineTo(s * 0.85, s * 0.85);
+    path.lineTo(s * 0.15, s * 0.85);
+    path.closeSubpath();
+    p.setPen(stroke(c));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void magnifier(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(s * 0.15, s * 0.15, s * 0.5, s * 0.5));
+    p.drawLine(QPointF(s * 0.58, s * 0.58), QPointF(s * 0.85, s * 0.85));
+}
+
+void bell(QPainter& p, double s, const QColor& c) {
+    QPainterPath path;
+    path.moveTo(s * 0.2, s * 0.72);
+    path.quadTo(s * 0.28, s * 0.6, s * 0.28, s * 0.42);
+    path.quadTo(s * 0.3, s * 0.15, s * 0.5, s * 0.15);
+    path.quadTo(s * 0.7, s * 0.15, s * 0.72, s * 0.42);
+    path.quadTo(s * 0.72, s * 0.6, s * 0.8, s * 0.72);
+    path.closeSubpath();
+    p.setPen(stroke(c));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.drawLine(QPointF(s * 0.42, s * 0.84), QPointF(s * 0.58, s * 0.84));
+}
+
+void envelope(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(s * 0.12, s * 0.25, s * 0.76, s * 0.5), 2, 2);
+    p.drawPolyline(QPolygonF({QPointF(s * 0.12, s * 0.27), QPointF(s * 0.5, s * 0.55), QPointF(s * 0.88, s * 0.27)}));
+}
+
+void people(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(s * 0.35, s * 0.15, s * 0.3, s * 0.3));
+    p.drawArc(QRectF(s * 0.2, s * 0.5, s * 0.6, s * 0.6), 0, 180 * 16);
+}
+
+void slashBox(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(s * 0.15, s * 0.15, s * 0.7, s * 0.7), 4, 4);
+    p.drawLine(QPointF(s * 0.35, s * 0.7), QPointF(s * 0.65, s * 0.3));
+}
+
+void spark(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c));
+    p.setBrush(Qt::NoBrush);
+    for (int ray = 0; ray < 4; ++ray) {
+        p.save();
+        p.translate(s / 2, s / 2);
+        p.rotate(ray * 45);
+        p.drawLine(QPointF(0, -s * 0.35), QPointF(0, s * 0.35));
+        p.restore();
+    }
+}
+
+void hamburger(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, 2));
+    for (double y : {0.28, 0.5, 0.72}) p.drawLine(QPointF(s * 0.12, s * y), QPointF(s * 0.88, s * y));
+}
+
+// A round blue button with a white mark drawn by mark.
+void composeButton(const QString& name, const std::function<void(QPainter&, double)>& mark, const QColor& fill) {
+    constexpr double side = 56;
+    draw(name, side, side, [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawEllipse(QRectF(0, 0, side, side));
+        p.translate(side * 0.3, side * 0.3);
+        mark(p, side * 0.4);
+    });
+}
+
+void feather(QPainter& p, double s) {
+    p.setPen(stroke(Qt::white, 2.5));
+    p.drawLine(QPointF(s * 0.1, s * 0.9), QPointF(s * 0.9, s * 0.1));
+    p.drawLine(QPointF(s * 0.5, s * 0.1), QPointF(s * 0.5, s * 0.9));
+    p.drawLine(QPointF(s * 0.1, s * 0.5), QPointF(s * 0.9, s * 0.5));
+}
+
+void plus(QPainter& p, double s) {
+    p.setPen(stroke(Qt::white, 3));
+    p.drawLine(QPointF(s * 0.5, s * 0.05), QPointF(s * 0.5, s * 0.95));
+    p.drawLine(QPointF(s * 0.05, s * 0.5), QPointF(s * 0.95, s * 0.5));
+}
+
+// A tab label in a 120 x 40 row cell: its text, and the selected one underlined.
+void topTab(const QString& name, const QString& text, bool selected, const QColor& accent) {
+    draw(name, 120, 40, [&](QPainter& p) {
+        QFont font(QStringLiteral("Inter"));
+        font.setPixelSize(15);
+        font.setWeight(selected ? QFont::Bold : QFont::Medium);
+        p.setFont(font);
+        p.setPen(selected ? ink : grey);
+        p.drawText(QRectF(0, 0, 120, 36), Qt::AlignCenter, text);
+        if (selected) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(accent);
+            p.drawRoundedRect(QRectF(30, 36, 60, 4), 2, 2);
+        }
+    });
+}
+
+using Icon = void (*)(QPainter&, double, const QColor&);
+
+void icon(const QString& name, Icon drawIcon, double side, const QColor& colour) {
+    draw(name, side, side, [&](QPainter& p) { drawIcon(p, side, colour); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (const int code = picture_drawing::openOutput(argc, argv, "make_social_assets OUTDIR")) return code;
+
+    // Twitter, X look.
+    icon(QStringLiteral("icon_twitter_top_center_x"), xMark, 26, ink);
+    icon(QStringLiteral("icon_twitter_feed_top_favorite_x"), spark, 22, ink);
+    composeButton(QStringLiteral("icon_twitter_feed_tweet_x"), plus, twitterBlue);
+    const Icon xTabs[] = {home, magnifier, slashBox, people, bell, envelope};
+    for (int tab = 0; tab < 6; ++tab) icon(QStringLiteral("icon_twitter_tab_%1_x").arg(tab + 1), xTabs[tab], 26, ink);
+    topTab(QStringLiteral("icon_twitter_top_tab_1_x"), QStringLiteral("For you"), true, twitterBlue);
+    topTab(QStringLiteral("icon_twitter_top_tab_2_x"), QStringLiteral("Following"), false, twitterBlue);
+
+    // Twitter, classic look.
+    icon(QStringLiteral("icon_twitter_top_center"), bird, 28, twitterBlue);
+    icon(QStringLiteral("icon_twitter_feed_top_favorite"), spark, 22, twitterBlue);
+    composeButton(QStringLiteral("icon_twitter_feed_tweet"), feather, twitterBlue);
+    const Icon classicTabs[] = {home, magnifier, bell, envelope};
+    for (int tab = 0; tab < 4; ++tab) {
+        icon(QStringLiteral("twitter_tab%1").arg(tab + 1), classicTabs[tab], 26, tab == 0 ? twitterBlue : grey);
+    }
+    draw(QStringLiteral("icon_twitter_feed_dot"), 8, 8, [](QPainter& p) {
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(twitterBlue);
+        p.drawEllipse(QRectF(0.5, 0.5, 7, 7));
+    });
+
+    // The profile's badge, back, compose and search pictures.
+    draw(QStringLiteral("icon_twitter_verified"), 18, 18, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(twitterBlue);
+        p.drawEllipse(QRectF(0, 0, 18, 18));
+        p.setPen(stroke(Qt::white, 2));
+        p.drawPolyline(QPolygonF({QPointF(5, 9.5), QPointF(8, 12.5), QPointF(13.5, 6)}));
+    });
+    draw(QStringLiteral("twitter_back"), 32, 32, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 140));
+        p.drawEllipse(QRectF(0, 0, 32, 32));
+        p.setPen(stroke(Qt::white, 2));
+        p.drawLine(QPointF(9, 16), QPointF(23, 16));
+        p.drawPolyline(QPolygonF({QPointF(15, 10), QPointF(9, 16), QPointF(15, 22)}));
+    });
+    composeButton(QStringLiteral("twitter_tweet"), plus, twitterBlue);
+    draw(QStringLiteral("magnifying_glass"), 32, 32, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 140));
+        p.drawEllipse(QRectF(0, 0, 32, 32));
+        p.translate(6, 6);
+        magnifier(p, 20, Qt::white);
+    });
+
+    // BlueSky: the menu, logo, right icon and compose button, five bottom tabs and three top tabs.
+    icon(QStringLiteral("icon_bluesky_menu"), hamburger, 20, ink);
+    icon(QStringLiteral("icon_bluesky_top_center"), butterfly, 28, blueSky);
+    icon(QStringLiteral("icon_bluesky_feed_top_favorite"), spark, 22, grey);
+    composeButton(QStringLiteral("icon_bluesky_feed_tweet"), feather, blueSky);
+    const Icon blueSkyTabs[] = {home, magnifier, envelope, bell, people};
+    for (int tab = 0; tab < 5; ++tab) icon(QStringLiteral("bluesky_tab_%1").arg(tab + 1), blueSkyTabs[tab], 26, tab == 0 ? ink : grey);
+    const char* topTabs[] = {"Following", "Discover", "Popular"};
+    for (int tab = 0; tab < 3; ++tab) {
+        topTab(QStringLiteral("bluesky_top_tab_%1").arg(tab + 1), QString::fromLatin1(topTabs[tab]), tab == 0, blueSky);
+    }
+    return picture_drawing::finish();
+}

@@ -1,0 +1,187 @@
+// Writes the social feeds' projects, one per look: the Twitter feed in the X and classic looks and
+// endless, BlueSky, and swipe cards of three photos with stamps, a background and an overlay.
+//
+//   make_social_project OUT_FOLDER
+
+#include <QGuiApplication>
+#include <QDir>
+#include <cstdio>
+
+#include "Orbisk/cues/cue_registration_core.h"
+#include "Orbisk/cues/cue_registration_media.h"
+#include "Orbisk/cues/scene_wide_cues.h"
+#include "Orbisk/cues/social_cues.h"
+#include "Orbisk/cues/system_screen_cues.h"
+#include "Orbisk/model/asset_folder_setting.h"
+#include "Orbisk/model/file_setting.h"
+#include "Orbisk/model/plain_settings.h"
+#include "Orbisk/model/project_file.h"
+#include "Orbisk/model/scene.h"
+#include "Orbisk/model/table_data_setting.h"
+#include "tools/project_building.h"
+
+using namespace orbisk;
+using namespace orbisk::project_building;
+
+namespace {
+
+struct Look {
+    const char* title;
+    const char* file;
+};
+
+QStringList post(const QString& name, const QString& handle, const QString& replyTo, const QString& text, const QString& media,
+                 const QString& counts) {
+    QStringList row{QStringLiteral("avatar.png"), name, handle, replyTo, text, media};
+    row << counts.split(u' ');
+    return row;
+}
+
+const QList<QStringList> posts = {
+    post("Anna Maria", "@annamaria", "", "Sunrise over the harbour this morning. Worth getting up early for.", "harbour.png", "12 48 1.2K"),
+    post("Ben Adams", "@benadams", "@annamaria", "That light! Where exactly was this taken?", "", "3 1 27"),
+    post("City News", "@citynews", "", "The new tram line opens on Monday: every stop, timetable and fares in one thread.", "", "210 2.5K 9.8K"),
+    post("Carla", "@carla", "", "Coffee first, questions later.", "", "1 2 3"),
+};
+
+void addTheme(Scene& scene, const Look& look) {
+    auto theme = makeCue<ThemeCue>();
+    scene.insertCues(theme);
+    if (const auto group = groupOf(scene, *theme, "Theme")) {
+        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look.title);
+        valueOf<TextSetting>(*group, "Time")->setText("9:41");
+    }
+}
+
+void setFeed(Cue& cue, const QString& assets, bool blueSky) {
+    valueOf<AssetFolderSetting>(cue, "Asset Files")->setAuthoringPath(fileUrl(assets));
+    QList<QStringList> rows = posts;
+    if (blueSky) {
+        rows[0] << "Reposted by Ben Adams";
+        for (int index = 1; index < rows.size(); ++index) rows[index] << "";
+    }
+    // The editor's table keeps an empty row for the next entry, which the export leaves out.
+    rows << QStringList{};
+    valueOf<TableDataSetting>(cue, "Thread Data")->setDataList(rows);
+}
+
+void addFeeds(Scene& scene, const QString& assets) {
+    for (const bool useX : {true, false}) {
+        auto feed = makeCue<TwitterFeedCue>();
+        scene.insertCues(feed);
+        setFeed(*feed, assets, false);
+        valueOf<SwitchSetting>(*feed, "Use X")->setIsOn(useX);
+        valueOf<SwitchSetting>(*feed, "Repeat")->setIsOn(!useX);
+        valueOf<ImageFileSetting>(*feed, "User Icon")->setAuthoringPath(fileUrl(QDir(assets).filePath("avatar.png")));
+    }
+    auto blueSky = makeCue<BlueSkyFeedCue>();
+    scene.insertCues(blueSky);
+    setFeed(*blueSky, assets, true);
+}
+
+void addCards(Scene& scene, const QString& assets, const QString& photos) {
+    for (const bool stamps : {false, true}) {
+        auto cards = makeCue<SwipeRightCue>();
+        scene.insertCues(cards);
+        const auto stack = valueOf<OrderedAssetFolderSetting>(*cards, "Stack of Images");
+        stack->setAuthoringPath(fileUrl(photos));
+        stack->setOrder({"1.png", "2.png", "3.png"});
+        valueOf<ImageFileSetting>(*cards, "Background Image")->setAuthoringPath(fileUrl(QDir(assets).filePath("background.png")));
+        valueOf<ImageFileSetting>(*cards, "Overlay Image")->setAuthoringPath(fileUrl(QDir(assets).filePath("chrome.png")));
+        valueOf<ImageFileSetting>(*cards, "Left Swipe Image")->setAuthoringPath(fileUrl(QDir(assets).filePath("nope.png")));
+        valueOf<ImageFileSetting>(*cards, "Right Swipe Image")->setAuthoringPath(fileUrl(QDir(assets).filePath("like.png")));
+        valueOf<SwitchSetting>(*cards, "Use Swipe Overlay")->setIsOn(stamps);
+        valueOf<SwitchSetting>(*cards, "Loop")->setIsOn(stamps);
+    }
+}
+
+// A stamp: a word in a rounded frame, tilted, on a clear picture of the phone's size.
+bool writeStamp(const QString& path, const QString& word, QColor colour, double tilt) {
+    QImage image(390, 844, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(195, 260);
+    painter.rotate(tilt);
+    painter.setPen(QPen(colour, 8));
+    painter.drawRoundedRect(QRectF(-120, -50, 240, 100), 16, 16);
+    QFont font(QStringLiteral("Inter"));
+    font.setPixelSize(64);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRectF(-120, -50, 240, 100), Qt::AlignCenter, word);
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+// The app's chrome over the cards: a bar at the top and round buttons at the bottom, clear elsewhere.
+bool writeChrome(const QString& path) {
+    QImage image(390, 844, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRect(0, 0, 390, 100), QColor(255, 255, 255, 235));
+    painter.setPen(QColor(230, 60, 90));
+    QFont font(QStringLiteral("Inter"));
+    font.setPixelSize(28);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 50, 390, 44), Qt::AlignCenter, QStringLiteral("spark"));
+    const QColor buttons[] = {QColor(240, 80, 90), QColor(250, 190, 60), QColor(60, 200, 120)};
+    for (int index = 0; index < 3; ++index) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(105 + 90 * index, 770), 32, 32);
+        painter.setBrush(buttons[index]);
+        painter.drawEllipse(QPointF(105 + 90 * index, 770), 14, 14);
+    }
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::printf("usage: make_social_project OUT_FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QString assets = out.filePath("media"), photos = out.filePath("photos");
+    const QDir media(assets), cards(photos);
+    const bool written = QDir().mkpath(assets) && QDir().mkpath(photos) &&
+                         writeGradientPicture(media.filePath("avatar.png"), {120, 120}, QColor(240, 160, 90), QColor(90, 40, 120)) &&
+                         writeGradientPicture(media.filePath("harbour.png"), {600, 400}, QColor(250, 200, 120), QColor(40, 90, 160)) &&
+                         writeGradientPicture(media.filePath("background.png"), {390, 844}, QColor(245, 245, 250), QColor(225, 225, 235)) &&
+                         writeGradientPicture(cards.filePath("1.png"), {600, 900}, QColor(230, 120, 100), QColor(120, 40, 60)) &&
+                         writeGradientPicture(cards.filePath("2.png"), {600, 900}, QColor(120, 200, 160), QColor(20, 80, 90)) &&
+                         writeGradientPicture(cards.filePath("3.png"), {600, 900}, QColor(150, 160, 240), QColor(40, 40, 110)) &&
+                         writeStamp(media.filePath("nope.png"), QStringLiteral("NOPE"), QColor(240, 70, 90), 18) &&
+                         writeStamp(media.filePath("like.png"), QStringLiteral("LIKE"), QColor(60, 200, 120), -18) &&
+                         writeChrome(media.filePath("chrome.png"));
+    if (!written) {
+        std::printf("make_social_project: cannot write the pictures in %s\n", qPrintable(out.path()));
+        return 1;
+    }
+    registerCoreCueClasses();
+    registerMediaCueClasses();
+    const Look looks[] = {{"iOS 17", "os17"}, {"iOS 18", "os18"}, {"iOS 26", "os26"}, {"iOS 27", "os27"}};
+    for (const Look& look : looks) {
+        auto scene = Scene::make();
+        const auto data = scene->sceneData();
+        valueOf<TextSetting>(*data, "Project name")->setText("Social");
+        valueOf<TextSetting>(*data, "Scene name")->setText(QStringLiteral("The social feeds and swipe cards in %1").arg(look.title));
+        valueOf<TextSetting>(*data, "Version")->setText("1");
+        addTheme(*scene, look);
+        addFeeds(*scene, assets);
+        addCards(*scene, assets, photos);
+        const QString projectPath = out.filePath(QStringLiteral("social_%1.vkosceneproj").arg(look.file));
+        if (auto saved = writeProjectFile(scene, projectPath); !saved) {
+            std::printf("make_social_project: %s\n", qPrintable(saved.error().message));
+            return 1;
+        }
+        std::printf("make_social_project: wrote %s\n", qPrintable(projectPath));
+    }
+    return 0;
+}
