@@ -364,6 +364,8 @@ void ScenePlayerRootViewController::advanceOverlays() {
     runNextStep();
 }
 
+std::shared_ptr<CuePlayer> ScenePlayerRootViewController::cuePlayer() const { return player(); }
+
 void ScenePlayerRootViewController::runNextStep() {
     if (!nextStepAction) return;
     // The action may replace itself; it runs from a copy.

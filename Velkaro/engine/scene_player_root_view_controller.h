@@ -147,6 +147,7 @@ public:
     std::shared_ptr<ui::ImageView> dynamicIslandImageView() const override { return island_->imageView(); }
     std::shared_ptr<ui::View> dynamicIslandChargingView() const override { return island_->chargingView(); }
     void runNextStep() override;
+    std::shared_ptr<CuePlayer> cuePlayer() const override;
 
     // Chrome the player reaches.
     void applyIgnoreTaps(bool ignore);

@@ -33,6 +33,7 @@ public:
     bool isProximityEnabled() const override { return false; }
     void setProximityEnabled(bool) override {}
     void runNextStep() override {}
+    std::shared_ptr<CuePlayer> cuePlayer() const override { return nullptr; }
 
 private:
     const StatusBarState state_;
