@@ -8,33 +8,26 @@ namespace {
 
 using enum Appearance;
 
-const QString systemDefaultFont = QStringLiteral("System Default");
-
 std::optional<ui::Color> colorOf(const SettingRead& read) {
     const auto setting = read.as<ColorSetting>();
     if (!setting) return std::nullopt;
     return ui::Color{setting->red, setting->green, setting->blue, setting->alpha};
 }
 
-// The "Keyboard Type" choices that draw a pad over the keys; any other shows the letters.
-TypingKeyboardConfiguration::Pad padForKeyboardType(const QString& kind) {
-    if (kind == QStringLiteral("Phone")) return TypingKeyboardConfiguration::Pad::phone;
-    if (kind == QStringLiteral("Number")) return TypingKeyboardConfiguration::Pad::number;
-    return TypingKeyboardConfiguration::Pad::letters;
+// A "Keyboard Type" that is set draws its pad; any choice but a pad shows the letters.
+TypingKeyboardConfiguration::Pad padFor(const SettingRead& keyboardType) {
+    using Pad = TypingKeyboardConfiguration::Pad;
+    const std::optional<TypeOnKeyboardPad> pad = keyboardType.choice<TypeOnKeyboardPad>();
+    if (pad == TypeOnKeyboardPad::phone) return Pad::phone;
+    if (pad == TypeOnKeyboardPad::number) return Pad::number;
+    return Pad::letters;
 }
 
-std::optional<ui::ContentMode> contentModeFor(const QString& title) {
-    if (title == QStringLiteral("Aspect Fit")) return ui::ContentMode::ScaleAspectFit;
-    if (title == QStringLiteral("Aspect Fill")) return ui::ContentMode::ScaleAspectFill;
-    if (title == QStringLiteral("Scale Fill")) return ui::ContentMode::ScaleToFill;
-    return std::nullopt;
-}
-
+// The platform's font when "Font" is missing or "System Default", else the family named.
 std::optional<ui::Font> textFontOf(const TypeOnCue::Settings& settings) {
     const double size = settings.textSize.numberIfSet().value_or(TypeOnLook::defaultTextSize);
-    const QString family = settings.font.textIfSet().value_or(systemDefaultFont);
-    if (family == systemDefaultFont) return ui::Font::systemFont(size);
-    return ui::Font::named(family, size);
+    if (!settings.font || settings.font.choice<TypeOnFont>()) return ui::Font::systemFont(size);
+    return ui::Font::named(settings.font.text(), size);
 }
 
 }  // namespace
@@ -55,8 +48,8 @@ TypeOnLook TypeOnLook::forLook(Appearance look, const TypeOnMetrics& metrics, co
 
     style.textFont = textFontOf(settings);
     style.textColor = colorOf(settings.textColor);
-    if (settings.backgroundImageContentMode) style.backgroundContentMode = contentModeFor(settings.backgroundImageContentMode.text());
-    if (settings.keyboardType) style.pad = padForKeyboardType(settings.keyboardType.text());
+    style.backgroundContentMode = settings.backgroundImageContentMode.choice<ui::ContentMode>();
+    if (settings.keyboardType) style.pad = padFor(settings.keyboardType);
     return style;
 }
 

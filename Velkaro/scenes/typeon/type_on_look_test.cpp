@@ -65,5 +65,29 @@ TEST(TypeOnLookTest, TheCursorColourCountsFromOs26OnAndTheFontFollowsItsSettings
         << "a family that is not there keeps the text's font";
 }
 
+// The choices parse in their rows: a pad or the letters, a content mode or none for a title it does not know.
+TEST(TypeOnLookTest, TheKeyboardTypeAndContentModeChoicesPickTheirValues) {
+    using Pad = TypingKeyboardConfiguration::Pad;
+    const struct {
+        QStringList settings;
+        std::optional<Pad> pad;
+        std::optional<ui::ContentMode> contentMode;
+    } cases[] = {
+        {{}, std::nullopt, std::nullopt},
+        {{setting("Keyboard Type", choice("Phone")), setting("Background Image Content Mode", choice("Aspect Fit"))},
+         Pad::phone, ui::ContentMode::ScaleAspectFit},
+        {{setting("Keyboard Type", choice("Number")), setting("Background Image Content Mode", choice("Scale Fill"))},
+         Pad::number, ui::ContentMode::ScaleToFill},
+        {{setting("Keyboard Type", choice("Default")), setting("Background Image Content Mode", choice("Center"))},
+         Pad::letters, std::nullopt},
+        {{setting("Background Image Content Mode", choice("Aspect Fill"))}, std::nullopt, ui::ContentMode::ScaleAspectFill},
+    };
+    for (const auto& c : cases) {
+        const TypeOnLook look = TypeOnLook::forLook(Appearance::os18, {}, settingsOf(c.settings));
+        EXPECT_EQ(look.pad, c.pad) << c.settings.join(' ').toStdString();
+        EXPECT_EQ(look.backgroundContentMode, c.contentMode) << c.settings.join(' ').toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace velkaro
