@@ -120,10 +120,6 @@ void TypeOnSceneViewController::wireKeyboardCallbacks() {
     flow->showText = foundation::guard(weak, [](TypeOnSceneViewController& screen, const QString& text) {
         screen.textView->setText(text);
     });
-    flow->shownText = [weak] {
-        const auto screen = weak.lock();
-        return screen ? screen->textView->text() : QString();
-    };
     flow->updateCaret = foundation::guard(weak, [](TypeOnSceneViewController& screen) { screen.updateCaret(); });
     flow->setShiftEnabled = foundation::guard(weak, [](TypeOnSceneViewController& screen, bool enabled) {
         const auto& keyboard = screen.keyboardViewController;

@@ -15,7 +15,6 @@ protected:
         typing->backspaceCallback = [this] { flow.eraseLastShownCharacter(); };
         typing->finishCallback = [this] { flow.loadNextText(); };
         flow.showText = [this](const QString& text) { page = text; };
-        flow.shownText = [this] { return page; };
         flow.endStep = [this] { ++ends; };
         flow.setShiftEnabled = [this](bool enabled) { shifts.append(enabled); };
         flow.upperLetters = {'A', 'B', 'H'};
