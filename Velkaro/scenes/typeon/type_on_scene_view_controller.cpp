@@ -146,9 +146,6 @@ void TypeOnSceneViewController::play(const Step& step) {
     const auto owner = step.host.cuePlayer();
     params = readTypeOnLayoutSettings(read);
     const auto& keyboard = keyboardViewController;
-    const auto& typing = keyboard->typing;
-    typing->currentCharacters.clear();
-    typing->enteredCharacters.clear();
     // The screen is made once per scene; a cue in another look or language than the one before gets
     // that look's keys.
     keyboard->followLookAndLanguage();

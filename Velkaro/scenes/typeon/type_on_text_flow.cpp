@@ -16,6 +16,8 @@ bool isIn(const QString& character, const QSet<QChar>& letters) {
 TypeOnTextFlow::TypeOnTextFlow(std::shared_ptr<TypingMachine> typing) : typing_(std::move(typing)) {}
 
 void TypeOnTextFlow::reset() {
+    typing_->currentCharacters.clear();
+    typing_->enteredCharacters.clear();
     currentTextIndex = -1;
     textList.clear();
     savedText.clear();

@@ -35,7 +35,7 @@ public:
     std::function<void(bool enabled)> setShiftEnabled;
     std::function<void()> updateCaret;
 
-    // Starts over for a cue on an empty text view: no texts loaded yet.
+    // Starts over for a cue on an empty text view: no texts loaded yet and nothing of the last cue's typed.
     void reset();
     // What the flow last showed: the page's text as it is.
     const QString& shownText() const { return shown_; }

@@ -52,6 +52,17 @@ TEST_F(TypeOnTextFlowTest, SavedTextsStackAboveTheNextAndTheLastFinishEndsTheSte
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(TypeOnTextFlowTest, ANewCueStartsOnAnEmptyPageWithNothingOfTheLastTyped) {
+    start({"abc"});
+    typing->typeNextCharacter();
+    ASSERT_FALSE(typing->enteredCharacters.isEmpty());
+    flow.reset();
+    EXPECT_TRUE(typing->enteredCharacters.isEmpty());
+    EXPECT_TRUE(typing->currentCharacters.isEmpty());
+    EXPECT_TRUE(flow.shownText().isEmpty());
+    EXPECT_TRUE(flow.textList.isEmpty());
+}
+
 TEST_F(TypeOnTextFlowTest, ShiftFollowsTheFirstLetter) {
     struct Case {
         QString text;
