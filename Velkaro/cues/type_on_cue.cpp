@@ -2,6 +2,7 @@
 
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
+#include "platform/ui/views/view.h"
 
 namespace velkaro {
 
@@ -10,7 +11,9 @@ const SettingsTable<TypeOnCue::Settings>& TypeOnCue::settingsTable() {
     // The frame of the text takes a whole number or a decimal; the photo's frame whole numbers only.
     const auto wholeOrDecimal = settingKind<NumberSetting, FloatSetting>();
     static const SettingsTable<Settings> table{
-        {&S::textFrameType, {"Text Frame Type", settingKind<EnumSetting>(), {}, true, {"Percentage", "Reference"}}},
+        {&S::textFrameType, {"Text Frame Type", settingKind<EnumSetting>(), {}, true,
+                             {{"Percentage", TextFramePlacing::percentage}, {"Absolute", TextFramePlacing::absolute},
+                              {"Reference", TextFramePlacing::reference}}}},
         {&S::usePercentageForTextFrame, {"Use Percentage for Text Frame", settingKind<SwitchSetting>(), false, false}},
         {&S::textFrameOriginX, {"Text Frame Origin X", wholeOrDecimal, 0}},
         {&S::textFrameOriginY, {"Text Frame Origin Y", wholeOrDecimal, 0}},
@@ -25,7 +28,8 @@ const SettingsTable<TypeOnCue::Settings>& TypeOnCue::settingsTable() {
         {&S::usePassword, {"Use Password", settingKind<SwitchSetting>(), false}},
         {&S::numberOfCharactersToType, {"Number of characters to type", settingKind<NumberSetting>(), {}}},
         {&S::enableFreeInput, {"Enable Free Input", settingKind<SwitchSetting>(), true}},
-        {&S::keyboardType, {"Keyboard Type", settingKind<EnumSetting>(), {}, true, {"Phone", "Number"}}},
+        {&S::keyboardType, {"Keyboard Type", settingKind<EnumSetting>(), {}, true,
+                           {{"Phone", TypeOnKeyboardPad::phone}, {"Number", TypeOnKeyboardPad::number}}}},
         {&S::invisibleKeyboard, {"Invisible Keyboard", settingKind<SwitchSetting>(), false}},
         {&S::hideKeyboard, {"Hide Keyboard", settingKind<SwitchSetting>(), false}},
         {&S::disableLocalControl, {"Disable Local Control", settingKind<SwitchSetting>(), false, false}},
@@ -41,9 +45,12 @@ const SettingsTable<TypeOnCue::Settings>& TypeOnCue::settingsTable() {
         {&S::photoFrameCornerRadius, {"Photo Frame Corner Radius", settingKind<NumberSetting>(), {}, false}},
         {&S::forceDarkMode, {"Force Dark Mode", settingKind<SwitchSetting>(), false}},
         {&S::backgroundImage, {"Background Image", settingKind<ImageFileSetting>(), {}}},
-        {&S::backgroundImageContentMode, {"Background Image Content Mode", settingKind<EnumSetting>(), {}}},
+        {&S::backgroundImageContentMode, {"Background Image Content Mode", settingKind<EnumSetting>(), {}, true,
+                                         {{"Aspect Fit", ui::ContentMode::ScaleAspectFit},
+                                          {"Aspect Fill", ui::ContentMode::ScaleAspectFill},
+                                          {"Scale Fill", ui::ContentMode::ScaleToFill}}}},
         {&S::overlayImage, {"Overlay Image", settingKind<ImageFileSetting>(), {}}},
-        {&S::font, {"Font", settingKind<EnumSetting>(), {}}},
+        {&S::font, {"Font", settingKind<EnumSetting>(), {}, true, {{"System Default", TypeOnFont::systemDefault}}}},
         {&S::textSize, {"Text Size", settingKind<NumberSetting>(), {}}},
         {&S::textColor, {"Text Color", settingKind<ColorSetting>(), {}}},
         {&S::cursorColor, {"Cursor Color", settingKind<ColorSetting>(), {}}},

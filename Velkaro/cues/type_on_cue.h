@@ -5,6 +5,14 @@
 
 namespace velkaro {
 
+// "Text Frame Type": the text frame's numbers as shares of the screen, pixels of the background picture
+// (shown at the screen's width), or points of a reference screen scaled to this one.
+enum class TextFramePlacing { percentage, absolute, reference };
+// "Keyboard Type": the pad laid over the keys; any other choice shows the letters.
+enum class TypeOnKeyboardPad { phone, number };
+// "Font": the platform's own font; any other choice names a font family.
+enum class TypeOnFont { systemDefault };
+
 // "TypeOn": text typed key by key into a page over the imitated keyboard; the screen reads Settings.
 class TypeOnCue : public ScreenCue {
 public:

@@ -383,6 +383,7 @@ bool ScenePlayerRootViewController::hidesTexts() const {
     const auto owner = player();
     return owner && owner->hidesTexts();
 }
+std::shared_ptr<CuePlayer> ScenePlayerRootViewController::cuePlayer() const { return player(); }
 
 void ScenePlayerRootViewController::runNextStep() {
     if (!nextStepAction) return;

@@ -151,6 +151,7 @@ public:
     bool isTextLess() const override;
     bool hidesTexts() const override;
     void runNextStep() override;
+    std::shared_ptr<CuePlayer> cuePlayer() const override;
 
     // Chrome the player reaches.
     void applyIgnoreTaps(bool ignore);

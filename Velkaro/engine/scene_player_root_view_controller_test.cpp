@@ -653,6 +653,7 @@ TEST(ScenePlayerViewControllerSteps, AScreenReachesItsRootThroughItsHostAndAnIne
     EXPECT_EQ(screen->host(), std::static_pointer_cast<ScreenHost>(scene.root));
     screen->host()->changeStatusBar([](StatusBarState& bar) { bar.enableAirplane = true; });
     EXPECT_TRUE(scene.root->statusBarState().enableAirplane);
+    EXPECT_EQ(screen->host()->cuePlayer(), std::static_pointer_cast<CuePlayer>(scene.root->player()));
     screen->host()->runNextStep();
     scene.pump(1);
     EXPECT_EQ(scene.current(), "B");
@@ -666,6 +667,7 @@ TEST(ScenePlayerViewControllerSteps, AScreenReachesItsRootThroughItsHostAndAnIne
     ASSERT_TRUE(host->fakeHomeBar());
     host->fakeHomeBar()->setHidden(true);
     EXPECT_FALSE(host->fakeHomeBar()->isHidden());
+    EXPECT_FALSE(host->cuePlayer());
     host->runNextStep();
 }
 

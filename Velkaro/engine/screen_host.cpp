@@ -37,6 +37,7 @@ public:
     bool isTextLess() const override { return false; }
     bool hidesTexts() const override { return false; }
     void runNextStep() override {}
+    std::shared_ptr<CuePlayer> cuePlayer() const override { return nullptr; }
 
 private:
     const StatusBarState state_;

@@ -18,6 +18,8 @@ class View;
 
 namespace velkaro {
 
+class CuePlayer;
+
 // What a scene screen may ask of the root it plays under: the chrome around it (status bar, island,
 // home bar), the wallpapers, the rotation and proximity rules, and the next step. A screen reaches it
 // through ScenePlayerViewController::host(), which is never null: without a root the answers are empty
@@ -73,6 +75,10 @@ public:
 
     // Plays the next step of the scene, as the end of the screen's step does.
     virtual void runNextStep() = 0;
+
+    // The running scene's state as the cues see it (the last photo, the typing keys), for what a screen
+    // keeps there and for a collaborator made for a player (the camera app); none without a root.
+    virtual std::shared_ptr<CuePlayer> cuePlayer() const = 0;
 };
 
 }  // namespace velkaro

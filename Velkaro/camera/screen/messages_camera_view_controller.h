@@ -4,7 +4,7 @@
 #include "Velkaro/camera/screen/blur_icon_view.h"
 #include "Velkaro/camera/screen/camera_header_settings_view.h"
 #include "Velkaro/camera/screen/camera_screen_look.h"
-#include "Velkaro/settingeditors/rolling_selection_view.h"
+#include "Velkaro/uikit/rolling_selection_view.h"
 #include "Velkaro/uikit/custom_blur_effect_view.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controllers/view_controller.h"

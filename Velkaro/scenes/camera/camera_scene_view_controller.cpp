@@ -1,11 +1,11 @@
 #include "Velkaro/scenes/camera/camera_scene_view_controller.h"
 
 #include "Velkaro/camera/messages_camera_controller.h"
-#include "Velkaro/cues/camera_cue.h"
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 
 namespace velkaro {
 
@@ -13,29 +13,13 @@ void CameraSceneViewController::registerScreen() {
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<CameraSceneViewController>(); });
 }
 
-void CameraSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    ScenePlayerViewController::setupScene(settings, cue);
+void CameraSceneViewController::play(const Step& step) {
     didSetupStatusBar = true;
     const auto front = MessagesCameraController::shared();
     front->captureManager()->selectBestFormat();
     view()->setBackgroundColor(ui::Color::black());
-    const CameraCue::Settings read = CameraCue::settingsTable().read(settings);
-    if (!cameraViewController_) {
-        cameraViewController_ = ui::make<MessagesCameraViewController>(player());
-        if (const auto mode = read.zoomMode.textIfSet()) cameraViewController_->zoomListMode = *mode;
-        if (const auto flash = read.flashOn.onIfSet()) cameraViewController_->isFlashOn = *flash;
-        if (const auto owner = player()) cameraViewController_->applyCalibratedColors(owner->calibrateColor());
-        addChild(cameraViewController_);
-        view()->addSubview(cameraViewController_->view());
-        pinEdgesToSuperview(cameraViewController_->view());
-        std::weak_ptr<CameraSceneViewController> weak = std::static_pointer_cast<CameraSceneViewController>(shared_from_this());
-        cameraViewController_->didTakeShotAction = [weak](std::optional<QImage> image) {
-            if (const auto self = weak.lock()) self->didTakeShot(image);
-        };
-        cameraViewController_->didSkipAction = [weak] {
-            if (const auto self = weak.lock(); self && !self->stayInCue_) self->callDidEndAction();
-        };
-    }
+    const CameraCue::Settings& read = step.settings;
+    if (!cameraViewController_) embedCamera(step);
     if (const auto useLast = read.useLastPhoto.onIfSet()) cameraViewController_->lastPhotoImageView()->setHidden(!*useLast);
     cameraViewController_->startPreview(true);
     if (const auto selfie = read.defaultSelfieCamera.onIfSet()) {
@@ -46,20 +30,39 @@ void CameraSceneViewController::setupScene(const SettingsByName& settings, const
     if (const auto stay = read.stayInCue.onIfSet()) stayInCue_ = *stay;
 }
 
+// The first set-up makes the camera app and keeps it for the screen's life; its zoom list and flash are
+// those of that first cue.
+void CameraSceneViewController::embedCamera(const Step& step) {
+    const auto owner = step.host.cuePlayer();
+    cameraViewController_ = ui::make<MessagesCameraViewController>(owner);
+    if (const auto mode = step.settings.zoomMode.textIfSet()) cameraViewController_->zoomListMode = *mode;
+    if (const auto flash = step.settings.flashOn.onIfSet()) cameraViewController_->isFlashOn = *flash;
+    if (owner) cameraViewController_->applyCalibratedColors(owner->calibrateColor());
+    addChild(cameraViewController_);
+    view()->addSubview(cameraViewController_->view());
+    pinEdgesToSuperview(cameraViewController_->view());
+    const auto weak = weakSelf<CameraSceneViewController>();
+    cameraViewController_->didTakeShotAction = foundation::guard(weak, [](CameraSceneViewController& screen, std::optional<QImage> image) {
+        screen.didTakeShot(image);
+    });
+    cameraViewController_->didSkipAction = foundation::guard(weak, [](CameraSceneViewController& screen) {
+        if (!screen.stayInCue_) screen.callDidEndAction();
+    });
+}
+
 void CameraSceneViewController::didTakeShot(const std::optional<QImage>& image) {
     const QImage photo = image ? image->scaled(photoFrameSize(image->size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : QImage();
-    std::weak_ptr<CameraSceneViewController> weak = std::static_pointer_cast<CameraSceneViewController>(shared_from_this());
-    foundation::DispatchQueue::main().async([weak, photo] {
-        const auto self = weak.lock();
-        if (!self) return;
-        if (const auto owner = self->player()) {
+    // The photo is kept even when the step ended meanwhile, so it is bound to the screen, not the step.
+    foundation::DispatchQueue::main().async(foundation::guard(weakSelf<CameraSceneViewController>(), [photo](CameraSceneViewController& screen) {
+        if (const auto owner = screen.host()->cuePlayer()) {
             owner->lastPhotoImage = photo;
             owner->lastPhotoImage2 = photo;
         }
-        self->cameraViewController_->lastPhotoImageView()->setImage(photo.isNull() ? ui::Image() : ui::Image(photo));
-        self->cameraViewController_->lastPhotoImageView()->setContentMode(ui::ContentMode::ScaleAspectFill);
-        if (!self->stayInCue_) self->callDidEndAction();
-    });
+        const auto& thumbnail = screen.cameraViewController_->lastPhotoImageView();
+        thumbnail->setImage(photo.isNull() ? ui::Image() : ui::Image(photo));
+        thumbnail->setContentMode(ui::ContentMode::ScaleAspectFill);
+        if (!screen.stayInCue_) screen.callDidEndAction();
+    }));
 }
 
 void CameraSceneViewController::handleEnterKey() {

@@ -1,7 +1,7 @@
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 
 #include "Velkaro/engine/player_assets.h"
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/keyboard/keyboard_layout.h"
 #include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
 #include "platform/ui/controllers/view_controller.h"
@@ -16,7 +16,7 @@ void showBarIcons(VirtualKeyboardViewController& keyboard, bool shown) {
         if (icon) icon->setHidden(!shown);
 }
 
-void applyPad(VirtualKeyboardViewController& keyboard, TypingKeyboardConfiguration::Pad pad, const ScenePlayer& player) {
+void applyPad(VirtualKeyboardViewController& keyboard, TypingKeyboardConfiguration::Pad pad, const CuePlayer& player) {
     using Pad = TypingKeyboardConfiguration::Pad;
     if (pad != Pad::letters) {
         const QString name = pad == Pad::phone ? TypingKeyboardConfiguration::phonePadPicture : TypingKeyboardConfiguration::numberPadPicture;
@@ -35,7 +35,7 @@ void applyPad(VirtualKeyboardViewController& keyboard, TypingKeyboardConfigurati
 }  // namespace
 
 void applyTypingKeyboardConfiguration(VirtualKeyboardViewController& keyboard, const TypingKeyboardConfiguration& configuration,
-                                      const ScenePlayer& player) {
+                                      const CuePlayer& player) {
     const auto& typing = keyboard.typing;
     keyboard.forwardingView->setBackgroundColor(configuration.backgroundBehindKeys);
     keyboard.emojiMode = false;

@@ -14,7 +14,7 @@ class ViewController;
 
 namespace velkaro {
 
-class ScenePlayer;
+class CuePlayer;
 class VirtualKeyboardViewController;
 
 // What a screen asks of its typing keyboard for one step, applied in one call. The plain fields are
@@ -54,7 +54,7 @@ struct TypingKeyboardConfiguration {
 // field of the configuration, then the keys redrawn in the configured mode. Pad pictures go through
 // the player's picture calibration.
 void applyTypingKeyboardConfiguration(VirtualKeyboardViewController& keyboard, const TypingKeyboardConfiguration& configuration,
-                                      const ScenePlayer& player);
+                                      const CuePlayer& player);
 
 // The keyboard view's height in the orientation it sizes for, without the banner, with the look's margin.
 double typingKeyboardHeight(const VirtualKeyboardViewController& keyboard);

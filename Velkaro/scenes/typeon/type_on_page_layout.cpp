@@ -24,13 +24,6 @@ std::optional<double> divisor(double value) {
 
 }  // namespace
 
-TextFramePlacing textFramePlacing(const std::optional<QString>& frameType, bool usePercentage) {
-    if (!frameType) return usePercentage ? TextFramePlacing::percentage : TextFramePlacing::absolute;
-    if (*frameType == QStringLiteral("Percentage")) return TextFramePlacing::percentage;
-    if (*frameType == QStringLiteral("Reference")) return TextFramePlacing::reference;
-    return TextFramePlacing::absolute;
-}
-
 TypeOnPageFrames typeOnPageFrames(const TypeOnPageInput& input) {
     TypeOnPageFrames frames;
     const ui::Rect& given = input.textFrame;

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "Velkaro/cues/type_on_cue.h"
 #include "platform/ui/values/geometry.h"
-
-#include <QString>
 
 #include <optional>
 
 namespace velkaro {
-
-// How the text frame numbers are meant: shares of the screen, pixels of the background picture
-// (shown at the screen's width), or points of a reference screen scaled to this one.
-enum class TextFramePlacing { percentage, absolute, reference };
-
-// "Text Frame Type" decides when present (any title but "Percentage" and "Reference" is absolute);
-// otherwise "Use Percentage for Text Frame".
-TextFramePlacing textFramePlacing(const std::optional<QString>& frameType, bool usePercentage);
 
 struct TypeOnPageInput {
     TextFramePlacing placing = TextFramePlacing::absolute;

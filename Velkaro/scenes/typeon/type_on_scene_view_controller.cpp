@@ -1,21 +1,22 @@
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 
 #include "Velkaro/engine/emoji_text.h"
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/keyboard/emoji/frequently_used_emoji.h"
 #include "Velkaro/keyboard/emoji/keyboard_emoji_view.h"
 #include "Velkaro/keyboard/keyboard_emoji_page.h"
 #include "Velkaro/keyboard/typing/typing_characters.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_engine.h"
-#include "platform/ui/values/device.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -25,32 +26,8 @@ namespace velkaro {
 namespace {
 
 constexpr double keyboardSlideDuration = 0.2;
-constexpr double defaultTextSize = 17;
-constexpr double os26KeysBottomPadding = 12;
-constexpr double os26KeyboardCornerRadius = 24;
 // A text list larger than this is not a list of texts to type.
 constexpr qint64 textListByteLimit = 1 << 20;
-const QString systemDefaultFont = QStringLiteral("System Default");
-const ui::Color lightKeyboardBackground{213 / 255.0, 214 / 255.0, 221 / 255.0, 1};
-const ui::Color darkKeyboardBackground = ui::Color::white(0.2);
-const ui::Color defaultCaretColor{0, 0.5, 1, 1};
-
-// The "Keyboard Type" choices that draw a pad over the keys; any other shows the letters.
-TypingKeyboardConfiguration::Pad padForKeyboardType(const QString& kind) {
-    if (kind == QStringLiteral("Phone")) return TypingKeyboardConfiguration::Pad::phone;
-    if (kind == QStringLiteral("Number")) return TypingKeyboardConfiguration::Pad::number;
-    return TypingKeyboardConfiguration::Pad::letters;
-}
-
-ui::Color colorOf(const ColorSetting& setting) { return {setting.red, setting.green, setting.blue, setting.alpha}; }
-
-std::optional<ui::ContentMode> contentModeFor(const QString& title) {
-    if (title == QStringLiteral("Aspect Fit")) return ui::ContentMode::ScaleAspectFit;
-    if (title == QStringLiteral("Aspect Fill")) return ui::ContentMode::ScaleAspectFill;
-    if (title == QStringLiteral("Scale Fill")) return ui::ContentMode::ScaleToFill;
-    return std::nullopt;
-}
-
 // The constraints the view holds itself: those on its own size, not those placing it.
 std::vector<ui::LayoutConstraintPtr> ownSizeConstraints(const ui::View& view) {
     std::vector<ui::LayoutConstraintPtr> held;
@@ -74,7 +51,7 @@ void TypeOnSceneViewController::registerScreen() {
 }
 
 void TypeOnSceneViewController::setUp() {
-    ScenePlayerViewController::setUp();
+    SceneScreen::setUp();
     keyboardViewController = ui::make<VirtualKeyboardViewController>();
     flow = std::make_shared<TypeOnTextFlow>(keyboardViewController->typing);
 }
@@ -111,7 +88,7 @@ void TypeOnSceneViewController::viewDidLoad() {
     parkTypingKeyboardBelow(*this, keyboardViewController);
 
     const auto& caret = keyboardViewController->caretView;
-    caret->setBackgroundColor(owner()->calibratedColor(caretColor));
+    caret->setBackgroundColor(screenLook().color(caretColor));
     scrollView->addSubview(caret);
     scrollView->setBackgroundColor(ui::Color::whiteColor());
 
@@ -128,9 +105,7 @@ void TypeOnSceneViewController::viewDidLoad() {
 void TypeOnSceneViewController::wireKeyboardCallbacks() {
     const auto weak = weakSelf<TypeOnSceneViewController>();
     const auto onMain = [weak, token = lifetime()](std::function<void(TypeOnSceneViewController&)> work) {
-        foundation::DispatchQueue::main().asyncAfter(0, [weak, work = std::move(work)] {
-            if (const auto screen = weak.lock()) work(*screen);
-        }, token);
+        foundation::DispatchQueue::main().asyncAfter(0, foundation::guard(weak, std::move(work)), token);
     };
     const auto& typing = keyboardViewController->typing;
     typing->inputCallback = [onMain](const QString& text) {
@@ -145,10 +120,6 @@ void TypeOnSceneViewController::wireKeyboardCallbacks() {
     flow->showText = foundation::guard(weak, [](TypeOnSceneViewController& screen, const QString& text) {
         screen.textView->setText(text);
     });
-    flow->shownText = [weak] {
-        const auto screen = weak.lock();
-        return screen ? screen->textView->text() : QString();
-    };
     flow->updateCaret = foundation::guard(weak, [](TypeOnSceneViewController& screen) { screen.updateCaret(); });
     flow->setShiftEnabled = foundation::guard(weak, [](TypeOnSceneViewController& screen, bool enabled) {
         const auto& keyboard = screen.keyboardViewController;
@@ -167,33 +138,22 @@ void TypeOnSceneViewController::keyboardFrameDidChange() {
     keyboard->setFrame({frame.origin.x, isShownKeyboard ? bottom - height : bottom, frame.size.width, height});
 }
 
-ui::Color TypeOnSceneViewController::keyboardBackground() const {
-    return owner()->calibratedColor(isDarkMode ? darkKeyboardBackground : lightKeyboardBackground);
-}
-
-void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+void TypeOnSceneViewController::play(const Step& step) {
     flow->isSettingUp = true;
-    params = settings;
+    const TypeOnCue::Settings& read = step.settings;
+    const TypeOnLook& look = step.look;
+    const ScreenLook& colors = step.screenLook;
+    const auto owner = step.host.cuePlayer();
+    params = readTypeOnLayoutSettings(read);
     const auto& keyboard = keyboardViewController;
-    const auto& typing = keyboard->typing;
-    typing->currentCharacters.clear();
-    typing->enteredCharacters.clear();
-    ScenePlayerViewController::setupScene(settings, cue);
     // The screen is made once per scene; a cue in another look or language than the one before gets
     // that look's keys.
     keyboard->followLookAndLanguage();
-    startupKeyboard = false;
-    isDarkMode = false;
-    const TypeOnCue::Settings read = TypeOnCue::settingsTable().read(settings);
-    const auto player = owner();
-    const bool os26Look = player->looks().os26AndLater();
 
-    if (!settings.empty()) isDarkMode = read.forceDarkMode.on();
     TypingKeyboardConfiguration keys;
-    keys.darkMode = isDarkMode;
-    keys.backgroundBehindKeys = isDarkMode  ? player->calibratedColor(darkKeyboardBackground)
-                                : os26Look ? ui::Color::clear()
-                                           : player->calibratedColor(lightKeyboardBackground);
+    keys.darkMode = look.isDarkMode;
+    const ui::Color keyboardBackground = colors.color(look.keyboardBackground);
+    keys.backgroundBehindKeys = look.clearBehindKeys ? ui::Color::clear() : keyboardBackground;
 
     if (!textView->text().isEmpty()) {
         pastTextViews.push_back(textView);
@@ -202,15 +162,11 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
         textView = next;
     }
 
-    if (!settings.empty()) {
-        if (const auto background = read.backgroundImage.as<ImageFileSetting>())
-            backgroundImageView2->setImage(imageOf(background));
-        if (read.useAllBluetoothKeysForTyping) player->enableTypingAllKeys = read.useAllBluetoothKeysForTyping.on();
-        keys.voiceInput = read.voiceToText.onIfSet();
-        keys.dictationInterval = read.siriDictationSpeed.numberIfSet();
-    }
-    if (read.backgroundImageContentMode)
-        if (const auto contentMode = contentModeFor(read.backgroundImageContentMode.text())) backgroundImageView2->setContentMode(*contentMode);
+    if (const auto background = read.backgroundImage.as<ImageFileSetting>()) backgroundImageView2->setImage(imageOf(background));
+    if (read.useAllBluetoothKeysForTyping && owner) owner->enableTypingAllKeys = read.useAllBluetoothKeysForTyping.on();
+    keys.voiceInput = read.voiceToText.onIfSet();
+    keys.dictationInterval = read.siriDictationSpeed.numberIfSet();
+    if (look.backgroundContentMode) backgroundImageView2->setContentMode(*look.backgroundContentMode);
     if (const auto overlay = read.overlayImage.as<ImageFileSetting>()) {
         overlayImageView->setImage(imageOf(overlay));
         ui::LayoutConstraint::deactivate(ownSizeConstraints(*overlayImageView));
@@ -222,24 +178,17 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
     }
 
     keys.freeInput = read.enableFreeInput.on();
-    const QString fontName = read.font.textIfSet().value_or(systemDefaultFont);
-    keys.background = keyboardBackground();
-    if (!isDarkMode && ui::Device::current().isSystemVersionAtLeast(26) && os26Look) keys.topCornerRadius = os26KeyboardCornerRadius;
-    if (read.keyboardType) keys.pad = padForKeyboardType(read.keyboardType.text());
+    keys.background = keyboardBackground;
+    keys.topCornerRadius = look.keyboardTopCornerRadius;
+    keys.pad = look.pad;
 
-    const double size = read.textSize.numberIfSet().value_or(defaultTextSize);
-    if (fontName == systemDefaultFont) {
-        textView->setFont(ui::Font::systemFont(size));
-    } else if (const auto font = ui::Font::named(fontName, size)) {
-        textView->setFont(*font);
-    }
-    if (const auto color = read.textColor.as<ColorSetting>()) textView->setTextColor(player->calibratedColor(colorOf(*color)));
-    if (os26Look) {
-        caretColor = player->calibratedColor(defaultCaretColor);
-        if (const auto color = read.cursorColor.as<ColorSetting>()) caretColor = player->calibratedColor(colorOf(*color));
+    if (look.textFont) textView->setFont(*look.textFont);
+    if (look.textColor) textView->setTextColor(colors.color(*look.textColor));
+    if (look.caretColor) {
+        caretColor = colors.color(*look.caretColor);
         keys.caretColor = caretColor;
     }
-    keys.keysBottomPadding = os26Look ? os26KeysBottomPadding : 0;
+    keys.keysBottomPadding = look.keysBottomPadding;
 
     flow->reset();
     if (const QString hero = read.heroText.text(); !hero.isEmpty()) {
@@ -259,11 +208,10 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
     if (hideKeyboard) dismissKeyboard(false);
     if (read.disableLocalControl) keys.touchesType = !read.disableLocalControl.on();
     keys.hidden = hideKeyboard;
-    const TypeOnLayoutSettings layout = readTypeOnLayoutSettings(read);
-    keys.password = layout.usePassword;
-    keys.charactersPerTouch = layout.typeAmount;
-    keys.spaceTypesPeriod = layout.useSpaceKeyForPeriod.value_or(useSpaceKeyForPeriod);
-    applyTypingKeyboardConfiguration(*keyboard, keys, *player);
+    keys.password = params->usePassword;
+    keys.charactersPerTouch = params->typeAmount;
+    keys.spaceTypesPeriod = params->useSpaceKeyForPeriod.value_or(useSpaceKeyForPeriod);
+    if (owner) applyTypingKeyboardConfiguration(*keyboard, keys, *owner);
 
     if (read.clearPreviousTexts.on()) {
         for (const auto& past : pastTextViews) past->removeFromSuperview();
@@ -273,12 +221,12 @@ void TypeOnSceneViewController::setupScene(const SettingsByName& settings, const
 
     layoutFromSettings();
     updateCaret();
-    flow->upperLetters = player->language->upperLetterSet();
-    flow->lowerLetters = player->language->lowerLetterSet();
+    flow->upperLetters = colors.language().upperLetterSet();
+    flow->lowerLetters = colors.language().lowerLetterSet();
     flow->loadNextText();
     // A screen on show already (reused for the next cue, or shown while the scene was prepared)
     // gets no appear event.
-    if (startupKeyboard && (usingSameCueInRow || ui::ViewController::isAppeared())) {
+    if (run_.startupKeyboard && (usingSameCueInRow || ui::ViewController::isAppeared())) {
         after<TypeOnSceneViewController>(0, [](TypeOnSceneViewController& screen) { screen.presentKeyboard(false); });
     }
     flow->isSettingUp = false;
@@ -314,22 +262,22 @@ void TypeOnSceneViewController::collectEmoji(const QString& text) const {
 
 void TypeOnSceneViewController::layoutFromSettings() {
     if (!params) return;
-    const TypeOnLayoutSettings settings = readTypeOnLayoutSettings(TypeOnCue::settingsTable().read(*params));
+    const TypeOnLayoutSettings& settings = *params;
     const auto& keyboard = keyboardViewController;
-    const auto player = owner();
 
     flow->useAutoAdvance = settings.autoAdvance;
     if (settings.disableScroll) scrollView->setScrollEnabled(!*settings.disableScroll);
-    if (settings.showKeyboardAtStart) startupKeyboard = true;
+    if (settings.showKeyboardAtStart) run_.startupKeyboard = true;
     if (settings.useSpaceKeyForPeriod) useSpaceKeyForPeriod = *settings.useSpaceKeyForPeriod;
 
     lastPhotoOverlayImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
-    if (settings.overlayLastPhoto)
-        lastPhotoOverlayImageView->setImage(*settings.overlayLastPhoto && !player->lastPhotoImage.isNull()
-                                                ? ui::Image(player->lastPhotoImage)
-                                                : ui::Image());
+    if (settings.overlayLastPhoto) {
+        const auto owner = host()->cuePlayer();
+        const QImage last = owner ? owner->lastPhotoImage : QImage();
+        lastPhotoOverlayImageView->setImage(*settings.overlayLastPhoto && !last.isNull() ? ui::Image(last) : ui::Image());
+    }
     const PhotoFrame photo = photoFrame({settings.photoFrameInPercent, settings.photoFrame, settings.photoCornerRadius,
-                                         view()->bounds().size, ui::Device::current().scale()});
+                                         view()->bounds().size, metrics().scale});
     if (photo.cornerRadius) lastPhotoOverlayImageView->layer()->setCornerRadius(*photo.cornerRadius);
     lastPhotoOverlayImageView->setClipsToBounds(true);
     if (photo.frame) lastPhotoOverlayImageView->setFrame(*photo.frame);
@@ -341,7 +289,7 @@ void TypeOnSceneViewController::layoutFromSettings() {
                                                 : ui::Size{background.size().width * background.scale(),
                                                            background.size().height * background.scale()};
     const TypeOnPageFrames frames = typeOnPageFrames(
-        {settings.placing, settings.textFrame, settings.referenceResolution, pixels, ui::Device::current().screenSize()});
+        {settings.placing, settings.textFrame, settings.referenceResolution, pixels, metrics().screenSize});
     if (frames.background) backgroundImageView2->setFrame(*frames.background);
     if (frames.text) textView->setFrame(*frames.text);
     if (frames.contentSize) scrollView->setContentSize(*frames.contentSize);
@@ -366,12 +314,10 @@ void TypeOnSceneViewController::presentKeyboard(bool animated) {
     const auto& keyboard = keyboardViewController->view();
     const std::weak_ptr<ui::View> weak = keyboard;
     const double top = view()->bounds().size.height - keyboard->frame().size.height;
-    const auto slideIn = [weak, top] {
-        if (const auto moving = weak.lock()) {
-            const ui::Rect frame = moving->frame();
-            moving->setFrame({frame.origin.x, top, frame.size.width, frame.size.height});
-        }
-    };
+    const auto slideIn = foundation::guard(weak, [top](ui::View& moving) {
+        const ui::Rect frame = moving.frame();
+        moving.setFrame({frame.origin.x, top, frame.size.width, frame.size.height});
+    });
     animated ? ui::View::animate(keyboardSlideDuration, slideIn) : slideIn();
     isShownKeyboard = true;
     updateCaret();
@@ -384,12 +330,10 @@ void TypeOnSceneViewController::dismissKeyboard(bool animated) {
     const auto& keyboard = keyboardViewController->view();
     const std::weak_ptr<ui::View> weak = keyboard;
     const double bottom = view()->bounds().size.height;
-    const auto slideOut = [weak, bottom] {
-        if (const auto moving = weak.lock()) {
-            const ui::Rect frame = moving->frame();
-            moving->setFrame({frame.origin.x, bottom, frame.size.width, frame.size.height});
-        }
-    };
+    const auto slideOut = foundation::guard(weak, [bottom](ui::View& moving) {
+        const ui::Rect frame = moving.frame();
+        moving.setFrame({frame.origin.x, bottom, frame.size.width, frame.size.height});
+    });
     animated ? ui::View::animate(keyboardSlideDuration, slideOut) : slideOut();
     keyboardViewController->caretView->stopBlinking();
     scrollView->setContentInset({});
@@ -422,7 +366,7 @@ std::optional<Qt::Key> TypeOnSceneViewController::awaitedKey() const {
 
 void TypeOnSceneViewController::viewWillAppear(bool animated) {
     ScenePlayerViewController::viewWillAppear(animated);
-    if (!startupKeyboard) return;
+    if (!run_.startupKeyboard) return;
     after<TypeOnSceneViewController>(0, [](TypeOnSceneViewController& screen) { screen.presentKeyboard(false); });
 }
 
@@ -434,7 +378,7 @@ void TypeOnSceneViewController::viewDidAppear(bool animated) {
 
 void TypeOnSceneViewController::viewWillDisappear(bool animated) {
     ScenePlayerViewController::viewWillDisappear(animated);
-    owner()->enableTypingAllKeys = false;
+    if (const auto owner = host()->cuePlayer()) owner->enableTypingAllKeys = false;
 }
 
 void TypeOnSceneViewController::endScene(bool sameScreenFollows) {

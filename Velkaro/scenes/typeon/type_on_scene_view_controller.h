@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
-#include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
+#include "Velkaro/scenes/typeon/type_on_look.h"
 #include "Velkaro/scenes/typeon/type_on_settings.h"
 #include "Velkaro/scenes/typeon/type_on_text_flow.h"
 #include "Velkaro/scenes/typeon/type_on_text_view.h"
@@ -15,14 +16,22 @@
 
 namespace velkaro {
 
+// What one step of the page starts afresh.
+struct TypeOnRun {
+    // Slide the keyboard in when the screen comes up ("Show Keyboard at Start").
+    bool startupKeyboard = false;
+};
+
 // A phone page on which a prepared text is typed on the imitated keyboard: any touch on the keyboard
 // (or a hardware or remote key) types the next character; at the end of each text the return key or
 // the space bar moves on, and after the last text the step ends.
-class TypeOnSceneViewController : public ScenePlayerViewController {
+class TypeOnSceneViewController : public SceneScreen<TypeOnCue::Settings, TypeOnLook, TypeOnRun> {
 public:
     static inline const QString& sceneKey = scene_keys::typeOn;
     // Makes the scene key's screens from now on.
     static void registerScreen();
+
+    TypeOnSceneViewController() : SceneScreen(TypeOnCue::settingsTable()) {}
 
     std::shared_ptr<ui::ImageView> backgroundImageView2;
     std::shared_ptr<ui::ScrollView> scrollView;
@@ -31,14 +40,15 @@ public:
     std::shared_ptr<TypeOnTextView> textView;
     std::vector<std::shared_ptr<TypeOnTextView>> pastTextViews;
     bool isShownKeyboard = false;
-    bool startupKeyboard = false;
     bool hideKeyboard = false;
     bool useSpaceKeyForPeriod = false;
     std::shared_ptr<VirtualKeyboardViewController> keyboardViewController;
-    ui::Color caretColor{0, 0.5, 1, 1};
+    ui::Color caretColor = TypeOnLook::defaultCaretColor;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
-    bool isDarkMode = false;
-    std::optional<SettingsByName> params;
+    // The dark keyboard of the running cue.
+    bool isDarkMode() const { return look().isDarkMode; }
+    // What the page layout reads of the running cue; none before the first set-up.
+    std::optional<TypeOnLayoutSettings> params;
     // The texts and where typing is.
     std::shared_ptr<TypeOnTextFlow> flow;
 
@@ -48,7 +58,6 @@ public:
     void loadNextText() { flow->loadNextText(); }
     void layoutFromSettings();
 
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
     void handleEnterKey() override {}
     void handleDownKey() override;
@@ -65,15 +74,14 @@ public:
 
 protected:
     void setUp() override;
+    void play(const Step& step) override;
 
 private:
     void keyboardFrameDidChange();
-    ui::Color keyboardBackground() const;
     void collectEmoji(const QString& text) const;
     QStringList textListLines(const TypeOnCue::Settings& settings) const;
     void wireKeyboardCallbacks();
     std::shared_ptr<TypeOnTextView> makeTextView() const;
-    std::shared_ptr<ScenePlayer> owner() const { return player(); }
 };
 
 }  // namespace velkaro

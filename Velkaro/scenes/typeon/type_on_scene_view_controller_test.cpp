@@ -267,7 +267,7 @@ TEST_F(TypeOnSceneTest, KeyboardOptionsAndAnUnusableTextFrame) {
     EXPECT_TRUE(keyboard->micXImageView->isHidden());
     EXPECT_EQ(keyboard->currentMode, Keyboard::lettersPage);
     for (const auto& subview : keyboard->view()->subviews()) EXPECT_EQ(subview->alpha(), 0);
-    EXPECT_TRUE(screen->isDarkMode);
+    EXPECT_TRUE(screen->isDarkMode());
     ASSERT_TRUE(keyboard->layout);
     EXPECT_TRUE(keyboard->layout->darkMode);
     // A zero reference width gives no text frame: the text view keeps the one it had.

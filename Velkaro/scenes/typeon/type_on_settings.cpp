@@ -2,10 +2,21 @@
 
 namespace velkaro {
 
+namespace {
+
+// "Text Frame Type" decides when present (a choice it does not know is absolute); otherwise "Use
+// Percentage for Text Frame".
+TextFramePlacing textFramePlacing(const SettingRead& frameType, bool usePercentage) {
+    if (!frameType) return usePercentage ? TextFramePlacing::percentage : TextFramePlacing::absolute;
+    return frameType.choice<TextFramePlacing>().value_or(TextFramePlacing::absolute);
+}
+
+}  // namespace
+
 TypeOnLayoutSettings readTypeOnLayoutSettings(const TypeOnCue::Settings& settings) {
     const auto& s = settings;
     TypeOnLayoutSettings read;
-    read.placing = textFramePlacing(s.textFrameType.textIfSet(), s.usePercentageForTextFrame.on());
+    read.placing = textFramePlacing(s.textFrameType, s.usePercentageForTextFrame.on());
     read.textFrame = {s.textFrameOriginX.number(), s.textFrameOriginY.number(), s.textFrameSizeWidth.number(),
                       s.textFrameSizeHeight.number()};
     read.referenceResolution = {s.referenceResolutionWidth.number(), s.referenceResolutionHeight.number()};

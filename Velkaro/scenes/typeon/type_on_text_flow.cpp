@@ -16,9 +16,17 @@ bool isIn(const QString& character, const QSet<QChar>& letters) {
 TypeOnTextFlow::TypeOnTextFlow(std::shared_ptr<TypingMachine> typing) : typing_(std::move(typing)) {}
 
 void TypeOnTextFlow::reset() {
+    typing_->currentCharacters.clear();
+    typing_->enteredCharacters.clear();
     currentTextIndex = -1;
     textList.clear();
     savedText.clear();
+    shown_.clear();
+}
+
+void TypeOnTextFlow::show(const QString& text) {
+    shown_ = text;
+    if (showText) showText(text);
 }
 
 void TypeOnTextFlow::loadNextText() {
@@ -35,7 +43,7 @@ void TypeOnTextFlow::loadNextText() {
     typing_->enteredCharacters.clear();
     typing_->pressCount = 0;
     if (saveTextForLineBreak && currentTextIndex > 0) savedText += textList.at(currentTextIndex - 1) + QStringLiteral("\n");
-    if (showText) showText(savedText);
+    show(savedText);
     typing_->inputCharacters = splitIntoTypingCharacters(useSpaceKeyForPeriod, textList.at(currentTextIndex));
     if (!typing_->inputCharacters.isEmpty() && setShiftEnabled) {
         const QString& first = typing_->inputCharacters.front();
@@ -46,21 +54,20 @@ void TypeOnTextFlow::loadNextText() {
 
 void TypeOnTextFlow::showTypedText(const QString& text) {
     didEnterText = true;
-    if (showText) showText(savedText + text);
+    show(savedText + text);
     if (updateCaret) updateCaret();
     if (useAutoAdvance && typing_->inputCharacters.isEmpty() && isLastText() && endStep) endStep();
 }
 
 void TypeOnTextFlow::eraseLastShownCharacter() {
     // By composed characters, so an emoji goes whole.
-    QStringList shown = splitIntoTypingCharacters(false, shownText ? shownText() : QString());
-    if (shown.size() > splitIntoTypingCharacters(false, savedText).size() && showText) {
+    QStringList shown = splitIntoTypingCharacters(false, shown_);
+    if (shown.size() > splitIntoTypingCharacters(false, savedText).size()) {
         shown.removeLast();
-        showText(shown.join(QString()));
+        show(shown.join(QString()));
         if (updateCaret) updateCaret();
     }
-    const bool empty = shownText ? shownText().isEmpty() : true;
-    if (empty && didEnterText && textList.size() >= 2) loadNextText();
+    if (shown_.isEmpty() && didEnterText && textList.size() >= 2) loadNextText();
 }
 
 void TypeOnTextFlow::skipToNextText() {

@@ -31,13 +31,14 @@ public:
 
     // What the flow asks of its screen.
     std::function<void(const QString&)> showText;
-    std::function<QString()> shownText;
     std::function<void()> endStep;
     std::function<void(bool enabled)> setShiftEnabled;
     std::function<void()> updateCaret;
 
-    // Starts over for a cue: no texts loaded yet.
+    // Starts over for a cue on an empty text view: no texts loaded yet and nothing of the last cue's typed.
     void reset();
+    // What the flow last showed: the page's text as it is.
+    const QString& shownText() const { return shown_; }
     void loadNextText();
     // The keyboard's callbacks.
     void showTypedText(const QString& text);
@@ -47,8 +48,10 @@ public:
 
 private:
     bool isLastText() const { return currentTextIndex + 1 >= textList.size(); }
+    void show(const QString& text);
 
     std::shared_ptr<TypingMachine> typing_;
+    QString shown_;
 };
 
 }  // namespace velkaro

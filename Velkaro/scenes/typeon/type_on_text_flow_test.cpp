@@ -15,7 +15,6 @@ protected:
         typing->backspaceCallback = [this] { flow.eraseLastShownCharacter(); };
         typing->finishCallback = [this] { flow.loadNextText(); };
         flow.showText = [this](const QString& text) { page = text; };
-        flow.shownText = [this] { return page; };
         flow.endStep = [this] { ++ends; };
         flow.setShiftEnabled = [this](bool enabled) { shifts.append(enabled); };
         flow.upperLetters = {'A', 'B', 'H'};
@@ -51,6 +50,17 @@ TEST_F(TypeOnTextFlowTest, SavedTextsStackAboveTheNextAndTheLastFinishEndsTheSte
     EXPECT_EQ(ends, 0);
     typing->typeNextCharacter();
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TypeOnTextFlowTest, ANewCueStartsOnAnEmptyPageWithNothingOfTheLastTyped) {
+    start({"abc"});
+    typing->typeNextCharacter();
+    ASSERT_FALSE(typing->enteredCharacters.isEmpty());
+    flow.reset();
+    EXPECT_TRUE(typing->enteredCharacters.isEmpty());
+    EXPECT_TRUE(typing->currentCharacters.isEmpty());
+    EXPECT_TRUE(flow.shownText().isEmpty());
+    EXPECT_TRUE(flow.textList.isEmpty());
 }
 
 TEST_F(TypeOnTextFlowTest, ShiftFollowsTheFirstLetter) {

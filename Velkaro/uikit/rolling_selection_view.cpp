@@ -1,4 +1,4 @@
-#include "Velkaro/settingeditors/rolling_selection_view.h"
+#include "Velkaro/uikit/rolling_selection_view.h"
 
 #include "platform/ui/layers/gradient_layer.h"
 #include "platform/ui/layers/text_layer.h"
