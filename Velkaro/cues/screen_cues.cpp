@@ -10,6 +10,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/ui/views/view.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -107,8 +108,35 @@ CueTypeRow AudioPlayerLockScreenCue::typeRow() {
 }
 
 const SettingsTable<FullscreenImageCue::Settings>& FullscreenImageCue::settingsTable() {
+    using S = Settings;
+    const auto number = settingKind<NumberSetting>();
+    const auto toggle = settingKind<SwitchSetting>();
     static const SettingsTable<Settings> table{
-        {&Settings::imageFile, {"Image file", settingKind<ImageFileSetting>(), {}}},
+        {&S::imageFile, {"Image file", settingKind<ImageFileSetting>(), {}}},
+        {&S::enableZoom, {"Enable Zoom", toggle, false}},
+        {&S::topSpace, {"Top Space", number, 0}},
+        {&S::bottomSpace, {"Bottom Space", number, 0}},
+        {&S::leftSpace, {"Left Space", number, 0}},
+        {&S::rightSpace, {"Right Space", number, 0}},
+        {&S::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}}},
+        // Older scene files only; "Tap to continue" is read after it and wins.
+        {&S::olderTapToContinue, {"TapToContinue", toggle, false, false}},
+        {&S::tapToContinue, {"Tap to continue", toggle, false}},
+        {&S::numberOfTaps, {"Number of taps to advance", number, 1}},
+        {&S::numberOfFingers, {"Number of fingers to tap to advance", number, 1}},
+        {&S::audio, {"Audio", settingKind<AudioFileSetting>(), {}}},
+        {&S::contentMode,
+         {"Content Mode", settingKind<EnumSetting>(), {}, true,
+          {{"Aspect Fit", ui::ContentMode::ScaleAspectFit}, {"Aspect Fill", ui::ContentMode::ScaleAspectFill},
+           {"Scale Fill", ui::ContentMode::ScaleToFill}}}},
+        {&S::overlayImageFile, {"Overlay Image file", settingKind<ImageFileSetting>(), {}}},
+        {&S::backgroundColor, {"Background Color", settingKind<ColorSetting>(), {}}},
+        {&S::usePercentageForOverlayFrame, {"Use Percentage for Overlay Frame", toggle, false}},
+        {&S::photoFrameOriginX, {"Photo Frame Origin X", number, 0}},
+        {&S::photoFrameOriginY, {"Photo Frame Origin Y", number, 0}},
+        {&S::photoFrameWidth, {"Photo Frame Size Width", number, 0}},
+        {&S::photoFrameHeight, {"Photo Frame Size Height", number, 0}},
+        {&S::photoFrameCornerRadius, {"Photo Frame Corner Radius", number, {}}},
     };
     return table;
 }

@@ -50,7 +50,10 @@ public:
 class FullscreenImageCue : public ScreenCue {
 public:
     struct Settings {
-        SettingRead imageFile;
+        SettingRead imageFile, enableZoom, topSpace, bottomSpace, leftSpace, rightSpace, vibrate, olderTapToContinue,
+            tapToContinue, numberOfTaps, numberOfFingers, audio, contentMode, overlayImageFile, backgroundColor,
+            usePercentageForOverlayFrame, photoFrameOriginX, photoFrameOriginY, photoFrameWidth, photoFrameHeight,
+            photoFrameCornerRadius;
     };
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();

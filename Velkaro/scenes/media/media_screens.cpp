@@ -1,0 +1,11 @@
+#include "Velkaro/scenes/media/media_screens.h"
+
+#include "Velkaro/scenes/media/images/fullscreen_image_scene_view_controller.h"
+
+namespace velkaro {
+
+void registerMediaScreens() {
+    FullscreenImageSceneViewController::registerScreen();
+}
+
+}  // namespace velkaro
