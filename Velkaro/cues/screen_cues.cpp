@@ -113,6 +113,7 @@ const SettingsTable<FullscreenImageCue::Settings>& FullscreenImageCue::settingsT
     const auto toggle = settingKind<SwitchSetting>();
     static const SettingsTable<Settings> table{
         {&S::imageFile, {"Image file", settingKind<ImageFileSetting>(), {}}},
+        {&S::useLastPhoto, {"Use Last Photo", toggle, false}},
         {&S::enableZoom, {"Enable Zoom", toggle, false}},
         {&S::topSpace, {"Top Space", number, 0}},
         {&S::bottomSpace, {"Bottom Space", number, 0}},
@@ -130,6 +131,7 @@ const SettingsTable<FullscreenImageCue::Settings>& FullscreenImageCue::settingsT
           {{"Aspect Fit", ui::ContentMode::ScaleAspectFit}, {"Aspect Fill", ui::ContentMode::ScaleAspectFill},
            {"Scale Fill", ui::ContentMode::ScaleToFill}}}},
         {&S::overlayImageFile, {"Overlay Image file", settingKind<ImageFileSetting>(), {}}},
+        {&S::overlayLastPhoto, {"Overlay Last Photo", toggle, false}},
         {&S::backgroundColor, {"Background Color", settingKind<ColorSetting>(), {}}},
         {&S::usePercentageForOverlayFrame, {"Use Percentage for Overlay Frame", toggle, false}},
         {&S::photoFrameOriginX, {"Photo Frame Origin X", number, 0}},

@@ -16,6 +16,9 @@ namespace velkaro {
 
 namespace {
 
+// A picture as an image view shows it: none for one that did not decode.
+ui::Image shown(const QImage& picture) { return picture.isNull() ? ui::Image() : ui::Image(picture); }
+
 // Taps and fingers a tap recogniser takes.
 int tapCount(const SettingRead& setting) { return static_cast<int>(std::clamp(setting.number(), 1.0, 5.0)); }
 
@@ -88,10 +91,13 @@ void FullscreenImageSceneViewController::play(const Step& step) {
 }
 
 void FullscreenImageSceneViewController::applyPicture(const Step& step) {
-    if (const auto picture = step.settings.imageFile.as<ImageFileSetting>()) {
-        const QImage image = picture->loadImage();
-        imageView->setImage(image.isNull() ? ui::Image() : ui::Image(image));
-    }
+    if (const auto picture = step.settings.imageFile.as<ImageFileSetting>()) imageView->setImage(shown(picture->loadImage()));
+    if (step.settings.useLastPhoto.on()) imageView->setImage(shown(lastPhoto()));
+}
+
+QImage FullscreenImageSceneViewController::lastPhoto() const {
+    const auto own = std::dynamic_pointer_cast<LastPhotoScreenCue>(cue);
+    return own ? own->lastPhotoImage : QImage();
 }
 
 void FullscreenImageSceneViewController::applyTaps(const Step& step) {
@@ -112,10 +118,8 @@ void FullscreenImageSceneViewController::loadSound(const Step& step) {
 
 void FullscreenImageSceneViewController::applyOverlay(const Step& step) {
     const auto& settings = step.settings;
-    if (const auto overlay = settings.overlayImageFile.as<ImageFileSetting>()) {
-        const QImage image = overlay->loadImage();
-        overlayImageView->setImage(image.isNull() ? ui::Image() : ui::Image(image));
-    }
+    if (const auto overlay = settings.overlayImageFile.as<ImageFileSetting>()) overlayImageView->setImage(shown(overlay->loadImage()));
+    if (settings.overlayLastPhoto.on() && !lastPhoto().isNull()) overlayImageView->setImage(ui::Image(lastPhoto()));
     if (const auto color = settings.backgroundColor.as<ColorSetting>()) {
         view()->setBackgroundColor(ui::Color(color->red, color->green, color->blue, color->alpha));
     }

@@ -53,6 +53,8 @@ protected:
 
 private:
     void applyPicture(const Step& step);
+    // The photo a camera scene took last, as the cue found it.
+    QImage lastPhoto() const;
     void applyTaps(const Step& step);
     void applyOverlay(const Step& step);
     void loadSound(const Step& step);

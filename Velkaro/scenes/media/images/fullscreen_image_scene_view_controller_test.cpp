@@ -117,6 +117,24 @@ TEST_F(FullscreenImageTest, ATapEndsTheStepOnlyAsTheCueAsks) {
     }
 }
 
+TEST_F(FullscreenImageTest, TheLastPhotoTakesThePlaceOfThePictureOrOfThePhotoFrame) {
+    for (const char* name : {"Use Last Photo", "Overlay Last Photo"}) {
+        SCOPED_TRACE(name);
+        ScreenStage stage({imageCue("one", {setting(name, toggle(true)), setting("Use Percentage for Overlay Frame", toggle(true)),
+                                            setting("Photo Frame Size Width", number(100, 1000)),
+                                            setting("Photo Frame Size Height", number(100, 1000))})});
+        QImage photo(20, 100, QImage::Format_ARGB32);
+        photo.fill(green);
+        stage.scene().player->lastPhotoImage = photo;
+        stage.start();
+        const ui::Size size = stage.window()->bounds().size;
+        const QImage rendered = stage.render();
+        EXPECT_TRUE(near(colorAt(rendered, size.width / 2, size.height / 2), green));
+        // The overlay fills the screen; the picture alone leaves black beside a narrow photo.
+        EXPECT_EQ(near(colorAt(rendered, 4, size.height / 2), green), QString(name) == "Overlay Last Photo");
+    }
+}
+
 TEST_F(FullscreenImageTest, PicturesInARowAlternateBetweenTwoScreensThatEachShowTheirOwn) {
     ScreenStage stage({imageCue("one"),
                        pictures.cue("FullscreenImage", "two", {setting("Image file", imageFile(pictures.write("green.png", 100, 100, green)))}),
