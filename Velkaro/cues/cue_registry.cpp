@@ -17,6 +17,7 @@
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/screen_settings.h"
+#include "Velkaro/cues/scrolling_image_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/cues/theme_cue.h"
 #include "Velkaro/cues/twitter_cues.h"
@@ -54,7 +55,6 @@ CueTypeRow untreatedRow(QString tag, QString className, QString displayName, std
 std::vector<CueTypeRow> makeRows() {
     using namespace scene_keys;
     const CueTypeFlags camera{.alwaysNeedsCamera = true};
-    const CueTypeFlags secondScreen{.needsSecondSceneViewController = true};
     return {
         ColorCue::typeRow(),
         FullscreenImageCue::typeRow(),
@@ -74,7 +74,7 @@ std::vector<CueTypeRow> makeRows() {
         screenRow("PagedImages", "PagedImagesCue", "Paged Images"),
         TypeOnCue::typeRow(),
         InstagramCue::typeRow(),
-        screenRow("ScrollingImage", "ScrollingImageCue", "Scrolling Image", secondScreen),
+        ScrollingImageCue::typeRow(),
         MessageThreadsCue::typeRow(),
         DialerCue::typeRow(),
         ScreenOffCue::typeRow(),
@@ -107,7 +107,7 @@ std::vector<CueTypeRow> makeRows() {
         screenRow("ScrollingImageSeries", "ScrollingImageSeriesCue", "Scrolling Image Series"),
         screenRow("ScrollingVideoSeries", "ScrollingVideoSeriesCue", "Scrolling Video Series"),
         screenRow("AppSwitcher", "AppSwitcherCue", "AppSwitcher"),
-        screenRow("AnimatedScrollingImage", "AnimatedScrollingImageCue", "Animated Scrolling Image"),
+        ScrollingImageCue::animatedTypeRow(),
         screenRow("Tiktok", "TiktokCue", "Tiktok"),
         screenRow("EditableList", "EditableListCue", "Editable List"),
         IncomingCallPopupCue::typeRow(),

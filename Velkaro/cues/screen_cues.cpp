@@ -4,6 +4,7 @@
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/cues/lock_screen_settings.h"
+#include "Velkaro/cues/photo_frame_settings.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/model/calibration_context.h"
@@ -131,14 +132,14 @@ const SettingsTable<FullscreenImageCue::Settings>& FullscreenImageCue::settingsT
           {{"Aspect Fit", ui::ContentMode::ScaleAspectFit}, {"Aspect Fill", ui::ContentMode::ScaleAspectFill},
            {"Scale Fill", ui::ContentMode::ScaleToFill}}}},
         {&S::overlayImageFile, {"Overlay Image file", settingKind<ImageFileSetting>(), {}}},
-        {&S::overlayLastPhoto, {"Overlay Last Photo", toggle, false}},
+        {&S::overlayLastPhoto, {photo_frame_settings::overlayLastPhoto, toggle, false}},
         {&S::backgroundColor, {"Background Color", settingKind<ColorSetting>(), {}}},
-        {&S::usePercentageForOverlayFrame, {"Use Percentage for Overlay Frame", toggle, false}},
-        {&S::photoFrameOriginX, {"Photo Frame Origin X", number, 0}},
-        {&S::photoFrameOriginY, {"Photo Frame Origin Y", number, 0}},
-        {&S::photoFrameWidth, {"Photo Frame Size Width", number, 0}},
-        {&S::photoFrameHeight, {"Photo Frame Size Height", number, 0}},
-        {&S::photoFrameCornerRadius, {"Photo Frame Corner Radius", number, {}}},
+        {&S::usePercentageForOverlayFrame, {photo_frame_settings::usePercentage, toggle, false}},
+        {&S::photoFrameOriginX, {photo_frame_settings::originX, number, 0}},
+        {&S::photoFrameOriginY, {photo_frame_settings::originY, number, 0}},
+        {&S::photoFrameWidth, {photo_frame_settings::width, number, 0}},
+        {&S::photoFrameHeight, {photo_frame_settings::height, number, 0}},
+        {&S::photoFrameCornerRadius, {photo_frame_settings::cornerRadius, number, {}}},
     };
     return table;
 }

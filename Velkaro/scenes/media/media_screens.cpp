@@ -1,11 +1,13 @@
 #include "Velkaro/scenes/media/media_screens.h"
 
 #include "Velkaro/scenes/media/images/fullscreen_image_scene_view_controller.h"
+#include "Velkaro/scenes/media/images/scrolling_image_scene_view_controller.h"
 
 namespace velkaro {
 
 void registerMediaScreens() {
     FullscreenImageSceneViewController::registerScreen();
+    ScrollingImageSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro

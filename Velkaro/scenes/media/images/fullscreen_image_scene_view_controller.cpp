@@ -123,9 +123,9 @@ void FullscreenImageSceneViewController::applyOverlay(const Step& step) {
     if (const auto color = settings.backgroundColor.as<ColorSetting>()) {
         view()->setBackgroundColor(ui::Color(color->red, color->green, color->blue, color->alpha));
     }
-    if (step.look.overlayCornerRadius) overlayImageView->layer()->setCornerRadius(*step.look.overlayCornerRadius);
+    if (const auto radius = step.look.overlay.cornerRadius) overlayImageView->layer()->setCornerRadius(*radius);
     overlayImageView->setClipsToBounds(true);
-    overlayImageView->setFrame(step.look.overlayFrame);
+    overlayImageView->setFrame(step.look.overlay.frame);
 }
 
 void FullscreenImageSceneViewController::viewDidAppear(bool animated) {

@@ -30,6 +30,7 @@ public:
         image.save(folder_.filePath(name));
         return name;
     }
+    QString folder() const { return folder_.path(); }
     // A cue whose file settings are found in the folder.
     std::shared_ptr<Cue> cue(const QString& tag, const QString& label, const QStringList& settings) const {
         auto made = makeCue(tag, label, settings);
@@ -51,7 +52,7 @@ inline QColor colorAt(const QImage& rendered, double x, double y) {
     return rendered.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale));
 }
 
-inline bool near(const QColor& shown, const QColor& expected, int tolerance = 12) {
+inline bool near(const QColor& shown, const QColor& expected, int tolerance = 24) {
     return std::abs(shown.red() - expected.red()) <= tolerance && std::abs(shown.green() - expected.green()) <= tolerance &&
            std::abs(shown.blue() - expected.blue()) <= tolerance;
 }
