@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/media/media_screens.h"
 
+#include "Velkaro/scenes/media/images/animated_scrolling_image_scene_view_controller.h"
 #include "Velkaro/scenes/media/images/fullscreen_image_scene_view_controller.h"
 #include "Velkaro/scenes/media/images/scrolling_image_scene_view_controller.h"
 
@@ -8,6 +9,7 @@ namespace velkaro {
 void registerMediaScreens() {
     FullscreenImageSceneViewController::registerScreen();
     ScrollingImageSceneViewController::registerScreen();
+    AnimatedScrollingImageSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro

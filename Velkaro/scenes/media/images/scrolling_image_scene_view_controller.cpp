@@ -60,12 +60,7 @@ void ScrollingImageSceneViewController::viewDidLoad() {
     contentImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     scrollView->addSubview(contentImageView);
 
-    overlayImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
-    overlayImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    root->addSubview(overlayImageView);
-    const auto edges = ui::anchors(root), overlay = ui::anchors(overlayImageView);
-    ui::LayoutConstraint::activate({overlay.top.constraintEqualTo(edges.top), overlay.left.constraintEqualTo(edges.left),
-                                    overlay.right.constraintLessThanOrEqualTo(edges.right)});
+    pinHeader(overlayImageView);
 
     lastPhotoOverlayImageView->setUserInteractionEnabled(false);
     lastPhotoOverlayImageView->setBackgroundColor(ui::Color::clear());
@@ -90,7 +85,7 @@ void ScrollingImageSceneViewController::play(const Step& step) {
         if (const auto& view = backgroundImageView()) view->setHidden(false);
         setBackgroundImage(background->loadImage());
     }
-    applyOverlay(step);
+    showHeader(overlayImageView, overlayHeightLayout, step.settings.overlayImage);
     scrollView->setBackgroundColor(ui::Color::clear());
     if (const auto color = step.settings.backgroundColor.as<ColorSetting>()) view()->setBackgroundColor(colorOf(*color, step.screenLook));
     applyRefresh(step);
@@ -116,16 +111,26 @@ void ScrollingImageSceneViewController::applyPicture(const Step& step) {
     layoutPicture();
 }
 
-void ScrollingImageSceneViewController::applyOverlay(const Step& step) {
-    const auto overlay = step.settings.overlayImage.as<ImageFileSetting>();
-    if (!overlay) return;
-    const QImage image = overlay->loadImage();
-    overlayImageView->setImage(shown(image));
+void ScrollingImageSceneViewController::showHeader(const std::shared_ptr<ui::ImageView>& header, ui::LayoutConstraintPtr& heightLayout,
+                                                   const SettingRead& setting) {
+    const auto picture = setting.as<ImageFileSetting>();
+    if (!picture) return;
+    const QImage image = picture->loadImage();
+    header->setImage(shown(image));
     if (image.isNull() || image.width() <= 0) return;
-    if (overlayHeightLayout) overlayHeightLayout->setActive(false);
-    const auto anchors = ui::anchors(overlayImageView);
-    overlayHeightLayout = anchors.height.constraintEqualTo(anchors.width, double(image.height()) / image.width(), 0);
-    overlayHeightLayout->setActive(true);
+    if (heightLayout) heightLayout->setActive(false);
+    const auto anchors = ui::anchors(header);
+    heightLayout = anchors.height.constraintEqualTo(anchors.width, double(image.height()) / image.width(), 0);
+    heightLayout->setActive(true);
+}
+
+void ScrollingImageSceneViewController::pinHeader(const std::shared_ptr<ui::ImageView>& header) {
+    header->setContentMode(ui::ContentMode::ScaleAspectFit);
+    header->setTranslatesAutoresizingMaskIntoConstraints(false);
+    view()->addSubview(header);
+    const auto edges = ui::anchors(view()), pinned = ui::anchors(header);
+    ui::LayoutConstraint::activate({pinned.top.constraintEqualTo(edges.top), pinned.left.constraintEqualTo(edges.left),
+                                    pinned.right.constraintLessThanOrEqualTo(edges.right)});
 }
 
 void ScrollingImageSceneViewController::applyRefresh(const Step& step) {
