@@ -11,6 +11,7 @@
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/overlay_cues.h"
+#include "Velkaro/cues/picture_screen_cues.h"
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_cue.h"
@@ -101,7 +102,7 @@ std::vector<CueTypeRow> makeRows() {
         screenRow("SwipeRight", "SwipeRightCue", "SwipeRight"),
         AudioPlayerLockScreenCue::typeRow(),
         FlashlightCue::typeRow(),
-        screenRow("WriteOnImage", "WriteOnImageCue", "Write On Image"),
+        WriteOnImageCue::typeRow(),
         CallerPictureCue::faceTimeRow(),
         CallerPictureCue::signalRow(),
         screenRow("ScrollingImageSeries", "ScrollingImageSeriesCue", "Scrolling Image Series"),

@@ -7,6 +7,7 @@
 #include "Velkaro/cues/photo_frame_settings.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_settings.h"
+#include "Velkaro/cues/tap_type_choice.h"
 #include "Velkaro/model/calibration_context.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -124,8 +125,8 @@ const SettingsTable<FullscreenImageCue::Settings>& FullscreenImageCue::settingsT
         // Older scene files only; "Tap to continue" is read after it and wins.
         {&S::olderTapToContinue, {"TapToContinue", toggle, false, false}},
         {&S::tapToContinue, {"Tap to continue", toggle, false}},
-        {&S::numberOfTaps, {"Number of taps to advance", number, 1}},
-        {&S::numberOfFingers, {"Number of fingers to tap to advance", number, 1}},
+        {&S::numberOfTaps, {numberOfTapsToAdvance, number, 1}},
+        {&S::numberOfFingers, {numberOfFingersToAdvance, number, 1}},
         {&S::audio, {"Audio", settingKind<AudioFileSetting>(), {}}},
         {&S::contentMode,
          {"Content Mode", settingKind<EnumSetting>(), {}, true,

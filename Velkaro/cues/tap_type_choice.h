@@ -19,6 +19,10 @@ struct TapKind {
 const std::vector<SettingChoice>& tapTypeChoices();
 TapKind tapKindOf(TapType type);
 
+// The settings of the tap that ends a picture screen's step.
+inline const QString numberOfTapsToAdvance = QStringLiteral("Number of taps to advance");
+inline const QString numberOfFingersToAdvance = QStringLiteral("Number of fingers to tap to advance");
+
 // What a tap, a refresh or a pull-up does on a picture screen ("Tap Action", "Refresh Action", ...).
 enum class ScreenAction { none, nextCue };
 

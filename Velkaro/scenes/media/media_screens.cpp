@@ -3,6 +3,7 @@
 #include "Velkaro/scenes/media/images/animated_scrolling_image_scene_view_controller.h"
 #include "Velkaro/scenes/media/images/fullscreen_image_scene_view_controller.h"
 #include "Velkaro/scenes/media/images/scrolling_image_scene_view_controller.h"
+#include "Velkaro/scenes/media/images/write_on_image_scene_view_controller.h"
 
 namespace velkaro {
 
@@ -10,6 +11,7 @@ void registerMediaScreens() {
     FullscreenImageSceneViewController::registerScreen();
     ScrollingImageSceneViewController::registerScreen();
     AnimatedScrollingImageSceneViewController::registerScreen();
+    WriteOnImageSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro

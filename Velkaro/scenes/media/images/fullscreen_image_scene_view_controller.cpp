@@ -3,6 +3,7 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
+#include "Velkaro/scenes/media/images/pinch_zoom.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
@@ -60,9 +61,7 @@ void FullscreenImageSceneViewController::viewDidLoad() {
     rightConstraint = scroll.right.constraintEqualTo(edges.right);
     ui::LayoutConstraint::activate({topConstraint, bottomConstraint, leftConstraint, rightConstraint});
 
-    pinchGesture_ = std::make_shared<ui::PinchGestureRecognizer>();
-    pinchGesture_->addTarget(self<FullscreenImageSceneViewController>(), &FullscreenImageSceneViewController::pinch);
-    scrollView->addGestureRecognizer(pinchGesture_);
+    addPinchZoom(scrollView);
 
     tapGesture = std::make_shared<ui::TapGestureRecognizer>();
     tapGesture->addTarget(self<FullscreenImageSceneViewController>(), &FullscreenImageSceneViewController::didTap);
@@ -177,18 +176,6 @@ void FullscreenImageSceneViewController::centerContent() {
     const double horizontal = std::max(0.0, (bounds.width - content.width) * 0.5);
     const double vertical = std::max(0.0, (bounds.height - content.height) * 0.5);
     scrollView->setContentInset({vertical, horizontal, vertical, horizontal});
-}
-
-void FullscreenImageSceneViewController::pinch(ui::GestureRecognizer& recognizer) {
-    const auto& pinch = static_cast<ui::PinchGestureRecognizer&>(recognizer);
-    switch (pinch.state()) {
-    case ui::GestureRecognizerState::Began: scrollView->beginZooming(); break;
-    case ui::GestureRecognizerState::Changed:
-        scrollView->zoomTo(scrollView->zoomScale() * pinch.scale(), pinch.location(scrollView.get()));
-        pinchGesture_->setScale(1);
-        break;
-    default: scrollView->endZooming(); break;
-    }
 }
 
 void FullscreenImageSceneViewController::didTap(ui::GestureRecognizer&) {

@@ -5,7 +5,6 @@
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/media/images/fullscreen_image_look.h"
 #include "platform/ui/controls/image_view.h"
-#include "platform/ui/gestures/pinch_gesture_recognizer.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layout/layout_constraint.h"
 #include "platform/ui/scrolling/scroll_view.h"
@@ -60,9 +59,6 @@ private:
     void loadSound(const Step& step);
     // Insets that centre the picture while it is smaller than the scroll view.
     void centerContent();
-    void pinch(ui::GestureRecognizer& recognizer);
-
-    std::shared_ptr<ui::PinchGestureRecognizer> pinchGesture_;
     ui::Size lastLayoutSize_;
 };
 
