@@ -72,7 +72,7 @@ std::vector<CueTypeRow> makeRows() {
         ThemeCue::typeRow(),
         SolidColorCue::typeRow(),
         MessagesCue::typeRow(MessagesCue::messagesTypeTag(), "MessagesCue", "Messages"),
-        screenRow("PagedImages", "PagedImagesCue", "Paged Images"),
+        PagedImagesCue::typeRow(),
         TypeOnCue::typeRow(),
         InstagramCue::typeRow(),
         ScrollingImageCue::typeRow(),

@@ -15,4 +15,17 @@ struct WriteOnImageCue {
     static CueTypeRow typeRow();
 };
 
+// "Scroll Direction" of the paged pictures.
+enum class PageAxis { horizontal, vertical };
+
+// "PagedImages": the pictures of a folder full screen, one a page, turned by swipes.
+struct PagedImagesCue {
+    struct Settings {
+        SettingRead imageAssets, imageScaling, scrollDirection, loop, backgroundColor, overlayImage, tapTypeToContinue,
+            reverseDirection, staticBackgroundImage, spacingBetweenPages;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+};
+
 }  // namespace velkaro
