@@ -220,9 +220,7 @@ void ScrollingImageSceneViewController::layoutPicture() {
 void ScrollingImageSceneViewController::scrollViewDidScroll(ui::ScrollView& scrolled) {
     refreshControl->scrollViewDidScroll(scrolled);
     const double bottom = std::max(0.0, scrolled.contentSize().height - scrolled.frame().size.height);
-    if (run_.pulledUp || scrolled.contentOffset().y < bottom + pullUpDistance) return;
-    run_.pulledUp = true;
-    if (currentPullUpAction) currentPullUpAction();
+    if (scrolled.contentOffset().y >= bottom + pullUpDistance && currentPullUpAction) currentPullUpAction();
 }
 
 void ScrollingImageSceneViewController::scrollViewDidEndDragging(ui::ScrollView& scrolled, bool) {

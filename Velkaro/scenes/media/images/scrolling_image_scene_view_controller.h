@@ -17,17 +17,11 @@
 
 namespace velkaro {
 
-// What one step of a scrolling picture has done.
-struct ScrollingImageRun {
-    // The pull past the bottom ran its action; the bounce back does not run it again.
-    bool pulledUp = false;
-};
-
 // A picture taller than the screen, scrolled with a finger as in an app: an overlay pinned to the top
 // left, a pull to refresh, a tap and a pull past the bottom that may end the step, and the last photo
 // laid over it or scrolling with it. The cue keeps two of these for pictures in a row.
 class ScrollingImageSceneViewController
-    : public SceneScreen<ScrollingImageCue::Settings, ScrollingImageLook, ScrollingImageRun>,
+    : public SceneScreen<ScrollingImageCue::Settings, ScrollingImageLook>,
       public ui::ScrollViewDelegate,
       public ui::GestureRecognizerDelegate {
 public:

@@ -92,7 +92,7 @@ TEST_F(ScrollingImageTest, TheTapTypeAndTapActionDecideWhichTapEndsTheStep) {
     }
 }
 
-TEST_F(ScrollingImageTest, APullPastTheBottomEndsOneStepOnly) {
+TEST_F(ScrollingImageTest, APullPastTheBottomEndsTheStepOnce) {
     ScreenStage stage({scrollingCue("one", {setting("Pull Up Action", choice("Next Cue")), setting("Scroll Offset", number(100, 100))}),
                        makeCue("Instructions", "after"), makeCue("Instructions", "last")});
     stage.start();
