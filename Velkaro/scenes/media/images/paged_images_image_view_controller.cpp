@@ -36,7 +36,8 @@ void PagedImagesImageViewController::viewDidLoad() {
     doubleTap->setNumberOfTapsRequired(2);
     doubleTap->addTarget(std::dynamic_pointer_cast<PagedImagesImageViewController>(shared_from_this()),
                          &PagedImagesImageViewController::didDoubleTap);
-    scrollView->addGestureRecognizer(doubleTap);
+    // On the page, which the scroll view fills edge to edge; there it hears the taps inside the pager.
+    root->addGestureRecognizer(doubleTap);
 }
 
 void PagedImagesImageViewController::viewDidLayoutSubviews() {
@@ -48,10 +49,13 @@ void PagedImagesImageViewController::viewDidLayoutSubviews() {
 }
 
 void PagedImagesImageViewController::didDoubleTap(ui::GestureRecognizer& recognizer) {
-    const double target = scrollView->zoomScale() > minimumZoomScale ? minimumZoomScale : maximumZoomScale;
-    const ui::Point anchor = recognizer.location(scrollView.get());
+    if (scrollView->zoomScale() > minimumZoomScale) {
+        scrollView->setZoomScale(minimumZoomScale, true);
+        return;
+    }
+    // All the way in, about the tapped point.
     scrollView->beginZooming();
-    scrollView->zoomTo(target, anchor);
+    scrollView->zoomTo(maximumZoomScale, recognizer.location(scrollView.get()));
     scrollView->endZooming();
 }
 

@@ -72,6 +72,24 @@ TEST_F(PagedImagesTest, LoopAndReverseDirectionDecideWhereAForwardSwipeGoes) {
     }
 }
 
+TEST_F(PagedImagesTest, ADoubleTapZoomsThePageAllTheWayInAndAnotherBackOut) {
+    ScreenStage stage({pagedCue("one")});
+    stage.start();
+    const auto screen = stage.shown<PagedImagesViewController>();
+    ASSERT_TRUE(screen);
+    const auto page = std::dynamic_pointer_cast<PagedImagesImageViewController>(screen->pageViewController->viewControllers().front());
+    ASSERT_TRUE(page);
+    const ui::Size screenSize = stage.window()->bounds().size;
+    const auto shownWidth = [&] { return page->imageView->convertRect(page->imageView->bounds(), stage.window().get()).size.width; };
+    EXPECT_NEAR(shownWidth(), screenSize.width, 0.5);
+    stage.fingers().tap({screenSize.width / 2, screenSize.height / 2}, 2);
+    stage.pump(1);
+    EXPECT_NEAR(shownWidth(), screenSize.width * PagedImagesImageViewController::maximumZoomScale, 0.5);
+    stage.fingers().tap({screenSize.width / 2, screenSize.height / 2}, 2);
+    stage.pump(1);
+    EXPECT_NEAR(shownWidth(), screenSize.width, 0.5);
+}
+
 TEST_F(PagedImagesTest, TheTapTypeToContinueEndsTheStepOnlyOnItsTap) {
     struct Case {
         const char* tapType;
