@@ -56,6 +56,25 @@ TEST_F(FullscreenImageTest, MarginsAndTheAspectFillModeShapeThePicture) {
     EXPECT_TRUE(near(colorAt(rendered, size.width / 2, size.height / 2), red));
 }
 
+TEST_F(FullscreenImageTest, TwoFingersZoomThePictureOnlyWhenZoomIsEnabled) {
+    for (const bool zoom : {false, true}) {
+        SCOPED_TRACE(zoom ? "zoom on" : "zoom off");
+        ScreenStage stage({imageCue("one", {setting("Enable Zoom", toggle(zoom))})});
+        stage.start();
+        const auto screen = stage.shown<FullscreenImageSceneViewController>();
+        ASSERT_TRUE(screen);
+        const ui::Rect bounds = stage.window()->bounds();
+        stage.fingers().pinch({bounds.midX(), bounds.midY()}, 60, 180, 0.3);
+        stage.pump(0.5);
+        const double width = screen->imageView->convertRect(screen->imageView->bounds(), stage.window().get()).size.width;
+        if (zoom) {
+            EXPECT_GT(width, bounds.size.width * 2);
+        } else {
+            EXPECT_NEAR(width, bounds.size.width, 0.5);
+        }
+    }
+}
+
 TEST_F(FullscreenImageTest, ThePhotoFrameTakesPercentagesOfTheScreenOrPixels) {
     struct Case {
         bool percent;
