@@ -11,6 +11,7 @@
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/overlay_cues.h"
+#include "Velkaro/cues/picture_screen_cues.h"
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_cue.h"
@@ -19,6 +20,7 @@
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/cues/system_screen_cues.h"
 #include "Velkaro/cues/swipe_right_cue.h"
+#include "Velkaro/cues/scrolling_image_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/cues/theme_cue.h"
 #include "Velkaro/cues/twitter_cues.h"
@@ -52,7 +54,6 @@ CueTypeRow screenRow(QString tag, QString className, QString displayName, CueTyp
 std::vector<CueTypeRow> makeRows() {
     using namespace scene_keys;
     const CueTypeFlags camera{.alwaysNeedsCamera = true};
-    const CueTypeFlags secondScreen{.needsSecondSceneViewController = true};
     return {
         ColorCue::typeRow(),
         FullscreenImageCue::typeRow(),
@@ -69,10 +70,10 @@ std::vector<CueTypeRow> makeRows() {
         ThemeCue::typeRow(),
         SolidColorCue::typeRow(),
         MessagesCue::typeRow(MessagesCue::messagesTypeTag(), "MessagesCue", "Messages"),
-        screenRow("PagedImages", "PagedImagesCue", "Paged Images"),
+        PagedImagesCue::typeRow(),
         TypeOnCue::typeRow(),
         InstagramCue::typeRow(),
-        screenRow("ScrollingImage", "ScrollingImageCue", "Scrolling Image", secondScreen),
+        ScrollingImageCue::typeRow(),
         MessageThreadsCue::typeRow(),
         DialerCue::typeRow(),
         ScreenOffCue::typeRow(),
@@ -99,13 +100,13 @@ std::vector<CueTypeRow> makeRows() {
         SwipeRightCue::typeRow(),
         AudioPlayerLockScreenCue::typeRow(),
         FlashlightCue::typeRow(),
-        screenRow("WriteOnImage", "WriteOnImageCue", "Write On Image"),
+        WriteOnImageCue::typeRow(),
         CallerPictureCue::faceTimeRow(),
         CallerPictureCue::signalRow(),
         screenRow("ScrollingImageSeries", "ScrollingImageSeriesCue", "Scrolling Image Series"),
         screenRow("ScrollingVideoSeries", "ScrollingVideoSeriesCue", "Scrolling Video Series"),
         screenRow("AppSwitcher", "AppSwitcherCue", "AppSwitcher"),
-        screenRow("AnimatedScrollingImage", "AnimatedScrollingImageCue", "Animated Scrolling Image"),
+        ScrollingImageCue::animatedTypeRow(),
         screenRow("Tiktok", "TiktokCue", "Tiktok"),
         screenRow("EditableList", "EditableListCue", "Editable List"),
         IncomingCallPopupCue::typeRow(),

@@ -14,4 +14,17 @@ public:
     }
 };
 
+// A screen cue whose screen may show the photo a camera scene took last: the cue keeps the one there was
+// when it ran, so its screen reads it from the cue it plays.
+class LastPhotoScreenCue : public ScreenCue {
+public:
+    using ScreenCue::ScreenCue;
+    void run(CuePlayer& player, bool animated, Completion completion) override {
+        lastPhotoImage = player.lastPhotoImage;
+        ScreenCue::run(player, animated, std::move(completion));
+    }
+
+    QImage lastPhotoImage;
+};
+
 }  // namespace velkaro

@@ -5,12 +5,15 @@
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/cues/lock_screen_settings.h"
+#include "Velkaro/cues/photo_frame_settings.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_settings.h"
+#include "Velkaro/cues/tap_type_choice.h"
 #include "Velkaro/model/calibration_context.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/ui/views/view.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -108,8 +111,37 @@ CueTypeRow AudioPlayerLockScreenCue::typeRow() {
 }
 
 const SettingsTable<FullscreenImageCue::Settings>& FullscreenImageCue::settingsTable() {
+    using S = Settings;
+    const auto number = settingKind<NumberSetting>();
+    const auto toggle = settingKind<SwitchSetting>();
     static const SettingsTable<Settings> table{
-        {&Settings::imageFile, {"Image file", settingKind<ImageFileSetting>(), {}}},
+        {&S::imageFile, {"Image file", settingKind<ImageFileSetting>(), {}}},
+        {&S::useLastPhoto, {"Use Last Photo", toggle, false}},
+        {&S::enableZoom, {"Enable Zoom", toggle, false}},
+        {&S::topSpace, {"Top Space", number, 0}},
+        {&S::bottomSpace, {"Bottom Space", number, 0}},
+        {&S::leftSpace, {"Left Space", number, 0}},
+        {&S::rightSpace, {"Right Space", number, 0}},
+        {&S::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}}},
+        // Older scene files only; "Tap to continue" is read after it and wins.
+        {&S::olderTapToContinue, {"TapToContinue", toggle, false, false}},
+        {&S::tapToContinue, {"Tap to continue", toggle, false}},
+        {&S::numberOfTaps, {numberOfTapsToAdvance, number, 1}},
+        {&S::numberOfFingers, {numberOfFingersToAdvance, number, 1}},
+        {&S::audio, {"Audio", settingKind<AudioFileSetting>(), {}}},
+        {&S::contentMode,
+         {"Content Mode", settingKind<EnumSetting>(), {}, true,
+          {{"Aspect Fit", ui::ContentMode::ScaleAspectFit}, {"Aspect Fill", ui::ContentMode::ScaleAspectFill},
+           {"Scale Fill", ui::ContentMode::ScaleToFill}}}},
+        {&S::overlayImageFile, {"Overlay Image file", settingKind<ImageFileSetting>(), {}}},
+        {&S::overlayLastPhoto, {photo_frame_settings::overlayLastPhoto, toggle, false}},
+        {&S::backgroundColor, {"Background Color", settingKind<ColorSetting>(), {}}},
+        {&S::usePercentageForOverlayFrame, {photo_frame_settings::usePercentage, toggle, false}},
+        {&S::photoFrameOriginX, {photo_frame_settings::originX, number, 0}},
+        {&S::photoFrameOriginY, {photo_frame_settings::originY, number, 0}},
+        {&S::photoFrameWidth, {photo_frame_settings::width, number, 0}},
+        {&S::photoFrameHeight, {photo_frame_settings::height, number, 0}},
+        {&S::photoFrameCornerRadius, {photo_frame_settings::cornerRadius, number, {}}},
     };
     return table;
 }

@@ -47,15 +47,18 @@ public:
 };
 
 // "FullscreenImage": named after its picture, and only that picture is treated.
-class FullscreenImageCue : public ScreenCue {
+class FullscreenImageCue : public LastPhotoScreenCue {
 public:
     struct Settings {
-        SettingRead imageFile;
+        SettingRead imageFile, useLastPhoto, enableZoom, topSpace, bottomSpace, leftSpace, rightSpace, vibrate, olderTapToContinue,
+            tapToContinue, numberOfTaps, numberOfFingers, audio, contentMode, overlayImageFile, overlayLastPhoto, backgroundColor,
+            usePercentageForOverlayFrame, photoFrameOriginX, photoFrameOriginY, photoFrameWidth, photoFrameHeight,
+            photoFrameCornerRadius;
     };
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
 
-    using ScreenCue::ScreenCue;
+    using LastPhotoScreenCue::LastPhotoScreenCue;
     QString displayName() const override;
     void calibrateSettings(CuePlayer& player) override;
     void clearCaches() override;

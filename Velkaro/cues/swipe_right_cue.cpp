@@ -19,11 +19,7 @@ const SettingsTable<SwipeRightCue::Settings>& SwipeRightCue::settingsTable() {
         {&S::loop, {"Loop", toggle, false}},
         {&S::advanceOnPhotoIndex, {"Advance on Photo Index", settingKind<NumberSetting>(), -1}},
         {&S::useSwipeOverlay, {"Use Swipe Overlay", toggle, false}},
-        {&S::tapType,
-         {"Tap Type", settingKind<EnumSetting>(), {}, true,
-          {{"None", TapTypeChoice::none}, {"Single Tap", TapTypeChoice::singleTap}, {"Two Finger Tap", TapTypeChoice::twoFingerTap},
-           {"Three Finger Tap", TapTypeChoice::threeFingerTap}, {"Four Finger Tap", TapTypeChoice::fourFingerTap},
-           {"Double Tap", TapTypeChoice::doubleTap}, {"Triple Tap", TapTypeChoice::tripleTap}}}},
+        {&S::tapType, {"Tap Type", settingKind<EnumSetting>(), {}, true, tapTypeChoices()}},
     };
     return table;
 }
@@ -32,18 +28,11 @@ CueTypeRow SwipeRightCue::typeRow() {
     return {"SwipeRight", "SwipeRightCue", "SwipeRight", makerOf<SwipeRightCue>(), settingsTable().fields(), {}, {}};
 }
 
-std::optional<TapRequirement> SwipeRightCue::tapRequirement(const Settings& settings) {
+std::optional<TapKind> SwipeRightCue::tapRequirement(const Settings& settings) {
     if (!settings.tapType) return std::nullopt;
-    switch (settings.tapType.choice<TapTypeChoice>().value_or(TapTypeChoice::singleTap)) {
-    case TapTypeChoice::none: return std::nullopt;
-    case TapTypeChoice::singleTap: return TapRequirement{1, 1};
-    case TapTypeChoice::twoFingerTap: return TapRequirement{1, 2};
-    case TapTypeChoice::threeFingerTap: return TapRequirement{1, 3};
-    case TapTypeChoice::fourFingerTap: return TapRequirement{1, 4};
-    case TapTypeChoice::doubleTap: return TapRequirement{2, 1};
-    case TapTypeChoice::tripleTap: return TapRequirement{3, 1};
-    }
-    return TapRequirement{};
+    const TapType type = settings.tapType.choice<TapType>().value_or(TapType::singleTap);
+    if (type == TapType::none) return std::nullopt;
+    return tapKindOf(type);
 }
 
 }  // namespace velkaro

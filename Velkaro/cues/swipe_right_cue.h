@@ -2,19 +2,11 @@
 
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/cues/screen_cue.h"
+#include "Velkaro/cues/tap_type_choice.h"
 
 #include <optional>
 
 namespace velkaro {
-
-// "Tap Type": the gesture that ends a step.
-enum class TapTypeChoice { none, singleTap, twoFingerTap, threeFingerTap, fourFingerTap, doubleTap, tripleTap };
-
-// What a tap gesture needs to be recognised.
-struct TapRequirement {
-    int taps = 1;
-    int touches = 1;
-};
 
 // "SwipeRight": a dating app's stack of photo cards, thrown left or right.
 class SwipeRightCue : public ScreenCue {
@@ -28,7 +20,7 @@ public:
 
     // The gesture "Tap Type" asks for: none when it is missing or "None", one tap of one finger for a
     // choice the table does not know.
-    static std::optional<TapRequirement> tapRequirement(const Settings& settings);
+    static std::optional<TapKind> tapRequirement(const Settings& settings);
 
     using ScreenCue::ScreenCue;
 };

@@ -9,7 +9,7 @@ namespace {
 
 using namespace velkaro::testing;
 
-std::optional<TapRequirement> requirementFor(const QStringList& settings) {
+std::optional<TapKind> requirementFor(const QStringList& settings) {
     const auto cue = makeCue("SwipeRight", "a", settings);
     return SwipeRightCue::tapRequirement(SwipeRightCue::settingsTable().read(cue->settings));
 }

@@ -1,0 +1,169 @@
+#include "Velkaro/scenes/media/images/paged_images_view_controller.h"
+
+#include "Velkaro/cues/tap_type_choice.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/value_settings.h"
+#include "Velkaro/uikit/view_constraints.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+
+#include <QImageReader>
+
+namespace velkaro {
+
+namespace {
+
+// A file as a picture; none when it is no picture that decodes.
+std::optional<QImage> pictureAt(const QString& path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    return image;
+}
+
+}  // namespace
+
+void PagedImagesViewController::registerScreen() {
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<PagedImagesViewController>(); });
+}
+
+void PagedImagesViewController::setUp() {
+    ScenePlayerViewController::setUp();
+    overlayImageView = ui::make<ui::ImageView>();
+}
+
+void PagedImagesViewController::viewDidLoad() {
+    SceneScreen::viewDidLoad();
+    const auto& root = view();
+    overlayImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    overlayImageView->setBackgroundColor(ui::Color::clear());
+    overlayImageView->setUserInteractionEnabled(false);
+    overlayImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(overlayImageView);
+    const auto edges = ui::anchors(root), overlay = ui::anchors(overlayImageView);
+    ui::LayoutConstraint::activate({overlay.left.constraintEqualTo(edges.left), overlay.top.constraintEqualTo(edges.top),
+                                    overlay.right.constraintLessThanOrEqualTo(edges.right)});
+    root->layoutIfNeeded();
+}
+
+void PagedImagesViewController::play(const Step& step) {
+    const auto& settings = step.settings;
+    startIndex = 0;
+    loadFiles(step);
+    if (const auto loop = settings.loop.onIfSet()) canLoop = *loop;
+    if (const auto reverse = settings.reverseDirection.onIfSet()) useReverseDirection = *reverse;
+    if (const auto mode = settings.imageScaling.choice<ui::ContentMode>()) contentMode = *mode;
+    if (const auto background = settings.staticBackgroundImage.as<ImageFileSetting>()) {
+        if (const auto& view = backgroundImageView()) view->setHidden(false);
+        setBackgroundImage(background->loadImage());
+    }
+    applyOverlay(step);
+    replacePager(step);
+    if (const auto color = settings.backgroundColor.as<ColorSetting>()) {
+        pageViewController->view()->setBackgroundColor(step.screenLook.color(ui::Color(color->red, color->green, color->blue, color->alpha)));
+    }
+    if (const auto first = makePage(startIndex)) {
+        pageViewController->setViewControllers({first}, ui::PageViewController::NavigationDirection::Forward, false);
+    }
+    applyTapType(step);
+}
+
+void PagedImagesViewController::loadFiles(const Step& step) {
+    files.clear();
+    dataFiles.clear();
+    const auto folder = step.settings.imageAssets.as<AssetFolderSetting>();
+    if (!folder) return;
+    files = folder->fileURLs();
+    for (const QString& file : files) {
+        if (auto picture = pictureAt(file)) dataFiles.push_back(std::move(*picture));
+    }
+}
+
+void PagedImagesViewController::applyOverlay(const Step& step) {
+    const auto overlay = step.settings.overlayImage.as<ImageFileSetting>();
+    if (!overlay) return;
+    const QImage image = overlay->loadImage();
+    overlayImageView->setImage(image.isNull() ? ui::Image() : ui::Image(image));
+    if (overlayRatioConstraint) overlayRatioConstraint->setActive(false);
+    overlayRatioConstraint.reset();
+    if (image.isNull() || image.width() <= 0) return;
+    const auto anchors = ui::anchors(overlayImageView);
+    overlayRatioConstraint = anchors.height.constraintEqualTo(anchors.width, double(image.height()) / image.width(), 0);
+    overlayRatioConstraint->setActive(true);
+}
+
+void PagedImagesViewController::replacePager(const Step& step) {
+    if (pageViewController) {
+        const auto old = pageViewController->view();
+        if (tapGesture) old->removeGestureRecognizer(tapGesture);
+        old->removeFromSuperview();
+    }
+    tapGesture.reset();
+    const auto axis = step.settings.scrollDirection.choice<PageAxis>() == PageAxis::vertical
+                          ? ui::PageViewController::NavigationOrientation::Vertical
+                          : ui::PageViewController::NavigationOrientation::Horizontal;
+    const double spacing = step.settings.spacingBetweenPages.numberIfSet().value_or(0);
+    pageViewController = ui::make<ui::PageViewController>(ui::PageViewController::TransitionStyle::Scroll, axis, spacing);
+    const auto pager = pageViewController->view();
+    view()->insertSubviewBelow(pager, overlayImageView);
+    pinEdgesToSuperview(pager);
+    const auto screen = self<PagedImagesViewController>();
+    pageViewController->setDataSource(screen);
+    pageViewController->setDelegate(screen);
+}
+
+void PagedImagesViewController::applyTapType(const Step& step) {
+    const auto& setting = step.settings.tapTypeToContinue;
+    if (!setting) return;
+    const auto type = setting.choice<TapType>();
+    if (type == TapType::none) return;
+    const TapKind kind = type ? tapKindOf(*type) : TapKind{};
+    tapGesture = std::make_shared<ui::TapGestureRecognizer>();
+    tapGesture->addTarget(self<PagedImagesViewController>(), &PagedImagesViewController::moveToNextCue);
+    tapGesture->setNumberOfTapsRequired(kind.taps);
+    tapGesture->setNumberOfTouchesRequired(kind.touches);
+    tapGesture->setDelegate(weakSelf<PagedImagesViewController>());
+    pageViewController->view()->addGestureRecognizer(tapGesture);
+}
+
+std::shared_ptr<ui::ViewController> PagedImagesViewController::makePage(int index) const {
+    const int count = static_cast<int>(files.size());
+    if (count == 0) return nullptr;
+    if (index < 0) {
+        if (!canLoop) return nullptr;
+        index = count - 1;
+    } else if (index >= count) {
+        if (!canLoop) return nullptr;
+        index = 0;
+    }
+    auto page = ui::make<PagedImagesImageViewController>();
+    page->index = index;
+    page->imageView->setContentMode(contentMode);
+    // Every file a picture: the pictures read at set-up; else each file is read as its page comes.
+    page->show(dataFiles.size() == files.size() ? std::optional(dataFiles[index]) : pictureAt(files[index]));
+    return page;
+}
+
+std::shared_ptr<ui::ViewController> PagedImagesViewController::neighbour(const std::shared_ptr<ui::ViewController>& page, int step) const {
+    const auto placed = std::dynamic_pointer_cast<PagedImagesBaseViewController>(page);
+    if (!placed) return nullptr;
+    return makePage(placed->index + (useReverseDirection ? -step : step));
+}
+
+std::shared_ptr<ui::ViewController> PagedImagesViewController::viewControllerBefore(ui::PageViewController&,
+                                                                                   const std::shared_ptr<ui::ViewController>& page) {
+    return neighbour(page, -1);
+}
+
+std::shared_ptr<ui::ViewController> PagedImagesViewController::viewControllerAfter(ui::PageViewController&,
+                                                                                  const std::shared_ptr<ui::ViewController>& page) {
+    return neighbour(page, 1);
+}
+
+void PagedImagesViewController::moveToNextCue(ui::GestureRecognizer&) {
+    if (didEndAction) didEndAction();
+}
+
+}  // namespace velkaro

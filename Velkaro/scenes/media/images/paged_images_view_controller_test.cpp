@@ -1,0 +1,112 @@
+#include "Velkaro/scenes/media/images/paged_images_view_controller.h"
+
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/media/images/media_test_pictures.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+const QColor pageColors[] = {{230, 20, 20}, {20, 200, 40}, {20, 40, 220}};
+
+class PagedImagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PagedImagesViewController::registerScreen();
+        QDir(pictures.folder()).mkdir(QStringLiteral("pages"));
+        for (int page = 0; page < 3; ++page) pictures.write(QStringLiteral("pages/%1.png").arg(page), 60, 120, pageColors[page]);
+    }
+
+    std::shared_ptr<Cue> pagedCue(const QString& label, QStringList settings = {}) {
+        settings.prepend(setting("Image Assets",
+                                 R"({"TypeID": "OrderedAssetFolderSetting", "FileName": "pages", "Order": ["0.png", "1.png", "2.png"]})"));
+        settings << setting("Image Scaling", choice("Stretch to Fill"));
+        return pictures.cue("PagedImages", label, settings);
+    }
+    static void swipeForward(ScreenStage& stage) {
+        const ui::Rect bounds = stage.window()->bounds();
+        stage.fingers().pan({bounds.maxX() - 40, bounds.midY()}, {40, bounds.midY()}, 0.2);
+        stage.pump(1);
+    }
+    static int shownPage(ScreenStage& stage) {
+        const ui::Rect bounds = stage.window()->bounds();
+        const QColor shown = colorAt(stage.render(), bounds.midX(), bounds.midY());
+        for (int page = 0; page < 3; ++page) {
+            if (near(shown, pageColors[page])) return page;
+        }
+        return -1;
+    }
+
+    MediaTestPictures pictures;
+};
+
+TEST_F(PagedImagesTest, ASwipeTurnsToTheNextPictureAndEverySetUpStartsOnTheFirst) {
+    forEachArrival([&](const QString& label) { return pagedCue(label); },
+                   [&](ScreenStage& stage, Arrival) {
+                       EXPECT_EQ(shownPage(stage), 0);
+                       swipeForward(stage);
+                       EXPECT_EQ(shownPage(stage), 1);
+                   });
+}
+
+TEST_F(PagedImagesTest, LoopAndReverseDirectionDecideWhereAForwardSwipeGoes) {
+    struct Case {
+        bool loop, reverse;
+        int swipes;
+        int shown;
+    };
+    const Case cases[] = {
+        {false, false, 3, 2}, {true, false, 3, 0}, {true, true, 1, 2}, {false, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("loop %1, reverse %2, %3 swipes").arg(c.loop).arg(c.reverse).arg(c.swipes).toStdString());
+        ScreenStage stage({pagedCue("one", {setting("Loop", toggle(c.loop)), setting("Reverse Direction", toggle(c.reverse))})});
+        stage.start();
+        for (int swipe = 0; swipe < c.swipes; ++swipe) swipeForward(stage);
+        EXPECT_EQ(shownPage(stage), c.shown);
+    }
+}
+
+TEST_F(PagedImagesTest, ADoubleTapZoomsThePageAllTheWayInAndAnotherBackOut) {
+    ScreenStage stage({pagedCue("one")});
+    stage.start();
+    const auto screen = stage.shown<PagedImagesViewController>();
+    ASSERT_TRUE(screen);
+    const auto page = std::dynamic_pointer_cast<PagedImagesImageViewController>(screen->pageViewController->viewControllers().front());
+    ASSERT_TRUE(page);
+    const ui::Size screenSize = stage.window()->bounds().size;
+    const auto shownWidth = [&] { return page->imageView->convertRect(page->imageView->bounds(), stage.window().get()).size.width; };
+    EXPECT_NEAR(shownWidth(), screenSize.width, 0.5);
+    stage.fingers().tap({screenSize.width / 2, screenSize.height / 2}, 2);
+    stage.pump(1);
+    EXPECT_NEAR(shownWidth(), screenSize.width * PagedImagesImageViewController::maximumZoomScale, 0.5);
+    stage.fingers().tap({screenSize.width / 2, screenSize.height / 2}, 2);
+    stage.pump(1);
+    EXPECT_NEAR(shownWidth(), screenSize.width, 0.5);
+}
+
+TEST_F(PagedImagesTest, TheTapTypeToContinueEndsTheStepOnlyOnItsTap) {
+    struct Case {
+        const char* tapType;
+        int taps, fingers;
+        bool ends;
+    };
+    const Case cases[] = {{"None", 1, 1, false}, {"Single Tap", 1, 1, true}, {"Three Finger Tap", 1, 1, false}, {"Three Finger Tap", 1, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tapType);
+        ScreenStage stage({pagedCue("one", {setting("Tap Type to Continue", choice(c.tapType))}), makeCue("Instructions", "after")});
+        stage.start();
+        const ui::Rect bounds = stage.window()->bounds();
+        stage.fingers().tap({bounds.midX(), bounds.midY()}, c.taps, c.fingers);
+        stage.pump(1);
+        EXPECT_EQ(stage.current(), c.ends ? QStringLiteral("after") : QStringLiteral("one"));
+    }
+}
+
+}  // namespace
+}  // namespace velkaro

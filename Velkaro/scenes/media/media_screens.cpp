@@ -1,0 +1,19 @@
+#include "Velkaro/scenes/media/media_screens.h"
+
+#include "Velkaro/scenes/media/images/animated_scrolling_image_scene_view_controller.h"
+#include "Velkaro/scenes/media/images/fullscreen_image_scene_view_controller.h"
+#include "Velkaro/scenes/media/images/paged_images_view_controller.h"
+#include "Velkaro/scenes/media/images/scrolling_image_scene_view_controller.h"
+#include "Velkaro/scenes/media/images/write_on_image_scene_view_controller.h"
+
+namespace velkaro {
+
+void registerMediaScreens() {
+    FullscreenImageSceneViewController::registerScreen();
+    ScrollingImageSceneViewController::registerScreen();
+    AnimatedScrollingImageSceneViewController::registerScreen();
+    WriteOnImageSceneViewController::registerScreen();
+    PagedImagesViewController::registerScreen();
+}
+
+}  // namespace velkaro

@@ -1,0 +1,190 @@
+// Writes the media project (testdata/media): one cue of each picture screen with small pictures of its
+// own: a full-screen picture with a photo frame and a second one after it, a tall picture to scroll with
+// a top inset, the same with headers that cross-fade, a picture to write on, and three pictures to page.
+//
+//   make_media_project OUT_FOLDER
+
+#include <QGuiApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPainterPath>
+#include <cstdio>
+
+#include "Orbisk/cues/cue_catalog.h"
+#include "Orbisk/model/asset_folder_setting.h"
+#include "Orbisk/model/plain_settings.h"
+#include "Orbisk/model/project_file.h"
+#include "Orbisk/model/scene.h"
+#include "tools/project_building.h"
+
+using namespace orbisk;
+using namespace orbisk::project_building;
+
+namespace {
+
+// A landscape: sky, sun and two hills.
+bool writeLandscape(const QString& path, QSize size, QColor sky, QColor hills) {
+    QImage image(size, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, 0, size.height());
+    gradient.setColorAt(0, sky);
+    gradient.setColorAt(1, sky.lighter(160));
+    painter.fillRect(image.rect(), gradient);
+    painter.setBrush(QColor(255, 214, 90));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(size.width() * 0.75, size.height() * 0.3), size.height() * 0.12, size.height() * 0.12);
+    painter.setBrush(hills);
+    painter.drawEllipse(QRectF(-size.width() * 0.2, size.height() * 0.6, size.width() * 0.9, size.height() * 0.8));
+    painter.setBrush(hills.darker(130));
+    painter.drawEllipse(QRectF(size.width() * 0.35, size.height() * 0.68, size.width() * 0.9, size.height() * 0.8));
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+// A tall page of cards, each with a picture band and two grey lines, numbered so scrolling shows.
+bool writeTallPage(const QString& path, QSize size, int cards) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(QColor(242, 242, 247));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double cardHeight = double(size.height()) / cards;
+    for (int card = 0; card < cards; ++card) {
+        const QRectF frame(size.width() * 0.05, card * cardHeight + cardHeight * 0.06, size.width() * 0.9, cardHeight * 0.88);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(frame, 24, 24);
+        painter.setBrush(QColor::fromHsv((card * 47) % 360, 120, 220));
+        painter.drawRoundedRect(QRectF(frame.left() + 24, frame.top() + 24, frame.width() - 48, frame.height() * 0.55), 16, 16);
+        painter.setBrush(QColor(200, 200, 206));
+        painter.drawRoundedRect(QRectF(frame.left() + 24, frame.top() + frame.height() * 0.68, frame.width() * 0.7, 28), 14, 14);
+        painter.drawRoundedRect(QRectF(frame.left() + 24, frame.top() + frame.height() * 0.68 + 48, frame.width() * 0.45, 28), 14, 14);
+        painter.setPen(Qt::white);
+        QFont font = painter.font();
+        font.setPixelSize(int(cardHeight * 0.2));
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QRectF(frame.left() + 24, frame.top() + 24, frame.width() - 48, frame.height() * 0.55), Qt::AlignCenter,
+                         QString::number(card + 1));
+    }
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+// A header bar: a plain colour with a title.
+bool writeHeader(const QString& path, QSize size, QColor color, const QString& title) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(size.height() / 3);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, title);
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+// A photo frame: a white border with a round-cornered window.
+bool writeFrame(const QString& path, QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    QPainterPath window;
+    window.addRoundedRect(QRectF(size.width() * 0.08, size.height() * 0.08, size.width() * 0.84, size.height() * 0.84), 30, 30);
+    painter.fillPath(window, Qt::transparent);
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+CuePtr cueOf(const QString& tag) {
+    auto cue = CueData::makeCueForTypeTag(tag);
+    if (!cue) std::printf("make_media_project: the catalogue has no %s cue\n", qPrintable(tag));
+    return cue;
+}
+
+void setPicture(const Cue& cue, const QString& name, const QString& path) {
+    if (auto file = valueOf<FileSetting>(cue, name)) file->setAuthoringPath(fileUrl(path));
+}
+
+void setNumber(const Cue& cue, const QString& name, int value) {
+    if (auto number = valueOf<NumberSetting>(cue, name)) number->setDefaultValue(value);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::printf("usage: make_media_project OUT_FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir files(out.filePath("media_files"));
+    const QDir pages(files.filePath("Pages"));
+    if (!QDir().mkpath(pages.path())) {
+        std::printf("make_media_project: cannot make %s\n", qPrintable(pages.path()));
+        return 1;
+    }
+    const bool drawn = writeLandscape(files.filePath("beach.png"), {600, 400}, QColor(70, 150, 230), QColor(60, 160, 90)) &&
+                       writeLandscape(files.filePath("dusk.png"), {400, 600}, QColor(200, 90, 120), QColor(70, 60, 110)) &&
+                       writeFrame(files.filePath("frame.png"), {300, 300}) && writeTallPage(files.filePath("feed.png"), {600, 3000}, 6) &&
+                       writeHeader(files.filePath("before.png"), {1179, 300}, QColor(40, 110, 220), "Feed") &&
+                       writeHeader(files.filePath("after.png"), {1179, 180}, QColor(30, 30, 40), "Feed") &&
+                       writeGradientPicture(files.filePath("paper.png"), {400, 800}, QColor(255, 252, 235), QColor(245, 238, 210)) &&
+                       writeLandscape(pages.filePath("1.png"), {400, 700}, QColor(90, 170, 240), QColor(80, 170, 70)) &&
+                       writeLandscape(pages.filePath("2.png"), {700, 400}, QColor(250, 160, 60), QColor(150, 90, 50)) &&
+                       writeLandscape(pages.filePath("3.png"), {500, 500}, QColor(30, 40, 90), QColor(20, 80, 70));
+    if (!drawn) {
+        std::printf("make_media_project: cannot write the pictures into %s\n", qPrintable(files.path()));
+        return 1;
+    }
+
+    registerAllCueClasses();
+    auto scene = Scene::make();
+    const auto data = scene->sceneData();
+    valueOf<TextSetting>(*data, "Project name")->setText("Media");
+    valueOf<TextSetting>(*data, "Scene name")->setText("Pictures full screen, scrolled, written on and paged");
+    valueOf<TextSetting>(*data, "Version")->setText("1");
+
+    const auto framed = cueOf("FullscreenImage"), second = cueOf("FullscreenImage"), scrolling = cueOf("ScrollingImage");
+    const auto animated = cueOf("AnimatedScrollingImage"), writeOn = cueOf("WriteOnImage"), paged = cueOf("PagedImages");
+    if (!framed || !second || !scrolling || !animated || !writeOn || !paged) return 1;
+
+    setPicture(*framed, "Image file", files.filePath("beach.png"));
+    setPicture(*framed, "Overlay Image file", files.filePath("frame.png"));
+    const std::pair<const char*, int> frame[] = {{"Photo Frame Origin X", 10}, {"Photo Frame Origin Y", 30},
+                                                 {"Photo Frame Size Width", 80}, {"Photo Frame Size Height", 40}};
+    for (const auto& [name, percent] : frame) setNumber(*framed, name, percent);
+    setPicture(*second, "Image file", files.filePath("dusk.png"));
+    if (auto mode = valueOf<EnumSetting>(*second, "Content Mode")) mode->setSelectedTitle("Aspect Fill");
+
+    setPicture(*scrolling, "Scrolling Image", files.filePath("feed.png"));
+    setNumber(*scrolling, "Content Inset Top", 40);
+
+    setPicture(*animated, "Scrolling Image", files.filePath("feed.png"));
+    setPicture(*animated, "Before Header Image", files.filePath("before.png"));
+    setPicture(*animated, "After Header Image", files.filePath("after.png"));
+
+    setPicture(*writeOn, "Background Image", files.filePath("paper.png"));
+    setNumber(*writeOn, "Brush Size", 6);
+
+    if (auto folder = valueOf<OrderedAssetFolderSetting>(*paged, "Image Assets")) {
+        folder->setAuthoringPath(fileUrl(pages.path()));
+        folder->setOrder({"1.png", "2.png", "3.png"});
+    }
+    setNumber(*paged, "Spacing between pages", 20);
+
+    for (const auto& cue : {framed, second, scrolling, animated, writeOn, paged}) scene->insertCues(cue);
+
+    const QString projectPath = out.filePath("media.vkosceneproj");
+    if (auto written = writeProjectFile(scene, projectPath); !written) {
+        std::printf("make_media_project: %s\n", qPrintable(written.error().message));
+        return 1;
+    }
+    std::printf("make_media_project: wrote %s\n", qPrintable(projectPath));
+    return 0;
+}
