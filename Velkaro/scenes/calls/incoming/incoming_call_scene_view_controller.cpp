@@ -2,7 +2,6 @@
 
 #include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/cues/call_cues.h"
-#include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
@@ -337,11 +336,10 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
     CallSceneViewController::setupScene(settings, cue);
     const auto owner = player();
     const ScreenLook screenLook = ScreenLook::of(owner);
-    const DeviceFamily device;
     const bool french = dynamic_cast<const FrenchLanguage*>(&screenLook.language()) != nullptr;
-    look_ = IncomingCallLook::forLook(screenLook.look(),
-                                      {.glassSystem = ui::GlassEffect::isSupported(), .largePhone = device.isIphoneXMax(), .french = french});
     const IncomingCallSettings values = IncomingCallSettings::table().read(settings);
+    metrics_ = IncomingCallMetrics::forDevice(ui::Device::current());
+    look_ = IncomingCallLook::forLook(screenLook.look(), metrics_, values);
     const Language& language = screenLook.language();
 
     for (const auto& shortcut : shortcutViews()) setAlpha(shortcut, 1);
@@ -412,7 +410,7 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
 
     slideVibrancyEffectView->setEffect(std::make_shared<ui::VibrancyEffect>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light)));
     remindButton->setImage(picture(look_.remindImage), ui::ControlStateNormal);
-    messageButton->setImage(picture(look_.messageImage), ui::ControlStateNormal);
+    messageButton->setImage(picture(look_.messageImageIn(french)), ui::ControlStateNormal);
 
     const ui::Color textColor = owner->calibratedColor(owner->lockScreenTextColor, 1);
     for (const auto& label : {slideToAnswerLabel, declineLabel, acceptLabel, remindMeLabel, messageLabel}) label->setTextColor(textColor);
@@ -533,7 +531,7 @@ std::shared_ptr<ui::View> IncomingCallSceneViewController::pressOverlay(const ui
 void IncomingCallSceneViewController::applyWasLocked(bool wasLocked) {
     const auto& host = this->host();
     if (wasLocked) {
-        if (ui::Device::current().hasDynamicIsland()) {
+        if (metrics_.hasDynamicIsland) {
             host->updateDynamicIslandPosition();
             loadIslandFrames();
             host->changeStatusBar([](StatusBarState& state) { state.middleSpaceWidth = islandGapWidth; });
@@ -544,8 +542,7 @@ void IncomingCallSceneViewController::applyWasLocked(bool wasLocked) {
         slideGesture->setEnabled(true);
         slideTouchGesture->setEnabled(true);
         for (const auto& part : unlockedParts) part->setHidden(true);
-        const DeviceFamily device;
-        if (!device.isIphoneX() && !device.isNewIPad()) host->changeStatusBar([](StatusBarState& state) { state.showsLock = true; });
+        if (metrics_.lockInStatusBar) host->changeStatusBar([](StatusBarState& state) { state.showsLock = true; });
     } else {
         for (const auto& part : unlockedParts) {
             part->setHidden(false);
@@ -687,11 +684,11 @@ void IncomingCallSceneViewController::playAcceptAnimation(ui::Button& button) {
 }
 
 void IncomingCallSceneViewController::remindMe() {
-    if (lookAtLeast(look_.look, velkaro::Appearance::os18)) callDidEndAction();
+    if (look_.shortcutsAnswer) callDidEndAction();
 }
 
 void IncomingCallSceneViewController::sendToVoicemail() {
-    if (!lookAtLeast(look_.look, velkaro::Appearance::os18)) return;
+    if (!look_.shortcutsAnswer) return;
     const auto typeLabel = callerTypeLabel();
     if (typeLabel) typeLabel->setText(player()->language->voicemail());
     ui::View::animate(voicemailFade, [this, typeLabel] {
@@ -773,7 +770,7 @@ void IncomingCallSceneViewController::applyLookLayout(const SettingsByName& sett
 }
 
 void IncomingCallSceneViewController::applyButtonPlates() {
-    if (!lookAtLeast(look_.look, velkaro::Appearance::os26)) return;
+    if (!look_.buttonPlates) return;
     if (look_.platesWithoutEffect) {
         for (const auto& backdrop : {slideVisualEffectView, messageButtonBlurView, remindMeButtonBlurView}) {
             backdrop->setEffect(nullptr);
@@ -806,8 +803,7 @@ void IncomingCallSceneViewController::configurePressView(const std::shared_ptr<u
     button->setTransform({});
     pressView->setAlpha(0);
     pressView->setHidden(!look_.glassDial);
-    if (look_.look == velkaro::Appearance::os26) return;
-    if (ui::GlassEffect::isSupported()) removeGlass(*button);
+    if (look_.dropsGlassForPress) removeGlass(*button);
     if (!look_.glassDial) return;
     button->setImage(picture(normalImage), ui::ControlStateNormal);
     if (pressView->superview() != button) {
@@ -906,7 +902,7 @@ void IncomingCallSceneViewController::finishSlideToAnswer() {
         track.measureLimit(dial->constant(), slideToAnswerView->frame().size);
     }
     const double limit = track.limit();
-    const bool islandUnlock = !ignoreDynamicIslandUnlock && ui::Device::current().hasDynamicIsland();
+    const bool islandUnlock = !ignoreDynamicIslandUnlock && metrics_.hasDynamicIsland;
     ui::View::animate(slideFadeDuration, [this, dial, limit, islandUnlock] {
         dial->setConstant(limit);
         if (islandUnlock) playIslandUnlock();
@@ -1029,7 +1025,7 @@ void IncomingCallSceneViewController::runSlideDialInsetStep(double inset, double
 }
 
 bool IncomingCallSceneViewController::installSlideDialGlass() {
-    if (!ui::GlassEffect::isSupported()) return false;
+    if (!metrics_.glassSystem) return false;
     if (slideDialGlassView->superview() != slideToAnswerView) {
         slideDialGlassView->removeFromSuperview();
         slideDialGlassView->setUserInteractionEnabled(false);

@@ -206,6 +206,7 @@ private:
     ui::Image rawPicture(const QString& name) const;
     std::vector<std::shared_ptr<ui::View>> shortcutViews() const;
 
+    IncomingCallMetrics metrics_;
     IncomingCallLook look_;
     std::shared_ptr<IncomingCallSlideGestures> gestureDelegate_;
     std::shared_ptr<ui::View> slideLaneView_;
