@@ -4,7 +4,6 @@
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/engine/player_assets.h"
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_settings.h"
@@ -285,7 +284,8 @@ void IncomingCallSceneViewController::buildViewsOfTheScreen() {
     messageButton->addTarget(screen, &IncomingCallSceneViewController::didTapMessage, ui::ControlEventTouchUpInside,
                              QStringLiteral("didTapMessage:"));
 
-    const Language& language = *player()->language;
+    const ScreenLook screenLook = this->screenLook();
+    const Language& language = screenLook.language();
     auto tapToView = makeLabel(20);
     tapToView->setText(language.tapToView());
     auto voicemail = makeLabel(20);
@@ -303,9 +303,9 @@ void IncomingCallSceneViewController::buildViewsOfTheScreen() {
     voicemailCenterlabelStackView->setAlpha(0);
 }
 
-ui::Image IncomingCallSceneViewController::picture(const QString& name) const {
-    return ScreenLook::of(player()).namedPicture(name);
-}
+ScreenLook IncomingCallSceneViewController::screenLook() const { return ScreenLook::of(player()); }
+
+ui::Image IncomingCallSceneViewController::picture(const QString& name) const { return screenLook().namedPicture(name); }
 
 ui::Image IncomingCallSceneViewController::rawPicture(const QString& name) const {
     const auto& catalog = ui::AssetCatalog::shared();
@@ -334,8 +334,8 @@ ui::Image IncomingCallSceneViewController::defaultSlideDialImage() const {
 
 void IncomingCallSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
     CallSceneViewController::setupScene(settings, cue);
-    const auto owner = player();
-    const ScreenLook screenLook = ScreenLook::of(owner);
+    const ScreenLook screenLook = this->screenLook();
+    const auto& host = this->host();
     const bool french = dynamic_cast<const FrenchLanguage*>(&screenLook.language()) != nullptr;
     const IncomingCallSettings values = IncomingCallSettings::table().read(settings);
     metrics_ = IncomingCallMetrics::forDevice(ui::Device::current());
@@ -358,7 +358,7 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
     slideToAnswerShimmeringView->setHidden(false);
 
     infoImageView->setImage(ui::Symbol::image(QStringLiteral("info.circle")));
-    infoImageView->setTintColor(owner->calibrateColor());
+    infoImageView->setTintColor(host->calibrationColor());
     slideToAnswerLabel->setText(language.slideToAnswer());
     slideLabel->setText(language.slideToAnswer());
     infoImageView->setHidden(!look_.voicemailShortcuts);
@@ -412,7 +412,7 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
     remindButton->setImage(picture(look_.remindImage), ui::ControlStateNormal);
     messageButton->setImage(picture(look_.messageImageIn(french)), ui::ControlStateNormal);
 
-    const ui::Color textColor = owner->calibratedColor(owner->lockScreenTextColor, 1);
+    const ui::Color textColor = screenLook.color(host->lockScreenTextColor());
     for (const auto& label : {slideToAnswerLabel, declineLabel, acceptLabel, remindMeLabel, messageLabel}) label->setTextColor(textColor);
     for (const auto& caller : {callerNameLabel(), typeLabel}) {
         if (caller) caller->setTextColor(textColor);
@@ -436,11 +436,12 @@ void IncomingCallSceneViewController::applyShortcutBackdrops() {
     if (!look_.voicemailShortcuts) return;
     ui::LayoutConstraint::deactivate(backdropConstraints_);
     backdropConstraints_.clear();
+    const bool dark = screenLook().isDark();
     for (const auto& backdrop : {messageButtonBlurView, remindMeButtonBlurView}) {
         ui::removeAllConstraints(*backdrop);
         backdrop->removeFromSuperview();
         if (look_.backdrop == IncomingCallLook::ShortcutBackdrop::playerBlur) {
-            applyPlayerBlurStyle(*backdrop, look_.look, player()->isDarkMode());
+            applyPlayerBlurStyle(*backdrop, look_.look, dark);
             backdrop->setBackgroundColor(ui::Color::clear());
         } else {
             backdrop->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Regular));
@@ -448,7 +449,7 @@ void IncomingCallSceneViewController::applyShortcutBackdrops() {
         }
     }
     if (look_.backdrop == IncomingCallLook::ShortcutBackdrop::playerBlur) {
-        applyPlayerBlurStyle(*slideVisualEffectView, look_.look, player()->isDarkMode());
+        applyPlayerBlurStyle(*slideVisualEffectView, look_.look, dark);
         slideVisualEffectView->setBackgroundColor(ui::Color::clear());
         slideToAnswerLabel->setTextColor(ui::Color::whiteColor());
         slideToAnswerShimmeringView->setHidden(true);
@@ -493,10 +494,7 @@ void IncomingCallSceneViewController::applyGlassCallButtons() {
             pinEdgesToSuperview(glass.overlay);
             glass.overlay->layer()->setCornerRadius(callButtonSide / 2);
             // The overlay follows the highlight; the image stays the configuration's.
-            const auto weakOverlay = std::weak_ptr<ui::View>(glass.overlay);
-            const auto show = [weakOverlay](bool shown) {
-                if (const auto overlay = weakOverlay.lock()) overlay->setHidden(!shown);
-            };
+            const auto show = foundation::guard(glass.overlay, [](ui::View& overlay, bool shown) { overlay.setHidden(!shown); });
             button->addTarget(glass.overlay, QStringLiteral("highlight"),
                               ui::ControlEventTouchDown | ui::ControlEventTouchDownRepeat | ui::ControlEventTouchDragEnter,
                               [show](ui::Control&) { show(true); });
@@ -558,7 +556,7 @@ void IncomingCallSceneViewController::applyWasLocked(bool wasLocked) {
 void IncomingCallSceneViewController::loadIslandFrames() {
     const auto island = host()->dynamicIslandImageView();
     if (!island) return;
-    const ScreenLook screenLook = ScreenLook::of(player());
+    const ScreenLook screenLook = this->screenLook();
     std::vector<ui::Image> frames;
     for (int number = firstIslandFrame; number <= lastIslandFrame; ++number) {
         const QString name = islandFrameFormat.arg(number, 3, 10, QLatin1Char('0'));
@@ -607,17 +605,15 @@ void IncomingCallSceneViewController::stopRinging() {
 }
 
 void IncomingCallSceneViewController::endScene(bool sameScreenFollows) {
-    if (rootViewController()) {
-        const auto& host = this->host();
-        if (const auto island = host->dynamicIslandImageView()) {
-            island->stopAnimating();
-            island->setHidden(true);
-        }
-        host->changeStatusBar([](StatusBarState& state) {
-            state.showsLock = false;
-            state.middleSpaceWidth = 0;
-        });
+    const auto& host = this->host();
+    if (const auto island = host->dynamicIslandImageView()) {
+        island->stopAnimating();
+        island->setHidden(true);
     }
+    host->changeStatusBar([](StatusBarState& state) {
+        state.showsLock = false;
+        state.middleSpaceWidth = 0;
+    });
     stopRinging();
     CallSceneViewController::endScene(sameScreenFollows);
 }
@@ -690,7 +686,7 @@ void IncomingCallSceneViewController::remindMe() {
 void IncomingCallSceneViewController::sendToVoicemail() {
     if (!look_.shortcutsAnswer) return;
     const auto typeLabel = callerTypeLabel();
-    if (typeLabel) typeLabel->setText(player()->language->voicemail());
+    if (typeLabel) typeLabel->setText(screenLook().language().voicemail());
     ui::View::animate(voicemailFade, [this, typeLabel] {
         for (const auto& shortcut : shortcutViews()) setAlpha(shortcut, 0);
         setAlpha(typeLabel, 0.5);
@@ -922,7 +918,7 @@ void IncomingCallSceneViewController::playIslandUnlock() {
     if (const auto island = host->dynamicIslandImageView()) {
         island->startAnimating();
         const QString first = islandFrameFormat.arg(0, 3, 10, QLatin1Char('0'));
-        island->setImage(ScreenLook::of(player()).picture(ChromeAssets::image(first)));
+        island->setImage(screenLook().picture(ChromeAssets::image(first)));
     }
     after<IncomingCallSceneViewController>(islandGapDelay, [](IncomingCallSceneViewController& screen) {
         ui::View::animate(islandGapDelay, [&screen] {
