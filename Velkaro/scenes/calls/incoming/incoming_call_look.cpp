@@ -22,7 +22,7 @@ IncomingCallMetrics IncomingCallMetrics::forDevice(const ui::Device& device) {
             .lockInStatusBar = !family.isIphoneX() && !family.isNewIPad()};
 }
 
-IncomingCallLook IncomingCallLook::forLook(Appearance look, const Metrics& metrics, const IncomingCallSettings&) {
+IncomingCallLook IncomingCallLook::forLook(Appearance look, const Metrics& metrics, const CallGroup::Settings&) {
     using enum ShortcutBackdrop;
     using enum ButtonAnswer;
     using enum SlideAnswer;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
-#include "Velkaro/scenes/calls/incoming/incoming_call_settings.h"
+#include "Velkaro/cues/call_cues.h"
 #include "platform/ui/values/device.h"
 
 #include <QString>
@@ -34,7 +34,7 @@ struct IncomingCallLook {
     // What follows the dial's run to the end of the track.
     enum class SlideAnswer { turnDial, fadeIntoHangUpAndTurn, fadeOut, endAfterRun };
 
-    static IncomingCallLook forLook(Appearance look, const Metrics& metrics, const IncomingCallSettings& settings = {});
+    static IncomingCallLook forLook(Appearance look, const Metrics& metrics, const CallGroup::Settings& settings = {});
 
     Appearance look = Appearance::os9;
     QString acceptImage, declineImage;

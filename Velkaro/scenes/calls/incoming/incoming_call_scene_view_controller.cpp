@@ -6,7 +6,6 @@
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
-#include "Velkaro/scenes/calls/incoming/incoming_call_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/player_blur_style.h"
@@ -337,7 +336,7 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
     const ScreenLook screenLook = this->screenLook();
     const auto& host = this->host();
     const bool french = dynamic_cast<const FrenchLanguage*>(&screenLook.language()) != nullptr;
-    const IncomingCallSettings values = IncomingCallSettings::table().read(settings);
+    const CallGroup::Settings& values = callSettings();
     metrics_ = IncomingCallMetrics::forDevice(ui::Device::current());
     look_ = IncomingCallLook::forLook(screenLook.look(), metrics_, values);
     const Language& language = screenLook.language();
@@ -400,7 +399,7 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
             hidden->setAlpha(0);
         }
     }
-    if (const auto wasLocked = CallGroup::groupTable().read(settings).wasLocked.onIfSet()) applyWasLocked(*wasLocked);
+    if (const auto wasLocked = values.wasLocked.onIfSet()) applyWasLocked(*wasLocked);
 
     setConstant(remindMeTopSpaceConstraint, look_.remindMeTopSpace.value_or(remindMeTopSpaceConstraint->constant()));
     setConstant(remindMeBottomSpaceConstraint, look_.remindMeBottomSpace.value_or(remindMeBottomSpaceConstraint->constant()));
