@@ -96,6 +96,8 @@ const SettingsTable<CallGroup::Settings>& CallGroup::groupTable() {
         {&Settings::audioOutputList, {"Audio Output List", settingKind<TextFileSetting>(), {}}},
         {&Settings::defaultAudioOutputIndex, {"Default Audio Output Index", settingKind<NumberSetting>(), {}}},
         {&Settings::customRingtone, {"Custom Ringtone", settingKind<AudioFileSetting>(), {}}},
+        {&Settings::blinkFlashlight, {"Blink Flashlight", settingKind<SwitchSetting>(), false}},
+        {&Settings::showMessageIcon, {"Show Message Icon", settingKind<SwitchSetting>(), true}},
     };
     return table;
 }

@@ -23,8 +23,10 @@ struct CallGroup {
         SettingRead preCallingDuration, callEndedDuration, startingTime, timerVisibility, preCallAudio, incomingAudio,
             callingText, muteState, buttonFontSize, autoEnableAudioButton, assetFiles, audioOutputList,
             defaultAudioOutputIndex;
-        // What the call-waiting screen adds.
+        // What the call-waiting screen adds (the incoming call rings with it too).
         SettingRead customRingtone;
+        // What the incoming call adds.
+        SettingRead blinkFlashlight, showMessageIcon;
     };
     static const SettingsTable<Settings>& groupTable();
     static const QString callDataName;

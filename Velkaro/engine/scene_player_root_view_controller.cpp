@@ -374,6 +374,11 @@ ui::Color ScenePlayerRootViewController::calibrationColor() const {
     return owner ? owner->calibrateColor() : ui::Color::whiteColor();
 }
 
+ui::Color ScenePlayerRootViewController::lockScreenTextColor() const {
+    const auto owner = player();
+    return owner ? owner->lockScreenTextColor : ui::Color::whiteColor();
+}
+
 bool ScenePlayerRootViewController::isTextLess() const {
     const auto owner = player();
     return owner && owner->isTextLess;

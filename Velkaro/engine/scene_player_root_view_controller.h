@@ -148,6 +148,7 @@ public:
     std::shared_ptr<ui::View> dynamicIslandChargingView() const override { return island_->chargingView(); }
     bool calibrates() const override;
     ui::Color calibrationColor() const override;
+    ui::Color lockScreenTextColor() const override;
     bool isTextLess() const override;
     bool hidesTexts() const override;
     void runNextStep() override;

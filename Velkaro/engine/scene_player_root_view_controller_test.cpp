@@ -654,6 +654,8 @@ TEST(ScenePlayerViewControllerSteps, AScreenReachesItsRootThroughItsHostAndAnIne
     screen->host()->changeStatusBar([](StatusBarState& bar) { bar.enableAirplane = true; });
     EXPECT_TRUE(scene.root->statusBarState().enableAirplane);
     EXPECT_EQ(screen->host()->cuePlayer(), std::static_pointer_cast<CuePlayer>(scene.root->player()));
+    scene.root->player()->lockScreenTextColor = ui::Color(1, 0, 0, 1);
+    EXPECT_EQ(screen->host()->lockScreenTextColor(), ui::Color(1, 0, 0, 1));
     screen->host()->runNextStep();
     scene.pump(1);
     EXPECT_EQ(scene.current(), "B");
@@ -668,6 +670,7 @@ TEST(ScenePlayerViewControllerSteps, AScreenReachesItsRootThroughItsHostAndAnIne
     host->fakeHomeBar()->setHidden(true);
     EXPECT_FALSE(host->fakeHomeBar()->isHidden());
     EXPECT_FALSE(host->cuePlayer());
+    EXPECT_EQ(host->lockScreenTextColor(), ui::Color::whiteColor());
     host->runNextStep();
 }
 

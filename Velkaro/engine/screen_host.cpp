@@ -34,6 +34,7 @@ public:
     void setProximityEnabled(bool) override {}
     bool calibrates() const override { return false; }
     ui::Color calibrationColor() const override { return ui::Color::whiteColor(); }
+    ui::Color lockScreenTextColor() const override { return ui::Color::whiteColor(); }
     bool isTextLess() const override { return false; }
     bool hidesTexts() const override { return false; }
     void runNextStep() override {}

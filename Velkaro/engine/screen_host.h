@@ -68,6 +68,8 @@ public:
     // calibrates to. Without a root nothing is calibrated.
     virtual bool calibrates() const = 0;
     virtual ui::Color calibrationColor() const = 0;
+    // The colour the theme gives the texts over the lock-screen wallpaper, before calibration.
+    virtual ui::Color lockScreenTextColor() const = 0;
     // Whether the player shows its screens without their texts, and whether it hides them now, while
     // it runs.
     virtual bool isTextLess() const = 0;

@@ -133,7 +133,8 @@ void CallSceneViewController::applyNameFontStyle(const SettingsByName& settings)
 
 void CallSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
     const LookTests looks = player()->looks();
-    const CallGroup::Settings values = CallGroup::groupTable().read(settings);
+    callSettings_ = CallGroup::groupTable().read(settings);
+    const CallGroup::Settings& values = callSettings_;
     if (const auto slider = sliderLeftConstraint.lock(); slider && looks.os17AndLater()) slider->setConstant(20);
     if (looks.os16AndLater() && leftConstraint && rightConstraint) {
         leftConstraint->setConstant(38);

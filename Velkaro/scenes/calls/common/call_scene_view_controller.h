@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/cues/call_cues.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/uikit/circle_image_view.h"
 #include "Velkaro/uikit/marquee_label.h"
@@ -61,6 +62,8 @@ public:
     void viewWillAppear(bool animated) override;
 
 protected:
+    // The call settings of the step being set up, read once by the base set-up.
+    const CallGroup::Settings& callSettings() const { return callSettings_; }
     // The incoming-call screens vibrate on set-up and show a caller's large picture unblurred.
     virtual bool isIncomingCallScreen() const { return false; }
     // The name weight when the cue asks for none: FaceTime and Signal screens keep it regular.
@@ -69,6 +72,8 @@ protected:
     virtual bool buildsNameArea() const { return true; }
 
 private:
+    CallGroup::Settings callSettings_;
+
     void buildNameArea();
     void showBubblePicture(const QImage& picture, double percentage);
 };

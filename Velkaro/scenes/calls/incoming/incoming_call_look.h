@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/cues/call_cues.h"
+#include "platform/ui/values/device.h"
 
 #include <QString>
 
@@ -8,23 +10,31 @@
 
 namespace velkaro {
 
+// What of the phone the incoming call's look depends on beside the look itself.
+struct IncomingCallMetrics {
+    // The running system has glass (26 or later).
+    bool glassSystem = false;
+    // A large phone (Max or Plus class).
+    bool largePhone = false;
+    bool hasDynamicIsland = false;
+    // The locked call shows the padlock in the status bar: phones and pads without the notch's layout.
+    bool lockInStatusBar = false;
+
+    static IncomingCallMetrics forDevice(const ui::Device& device);
+};
+
 // What the incoming call draws differently by look: pictures, captions, constraint constants and how
 // an answer plays. The running system and the phone take part where the look alone does not decide.
+// Every look reaches this one screen, so its rows run from os9 to the newest look.
 struct IncomingCallLook {
-    struct Device {
-        // The running system has glass (26 or later).
-        bool glassSystem = false;
-        // A large phone (Max or Plus class).
-        bool largePhone = false;
-        bool french = false;
-    };
+    using Metrics = IncomingCallMetrics;
     enum class ShortcutBackdrop { none, regularBlur, playerBlur };
     // How the accept button answers.
     enum class ButtonAnswer { atOnce, nextTurn, turnIntoPlace };
     // What follows the dial's run to the end of the track.
     enum class SlideAnswer { turnDial, fadeIntoHangUpAndTurn, fadeOut, endAfterRun };
 
-    static IncomingCallLook forLook(Appearance look, Device device);
+    static IncomingCallLook forLook(Appearance look, const Metrics& metrics, const CallGroup::Settings& settings = {});
 
     Appearance look = Appearance::os9;
     QString acceptImage, declineImage;
@@ -35,7 +45,11 @@ struct IncomingCallLook {
     bool voicemailShortcuts = false;
     ShortcutBackdrop backdrop = ShortcutBackdrop::none;
     QString remindImage, messageImage;
+    // The message button's picture in French: the reminder's from os17 on.
+    QString frenchMessageImage;
     bool plainTrackText = false;  // os26 on: white track text, no highlight over it, no vibrancy
+    // From os18 on the remind button declines and the message button sends to voicemail.
+    bool shortcutsAnswer = false;
 
     // Spacing of the lower part; none leaves the layout's own.
     std::optional<double> remindMeTopSpace, remindMeBottomSpace, slideCallHeight, slideBottom;
@@ -45,6 +59,10 @@ struct IncomingCallLook {
     double slideDialDraggingInset = -6;
     double callButtonSideInset = 0;
     bool glassDial = false;  // os27 on
+    // os26 on: the lower buttons' plates and backdrops are the look's own.
+    bool buttonPlates = false;
+    // The press overlays take the glass off the call buttons, save on os26 whose glass stays.
+    bool dropsGlassForPress = false;
 
     // The per-look layout pass.
     double sourceTopSpace = 65;
@@ -66,6 +84,7 @@ struct IncomingCallLook {
     // up with the dial and the track's end.
     double shortcutButtonOffset(bool callButtonsShown) const;
     double callButtonCenterY(bool callButtonsShown) const;
+    const QString& messageImageIn(bool french) const { return french ? frenchMessageImage : messageImage; }
     double captionTopSpace(bool callButtonsShown) const;
 };
 

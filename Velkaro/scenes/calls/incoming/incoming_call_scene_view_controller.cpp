@@ -2,13 +2,10 @@
 
 #include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/cues/call_cues.h"
-#include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/engine/player_assets.h"
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
-#include "Velkaro/scenes/calls/incoming/incoming_call_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/player_blur_style.h"
@@ -286,7 +283,8 @@ void IncomingCallSceneViewController::buildViewsOfTheScreen() {
     messageButton->addTarget(screen, &IncomingCallSceneViewController::didTapMessage, ui::ControlEventTouchUpInside,
                              QStringLiteral("didTapMessage:"));
 
-    const Language& language = *player()->language;
+    const ScreenLook screenLook = this->screenLook();
+    const Language& language = screenLook.language();
     auto tapToView = makeLabel(20);
     tapToView->setText(language.tapToView());
     auto voicemail = makeLabel(20);
@@ -304,9 +302,9 @@ void IncomingCallSceneViewController::buildViewsOfTheScreen() {
     voicemailCenterlabelStackView->setAlpha(0);
 }
 
-ui::Image IncomingCallSceneViewController::picture(const QString& name) const {
-    return ScreenLook::of(player()).namedPicture(name);
-}
+ScreenLook IncomingCallSceneViewController::screenLook() const { return ScreenLook::of(player()); }
+
+ui::Image IncomingCallSceneViewController::picture(const QString& name) const { return screenLook().namedPicture(name); }
 
 ui::Image IncomingCallSceneViewController::rawPicture(const QString& name) const {
     const auto& catalog = ui::AssetCatalog::shared();
@@ -335,13 +333,12 @@ ui::Image IncomingCallSceneViewController::defaultSlideDialImage() const {
 
 void IncomingCallSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
     CallSceneViewController::setupScene(settings, cue);
-    const auto owner = player();
-    const ScreenLook screenLook = ScreenLook::of(owner);
-    const DeviceFamily device;
+    const ScreenLook screenLook = this->screenLook();
+    const auto& host = this->host();
     const bool french = dynamic_cast<const FrenchLanguage*>(&screenLook.language()) != nullptr;
-    look_ = IncomingCallLook::forLook(screenLook.look(),
-                                      {.glassSystem = ui::GlassEffect::isSupported(), .largePhone = device.isIphoneXMax(), .french = french});
-    const IncomingCallSettings values = IncomingCallSettings::table().read(settings);
+    const CallGroup::Settings& values = callSettings();
+    metrics_ = IncomingCallMetrics::forDevice(ui::Device::current());
+    look_ = IncomingCallLook::forLook(screenLook.look(), metrics_, values);
     const Language& language = screenLook.language();
 
     for (const auto& shortcut : shortcutViews()) setAlpha(shortcut, 1);
@@ -360,7 +357,7 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
     slideToAnswerShimmeringView->setHidden(false);
 
     infoImageView->setImage(ui::Symbol::image(QStringLiteral("info.circle")));
-    infoImageView->setTintColor(owner->calibrateColor());
+    infoImageView->setTintColor(host->calibrationColor());
     slideToAnswerLabel->setText(language.slideToAnswer());
     slideLabel->setText(language.slideToAnswer());
     infoImageView->setHidden(!look_.voicemailShortcuts);
@@ -402,7 +399,7 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
             hidden->setAlpha(0);
         }
     }
-    if (const auto wasLocked = CallGroup::groupTable().read(settings).wasLocked.onIfSet()) applyWasLocked(*wasLocked);
+    if (const auto wasLocked = values.wasLocked.onIfSet()) applyWasLocked(*wasLocked);
 
     setConstant(remindMeTopSpaceConstraint, look_.remindMeTopSpace.value_or(remindMeTopSpaceConstraint->constant()));
     setConstant(remindMeBottomSpaceConstraint, look_.remindMeBottomSpace.value_or(remindMeBottomSpaceConstraint->constant()));
@@ -412,9 +409,9 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
 
     slideVibrancyEffectView->setEffect(std::make_shared<ui::VibrancyEffect>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light)));
     remindButton->setImage(picture(look_.remindImage), ui::ControlStateNormal);
-    messageButton->setImage(picture(look_.messageImage), ui::ControlStateNormal);
+    messageButton->setImage(picture(look_.messageImageIn(french)), ui::ControlStateNormal);
 
-    const ui::Color textColor = owner->calibratedColor(owner->lockScreenTextColor, 1);
+    const ui::Color textColor = screenLook.color(host->lockScreenTextColor());
     for (const auto& label : {slideToAnswerLabel, declineLabel, acceptLabel, remindMeLabel, messageLabel}) label->setTextColor(textColor);
     for (const auto& caller : {callerNameLabel(), typeLabel}) {
         if (caller) caller->setTextColor(textColor);
@@ -438,11 +435,12 @@ void IncomingCallSceneViewController::applyShortcutBackdrops() {
     if (!look_.voicemailShortcuts) return;
     ui::LayoutConstraint::deactivate(backdropConstraints_);
     backdropConstraints_.clear();
+    const bool dark = screenLook().isDark();
     for (const auto& backdrop : {messageButtonBlurView, remindMeButtonBlurView}) {
         ui::removeAllConstraints(*backdrop);
         backdrop->removeFromSuperview();
         if (look_.backdrop == IncomingCallLook::ShortcutBackdrop::playerBlur) {
-            applyPlayerBlurStyle(*backdrop, look_.look, player()->isDarkMode());
+            applyPlayerBlurStyle(*backdrop, look_.look, dark);
             backdrop->setBackgroundColor(ui::Color::clear());
         } else {
             backdrop->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Regular));
@@ -450,7 +448,7 @@ void IncomingCallSceneViewController::applyShortcutBackdrops() {
         }
     }
     if (look_.backdrop == IncomingCallLook::ShortcutBackdrop::playerBlur) {
-        applyPlayerBlurStyle(*slideVisualEffectView, look_.look, player()->isDarkMode());
+        applyPlayerBlurStyle(*slideVisualEffectView, look_.look, dark);
         slideVisualEffectView->setBackgroundColor(ui::Color::clear());
         slideToAnswerLabel->setTextColor(ui::Color::whiteColor());
         slideToAnswerShimmeringView->setHidden(true);
@@ -495,10 +493,7 @@ void IncomingCallSceneViewController::applyGlassCallButtons() {
             pinEdgesToSuperview(glass.overlay);
             glass.overlay->layer()->setCornerRadius(callButtonSide / 2);
             // The overlay follows the highlight; the image stays the configuration's.
-            const auto weakOverlay = std::weak_ptr<ui::View>(glass.overlay);
-            const auto show = [weakOverlay](bool shown) {
-                if (const auto overlay = weakOverlay.lock()) overlay->setHidden(!shown);
-            };
+            const auto show = foundation::guard(glass.overlay, [](ui::View& overlay, bool shown) { overlay.setHidden(!shown); });
             button->addTarget(glass.overlay, QStringLiteral("highlight"),
                               ui::ControlEventTouchDown | ui::ControlEventTouchDownRepeat | ui::ControlEventTouchDragEnter,
                               [show](ui::Control&) { show(true); });
@@ -533,7 +528,7 @@ std::shared_ptr<ui::View> IncomingCallSceneViewController::pressOverlay(const ui
 void IncomingCallSceneViewController::applyWasLocked(bool wasLocked) {
     const auto& host = this->host();
     if (wasLocked) {
-        if (ui::Device::current().hasDynamicIsland()) {
+        if (metrics_.hasDynamicIsland) {
             host->updateDynamicIslandPosition();
             loadIslandFrames();
             host->changeStatusBar([](StatusBarState& state) { state.middleSpaceWidth = islandGapWidth; });
@@ -544,8 +539,7 @@ void IncomingCallSceneViewController::applyWasLocked(bool wasLocked) {
         slideGesture->setEnabled(true);
         slideTouchGesture->setEnabled(true);
         for (const auto& part : unlockedParts) part->setHidden(true);
-        const DeviceFamily device;
-        if (!device.isIphoneX() && !device.isNewIPad()) host->changeStatusBar([](StatusBarState& state) { state.showsLock = true; });
+        if (metrics_.lockInStatusBar) host->changeStatusBar([](StatusBarState& state) { state.showsLock = true; });
     } else {
         for (const auto& part : unlockedParts) {
             part->setHidden(false);
@@ -561,7 +555,7 @@ void IncomingCallSceneViewController::applyWasLocked(bool wasLocked) {
 void IncomingCallSceneViewController::loadIslandFrames() {
     const auto island = host()->dynamicIslandImageView();
     if (!island) return;
-    const ScreenLook screenLook = ScreenLook::of(player());
+    const ScreenLook screenLook = this->screenLook();
     std::vector<ui::Image> frames;
     for (int number = firstIslandFrame; number <= lastIslandFrame; ++number) {
         const QString name = islandFrameFormat.arg(number, 3, 10, QLatin1Char('0'));
@@ -610,17 +604,15 @@ void IncomingCallSceneViewController::stopRinging() {
 }
 
 void IncomingCallSceneViewController::endScene(bool sameScreenFollows) {
-    if (rootViewController()) {
-        const auto& host = this->host();
-        if (const auto island = host->dynamicIslandImageView()) {
-            island->stopAnimating();
-            island->setHidden(true);
-        }
-        host->changeStatusBar([](StatusBarState& state) {
-            state.showsLock = false;
-            state.middleSpaceWidth = 0;
-        });
+    const auto& host = this->host();
+    if (const auto island = host->dynamicIslandImageView()) {
+        island->stopAnimating();
+        island->setHidden(true);
     }
+    host->changeStatusBar([](StatusBarState& state) {
+        state.showsLock = false;
+        state.middleSpaceWidth = 0;
+    });
     stopRinging();
     CallSceneViewController::endScene(sameScreenFollows);
 }
@@ -687,13 +679,13 @@ void IncomingCallSceneViewController::playAcceptAnimation(ui::Button& button) {
 }
 
 void IncomingCallSceneViewController::remindMe() {
-    if (lookAtLeast(look_.look, velkaro::Appearance::os18)) callDidEndAction();
+    if (look_.shortcutsAnswer) callDidEndAction();
 }
 
 void IncomingCallSceneViewController::sendToVoicemail() {
-    if (!lookAtLeast(look_.look, velkaro::Appearance::os18)) return;
+    if (!look_.shortcutsAnswer) return;
     const auto typeLabel = callerTypeLabel();
-    if (typeLabel) typeLabel->setText(player()->language->voicemail());
+    if (typeLabel) typeLabel->setText(screenLook().language().voicemail());
     ui::View::animate(voicemailFade, [this, typeLabel] {
         for (const auto& shortcut : shortcutViews()) setAlpha(shortcut, 0);
         setAlpha(typeLabel, 0.5);
@@ -773,7 +765,7 @@ void IncomingCallSceneViewController::applyLookLayout(const SettingsByName& sett
 }
 
 void IncomingCallSceneViewController::applyButtonPlates() {
-    if (!lookAtLeast(look_.look, velkaro::Appearance::os26)) return;
+    if (!look_.buttonPlates) return;
     if (look_.platesWithoutEffect) {
         for (const auto& backdrop : {slideVisualEffectView, messageButtonBlurView, remindMeButtonBlurView}) {
             backdrop->setEffect(nullptr);
@@ -806,8 +798,7 @@ void IncomingCallSceneViewController::configurePressView(const std::shared_ptr<u
     button->setTransform({});
     pressView->setAlpha(0);
     pressView->setHidden(!look_.glassDial);
-    if (look_.look == velkaro::Appearance::os26) return;
-    if (ui::GlassEffect::isSupported()) removeGlass(*button);
+    if (look_.dropsGlassForPress) removeGlass(*button);
     if (!look_.glassDial) return;
     button->setImage(picture(normalImage), ui::ControlStateNormal);
     if (pressView->superview() != button) {
@@ -906,7 +897,7 @@ void IncomingCallSceneViewController::finishSlideToAnswer() {
         track.measureLimit(dial->constant(), slideToAnswerView->frame().size);
     }
     const double limit = track.limit();
-    const bool islandUnlock = !ignoreDynamicIslandUnlock && ui::Device::current().hasDynamicIsland();
+    const bool islandUnlock = !ignoreDynamicIslandUnlock && metrics_.hasDynamicIsland;
     ui::View::animate(slideFadeDuration, [this, dial, limit, islandUnlock] {
         dial->setConstant(limit);
         if (islandUnlock) playIslandUnlock();
@@ -926,7 +917,7 @@ void IncomingCallSceneViewController::playIslandUnlock() {
     if (const auto island = host->dynamicIslandImageView()) {
         island->startAnimating();
         const QString first = islandFrameFormat.arg(0, 3, 10, QLatin1Char('0'));
-        island->setImage(ScreenLook::of(player()).picture(ChromeAssets::image(first)));
+        island->setImage(screenLook().picture(ChromeAssets::image(first)));
     }
     after<IncomingCallSceneViewController>(islandGapDelay, [](IncomingCallSceneViewController& screen) {
         ui::View::animate(islandGapDelay, [&screen] {
@@ -1029,7 +1020,7 @@ void IncomingCallSceneViewController::runSlideDialInsetStep(double inset, double
 }
 
 bool IncomingCallSceneViewController::installSlideDialGlass() {
-    if (!ui::GlassEffect::isSupported()) return false;
+    if (!metrics_.glassSystem) return false;
     if (slideDialGlassView->superview() != slideToAnswerView) {
         slideDialGlassView->removeFromSuperview();
         slideDialGlassView->setUserInteractionEnabled(false);

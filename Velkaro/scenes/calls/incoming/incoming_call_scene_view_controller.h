@@ -4,6 +4,7 @@
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_look.h"
 #include "Velkaro/scenes/calls/incoming/slide_to_answer_track.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/shimmer_label.h"
 #include "Velkaro/uikit/shimmering_view.h"
 #include "platform/foundation/clock.h"
@@ -202,10 +203,13 @@ private:
     void answerAfterSlide();
     void playIslandUnlock();
     void updateSlideDialLayout();
+    // The scene's look as it is now, also while the views are built.
+    ScreenLook screenLook() const;
     ui::Image picture(const QString& name) const;
     ui::Image rawPicture(const QString& name) const;
     std::vector<std::shared_ptr<ui::View>> shortcutViews() const;
 
+    IncomingCallMetrics metrics_;
     IncomingCallLook look_;
     std::shared_ptr<IncomingCallSlideGestures> gestureDelegate_;
     std::shared_ptr<ui::View> slideLaneView_;
