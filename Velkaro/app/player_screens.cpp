@@ -13,6 +13,7 @@
 #include "Velkaro/scenes/calls/call_screens.h"
 #include "Velkaro/scenes/camera/camera_screens.h"
 #include "Velkaro/scenes/lockscreen/lock_screens.h"
+#include "Velkaro/scenes/media/media_screens.h"
 #include "Velkaro/scenes/messages/messages_screens.h"
 #include "Velkaro/scenes/phone/phone_screens.h"
 #include "Velkaro/scenes/typeon/type_on_screens.h"
@@ -46,6 +47,7 @@ void installPlayerScreens() {
     registerLockScreens();
     registerMessagesScreens();
     registerPhoneScreens();
+    registerMediaScreens();
     RemoteKeySlot::setInstaller([](RemoteKeySlot::Handler handler, const foundation::LifetimeToken& owner) {
         RemoteControlServer::shared()->setCallback(std::move(handler), owner);
     });
