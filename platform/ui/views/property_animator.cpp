@@ -80,13 +80,13 @@ void PropertyAnimator::continueAnimation() {
         View::performWithoutAnimation([&] { layer->setValue(change.key, change.to); });
         if (remaining > 0) layer->addAnimation(animation, change.key);
     }
-    const std::weak_ptr<PropertyAnimator> weak = weak_from_this();
-    end_ = foundation::Clock::shared().schedule(remaining, [weak] {
-        if (const auto animator = weak.lock()) {
-            animator->running_ = false;
-            animator->fraction_ = 1;
-            animator->complete(AnimatingPosition::End);
-        }
+    // A running animator lives until it ends or is stopped, as its views move on whether or not anyone
+    // still holds it.
+    end_ = foundation::Clock::shared().schedule(remaining, [animator = shared_from_this()] {
+        animator->end_.reset();
+        animator->running_ = false;
+        animator->fraction_ = 1;
+        animator->complete(AnimatingPosition::End);
     });
 }
 

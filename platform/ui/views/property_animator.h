@@ -36,7 +36,8 @@ public:
 
     void startAnimation();
     void pauseAnimation();
-    // Runs from the current fraction to the end, over what remains of the duration.
+    // Runs from the current fraction to the end, over what remains of the duration; it is kept alive
+    // until then.
     void continueAnimation();
     // Without finishing: inactive, the views where they stand, no completion. With finishing: stopped,
     // waiting for finishAnimation.

@@ -46,6 +46,15 @@ TEST_F(PropertyAnimatorTest, APausedAnimatorIsScrubbedAndThenRunsOnToItsEnd) {
     EXPECT_EQ(ended, std::vector{AnimatingPosition::End});
     EXPECT_EQ(animator->state(), AnimatingState::Inactive);
     EXPECT_DOUBLE_EQ(box->alpha(), 0);
+
+    // Let go of while it runs, it still reaches its end.
+    auto running = fadeAndMove();
+    running->startAnimation();
+    const std::weak_ptr<PropertyAnimator> weak = running;
+    running.reset();
+    clock.advance(1.1);
+    EXPECT_EQ(ended.size(), 2u);
+    EXPECT_TRUE(weak.expired());
 }
 
 // Never paused, an animator given a fraction scrubs just the same.
