@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -81,14 +82,20 @@ QString ScrollingWebPageImage::copyIntoPageFolder(const QString& source) {
 
 void ScrollingWebPageImage::showImageInWebView(const QString& url, const std::weak_ptr<web::WebView>& view, bool loop,
                                                double width, const QString& colorText, const foundation::LifetimeToken& step) {
-    foundation::DispatchQueue::main().sync([&] {
+    auto show = [=] {
         const std::shared_ptr<web::WebView> shown = step.hasEnded() ? nullptr : view.lock();
         if (!shown) return;
         const QString folder = pageFolder();
         const QString name = copyIntoPageFolder(url);
         const int copies = loop ? imageRepeatCount(QDir(folder).filePath(name), width) : 1;
         shown->loadHTMLString(imagePageHTML(name, colorText, copies), QUrl::fromLocalFile(folder + u'/'));
-    });
+    };
+    // From another thread the hop is asynchronous: a worker waiting for the main queue could wait for
+    // ever once the program is on its way out, and then nothing is shown any more.
+    const QCoreApplication* program = QCoreApplication::instance();
+    if (!program) return;
+    if (QThread::currentThread() == program->thread()) show();
+    else foundation::DispatchQueue::main().async(std::move(show));
 }
 
 }  // namespace velkaro

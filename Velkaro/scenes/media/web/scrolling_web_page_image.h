@@ -37,8 +37,8 @@ struct ScrollingWebPageImage {
     static QString copyIntoPageFolder(const QString& source);
 
     // Copies the picture at the path url into the page folder and loads its page into the view: repeated when
-    // looping, else once. Called on any thread, it does its work on the main queue before it returns,
-    // and nothing once the step has ended or the view is gone.
+    // looping, else once. Called on any thread, it does its work on the main queue (at once when called
+    // there), and nothing once the step has ended or the view is gone.
     static void showImageInWebView(const QString& url, const std::weak_ptr<web::WebView>& view, bool loop, double width,
                                    const QString& colorText, const foundation::LifetimeToken& step);
 };
