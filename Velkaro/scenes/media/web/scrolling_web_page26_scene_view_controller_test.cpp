@@ -61,6 +61,7 @@ TEST_F(ScrollingWebPage26Test, TheBarCollapsesAroundTheAddressAndEverySetUpExpan
     EXPECT_DOUBLE_EQ(screen->backButton->frame().origin.x, 20);
     EXPECT_DOUBLE_EQ(screen->backButton->frame().size.width, 50);
     EXPECT_EQ(screen->titleLabel->text(), "example.com");
+    EXPECT_FALSE(screen->readerIcon->image().pixels().isNull());
     drag(*screen, 120, 0, stage);
     EXPECT_TRUE(screen->animator->isCollapsed);
     EXPECT_DOUBLE_EQ(screen->bottomView->frame().size.height, 50);

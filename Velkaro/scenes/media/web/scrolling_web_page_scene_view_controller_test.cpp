@@ -89,6 +89,7 @@ TEST_F(ScrollingWebPageTest, EveryArrivalShowsThePictureOnceUnderTheAddress) {
             EXPECT_EQ(screen->topTitleLabel->alpha(), 1);
             EXPECT_EQ(screen->topOffset(), 0);
             EXPECT_TRUE(screen->expanded);
+            EXPECT_FALSE(screen->encryptIcon->image().pixels().isNull());
             const double width = screen->view()->bounds().size.width, top = pageTop(*screen);
             EXPECT_EQ(pixel(stage, *screen, {width / 2, top + width * 0.4}), blue);
             EXPECT_EQ(pixel(stage, *screen, {width / 2, top + width * 0.8}), red);
