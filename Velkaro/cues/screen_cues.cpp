@@ -372,6 +372,19 @@ const SettingsTable<ScrollingPageCue::Settings>& ScrollingPageCue::webPageTable(
     static const SettingsTable<Settings> table{
         {&Settings::url, {"URL", settingKind<TextSetting>(), {}}},
         {&Settings::scrollingImage, {"Scrolling image file", settingKind<ImageFileSetting>(), {}}},
+        {&Settings::loop, {"Loop", settingKind<SwitchSetting>(), false}},
+        {&Settings::searchPage, {"Search Page", settingKind<SwitchSetting>(), false}},
+        {&Settings::tapType,
+         {"Tap Type to Continue", settingKind<EnumSetting>(), {}, true,
+          {{"None", PageTapType::none}, {"Single Tap", PageTapType::singleTap}, {"Two Finger Tap", PageTapType::twoFingerTap},
+           {"Double Tap", PageTapType::doubleTap}, {"Three Finger Tap", PageTapType::threeFingerTap},
+           {"Triple Tap", PageTapType::tripleTap}, {"Four Finger Tap", PageTapType::fourFingerTap}}}},
+        {&Settings::leftIconType,
+         {"Left Icon Type", settingKind<EnumSetting>(), {}, true, {{"Reader", PageLeftIcon::reader}, {"Text", PageLeftIcon::text}}}},
+        {&Settings::rightIconType,
+         {"Right Icon Type", settingKind<EnumSetting>(), {}, true, {{"Mic", PageRightIcon::mic}, {"Refresh", PageRightIcon::refresh}}}},
+        {&Settings::encryptIcon, {"Encrypt Icon", settingKind<SwitchSetting>(), {}}},
+        {&Settings::loadingDelay, {"Loading Delay", settingKind<FloatSetting>(), {}}},
     };
     return table;
 }

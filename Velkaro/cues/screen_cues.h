@@ -172,11 +172,19 @@ public:
     void clearCaches() override;
 };
 
+// The tap on a page that ends its step.
+enum class PageTapType { none, singleTap, twoFingerTap, doubleTap, threeFingerTap, tripleTap, fourFingerTap };
+// The icons beside the address of the classic browser.
+enum class PageLeftIcon { reader, text };
+enum class PageRightIcon { mic, refresh };
+
 // "ScrollingWebPage" and "AppleNews": only their long picture is prepared.
 class ScrollingPageCue : public ScreenCue {
 public:
     struct Settings {
         SettingRead url, scrollingImage;
+        // The web page's own.
+        SettingRead loop, searchPage, tapType, leftIconType, rightIconType, encryptIcon, loadingDelay;
     };
     static const SettingsTable<Settings>& webPageTable();
     static const SettingsTable<Settings>& newsTable();

@@ -5,6 +5,8 @@
 #include "Velkaro/scenes/media/images/paged_images_view_controller.h"
 #include "Velkaro/scenes/media/images/scrolling_image_scene_view_controller.h"
 #include "Velkaro/scenes/media/images/write_on_image_scene_view_controller.h"
+#include "Velkaro/scenes/media/web/scrolling_web_page26_scene_view_controller.h"
+#include "Velkaro/scenes/media/web/scrolling_web_page_scene_view_controller.h"
 
 namespace velkaro {
 
@@ -14,6 +16,8 @@ void registerMediaScreens() {
     AnimatedScrollingImageSceneViewController::registerScreen();
     WriteOnImageSceneViewController::registerScreen();
     PagedImagesViewController::registerScreen();
+    ScrollingWebPageSceneViewController::registerScreen();
+    ScrollingWebPage26SceneViewController::registerScreen();
 }
 
 }  // namespace velkaro

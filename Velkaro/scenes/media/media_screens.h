@@ -2,7 +2,8 @@
 
 namespace velkaro {
 
-// Registers every screen of the media family: full-screen, scrolling, written-on and paged pictures.
+// Registers every screen of the media family: full-screen, scrolling, written-on and paged pictures, and the
+// web pages.
 void registerMediaScreens();
 
 }  // namespace velkaro

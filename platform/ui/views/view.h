@@ -251,6 +251,15 @@ public:
     static void transition(const std::shared_ptr<View>& from, const std::shared_ptr<View>& to, double duration,
                            unsigned options, Completion completion = {});
     static void performWithoutAnimation(Block actions);
+    // One property change made inside recordChanges: the layer's key went from one value to the other.
+    struct RecordedChange {
+        std::weak_ptr<Layer> layer;
+        QString key;
+        AnimatableValue from, to;
+    };
+    // Runs the block as an animation block that animates nothing: its changes take effect at once and
+    // come back, one per layer and key, for an animator that plays them at its own pace.
+    static std::vector<RecordedChange> recordChanges(const Block& animations);
     static bool areAnimationsEnabled();
     static void setAnimationsEnabled(bool enabled);
 

@@ -13,7 +13,7 @@ namespace ui {
 
 namespace {
 
-enum class BlockKind { Curve, Spring, Keyframes, Disabled };
+enum class BlockKind { Curve, Spring, Keyframes, Recording, Disabled };
 
 // One change recorded inside a keyframe block.
 struct KeyframeSegment {
@@ -41,6 +41,8 @@ struct AnimationBlock {
     double keyframeStart = 0;
     double keyframeDuration = 1;
     std::vector<KeyframeTrack> tracks;
+    // Recording blocks: what changed.
+    std::vector<View::RecordedChange> recorded;
 };
 
 std::vector<AnimationBlock>& blocks() {
@@ -263,6 +265,12 @@ void View::transition(const std::shared_ptr<View>& from, const std::shared_ptr<V
     }, std::move(completion));
 }
 
+std::vector<View::RecordedChange> View::recordChanges(const Block& animations) {
+    AnimationBlock block;
+    block.kind = BlockKind::Recording;
+    return runBlock(std::move(block), animations).recorded;
+}
+
 void View::performWithoutAnimation(Block actions) {
     // Blocks nested inside do not animate either.
     ScopedAnimationsDisabled off;
@@ -280,6 +288,14 @@ std::shared_ptr<Animation> View::actionForLayer(Layer& layer, const QString& key
     AnimatableValue from = (block.options & AnimationOptionBeginFromCurrentState) && inFlight
                                ? layer.presentationLayer()->value(key).value_or(oldValue)
                                : oldValue;
+    if (block.kind == BlockKind::Recording) {
+        auto change = std::find_if(block.recorded.begin(), block.recorded.end(), [&](const RecordedChange& c) {
+            return c.layer.lock().get() == &layer && c.key == key;
+        });
+        if (change == block.recorded.end()) block.recorded.push_back({layer.weak_from_this(), key, oldValue, newValue});
+        else change->to = newValue;
+        return nullptr;
+    }
     if (block.kind == BlockKind::Keyframes) {
         auto track = std::find_if(block.tracks.begin(), block.tracks.end(), [&](const KeyframeTrack& t) {
             return t.layer.lock().get() == &layer && t.key == key;

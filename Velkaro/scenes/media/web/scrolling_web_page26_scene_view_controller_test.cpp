@@ -1,0 +1,133 @@
+#include "Velkaro/scenes/media/web/scrolling_web_page26_scene_view_controller.h"
+
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "platform/ui/layers/layer.h"
+#include "testsupport/main_loop.h"
+#include "testsupport/temp_folder.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = ScrollingWebPage26SceneViewController;
+
+class ScrollingWebPage26Test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Screen::registerScreen(); }
+
+    void SetUp() override {
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.save(folder.filePath("page.png"), "PNG");
+    }
+
+    std::shared_ptr<Cue> page(const QString& label, QStringList settings = {}, bool withPicture = true) const {
+        if (withPicture) settings << setting("Scrolling image file", R"({"TypeID": "ImageFileSetting", "FileName": "page.png"})");
+        auto cue = makeCue("ScrollingWebPage", label, settings);
+        for (const auto& entry : cue->settings)
+            if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) file->path = folder.filePath(file->fileName);
+        return cue;
+    }
+    static std::shared_ptr<Screen> arrive(ScreenStage& stage) {
+        testsupport::runMainLoopUntil([&] { return stage.shown<Screen>() != nullptr; });
+        stage.pump(1);
+        return stage.shown<Screen>();
+    }
+    // A drag up by distance points (negative: down), as the pan hands it to the animator.
+    static void drag(Screen& screen, double distance, double velocity, ScreenStage& stage) {
+        screen.animator->startOffset = 0;
+        screen.animator->update(-distance);
+        screen.animator->finish(velocity);
+        stage.pump(1);
+        screen.view()->layoutIfNeeded();
+    }
+
+    testsupport::TempFolder folder;
+};
+
+TEST_F(ScrollingWebPage26Test, TheBarCollapsesAroundTheAddressAndEverySetUpExpandsIt) {
+    ScreenStage stage({page("a", {setting("URL", text("example.com"))}), page("b"), makeCue("Instructions", "after")}, Appearance::os26);
+    stage.start();
+    const auto screen = arrive(stage);
+    ASSERT_TRUE(screen);
+    screen->view()->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(screen->bottomView->frame().size.height, 80);
+    EXPECT_DOUBLE_EQ(screen->urlField->frame().size.height, 50);
+    EXPECT_DOUBLE_EQ(screen->backButton->frame().origin.x, 20);
+    EXPECT_DOUBLE_EQ(screen->backButton->frame().size.width, 50);
+    EXPECT_EQ(screen->titleLabel->text(), "example.com");
+    EXPECT_FALSE(screen->readerIcon->image().pixels().isNull());
+    drag(*screen, 120, 0, stage);
+    EXPECT_TRUE(screen->animator->isCollapsed);
+    EXPECT_DOUBLE_EQ(screen->bottomView->frame().size.height, 50);
+    EXPECT_DOUBLE_EQ(screen->urlField->frame().size.height, 32);
+    EXPECT_DOUBLE_EQ(screen->backButton->layer()->opacity(), 0);
+    EXPECT_DOUBLE_EQ(screen->titleGroup->transform().a, 0.75);
+    // The next cue keeps the address and starts expanded.
+    stage.next();
+    ASSERT_EQ(stage.current(), "b");
+    testsupport::runMainLoopUntil([&] { return !screen->animator->isCollapsed; });
+    screen->view()->layoutIfNeeded();
+    EXPECT_EQ(screen->titleLabel->text(), "example.com");
+    EXPECT_DOUBLE_EQ(screen->bottomView->frame().size.height, 80);
+    EXPECT_DOUBLE_EQ(screen->backButton->layer()->opacity(), 1);
+}
+
+TEST_F(ScrollingWebPage26Test, Os27CollapsesToItsOwnSizes) {
+    ScreenStage stage({page("a", {setting("URL", text("a.io"))})}, Appearance::os27);
+    stage.start();
+    const auto screen = arrive(stage);
+    ASSERT_TRUE(screen);
+    screen->view()->layoutIfNeeded();
+    EXPECT_NEAR(screen->bottomView->frame().size.height, 81.17, 1e-9);
+    EXPECT_NEAR(screen->urlField->frame().size.height, 48, 1e-9);
+    drag(*screen, 150, 0, stage);
+    EXPECT_NEAR(screen->bottomView->frame().size.height, 46, 1e-9);
+    // A short address: the collapsed pill is 96 points wide.
+    EXPECT_NEAR(screen->urlField->frame().size.width, 96, 1e-6);
+    EXPECT_NEAR(screen->titleGroup->transform().a, 0.73, 1e-9);
+}
+
+TEST_F(ScrollingWebPage26Test, BelowSystem26ThePanMovesOnlyThePage) {
+    ui::Device::current().setSystemVersion(QVersionNumber(18));
+    ScreenStage stage({page("a")}, Appearance::os26);
+    stage.start();
+    const auto screen = arrive(stage);
+    ui::Device::current().setSystemVersion(QVersionNumber(26));
+    ASSERT_TRUE(screen);
+    drag(*screen, 150, 0, stage);
+    EXPECT_DOUBLE_EQ(screen->bottomView->frame().size.height, 80);
+    EXPECT_DOUBLE_EQ(screen->urlField->frame().size.height, 50);
+    EXPECT_DOUBLE_EQ(screen->backButton->layer()->opacity(), 1);
+}
+
+TEST_F(ScrollingWebPage26Test, EveryArrivalShowsThePageWithoutAPictureNothingShows) {
+    // The arrivals play in the scenes' first look: this screen stands in for the classic one there.
+    const ScopedScreenMaker stand(scene_keys::scrollingWebPage, [](Appearance) { return ui::make<Screen>(); });
+    forEachArrival([&](const QString& label) { return page(label, {setting("URL", text(label))}); },
+                   [&](ScreenStage& stage, Arrival) {
+                       testsupport::runMainLoopUntil([&] {
+                           const auto shown = stage.shown<Screen>();
+                           return shown && shown->titleLabel->text() == stage.current() && !shown->webView->isLoading();
+                       });
+                       stage.pump(1);
+                       const auto screen = stage.shown<Screen>();
+                       ASSERT_TRUE(screen);
+                       const QImage frame = stage.render();
+                       EXPECT_EQ(frame.pixel(frame.width() / 2, frame.height() / 3) & 0xffffff, 0xff0000u);
+                   });
+    ScreenStage stage({makeCue("Instructions", "before"), page("a", {}, false), makeCue("Instructions", "after")}, Appearance::os26);
+    stage.start();
+    stage.next();
+    EXPECT_FALSE(stage.shown<Screen>());
+    stage.next();
+    EXPECT_EQ(stage.current(), "after");
+}
+
+}  // namespace
+}  // namespace velkaro

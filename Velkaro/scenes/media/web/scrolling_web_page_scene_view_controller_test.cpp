@@ -1,0 +1,221 @@
+#include "Velkaro/scenes/media/web/scrolling_web_page_scene_view_controller.h"
+
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "platform/ui/controls/text_field.h"
+#include "platform/ui/scrolling/scroll_view.h"
+#include "testsupport/main_loop.h"
+#include "testsupport/temp_folder.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = ScrollingWebPageSceneViewController;
+
+const QRgb blue = 0x0000ff, red = 0xff0000, white = 0xffffff, black = 0x000000;
+
+class ScrollingWebPageTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Screen::registerScreen(); }
+
+    void SetUp() override {
+        // Square: blue above, red below.
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(red);
+        QPainter(&image).fillRect(0, 0, 100, 50, QColor(blue));
+        image.save(folder.filePath("page.png"), "PNG");
+    }
+
+    std::shared_ptr<Cue> page(const QString& label, QStringList settings = {}, bool withPicture = true) const {
+        if (withPicture) settings << setting("Scrolling image file", R"({"TypeID": "ImageFileSetting", "FileName": "page.png"})");
+        auto cue = makeCue("ScrollingWebPage", label, settings);
+        for (const auto& entry : cue->settings)
+            if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) file->path = folder.filePath(file->fileName);
+        return cue;
+    }
+
+    // The rendered colour at a point of the screen's view.
+    static QRgb pixel(ScreenStage& stage, Screen& screen, ui::Point at) {
+        const QImage frame = stage.render();
+        const double scale = frame.width() / screen.view()->bounds().size.width;
+        return frame.pixel(int(at.x * scale), int(at.y * scale)) & 0xffffff;
+    }
+    // The picture is handed over from another thread: the stage waits for the screen's loads to end.
+    struct Loads {
+        int ended = 0;
+        foundation::Lifetime lifetime;
+        void watch(web::WebView& view) {
+            view.observe(web::loadingKeyPath, lifetime.token(), [this, &view](const QString&) {
+                if (!view.isLoading()) ++ended;
+            });
+        }
+        void waitFor(int count) { testsupport::runMainLoopUntil([&] { return ended >= count; }); }
+    };
+    static std::shared_ptr<Screen> arrive(ScreenStage& stage) {
+        testsupport::runMainLoopUntil([&] { return stage.shown<Screen>() != nullptr; });
+        stage.pump(1);
+        return stage.shown<Screen>();
+    }
+
+    // Points down the page from its top edge, as it first shows.
+    static double pageTop(Screen& screen) { return screen.webView->scrollView()->contentInset().top; }
+
+    testsupport::TempFolder folder;
+};
+
+TEST_F(ScrollingWebPageTest, EveryArrivalShowsThePictureOnceUnderTheAddress) {
+    Loads loads;
+    forEachArrival(
+        [&](const QString& label) { return page(label, {setting("URL", text("example.com/" + label))}); },
+        [&](ScreenStage& stage, Arrival arrival) {
+            if (arrival == Arrival::first) {
+                const auto first = arrive(stage);
+                ASSERT_TRUE(first);
+                loads.watch(*first->webView);
+            } else {
+                loads.waitFor(arrival == Arrival::sameScreenAgain ? 1 : 2);
+                stage.pump(1);
+            }
+            const auto screen = stage.shown<Screen>();
+            ASSERT_TRUE(screen);
+            EXPECT_EQ(screen->topTitleLabel->text(), "example.com/" + stage.current());
+            EXPECT_EQ(screen->topTitleLabel->alpha(), 1);
+            EXPECT_EQ(screen->topOffset(), 0);
+            EXPECT_TRUE(screen->expanded);
+            EXPECT_FALSE(screen->encryptIcon->image().pixels().isNull());
+            const double width = screen->view()->bounds().size.width, top = pageTop(*screen);
+            EXPECT_EQ(pixel(stage, *screen, {width / 2, top + width * 0.4}), blue);
+            EXPECT_EQ(pixel(stage, *screen, {width / 2, top + width * 0.8}), red);
+            // Below the one picture, the page's light background.
+            EXPECT_EQ(pixel(stage, *screen, {width / 2, top + width * 1.2}), white);
+        });
+}
+
+TEST_F(ScrollingWebPageTest, ALoopedPageRepeatsThePictureEdgeToEdge) {
+    ScreenStage stage({page("a", {setting("Loop", toggle(true))}), makeCue("Instructions", "after")}, Appearance::os18);
+    stage.start();
+    const auto screen = arrive(stage);
+    ASSERT_TRUE(screen);
+    const double width = screen->view()->bounds().size.width, top = pageTop(*screen);
+    // The seam: the first copy's red foot, then the second copy's blue head.
+    EXPECT_EQ(pixel(stage, *screen, {width / 2, top + width * 0.4}), blue);
+    EXPECT_EQ(pixel(stage, *screen, {width / 2, top + width * 0.97}), red);
+    EXPECT_EQ(pixel(stage, *screen, {width / 2, top + width * 1.03}), blue);
+    EXPECT_EQ(pixel(stage, *screen, {width / 2, top + width * 1.6}), red);
+}
+
+TEST_F(ScrollingWebPageTest, ADarkPageIsBlackBelowItsPicture) {
+    ScreenStage stage({makeCue("Instructions", "before"), page("a"), makeCue("Instructions", "after")}, Appearance::os18);
+    stage.scene().player->setDarkMode(true);
+    stage.start();
+    stage.next();
+    const auto screen = arrive(stage);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(stage.current(), "a");
+    const double width = screen->view()->bounds().size.width, top = pageTop(*screen);
+    EXPECT_EQ(pixel(stage, *screen, {width / 2, top + width * 0.8}), red);
+    EXPECT_EQ(pixel(stage, *screen, {width / 2, top + width * 1.2}), black);
+}
+
+TEST_F(ScrollingWebPageTest, WithoutAPictureNothingShowsAndTheNextCommandStillMovesOn) {
+    ScreenStage stage({makeCue("Instructions", "before"), page("a", {setting("URL", text("x"))}, false), makeCue("Instructions", "after")});
+    stage.start();
+    stage.next();
+    ASSERT_EQ(stage.current(), "a");
+    EXPECT_FALSE(stage.shown<Screen>());
+    stage.next();
+    EXPECT_EQ(stage.current(), "after");
+}
+
+TEST_F(ScrollingWebPageTest, EachLoadFinishesItsSetUpOnceAndOnlyTheNewestOfTwo) {
+    ScreenStage stage({page("a")});
+    stage.start();
+    const auto screen = arrive(stage);
+    ASSERT_TRUE(screen);
+    Loads loads;
+    loads.watch(*screen->webView);
+    const auto cue = stage.scene().player->currentCue;
+    int first = 0, second = 0;
+    screen->setupSceneWithCompletion(cue->settingsByName(), cue, [&] { ++first; });
+    screen->setupSceneWithCompletion(cue->settingsByName(), cue, [&] { ++second; });
+    loads.waitFor(1);
+    stage.pump(1);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    screen->setupSceneWithCompletion(cue->settingsByName(), cue, [&] { ++first; });
+    loads.waitFor(2);
+    stage.pump(1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(ScrollingWebPageTest, BarsFollowTheirProgress) {
+    ScreenStage stage({page("a", {setting("URL", text("example.com"))})}, Appearance::os18);
+    stage.start();
+    const auto screen = arrive(stage);
+    ASSERT_TRUE(screen);
+    const double min = screen->titleLabelBottomMinConstant;
+    const struct {
+        double p, side, searchBottom, alpha, lock, font, titleLeft, titleRight, titleBottom;
+    } cases[] = {{1, 10, 0, 1, 14, 17, 43, -25, min},
+                 {0.5, 20, 5, 0.25, 9.5, 12.5, 59, -50, min + 0.5 * (-4 - min)},
+                 {0, 30, 10, 0, 8, 11, 81, -75, -4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.p);
+        screen->applyBarProgress(c.p);
+        EXPECT_DOUBLE_EQ(screen->searchBarLeftLayout->constant(), c.side);
+        EXPECT_DOUBLE_EQ(screen->searchBarRightLayout->constant(), -c.side);
+        EXPECT_DOUBLE_EQ(screen->searchBarBottomLayout->constant(), c.searchBottom);
+        EXPECT_DOUBLE_EQ(screen->topSearchBar->searchTextField()->alpha(), c.alpha);
+        EXPECT_DOUBLE_EQ(screen->lockIconWidthConstraint->constant(), c.lock);
+        EXPECT_DOUBLE_EQ(screen->topTitleLabel->font().pointSize(), c.font);
+        EXPECT_DOUBLE_EQ(screen->titleLabelLeftLayout->constant(), c.titleLeft);
+        EXPECT_DOUBLE_EQ(screen->titleLabelRightLayout->constant(), c.titleRight);
+        EXPECT_DOUBLE_EQ(screen->titleLabelBottomLayout->constant(), c.titleBottom);
+    }
+    // Pushed up by more than the collapse distance, the top bar stops 24 points up and the toolbar leaves.
+    screen->applyScrollDelta(30);
+    EXPECT_EQ(screen->topOffset(), -24);
+    EXPECT_TRUE(screen->collapsed);
+    EXPECT_DOUBLE_EQ(screen->bottomBarBottomLayout->constant(), 2 * screen->bottomBarHeight);
+    screen->applyScrollDelta(10);
+    EXPECT_EQ(screen->topOffset(), -24);
+    screen->applyScrollDelta(-12);
+    EXPECT_EQ(screen->topOffset(), -12);
+    EXPECT_FALSE(screen->collapsed);
+    screen->titleLabelTapped();
+    EXPECT_EQ(screen->topOffset(), -12);
+}
+
+TEST_F(ScrollingWebPageTest, TheConfiguredTapEndsTheStepAndNoneLeavesNoTap) {
+    ScreenStage stage({page("a", {setting("Tap Type to Continue", choice("Double Tap"))}),
+                       page("b", {setting("Tap Type to Continue", choice("None"))}), makeCue("Instructions", "after")});
+    stage.start();
+    const auto screen = arrive(stage);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->tapGesture);
+    EXPECT_EQ(screen->tapGesture->numberOfTapsRequired(), 2);
+    const ui::Point middle = screen->webView->convertPoint({100, 300}, stage.window().get());
+    stage.tap(middle);
+    stage.pump(1);
+    EXPECT_EQ(stage.current(), "a");
+    stage.tap(middle);
+    stage.tap(middle);
+    stage.pump(1);
+    ASSERT_EQ(stage.current(), "b");
+    EXPECT_FALSE(screen->tapGesture);
+    stage.tap(middle);
+    stage.tap(middle);
+    stage.pump(1);
+    EXPECT_EQ(stage.current(), "b");
+}
+
+}  // namespace
+}  // namespace velkaro
