@@ -3,6 +3,7 @@
 #include "Velkaro/scenes/system/instructions_scene_view_controller.h"
 #include "Velkaro/scenes/system/power_off_scene_view_controller.h"
 #include "Velkaro/scenes/system/sleep_scene_view_controller.h"
+#include "Velkaro/scenes/system/solid_color_scene_view_controller.h"
 #include "Velkaro/scenes/system/stopwatch_scene_view_controller.h"
 
 namespace velkaro {
@@ -12,6 +13,7 @@ void registerSystemScreens() {
     InstructionsSceneViewController::registerScreen();
     SleepSceneViewController::registerScreen();
     PowerOffSceneViewController::registerScreen();
+    SolidColorSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro
