@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/system/system_screens.h"
 
+#include "Velkaro/scenes/system/chroma_main_view_controller.h"
 #include "Velkaro/scenes/system/instructions_scene_view_controller.h"
 #include "Velkaro/scenes/system/power_off_scene_view_controller.h"
 #include "Velkaro/scenes/system/sleep_scene_view_controller.h"
@@ -14,6 +15,7 @@ void registerSystemScreens() {
     SleepSceneViewController::registerScreen();
     PowerOffSceneViewController::registerScreen();
     SolidColorSceneViewController::registerScreen();
+    ChromaMainViewController::registerScreen();
 }
 
 }  // namespace velkaro
