@@ -12,6 +12,8 @@
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/stack_view.h"
 
+#include <utility>
+
 namespace velkaro {
 
 namespace {
@@ -26,21 +28,6 @@ void style(SliderParentView& column, const ui::Color& tint, const QString& icon)
 }
 
 }  // namespace
-
-void registerChromaDefaults() {
-    foundation::Preferences::standard().registerDefaults({
-        {ChromaKeys::red, 75.0},
-        {ChromaKeys::green, 75.0},
-        {ChromaKeys::blue, 75.0},
-        {ChromaKeys::bright, 100.0},
-        {ChromaKeys::track, 30.0},
-        {ChromaKeys::trackSize, 60.0},
-    });
-}
-
-ui::Color chromaKeyColor(double red, double green, double blue, double bright) {
-    return {red * bright / 10000, green * bright / 10000, blue * bright / 10000, 1};
-}
 
 ChromaViewController::ChromaViewController()
     : stackView(ui::make<ui::StackView>()),
@@ -101,6 +88,11 @@ void ChromaViewController::viewWillAppear(bool animated) {
     LibraryPortraitHold::set(!DeviceFamily().isIphoneDuo());
 }
 
+void ChromaViewController::viewDidAppear(bool animated) {
+    ui::ViewController::viewDidAppear(animated);
+    if (std::exchange(opensChromaScreen, false)) presentChromaScreen();
+}
+
 void ChromaViewController::viewWillDisappear(bool animated) {
     ui::ViewController::viewWillDisappear(animated);
     LibraryPortraitHold::set(false);
@@ -123,6 +115,10 @@ void ChromaViewController::presentChromaScreen() {
     if (!screen) return;
     screen->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
     present(screen, true);
+}
+
+void ChromaViewController::chromaScreenDidClose() {
+    if (const auto action = closeAction) action();
 }
 
 }  // namespace velkaro

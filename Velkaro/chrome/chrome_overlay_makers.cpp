@@ -14,6 +14,13 @@
 
 namespace velkaro {
 
+std::shared_ptr<ui::ViewController> makeChromaPanelOverScene(std::function<void()> close) {
+    auto panel = ui::make<ChromaViewController>();
+    panel->closeAction = std::move(close);
+    panel->opensChromaScreen = true;
+    return panel;
+}
+
 void installChromeOverlays() {
     static const bool installed = [] {
         ui::AssetCatalog::shared().addFolder(ChromeAssets::folder);
@@ -26,7 +33,7 @@ void installChromeOverlays() {
     CallPopupOverlay::setMaker([](Appearance look) { return makeCallPopupOverlay(look, ScenePlayer::sharedPlayer()); });
     DynamicIslandChargingSlot::setMaker([] { return ui::make<DynamicIslandChargingView>(); });
     LockScreenCharging::setMaker(LockScreenChargingSequence::forScreen);
-    ChromaPanelSlot::setMaker([] { return ui::make<ChromaViewController>(); });
+    ChromaPanelSlot::setMaker(makeChromaPanelOverScene);
 }
 
 }  // namespace velkaro

@@ -81,6 +81,16 @@ const SettingsTable<SolidColorCue::Settings>& SolidColorCue::settingsTable() {
         {&Settings::red, {"Red", settingKind<NumberSetting>(), 0}},
         {&Settings::green, {"Green", settingKind<NumberSetting>(), 0}},
         {&Settings::blue, {"Blue", settingKind<NumberSetting>(), 0}},
+        // Older scene files only; "Tap to continue" is read after it and wins.
+        {&Settings::oldTapToContinue, {"TapToContinue", settingKind<SwitchSetting>(), false, false}},
+        {&Settings::tapToContinue, {"Tap to continue", settingKind<SwitchSetting>(), false}},
+        {&Settings::numberOfTaps, {"Number of taps to advance", settingKind<NumberSetting>(), 1}},
+        {&Settings::numberOfFingers, {"Number of fingers to tap to advance", settingKind<NumberSetting>(), 1}},
+        {&Settings::cornerTrackingMarks, {"Corner Tracking Marks", settingKind<SwitchSetting>(), false}},
+        {&Settings::centerTrackingMark, {"Center Tracking Mark", settingKind<SwitchSetting>(), false}},
+        {&Settings::trackingMarkColor, {"Tracking Mark Color", settingKind<ColorSetting>(), {}}},
+        {&Settings::trackingMarkTransparency, {"Tracking Mark Transparency", settingKind<NumberSetting>(), 100}},
+        {&Settings::trackingMarkSize, {"Tracking Mark Size", settingKind<NumberSetting>(), 50}},
     };
     return table;
 }
@@ -89,8 +99,9 @@ CueTypeRow SolidColorCue::typeRow() {
     return {"SolidColor", "SolidColorCue", "Solid Color", makerOf<SolidColorCue>(), settingsTable().fields(), {}, {}};
 }
 
-ui::Color SolidColorCue::color() const {
-    const auto values = settingsTable().read(settings);
+ui::Color SolidColorCue::color() const { return colorOf(settingsTable().read(settings)); }
+
+ui::Color SolidColorCue::colorOf(const Settings& values) {
     const auto part = [](const SettingRead& read) {
         const auto number = read.as<NumberSetting>();
         if (!number) return 0.0;

@@ -21,11 +21,13 @@ public:
     void run(CuePlayer& player, bool animated, Completion completion) override;
 };
 
-// "SolidColor": fills the display with one colour on the solid-colour screen.
+// "SolidColor": fills the display with one colour on the solid-colour screen, with tracking marks.
 class SolidColorCue : public Cue {
 public:
     struct Settings {
         SettingRead red, green, blue;
+        SettingRead oldTapToContinue, tapToContinue, numberOfTaps, numberOfFingers;
+        SettingRead cornerTrackingMarks, centerTrackingMark, trackingMarkColor, trackingMarkTransparency, trackingMarkSize;
     };
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
@@ -39,6 +41,7 @@ public:
     void calibrateSettings(CuePlayer& player) override {}
     // Opaque; a channel whose maximum is 0 or less counts as full when its value is above 0.
     ui::Color color() const;
+    static ui::Color colorOf(const Settings& values);
 };
 
 // "Settings": carries the scene's name, version and project name through its "Scene data" group.

@@ -27,7 +27,9 @@ void DynamicIslandChargingSlot::setMaker(Maker maker) { registered<Maker>() = st
 std::shared_ptr<ui::View> DynamicIslandChargingSlot::make() { return registered<Maker>() ? registered<Maker>()() : nullptr; }
 
 void ChromaPanelSlot::setMaker(Maker maker) { registered<Maker>() = std::move(maker); }
-std::shared_ptr<ui::ViewController> ChromaPanelSlot::make() { return registered<Maker>() ? registered<Maker>()() : nullptr; }
+std::shared_ptr<ui::ViewController> ChromaPanelSlot::make(std::function<void()> close) {
+    return registered<Maker>() ? registered<Maker>()(std::move(close)) : nullptr;
+}
 
 void LockScreenCharging::setMaker(Maker maker) { registered<Maker>() = std::move(maker); }
 std::shared_ptr<LockScreenCharging> LockScreenCharging::make(Screen screen) {

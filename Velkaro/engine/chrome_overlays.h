@@ -100,12 +100,12 @@ public:
 };
 
 // The chroma-key panel that Shift with C and H toggles over the root; the chrome registers it. Without
-// one the chord does nothing.
+// one the chord does nothing. The panel runs close when it is closed from within.
 class ChromaPanelSlot {
 public:
-    using Maker = std::function<std::shared_ptr<ui::ViewController>()>;
+    using Maker = std::function<std::shared_ptr<ui::ViewController>(std::function<void()> close)>;
     static void setMaker(Maker maker);
-    static std::shared_ptr<ui::ViewController> make();
+    static std::shared_ptr<ui::ViewController> make(std::function<void()> close);
 };
 
 // The moment of being plugged in that a lock screen of the newest look plays as it opens: the root's

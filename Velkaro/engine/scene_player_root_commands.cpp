@@ -14,6 +14,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event.h"
@@ -151,15 +152,12 @@ void ScenePlayerRootViewController::pressesCancelled(const std::vector<ui::Press
 }
 
 void ScenePlayerRootViewController::toggleChromaPanel() {
-    if (const auto shown = std::exchange(chromaMainView_, nullptr)) {
-        shown->willMoveToParent(nullptr);
-        shown->beginAppearanceTransition(false, false);
-        shown->view()->removeFromSuperview();
-        shown->endAppearanceTransition();
-        shown->removeFromParent();
+    if (chromaMainView_) {
+        hideChromaPanel();
         return;
     }
-    auto panel = ChromaPanelSlot::make();
+    const auto self = std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
+    auto panel = ChromaPanelSlot::make(foundation::guard(self, [](ScenePlayerRootViewController& root) { root.hideChromaPanel(); }));
     if (!panel) return;
     const auto& root = view();
     addChild(panel);
@@ -171,6 +169,18 @@ void ScenePlayerRootViewController::toggleChromaPanel() {
     panel->endAppearanceTransition();
     panel->didMoveToParent(shared_from_this());
     chromaMainView_ = std::move(panel);
+}
+
+void ScenePlayerRootViewController::hideChromaPanel() {
+    const auto shown = std::exchange(chromaMainView_, nullptr);
+    if (!shown) return;
+    shown->willMoveToParent(nullptr);
+    shown->beginAppearanceTransition(false, false);
+    shown->view()->removeFromSuperview();
+    shown->endAppearanceTransition();
+    shown->removeFromParent();
+    // The chroma-key screen held the keys while it showed; the scene's keys come back here.
+    becomeFirstResponder();
 }
 
 // Alerts by dictionary.

@@ -86,6 +86,8 @@ public:
     void pressesCancelled(const std::vector<ui::Press>& presses, const ui::Event& event) override;
     // Shows the chroma-key panel over everything, or takes it away.
     void toggleChromaPanel();
+    // Takes the chroma-key panel down, if it is up.
+    void hideChromaPanel();
     const std::shared_ptr<ui::ViewController>& chromaMainView() const { return chromaMainView_; }
 
     // Banners: the older ones slide away without completing their cues; only the newest, ending by

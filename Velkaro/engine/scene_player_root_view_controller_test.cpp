@@ -366,7 +366,7 @@ ui::KeyInput keyInput(int key, bool pressed) {
 // longer held, so it cannot complete the chord later.
 TEST(ScenePlayerRootViewControllerTest, ShiftCAndHToggleTheChromaPanelAndCancelledKeysAreReleased) {
     std::vector<std::shared_ptr<CountingPanel>> made;
-    ChromaPanelSlot::setMaker([&made] {
+    ChromaPanelSlot::setMaker([&made](std::function<void()>) {
         made.push_back(ui::make<CountingPanel>());
         return made.back();
     });

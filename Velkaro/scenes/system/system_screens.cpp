@@ -1,8 +1,10 @@
 #include "Velkaro/scenes/system/system_screens.h"
 
+#include "Velkaro/scenes/system/chroma_main_view_controller.h"
 #include "Velkaro/scenes/system/instructions_scene_view_controller.h"
 #include "Velkaro/scenes/system/power_off_scene_view_controller.h"
 #include "Velkaro/scenes/system/sleep_scene_view_controller.h"
+#include "Velkaro/scenes/system/solid_color_scene_view_controller.h"
 #include "Velkaro/scenes/system/stopwatch_scene_view_controller.h"
 
 namespace velkaro {
@@ -12,6 +14,8 @@ void registerSystemScreens() {
     InstructionsSceneViewController::registerScreen();
     SleepSceneViewController::registerScreen();
     PowerOffSceneViewController::registerScreen();
+    SolidColorSceneViewController::registerScreen();
+    ChromaMainViewController::registerScreen();
 }
 
 }  // namespace velkaro
