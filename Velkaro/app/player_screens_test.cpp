@@ -5,6 +5,7 @@
 #include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
 #include "Velkaro/uikit/contact_initials_image.h"
 #include "platform/foundation/dispatch.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/views/host_input.h"
 #include "platform/ui/views/window.h"
 #include "platform/ui/values/device.h"
+#include "testsupport/main_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -62,15 +64,45 @@ std::optional<std::pair<QString, Appearance>> cueAsking(const QString& key) {
     return std::nullopt;
 }
 
-// A cue of the type; a call cue gets its call group, without which it presents nothing.
-std::shared_ptr<Cue> screenCue(CallTestCues& calls, const QString& tag, const QString& label) {
+// A picture for the cues whose screen shows only once its picture has loaded.
+class ScreenPictures {
+public:
+    ScreenPictures() {
+        QImage picture(40, 80, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save(folder_.filePath(fileName));
+    }
+    // The picture settings the type's screen waits for, with the picture's path.
+    std::shared_ptr<Cue> cue(const QString& tag, const QString& label) const {
+        static const std::pair<const char*, const char*> waitingScreens[] = {{"ScrollingWebPage", "Scrolling image file"}};
+        QStringList settings;
+        for (const auto& [waiting, name] : waitingScreens) {
+            if (tag == QLatin1String(waiting)) {
+                settings << setting(QString::fromLatin1(name), QStringLiteral(R"({"TypeID": "ImageFileSetting", "FileName": "%1"})").arg(fileName));
+            }
+        }
+        auto made = makeCue(tag, label, settings);
+        for (const auto& entry : made->settings) {
+            if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) file->path = folder_.filePath(file->fileName);
+        }
+        return made;
+    }
+
+private:
+    static inline const QString fileName = QStringLiteral("page.png");
+    QTemporaryDir folder_;
+};
+
+// A cue of the type; a call cue gets its call group, without which it presents nothing, and a screen that
+// waits for its picture gets one.
+std::shared_ptr<Cue> screenCue(CallTestCues& calls, const ScreenPictures& pictures, const QString& tag, const QString& label) {
     for (const auto& row : CueRegistry::rows()) {
         if (row.typeTag != tag) continue;
         for (const auto& field : row.settings) {
             if (field.name == CallGroup::callDataName) return calls.make(tag, label, {});
         }
     }
-    return makeCue(tag, label);
+    return pictures.cue(tag, label);
 }
 
 // A screen cue whose screen is another one than the key's.
@@ -97,8 +129,9 @@ TEST(PlayerScreens, EveryRegisteredScreenComesBackAfterAnotherScreenAsItWasBuilt
         ASSERT_FALSE(other.isEmpty());
         {
             CallTestCues calls;
-            PreparedScene scene({screenCue(calls, tag, "A"), screenCue(calls, other, "B"), screenCue(calls, tag, "A2"),
-                                 screenCue(calls, other, "C")},
+            const ScreenPictures pictures;
+            PreparedScene scene({screenCue(calls, pictures, tag, "A"), screenCue(calls, pictures, other, "B"),
+                                 screenCue(calls, pictures, tag, "A2"), screenCue(calls, pictures, other, "C")},
                                 look);
             const auto window = scene.showInWindow();
             scene.start();
@@ -116,7 +149,11 @@ TEST(PlayerScreens, EveryRegisteredScreenComesBackAfterAnotherScreenAsItWasBuilt
             scene.root->currentViewController()->callDidEndAction();
             scene.pump(1);
             ASSERT_EQ(scene.current(), "A2");
-            EXPECT_EQ(scene.root->currentViewController(), screen);
+            // A screen that shows once a worker has loaded its page comes up a little later.
+            EXPECT_TRUE(testsupport::runMainLoopUntil([&] {
+                scene.pump(0.05);
+                return scene.root->currentViewController() == screen;
+            }));
             EXPECT_EQ(wiringOf(screen->view()), built);
             scene.pump(2);
             EXPECT_EQ(delivered, 1);
