@@ -129,7 +129,9 @@ TEST_F(StopwatchTest, KeysAndButtonsFromEachStateGiveTheTimeAndButtons) {
             const QString time = cell->rightLabel->text();
             rows << cell->leftLabel->text() + "\t" + (running ? QStringLiteral("running") : time);
             // The newest lap runs along with the display.
-            if (row == 0) EXPECT_EQ(time, screen->timeLabel->text());
+            if (row == 0) {
+                EXPECT_EQ(time, screen->timeLabel->text());
+            }
         }
         EXPECT_EQ(rows, c.laps);
     }

@@ -214,7 +214,9 @@ TEST(GlassClockTest, ATimeLongerThanTheScreenIsCutToWhatFitsItsWidth) {
             EXPECT_LE(canvas.width(), scene.viewBounds.width() + 2 * 16 + 1e-6);
             const bool cut = digits > 4;
             EXPECT_EQ(said.count(u'\n'), cut ? 1 : 0) << said.toStdString();
-            if (cut) EXPECT_TRUE(said.contains(QStringLiteral("of %1 characters").arg(digits))) << said.toStdString();
+            if (cut) {
+                EXPECT_TRUE(said.contains(QStringLiteral("of %1 characters").arg(digits))) << said.toStdString();
+            }
         }
     }
 }

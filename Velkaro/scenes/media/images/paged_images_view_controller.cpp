@@ -10,6 +10,8 @@
 
 #include <QImageReader>
 
+#include <utility>
+
 namespace velkaro {
 
 namespace {
@@ -142,7 +144,7 @@ std::shared_ptr<ui::ViewController> PagedImagesViewController::makePage(int inde
     page->index = index;
     page->imageView->setContentMode(contentMode);
     // Every file a picture: the pictures read at set-up; else each file is read as its page comes.
-    page->show(dataFiles.size() == files.size() ? std::optional(dataFiles[index]) : pictureAt(files[index]));
+    page->show(std::cmp_equal(dataFiles.size(), files.size()) ? std::optional(dataFiles[index]) : pictureAt(files[index]));
     return page;
 }
 

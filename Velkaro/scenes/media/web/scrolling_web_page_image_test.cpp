@@ -35,7 +35,7 @@ TEST(ScrollingWebPageImageTest, PagesAreWrittenExactlyWithTheirBackground) {
 
 // Every name reads back through the page reader as itself, whatever it holds.
 TEST(ScrollingWebPageImageTest, TheNameInThePageReadsBackAsItself) {
-    for (const QString name : {QStringLiteral("plain.png"), QStringLiteral("a \"quoted\" <b>.png"), QStringLiteral("no#fragment?query.png"),
+    for (const QString& name : {QStringLiteral("plain.png"), QStringLiteral("a \"quoted\" <b>.png"), QStringLiteral("no#fragment?query.png"),
                                QStringLiteral("100%.png"), QStringLiteral("a&amp;b's.png"), QString::fromUtf8("été.png")}) {
         SCOPED_TRACE(name.toStdString());
         for (const int copies : {1, 2}) {

@@ -81,7 +81,9 @@ TEST_F(SwipeRightTest, SideFifthsThrowTheTopCardAndTheMiddleLeavesIt) {
         stage.tap(at(*screen, c.share));
         stage.pump(1);
         EXPECT_EQ(topPhoto(*screen), photoColours[c.thrown ? 1 : 0]);
-        if (c.thrown) EXPECT_EQ(overlay->imageView->image().pixels().pixel(1, 1), c.stamp);
+        if (c.thrown) {
+            EXPECT_EQ(overlay->imageView->image().pixels().pixel(1, 1), c.stamp);
+        }
         EXPECT_EQ(stage.current(), "a");
     }
 }

@@ -96,7 +96,9 @@ TEST_F(TwitterFeedTest, RowsShowTheirPostsWithPicturesInImageRowsAndRepeatWrapsR
         EXPECT_EQ(cell->userNameLabel->text(), names[index]) << index;
         const auto image = std::dynamic_pointer_cast<TwitterTweetImageTableViewCell>(cell);
         EXPECT_EQ(image != nullptr, index % 3 == 1) << index;
-        if (image) EXPECT_EQ(image->contentImageView->image().pixels().pixel(5, 5), qRgb(255, 0, 0));
+        if (image) {
+            EXPECT_EQ(image->contentImageView->image().pixels().pixel(5, 5), qRgb(255, 0, 0));
+        }
     }
     const auto first = row(*screen, 0);
     EXPECT_EQ(first->screenNameLabel->text(), "@anna");
