@@ -172,8 +172,6 @@ public:
     void clearCaches() override;
 };
 
-// The tap on a page that ends its step.
-enum class PageTapType { none, singleTap, twoFingerTap, doubleTap, threeFingerTap, tripleTap, fourFingerTap };
 // The icons beside the address of the classic browser.
 enum class PageLeftIcon { reader, text };
 enum class PageRightIcon { mic, refresh };

@@ -28,11 +28,6 @@ CueTypeRow SwipeRightCue::typeRow() {
     return {"SwipeRight", "SwipeRightCue", "SwipeRight", makerOf<SwipeRightCue>(), settingsTable().fields(), {}, {}};
 }
 
-std::optional<TapKind> SwipeRightCue::tapRequirement(const Settings& settings) {
-    if (!settings.tapType) return std::nullopt;
-    const TapType type = settings.tapType.choice<TapType>().value_or(TapType::singleTap);
-    if (type == TapType::none) return std::nullopt;
-    return tapKindOf(type);
-}
+std::optional<TapKind> SwipeRightCue::tapRequirement(const Settings& settings) { return tapKindForSetting(settings.tapType); }
 
 }  // namespace velkaro

@@ -28,6 +28,13 @@ TapKind tapKindOf(TapType type) {
     return {1, 1};
 }
 
+std::optional<TapKind> tapKindForSetting(const SettingRead& tapType) {
+    if (!tapType) return std::nullopt;
+    const TapType type = tapType.choice<TapType>().value_or(TapType::singleTap);
+    if (type == TapType::none) return std::nullopt;
+    return tapKindOf(type);
+}
+
 const std::vector<SettingChoice>& screenActionChoices() {
     static const std::vector<SettingChoice> choices = {{"None", ScreenAction::none}, {"Next Cue", ScreenAction::nextCue}};
     return choices;

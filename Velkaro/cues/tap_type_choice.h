@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/cue_settings.h"
 
+#include <optional>
 #include <vector>
 
 namespace velkaro {
@@ -18,6 +19,9 @@ struct TapKind {
 // The choices of a "Tap Type" setting, each with its tap type.
 const std::vector<SettingChoice>& tapTypeChoices();
 TapKind tapKindOf(TapType type);
+// The tap a "Tap Type" setting asks for: none when it is missing or "None"; one tap of one finger for a
+// choice the table does not know.
+std::optional<TapKind> tapKindForSetting(const SettingRead& tapType);
 
 // The settings of the tap that ends a picture screen's step.
 inline const QString numberOfTapsToAdvance = QStringLiteral("Number of taps to advance");

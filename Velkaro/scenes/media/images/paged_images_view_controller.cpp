@@ -117,15 +117,12 @@ void PagedImagesViewController::replacePager(const Step& step) {
 }
 
 void PagedImagesViewController::applyTapType(const Step& step) {
-    const auto& setting = step.settings.tapTypeToContinue;
-    if (!setting) return;
-    const auto type = setting.choice<TapType>();
-    if (type == TapType::none) return;
-    const TapKind kind = type ? tapKindOf(*type) : TapKind{};
+    const std::optional<TapKind> kind = tapKindForSetting(step.settings.tapTypeToContinue);
+    if (!kind) return;
     tapGesture = std::make_shared<ui::TapGestureRecognizer>();
     tapGesture->addTarget(self<PagedImagesViewController>(), &PagedImagesViewController::moveToNextCue);
-    tapGesture->setNumberOfTapsRequired(kind.taps);
-    tapGesture->setNumberOfTouchesRequired(kind.touches);
+    tapGesture->setNumberOfTapsRequired(kind->taps);
+    tapGesture->setNumberOfTouchesRequired(kind->touches);
     tapGesture->setDelegate(weakSelf<PagedImagesViewController>());
     pageViewController->view()->addGestureRecognizer(tapGesture);
 }

@@ -175,14 +175,12 @@ void ScrollingImageSceneViewController::applyInset(const Step& step) {
 void ScrollingImageSceneViewController::applyTapType(const Step& step) {
     if (tapGesture) scrollView->removeGestureRecognizer(tapGesture);
     tapGesture.reset();
-    if (!step.settings.tapType) return;
-    const auto type = step.settings.tapType.choice<TapType>();
-    if (type == TapType::none) return;
-    const TapKind kind = type ? tapKindOf(*type) : TapKind{};
+    const std::optional<TapKind> kind = tapKindForSetting(step.settings.tapType);
+    if (!kind) return;
     tapGesture = std::make_shared<ui::TapGestureRecognizer>();
     tapGesture->addTarget(self<ScrollingImageSceneViewController>(), &ScrollingImageSceneViewController::didTap);
-    tapGesture->setNumberOfTapsRequired(kind.taps);
-    tapGesture->setNumberOfTouchesRequired(kind.touches);
+    tapGesture->setNumberOfTapsRequired(kind->taps);
+    tapGesture->setNumberOfTouchesRequired(kind->touches);
     tapGesture->setDelegate(weakSelf<ScrollingImageSceneViewController>());
     scrollView->addGestureRecognizer(tapGesture);
 }

@@ -191,7 +191,7 @@ void Screen::play(const Step& step) {
     titleLabel->setTextColor(step.screenLook.isDark() ? step.screenLook.color(ui::Color::whiteColor()) : labelColor());
     applyLookSettings(step);
     if (const auto delay = values.loadingDelay.numberIfSet()) loadingDelay = *delay;
-    tapGesture = replacePageTap(webView, tapGesture, PageTap::forSetting(values.tapType), gestures_,
+    tapGesture = replacePageTap(webView, tapGesture, tapKindForSetting(values.tapType), gestures_,
                                 foundation::guard(weakSelf<Screen>(), [](Screen& page) {
                                     if (page.didEndAction) page.callDidEndAction();
                                 }));

@@ -223,7 +223,7 @@ void Screen::play(const Step& step) {
     applyAddressIcons(step);
     if (const auto delay = values.loadingDelay.numberIfSet()) loadingDelay = *delay;
     if (const auto shows = values.encryptIcon.onIfSet()) encryptIcon->setHidden(!*shows);
-    tapGesture = replacePageTap(webView, tapGesture, PageTap::forSetting(values.tapType), gestures_,
+    tapGesture = replacePageTap(webView, tapGesture, tapKindForSetting(values.tapType), gestures_,
                                 foundation::guard(weakSelf<Screen>(), [](Screen& page) { page.moveToNextCue(); }));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Velkaro/cues/cue_settings.h"
+#include "Velkaro/cues/tap_type_choice.h"
 #include "platform/ui/views/gesture_recognizer.h"
 
 #include <functional>
@@ -14,16 +14,6 @@ class View;
 
 namespace velkaro {
 
-// The tap on a web page that ends its step.
-struct PageTap {
-    int taps = 1;
-    int touches = 1;
-
-    // By "Tap Type to Continue": none when it is missing or "None"; a text outside the table keeps one tap
-    // with one finger.
-    static std::optional<PageTap> forSetting(const SettingRead& tapType);
-};
-
 // Lets the page scroll while the bars follow the finger: every recognizer recognises with any other.
 class SimultaneousGestures : public ui::GestureRecognizerDelegate {
 public:
@@ -34,7 +24,7 @@ public:
 // gives the one now on the page, or none.
 std::shared_ptr<ui::TapGestureRecognizer> replacePageTap(const std::shared_ptr<ui::View>& page,
                                                          const std::shared_ptr<ui::TapGestureRecognizer>& earlier,
-                                                         std::optional<PageTap> tap,
+                                                         std::optional<TapKind> tap,
                                                          const std::shared_ptr<SimultaneousGestures>& delegate,
                                                          std::function<void()> action);
 
