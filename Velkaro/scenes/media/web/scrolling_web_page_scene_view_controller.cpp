@@ -70,13 +70,9 @@ void Screen::viewDidLoad() {
                              screen.webViewValueChanged(changed);
                          }));
     }
-    pan_ = std::make_shared<ui::PanGestureRecognizer>(foundation::guard(weak, [](Screen& screen, ui::GestureRecognizer& pan) {
-        screen.handlePan(static_cast<ui::PanGestureRecognizer&>(pan));
-    }));
-    pan_->setMaximumNumberOfTouches(1);
-    pan_->setDelegate(gestures_);
+    pan_ = addPagePan(*webView, gestures_,
+                      foundation::guard(weak, [](Screen& screen, ui::PanGestureRecognizer& pan) { screen.handlePan(pan); }));
     const auto scroll = webView->scrollView();
-    ui::GestureRecognizer::add(scroll, pan_);
     scroll->setContentInset({metrics().contentInsetTop, 0, 0, 0});
     scroll->setDirectionalLockEnabled(false);
 }

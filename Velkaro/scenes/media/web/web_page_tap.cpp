@@ -1,7 +1,10 @@
 #include "Velkaro/scenes/media/web/web_page_tap.h"
 
+#include "platform/ui/gestures/pan_gesture_recognizer.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
+#include "platform/ui/scrolling/scroll_view.h"
 #include "platform/ui/views/view.h"
+#include "platform/web/web_view.h"
 
 namespace velkaro {
 
@@ -20,6 +23,17 @@ std::shared_ptr<ui::TapGestureRecognizer> replacePageTap(const std::shared_ptr<u
     recognizer->setDelegate(delegate);
     ui::GestureRecognizer::add(page, recognizer);
     return recognizer;
+}
+
+std::shared_ptr<ui::PanGestureRecognizer> addPagePan(web::WebView& page, const std::shared_ptr<SimultaneousGestures>& delegate,
+                                                     std::function<void(ui::PanGestureRecognizer&)> handle) {
+    auto pan = std::make_shared<ui::PanGestureRecognizer>([handle = std::move(handle)](ui::GestureRecognizer& sender) {
+        handle(static_cast<ui::PanGestureRecognizer&>(sender));
+    });
+    pan->setMaximumNumberOfTouches(1);
+    pan->setDelegate(delegate);
+    ui::GestureRecognizer::add(page.scrollView(), pan);
+    return pan;
 }
 
 }  // namespace velkaro

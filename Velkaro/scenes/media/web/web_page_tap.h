@@ -8,9 +8,14 @@
 #include <optional>
 
 namespace ui {
+class PanGestureRecognizer;
 class TapGestureRecognizer;
 class View;
 }  // namespace ui
+
+namespace web {
+class WebView;
+}  // namespace web
 
 namespace velkaro {
 
@@ -27,5 +32,10 @@ std::shared_ptr<ui::TapGestureRecognizer> replacePageTap(const std::shared_ptr<u
                                                          std::optional<TapKind> tap,
                                                          const std::shared_ptr<SimultaneousGestures>& delegate,
                                                          std::function<void()> action);
+
+// A one-finger pan on the page's scroll view, recognised beside the page's own scrolling, so that the bars
+// follow the finger; handle gets each change.
+std::shared_ptr<ui::PanGestureRecognizer> addPagePan(web::WebView& page, const std::shared_ptr<SimultaneousGestures>& delegate,
+                                                     std::function<void(ui::PanGestureRecognizer&)> handle);
 
 }  // namespace velkaro
