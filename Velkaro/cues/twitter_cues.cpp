@@ -93,6 +93,15 @@ const SettingsTable<TwitterCue::Settings>& TwitterCue::settingsTable() {
         {&Settings::threadData, {threadDataName, settingKind<TextFileSetting>(), {}}},
         {&Settings::replyData, {"Reply Data", settingKind<TextFileSetting>(), {}}},
         {&Settings::headerImage, {"Header Image", settingKind<ImageFileSetting>(), {}}},
+        {&Settings::userIcon, {"User Icon", settingKind<ImageFileSetting>(), {}}},
+        {&Settings::userName, {"User Name", settingKind<TextSetting>(), {}}},
+        {&Settings::screenName, {"Screen Name", settingKind<TextSetting>(), {}}},
+        {&Settings::location, {"Location", settingKind<TextSetting>(), {}}},
+        {&Settings::following, {"Following", settingKind<TextSetting>(), {}}},
+        {&Settings::followers, {"Followers", settingKind<TextSetting>(), {}}},
+        {&Settings::verifiedUser, {"Verified User", settingKind<SwitchSetting>(), true}},
+        {&Settings::bio, {"Bio", settingKind<TextSetting>(), {}}},
+        {&Settings::repeat, {"Repeat", settingKind<SwitchSetting>(), false}},
     };
     return table;
 }

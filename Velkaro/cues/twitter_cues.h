@@ -5,6 +5,7 @@
 #include "Velkaro/cues/data_file_rows.h"
 #include "Velkaro/cues/screen_cue.h"
 
+#include "platform/ui/images/image.h"
 #include "platform/ui/text/attributed_string.h"
 
 #include <optional>
@@ -15,6 +16,8 @@ namespace velkaro {
 // One post or reply of the Twitter and BlueSky screens, its styled text composed ahead.
 struct TwitterData {
     std::optional<QString> icon;
+    // Shown instead of the icon file when set (a posted reply's avatar).
+    std::optional<ui::Image> iconImage;
     QString userName;
     QString screenName;
     QString targetScreenName;
@@ -47,6 +50,7 @@ class TwitterCue : public ScreenCue {
 public:
     struct Settings {
         SettingRead assetFiles, threadData, replyData, headerImage;
+        SettingRead userIcon, userName, screenName, location, following, followers, verifiedUser, bio, repeat;
     };
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();

@@ -3,10 +3,12 @@
 #include "Velkaro/scenes/social/swipe/swipe_right_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/blue_sky_feed_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/twitter_feed_scene_view_controller.h"
+#include "Velkaro/scenes/social/twitter/twitter_scene_view_controller.h"
 
 namespace velkaro {
 
 void registerSocialScreens() {
+    TwitterSceneViewController::registerScreen();
     TwitterFeedSceneViewController::registerScreen();
     BlueSkyFeedSceneViewController::registerScreen();
     SwipeRightSceneViewController::registerScreen();

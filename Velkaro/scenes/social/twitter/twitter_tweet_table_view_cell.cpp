@@ -21,7 +21,7 @@ void TwitterTweetTableViewCell::setUp() {
 }
 
 void TwitterTweetTableViewCell::configure(const TwitterData& post) {
-    iconView->setImage(SocialPostView::pictureAt(post.icon));
+    iconView->setImage(post.iconImage ? *post.iconImage : SocialPostView::pictureAt(post.icon));
     userNameLabel->setText(post.userName);
     screenNameLabel->setText(post.screenName);
     contentLabel->setAttributedText(post.text);
