@@ -1,5 +1,5 @@
 // Draws the social feeds' pictures (the Twitter feed in its X and classic looks and the profile's
-// icons, BlueSky's tabs and icons) as PNGs at the phone's 3x scale:
+// header, pin and icons, BlueSky's tabs and icons) as PNGs at the phone's 3x scale:
 //   make_social_assets <repo>/Velkaro/scenes/social/twitter/resources
 #include "picture_drawing.h"
 
@@ -216,13 +216,52 @@ int main(int argc, char** argv) {
         p.drawLine(QPointF(9, 16), QPointF(23, 16));
         p.drawPolyline(QPolygonF({QPointF(15, 10), QPointF(9, 16), QPointF(15, 22)}));
     });
-    composeButton(QStringLiteral("twitter_tweet"), plus, twitterBlue);
+    draw(QStringLiteral("twitter_tweet"), 32, 32, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 140));
+        p.drawEllipse(QRectF(0, 0, 32, 32));
+        p.translate(9, 9);
+        feather(p, 14);
+    });
     draw(QStringLiteral("magnifying_glass"), 32, 32, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 140));
         p.drawEllipse(QRectF(0, 0, 32, 32));
         p.translate(6, 6);
         magnifier(p, 20, Qt::white);
+    });
+
+    draw(QStringLiteral("twitter_location"), 16, 16, [](QPainter& p) {
+        QPainterPath pin;
+        pin.moveTo(8, 15);
+        pin.cubicTo(3, 9.5, 2.5, 7.5, 2.5, 6.5);
+        pin.arcTo(QRectF(2.5, 1, 11, 11), 180, -180);
+        pin.cubicTo(13.5, 7.5, 13, 9.5, 8, 15);
+        p.setPen(stroke(grey, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(pin);
+        p.drawEllipse(QRectF(6, 4.5, 4, 4));
+    });
+    // The profile's tab strip: four tabs, the first chosen, over a hairline.
+    draw(QStringLiteral("twitter_header"), 375, 40, [](QPainter& p) {
+        const char* tabs[] = {"Tweets", "Tweets & replies", "Media", "Likes"};
+        const double widths[] = {80, 135, 80, 80};
+        QFont font(QStringLiteral("Inter"));
+        font.setPixelSize(15);
+        double x = 0;
+        for (int tab = 0; tab < 4; ++tab) {
+            font.setWeight(tab == 0 ? QFont::Bold : QFont::Medium);
+            p.setFont(font);
+            p.setPen(tab == 0 ? ink : grey);
+            p.drawText(QRectF(x, 0, widths[tab], 36), Qt::AlignCenter, QString::fromLatin1(tabs[tab]));
+            if (tab == 0) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(twitterBlue);
+                p.drawRoundedRect(QRectF(x + 12, 36, widths[tab] - 24, 4), 2, 2);
+            }
+            x += widths[tab];
+        }
+        p.fillRect(QRectF(0, 39.5, 375, 0.5), QColor(207, 217, 222));
     });
 
     // BlueSky: the menu, logo, right icon and compose button, five bottom tabs and three top tabs.

@@ -1,5 +1,5 @@
-// Writes the social feeds' projects, one per look: the Twitter feed in the X and classic looks and
-// endless, BlueSky, and swipe cards of three photos with stamps, a background and an overlay.
+// Writes the social feeds' projects, one per look: a Twitter profile with two prepared replies, the
+// Twitter feed in the X and classic looks and endless, BlueSky, and swipe cards of three photos with stamps, a background and an overlay.
 //
 //   make_social_project OUT_FOLDER
 
@@ -77,6 +77,25 @@ void addFeeds(Scene& scene, const QString& assets) {
     auto blueSky = makeCue<BlueSkyFeedCue>();
     scene.insertCues(blueSky);
     setFeed(*blueSky, assets, true);
+}
+
+// The profile: its header from the settings, the posts, and two replies to type.
+void addProfile(Scene& scene, const QString& assets) {
+    auto profile = makeCue<TwitterCue>();
+    scene.insertCues(profile);
+    setFeed(*profile, assets, false);
+    const QDir media(assets);
+    valueOf<ImageFileSetting>(*profile, "User Icon")->setAuthoringPath(fileUrl(media.filePath("avatar.png")));
+    valueOf<ImageFileSetting>(*profile, "Header Image")->setAuthoringPath(fileUrl(media.filePath("harbour.png")));
+    valueOf<TextSetting>(*profile, "User Name")->setText("Dana Rivers");
+    valueOf<TextSetting>(*profile, "Screen Name")->setText("@danarivers");
+    valueOf<TextSetting>(*profile, "Location")->setText("Lisbon");
+    valueOf<TextSetting>(*profile, "Following")->setText("312");
+    valueOf<TextSetting>(*profile, "Followers")->setText("4,281");
+    valueOf<SwitchSetting>(*profile, "Verified User")->setIsOn(true);
+    valueOf<TextSetting>(*profile, "Bio")->setText("Photographer by the sea. Trams, harbours and early mornings.");
+    valueOf<TableDataSetting>(*profile, "Reply Data")
+        ->setDataList({{"@annamaria", "so good", "", "0", "0", "1"}, {"", "see you there", "", "0", "2", "5"}, {}});
 }
 
 void addCards(Scene& scene, const QString& assets, const QString& photos) {
@@ -174,6 +193,7 @@ int main(int argc, char** argv) {
         valueOf<TextSetting>(*data, "Scene name")->setText(QStringLiteral("The social feeds and swipe cards in %1").arg(look.title));
         valueOf<TextSetting>(*data, "Version")->setText("1");
         addTheme(*scene, look);
+        addProfile(*scene, assets);
         addFeeds(*scene, assets);
         addCards(*scene, assets, photos);
         const QString projectPath = out.filePath(QStringLiteral("social_%1.vkosceneproj").arg(look.file));

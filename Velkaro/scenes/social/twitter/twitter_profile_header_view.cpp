@@ -202,6 +202,12 @@ void TwitterProfileHeaderView::updateNavigationTitleConstraints() {
 void TwitterProfileHeaderView::reloadData() {
     fillSubviews();
     initialHeaderImageHeight = 0;
+    // The page comes back at full height: a banner that collapsed on the way lies under the content again.
+    if (headerImageOnTop) {
+        headerImageOnTop = false;
+        stackBanner();
+        remakeHeaderImageConstraints();
+    }
 }
 
 double TwitterProfileHeaderView::bioExtraHeight() const {

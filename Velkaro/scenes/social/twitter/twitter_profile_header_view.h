@@ -44,7 +44,7 @@ public:
     double initialHeaderImageHeight = 0;
     bool headerImageOnTop = false;
 
-    // Refills the views and measures the banner again at the next layout at full height.
+    // Refills the views, expanded, and measures the banner again at the next layout at full height.
     void reloadData();
     void fillSubviews();
     // The header's own pictures by name, from the scene's look.
