@@ -19,6 +19,7 @@
 #include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_player_os26_view_controller.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_view_controller.h"
+#include "Velkaro/scenes/social/twitter/twitter_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/controllers/navigation_controller.h"
@@ -435,6 +436,46 @@ TEST(SceneRenderTest, CallsProjectShowsEveryCallScreenInEveryLook) {
         }
         EXPECT_EQ(progress, 8 * 10);
         EXPECT_EQ(waiting, 8 * 2);
+    }
+}
+
+// The social projects, a look each, on the three phones: every feed shows its own screen, every picture is
+// there, and the profile's key presses type both prepared replies into the composer, one character at a time.
+TEST(SceneRenderTest, SocialProjectsShowEveryFeedInEveryLook) {
+    const QStringList screens = {"Twitter", "TwitterFeed", "BlueSkyFeed", "SwipeRight"};
+    for (const char* look : {"os17", "os18", "os26", "os27"}) {
+        for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+            SCOPED_TRACE((device + u' ' + QString::fromLatin1(look)).toStdString());
+            testsupport::TempFolder work;
+            QStringList typed;
+            const QStringList lines = renderedLines(
+                QStringLiteral("social/social_%1.vkosceneproj").arg(QString::fromLatin1(look)), work, device,
+                [&typed](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                    if (!picture.contains(QStringLiteral("-Twitter_"))) return;
+                    const auto profile = std::dynamic_pointer_cast<velkaro::TwitterSceneViewController>(root.currentViewController());
+                    if (profile && profile->replyViewController) typed << profile->replyViewController->textView->text();
+                });
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.last(), "unresolved assets: 0");
+            int shown = 0;
+            for (const auto& line : lines) {
+                if (!screens.contains(line.section(u' ', 1, 1))) continue;
+                ++shown;
+                EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
+            }
+            EXPECT_EQ(shown, 6);
+            // Each reply grows by a character a press (a press may switch the keys first) up to its whole text.
+            QStringList replies;
+            for (const QString& text : typed) {
+                if (text.isEmpty() || replies.isEmpty() || !text.startsWith(replies.back())) {
+                    if (!text.isEmpty()) replies << text;
+                    continue;
+                }
+                EXPECT_LE(text.size(), replies.back().size() + 1) << text.toStdString();
+                replies.back() = text;
+            }
+            EXPECT_EQ(replies, QStringList({"so good", "see you there"}));
+        }
     }
 }
 
