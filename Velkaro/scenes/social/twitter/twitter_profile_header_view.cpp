@@ -189,8 +189,14 @@ void TwitterProfileHeaderView::remakeHeaderImageConstraints() {
         bannerConstraints_.push_back(edges.top.constraintEqualTo(content.top));
         bannerConstraints_.push_back(edges.left.constraintEqualTo(content.left));
         bannerConstraints_.push_back(edges.right.constraintEqualTo(content.right));
-        bannerConstraints_.push_back(headerImageOnTop ? edges.height.constraintEqualToConstant(metrics_.navigationBarHeight)
-                                                      : edges.bottom.constraintEqualTo(follow.top, -12));
+        if (headerImageOnTop) {
+            bannerConstraints_.push_back(edges.height.constraintEqualToConstant(metrics_.navigationBarHeight));
+        } else {
+            // Below the bar's height the content no longer fits: the banner gives way, not the header.
+            auto bottom = edges.bottom.constraintEqualTo(follow.top, -12);
+            bottom->setPriority(pinPriority);
+            bannerConstraints_.push_back(std::move(bottom));
+        }
     }
     ui::LayoutConstraint::activate(bannerConstraints_);
 }

@@ -58,6 +58,7 @@ TEST_F(TwitterProfileTest, TwoRepliesAreTypedAndPostedOverThreeTapsAndTheThirdEn
             EXPECT_DOUBLE_EQ(screen->replyRootView->frame().minY(), 0);
             EXPECT_FALSE(composer->placeholder->isHidden());
             EXPECT_EQ(composer->replyLabel->attributedText().string(), "Replying to @anna");
+            EXPECT_EQ(screen->host()->statusBarState().statusBarStyle, StatusBarState::Content::dark);
             // Any key on the keyboard types the next character; the caret follows the text.
             const auto& keyboard = composer->keyboardViewController->view();
             const double caretBefore = composer->keyboardViewController->caretView->frame().minX();
@@ -70,6 +71,7 @@ TEST_F(TwitterProfileTest, TwoRepliesAreTypedAndPostedOverThreeTapsAndTheThirdEn
             stage.tap(*composer->replyButton);
             stage.pump(0.5);
             EXPECT_FALSE(screen->replyViewController);
+            EXPECT_EQ(screen->host()->statusBarState().statusBarStyle, StatusBarState::Content::light);
             ASSERT_EQ(screen->tableView->numberOfRowsInSection(0), 4);
             const auto posted = row(*screen, 0);
             EXPECT_EQ(posted->userNameLabel->text(), "Dana");
