@@ -69,9 +69,12 @@ void StretchyHeaderView::followScroll() {
     if (!scrollView) return;
     const double offset = scrollView->contentOffset().y;
     const double height = std::max(minimumContentHeight_, -offset);
-    setFrame({0, offset, scrollView->bounds().size.width, height});
-    // The hook reads the subviews' frames at the new height.
-    settleLayout();
+    const ui::Rect placed{0, offset, scrollView->bounds().size.width, height};
+    const bool resized = placed.size != frame().size;
+    setFrame(placed);
+    // Pinned at its minimum the header only moves along; otherwise the hook reads the subviews' frames at
+    // the new height.
+    if (resized) settleLayout();
     const double factor = maximumContentHeight_ > 0 ? height / maximumContentHeight_ : 1;
     if (factor != stretchFactor_) {
         stretchFactor_ = factor;

@@ -1,0 +1,110 @@
+// The social screens' costly moments, at 1179 x 2556 on all cores:
+// - a frame of the Twitter profile flung through its endless list of 2^20 rows with automatic heights,
+//   against the 4 ms target (counter target_ratio = time / 4 ms), with the resident memory it added over
+//   the whole fling (counter grown_mb: flat when rows are measured once as they show and then reused);
+// - the circular centre-square crop of a 12-megapixel picture, against the 30 ms target.
+#include "Velkaro/engine/engine_test_support.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/social/twitter/twitter_scene_view_controller.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/images/square_crop.h"
+#include "bench/bench_main.h"
+#include "bench/bench_memory.h"
+#include "testsupport/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+using namespace velkaro;
+
+namespace {
+
+// A fling at 2,400 points a second, one frame of 60.
+constexpr double flingStep = 40;
+
+QString post(const QString& name, const QString& text, const QString& media) {
+    return QStringList{QStringLiteral("avatar.png"), name, u'@' + name.toLower(), QString(), text, media,
+                       QStringLiteral("12"), QStringLiteral("1.2K"), QStringLiteral("30")}
+        .join(u'\t');
+}
+
+// A profile cue of three posts, one with a picture, endless, its files in folder.
+std::shared_ptr<Cue> profileCue(const testsupport::TempFolder& folder) {
+    QImage(120, 120, QImage::Format_RGB32).save(folder.filePath("avatar.png"));
+    QImage picture(600, 400, QImage::Format_RGB32);
+    picture.fill(qRgb(40, 90, 160));
+    picture.save(folder.filePath("picture.png"));
+    QFile thread(folder.filePath("thread.tsv"));
+    if (thread.open(QIODevice::WriteOnly)) {
+        thread.write(QStringList{post("Anna", "Sunrise over the harbour this morning. Worth getting up early for.", "picture.png"),
+                                 post("Ben", "That light! Where exactly was this taken?", {}),
+                                 post("Carla", "The new tram line opens on Monday: every stop, timetable and fares in one thread.", {})}
+                         .join(u'\n')
+                         .toUtf8());
+    }
+    auto cue = testing::makeCue("Twitter", "profile",
+                                {testing::setting("Thread Data", R"({"TypeID": "TextFileSetting", "FileName": "thread.tsv"})"),
+                                 testing::setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "."})"),
+                                 testing::setting("Repeat", testing::toggle(true)), testing::setting("User Name", testing::text("Dana"))});
+    for (const auto& entry : cue->settings) {
+        if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) file->path = QDir(folder.path()).filePath(file->fileName);
+    }
+    return cue;
+}
+
+void BM_TwitterProfileFlingFrame(benchmark::State& state) {
+    ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+    TwitterSceneViewController::registerScreen();
+    const testsupport::TempFolder folder;
+    testing::PreparedScene scene({profileCue(folder)});
+    const auto window = scene.showInWindow();
+    scene.start();
+    scene.pump(1);
+    const auto screen = std::dynamic_pointer_cast<TwitterSceneViewController>(scene.root->currentViewController());
+    if (!screen || screen->tableView->numberOfRowsInSection(0) != TwitterSceneViewController::repeatRowCount) {
+        state.SkipWithError("no endless profile");
+        return;
+    }
+    const ui::OffscreenHost host(window);
+    host.renderFrame();
+    const auto& table = screen->tableView;
+    bench::resetPeakMemory();
+    const qint64 before = bench::memoryUse().resident;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        table->setContentOffset({0, table->contentOffset().y + flingStep});
+        benchmark::DoNotOptimize(&host.renderFrame());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
+    state.counters["grown_mb"] = static_cast<double>(bench::memoryUse().resident - before) / (1 << 20);
+}
+BENCHMARK(BM_TwitterProfileFlingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SquareCroppedTwelveMegapixels(benchmark::State& state) {
+    QImage pixels(4000, 3000, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(qRgb(200, 120, 60));
+    const ui::Image picture(pixels);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const ui::Image cropped = ui::squareCropped(picture);
+        benchmark::DoNotOptimize(&cropped);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.030;
+}
+BENCHMARK(BM_SquareCroppedTwelveMegapixels)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::runInApplication<QGuiApplication>(argc, argv); }
