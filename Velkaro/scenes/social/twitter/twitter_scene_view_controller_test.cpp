@@ -69,6 +69,8 @@ TEST_F(TwitterProfileTest, TwoRepliesAreTypedAndPostedOverThreeTapsAndTheThirdEn
             // The reply button posts the whole prepared reply, once however often it is pressed.
             stage.tap(*composer->replyButton);
             stage.tap(*composer->replyButton);
+            // Nor does the keyboard's finish send it again, typed out while the composer slides away.
+            for (int press = 0; press < 4; ++press) composer->keyboardViewController->typeNextCharacter();
             stage.pump(0.5);
             EXPECT_FALSE(screen->replyViewController);
             EXPECT_EQ(screen->host()->statusBarState().statusBarStyle, StatusBarState::Content::light);
