@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
     spatial(QStringLiteral("button_photos_spatial_dark_os26"), QColor(255, 255, 255));
     plate(QStringLiteral("button_photos_bg_dark_os26"), buttonSide, buttonSide);
     plate(QStringLiteral("button_photos_bottom_bg_dark_os26"), buttonSide, buttonSide);
-    plate(QStringLiteral("button_photos_title_bg_dark_os26"), buttonSide, buttonSide);
+    // Wide enough that its middle can be tiled between the round ends.
+    plate(QStringLiteral("button_photos_title_bg_dark_os26"), 2 * buttonSide, buttonSide);
     return picture_drawing::finish();
 }
