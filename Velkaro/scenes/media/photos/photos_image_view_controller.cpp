@@ -76,6 +76,7 @@ void PhotosImageViewController::handleDoubleTap(ui::GestureRecognizer& recognize
     scrollView->beginZooming();
     scrollView->zoomTo(maximumZoomScale, recognizer.location(scrollView.get()));
     scrollView->endZooming();
+    centerImage();
 }
 
 void PhotosImageViewController::scrollViewDidZoom(ui::ScrollView&) {

@@ -54,6 +54,8 @@ public:
 
     std::shared_ptr<ui::View> viewForZooming(ui::ScrollView&) override { return imageView; }
     void scrollViewDidZoom(ui::ScrollView&) override;
+    // A zoom come to rest is centred again, as the phone does for a photo smaller than the page.
+    void scrollViewDidEndZooming(ui::ScrollView&, double) override { centerImage(); }
     bool shouldRecognizeSimultaneously(ui::GestureRecognizer&, ui::GestureRecognizer&) override { return true; }
 
 protected:

@@ -112,6 +112,8 @@ TEST_F(PhotosSceneTest, ZoomingHidesTheChromeAndATenthLaterTurnsItDarkAndBackToO
     EXPECT_FALSE(screen->isShowingControls);
     EXPECT_EQ(back->button->image(ui::ControlStateNormal).assetName(), "button_photos_back");
     stage.pump(1);
+    // Three times as large, the photo still fits the screen and stays in its middle.
+    EXPECT_EQ(shownPhoto(stage), 0);
     EXPECT_EQ(back->alpha(), 0);
     EXPECT_EQ(screen->thumbs->view()->alpha(), 0);
     EXPECT_EQ(back->button->image(ui::ControlStateNormal).assetName(), "button_photos_back_dark");
