@@ -109,6 +109,11 @@ void PhotosViewer::showOnly(const std::shared_ptr<PhotosImageViewController>& pa
 }
 
 void PhotosViewer::showPageForThumbnail(int index) {
+    // A drag reports at every step; the unzoomed page of that photo already on display stays, as a new
+    // one would look the same.
+    const auto pages = pageViewController->viewControllers();
+    const auto shown = pages.empty() ? nullptr : std::dynamic_pointer_cast<PhotosImageViewController>(pages.front());
+    if (shown && shown->index == index && shown->scrollView->zoomScale() == PhotosImageViewController::minimumZoomScale) return;
     if (const auto page = makeImagePage(index)) showOnly(page);
 }
 

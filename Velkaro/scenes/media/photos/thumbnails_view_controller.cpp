@@ -53,14 +53,17 @@ void ThumbnailsViewController::viewDidLoad() {
 void ThumbnailsViewController::viewDidLayoutSubviews() {
     ViewController::viewDidLayoutSubviews();
     placeEnds();
-    // The outer tenth at each end fades out.
-    auto fade = ui::make<ui::GradientLayer>();
-    fade->setFrame(view()->bounds());
-    fade->setColors({ui::Color::clear(), ui::Color::black(), ui::Color::black(), ui::Color::clear()});
-    fade->setLocations({0, 0.1, 0.9, 1});
-    fade->setStartPoint({0, 0.5});
-    fade->setEndPoint({1, 0.5});
-    view()->layer()->setMask(fade);
+    // The outer tenth at each end fades out. One mask, fitted again on every pass, so a scroll step does
+    // not redraw it.
+    if (!fade_) {
+        fade_ = ui::make<ui::GradientLayer>();
+        fade_->setColors({ui::Color::clear(), ui::Color::black(), ui::Color::black(), ui::Color::clear()});
+        fade_->setLocations({0, 0.1, 0.9, 1});
+        fade_->setStartPoint({0, 0.5});
+        fade_->setEndPoint({1, 0.5});
+        view()->layer()->setMask(fade_);
+    }
+    if (fade_->frame() != view()->bounds()) fade_->setFrame(view()->bounds());
 }
 
 void ThumbnailsViewController::placeEnds() {

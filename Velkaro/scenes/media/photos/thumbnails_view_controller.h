@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+namespace ui {
+class GradientLayer;
+}
+
 namespace velkaro {
 
 // One thumbnail of the strip: the picture filling the cell, cropped, with small round corners.
@@ -67,6 +71,7 @@ private:
     void placeEnds();
 
     bool hasInsets_ = false;
+    std::shared_ptr<ui::GradientLayer> fade_;
 };
 
 }  // namespace velkaro
