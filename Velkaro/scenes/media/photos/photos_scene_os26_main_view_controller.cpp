@@ -364,10 +364,7 @@ void PhotosSceneOS26MainViewController::setStatusBarStyle(bool light) {
 void PhotosSceneOS26MainViewController::enterZoomedLook() {
     isDark = true;
     setStatusBarStyle(true);
-    // The rest only while the browser plays under a root.
-    const auto homeBar = host_->fakeHomeBar();
-    if (!homeBar) return;
-    homeBar->setBackgroundColor(currentLook().color(ui::Color::whiteColor()));
+    host_->fakeHomeBar()->setBackgroundColor(currentLook().color(ui::Color::whiteColor()));
     typeIcon->setImage(typeIconImage(currentDataType, true));
     topBlurView->setHidden(isDarkMode);
     bottomBlurView->setHidden(isDarkMode);
@@ -379,9 +376,7 @@ void PhotosSceneOS26MainViewController::enterZoomedLook() {
 void PhotosSceneOS26MainViewController::leaveZoomedLook() {
     isDark = false;
     setStatusBarStyle(isDarkMode);
-    const auto homeBar = host_->fakeHomeBar();
-    if (!homeBar) return;
-    homeBar->setBackgroundColor(currentLook().color(isDarkMode ? ui::Color::whiteColor() : ui::Color::black()));
+    host_->fakeHomeBar()->setBackgroundColor(currentLook().color(isDarkMode ? ui::Color::whiteColor() : ui::Color::black()));
     applyNormalLook();
 }
 

@@ -186,11 +186,8 @@ void PhotosSceneViewController::applyChromeLook(bool dark) {
         state.statusBarStyle = dark ? StatusBarState::Content::light : StatusBarState::Content::dark;
         state.visible = true;
     });
-    // The rest only while the screen plays under a root.
-    const auto homeBar = screenHost->fakeHomeBar();
-    if (!homeBar) return;
     const ScreenLook look = screenLook();
-    homeBar->setBackgroundColor(look.color(dark ? ui::Color::whiteColor() : ui::Color::black()));
+    screenHost->fakeHomeBar()->setBackgroundColor(look.color(dark ? ui::Color::whiteColor() : ui::Color::black()));
     showTypeIcon(dark);
     topBlurView->setHidden(!dark);
     bottomBlurView->setHidden(!dark);

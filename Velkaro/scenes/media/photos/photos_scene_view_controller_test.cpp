@@ -30,7 +30,7 @@ TEST_F(PhotosSceneTest, EveryArrivalShowsTheTablesPhotosFromTheFirstWithItsInfoA
                        EXPECT_EQ(shownPhoto(stage), 0);
                        EXPECT_EQ(screen->dateLabel->text(), "Photo 0");
                        EXPECT_EQ(screen->timeLabel->text(), "0:00");
-                       // The short row and the row of a missing file give no photo.
+                       // The short row, the missing file and the file that is no picture give no photo.
                        EXPECT_EQ(screen->thumbs->collectionView->numberOfItemsInSection(0), PhotosTestAlbum::count);
                        EXPECT_EQ(expandedThumbnail(*screen), 0);
                        EXPECT_EQ(screen->typeIcon->image().assetName(), "button_photos_type_raw");
@@ -83,6 +83,7 @@ TEST_F(PhotosSceneTest, AStartOutsideThePhotosOrNoPhotosShowNoPageAndMarkNoThumb
     };
     const Case cases[] = {{"past the end", album.cue("one", {PhotosTestAlbum::startIndex(7)}), 5},
                           {"before the start", album.cue("one", {PhotosTestAlbum::startIndex(-1)}), 5},
+                          {"far past any index", album.cue("one", {setting("Start Index", R"({"TypeID": "NumberSetting", "Minimum": 0, "Maximum": 99999999999, "DefaultValue": 99999999999})")}), 5},
                           {"no photos", album.cue("one", {}, QStringLiteral("empty.txt")), 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

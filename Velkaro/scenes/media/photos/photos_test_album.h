@@ -12,7 +12,8 @@
 namespace velkaro::testing {
 
 // Five photos of their own colours in a folder, and the data table that lists them: "Photo 0" to
-// "Photo 4", taken at "0:00" to "4:00", of the types RAW, live, PORTRAIT, none and LIVE.
+// "Photo 4", taken at "0:00" to "4:00", of the types RAW, live, PORTRAIT, none and LIVE; between them a
+// row of three fields, one of a missing file and one of a file that is no picture, which give no photo.
 class PhotosTestAlbum {
 public:
     static constexpr int count = 5;
@@ -29,6 +30,10 @@ public:
         }
         rows.insert(2, QStringLiteral("1.png\tthree fields\tonly"));
         rows.insert(3, QStringLiteral("missing.png\tnot there\t9:00\tRAW"));
+        // A file that is there but is no picture.
+        QFile broken(QDir(pictures.folder()).filePath(QStringLiteral("photos/broken.png")));
+        if (broken.open(QIODevice::WriteOnly)) broken.write("not a picture");
+        rows.insert(4, QStringLiteral("broken.png\tbroken\t9:00\tRAW"));
         writeTable(QStringLiteral("photos.txt"), rows);
     }
 

@@ -7,11 +7,22 @@
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_constraint.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace velkaro {
 
 namespace {
 
 constexpr double stripBottom = 54, stripSide = 20, stripHeight = 50;
+
+// A number as a photo index: one that is no number counts as 0, and a huge one stays a huge index
+// rather than overflowing.
+int indexOf(double value) {
+    if (!std::isfinite(value)) return 0;
+    return static_cast<int>(std::clamp(value, double(std::numeric_limits<int>::min() / 2), double(std::numeric_limits<int>::max() / 2)));
+}
 
 }  // namespace
 
@@ -44,7 +55,7 @@ void PhotosViewer::playAlbum(const PhotosCue::Settings& settings, const std::sha
     thumbs->images.clear();
     album.load(settings);
     thumbs->images = album.thumbnails();
-    startIndex = static_cast<int>(settings.startIndex.number());
+    startIndex = indexOf(settings.startIndex.number());
     const auto readSwitch = [unset](const SettingRead& setting, bool& value) {
         if (unset == UnsetSwitches::off) value = setting.on();
         else if (const auto on = setting.onIfSet()) value = *on;
