@@ -18,7 +18,6 @@ inline constexpr PhotosButton photosButtons[] = {PhotosButton::back, PhotosButto
 // The pictures of the Photos chrome, by name: the buttons' icons and the photo type icons, each plain
 // and with a variant suffix.
 struct PhotosPictureNames {
-    static inline const QString darkSuffix = QStringLiteral("_dark");
     static inline const QString darkOS26Suffix = QStringLiteral("_dark_os26");
 
     static QString button(PhotosButton button);

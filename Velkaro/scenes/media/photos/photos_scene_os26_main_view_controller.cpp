@@ -218,7 +218,7 @@ void PhotosSceneOS26MainViewController::setButtonIcon(PhotosButton which, const 
 
 QString PhotosSceneOS26MainViewController::iconSuffix(bool dark) const {
     if (isDarkMode) return PhotosPictureNames::darkOS26Suffix;
-    return dark ? PhotosPictureNames::darkSuffix : QString();
+    return dark ? ScreenLook::darkSuffix : QString();
 }
 
 void PhotosSceneOS26MainViewController::applyButtonIcons(bool dark) {

@@ -141,13 +141,13 @@ void PhotosSceneViewController::showPhotoInfo(const PhotosData& record) {
 
 void PhotosSceneViewController::showTypeIcon(bool dark) {
     const std::optional<QString> name = PhotosPictureNames::typeIcon(currentDataType);
-    typeIcon->setImage(name ? photosPicture(screenLook(), *name + (dark ? PhotosPictureNames::darkSuffix : QString())) : ui::Image());
+    typeIcon->setImage(name ? photosPicture(screenLook(), *name + (dark ? ScreenLook::darkSuffix : QString())) : ui::Image());
 }
 
 void PhotosSceneViewController::setButtonPictures(bool dark) {
     const ScreenLook look = screenLook();
     for (const auto& [button, view] : buttons) {
-        view->button->setImage(photosPicture(look, PhotosPictureNames::button(button) + (dark ? PhotosPictureNames::darkSuffix : QString())),
+        view->button->setImage(photosPicture(look, PhotosPictureNames::button(button) + (dark ? ScreenLook::darkSuffix : QString())),
                                ui::ControlStateNormal);
     }
 }
@@ -213,10 +213,9 @@ void PhotosSceneViewController::endStep() {
 }
 
 void PhotosSceneViewController::endSceneBeforeNext(bool sameScreen, const std::shared_ptr<ScenePlayerViewController>& next) {
-    ScenePlayerViewController::endScene(sameScreen);
+    SceneScreen::endSceneBeforeNext(sameScreen, next);
     // Hidden chrome took the status bar with it.
     if (const auto bar = host()->statusBar()) bar->view()->setAlpha(1);
-    (void)next;
 }
 
 }  // namespace velkaro

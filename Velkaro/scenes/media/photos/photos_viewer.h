@@ -38,7 +38,7 @@ public:
     bool isShowingControls = true;
     bool isDark = false;
 
-    // A page for a photo index, or none (Part of the paging: past an end without looping, no photos).
+    // A page for a photo index, or none: past an end without looping, or without photos.
     std::shared_ptr<PhotosImageViewController> makeImagePage(int index);
     void showPageForThumbnail(int index);
     void toggleControls();
