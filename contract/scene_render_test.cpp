@@ -13,6 +13,8 @@
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
+#include "Velkaro/scenes/media/photos/photos_scene_os26_view_controller.h"
+#include "Velkaro/scenes/media/photos/photos_scene_view_controller.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_main_view_controller.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
@@ -660,6 +662,64 @@ TEST(SceneRenderTest, PhoneProjectsOnSystem25DrawTheNewerScreensWithoutGlass) {
         if (QString::fromLatin1(look) == "os26") {
             EXPECT_EQ(looks.plainCards, 6);
         }
+    }
+}
+
+// What the Photos cues of a media project drew: the older screen, or the newest one with or without glass.
+struct PhotosScreensShown {
+    int older = 0, glass = 0, plain = 0;
+
+    void look(const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+        if (!picture.contains(QStringLiteral("Photos"))) return;
+        const auto screen = root.currentViewController();
+        older += std::dynamic_pointer_cast<velkaro::PhotosSceneViewController>(screen) != nullptr;
+        if (const auto host = std::dynamic_pointer_cast<velkaro::PhotosSceneOS26ViewController>(screen)) {
+            ++(host->mainViewController->titleContainer ? glass : plain);
+        }
+    }
+};
+
+// The lines of a Photos project of the media test data rendered on a phone running a system: every Photos
+// cue shows a Photos screen, never a stand-in, and every picture it asks for is found.
+QStringList renderedPhotosProject(const QString& project, const QString& device, int system, PhotosScreensShown& shown) {
+    ui::ScopedDevice scoped(ui::Device::current().profile());
+    ui::Device::current().setSystemVersion(QVersionNumber(system));
+    testsupport::TempFolder work;
+    const QStringList lines = renderedLines(QStringLiteral("media/%1.vkosceneproj").arg(project), work, device,
+                                            [&](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                                                shown.look(picture, root);
+                                            });
+    const QStringList photos = lines.filter(QStringLiteral(" Photos"));
+    EXPECT_EQ(photos.size(), 2);
+    for (const QString& line : photos) EXPECT_FALSE(line.trimmed().endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+    EXPECT_FALSE(lines.isEmpty() || lines.last() != "unresolved assets: 0");
+    return lines;
+}
+
+// The Photos projects of the media test data, one per look and the newest also dark, on three phones running
+// system 26: the older viewer up to os18, the newest one with its glass from os26.
+TEST(SceneRenderTest, MediaProjectsShowEveryScreenInEveryLook) {
+    const std::pair<const char*, bool> projects[] = {{"photos_os18", false}, {"photos_os26", true}, {"photos_os26_dark", true}};
+    for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        for (const auto& [project, newest] : projects) {
+            SCOPED_TRACE((device + u' ' + QString::fromLatin1(project)).toStdString());
+            PhotosScreensShown shown;
+            renderedPhotosProject(QString::fromLatin1(project), device, 26, shown);
+            EXPECT_EQ(shown.older, newest ? 0 : 2);
+            EXPECT_EQ(shown.glass, newest ? 2 : 0);
+            EXPECT_EQ(shown.plain, 0);
+        }
+    }
+}
+
+// The newest Photos viewer on a phone still running system 25: plain buttons and a bare title, no glass.
+TEST(SceneRenderTest, PhotosProjectsOnSystem25DrawTheNewestViewerWithoutGlass) {
+    for (const char* project : {"photos_os26", "photos_os26_dark"}) {
+        SCOPED_TRACE(project);
+        PhotosScreensShown shown;
+        renderedPhotosProject(QString::fromLatin1(project), QStringLiteral("iPhone16,1"), 25, shown);
+        EXPECT_EQ(shown.plain, 2);
+        EXPECT_EQ(shown.glass, 0);
     }
 }
 

@@ -1,6 +1,8 @@
 // Writes the media project (testdata/media): one cue of each picture screen with small pictures of its
 // own: a full-screen picture with a photo frame and a second one after it, a tall picture to scroll with
 // a top inset, the same with headers that cross-fade, a picture to write on, and three pictures to page.
+// Beside it the Photos projects, one per look (os18, os26, os26 in dark mode): five photos listed by their
+// "Image Data", shown from the third, then again from the first.
 //
 //   make_media_project OUT_FOLDER
 
@@ -11,9 +13,11 @@
 #include <cstdio>
 
 #include "Orbisk/cues/cue_catalog.h"
+#include "Orbisk/cues/scene_wide_cues.h"
 #include "Orbisk/model/asset_folder_setting.h"
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/project_file.h"
+#include "Orbisk/model/table_data_setting.h"
 #include "Orbisk/model/scene.h"
 #include "tools/project_building.h"
 
@@ -114,6 +118,85 @@ void setNumber(const Cue& cue, const QString& name, int value) {
     if (auto number = valueOf<NumberSetting>(cue, name)) number->setDefaultValue(value);
 }
 
+// Five photos of the Photos projects, of all three shapes, with their rows: file (the first without its
+// extension), title, time and type.
+bool writePhotos(const QDir& folder, QList<QStringList>& rows) {
+    struct Photo {
+        const char* name;
+        QSize size;
+        QColor sky, hills;
+        const char *title, *time, *type;
+    };
+    const Photo photos[] = {
+        {"harbour", {600, 800}, QColor(80, 160, 230), QColor(60, 150, 90), "June 13, 2020", "1:18 PM", "LIVE"},
+        {"meadow", {800, 600}, QColor(150, 200, 240), QColor(90, 170, 60), "Yesterday", "9:02 AM", "RAW"},
+        {"sunset", {600, 900}, QColor(240, 130, 90), QColor(90, 60, 100), "Saturday", "7:45 PM", "portrait"},
+        {"lake", {700, 700}, QColor(60, 110, 180), QColor(40, 90, 80), "March 2, 2021", "4:30 PM", ""},
+        {"dunes", {900, 500}, QColor(250, 200, 120), QColor(200, 140, 70), "Today", "11:11 AM", "LIVE"},
+    };
+    if (!folder.mkpath(QStringLiteral("."))) return false;
+    for (const Photo& photo : photos) {
+        const QString file = QString::fromLatin1(photo.name) + QStringLiteral(".png");
+        if (!writeLandscape(folder.filePath(file), photo.size, photo.sky, photo.hills)) return false;
+        rows << QStringList{rows.isEmpty() ? QString::fromLatin1(photo.name) : file, QString::fromLatin1(photo.title),
+                            QString::fromLatin1(photo.time), QString::fromLatin1(photo.type)};
+    }
+    return true;
+}
+
+// Black status texts over the light viewer, white ones over the dark one.
+CuePtr photosCue(const QString& folder, const QList<QStringList>& rows, int startIndex, bool dark) {
+    auto cue = cueOf("Photos");
+    if (!cue) return nullptr;
+    if (auto assets = valueOf<AssetFolderSetting>(*cue, "Image Assets")) assets->setAuthoringPath(fileUrl(folder));
+    // A table keeps a blank last row for the next entry.
+    if (auto data = valueOf<TableDataSetting>(*cue, "Image Data")) data->setDataList(rows + QList<QStringList>{{"", "", "", ""}});
+    setNumber(*cue, "Start Index", startIndex);
+    if (auto bar = valueOf<EnumSetting>(*cue, "StatusBar")) bar->setSelectedTitle(dark ? "White" : "Black");
+    return cue;
+}
+
+// The Photos projects beside the media project, one per look and mode.
+bool writePhotosProjects(const QDir& out, const QDir& files) {
+    const QDir folder(files.filePath("Photos"));
+    QList<QStringList> rows;
+    if (!writePhotos(folder, rows)) {
+        std::printf("make_media_project: cannot write the photos into %s\n", qPrintable(folder.path()));
+        return false;
+    }
+    struct Project {
+        const char* look;
+        bool dark;
+        const char* name;
+    };
+    for (const Project project : {Project{"iOS 18", false, "photos_os18"}, Project{"iOS 26", false, "photos_os26"},
+                                  Project{"iOS 26", true, "photos_os26_dark"}}) {
+        auto scene = Scene::make();
+        const auto data = scene->sceneData();
+        valueOf<TextSetting>(*data, "Project name")->setText("Photos");
+        valueOf<TextSetting>(*data, "Scene name")->setText("Five photos in the Photos app");
+        valueOf<TextSetting>(*data, "Version")->setText("1");
+        auto theme = makeCue<ThemeCue>();
+        scene->insertCues(theme);
+        if (const auto group = groupOf(*scene, *theme, "Theme")) {
+            valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(project.look);
+            valueOf<TextSetting>(*group, "Time")->setText("9:41");
+            valueOf<SwitchSetting>(*group, "Dark Mode")->setIsOn(project.dark);
+        }
+        const auto third = photosCue(folder.path(), rows, 2, project.dark), first = photosCue(folder.path(), rows, 0, project.dark);
+        if (!third || !first) return false;
+        scene->insertCues(third);
+        scene->insertCues(first);
+        const QString projectPath = out.filePath(QString::fromLatin1(project.name) + QStringLiteral(".vkosceneproj"));
+        if (auto written = writeProjectFile(scene, projectPath); !written) {
+            std::printf("make_media_project: %s\n", qPrintable(written.error().message));
+            return false;
+        }
+        std::printf("make_media_project: wrote %s\n", qPrintable(projectPath));
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,5 +269,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("make_media_project: wrote %s\n", qPrintable(projectPath));
-    return 0;
+    return writePhotosProjects(out, files) ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/overlay_cues.h"
+#include "Velkaro/cues/photos_cue.h"
 #include "Velkaro/cues/picture_screen_cues.h"
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/cues/scene_keys.h"
@@ -124,7 +125,7 @@ std::vector<CueTypeRow> makeRows() {
         ContactCardCue::typeRow(),
         CallCueRows::failed(),
         BlueSkyFeedCue::typeRow(),
-        screenRow("Photos", "PhotosCue", "Photos"),
+        PhotosCue::typeRow(),
         MessagesCue::typeRow("OnlyFanMessages", "OnlyFanMessagesCue", "OnlyFan Messages"),
         MessagesCue::typeRow("HingeMessages", "HingeMessagesCue", "Hinge Messages"),
         MessagesCue::typeRow("InstagramMessages", "InstagramMessagesCue", "Instagram Messages"),

@@ -123,14 +123,16 @@ inline const char* arrivalName(Arrival arrival) {
 // Runs check on the screen's cue in each arrival: the scene plays cueOf("A1"), cueOf("A2"), a screen
 // of another key, cueOf("A3") and that other screen again, so every step has one after it. check gets
 // the stage with that cue current; where it does not end the step itself, the next-step command does.
+// The scene plays in the look given, else in the stage's own.
 inline void forEachArrival(const std::function<std::shared_ptr<Cue>(const QString& label)>& cueOf,
                            const std::function<void(ScreenStage&, Arrival)>& check,
-                           const QString& otherKey = QStringLiteral("Instructions")) {
+                           const QString& otherKey = QStringLiteral("Instructions"), std::optional<Appearance> look = std::nullopt) {
     const std::pair<Arrival, QString> steps[] = {
         {Arrival::first, QStringLiteral("A1")}, {Arrival::sameScreenAgain, QStringLiteral("A2")},
         {Arrival::backAfterAnother, QStringLiteral("A3")}};
     ScreenStage stage({cueOf(QStringLiteral("A1")), cueOf(QStringLiteral("A2")), makeCue(otherKey, QStringLiteral("other")),
-                       cueOf(QStringLiteral("A3")), makeCue(otherKey, QStringLiteral("after"))});
+                       cueOf(QStringLiteral("A3")), makeCue(otherKey, QStringLiteral("after"))},
+                      look);
     stage.start();
     for (const auto& [arrival, label] : steps) {
         SCOPED_TRACE(arrivalName(arrival));

@@ -1,0 +1,55 @@
+#include "Velkaro/scenes/media/photos/photos_album.h"
+
+#include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/file_settings.h"
+
+#include <QImageReader>
+
+namespace velkaro {
+
+namespace {
+
+constexpr int imageNameField = 0, titleField = 1, timeField = 2, typeField = 3, fieldCount = 4;
+
+}  // namespace
+
+void PhotosAlbum::load(const PhotosCue::Settings& settings) {
+    files.clear();
+    dataFiles.clear();
+    const auto folder = settings.imageAssets.as<AssetFolderSetting>();
+    const auto table = settings.imageData.as<TextFileSetting>();
+    if (!folder || !table) return;
+    for (const QStringList& row : table->lines()) {
+        if (row.size() < fieldCount) continue;
+        const std::optional<QString> file = folder->fileURLNamed(row[imageNameField]);
+        if (!file) continue;
+        QImageReader reader(*file);
+        reader.setAutoTransform(true);
+        const QImage picture = reader.read();
+        if (picture.isNull()) continue;
+        files << *file;
+        dataFiles.push_back(std::make_shared<const PhotosData>(
+            PhotosData{.image = ui::Image(picture), .date = row[titleField], .time = row[timeField], .type = row[typeField].toUpper()}));
+    }
+}
+
+std::optional<int> PhotosAlbum::photoAt(int index) const {
+    if (dataFiles.empty()) return std::nullopt;
+    if (index < 0) {
+        if (!canLoop) return std::nullopt;
+        return count() - 1;
+    }
+    if (index >= count()) {
+        if (!canLoop) return std::nullopt;
+        return 0;
+    }
+    return index;
+}
+
+std::vector<ui::Image> PhotosAlbum::thumbnails() const {
+    std::vector<ui::Image> images;
+    for (const auto& record : dataFiles) images.push_back(record->image);
+    return images;
+}
+
+}  // namespace velkaro

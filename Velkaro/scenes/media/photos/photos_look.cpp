@@ -1,0 +1,25 @@
+#include "Velkaro/scenes/media/photos/photos_look.h"
+
+namespace velkaro {
+
+QString PhotosPictureNames::button(PhotosButton button) {
+    switch (button) {
+    case PhotosButton::back: return QStringLiteral("button_photos_back");
+    case PhotosButton::more: return QStringLiteral("button_photos_more");
+    case PhotosButton::share: return QStringLiteral("button_photos_share");
+    case PhotosButton::center: return QStringLiteral("button_photos_center");
+    case PhotosButton::trash: return QStringLiteral("button_photos_trash");
+    }
+    return {};
+}
+
+std::optional<QString> PhotosPictureNames::typeIcon(const QString& type) {
+    if (type == QStringLiteral("RAW")) return QStringLiteral("button_photos_type_raw");
+    if (type == QStringLiteral("LIVE")) return QStringLiteral("button_photos_type_live");
+    if (type == QStringLiteral("PORTRAIT")) return QStringLiteral("button_photos_type_portrait");
+    return std::nullopt;
+}
+
+bool photosUsesNewestScreen(Appearance look) { return byLook<bool>(look, {{Appearance::os9, false}, {Appearance::os26, true}}); }
+
+}  // namespace velkaro

@@ -1,0 +1,179 @@
+// The Photos viewer at 1179 x 2556, against the 4 ms frame target (counter target_ratio = time / 4 ms):
+// - a frame while a finger drags the photo sideways, in the os18 look and in the os26 look;
+// - a frame while a finger drags the thumbnail strip (every step lays the strip out again);
+// - the strip's layout pass over 500 thumbnails, against its 0.5 ms target.
+#include "Velkaro/engine/engine_test_support.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/media/photos/expanded_center_flow_layout.h"
+#include "Velkaro/scenes/media/photos/photos_scene_os26_view_controller.h"
+#include "Velkaro/scenes/media/photos/photos_scene_view_controller.h"
+#include "bench/bench_main.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/touch_injector.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+
+using namespace velkaro;
+
+namespace {
+
+constexpr int photoCount = 30;
+
+// Photos of a phone camera's shape in a folder, and the data table that lists them.
+struct PhotoFolder {
+    PhotoFolder() {
+        QDir(folder.path()).mkdir(QStringLiteral("photos"));
+        QStringList rows;
+        for (int photo = 0; photo < photoCount; ++photo) {
+            QImage image(1200, 1600, QImage::Format_RGB32);
+            QPainter painter(&image);
+            QLinearGradient gradient(0, 0, 0, 1600);
+            gradient.setColorAt(0, QColor::fromHsv((photo * 37) % 360, 120, 230));
+            gradient.setColorAt(1, QColor::fromHsv((photo * 37 + 120) % 360, 160, 120));
+            painter.fillRect(image.rect(), gradient);
+            painter.end();
+            image.save(QDir(folder.path()).filePath(QStringLiteral("photos/%1.jpg").arg(photo)));
+            rows << QStringLiteral("%1.jpg\tPhoto %1\t9:%2 AM\tLIVE").arg(photo).arg(photo % 60, 2, 10, QLatin1Char('0'));
+        }
+        QFile table(QDir(folder.path()).filePath(QStringLiteral("photos.txt")));
+        if (table.open(QIODevice::WriteOnly)) table.write(rows.join(u'\n').toUtf8());
+    }
+
+    std::shared_ptr<Cue> cue() const {
+        auto made = testing::makeCue("Photos", "photos",
+                                     {testing::setting("Image Assets", R"({"TypeID": "AssetFolderSetting", "FileName": "photos"})"),
+                                      testing::setting("Image Data", R"({"TypeID": "TextFileSetting", "FileName": "photos.txt"})"),
+                                      testing::setting("Start Index", testing::number(photoCount / 2))});
+        for (const auto& entry : made->settings) {
+            if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) file->path = QDir(folder.path()).filePath(file->fileName);
+        }
+        return made;
+    }
+
+    QTemporaryDir folder;
+};
+
+// The Photos cue shown on the newest phone in a look, with a finger to drag it.
+struct PhotosStage {
+    explicit PhotosStage(Appearance look)
+        : scene((ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1"))), PhotosSceneViewController::registerScreen(),
+                 CueList{photos.cue()}),
+                look),
+          window(scene.showInWindow()),
+          events(ui::EventDispatcher::create(window)),
+          fingers(events, scene.clock.clock()),
+          host(window) {
+        scene.start();
+        scene.pump(1);
+    }
+
+    // The time of frames while a finger drags sideways across from, over the iterations of state; moved
+    // tells whether what the finger drags has moved.
+    void timeDragFrames(benchmark::State& state, ui::Point from, const std::function<bool()>& moved) {
+        host.renderFrame();
+        const int finger = fingers.down(from);
+        // Past the slop first, as a finger starts a drag.
+        for (int step = 1; step <= 6; ++step) {
+            fingers.wait(1.0 / 60);
+            fingers.move(finger, {from.x - 10 * step, from.y});
+        }
+        scene.pump();
+        double total = 0;
+        int step = 0;
+        for (auto _ : state) {
+            // Back and forth within one page, so the drag never lets go.
+            fingers.wait(1.0 / 60);
+            fingers.move(finger, {from.x - 60 - 10 * (step++ % 4), from.y});
+            scene.pump();
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(&host.renderFrame());
+            total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        if (!moved()) state.SkipWithError("the drag moved nothing");
+        fingers.up(finger, from);
+        state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
+    }
+
+    PhotoFolder photos;
+    testing::PreparedScene scene;
+    std::shared_ptr<ui::Window> window;
+    std::shared_ptr<ui::EventDispatcher> events;
+    ui::TouchInjector fingers;
+    ui::OffscreenHost host;
+};
+
+void BM_PhotosPageDragFrame(benchmark::State& state) {
+    PhotosStage stage(state.range(0) == 26 ? Appearance::os26 : Appearance::os18);
+    const ui::Rect bounds = stage.window->bounds();
+    const auto pager = std::dynamic_pointer_cast<PhotosViewer>(stage.scene.root->currentViewController());
+    const auto host = std::dynamic_pointer_cast<PhotosSceneOS26ViewController>(stage.scene.root->currentViewController());
+    const auto viewer = host ? std::static_pointer_cast<PhotosViewer>(host->mainViewController) : pager;
+    if (!viewer) {
+        state.SkipWithError("no Photos screen");
+        return;
+    }
+    const auto& pages = viewer->pageViewController->viewControllers();
+    const auto page = pages.empty() ? nullptr : pages.front()->view();
+    const ui::Point before = page ? page->convertPoint({0, 0}, stage.window.get()) : ui::Point{};
+    stage.timeDragFrames(state, {bounds.maxX() - 40, bounds.midY()},
+                         [&] { return page && page->convertPoint({0, 0}, stage.window.get()) != before; });
+}
+BENCHMARK(BM_PhotosPageDragFrame)->Arg(18)->Arg(26)->Unit(benchmark::kMillisecond);
+
+// The strip dragged as its pan drives it, back and forth over a few thumbnails.
+void BM_PhotosStripDragFrame(benchmark::State& state) {
+    PhotosStage stage(Appearance::os18);
+    const auto screen = std::dynamic_pointer_cast<PhotosSceneViewController>(stage.scene.root->currentViewController());
+    if (!screen) {
+        state.SkipWithError("no Photos screen");
+        return;
+    }
+    const auto& strip = screen->thumbs->collectionView;
+    const ui::Point before = strip->contentOffset();
+    stage.host.renderFrame();
+    strip->beginDragging();
+    double total = 0;
+    int step = 0;
+    for (auto _ : state) {
+        strip->dragTo({-20.0 - 10 * (step++ % 6), 0});
+        stage.scene.pump();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(&stage.host.renderFrame());
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (strip->contentOffset() == before) state.SkipWithError("the drag moved nothing");
+    strip->endDragging({});
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
+}
+BENCHMARK(BM_PhotosStripDragFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PhotosStripLayoutOf500(benchmark::State& state) {
+    ExpandedCenterFlowLayout layout;
+    layout.baseItemSize = {24, 33.6};
+    layout.sectionInset = {0, 164.5, 0, 164.5};
+    layout.expandedIndex = 250;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        layout.layOut(500, 53.6);
+        benchmark::DoNotOptimize(layout.layoutAttributesForElementsInRect({3000, 0, 353, 53.6}));
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.0005;
+}
+BENCHMARK(BM_PhotosStripLayoutOf500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::runInApplication<QGuiApplication>(argc, argv); }
