@@ -71,11 +71,6 @@ enum KeyframeAnimationOption : unsigned {
     KeyframeAnimationOptionCalculationModeCubicPaced = 4u << 10,
 };
 
-// A keyframe calculation mode and the general animation options make one options word.
-constexpr unsigned operator|(KeyframeAnimationOption mode, AnimationOption option) {
-    return static_cast<unsigned>(mode) | static_cast<unsigned>(option);
-}
-
 enum AutoresizingMask : unsigned {
     AutoresizingNone = 0,
     AutoresizingFlexibleLeftMargin = 1u << 0,
