@@ -33,7 +33,8 @@ run: bootstrap $(BUILD_DIR)/build.ninja
 	@echo "the pictures of every cue are in $(OUT_DIR)/render"
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	    echo "playing the demo in a window: Space or the right arrow steps on, Control-Q ends the scene"; \
-	    $(BUILD_DIR)/Velkaro/Velkaro $(OUT_DIR)/demo.vkoscene; \
+	    $(BUILD_DIR)/Velkaro/Velkaro $(OUT_DIR)/demo.vkoscene || \
+	        echo "no window opened: the pictures in $(OUT_DIR)/render show the demo"; \
 	fi
 
 $(TEST_BUILD_DIR)/build.ninja:

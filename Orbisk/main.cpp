@@ -15,6 +15,7 @@
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
 #include "platform/foundation/display.h"
+#include "platform/foundation/platform_messages.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -132,6 +133,7 @@ int runEditor(const QString& project) {
 int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    foundation::quietPlatformMessages();
     const auto parsed = orbisk::AuthoringCommandLine::parse(arguments);
     if (!parsed) {
         printLine(stderr, QStringLiteral("Orbisk: ") + parsed.error() + QStringLiteral(" (see Orbisk --help)"));

@@ -8,6 +8,7 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
 #include "platform/foundation/display.h"
+#include "platform/foundation/platform_messages.h"
 #include "platform/ui/values/device.h"
 
 #include <QApplication>
@@ -15,10 +16,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <malloc.h>
+
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -28,18 +30,10 @@ constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 const QString noDisplayMessage = QStringLiteral("no display: use --render to play headless");
 
-QtMessageHandler standardMessageHandler = nullptr;
-
-// Complaints with no logging category of their own about what this machine goes without: the missing
-// sound server is said once in the player's words, the runtime folder Qt falls back to not at all.
-void sayAbsentServicesOnce(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("PulseAudioService:"))) {
-        static std::once_flag said;
-        std::call_once(said, [] { velkaro::writeDiagnosticLine(QStringLiteral("sound: no sound server here, sounds stay silent")); });
-        return;
-    }
-    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-    if (standardMessageHandler) standardMessageHandler(type, context, message);
+// The missing sound server is said once, in the player's words, where the player would play sound.
+void sayMissingSoundOnce() {
+    static std::once_flag said;
+    std::call_once(said, [] { velkaro::writeDiagnosticLine(QStringLiteral("sound: no sound server here, sounds stay silent")); });
 }
 
 // Frames and layer pictures of several megabytes are made and freed on the render workers. Each thread
@@ -59,18 +53,17 @@ void mapFrameSizedPicturesOnTheirOwn() {
     mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
 }
 
-// An empty message was told already.
-int reportFailure(const QString& message) {
-    if (!message.isEmpty()) velkaro::writeDiagnosticLine(message);
+// An empty reason was told already.
+int reportFailure(const QString& reason) {
+    if (!reason.isEmpty()) velkaro::writeFailureLine(reason);
     return exitFailure;
 }
 
 int reportInstallFailure(const velkaro::InstallAlert& alert) {
     if (alert.kind == velkaro::InstallAlert::Kind::DifferentScene) {
-        return reportFailure(applicationName + QStringLiteral(": ") + alert.message +
-                             QStringLiteral(": give --replace to install it in its place"));
+        return reportFailure(alert.message + QStringLiteral(": give --replace to install it in its place"));
     }
-    return reportFailure(alert.diagnosticLine());
+    return reportFailure(alert.untoldReason());
 }
 
 int importSceneFile(const QString& sceneFile, bool replace) {
@@ -107,19 +100,20 @@ void useSystem(const velkaro::PlayerCommandLine& line) {
 
 int main(int argc, char** argv) {
     shareMallocArenas();
+    QCoreApplication::setApplicationName(applicationName);
     QCoreApplication::setApplicationVersion(QStringLiteral(VELKARO_VERSION));
     // The authoring program's preview child: its launch arguments are the host platform's and mean nothing here.
     if (velkaro::InlineHost::isInlineHost()) {
+        foundation::quietPlatformMessages();
         foundation::useOffscreenDisplay();
         QGuiApplication app(argc, argv);
-        app.setApplicationName(applicationName);
         return velkaro::InlineHost::run();
     }
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const auto parsed = velkaro::PlayerCommandLine::parse(arguments);
     if (!parsed) {
-        velkaro::writeDiagnosticLine(applicationName + QStringLiteral(": ") + parsed.error() + QStringLiteral(" (see Velkaro --help)"));
+        velkaro::writeFailureLine(parsed.error() + QStringLiteral(" (see Velkaro --help)"));
         return exitUsage;
     }
     const velkaro::PlayerCommandLine& line = *parsed;
@@ -133,49 +127,45 @@ int main(int argc, char** argv) {
         return 0;
     default: break;
     }
-    // The libraries' own complaints about an absent adapter, sound server or graphics driver mean nothing
-    // to a performer; the player says what it goes without in its own words.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.bluetooth*.warning=false\nqt.multimedia*.warning=false\nqt.rhi*.warning=false"));
-    standardMessageHandler = qInstallMessageHandler(sayAbsentServicesOnce);
+    // The player says what it goes without in its own words.
+    foundation::quietPlatformMessages(line.opensWindow() ? std::function<void()>(sayMissingSoundOnce) : nullptr);
     if (line.opensWindow() && !foundation::displayAvailable()) return reportFailure(noDisplayMessage);
     if (line.drawsHeadless()) foundation::useOffscreenDisplay();
 
     switch (line.mode) {
     case Mode::Import: {
         QCoreApplication app(argc, argv);
-        app.setApplicationName(applicationName);
         return importSceneFile(line.sceneFile, line.replace);
     }
     case Mode::List: {
         QCoreApplication app(argc, argv);
-        app.setApplicationName(applicationName);
         return listLibrary();
     }
     case Mode::Render: {
         QGuiApplication app(argc, argv);
-        app.setApplicationName(applicationName);
         useSystem(line);
         mapFrameSizedPicturesOnTheirOwn();
-        const auto rendered = velkaro::ScenePlayback::render(line.sceneFile, line.outputFolder, line.device);
+        const auto scene = velkaro::PlayerLibrary::resolveScene(line.sceneFile);
+        if (!scene) return reportFailure(scene.error());
+        const auto rendered = velkaro::ScenePlayback::render(*scene, line.outputFolder, line.device);
         return rendered ? 0 : reportFailure(rendered.error());
     }
     case Mode::Shots: {
         QGuiApplication app(argc, argv);
-        app.setApplicationName(applicationName);
         useSystem(line);
         const auto written = velkaro::Shots::write(line.outputFolder, line.device);
         return written ? 0 : reportFailure(written.error());
     }
     case Mode::Window: {
         QGuiApplication app(argc, argv);
-        app.setApplicationName(applicationName);
         useSystem(line);
-        const auto shown = velkaro::ScenePlayback::showWindow(line.sceneFile, line.device);
+        const auto scene = velkaro::PlayerLibrary::resolveScene(line.sceneFile);
+        if (!scene) return reportFailure(scene.error());
+        const auto shown = velkaro::ScenePlayback::showWindow(*scene, line.device);
         return shown ? *shown : reportFailure(shown.error());
     }
     default: {
         QApplication app(argc, argv);
-        app.setApplicationName(applicationName);
         useSystem(line);
         return velkaro::PlayerApp::run(app.arguments());
     }

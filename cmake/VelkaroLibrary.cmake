@@ -22,6 +22,8 @@ function(vk_library name)
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock ${ARG_TEST_SUPPORT})
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
+      # A parameter's printed value in the name would pad every result line to hundreds of characters.
+      NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "VELKARO_TESTDATA=${PROJECT_SOURCE_DIR}/testdata" ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
   endif()
 endfunction()

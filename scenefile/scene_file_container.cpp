@@ -99,6 +99,16 @@ SceneFileForm formOfTag(const QByteArray& firstBytes)
     return SceneFileForm::bareArchive;
 }
 
+// A bare archive opens with a zip record: a local file header, or the end record of an empty archive.
+bool opensAsZipArchive(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray signature = file.read(tagLength);
+    return signature == QByteArrayLiteral("PK\x03\x04") || signature == QByteArrayLiteral("PK\x05\x06");
+}
+
 }  // namespace
 
 QByteArray sceneFileHeader()
@@ -182,6 +192,11 @@ std::expected<void, UnpackFailure> extractSceneFile(const QString& sceneFilePath
     const auto form = detectSceneFileForm(sceneFilePath);
     if (!form)
         return std::unexpected(UnpackFailure{std::nullopt, form.error().message});
+    // Neither tagged nor a zip archive (an empty file among them): no scene file at all.
+    if (*form == SceneFileForm::bareArchive && !opensAsZipArchive(sceneFilePath)) {
+        const QString notSceneFile = QStringLiteral("%1 is not a scene file").arg(sceneFilePath);
+        return std::unexpected(UnpackFailure{ZipFailure{ZipError::unzipFail, notSceneFile}, notSceneFile});
+    }
     ArchiveLocation location{sceneFilePath, 0, std::nullopt};
     if (*form != SceneFileForm::bareArchive)
         location.offset = tagLength;

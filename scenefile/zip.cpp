@@ -285,7 +285,7 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
     archive.setUtf8Enabled(true);
     archive.setOsCode(unixOsCode);
     if (!archive.open(QuaZip::mdCreate))
-        return std::unexpected(zipFailure(QStringLiteral("Could not create %1").arg(destination)));
+        return std::unexpected(zipFailure(QStringLiteral("Could not create %1: %2").arg(destination, device.errorText())));
     // A half-written archive is of no use to anyone: it is never committed.
     const auto fail = [&](const QString& detail) {
         archive.close();

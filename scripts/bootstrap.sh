@@ -9,7 +9,7 @@ packages=(
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   libquazip1-qt6-dev libplist-dev zlib1g-dev
-  libavahi-client-dev qt6-connectivity-dev
+  libavahi-client-dev qt6-connectivity-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   zip unzip pigz
   fonts-inter fonts-noto-color-emoji

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
             valueOf<EnumSetting>(*group, "Language")->setSelectedTitle(look.language);
             valueOf<TextSetting>(*group, "Time")->setText("9:41");
         }
-        for (const Call call : {Call{true, "Anna Maria"}, Call{false, "Ben Ito"}}) {
+        for (const Call& call : {Call{true, "Anna Maria"}, Call{false, "Ben Ito"}}) {
             auto incoming = makeCue<IncomingCallCue>();
             scene->insertCues(incoming);
             // A group of its own: the calls differ.

@@ -58,7 +58,7 @@ ui::Image landscape() {
 struct Row {
     std::shared_ptr<KvtMessage> message;
     bool tailless = false;
-    QString topLabel, bubbleTopLabel, bottomLabel;
+    QString topLabel{}, bubbleTopLabel{}, bottomLabel{};
     bool onlyFan = false;
 };
 

@@ -78,7 +78,7 @@ std::expected<void, QString> PreparedExport::pack(const scenefile::ProgressCallb
     if (auto archived = scenefile::Zip::createArchive(entries_, texts_, scenefile::sceneFileTarget(destination_, form_),
                                                       scenefile::archivePassword(), progress);
         !archived) {
-        return std::unexpected(scenefile::zipErrorText(archived.error()));
+        return std::unexpected(archived.error().message());
     }
     return {};
 }

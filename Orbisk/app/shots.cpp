@@ -18,8 +18,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QImageWriter>
 #include <QPushButton>
 #include <QThread>
+
+#include <optional>
 
 namespace orbisk {
 
@@ -76,9 +79,16 @@ std::expected<QStringList, QString> writeShots(const std::shared_ptr<Application
     window->resize(1600, 1000);
     settle(400);
     QStringList written;
+    // The first picture that cannot be written ends the shots: the rest would fail the same way.
+    std::optional<QString> failure;
     const auto shoot = [&](QWidget* widget, const QString& name) {
+        if (!widget || failure) return;
         const QString path = QDir(folder).filePath(name);
-        if (widget && widget->grab().save(path)) written << name;
+        QImageWriter writer(path);
+        if (writer.write(widget->grab().toImage()))
+            written << name;
+        else
+            failure = QStringLiteral("cannot write ") + path + QStringLiteral(": ") + writer.errorString();
     };
 
     shoot(window.get(), QStringLiteral("main-window.png"));
@@ -136,12 +146,14 @@ std::expected<QStringList, QString> writeShots(const std::shared_ptr<Application
     shoot(window->library(), QStringLiteral("library-recipes.png"));
     window->library()->toggleRecipes();
 
+    if (failure) return std::unexpected(*failure);
     window->preview()->playButton()->click();
     const bool rested = waitForRestingPreview(*window->preview());
     shoot(window->preview(), QStringLiteral("preview.png"));
     shoot(window.get(), QStringLiteral("main-window-preview.png"));
-    if (!rested) written << QStringLiteral("(the preview showed no scene: no player child drew one within 30 s)");
     window->mainUndoManager().removeAllActions();
+    if (failure) return std::unexpected(*failure);
+    if (!rested) written << QStringLiteral("(the preview showed no scene: no player child drew one within 30 s)");
     return written;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/foundation/preferences.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStringList>
 
 namespace velkaro {
 
@@ -27,6 +29,19 @@ SceneFileCoordinator& PlayerLibrary::open() {
     coordinator.useDocumentsDirectory(SceneFileCoordinator::documentsDirectory());
     SceneInstaller(coordinator).clearInterruptedInstalls();
     return coordinator;
+}
+
+std::expected<QString, QString> PlayerLibrary::resolveScene(const QString& argument) {
+    if (QFileInfo::exists(argument)) return argument;
+    QStringList named;
+    for (const auto& folder : open().folderListing()) {
+        for (const QString& path : folder.scenePaths) {
+            if (QFileInfo(path).fileName() == argument && !named.contains(path)) named << path;
+        }
+    }
+    if (named.size() == 1) return named.front();
+    if (named.isEmpty()) return std::unexpected(argument + QStringLiteral(": no such file, and no scene of that name in the library"));
+    return std::unexpected(argument + QStringLiteral(": more than one scene of that name in the library; give its folder as --list shows it"));
 }
 
 }  // namespace velkaro

@@ -10,6 +10,7 @@
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_run.h"
 #include "Velkaro/model/scene_file_coordinator.h"
+#include "Velkaro/model/scene.h"
 #include "Velkaro/model/scene_installer.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/file_io.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextStream>
@@ -55,10 +57,18 @@ std::expected<LoadedScene, QString> loadScene(const QString& sceneFile) {
     if (!coordinator.useDocumentsDirectory(loaded.library->path())) {
         return std::unexpected(QStringLiteral("cannot make the temporary library's folders"));
     }
+    // A scene folder (a scene of a library) plays where it is; a scene file is installed first.
+    if (QFileInfo(sceneFile).isDir()) {
+        if (!QFileInfo::exists(QDir(sceneFile).filePath(Scene::descriptionFileName))) {
+            return std::unexpected(sceneFile + QStringLiteral(" is a folder that holds no scene"));
+        }
+        loaded.playable = readPlayableScene(QFileInfo(sceneFile).absoluteFilePath());
+        return loaded;
+    }
     SceneInstaller installer(coordinator);
     const auto installed = installer.installScene(
         sceneFile, QDir(coordinator.scenesDirectory).filePath(SceneInstaller::sceneNameForFile(sceneFile)));
-    if (!installed) return std::unexpected(installed.error().diagnosticLine());
+    if (!installed) return std::unexpected(installed.error().untoldReason());
     loaded.playable = readPlayableScene(*installed);
     return loaded;
 }

@@ -60,7 +60,7 @@ TEST(ShellStatusBarTest, LiesOverEveryScreenOfTheAppInItsStyleAndGoesWhileAScree
         SCOPED_TRACE(step.shown ? "a screen with the bar" : "a screen without it");
         EXPECT_EQ(window->subviews().back(), shell.view());
         EXPECT_EQ(!shell.view()->isHidden(), step.shown);
-        if (step.shown) EXPECT_EQ(bar.statusBarStyle, step.style);
+        if (step.shown) { EXPECT_EQ(bar.statusBarStyle, step.style); }
         library->dismiss(false);
         foundation::pumpMainLoop(clock.clock(), 1, 0.05);
         shell.refresh();

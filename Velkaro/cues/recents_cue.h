@@ -15,12 +15,12 @@ class RecentsCue : public ScreenCue {
 public:
     struct RecentsData {
         QString name;
-        QString source;
-        QString date;
+        QString source{};
+        QString date{};
         bool isFaceTime = false;
         bool isOutgoing = true;
         bool isMissed = false;
-        std::optional<ui::Image> photo;
+        std::optional<ui::Image> photo{};
     };
     struct Settings {
         SettingRead assetFiles, data;

@@ -86,15 +86,16 @@ void KeyboardKeyBackground::rebuildPaths(const ui::Rect& bounds) {
     QPainterPath fill;
     std::vector<QPainterPath> edges;
     std::optional<ui::Point> current;
-    const std::optional<int> a = attached_ ? std::optional<int>(raw(*attached_)) : std::nullopt;
+    // The side the key is attached on, or none (-1).
+    const int attachedSide = attached_ ? raw(*attached_) : -1;
     for (int i = 0; i < 4; ++i) {
         std::optional<QPainterPath> edge;
         bool drawSide = true;
-        if (a) {
+        if (attachedSide >= 0) {
             if (!hideDirectionIsOpposite_) {
-                if (i == *a) continue;
+                if (i == attachedSide) continue;
             } else {
-                drawSide = i == *a;
+                drawSide = i == attachedSide;
             }
         }
         if (drawSide) {
@@ -108,7 +109,7 @@ void KeyboardKeyBackground::rebuildPaths(const ui::Rect& bounds) {
             current = p1;
         }
         const int c = (i + 1) % 4;
-        const bool drawArc = !a || (!hideDirectionIsOpposite_ && *a != c) || (hideDirectionIsOpposite_ && (*a == i || *a == c));
+        const bool drawArc = attachedSide < 0 || (!hideDirectionIsOpposite_ && attachedSide != c) || (hideDirectionIsOpposite_ && (attachedSide == i || attachedSide == c));
         if (drawArc) {
             if (!edge) edge.emplace();
             if (!current) {

@@ -1,5 +1,6 @@
 #include "Velkaro/model/diagnostics.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace velkaro {
@@ -29,5 +30,10 @@ QString escapedControlCharacters(const QString& text) {
 }
 
 void writeDiagnosticLine(const QString& line) { QTextStream(stderr) << escapedControlCharacters(line) << Qt::endl; }
+
+void writeFailureLine(const QString& reason) {
+    const QString program = QCoreApplication::applicationName();
+    writeDiagnosticLine(program.isEmpty() ? reason : program + QStringLiteral(": ") + reason);
+}
 
 }  // namespace velkaro

@@ -11,4 +11,7 @@ QString escapedControlCharacters(const QString& text);
 // One diagnostic line on standard error, its control characters escaped; standard output stays for results.
 void writeDiagnosticLine(const QString& line);
 
+// A failure's one line on standard error, behind the program's name.
+void writeFailureLine(const QString& reason);
+
 }  // namespace velkaro

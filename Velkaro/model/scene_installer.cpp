@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,7 @@ namespace velkaro {
 
 const QString InstallAlert::title = QStringLiteral("Error");
 
-QString InstallAlert::diagnosticLine() const { return kind == Kind::Told ? QString() : title + QStringLiteral(": ") + message; }
+QString InstallAlert::untoldReason() const { return kind == Kind::Told ? QString() : message; }
 const QString NameClashAlert::title = QStringLiteral("Warning");
 const QString NameClashAlert::message = QStringLiteral("Scene file already exists.");
 const QString SceneInstaller::decodeFailureText = QStringLiteral(
@@ -40,7 +41,7 @@ namespace {
 // A failure told on standard error here, so the caller need not tell it again; the alert shows message,
 // or the reason itself.
 std::unexpected<InstallAlert> toldFailure(const QString& reason, const QString& message = {}) {
-    writeDiagnosticLine(reason);
+    writeFailureLine(reason);
     return std::unexpected(InstallAlert{message.isEmpty() ? reason : message, InstallAlert::Kind::Told});
 }
 
@@ -111,7 +112,10 @@ class InstallLock {
 public:
     explicit InstallLock(const QString& folder)
         : descriptor_(open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX) != 0) {
+        if (descriptor_ < 0) {
+            failure_ = errno;
+        } else if (flock(descriptor_, LOCK_EX) != 0) {
+            failure_ = errno;
             close(descriptor_);
             descriptor_ = -1;
         }
@@ -123,9 +127,12 @@ public:
     InstallLock& operator=(const InstallLock&) = delete;
 
     bool isHeld() const { return descriptor_ >= 0; }
+    // Why the lock is not held, as the system words it.
+    QString failureReason() const { return QString::fromLocal8Bit(std::strerror(failure_)); }
 
 private:
     int descriptor_;
+    int failure_ = 0;
 };
 
 bool renameWithFlags(const QString& from, const QString& to, unsigned int flags) {
@@ -256,7 +263,8 @@ std::expected<QString, InstallAlert> SceneInstaller::placeScene(const QString& s
                                                                 Clash clash) const {
     const InstallLock lock(stagingParent());
     if (!lock.isHeld()) {
-        return toldFailure(QStringLiteral("could not lock the library at ") + stagingParent());
+        return toldFailure(QStringLiteral("could not lock the library at ") + stagingParent() + QStringLiteral(": ") +
+                           lock.failureReason());
     }
     // With the lock held no other install is under way: whatever staging is left was interrupted.
     clearLeftovers();

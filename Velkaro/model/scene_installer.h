@@ -21,8 +21,8 @@ struct InstallAlert {
     QString message;
     Kind kind = Kind::Plain;
 
-    // The one line for standard error ("Error: " and the message); empty when it was told already.
-    QString diagnosticLine() const;
+    // The reason still to tell on standard error; empty when it was told already.
+    QString untoldReason() const;
 };
 
 // The question asked before a scene file is installed over a scene of the same name.

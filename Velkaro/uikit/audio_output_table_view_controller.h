@@ -23,8 +23,8 @@ struct AudioOutputItem {
     std::optional<bool> selected;
     // What the call screen's audio button shows while this route is the chosen one.
     std::optional<ui::Image> buttonImage;
-    std::optional<ui::Image> selectedButtonImage;
-    std::optional<QString> selectedButtonLabel;
+    std::optional<ui::Image> selectedButtonImage{};
+    std::optional<QString> selectedButtonLabel{};
 };
 
 // The call screens' audio route list, shown in a popover beside the speaker button: a check mark

@@ -9,9 +9,9 @@ namespace velkaro {
 // A look with geometry of its own declares a Metrics type with the same forDevice.
 struct ScreenMetrics {
     // Points, in the current orientation.
-    ui::Size screenSize;
+    ui::Size screenSize{};
     double scale = 3;
-    ui::EdgeInsets safeAreaInsets;
+    ui::EdgeInsets safeAreaInsets{};
     bool hasDynamicIsland = false;
     ui::UserInterfaceIdiom idiom = ui::UserInterfaceIdiom::Phone;
 

@@ -16,7 +16,7 @@ namespace velkaro {
 // The device the page is laid out on: its screen in points and pixels per point, and from system 26 on
 // the keyboard's rounded top corners.
 struct TypeOnMetrics {
-    ui::Size screenSize;
+    ui::Size screenSize{};
     double scale = 3;
     bool roundsKeyboardTop = false;
 

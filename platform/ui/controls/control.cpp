@@ -42,7 +42,7 @@ unsigned Control::state() const {
 
 int Control::addTarget(const std::shared_ptr<void>& target, const QString& action, unsigned events, Handler handler) {
     int id = nextId_++;
-    entries_.push_back({id, target != nullptr, target, action, events, std::move(handler)});
+    entries_.push_back({id, target != nullptr, target, action, events, std::move(handler), nullptr});
     return id;
 }
 

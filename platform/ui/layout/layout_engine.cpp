@@ -516,7 +516,7 @@ bool ConstraintLayoutEngine::solvedAsItIs(const View& treeRoot, const LayoutRoot
 void ConstraintLayoutEngine::recordInputs(const std::vector<std::shared_ptr<View>>& tree,
                                           const std::vector<std::shared_ptr<View>>& participants, const View& treeRoot,
                                           LayoutRoot& root) const {
-    LayoutRoot::Inputs inputs{.constraintEdits = constraintEdits_};
+    LayoutRoot::Inputs inputs{.constraintEdits = constraintEdits_, .tree = {}, .participants = {}, .values = {}};
     inputs.tree.reserve(tree.size());
     for (const auto& view : tree) inputs.tree.emplace_back(view.get(), view->subviews().size());
     inputs.participants.reserve(participants.size());

@@ -754,7 +754,7 @@ TEST_F(FrameRendererTest, LayersUnderOpaquePixelsPaintedLaterAreNotPaintedAtAll)
         render();
         EXPECT_EQ(counting->filtered > 0, c.beneathPainted);
         // Where the cover is opaque its colour shows, whatever lay beneath.
-        if (!c.beneathPainted) EXPECT_EQ(renderer.frame().pixel(100, 100), qRgb(0, 0, 255));
+        if (!c.beneathPainted) { EXPECT_EQ(renderer.frame().pixel(100, 100), qRgb(0, 0, 255)); }
     }
 }
 

@@ -204,7 +204,7 @@ TEST_F(ScrollViewTest, MotionLandsOnDevicePixelsAndRestsExactly) {
         }
         EXPECT_GT(steps, 10);
         EXPECT_EQ(fractional, 0);
-        if (c.rest) EXPECT_EQ(scroll->contentOffset().y, *c.rest);
+        if (c.rest) { EXPECT_EQ(scroll->contentOffset().y, *c.rest); }
     }
 }
 

@@ -312,7 +312,7 @@ TEST_F(CallInProgressTest, GridFollowsTheLook) {
         EXPECT_EQ(screen->defaultButtons[static_cast<std::size_t>(GridPosition::bottomCenter)]->isHidden(), c.bottomCentreHidden);
         EXPECT_EQ(screen->endLabel() != nullptr, c.bottomCentreHidden);
         EXPECT_TRUE(screen->muteButton()->isButtonSelected);
-        if (c.look < Appearance::os26) EXPECT_TRUE(screen->muteButton()->image(ui::ControlStateNormal) == screen->muteButton()->selectedImage);
+        if (c.look < Appearance::os26) { EXPECT_TRUE(screen->muteButton()->image(ui::ControlStateNormal) == screen->muteButton()->selectedImage); }
         if (c.look == Appearance::os26) {
             stage.tap(*screen->addCallButton());
             EXPECT_EQ(stage.current(), "after") << "\"More\" ends the step up to os26";
@@ -423,7 +423,7 @@ TEST_F(CallInProgressTest, EndButtonIsGlassOnlyOnSystem26AndLater) {
         ASSERT_TRUE(screen);
         const auto& glass = screen->callButton->configuration();
         EXPECT_EQ(glass.has_value(), system >= 26);
-        if (glass) EXPECT_EQ(glass->cornerStyle, ui::ButtonConfiguration::CornerStyle::Capsule);
+        if (glass) { EXPECT_EQ(glass->cornerStyle, ui::ButtonConfiguration::CornerStyle::Capsule); }
     }
     ui::Device::current().setSystemVersion(QVersionNumber(26));
 }

@@ -55,8 +55,8 @@ public:
 
     struct Setup {
         bool settingsEmpty = false;
-        std::optional<QString> soundPath;     // "Playing Audio"'s file, when the setting names one
-        std::optional<QString> durationText;  // "Duration in seconds"
+        std::optional<QString> soundPath{};   // "Playing Audio"'s file, when the setting names one
+        std::optional<QString> durationText{};  // "Duration in seconds"
     };
     // Loads the step's sound (not playing) or readies the imitation; endStep ends the step while `step` lasts,
     // and owner is who the shared player's callbacks belong to.

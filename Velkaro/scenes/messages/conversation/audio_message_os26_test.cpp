@@ -111,7 +111,7 @@ TEST_F(AudioMessageRowOS26Test, ARowLaidOutOnceDrawsItsWaveformInTheNextFrame) {
                 blue += qAlpha(pixel) > 0 && qBlue(pixel) > qRed(pixel) + 64;
             }
         // The incoming rest colour is a grey; the waveform's default blue means the colour came late.
-        if (!outgoing) EXPECT_EQ(blue, 0);
+        if (!outgoing) { EXPECT_EQ(blue, 0); }
         // Bars and gaps: some of the area, never all of it.
         EXPECT_GT(stencil, frame.width() * frame.height() / 20);
         EXPECT_LT(stencil, frame.width() * frame.height());

@@ -59,7 +59,8 @@ std::shared_ptr<AudioMessageRowOS26> AudioMessageRowOS26::install(KvtMessagesCol
     auto row = ui::make<AudioMessageRowOS26>();
     container->addSubview(row);
     const auto bottom = ui::anchors(container).bottom;
-    KvtRecordRowPlacement placement{.row = row, .rowHeight = height, .captionInset = captionInset, .captionTop = captionTop};
+    KvtRecordRowPlacement placement{.row = row, .rowHeight = height, .captionInset = captionInset, .captionTop = captionTop,
+                                    .keepBaseline = {}, .raiseBaseline = {}, .bottomLabelGap = {}};
     placement.keepBaseline = ui::anchors(cell.keepLabel).firstBaseline.constraintEqualTo(bottom);
     row->captionBaselines.push_back(placement.keepBaseline);
     if (const auto raise = cell.hintLabel()) {

@@ -47,7 +47,7 @@ TEST(KvtMessagesInputViewTest, ThePlusIconTakesEachLooksPictureAndPlace) {
         const ui::Rect field = bar->fieldView()->frame();
         EXPECT_EQ(plus.size, c.box);
         EXPECT_EQ(field.intersected(plus) == plus, c.inField);
-        if (!c.inField) EXPECT_LE(plus.maxX(), field.minX());
+        if (!c.inField) { EXPECT_LE(plus.maxX(), field.minX()); }
         // The text never runs under the icon.
         EXPECT_GE(bar->textLabel()->convertRect(bar->textLabel()->bounds(), bar.get()).minX(), c.inField ? plus.maxX() : field.minX());
         EXPECT_EQ(bar->subviews().front() == bar->attachButton(), !c.inField) << "an icon in the field lies over it";

@@ -15,7 +15,7 @@ class MessagesAudioItem : public KvtMediaItem {
 public:
     struct Content {
         int duration = 0;
-        std::optional<QString> audioFile;
+        std::optional<QString> audioFile{};
         QString caption;
         bool useRoundCrop = true;
     };

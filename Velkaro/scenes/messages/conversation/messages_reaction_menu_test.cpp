@@ -96,8 +96,9 @@ TEST_F(MessagesReactionMenuTest, TwoTapsOpenTheMenuOverTheRowThenPlayCloseAndPos
         ASSERT_TRUE(popup);
         EXPECT_TRUE(popup->isHidden());
         for (const auto& row : popup->rows()) {
-            if (const auto item = std::dynamic_pointer_cast<ReactionPopupView::PopupIitemView>(row))
+            if (const auto item = std::dynamic_pointer_cast<ReactionPopupView::PopupIitemView>(row)) {
                 EXPECT_FALSE(item->iconView->image().isNull()) << item->titleLabel->text().toStdString();
+            }
         }
 
         tapList(stage, *screen);

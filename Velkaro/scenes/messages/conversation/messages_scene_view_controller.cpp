@@ -151,7 +151,7 @@ void MessagesSceneViewController::viewDidLoad() {
     root->addSubview(bottomView);
     inputView = ui::make<KvtMessagesInputView>();
     root->addSubview(inputView);
-    for (const std::shared_ptr<ui::Button> send : {std::static_pointer_cast<ui::Button>(inputView->sendButton()), inputView->sideSendButton()})
+    for (const std::shared_ptr<ui::Button>& send : {std::static_pointer_cast<ui::Button>(inputView->sendButton()), inputView->sideSendButton()})
         send->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen, ui::Control&) {
                             screen.sendCurrentMessage();
                         }),

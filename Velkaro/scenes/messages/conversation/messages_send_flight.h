@@ -36,7 +36,7 @@ public:
         // Under the textless test the texts keep their alphas.
         bool hidesTexts = false;
         // The player's calibration of a picture, with a white tint.
-        std::function<ui::Image(const ui::Image&)> calibrated;
+        std::function<ui::Image(const ui::Image&)> calibrated{};
     };
 
     // The frames the flight passes: from the field's, through a quarter and a half, to the bubble's.

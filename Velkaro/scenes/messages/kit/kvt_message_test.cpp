@@ -83,7 +83,7 @@ TEST(KvtMessageTest, EqualityTable) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.a->isEqual(*c.b), c.equal);
         EXPECT_EQ(c.b->isEqual(*c.a), c.equal);
-        if (c.equal) EXPECT_EQ(c.a->hash(), c.b->hash());
+        if (c.equal) { EXPECT_EQ(c.a->hash(), c.b->hash()); }
     }
 }
 

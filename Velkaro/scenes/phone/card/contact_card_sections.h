@@ -10,7 +10,7 @@ namespace velkaro {
 
 // What decides which rows the classic contact card shows.
 struct ContactCardData {
-    QString phoneNumber, email, mapHeader, mapAddress;
+    QString phoneNumber{}, email{}, mapHeader{}, mapAddress{};
     bool useFaceTime = true, hasMapImage = false;
 
     bool hasPhone() const { return !phoneNumber.isEmpty(); }

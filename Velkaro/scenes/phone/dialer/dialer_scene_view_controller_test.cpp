@@ -167,7 +167,7 @@ TEST_F(DialerTest, AScreen480PointsHighHasANarrowerCallKey) {
         const auto screen = stage.shown<Screen>();
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->dialerCallButtonWidth, width) << profile.modelIdentifier.toStdString();
-        if (width > 0) EXPECT_DOUBLE_EQ(screen->callButton->frame().size.width, width);
+        if (width > 0) { EXPECT_DOUBLE_EQ(screen->callButton->frame().size.width, width); }
     }
 }
 

@@ -74,7 +74,7 @@ TEST_F(RecentsSceneTest, TypeChoosesThePageWhichAloneGetsTheRecordsAndTabsChange
         for (const auto& other : {std::static_pointer_cast<RecentsRootSceneViewController>(screen->favoriteList()),
                                   std::static_pointer_cast<RecentsRootSceneViewController>(screen->recentsList()),
                                   std::static_pointer_cast<RecentsRootSceneViewController>(screen->contactsList())})
-            if (other != list) EXPECT_TRUE(other->dataList().empty());
+            if (other != list) { EXPECT_TRUE(other->dataList().empty()); }
         stage.tap(static_cast<const ui::View&>(*screen->fakeTabBarController->tabBar()->buttons()[4]));
         EXPECT_EQ(screen->fakeTabBarController->selectedIndex(), static_cast<int>(tab));
         EXPECT_EQ(screen->fakeTabBarController->tabBar()->selectedItem(), screen->fakeTabBarController->item(tab));
@@ -322,7 +322,7 @@ TEST(CustomSegmentedControlTest, ItHidesOneImageViewPerSegmentAndKeepsTheRest) {
         if (!std::dynamic_pointer_cast<ui::ImageView>(view)) continue;
         (view->isHidden() ? hidden : shown) += 1;
         // The hidden ones are the first three met.
-        if (seen++ < 3) EXPECT_TRUE(view->isHidden());
+        if (seen++ < 3) { EXPECT_TRUE(view->isHidden()); }
     }
     EXPECT_EQ(hidden, 3);
     EXPECT_GT(shown, 0);
@@ -348,7 +348,7 @@ TEST_F(RecentsSceneTest, ContactsShowMyCardFromOs16OnWithTheUserName) {
         EXPECT_EQ(contacts->sections()[0].data.front().name, "Anna Zeller");
         EXPECT_EQ(contacts->tableView->numberOfSections(), 3);
         EXPECT_EQ(contacts->tableView->tableHeaderView() != nullptr, c.header);
-        if (c.header) EXPECT_EQ(contacts->headerTitleLabel->text(), "Dana Fox");
+        if (c.header) { EXPECT_EQ(contacts->headerTitleLabel->text(), "Dana Fox"); }
         EXPECT_EQ(contacts->sectionIndexTitles(*contacts->tableView).size(), 27);
     }
 }
