@@ -57,6 +57,12 @@ AttributedString AttributedString::fromHtmlUtf8(const QByteArray& html, const Fo
     return fromHtml(QString::fromUtf8(html), baseFont);
 }
 
+void AttributedString::applyBaseFont(const Font& base) {
+    modifyAttributes({0, length()}, [&base](TextAttributes& attributes) {
+        if (attributes.font) attributes.font = base.withWeight(attributes.font->weight()).withItalic(attributes.font->isItalic());
+    });
+}
+
 void AttributedString::append(const AttributedString& other) {
     text_ += other.text_;
     runs_.insert(runs_.end(), other.runs_.begin(), other.runs_.end());
