@@ -44,9 +44,12 @@ double pictureHeight(const ui::ImageView& view, double width) {
 
 }  // namespace
 
-void EmailMainViewController::useLook(const EmailLook& look, const ScreenLook& screenLook) {
+void EmailMainViewController::loadInLook(const EmailLook& look, const ScreenLook& screenLook) {
     look_ = look;
-    screenLook_ = screenLook;
+    if (isViewLoaded()) return;
+    loading_ = &screenLook;
+    loadViewIfNeeded();
+    loading_ = nullptr;
 }
 
 void EmailMainViewController::viewDidLoad() {
@@ -70,12 +73,12 @@ void EmailMainViewController::viewDidLoad() {
     centerTitleLabel = ui::make<ui::Label>();
     bottomToolBar = ui::make<ui::Toolbar>();
     ipadReplyButton = ui::make<ui::ImageView>();
-    if (screenLook_) {
+    if (loading_) {
         attachImageView->setImage(shown().namedPicture(QStringLiteral("icon_email_attachment")));
         ipadReplyButton->setImage(shown().namedPicture(QStringLiteral("ipados26_mail_reply_blue")));
     }
     view()->addSubview(scrollView);
-    if (!screenLook_) return;
+    if (!loading_) return;
     if (built_->layout == EmailLayout::pad26) {
         layoutForIPad();
         return;
@@ -232,7 +235,7 @@ void EmailMainViewController::layoutForIPad() {
 
 void EmailMainViewController::viewDidLayoutSubviews() {
     ui::ViewController::viewDidLayoutSubviews();
-    if (!built_ || !screenLook_) return;
+    if (!built_ || separators_.empty()) return;
     if (built_->layout == EmailLayout::pad26) {
         layoutPadPage();
     } else {
@@ -363,15 +366,14 @@ void EmailMainViewController::layoutPadPage() {
     scrollView->setContentSize({width, 8 + columnHeight});
 }
 
-void EmailMainViewController::applyLabelColours() {
-    if (!screenLook_) return;
-    const ui::Color grey = shown().color(ui::Color::white(0.5));
+void EmailMainViewController::applyLabelColours(const ScreenLook& shown) {
+    const ui::Color grey = shown.color(ui::Color::white(0.5));
     dateLabel->setTextColor(grey);
     receiverLabel->setTextColor(grey);
 }
 
-void EmailMainViewController::installBackButton() {
-    if (!screenLook_ || !built_) return;
+void EmailMainViewController::installBackButton(const ScreenLook& shown) {
+    if (!built_) return;
     const auto item = ui::navigationItem(*this);
     if (built_->badgeBackButton) {
         auto container = ui::make<ui::View>(ui::Rect{0, 0, 8 + 16 + 2 + backBadgeSide + 8, 24});
@@ -397,9 +399,9 @@ void EmailMainViewController::installBackButton() {
         return;
     }
     auto button = ui::make<ui::Button>(ui::ButtonType::Custom);
-    button->setImage(shown().picture(shown().namedPicture(QStringLiteral("messages_navigation_back_os17"))), ui::ControlStateNormal);
+    button->setImage(shown.namedPicture(QStringLiteral("messages_navigation_back_os17")), ui::ControlStateNormal);
     button->setTitle(backButtonTitle, ui::ControlStateNormal);
-    button->setTitleColor(shown().color(ui::Color(0.01, 0.47, 1.0)), ui::ControlStateNormal);
+    button->setTitleColor(shown.color(ui::Color(0.01, 0.47, 1.0)), ui::ControlStateNormal);
     button->titleLabel()->setFont(ui::Font::systemFont(18));
     if (built_->layout == EmailLayout::classic && look_ && look_->backTitleInset) button->setTitleEdgeInsets({0, -8, 0, -6});
     button->sizeToFit();

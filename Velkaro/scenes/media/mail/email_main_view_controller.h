@@ -45,16 +45,16 @@ public:
     std::vector<std::shared_ptr<ui::BarButtonItem>> toolbarItems;
     QString backButtonTitle;
 
-    // What the view is drawn with; handed over before it loads, and at every step after.
-    void useLook(const EmailLook& look, const ScreenLook& screenLook);
+    // Builds the view, when it is not yet built, in the look and with the pictures and colours given.
+    void loadInLook(const EmailLook& look, const ScreenLook& screenLook);
     // The layout the view was built in.
     EmailLayout layout() const { return built_ ? built_->layout : EmailLayout::classic; }
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
-    void applyLabelColours();
-    void installBackButton();
+    void applyLabelColours(const ScreenLook& screenLook);
+    void installBackButton(const ScreenLook& screenLook);
     // Shows the bar's title once the message's title has scrolled off the top.
     void updateCenterTitle();
     // The body's height, measured again after its text or picture changed.
@@ -72,11 +72,12 @@ private:
     void layoutHeaderRow(double width, double height, double iconLeft, double stackSpacing, double textGap);
     ui::Size fitted(const ui::Label& label, double width) const;
     std::shared_ptr<ui::View> separator(const ui::Color& color);
-    const ScreenLook& shown() const { return *screenLook_; }
+    // Only while the view is built: the look context holds the player, which holds this view.
+    const ScreenLook& shown() const { return *loading_; }
 
     std::optional<EmailLook> look_;
     std::optional<EmailLook> built_;
-    std::optional<ScreenLook> screenLook_;
+    const ScreenLook* loading_ = nullptr;
     double contentHeight_ = 0;
     std::shared_ptr<ui::View> gradient_, summaryBar_, padToolbar_, column_;
     std::shared_ptr<ui::ImageView> summaryLeft_, summaryRight_;

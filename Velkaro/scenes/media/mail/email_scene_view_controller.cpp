@@ -63,9 +63,9 @@ void Screen::play(const Step& step) {
     const auto& values = step.settings;
     const auto& shown = step.screenLook;
     applyOrientation(step);
-    mainViewController->useLook(step.look, shown);
+    // Built before the navigation shows it, so that it is built in this step's look.
+    mainViewController->loadInLook(step.look, shown);
     mainNavigationController->setViewControllers({mainViewController}, false);
-    mainViewController->loadViewIfNeeded();
     auto& message = *mainViewController;
 
     if (values.from) message.senderLabel->setText(values.from.text());
@@ -93,7 +93,7 @@ void Screen::play(const Step& step) {
     }
     if (values.backButtonLabel && step.look.layout != EmailLayout::pad26) {
         mainViewController->backButtonTitle = values.backButtonLabel.text();
-        mainViewController->installBackButton();
+        mainViewController->installBackButton(shown);
     }
     showSenderPicture(step);
     setFontSize(*message.contentLabel, values.fontSize, ui::FontWeight::Regular);
@@ -114,7 +114,7 @@ void Screen::play(const Step& step) {
     message.bottomToolBar->setBarTintColor(bar);
     navigationToolbar->setBarTintColor(bar);
     navigationToolbar->setItems(message.toolbarItems);
-    mainViewController->applyLabelColours();
+    mainViewController->applyLabelColours(shown);
 }
 
 void Screen::showSenderPicture(const Step& step) {

@@ -142,5 +142,16 @@ TEST_F(EmailSceneTest, TheBarTitleComesInAsThePageScrollsPastTheTitle) {
     EXPECT_TRUE(message->centerTitleLabel->isHidden());
 }
 
+TEST_F(EmailSceneTest, TheScreenGoesWithItsScene) {
+    std::weak_ptr<Screen> gone;
+    {
+        ScreenStage stage({email("A", {setting("From", text("Ann")), setting("Back Button Label", text("Inbox"))})}, Appearance::os18);
+        stage.start();
+        gone = stage.shown<Screen>();
+        ASSERT_FALSE(gone.expired());
+    }
+    EXPECT_TRUE(gone.expired());
+}
+
 }  // namespace
 }  // namespace velkaro
