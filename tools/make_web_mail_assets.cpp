@@ -210,10 +210,10 @@ void compose(QPainter& p, double s, const QColor& colour) {
 }
 
 void envelopeBadge(const QString& name) {
-    draw(name, 84, 24, [&](QPainter& p) {
+    draw(name, 100, 24, [&](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(235, 235, 240));
-        p.drawRoundedRect(QRectF(0, 0, 84, 24), 12, 12);
+        p.drawRoundedRect(QRectF(0, 0, 100, 24), 12, 12);
         p.setPen(line(black, 1.3));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(9, 7, 13, 10));
@@ -223,7 +223,7 @@ void envelopeBadge(const QString& name) {
         font.setWeight(QFont::DemiBold);
         p.setFont(font);
         p.setPen(black);
-        p.drawText(QRectF(26, 0, 56, 24), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("1 Message"));
+        p.drawText(QRectF(26, 0, 72, 24), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("1 Message"));
     });
 }
 

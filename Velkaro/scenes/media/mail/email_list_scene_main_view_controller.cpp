@@ -117,6 +117,9 @@ void List::layoutHeader() {
 
 void List::viewDidLayoutSubviews() {
     ui::ViewController::viewDidLayoutSubviews();
+    tableView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
+    tableView->setContentInset({view()->safeAreaInsets().top, 0, view()->safeAreaInsets().bottom, 0});
+    if (restsAtTop_) tableView->setContentOffset(tableView->minimumContentOffset());
     if (!style_ || !built_) return;
     if (header_ && header_->frame().size.width != view()->bounds().size.width) {
         layoutHeader();

@@ -56,6 +56,7 @@ public:
     void willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath&) override;
     void didSelectRow(ui::TableView& table, const ui::IndexPath& indexPath) override;
     void scrollViewDidScroll(ui::ScrollView& scrolled) override;
+    void scrollViewWillBeginDragging(ui::ScrollView&) override { restsAtTop_ = false; }
 
 private:
     // Only while the view is built: the look context holds the player, which holds this list.
@@ -75,6 +76,8 @@ private:
     std::shared_ptr<ui::View> header_, headerLine_;
     std::shared_ptr<ui::Label> subtitle_;
     bool searchSet_ = false;
+    // The list rests with its search field under the bar until the performer first drags it.
+    bool restsAtTop_ = true;
 };
 
 }  // namespace velkaro

@@ -52,6 +52,12 @@ void Screen::viewDidLoad() {
 
 void Screen::viewDidLayoutSubviews() {
     ScenePlayerViewController::viewDidLayoutSubviews();
+    // The bar keeps below the status bar whenever the screen's safe area arrives, and the page below the bar.
+    mainNavigationController->layoutContainer();
+    if (const auto page = mainViewController->viewIfLoaded()) {
+        page->setNeedsLayout();
+        page->layoutIfNeeded();
+    }
     const ui::Rect bounds = view()->bounds();
     const double height = ui::Toolbar::barHeight;
     navigationToolbar->setFrame({0, bounds.size.height - view()->safeAreaInsets().bottom - height, bounds.size.width, height});

@@ -283,6 +283,8 @@ void EmailMainViewController::layoutPhonePage() {
         pageBottom = top;
     }
     scrollView->setFrame({0, 0, width, pageBottom});
+    scrollView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
+    scrollView->setContentInset({view()->safeAreaInsets().top, 0, 0, 0});
 
     double y = 0;
     const double line = built_->separatorThickness;
@@ -323,6 +325,7 @@ void EmailMainViewController::layoutPhonePage() {
     contentScrollView->setFrame({0, y, width, contentHeight_});
     contentScrollView->setContentSize({width * zoom, contentHeight_ * zoom});
     scrollView->setContentSize({width, y + contentHeight_});
+    if (restsAtTop_) scrollView->setContentOffset(scrollView->minimumContentOffset());
     if (const auto holder = centerTitleLabel->superview(); holder && built_->layout == EmailLayout::classic) {
         centerTitleLabel->sizeToFit();
         const ui::Size size = centerTitleLabel->frame().size;
@@ -364,6 +367,7 @@ void EmailMainViewController::layoutPadPage() {
     ipadReplyButton->setFrame({column - 26, columnHeight - 22 - 23, 26, 23});
     column_->setFrame({(width - column) / 2, 8, column, columnHeight});
     scrollView->setContentSize({width, 8 + columnHeight});
+    if (restsAtTop_) scrollView->setContentOffset(scrollView->minimumContentOffset());
 }
 
 void EmailMainViewController::applyLabelColours(const ScreenLook& shown) {
@@ -414,6 +418,10 @@ void EmailMainViewController::installBackButton(const ScreenLook& shown) {
 
 void EmailMainViewController::scrollViewDidScroll(ui::ScrollView& scrolled) {
     if (&scrolled == scrollView.get()) updateCenterTitle();
+}
+
+void EmailMainViewController::scrollViewWillBeginDragging(ui::ScrollView& scrolled) {
+    if (&scrolled == scrollView.get()) restsAtTop_ = false;
 }
 
 void EmailMainViewController::updateCenterTitle() {

@@ -61,6 +61,7 @@ public:
     double contentHeight() const { return contentHeight_; }
 
     void scrollViewDidScroll(ui::ScrollView& scrolled) override;
+    void scrollViewWillBeginDragging(ui::ScrollView& scrolled) override;
     std::shared_ptr<ui::View> viewForZooming(ui::ScrollView&) override { return contentView; }
 
 private:
@@ -79,6 +80,8 @@ private:
     std::optional<EmailLook> built_;
     const ScreenLook* loading_ = nullptr;
     double contentHeight_ = 0;
+    // The page rests with its top under the bar until the performer first drags it.
+    bool restsAtTop_ = true;
     std::shared_ptr<ui::View> gradient_, summaryBar_, padToolbar_, column_;
     std::shared_ptr<ui::ImageView> summaryLeft_, summaryRight_;
     std::vector<std::shared_ptr<ui::View>> separators_;
