@@ -481,6 +481,32 @@ TEST(SceneRenderTest, SocialProjectsShowEveryFeedInEveryLook) {
     }
 }
 
+// The web and mail projects, each look on three phones and the e-mail also on the iPad in os26: every web
+// page, e-mail and inbox cue gets its own screen, never the placeholder, and every picture they ask for is drawn.
+TEST(SceneRenderTest, WebMailProjectsShowEveryScreenInEveryLook) {
+    const auto check = [](const QString& look, const QString& device) {
+        SCOPED_TRACE((device + u' ' + look).toStdString());
+        testsupport::TempFolder work;
+        const QStringList lines = renderedLines(QStringLiteral("web-mail/web_mail_%1.vkosceneproj").arg(look), work, device);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
+        int pages = 0, emails = 0, inboxes = 0;
+        for (const auto& line : lines) {
+            const QString tag = line.section(u' ', 1, 1);
+            if (tag != "ScrollingWebPage" && tag != "Email" && tag != "EmailList") continue;
+            ++(tag == "Email" ? emails : tag == "EmailList" ? inboxes : pages);
+            EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
+        }
+        EXPECT_EQ(pages, 2);
+        EXPECT_EQ(emails, 2);
+        EXPECT_EQ(inboxes, 2);
+    };
+    for (const QString look : {"os13", "os17", "os18", "os26", "os27"}) {
+        for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) check(look, device);
+    }
+    check(QStringLiteral("os26"), QStringLiteral("iPad13,4"));
+}
+
 // The cue-types project plays through: every screen, call, overlay and device cue prepares with its data
 // files and runs once, the waiting overlays and the call pop-up included.
 TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {

@@ -334,8 +334,6 @@ void subIconPictures() {
 }
 
 void headerAndInputPictures() {
-    draw(QStringLiteral("messages_navigation_back"), 13, 22, [](QPainter& p) { chevron(p, {2, 11}, 18, 9, 3, systemBlue); });
-    draw(QStringLiteral("messages_navigation_back_os17"), 13, 22, [](QPainter& p) { chevron(p, {2.5, 11}, 17, 8.5, 2.6, systemBlue); });
     for (const QString& name : {QStringLiteral("icon_arrow_messages"), QStringLiteral("icon_arrow_messages_os16"), QStringLiteral("icon_arrow_messages_os26")}) {
         draw(name, 7, 11, [](QPainter& p) {
             p.translate(7, 0);

@@ -1,4 +1,4 @@
-// Draws the scene kit's pictures (the tracking mark) as PNGs at the phone's 3× scale:
+// Draws the scene kit's pictures (the tracking mark, the back chevrons of Messages and Mail) as PNGs at the phone's 3× scale:
 //   make_scene_kit_assets <repo>/Velkaro/scenes/kit/resources
 #include "picture_drawing.h"
 
@@ -20,6 +20,13 @@ void trackingMark(QPainter& painter, double side) {
     painter.fillPath(shape, Qt::black);
 }
 
+// The blue back chevron of the navigation bars, its tip at the left.
+void backChevron(QPainter& painter, QPointF tip, double height, double depth, double width) {
+    painter.setPen(QPen(QColor(0, 122, 255), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF({QPointF(tip.x() + depth, tip.y() - height / 2), tip, QPointF(tip.x() + depth, tip.y() + height / 2)}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,5 +35,9 @@ int main(int argc, char** argv) {
     constexpr double markSide = 100;
     picture_drawing::draw(QStringLiteral("solid_color_track"), markSide, markSide,
                           [](QPainter& p) { trackingMark(p, markSide); });
+    picture_drawing::draw(QStringLiteral("messages_navigation_back"), 13, 22,
+                          [](QPainter& p) { backChevron(p, {2, 11}, 18, 9, 3); });
+    picture_drawing::draw(QStringLiteral("messages_navigation_back_os17"), 13, 22,
+                          [](QPainter& p) { backChevron(p, {2.5, 11}, 17, 8.5, 2.6); });
     return picture_drawing::finish();
 }

@@ -5,6 +5,7 @@
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/color_cues.h"
 #include "Velkaro/cues/delay_cue.h"
+#include "Velkaro/cues/email_cues.h"
 #include "Velkaro/cues/goto_cue.h"
 #include "Velkaro/cues/incoming_call_popup_cue.h"
 #include "Velkaro/cues/instagram_cue.h"
@@ -111,8 +112,8 @@ std::vector<CueTypeRow> makeRows() {
         screenRow("Tiktok", "TiktokCue", "Tiktok"),
         screenRow("EditableList", "EditableListCue", "Editable List"),
         IncomingCallPopupCue::typeRow(),
-        screenRow("Email", "EmailCue", "Email"),
-        screenRow("EmailList", "EmailListCue", "EmailList"),
+        EmailCue::typeRow(),
+        EmailListCue::typeRow(),
         LiveStreamCue::typeRow("InstagramLive", "InstagramLiveCue"),
         screenRow("Alarm", "AlarmCue", "Alarm", {}, keysByLook(alarm, alarmOS16, alarmOS26, alarmOS26)),
         SpecialCue::typeRow(),

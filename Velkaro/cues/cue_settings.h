@@ -127,6 +127,14 @@ public:
         static const QString none;
         return none;
     }
+    // The row a member reads, for a table that reads a setting of another table too.
+    const SettingField& field(SettingRead Values::*member) const {
+        for (const auto& row : rows_) {
+            if (row.member == member) return row.field;
+        }
+        static const SettingField none;
+        return none;
+    }
     // The fields but those of the members named, for a type that shares the table without offering them.
     template <class... Members>
     std::vector<SettingField> fieldsWithout(Members... left) const {

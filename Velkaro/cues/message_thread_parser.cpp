@@ -382,10 +382,7 @@ void MessageThreadParser::applyText(MessageRecord& m) const {
     }
     const double size = options_.messageFontSize;
     ui::AttributedString html = ui::AttributedString::fromHtml(m.contents, ui::Font::systemFont(size));
-    html.modifyAttributes({0, html.length()}, [size](ui::TextAttributes& attributes) {
-        if (!attributes.font) return;
-        attributes.font = ui::Font::systemFont(size, attributes.font->weight()).withItalic(attributes.font->isItalic());
-    });
+    html.applyBaseFont(ui::Font::systemFont(size));
     m.attributedContents = html;
 }
 

@@ -6,6 +6,8 @@
 #include "Velkaro/scenes/media/images/scrolling_image_scene_view_controller.h"
 #include "Velkaro/scenes/media/images/write_on_image_scene_view_controller.h"
 #include "Velkaro/scenes/media/photos/photos_scene_view_controller.h"
+#include "Velkaro/scenes/media/mail/email_list_scene_view_controller.h"
+#include "Velkaro/scenes/media/mail/email_scene_view_controller.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page26_scene_view_controller.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page_scene_view_controller.h"
 
@@ -20,6 +22,8 @@ void registerMediaScreens() {
     ScrollingWebPageSceneViewController::registerScreen();
     ScrollingWebPage26SceneViewController::registerScreen();
     PhotosSceneViewController::registerScreen();
+    EmailSceneViewController::registerScreen();
+    EmailListSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro

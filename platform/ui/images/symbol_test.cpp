@@ -16,7 +16,8 @@ int inkPixels(const Image& image) {
 
 TEST(Symbol, KnownNamesAndAliasesExist) {
     for (const char* name : {"xmark", "chevron.backward", "chevron.left", "info.circle", "ellipsis", "star.fill",
-                             "microphone", "person.crop.circle.fill", "square.and.arrow.up", "line.3.horizontal.decrease"})
+                             "microphone", "person.crop.circle.fill", "square.and.arrow.up", "line.3.horizontal.decrease",
+                             "folder", "arrowshape.turn.up.left", "square.and.pencil"})
         EXPECT_TRUE(Symbol::exists(name)) << name;
     for (const char* name : {"", "no.such.symbol", "../symbols/xmark"}) {
         EXPECT_FALSE(Symbol::exists(name)) << name;

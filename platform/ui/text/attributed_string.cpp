@@ -57,10 +57,22 @@ AttributedString AttributedString::fromHtmlUtf8(const QByteArray& html, const Fo
     return fromHtml(QString::fromUtf8(html), baseFont);
 }
 
+void AttributedString::applyBaseFont(const Font& base) {
+    modifyAttributes({0, length()}, [&base](TextAttributes& attributes) {
+        if (attributes.font) attributes.font = base.withWeight(attributes.font->weight()).withItalic(attributes.font->isItalic());
+    });
+}
+
 void AttributedString::append(const AttributedString& other) {
     text_ += other.text_;
-    runs_.insert(runs_.end(), other.runs_.begin(), other.runs_.end());
-    merge();
+    // Both sides are merged already: only the runs where they meet may join, so a long text built by
+    // appending stays linear.
+    auto next = other.runs_.begin();
+    if (next != other.runs_.end() && !runs_.empty() && runs_.back().attributes == next->attributes) {
+        runs_.back().length += next->length;
+        ++next;
+    }
+    runs_.insert(runs_.end(), next, other.runs_.end());
 }
 
 void AttributedString::append(const QString& text, const TextAttributes& attributes) {

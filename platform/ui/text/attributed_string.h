@@ -85,6 +85,9 @@ public:
     static AttributedString fromHtml(const QString& html, const Font& baseFont);
     static AttributedString fromHtmlUtf8(const QByteArray& html, const Font& baseFont);
 
+    // Every run that has a font takes the base font's family and size, keeping its own weight and italic.
+    void applyBaseFont(const Font& base);
+
     const QString& string() const { return text_; }
     qsizetype length() const { return text_.size(); }
     bool isEmpty() const { return text_.isEmpty(); }

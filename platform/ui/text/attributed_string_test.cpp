@@ -91,5 +91,17 @@ TEST(AttributedString, HtmlKeepsTraitsColoursAndLinksButLoadsNothing) {
     EXPECT_TRUE(AttributedString::fromHtml("", Font()).isEmpty());
 }
 
+TEST(AttributedString, BaseFontGivesEveryRunItsSizeAndKeepsBoldAndItalic) {
+    AttributedString text = AttributedString::fromHtml(
+        "<html><p><span style=\"font-size:30pt\"><b>big</b></span> <i>slanted</i> plain</p></html>", Font::systemFont(12));
+    text.append(QStringLiteral(" bare"));
+    text.applyBaseFont(Font::systemFont(20));
+    auto at = [&](const char* word) { return text.attributesAt(text.string().indexOf(word)); };
+    EXPECT_EQ(at("big").font, Font::systemFont(20, FontWeight::Bold));
+    EXPECT_EQ(at("slanted").font, Font::systemFont(20).withItalic(true));
+    EXPECT_EQ(at("plain").font, Font::systemFont(20));
+    EXPECT_FALSE(at("bare").font.has_value());
+}
+
 }  // namespace
 }  // namespace ui

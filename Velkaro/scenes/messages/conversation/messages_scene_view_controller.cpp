@@ -4,6 +4,7 @@
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/engine/player_assets.h"
+#include "Velkaro/scenes/kit/scene_kit_pictures.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/keyboard/emoji/touch_gesture_recognizer.h"
@@ -88,6 +89,8 @@ double delayOf(const SettingRead& read) {
 
 void MessagesSceneViewController::registerScreen() {
     ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
+    // The back chevron lies with the kit, which the inbox draws too.
+    SceneKitPictures::registerFolder();
     KvtMessagesCollectionViewRecordCell::currentBubbleWidth = [] { return AudioMessageOS26::currentBubbleWidth(ScenePlayer::sharedPlayer()->appearance()); };
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<MessagesSceneViewController>(); });
 }

@@ -1,0 +1,18 @@
+#include "Velkaro/scenes/media/mail/email26_title_view.h"
+
+#include "platform/ui/values/device.h"
+
+namespace velkaro {
+
+void Email26TitleView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    if (!titleView) return;
+    titleView->sizeToFit();
+    const double height = titleView->frame().size.height;
+    const double width = ui::Device::current().screenSize().width - sideRoom;
+    const double own = bounds().size.width;
+    const double y = titleView->alpha() == 1 ? (bounds().size.height - height) / 2 : titleView->frame().origin.y;
+    titleView->setFrame({own - width, y, width, height});
+}
+
+}  // namespace velkaro

@@ -1,0 +1,246 @@
+#include "Velkaro/scenes/media/mail/email_list_scene_main_view_controller.h"
+
+#include "Velkaro/scenes/media/mail/email_list_table_view_cell.h"
+#include "Velkaro/uikit/table_row_taps.h"
+#include "Velkaro/uikit/view_constraints.h"
+#include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/bars/navigation_bar.h"
+#include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/controllers/storyboard_registry.h"
+#include "platform/ui/images/symbol.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/stack_view.h"
+
+namespace velkaro {
+
+using List = EmailListSceneMainViewController;
+
+namespace {
+
+const ui::Color editBlue(0, 0.478, 1);
+const ui::Color backBlue(0.01, 0.47, 1.0);
+const ui::Color selectedGrey(0.82, 0.82, 0.84);
+constexpr double searchHeight = 52;
+constexpr double subtitleHeight = 20;
+
+}  // namespace
+
+void List::useLook(const EmailListLook& look, const ScreenLook& screenLook) {
+    look_ = look;
+    const ui::Image microphone =
+        ui::Symbol::image(look.searchMicrophone, {.weight = look.searchEveryLayout ? ui::FontWeight::Medium : ui::FontWeight::Regular});
+    style_ = RowStyle{screenLook.color(look.rowGrey), screenLook.color(selectedGrey),
+                      screenLook.namedPicture(QStringLiteral("icon_email_attachment")), screenLook.picture(microphone)};
+}
+
+void List::loadInLook(const ScreenLook& screenLook) {
+    if (isViewLoaded()) return;
+    loading_ = &screenLook;
+    loadViewIfNeeded();
+    loading_ = nullptr;
+}
+
+void List::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    built_ = look_.value_or(EmailListLook{});
+    view()->addSubview(tableView);
+    pinEdgesToSuperview(tableView);
+    refreshControl->attach(tableView);
+    refreshControl->addTarget(std::static_pointer_cast<List>(shared_from_this()), &List::refresh, ui::ControlEventValueChanged,
+                              QStringLiteral("refresh:"));
+    tableView->registerCell(EmailListTableViewCell::reuseIdentifier, [](const QString&) {
+        return std::dynamic_pointer_cast<ui::TableViewCell>(ui::StoryboardRegistry::shared().loadNib(EmailListTableViewCell::nibName));
+    });
+    const auto self = std::static_pointer_cast<List>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
+    tableView->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
+    tableView->setRowHeight(built_->rowHeight);
+    selectRowsOnTap(tableView);
+    if (!loading_) return;
+
+    header_ = ui::make<ui::View>();
+    header_->addSubview(searchController);
+    searchController->setSearchBarStyle(ui::SearchBarStyle::Minimal);
+    searchController->setPlaceholder(QStringLiteral("Search"));
+    if (built_->classicToolbar) {
+        tableView->setBackgroundColor(shown().color(ui::Color::whiteColor()));
+        view()->addSubview(bottomToolBar);
+        pinLeftRightBottomToSuperview(bottomToolBar);
+        auto updated = ui::make<ui::Label>();
+        updated->setText(EmailListLook::updatedText);
+        updated->setFont(ui::Font::systemFont(12, ui::FontWeight::Light));
+        updated->sizeToFit();
+        auto picture = [&](const QString& name) {
+            return ui::BarButtonItem::withImage(shown().namedPicture(name).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal));
+        };
+        bottomToolBar->setItems({picture(QStringLiteral("email_bottom_left")), ui::BarButtonItem::flexibleSpace(),
+                                 ui::BarButtonItem::withCustomView(updated), ui::BarButtonItem::flexibleSpace(),
+                                 picture(QStringLiteral("email_bottom_right"))});
+        if (const auto navigation = navigationController()) {
+            navigation->navigationBar()->setBarTintColor(shown().color(ui::Color::whiteColor()));
+        }
+    }
+    if (built_->subtitle) {
+        subtitle_ = ui::make<ui::Label>();
+        subtitle_->setText(EmailListLook::updatedText);
+        subtitle_->setFont(ui::Font::systemFont(14));
+        subtitle_->setTextColor(ui::Color::white(0.56));
+        header_->addSubview(subtitle_);
+        bottomToolBar->setHidden(true);
+        toolbarItems = {ui::BarButtonItem::withImage(ui::Symbol::image(QStringLiteral("line.3.horizontal.decrease"))),
+                        ui::BarButtonItem::flexibleSpace(), ui::BarButtonItem::flexibleSpace(),
+                        ui::BarButtonItem::withSystemItem(ui::BarButtonSystemItem::Compose)};
+        headerLine_ = ui::make<ui::View>();
+        headerLine_->setBackgroundColor(ui::Color::white(0.9));
+        header_->addSubview(headerLine_);
+    }
+    layoutHeader();
+    tableView->setTableHeaderView(header_);
+}
+
+void List::layoutHeader() {
+    const double width = view()->bounds().size.width;
+    double y = 0;
+    if (subtitle_) {
+        subtitle_->setFrame({16, 0, 200, subtitleHeight});
+        y += subtitleHeight;
+    }
+    searchController->setFrame({0, y, width, searchHeight});
+    y += searchHeight;
+    if (headerLine_) {
+        headerLine_->setFrame({16, y, width - 36, 1});
+        y += 1;
+    }
+    header_->setFrame({0, 0, width, y});
+}
+
+void List::viewDidLayoutSubviews() {
+    ui::ViewController::viewDidLayoutSubviews();
+    tableView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
+    tableView->setContentInset({view()->safeAreaInsets().top, 0, view()->safeAreaInsets().bottom, 0});
+    if (restsAtTop_) tableView->setContentOffset(tableView->minimumContentOffset());
+    if (!style_ || !built_) return;
+    if (header_ && header_->frame().size.width != view()->bounds().size.width) {
+        layoutHeader();
+        tableView->setTableHeaderView(header_);
+    }
+    if (built_->searchEveryLayout || !searchSet_) {
+        searchSet_ = true;
+        searchController->setBookmarkImage(style_->microphone);
+        searchController->setShowsBookmarkButton(true);
+    }
+}
+
+void List::installRightButtons(const ScreenLook& shown) {
+    if (!look_) return;
+    const auto item = ui::navigationItem(*this);
+    switch (look_->rightButtons) {
+    case EmailListLook::RightButtons::symbols:
+        item->setRightBarButtonItems({ui::BarButtonItem::withImage(ui::Symbol::image(QStringLiteral("ellipsis"))),
+                                      ui::BarButtonItem::withTitle(QStringLiteral("Select"))});
+        break;
+    case EmailListLook::RightButtons::pictures: {
+        auto stack = ui::make<ui::StackView>();
+        stack->setAxis(ui::LayoutAxis::Horizontal);
+        stack->setSpacing(8);
+        stack->setAlignment(ui::StackViewAlignment::Center);
+        stack->setDistribution(ui::StackViewDistribution::EqualSpacing);
+        double width = 0, height = 0;
+        for (const char* name : {"button_email_list_select", "button_email_list_more"}) {
+            auto button = ui::make<ui::Button>(ui::ButtonType::Custom);
+            button->setImage(shown.namedPicture(QString::fromLatin1(name)).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal),
+                             ui::ControlStateNormal);
+            button->sizeToFit();
+            width += button->frame().size.width;
+            height = std::max(height, button->frame().size.height);
+            stack->addArrangedSubview(button);
+        }
+        stack->setFrame({0, 0, width + 8, height});
+        item->setRightBarButtonItem(ui::BarButtonItem::withCustomView(stack));
+        break;
+    }
+    case EmailListLook::RightButtons::edit: {
+        auto edit = ui::BarButtonItem::withTitle(QStringLiteral("Edit"));
+        edit->setTintColor(shown.color(editBlue));
+        item->setRightBarButtonItem(edit);
+        break;
+    }
+    }
+}
+
+void List::installBackButton(const ScreenLook& shown) {
+    if (!look_) return;
+    const auto item = ui::navigationItem(*this);
+    if (look_->chevronBack) {
+        item->setLeftBarButtonItem(ui::BarButtonItem::withImage(ui::Symbol::image(QStringLiteral("chevron.left"))));
+        return;
+    }
+    leftButton->setTitle(backButtonTitle, ui::ControlStateNormal);
+    if (leftButton->superview()) {
+        leftButton->sizeToFit();
+        return;
+    }
+    leftButton->setImage(shown.namedPicture(look_->backPicture), ui::ControlStateNormal);
+    leftButton->setTitleColor(shown.color(backBlue), ui::ControlStateNormal);
+    leftButton->titleLabel()->setFont(ui::Font::systemFont(18));
+    if (look_->backTitleInsets) leftButton->setTitleEdgeInsets(*look_->backTitleInsets);
+    leftButton->sizeToFit();
+    auto container = ui::make<ui::View>(ui::Rect{0, 0, 120, 44});
+    container->addSubview(leftButton);
+    leftButton->setFrame({-look_->backLeftConstant, 0, 120 + look_->backLeftConstant, 44});
+    item->setLeftBarButtonItem(ui::BarButtonItem::withCustomView(container));
+}
+
+void List::refresh(ui::Control&) { refreshControl->endRefreshing(); }
+
+int List::numberOfRowsInSection(ui::TableView&, int) { return emailListRowCount(useLoop, dataList.size()); }
+
+std::optional<double> List::heightForRow(ui::TableView&, const ui::IndexPath&) {
+    return built_ ? built_->rowHeight : EmailListLook{}.rowHeight;
+}
+
+std::shared_ptr<ui::TableViewCell> List::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
+    auto cell = table.dequeueReusableCell(EmailListTableViewCell::reuseIdentifier, indexPath);
+    const auto row = std::dynamic_pointer_cast<EmailListTableViewCell>(cell);
+    if (!row || dataList.empty() || !style_ || !built_) return cell;
+    const EmailListMessage& message = dataList[static_cast<std::size_t>(indexPath.row()) % dataList.size()];
+    if (built_->rowLeftSpace) row->leftSpace = *built_->rowLeftSpace;
+    if (built_->rowTopSpace) row->topSpace = *built_->rowTopSpace;
+    if (built_->rowDateFontSize) row->dateLabel->setFont(ui::Font::systemFont(*built_->rowDateFontSize));
+    row->contentsLabel->setTextColor(style_->grey);
+    row->dateLabel->setTextColor(style_->grey);
+    row->titleLabel->setText(message.title);
+    row->senderLabel->setText(message.sender);
+    row->contentsLabel->setText(message.excerpt);
+    row->dateLabel->setText(message.date);
+    row->readView->setHidden(!message.read);
+    row->attachmentView->setHidden(!message.attachment);
+    row->attachmentView->setImage(style_->attachment);
+    row->setSeparatorLeftInset(built_->separatorLeftInset);
+    auto selected = ui::make<ui::View>();
+    selected->setBackgroundColor(style_->selected);
+    row->setSelectedBackgroundView(selected);
+    if (!row->calibrated) {
+        if (calibrateRow) calibrateRow(*row->contentView());
+        row->calibrated = true;
+    }
+    row->setNeedsLayout();
+    return cell;
+}
+
+void List::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath&) {
+    cell.setBackgroundColor(ui::Color::clear());
+    cell.contentView()->setBackgroundColor(ui::Color::clear());
+}
+
+void List::didSelectRow(ui::TableView& table, const ui::IndexPath& indexPath) {
+    table.deselectRow(indexPath, true);
+    if (dataList.empty()) return;
+    const EmailListMessage& message = dataList[static_cast<std::size_t>(indexPath.row()) % dataList.size()];
+    if (message.selectable && didEndAction) didEndAction();
+}
+
+void List::scrollViewDidScroll(ui::ScrollView& scrolled) { refreshControl->scrollViewDidScroll(scrolled); }
+
+}  // namespace velkaro

@@ -1,0 +1,159 @@
+#include "Velkaro/scenes/media/mail/email_list_scene_view_controller.h"
+
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/media/mail/email_list_table_view_cell.h"
+#include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/controls/label.h"
+#include "testsupport/temp_folder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = EmailListSceneViewController;
+
+class EmailListSceneTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Screen::registerScreen(); }
+
+    void SetUp() override {
+        QFile file(folder.filePath("emails.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Ann\tLunch\tSee you at noon\tMonday\ttrue\tfalse\ttrue\n"
+                   "Bob\tReport\tAttached\t9:41\tfalse\ttrue\tTrue\n"
+                   "Cy\tHi\tHello\tYesterday\tfalse\tfalse\tfalse\n");
+    }
+
+    std::shared_ptr<Cue> inbox(const QString& label, QStringList settings = {}, const QString& file = "emails.txt") const {
+        settings << setting("Emails", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "%1"})").arg(file));
+        auto cue = makeCue("EmailList", label, settings);
+        for (const auto& entry : cue->settings)
+            if (const auto setting = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) setting->path = folder.filePath(setting->fileName);
+        return cue;
+    }
+    static std::shared_ptr<EmailListTableViewCell> row(Screen& screen, int index) {
+        auto& list = *screen.mainViewController;
+        return std::dynamic_pointer_cast<EmailListTableViewCell>(list.cellForRow(*list.tableView, ui::IndexPath::forRow(index, 0)));
+    }
+
+    testsupport::TempFolder folder;
+};
+
+TEST_F(EmailListSceneTest, ALoopingInboxRepeatsItsMessagesOverTwoToTheTwentiethRows) {
+    forEachArrival([&](const QString& label) { return inbox(label, {setting("Loop", toggle(true))}); },
+                   [](ScreenStage& stage, Arrival) {
+                       const auto screen = stage.shown<Screen>();
+                       ASSERT_TRUE(screen);
+                       stage.render();
+                       EXPECT_EQ(screen->mainViewController->tableView->numberOfRowsInSection(0), 1 << 20);
+                       EXPECT_EQ(row(*screen, 3)->senderLabel->text(), "Ann");
+                       EXPECT_EQ(row(*screen, (1 << 20) - 1)->senderLabel->text(), "Ann");
+                   });
+    ScreenStage once({inbox("A", {setting("Loop", toggle(false))})});
+    once.start();
+    once.render();
+    EXPECT_EQ(once.shown<Screen>()->mainViewController->tableView->numberOfRowsInSection(0), 3);
+}
+
+TEST_F(EmailListSceneTest, TheMarkersFollowTheTrueCells) {
+    ScreenStage stage({inbox("A")}, Appearance::os18);
+    stage.start();
+    const auto first = row(*stage.shown<Screen>(), 0), second = row(*stage.shown<Screen>(), 1);
+    EXPECT_FALSE(first->readView->isHidden());
+    EXPECT_TRUE(first->attachmentView->isHidden());
+    EXPECT_TRUE(second->readView->isHidden());
+    EXPECT_FALSE(second->attachmentView->isHidden());
+    EXPECT_EQ(first->dateLabel->text(), "Monday");
+}
+
+TEST_F(EmailListSceneTest, OnlyASelectableMessageEndsTheStepWhenTapped) {
+    ScreenStage stage({inbox("A", {setting("Loop", toggle(true))}), makeCue("Instructions", "after")}, Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    stage.render();
+    const auto& table = screen->mainViewController->tableView;
+    const auto tapRow = [&](int index) {
+        const ui::Rect frame = table->rectForRow(ui::IndexPath::forRow(index, 0));
+        stage.tap(table->convertPoint({frame.midX(), frame.midY()}, stage.window().get()));
+    };
+    // Rows 4 and 3 below the bar: Bob's again, then Ann's.
+    tapRow(4);
+    EXPECT_EQ(stage.current(), "A") << "\"True\" is not \"true\"";
+    tapRow(3);
+    stage.pump(1);
+    EXPECT_EQ(stage.current(), "after");
+}
+
+TEST_F(EmailListSceneTest, AnEmptyFileHasNoRowsEvenWhenLooping) {
+    QFile(folder.filePath("empty.txt")).open(QIODevice::WriteOnly);
+    ScreenStage stage({inbox("A", {setting("Loop", toggle(true))}, "empty.txt")});
+    stage.start();
+    stage.render();
+    EXPECT_EQ(stage.shown<Screen>()->mainViewController->tableView->numberOfRowsInSection(0), 0);
+}
+
+TEST_F(EmailListSceneTest, TheBackTitleIsICloudWithoutTheSettingAndFollowsEachCue) {
+    ScreenStage stage({inbox("A"), inbox("B", {setting("Back button title", text("Mailboxes"))}),
+                       inbox("C", {setting("Back button title", text("All Inboxes")), setting("Title of the inbox", text("VIP"))})},
+                      Appearance::os17);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    const auto& back = screen->mainViewController->leftButton;
+    EXPECT_EQ(back->title(ui::ControlStateNormal), "iCloud");
+    stage.next();
+    EXPECT_EQ(back->title(ui::ControlStateNormal), "Mailboxes");
+    stage.next();
+    EXPECT_EQ(back->title(ui::ControlStateNormal), "All Inboxes");
+    EXPECT_EQ(screen->mainViewController->title(), "VIP");
+}
+
+TEST_F(EmailListSceneTest, UpdatedJustNowStandsInTheBottomBarOrUnderTheTitle) {
+    const struct {
+        Appearance look;
+        int system;
+        bool bottomBar, subtitle;
+    } cases[] = {{Appearance::os18, 26, true, false}, {Appearance::os26, 26, false, true}, {Appearance::os26, 18, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look) * 100 + c.system);
+        const ui::ScopedDevice device(*ui::Device::preset("iPhone16,1"));
+        ui::Device::current().setSystemVersion(QVersionNumber(c.system));
+        ScreenStage stage({inbox("A")}, c.look);
+        stage.start();
+        const auto list = stage.shown<Screen>()->mainViewController;
+        bool inBar = false;
+        for (const auto& item : list->bottomToolBar->items()) {
+            const auto label = std::dynamic_pointer_cast<ui::Label>(item->customView());
+            inBar = inBar || (label && label->text() == EmailListLook::updatedText);
+        }
+        EXPECT_EQ(inBar && list->bottomToolBar->superview() && !list->bottomToolBar->isHidden(), c.bottomBar);
+        bool underTitle = false;
+        for (const auto& view : list->tableView->tableHeaderView()->subviews()) {
+            const auto label = std::dynamic_pointer_cast<ui::Label>(view);
+            underTitle = underTitle || (label && label->text() == EmailListLook::updatedText);
+        }
+        EXPECT_EQ(underTitle, c.subtitle);
+    }
+}
+
+TEST_F(EmailListSceneTest, TheInboxGoesWithItsScene) {
+    std::weak_ptr<Screen> gone;
+    std::weak_ptr<EmailListSceneMainViewController> list;
+    {
+        ScreenStage stage({inbox("A")});
+        stage.start();
+        gone = stage.shown<Screen>();
+        list = stage.shown<Screen>()->mainViewController;
+        ASSERT_FALSE(gone.expired());
+    }
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(list.expired());
+}
+
+}  // namespace
+}  // namespace velkaro
