@@ -51,6 +51,7 @@ void SceneImporter::importSceneFile(const QString& source, bool replace, Complet
         root->presentedViewController()->dismiss(true, [weak, source, replace, request] {
             foundation::DispatchQueue::main().async([weak, source, replace, request] {
                 if (auto self = weak.lock()) self->importSceneFile(source, replace, request.completion, request.ended);
+                else request.end(false);
             });
         });
         return;
@@ -71,6 +72,7 @@ void SceneImporter::install(const Request& request) {
         auto placed = installer.placeScene(request.source, request.destination);
         foundation::DispatchQueue::main().async([weak, request, placed = std::move(placed)] {
             if (const auto self = weak.lock()) self->finishInstall(request, placed);
+            else request.end(placed.has_value());
         });
     });
 }
@@ -92,10 +94,11 @@ void SceneImporter::askAboutClash(const Request& request, const std::shared_ptr<
     std::weak_ptr<SceneImporter> weak = weak_from_this();
     alert->addAction(ui::AlertAction::create(replaceTitle, ui::AlertAction::Style::Default, [weak, request](ui::AlertAction&) {
         if (auto self = weak.lock()) self->install(request);
+        else request.end(false);
     }));
     alert->addAction(ui::AlertAction::create(keepBothTitle, ui::AlertAction::Style::Default, [weak, request](ui::AlertAction&) {
         auto self = weak.lock();
-        if (!self) return;
+        if (!self) return request.end(false);
         Request kept = request;
         kept.destination = SceneInstaller::keepBothDestination(request.destination);
         self->install(kept);

@@ -57,6 +57,8 @@ RemoteFileReceiver::RemoteFileReceiver(Options options)
 RemoteFileReceiver::~RemoteFileReceiver() {
     lifetime_.end();
     if (options_.publisher) options_.publisher->withdraw();
+    // A file whose import never reported back goes with the receiver.
+    for (const QString& file : filesInImport_) QFile::remove(file);
     // The sockets are ours; disconnected first so no signal reaches a receiver that is gone.
     for (const auto& [socket, connection] : connections_) {
         if (connection.idle) connection.idle->invalidate();
@@ -73,7 +75,7 @@ void RemoteFileReceiver::start() {
     if (options_.folder.isEmpty()) return;
     // Bound to this receiver: the listener goes with it, so its handlers never outlive it.
     listener_ = std::make_unique<ConnectionListener>(ConnectionListener::Handlers{
-        .wantsMore = [this] { return connections_.size() < options_.maximumConnections; },
+        .wantsMore = [this] { return connections_.size() < options_.maximumConnections || oldestIdleConnection(); },
         .accepted = [this](QTcpSocket* socket) { accept(socket); },
         .failed = [this](const QString& reason) { acceptFailed(reason); }});
     for (int attempt = 0; attempt < portAttempts && !listener_->isListening(); ++attempt) {
@@ -87,8 +89,9 @@ void RemoteFileReceiver::start() {
 }
 
 void RemoteFileReceiver::accept(QTcpSocket* socket) {
+    if (connections_.size() >= options_.maximumConnections) closeOldestIdleConnection();
     socket->setReadBufferSize(socketReadBufferBytes);
-    auto& connection = connections_.emplace(socket, Connection{SceneMessageAssembler(options_.maximumMessageBytes), {}}).first->second;
+    auto& connection = connections_.emplace(socket, Connection{SceneMessageAssembler(options_.maximumMessageBytes), {}, ++activity_}).first->second;
     const std::weak_ptr<RemoteFileReceiver> weak = weak_from_this();
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [weak, socket] {
         if (const auto self = weak.lock()) self->read(socket);
@@ -98,6 +101,32 @@ void RemoteFileReceiver::accept(QTcpSocket* socket) {
     });
     watchIdle(socket, connection);
     if (socket->bytesAvailable() > 0) read(socket);
+}
+
+QTcpSocket* RemoteFileReceiver::oldestIdleConnection() const {
+    QTcpSocket* oldest = nullptr;
+    std::uint64_t oldestActivity = 0;
+    for (const auto& [socket, connection] : connections_) {
+        if (connection.assembler.pendingBytes() > 0) continue;
+        if (!oldest || connection.lastActivity < oldestActivity) {
+            oldest = socket;
+            oldestActivity = connection.lastActivity;
+        }
+    }
+    return oldest;
+}
+
+void RemoteFileReceiver::closeOldestIdleConnection() {
+    QTcpSocket* const idle = oldestIdleConnection();
+    if (!idle) return;
+    if (!saidIdleClosing_) {
+        writeReceiverLine(QStringLiteral("more than %1 connections: the one idle longest is closed for each newcomer")
+                              .arg(options_.maximumConnections));
+        saidIdleClosing_ = true;
+    }
+    idle->abort();
+    // The listener is taking this newcomer already: resuming it here would take the next one inside it.
+    close(idle, false);
 }
 
 void RemoteFileReceiver::acceptFailed(const QString& reason) {
@@ -131,6 +160,7 @@ qint64 RemoteFileReceiver::pendingBytes() const {
 void RemoteFileReceiver::read(QTcpSocket* socket) {
     const auto found = connections_.find(socket);
     if (found == connections_.end() || !running_) return;
+    found->second.lastActivity = ++activity_;
     watchIdle(socket, found->second);
     auto result = found->second.assembler.append(socket->readAll());
     for (MessageBuffer& message : result.messages) handleMessage(std::move(message));
@@ -152,7 +182,7 @@ void RemoteFileReceiver::drop(QTcpSocket* socket, const QString& reason) {
     close(socket);
 }
 
-void RemoteFileReceiver::close(QTcpSocket* socket) {
+void RemoteFileReceiver::close(QTcpSocket* socket, bool resumeListener) {
     const auto found = connections_.find(socket);
     if (found == connections_.end()) return;
     // What is left is decoded once: a complete message the peer ended with, or a partial one that goes.
@@ -164,7 +194,7 @@ void RemoteFileReceiver::close(QTcpSocket* socket) {
     socket->deleteLater();
     if (last) handleMessage(std::move(*last));
     // A place is free for a peer that waits.
-    if (!resting_ && listener_) listener_->resume();
+    if (resumeListener && !resting_ && listener_) listener_->resume();
 }
 
 void RemoteFileReceiver::handleMessage(MessageBuffer bytes) {
@@ -199,12 +229,16 @@ void RemoteFileReceiver::handleMessage(MessageBuffer bytes) {
 
 void RemoteFileReceiver::import(const QString& file) {
     const std::weak_ptr<RemoteFileReceiver> weak = weak_from_this();
-    options_.importer(file, foundation::bound(lifetime_.token(), [weak, file](bool imported) {
-        // The library holds its own copy now, or the scene was refused: either way the file goes, or a few
-        // received messages fill the runtime folder the preview's frames live in.
+    filesInImport_.insert(file);
+    options_.importer(file, [weak, file, token = lifetime_.token()](bool imported) {
+        // The library holds its own copy now, or the scene was refused: either way the file goes, even when
+        // the receiver went meanwhile, or a few received messages fill the runtime folder the preview's
+        // frames live in.
         QFile::remove(file);
         const auto self = weak.lock();
-        if (!self || !imported) return;
+        if (!self || token.hasEnded()) return;
+        self->filesInImport_.erase(file);
+        if (!imported) return;
         foundation::NotificationCenter::defaultCenter().post(openNewSceneFileNotification);
         // Any peer may send a scene: during a show it is installed and waits for the performer.
         if (self->options_.isShowRunning()) return;
@@ -213,7 +247,7 @@ void RemoteFileReceiver::import(const QString& file) {
             if (!receiver || receiver->options_.isShowRunning()) return;
             foundation::NotificationCenter::defaultCenter().post(playSceneFileNotification);
         }, self->lifetime_.token());
-    }));
+    });
 }
 
 }  // namespace velkaro

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 class QTcpSocket;
 
@@ -73,11 +74,16 @@ private:
     struct Connection {
         SceneMessageAssembler assembler;
         foundation::TimerPtr idle;
+        std::uint64_t lastActivity = 0;  // when it was taken in or last sent, in the order of activity_
     };
     void accept(QTcpSocket* socket);
     void acceptFailed(const QString& reason);
     void read(QTcpSocket* socket);
-    void close(QTcpSocket* socket);
+    void close(QTcpSocket* socket, bool resumeListener = true);
+    // Past the cap a newcomer takes the place of the connection that is in no message and sent nothing
+    // for longest, so idle peers cannot keep a sender out; with every one mid-message the newcomer waits.
+    QTcpSocket* oldestIdleConnection() const;
+    void closeOldestIdleConnection();
     void drop(QTcpSocket* socket, const QString& reason);
     void watchIdle(QTcpSocket* socket, Connection& connection);
     // Decodes one whole plist, writes the scene it carries and imports it; called on the main thread, the
@@ -91,6 +97,9 @@ private:
     std::shared_ptr<foundation::DispatchQueue> writer_;
     // After a failed accept, until the pause is over.
     bool resting_ = false;
+    std::uint64_t activity_ = 0;
+    bool saidIdleClosing_ = false;
+    std::set<QString> filesInImport_;
     bool started_ = false;
     bool running_ = false;
     foundation::Lifetime lifetime_;

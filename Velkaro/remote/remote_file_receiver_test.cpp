@@ -52,7 +52,8 @@ protected:
             QFile in(file);
             EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
             imports.push_back({QFileInfo(file).completeBaseName(), in.readAll()});
-            ended(!refuseImports);
+            if (holdImports) heldImports.push_back(std::move(ended));
+            else ended(!refuseImports);
         };
         receiver = RemoteFileReceiver::create(std::move(options));
         receiver->start();
@@ -90,6 +91,9 @@ protected:
     std::vector<Imported> imports;
     bool showRunning = false;
     bool refuseImports = false;
+    // Held imports report back only when the test says so.
+    bool holdImports = false;
+    std::vector<std::function<void(bool)>> heldImports;
     int openCount = 0;
     int playCount = 0;
     foundation::ScopedObserver opened, played;
@@ -129,6 +133,21 @@ TEST_F(ReceiverTest, AReceivedFileGoesAfterItsImportWhateverTheOutcome) {
     }
     // Only an import that worked opens its scene.
     EXPECT_EQ(openCount, 1);
+}
+
+// An import that reports back only after the receiver went, or never, still takes its file with it.
+TEST_F(ReceiverTest, AReceivedFileGoesEvenWhenItsImportOutlivesTheReceiver) {
+    holdImports = true;
+    auto socket = connectToReceiver();
+    sendPieces(*socket, {SceneMessage::encode("Late", "l"), SceneMessage::encode("Never", "n")});
+    ASSERT_TRUE(spinUntil([&] { return imports.size() == 2; }));
+    ASSERT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    receiver.reset();
+    const auto lateImport = std::move(heldImports.front());
+    heldImports.clear();
+    lateImport(true);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(openCount, 0) << "a receiver that is gone opens nothing";
 }
 
 TEST_F(ReceiverTest, TwoMessagesOnOneConnectionGiveTwoImportsEvenInOneWrite) {
@@ -234,19 +253,54 @@ TEST_F(ReceiverTest, UnfinishedMessagesOfAllConnectionsShareOneBound) {
     EXPECT_EQ(imports[0].name, "Big");
 }
 
-TEST_F(ReceiverTest, ConnectionsPastTheCapWaitForOneToGo) {
+// Past the cap a newcomer takes the place of the peer that sent nothing for longest, so idle peers
+// cannot keep a sender out; a peer in the middle of a message keeps its place.
+TEST_F(ReceiverTest, APeerPastTheCapTakesThePlaceOfTheOneIdleLongest) {
+    const QByteArray slow = SceneMessage::encode("Slow", QByteArray(4000, 's'));
     std::vector<std::unique_ptr<QTcpSocket>> peers;
-    for (std::size_t i = 0; i < maximumConnections + 2; ++i) peers.push_back(connectToReceiver());
-    ASSERT_TRUE(spinUntil([&] { return receiver->connectionCount() == maximumConnections; }));
+    peers.push_back(connectToReceiver());
+    ASSERT_TRUE(spinUntil([&] { return receiver->connectionCount() == 1; }));
+    sendPieces(*peers.front(), {slow.left(2000)});
+    for (std::size_t i = 1; i < maximumConnections; ++i) {
+        peers.push_back(connectToReceiver());
+        ASSERT_TRUE(spinUntil([&] { return receiver->connectionCount() == i + 1; }));
+    }
+    ::testing::internal::CaptureStderr();
+    for (int newcomer = 0; newcomer < 2; ++newcomer) {
+        peers.push_back(connectToReceiver());
+        // The first idle peer, then the second, make room; the sending one stays.
+        ASSERT_TRUE(spinUntil([&] { return peers[1 + std::size_t(newcomer)]->state() == QAbstractSocket::UnconnectedState; }));
+    }
+    EXPECT_EQ(receiver->connectionCount(), maximumConnections);
+    sendPieces(*peers.back(), {SceneMessage::encode("Sender", "x")});
+    sendPieces(*peers.front(), {slow.mid(2000)});
+    ASSERT_TRUE(spinUntil([&] { return imports.size() == 2; }));
+    EXPECT_EQ(imports[0].name, "Sender");
+    EXPECT_EQ(imports[1].name, "Slow");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+TEST_F(ReceiverTest, PastTheCapANewcomerWaitsWhileEveryPeerIsInTheMiddleOfAMessage) {
+    const QByteArray slow = SceneMessage::encode("Slow", QByteArray(4000, 's'));
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    for (std::size_t i = 0; i < maximumConnections; ++i) {
+        peers.push_back(connectToReceiver());
+        ASSERT_TRUE(spinUntil([&] { return receiver->connectionCount() == i + 1; }));
+        sendPieces(*peers.back(), {slow.left(2000)});
+    }
+    ASSERT_TRUE(spinUntil([&] { return receiver->pendingBytes() == qint64(maximumConnections) * 2000; }));
+    peers.push_back(connectToReceiver());
     testsupport::runMainLoopUntil([] { return false; }, 200);
     EXPECT_EQ(receiver->connectionCount(), maximumConnections);
+    for (std::size_t i = 0; i < maximumConnections; ++i) EXPECT_EQ(peers[i]->state(), QAbstractSocket::ConnectedState);
 
-    // A waiting peer is taken in once a place is free, and its scene arrives.
+    // The waiting peer is taken in once a place is free, and its scene arrives.
+    sendPieces(*peers.front(), {slow.mid(2000)});
     peers.front()->disconnectFromHost();
     sendPieces(*peers.back(), {SceneMessage::encode("Waited", "w")});
-    peers[1]->disconnectFromHost();
-    ASSERT_TRUE(spinUntil([&] { return imports.size() == 1; }));
-    EXPECT_EQ(imports[0].name, "Waited");
+    ASSERT_TRUE(spinUntil([&] { return imports.size() == 2; }));
+    EXPECT_EQ(imports[1].name, "Waited");
 }
 
 // Descriptors for this process run out below a limit, and come back with it.
