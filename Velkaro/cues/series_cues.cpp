@@ -1,9 +1,12 @@
 #include "Velkaro/cues/series_cues.h"
 
+#include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/cues/tap_type_choice.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
+
+#include <QUrl>
 
 #include <algorithm>
 
@@ -90,12 +93,38 @@ CueTypeRow SeriesCue::imageSeriesRow() {
 }
 
 CueTypeRow SeriesCue::videoSeriesRow() {
-    return {"ScrollingVideoSeries", "ScrollingVideoSeriesCue", "Scrolling Video Series", makerOf<ScreenCue>(),
+    return {"ScrollingVideoSeries", "ScrollingVideoSeriesCue", "Scrolling Video Series", makerOf<ScrollingVideoSeriesCue>(),
             videoSeriesTable().fields(), {}, {}};
 }
 
 CueTypeRow SeriesCue::editableListRow() {
     return {"EditableList", "EditableListCue", "Editable List", makerOf<ScreenCue>(), editableListTable().fields(), {}, {}};
+}
+
+std::vector<std::shared_ptr<const VideoFileCache>> ScrollingVideoSeriesCue::loadVideos(const SettingRead& contents) {
+    std::vector<std::shared_ptr<const VideoFileCache>> videos;
+    const auto folder = contents.as<AssetFolderSetting>();
+    if (!folder) return videos;
+    for (const QString& file : folder->fileURLs()) {
+        if (!isVideoFileName(file)) continue;
+        auto asset = media::VideoAsset::open(QUrl::fromLocalFile(file));
+        if (!asset || !asset->isPlayable()) continue;
+        auto video = std::make_shared<VideoFileCache>();
+        video->asset = std::move(asset);
+        video->loadFrames(CalibrationContext{});
+        videos.push_back(std::move(video));
+    }
+    return videos;
+}
+
+void ScrollingVideoSeriesCue::calibrateSettings(CuePlayer& player) {
+    ScreenCue::calibrateSettings(player);
+    preparedVideos = loadVideos(SeriesCue::videoSeriesTable().read(settings).contents);
+}
+
+void ScrollingVideoSeriesCue::clearCaches() {
+    ScreenCue::clearCaches();
+    preparedVideos.reset();
 }
 
 }  // namespace velkaro

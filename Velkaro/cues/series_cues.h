@@ -2,6 +2,10 @@
 
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/cues/screen_cue.h"
+#include "Velkaro/model/video_file_cache.h"
+
+#include <memory>
+#include <vector>
 
 namespace velkaro {
 
@@ -23,6 +27,21 @@ struct SeriesCue {
     static CueTypeRow imageSeriesRow();
     static CueTypeRow videoSeriesRow();
     static CueTypeRow editableListRow();
+};
+
+// "ScrollingVideoSeries": its videos are opened and their first and last pictures taken while the scene is
+// prepared, so that a set-up decodes nothing.
+class ScrollingVideoSeriesCue : public ScreenCue {
+public:
+    using ScreenCue::ScreenCue;
+    void calibrateSettings(CuePlayer& player) override;
+    void clearCaches() override;
+
+    // The videos of a folder in its order: files named as videos that open with a video track.
+    static std::vector<std::shared_ptr<const VideoFileCache>> loadVideos(const SettingRead& contents);
+
+    // What preparation found; none before it or after the caches were cleared.
+    std::optional<std::vector<std::shared_ptr<const VideoFileCache>>> preparedVideos;
 };
 
 }  // namespace velkaro

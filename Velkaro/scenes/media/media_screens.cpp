@@ -6,6 +6,7 @@
 #include "Velkaro/scenes/media/images/scrolling_image_scene_view_controller.h"
 #include "Velkaro/scenes/media/images/write_on_image_scene_view_controller.h"
 #include "Velkaro/scenes/media/series/scrolling_image_series_scene_view_controller.h"
+#include "Velkaro/scenes/media/series/scrolling_video_series_scene_view_controller.h"
 #include "Velkaro/scenes/media/video/fullscreen_video_scene_view_controller.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page26_scene_view_controller.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page_scene_view_controller.h"
@@ -22,6 +23,7 @@ void registerMediaScreens() {
     ScrollingWebPage26SceneViewController::registerScreen();
     FullscreenVideoSceneViewController::registerScreen();
     ScrollingImageSeriesSceneViewController::registerScreen();
+    ScrollingVideoSeriesSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro
