@@ -97,7 +97,7 @@ std::vector<CueTypeRow> makeRows() {
         HomeScreenCue::typeRow("ScrollingHomeScreen", "ScrollingHomeScreenCue"),
         InstructionsCue::typeRow(),
         screenRow("VideoRecord", "VideoRecordCue", "VideoRecord", {.alwaysNeedsCamera = true, .alwaysNeedsMicrophone = true}),
-        screenRow("ImageStack", "ImageStackCue", "Image Stack"),
+        ImageStackCue::typeRow(),
         SwipeRightCue::typeRow(),
         AudioPlayerLockScreenCue::typeRow(),
         FlashlightCue::typeRow(),

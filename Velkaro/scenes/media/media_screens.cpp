@@ -8,6 +8,7 @@
 #include "Velkaro/scenes/media/series/scrolling_image_series_scene_view_controller.h"
 #include "Velkaro/scenes/media/series/scrolling_video_series_scene_view_controller.h"
 #include "Velkaro/scenes/media/video/fullscreen_video_scene_view_controller.h"
+#include "Velkaro/scenes/media/video/image_stack_scene_view_controller.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page26_scene_view_controller.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page_scene_view_controller.h"
 
@@ -24,6 +25,7 @@ void registerMediaScreens() {
     FullscreenVideoSceneViewController::registerScreen();
     ScrollingImageSeriesSceneViewController::registerScreen();
     ScrollingVideoSeriesSceneViewController::registerScreen();
+    ImageStackSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro
