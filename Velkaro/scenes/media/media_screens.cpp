@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/media/images/paged_images_view_controller.h"
 #include "Velkaro/scenes/media/images/scrolling_image_scene_view_controller.h"
 #include "Velkaro/scenes/media/images/write_on_image_scene_view_controller.h"
+#include "Velkaro/scenes/media/lists/editable_list_scene_view_controller.h"
 #include "Velkaro/scenes/media/series/scrolling_image_series_scene_view_controller.h"
 #include "Velkaro/scenes/media/series/scrolling_video_series_scene_view_controller.h"
 #include "Velkaro/scenes/media/video/fullscreen_video_scene_view_controller.h"
@@ -26,6 +27,7 @@ void registerMediaScreens() {
     ScrollingImageSeriesSceneViewController::registerScreen();
     ScrollingVideoSeriesSceneViewController::registerScreen();
     ImageStackSceneViewController::registerScreen();
+    EditableListSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro
