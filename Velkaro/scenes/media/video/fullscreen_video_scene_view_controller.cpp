@@ -217,7 +217,8 @@ void FullscreenVideoSceneViewController::applyTapAction(const Step& step) {
         tapAction = on([](auto& self) {
             const auto& player = self.avMovieView->videoPlayer();
             if (!self.avMovieView->playerItem()) return;
-            if (player->duration() - player->currentTime() < lastFrameTolerance) self.callDidEndAction();
+            // A length not known yet is no last picture.
+            if (player->duration() > 0 && player->duration() - player->currentTime() < lastFrameTolerance) self.callDidEndAction();
             player->step(1);
         });
         break;
