@@ -186,5 +186,15 @@ TEST_F(ScrollingImageSeriesTest, ADoubleTapEndsTheStepAndTapTypeNoneRemovesTheTa
     EXPECT_FALSE(screenOf(stage)->tapGesture);
 }
 
+TEST_F(ScrollingImageSeriesTest, PullToRefreshSwitchedOffDetachesTheControlAnEarlierCueAttached) {
+    ScreenStage stage({seriesCue("on", {setting("Pull to Refresh", toggle(true))}), seriesCue("off", {setting("Pull to Refresh", toggle(false))})});
+    stage.start();
+    const auto screen = screenOf(stage);
+    EXPECT_TRUE(screen->refreshControl->isAttached());
+    stage.next();
+    ASSERT_EQ(stage.current(), QStringLiteral("off"));
+    EXPECT_FALSE(screen->refreshControl->isAttached());
+}
+
 }  // namespace
 }  // namespace velkaro
