@@ -724,7 +724,7 @@ QStringList renderedPhotosProject(const QString& project, const QString& device,
 
 // The Photos projects of the media test data, one per look and the newest also dark, on three phones running
 // system 26: the older viewer up to os18, the newest one with its glass from os26.
-TEST(SceneRenderTest, MediaProjectsShowEveryScreenInEveryLook) {
+TEST(SceneRenderTest, PhotosProjectsShowTheirViewerInEveryLook) {
     const std::pair<const char*, bool> projects[] = {{"photos_os18", false}, {"photos_os26", true}, {"photos_os26_dark", true}};
     for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
         for (const auto& [project, newest] : projects) {
@@ -746,6 +746,30 @@ TEST(SceneRenderTest, PhotosProjectsOnSystem25DrawTheNewestViewerWithoutGlass) {
         renderedPhotosProject(QString::fromLatin1(project), QStringLiteral("iPhone16,1"), 25, shown);
         EXPECT_EQ(shown.plain, 2);
         EXPECT_EQ(shown.glass, 0);
+    }
+}
+
+// The video screens and the series of the media project: each shows its own screen once, never a stand-in.
+void expectVideoAndSeriesScreens(const QStringList& lines) {
+    for (const char* tag : {"FullscreenVideo", "ScrollingVideoSeries", "ScrollingImageSeries", "ImageStack"}) {
+        const QStringList shown = lines.filter(QStringLiteral(" %1").arg(QString::fromLatin1(tag)));
+        EXPECT_EQ(shown.size(), 1) << tag;
+        for (const QString& line : shown) EXPECT_FALSE(line.trimmed().endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+    }
+}
+
+// The media project on an island, a notched and a home-button phone running system 26: every screen of
+// the project shows, and every picture it asks for is found.
+TEST(SceneRenderTest, MediaProjectsShowEveryScreenInEveryLook) {
+    ui::ScopedDevice scoped(ui::Device::current().profile());
+    ui::Device::current().setSystemVersion(QVersionNumber(26));
+    for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        SCOPED_TRACE(device.toStdString());
+        testsupport::TempFolder work;
+        const QStringList lines = renderedLines(QStringLiteral("media/media.vkosceneproj"), work, device);
+        ASSERT_FALSE(lines.isEmpty());
+        expectVideoAndSeriesScreens(lines);
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
     }
 }
 

@@ -1,8 +1,9 @@
 // Writes the media project (testdata/media): one cue of each picture screen with small pictures of its
 // own: a full-screen picture with a photo frame and a second one after it, a tall picture to scroll with
-// a top inset, the same with headers that cross-fade, a picture to write on, and three pictures to page.
-// Beside it the Photos projects, one per look (os18, os26, os26 in dark mode): five photos listed by their
-// "Image Data", shown from the third, then again from the first.
+// a top inset, the same with headers that cross-fade, a picture to write on, and three pictures to page;
+// then the video screens on two-second clips: a full-screen video, a video series with swipe buttons, an
+// image series and an image stack over a video. Beside it the Photos projects, one per look (os18, os26,
+// os26 in dark mode): five photos listed by their "Image Data", shown from the third, then again from the first.
 //
 //   make_media_project OUT_FOLDER
 
@@ -19,6 +20,7 @@
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/table_data_setting.h"
 #include "Orbisk/model/scene.h"
+#include "platform/media/test_video_fixture.h"
 #include "tools/project_building.h"
 
 using namespace orbisk;
@@ -197,6 +199,80 @@ bool writePhotosProjects(const QDir& out, const QDir& files) {
     return true;
 }
 
+// Two-second clips of two colours each, in a folder of their own, as the cues' videos.
+bool writeClips(const QDir& folder) {
+    const struct {
+        const char* name;
+        QSize size;
+        QColor first, last;
+    } clips[] = {{"sea.mov", {320, 180}, QColor(40, 120, 220), QColor(30, 180, 200)},
+                 {"sunset.mov", {240, 320}, QColor(240, 130, 40), QColor(200, 60, 90)},
+                 {"forest.mov", {320, 240}, QColor(40, 150, 70), QColor(120, 190, 60)}};
+    for (const auto& clip : clips) {
+        const media::testing::VideoFixture fixture{.size = clip.size, .firstColor = clip.first, .lastColor = clip.last, .framesPerColour = 10};
+        if (const auto made = media::testing::makeVideoFixture(folder.filePath(clip.name), fixture); !made) {
+            std::printf("make_media_project: %s\n", qPrintable(made.error()));
+            return false;
+        }
+    }
+    return true;
+}
+
+void setFolder(const Cue& cue, const QString& name, const QDir& folder, const QStringList& order) {
+    if (auto ordered = valueOf<OrderedAssetFolderSetting>(cue, name)) {
+        ordered->setAuthoringPath(fileUrl(folder.path()));
+        ordered->setOrder(order);
+    } else if (auto plain = valueOf<AssetFolderSetting>(cue, name)) {
+        plain->setAuthoringPath(fileUrl(folder.path()));
+    }
+}
+
+void setChoice(const Cue& cue, const QString& name, const QString& choice) {
+    if (auto selected = valueOf<EnumSetting>(cue, name)) selected->setSelectedTitle(choice);
+}
+
+void setSwitch(const Cue& cue, const QString& name, bool on) {
+    if (auto toggle = valueOf<SwitchSetting>(cue, name)) toggle->setIsOn(on);
+}
+
+// The video screens and the series: a full-screen video, a video series whose rows swipe open to a
+// "Hide" that deletes and a "More" that ends the step, an image series and an image stack over a video.
+// The pictures and clips are written beside the others.
+bool addVideoAndSeriesCues(Scene& scene, const QDir& files) {
+    const QDir clips(files.filePath("Clips")), actions(files.filePath("Actions")), stack(files.filePath("Stack"));
+    for (const QDir& folder : {clips, actions, stack}) QDir().mkpath(folder.path());
+    const bool drawn = writeClips(clips) && writeHeader(actions.filePath("trash.png"), {60, 60}, QColor(255, 59, 48), "X") &&
+                       writeHeader(files.filePath("series_header.png"), {1179, 200}, QColor(20, 20, 24), "Clips") &&
+                       writeFrame(stack.filePath("1.png"), {400, 800}) &&
+                       writeLandscape(stack.filePath("2.png"), {400, 800}, QColor(120, 80, 200), QColor(60, 140, 90)) &&
+                       writeLandscape(stack.filePath("3.png"), {400, 800}, QColor(240, 200, 80), QColor(200, 90, 40));
+    if (!drawn) return false;
+    const auto video = cueOf("FullscreenVideo"), videoSeries = cueOf("ScrollingVideoSeries"), imageSeries = cueOf("ScrollingImageSeries");
+    const auto imageStack = cueOf("ImageStack");
+    if (!video || !videoSeries || !imageSeries || !imageStack) return false;
+
+    setPicture(*video, "Video file", clips.filePath("sea.mov"));
+    setSwitch(*video, "Autoplay", true);
+
+    const QStringList clipOrder = {"sea.mov", "sunset.mov", "forest.mov"};
+    setFolder(*videoSeries, "Contents", clips, clipOrder);
+    setPicture(*videoSeries, "Overlay Image", files.filePath("series_header.png"));
+    setFolder(*videoSeries, "Action Assets", actions, {});
+    if (auto list = valueOf<TableDataSetting>(*videoSeries, "Action List")) {
+        list->setDataList({{"Hide", "255", "59", "48", "trash", "Delete"}, {"More", "0", "122", "255", "", "Next Cue"}, {}});
+    }
+
+    setFolder(*imageSeries, "Contents", QDir(files.filePath("Pages")), {"1.png", "2.png", "3.png"});
+    setSwitch(*imageSeries, "Loop", true);
+
+    setFolder(*imageStack, "Image Assets", stack, {"1.png", "2.png", "3.png"});
+    setChoice(*imageStack, "Image Scaling", "Aspect Fill");
+    setPicture(*imageStack, "Background Video File", clips.filePath("forest.mov"));
+
+    for (const auto& cue : {video, videoSeries, imageSeries, imageStack}) scene.insertCues(cue);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -262,6 +338,7 @@ int main(int argc, char** argv) {
     setNumber(*paged, "Spacing between pages", 20);
 
     for (const auto& cue : {framed, second, scrolling, animated, writeOn, paged}) scene->insertCues(cue);
+    if (!addVideoAndSeriesCues(*scene, files)) return 1;
 
     const QString projectPath = out.filePath("media.vkosceneproj");
     if (auto written = writeProjectFile(scene, projectPath); !written) {

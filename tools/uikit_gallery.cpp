@@ -505,11 +505,11 @@ bool textViews(const QString& folder) {
     const auto clip = media::testing::makeVideoFixture(clips.filePath("CALL.MOV"), fixture);
     if (clip) {
         video->playVideo(QUrl::fromLocalFile(*clip));
-        video->avMovieView()->player()->play();
+        video->avMovieView()->videoPlayer()->play();
         QDeadlineTimer deadline(10000);
-        while (video->avMovieView()->player()->framesShown() == 0 && !deadline.hasExpired())
+        while (video->avMovieView()->videoPlayer()->framesShown() == 0 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        video->avMovieView()->player()->pause();
+        video->avMovieView()->videoPlayer()->pause();
     } else {
         QTextStream(stderr) << "text-views: no clip for the video: " << clip.error() << Qt::endl;
     }

@@ -17,7 +17,6 @@ namespace velkaro {
 
 namespace {
 
-const QString recordingFileName = QStringLiteral("temp.mov");
 constexpr int jpegQuality = 80;
 constexpr double snapshotAfterSwitchDelay = 0.2;
 constexpr int thumbnailSide = 600;
@@ -148,7 +147,7 @@ void MessagesCameraController::switchCamera(std::function<void(QImage)> before, 
 bool MessagesCameraController::isFrontCamera() const { return captureManager_->isFrontCamera(); }
 
 QString MessagesCameraController::recordingPath() const {
-    return documents_.isEmpty() ? QString() : QDir(documents_).filePath(recordingFileName);
+    return documents_.isEmpty() ? QString() : QDir(documents_).filePath(SceneFileCoordinator::recordedVideoFileName);
 }
 
 void MessagesCameraController::saveMovie(const QString& path, SaveCompletion completion) {

@@ -23,6 +23,7 @@
 #include "Velkaro/cues/system_screen_cues.h"
 #include "Velkaro/cues/swipe_right_cue.h"
 #include "Velkaro/cues/scrolling_image_cue.h"
+#include "Velkaro/cues/series_cues.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/cues/theme_cue.h"
 #include "Velkaro/cues/twitter_cues.h"
@@ -98,19 +99,19 @@ std::vector<CueTypeRow> makeRows() {
         HomeScreenCue::typeRow("ScrollingHomeScreen", "ScrollingHomeScreenCue"),
         InstructionsCue::typeRow(),
         screenRow("VideoRecord", "VideoRecordCue", "VideoRecord", {.alwaysNeedsCamera = true, .alwaysNeedsMicrophone = true}),
-        screenRow("ImageStack", "ImageStackCue", "Image Stack"),
+        ImageStackCue::typeRow(),
         SwipeRightCue::typeRow(),
         AudioPlayerLockScreenCue::typeRow(),
         FlashlightCue::typeRow(),
         WriteOnImageCue::typeRow(),
         CallerPictureCue::faceTimeRow(),
         CallerPictureCue::signalRow(),
-        screenRow("ScrollingImageSeries", "ScrollingImageSeriesCue", "Scrolling Image Series"),
-        screenRow("ScrollingVideoSeries", "ScrollingVideoSeriesCue", "Scrolling Video Series"),
+        SeriesCue::imageSeriesRow(),
+        SeriesCue::videoSeriesRow(),
         screenRow("AppSwitcher", "AppSwitcherCue", "AppSwitcher"),
         ScrollingImageCue::animatedTypeRow(),
         screenRow("Tiktok", "TiktokCue", "Tiktok"),
-        screenRow("EditableList", "EditableListCue", "Editable List"),
+        SeriesCue::editableListRow(),
         IncomingCallPopupCue::typeRow(),
         EmailCue::typeRow(),
         EmailListCue::typeRow(),

@@ -105,6 +105,7 @@ public:
     };
 
     SettingsTable(std::initializer_list<Row> rows) : rows_(rows) {}
+    explicit SettingsTable(std::vector<Row> rows) : rows_(std::move(rows)) {}
 
     Values read(const SettingsByName& settings) const {
         Values values;

@@ -8,6 +8,16 @@
 
 namespace velkaro {
 
+namespace {
+
+// "Image Scaling" of the paged pictures and the image stack.
+std::vector<SettingChoice> imageScalingChoices() {
+    return {{"Fit to Screen", ui::ContentMode::ScaleAspectFit}, {"Stretch to Fill", ui::ContentMode::ScaleToFill},
+            {"Aspect Fill", ui::ContentMode::ScaleAspectFill}};
+}
+
+}  // namespace
+
 const SettingsTable<WriteOnImageCue::Settings>& WriteOnImageCue::settingsTable() {
     using S = Settings;
     const auto number = settingKind<NumberSetting>();
@@ -33,10 +43,7 @@ const SettingsTable<PagedImagesCue::Settings>& PagedImagesCue::settingsTable() {
     const auto choice = settingKind<EnumSetting>(), toggle = settingKind<SwitchSetting>();
     static const SettingsTable<Settings> table{
         {&S::imageAssets, {"Image Assets", settingKind<OrderedAssetFolderSetting, AssetFolderSetting>(), {}}},
-        {&S::imageScaling,
-         {"Image Scaling", choice, {}, true,
-          {{"Fit to Screen", ui::ContentMode::ScaleAspectFit}, {"Stretch to Fill", ui::ContentMode::ScaleToFill},
-           {"Aspect Fill", ui::ContentMode::ScaleAspectFill}}}},
+        {&S::imageScaling, {"Image Scaling", choice, {}, true, imageScalingChoices()}},
         {&S::scrollDirection, {"Scroll Direction", choice, {}, true, {{"Horizontal", PageAxis::horizontal}, {"Vertical", PageAxis::vertical}}}},
         {&S::loop, {"Loop", toggle, false}},
         {&S::backgroundColor, {"Background Color", settingKind<ColorSetting>(), {}}},
@@ -51,6 +58,26 @@ const SettingsTable<PagedImagesCue::Settings>& PagedImagesCue::settingsTable() {
 
 CueTypeRow PagedImagesCue::typeRow() {
     return {"PagedImages", "PagedImagesCue", "Paged Images", makerOf<ScreenCue>(), settingsTable().fields(), {}, {}};
+}
+
+const SettingsTable<ImageStackCue::Settings>& ImageStackCue::settingsTable() {
+    using S = Settings;
+    const auto number = settingKind<NumberSetting>();
+    static const SettingsTable<Settings> table{
+        {&S::imageAssets, {"Image Assets", settingKind<OrderedAssetFolderSetting, AssetFolderSetting>(), {}}},
+        {&S::imageScaling, {"Image Scaling", settingKind<EnumSetting>(), {}, true, imageScalingChoices()}},
+        {&S::endAction,
+         {"End action", settingKind<EnumSetting>(), {}, true,
+          {{"Loop", StackEnd::loop}, {"Next Cue", StackEnd::nextCue}, {"None", StackEnd::none}}}},
+        {&S::numberOfFingersToAdvance, {numberOfFingersToAdvance, number, 1}},
+        {&S::numberOfTapsToAdvance, {numberOfTapsToAdvance, number, 1}},
+        {&S::backgroundVideoFile, {"Background Video File", settingKind<VideoFileSetting>(), {}}},
+    };
+    return table;
+}
+
+CueTypeRow ImageStackCue::typeRow() {
+    return {"ImageStack", "ImageStackCue", "Image Stack", makerOf<ScreenCue>(), settingsTable().fields(), {}, {}};
 }
 
 }  // namespace velkaro

@@ -28,4 +28,17 @@ struct PagedImagesCue {
     static CueTypeRow typeRow();
 };
 
+// "End action" of the image stack: what advancing past the last picture does.
+enum class StackEnd { loop, nextCue, none };
+
+// "ImageStack": the pictures of a folder one at a time, a tap or the down arrow showing the next, over a
+// background video.
+struct ImageStackCue {
+    struct Settings {
+        SettingRead imageAssets, imageScaling, endAction, numberOfFingersToAdvance, numberOfTapsToAdvance, backgroundVideoFile;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+};
+
 }  // namespace velkaro

@@ -329,12 +329,43 @@ void CustomCameraCue::run(CuePlayer& player, bool animated, Completion completio
 
 const SettingsTable<FullscreenVideoCue::Settings>& FullscreenVideoCue::settingsTable() {
     using S = Settings;
+    const auto toggle = settingKind<SwitchSetting>(), choice = settingKind<EnumSetting>(), number = settingKind<NumberSetting>();
+    const auto seconds = settingKind<FloatSetting, NumberSetting>();
     static const SettingsTable<Settings> table{
         {&S::videoFile, {"Video file", settingKind<VideoFileSetting>(), {}}},
-        {&S::useRawVideo, {"Use raw video", settingKind<SwitchSetting>(), false}},
+        {&S::enableSeek, {"Enable Seek", toggle, false}},
+        {&S::vibrate, {"Vibrate", choice, {}}},
+        {&S::endAction,
+         {"End action", choice, {}, true, {{"Loop", EndAction::loop}, {"Pause", EndAction::pause}, {"Continue", EndAction::next}}}},
+        {&S::autoplay, {"Autoplay", toggle, false}},
         {&S::playOverlay, {"Play Overlay", settingKind<ImageFileSetting>(), {}}},
         {&S::pauseOverlay, {"Pause Overlay", settingKind<ImageFileSetting>(), {}}},
-        {&S::useLastRecordedVideo, {"Use Last Recorded Video", settingKind<SwitchSetting>(), false}},
+        {&S::tapAction,
+         {"Tap action", choice, {}, true,
+          {{"Play/Pause", TapAction::playPause}, {"Next Cue", TapAction::nextCue}, {"Ignore", TapAction::ignore},
+           {"Advance One Frame", TapAction::advanceOneFrame}, {"Start Only", TapAction::startOnly},
+           {"Start then Continue", TapAction::startThenContinue}}}},
+        {&S::numberOfFingers, {"Number of fingers for tap action", number, 1}},
+        {&S::numberOfTaps, {"Number of taps for tap action", number, 1}},
+        {&S::useRawVideo, {"Use raw video", toggle, true}},
+        {&S::transitionCacheImage,
+         {"Transition Cache Image", choice, {}, true,
+          {{"Auto", TransitionImage::automatic}, {"Next Video First Image", TransitionImage::nextVideoFirstImage},
+           {"None", TransitionImage::none}}}},
+        {&S::useLastRecordedVideo, {"Use Last Recorded Video", toggle, false}},
+        {&S::flipLastRecordedVideo, {"Flip Last Recorded Video", toggle, false}},
+        {&S::contentMode,
+         {"Content Mode", choice, {}, true,
+          {{"Aspect Fit", VideoFill::aspectFit}, {"Aspect Fill", VideoFill::aspectFill}, {"Scale Fill", VideoFill::scaleFill}}}},
+        {&S::volume, {"Volume", seconds, 50}},
+        {&S::topSpace, {"Top Space", number, 0}},
+        {&S::bottomSpace, {"Bottom Space", number, 0}},
+        {&S::leftSpace, {"Left Space", number, 0}},
+        {&S::rightSpace, {"Right Space", number, 0}},
+        {&S::startAt, {"Start At", seconds, 0}},
+        {&S::skipAhead, {"Skip ahead", seconds, 1}},
+        // Older scene files only.
+        {&S::loop, {"Loop", toggle, false, false}},
     };
     return table;
 }
@@ -352,7 +383,8 @@ QString FullscreenVideoCue::displayName() const {
 
 void FullscreenVideoCue::calibrateSettings(CuePlayer& player) {
     const Settings values = settingsTable().read(settings);
-    if (const auto video = values.videoFile.as<VideoFileSetting>(); video && values.useRawVideo.on()) {
+    // Only a cue that asks for it gets its video prepared; the screen plays a missing switch as on.
+    if (const auto video = values.videoFile.as<VideoFileSetting>(); video && values.useRawVideo && values.useRawVideo.on()) {
         video->calibrate(CalibrationContext{});
     }
     calibrateImage(values.playOverlay);

@@ -160,8 +160,19 @@ public:
 // on request.
 class FullscreenVideoCue : public ScreenCue {
 public:
+    // "End action": what the video does at its end.
+    enum class EndAction { loop, pause, next };
+    // "Tap action".
+    enum class TapAction { playPause, nextCue, ignore, advanceOneFrame, startOnly, startThenContinue };
+    // "Transition Cache Image": what shows while the next video of the same screen comes.
+    enum class TransitionImage { automatic, nextVideoFirstImage, none };
+    // "Content Mode": how the video and its placeholder fill the screen.
+    enum class VideoFill { aspectFit, aspectFill, scaleFill };
+
     struct Settings {
-        SettingRead videoFile, useRawVideo, playOverlay, pauseOverlay, useLastRecordedVideo;
+        SettingRead videoFile, enableSeek, vibrate, endAction, autoplay, playOverlay, pauseOverlay, tapAction, numberOfFingers,
+            numberOfTaps, useRawVideo, transitionCacheImage, useLastRecordedVideo, flipLastRecordedVideo, contentMode, volume,
+            topSpace, bottomSpace, leftSpace, rightSpace, startAt, skipAhead, loop;
     };
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();

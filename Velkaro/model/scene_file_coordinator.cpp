@@ -21,6 +21,7 @@ const QString SceneFileCoordinator::scenesFolderName = QStringLiteral("scenes");
 const QString SceneFileCoordinator::foldersFolderName = QStringLiteral("folders");
 const QString SceneFileCoordinator::temporaryArchiveName = QStringLiteral("__temp__.zip");
 const QString SceneFileCoordinator::sceneFileExtension = QStringLiteral("vkoscene");
+const QString SceneFileCoordinator::recordedVideoFileName = QStringLiteral("temp.mov");
 
 namespace {
 
@@ -46,6 +47,11 @@ QString SceneFileCoordinator::documentsDirectory() {
     const QString home = qEnvironmentVariable(homeVariable.toUtf8().constData());
     if (!home.isEmpty()) return QDir(home).absolutePath();
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+std::optional<QString> SceneFileCoordinator::recordedVideoPath() {
+    const QString path = QDir(documentsDirectory()).filePath(recordedVideoFileName);
+    return QFileInfo(path).isFile() ? std::optional(path) : std::nullopt;
 }
 
 bool SceneFileCoordinator::useDocumentsDirectory(const QString& documents) {

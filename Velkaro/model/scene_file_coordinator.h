@@ -41,6 +41,7 @@ public:
     static const QString foldersFolderName;     // "folders"
     static const QString temporaryArchiveName;  // "__temp__.zip", never a scene
     static const QString sceneFileExtension;    // "vkoscene"
+    static const QString recordedVideoFileName; // "temp.mov", what the camera scenes record last
 
     explicit SceneFileCoordinator(RecentScenes recentScenes);
 
@@ -48,6 +49,8 @@ public:
     static SceneFileCoordinator& shared();
     // The player's documents folder: $VELKARO_HOME when set, else the application data folder.
     static QString documentsDirectory();
+    // The camera scenes' last recording in the documents folder; none while there is none.
+    static std::optional<QString> recordedVideoPath();
 
     // Sets scenesDirectory and foldersDirectory below a documents folder and creates them.
     bool useDocumentsDirectory(const QString& documents);

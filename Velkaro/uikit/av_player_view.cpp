@@ -2,6 +2,8 @@
 
 #include "platform/ui/layers/layer.h"
 
+#include <utility>
+
 namespace velkaro {
 
 namespace {
@@ -20,7 +22,7 @@ double distance(const media::VideoPicture& picture, double seconds) {
 
 void AVPlayerView::setUp() {
     PlayerLayerView::setUp();
-    player()->setVideoGravity(aspectMode2);
+    videoPlayer()->setVideoGravity(aspectMode2);
 }
 
 void AVPlayerView::loadVideo(const QUrl& url) { load(std::make_shared<PlayerItem>(PlayerItem{media::VideoAsset::open(url), {}})); }
@@ -31,10 +33,11 @@ void AVPlayerView::loadCalibratedVideo(std::shared_ptr<const media::VideoAsset> 
 }
 
 void AVPlayerView::load(std::shared_ptr<const PlayerItem> item) {
+    pendingSeek_.reset();
     installPlayerItem(takeItem(std::move(item)));
     // While the previous item is still current, these act on it; the new one comes at its start, paused.
-    player()->seek(0);
-    player()->pause();
+    videoPlayer()->seek(0);
+    videoPlayer()->pause();
 }
 
 void AVPlayerView::installPlayerItem(const std::shared_ptr<const PlayerItem>& previous) {
@@ -59,7 +62,7 @@ void AVPlayerView::installPlayerItem(const std::shared_ptr<const PlayerItem>& pr
 std::optional<QImage> AVPlayerView::placeholderFrame(const std::shared_ptr<const PlayerItem>& previous) const {
     if (useLastVideoImage && previous) {
         // An item that never became current stands at its start.
-        const double time = previous == currentItem() ? player()->currentTime() : 0;
+        const double time = previous == currentItem() ? videoPlayer()->currentTime() : 0;
         const auto picture = previous->asset->pictureAt(time);
         if (picture && distance(*picture, time) <= lastPictureTolerance + 1e-9) return picture->image;
     }
@@ -67,19 +70,31 @@ std::optional<QImage> AVPlayerView::placeholderFrame(const std::shared_ptr<const
 }
 
 void AVPlayerView::showVideoAsIs() {
-    player()->setVideoGravity(aspectMode2);
-    player()->layer()->removeAllAnimations();
+    videoPlayer()->setVideoGravity(aspectMode2);
+    videoPlayer()->layer()->removeAllAnimations();
 }
 
+void AVPlayerView::seekWhenLoaded(double seconds) {
+    pendingSeek_.reset();
+    if (!playerItem() || isLoaded()) {
+        videoPlayer()->seek(seconds);
+        return;
+    }
+    pendingSeek_ = seconds;
+}
+
+bool AVPlayerView::isLoaded() const { return currentItem() == playerItem() && videoPlayer()->isReadyForDisplay(); }
+
 void AVPlayerView::observeReadyForDisplay() {
-    if (!player()->isReadyForDisplay()) return;
+    if (!videoPlayer()->isReadyForDisplay()) return;
     clearPlaceholder();
     showVideoAsIs();
+    if (pendingSeek_ && isLoaded()) videoPlayer()->seek(*std::exchange(pendingSeek_, std::nullopt));
     // Only a ready video starts: a load makes the player not ready before it pauses, and starting then
     // would leave the video paused.
     if (firstPlay) {
         firstPlay = false;
-        player()->play();
+        videoPlayer()->play();
     }
 }
 

@@ -27,6 +27,9 @@ public:
     void loadVideo(const QUrl& url);
     // The asset through the player's calibration, picture by picture, while it is on; none changes nothing.
     void loadCalibratedVideo(std::shared_ptr<const media::VideoAsset> asset);
+    // Seeks to a time once the item loaded last is the player's and shows its first picture: a seek made
+    // while the item is still coming is lost on the back end. At once when it is there already.
+    void seekWhenLoaded(double seconds);
 
 protected:
     void setUp() override;
@@ -37,6 +40,9 @@ private:
     void installPlayerItem(const std::shared_ptr<const PlayerItem>& previous);
     std::optional<QImage> placeholderFrame(const std::shared_ptr<const PlayerItem>& previous) const;
     void showVideoAsIs();
+    bool isLoaded() const;
+
+    std::optional<double> pendingSeek_;
 };
 
 }  // namespace velkaro

@@ -7,8 +7,8 @@ void AVPlayerView2::loadVideoFile(std::shared_ptr<const VideoFileCache> file) {
     videoFile_ = std::move(file);
     takeItem(std::make_shared<PlayerItem>(PlayerItem{videoFile_->asset, calibrationFilter()}));
     installPlayerItem();
-    player()->seek(0);
-    player()->pause();
+    videoPlayer()->seek(0);
+    videoPlayer()->pause();
 }
 
 void AVPlayerView2::installPlayerItem() {
@@ -23,11 +23,11 @@ void AVPlayerView2::installPlayerItem() {
 }
 
 void AVPlayerView2::observeReadyForDisplay() {
-    if (player()->isReadyForDisplay()) clearPlaceholder();
+    if (videoPlayer()->isReadyForDisplay()) clearPlaceholder();
     // Every change of readiness starts the video over while firstPlay stays set.
     if (firstPlay) {
-        player()->seek(0);
-        player()->play();
+        videoPlayer()->seek(0);
+        videoPlayer()->play();
     }
 }
 

@@ -88,12 +88,12 @@ TEST_F(AVPlayerViewTest, ThePlaceholderShowsUntilTheFirstPictureIsReady) {
         view = ui::make<AVPlayerView>(Rect(0, 0, 64, 48));
         root->addSubview(view);
         view->loadVideo(c.previous);
-        view->player()->play();
+        view->videoPlayer()->play();
         pass(1.5);
         view->useLastVideoImage = c.useLastVideoImage;
         view->loadVideo(greenYellow);
         EXPECT_EQ(shown(), c.placeholder) << c.name;
-        EXPECT_FALSE(view->player()->isPlaying()) << c.name;
+        EXPECT_FALSE(view->videoPlayer()->isPlaying()) << c.name;
         pass();
         EXPECT_EQ(shown(), green) << c.name;
         EXPECT_TRUE(view->imageLayer()->contents().isNull()) << c.name;
@@ -104,9 +104,9 @@ TEST_F(AVPlayerViewTest, ThePlaceholderShowsUntilTheFirstPictureIsReady) {
 TEST_F(AVPlayerViewTest, IgnoringThePlaceholderKeepsThePlayerAndTakesTheNewVideoALittleLater) {
     EXPECT_EQ(view->naturalVideoSize(), ui::Size());
     view->loadVideo(redBlue);
-    view->player()->play();
+    view->videoPlayer()->play();
     pass(1.5);
-    view->player()->setVolume(0.3f);
+    view->videoPlayer()->setVolume(0.3f);
 
     view->ignoreVideoImage = true;
     view->loadVideo(portrait);
@@ -114,21 +114,21 @@ TEST_F(AVPlayerViewTest, IgnoringThePlaceholderKeepsThePlayerAndTakesTheNewVideo
     pass();
     EXPECT_EQ(shown(), red);
     EXPECT_EQ(view->naturalVideoSize(), ui::Size(64, 48));
-    EXPECT_EQ(view->player()->volume(), 0.3f);
+    EXPECT_EQ(view->videoPlayer()->volume(), 0.3f);
     pass(0.01);
-    EXPECT_EQ(view->player()->url(), portrait);
+    EXPECT_EQ(view->videoPlayer()->url(), portrait);
     EXPECT_EQ(shown(), green);
-    EXPECT_FALSE(view->player()->isPlaying());
-    EXPECT_EQ(view->player()->currentTime(), 0);
+    EXPECT_FALSE(view->videoPlayer()->isPlaying());
+    EXPECT_EQ(view->videoPlayer()->currentTime(), 0);
     // A portrait recording shows at its turned size.
     EXPECT_EQ(view->naturalVideoSize(), ui::Size(48, 64));
-    EXPECT_EQ(view->player()->volume(), 0.3f);
+    EXPECT_EQ(view->videoPlayer()->volume(), 0.3f);
 
     // A load with a placeholder starts a new player: a volume set before it is lost.
     view->ignoreVideoImage = false;
     view->loadVideo(redBlue);
-    EXPECT_EQ(view->player()->url(), redBlue);
-    EXPECT_EQ(view->player()->volume(), 1.0f);
+    EXPECT_EQ(view->videoPlayer()->url(), redBlue);
+    EXPECT_EQ(view->videoPlayer()->volume(), 1.0f);
 }
 
 TEST_F(AVPlayerViewTest, ARepeatingVideoReportsEveryPassAndFirstPlayStartsOnceReady) {
@@ -137,23 +137,23 @@ TEST_F(AVPlayerViewTest, ARepeatingVideoReportsEveryPassAndFirstPlayStartsOnceRe
     view->setShouldRepeat(true);
     view->firstPlay = true;
     view->loadVideo(redBlue);
-    EXPECT_FALSE(view->player()->isPlaying());
+    EXPECT_FALSE(view->videoPlayer()->isPlaying());
     pass();
-    EXPECT_TRUE(view->player()->isPlaying());
+    EXPECT_TRUE(view->videoPlayer()->isPlaying());
     EXPECT_FALSE(view->firstPlay);
     pass(3.05);
     ASSERT_EQ(reportedAt.size(), 3u);
     for (std::size_t pass = 0; pass < reportedAt.size(); ++pass) EXPECT_NEAR(reportedAt[pass], pass + 1.0, 1e-6);
-    EXPECT_TRUE(view->player()->isPlaying());
+    EXPECT_TRUE(view->videoPlayer()->isPlaying());
     EXPECT_EQ(shown(), red);
 
     // A shown video loaded again with firstPlay plays again once its first picture is ready.
     view->setShouldRepeat(false);
     view->firstPlay = true;
     view->loadVideo(greenYellow);
-    EXPECT_FALSE(view->player()->isPlaying());
+    EXPECT_FALSE(view->videoPlayer()->isPlaying());
     pass();
-    EXPECT_TRUE(view->player()->isPlaying());
+    EXPECT_TRUE(view->videoPlayer()->isPlaying());
     pass(1.5);
     EXPECT_EQ(reportedAt.size(), 4u);
     EXPECT_EQ(shown(), yellow);
@@ -194,7 +194,7 @@ TEST_F(AVPlayerViewTest, CalibrationReachesThePlaceholderWithUseFilterAndThePict
 TEST_F(AVPlayerViewTest, AViewThatIsGoneHearsNoLaterEnd) {
     view->didEndCallback = [&] { ++ends; };
     view->loadVideo(redBlue);
-    const auto player = view->player();
+    const auto player = view->videoPlayer();
     player->play();
     pass(0.95);
     // Gone with a new video still waiting to be taken.
@@ -232,13 +232,13 @@ TEST_F(AVPlayerView2Test, TheStoredPicturesAreThePlaceholders) {
     EXPECT_EQ(shown(), red);
 
     // Ignored, or without a stored picture, the image layer keeps what it holds and the player stays.
-    view->player()->setVolume(0.3f);
+    view->videoPlayer()->setVolume(0.3f);
     view->ignoreVideoImage = true;
     view->loadVideoFile(file);
     EXPECT_EQ(shown(), black);
     pass();
     EXPECT_EQ(shown(), red);
-    EXPECT_EQ(view->player()->volume(), 0.3f);
+    EXPECT_EQ(view->videoPlayer()->volume(), 0.3f);
 
     // Without a file or an asset nothing changes.
     const auto loaded = view->playerItem();
@@ -253,17 +253,17 @@ TEST_F(AVPlayerView2Test, FirstPlayStartsOverAtEveryChangeOfReadinessAndStaysSet
     file->asset = media::VideoAsset::open(portrait);
     view->firstPlay = true;
     view->loadVideoFile(file);
-    EXPECT_FALSE(view->player()->isPlaying());
+    EXPECT_FALSE(view->videoPlayer()->isPlaying());
     pass();
-    EXPECT_TRUE(view->player()->isPlaying());
+    EXPECT_TRUE(view->videoPlayer()->isPlaying());
     EXPECT_EQ(view->videoSize(), ui::Size(48, 64));
     pass(0.75);
     EXPECT_EQ(shown(), yellow);
 
     view->loadVideoFile(file);
     pass();
-    EXPECT_TRUE(view->player()->isPlaying());
-    EXPECT_EQ(view->player()->currentTime(), 0);
+    EXPECT_TRUE(view->videoPlayer()->isPlaying());
+    EXPECT_EQ(view->videoPlayer()->currentTime(), 0);
     EXPECT_EQ(shown(), green);
     EXPECT_TRUE(view->firstPlay);
 }
@@ -306,7 +306,7 @@ TEST_F(PlayerViewPlaybackTest, AVPlayerViewShowsThePlaceholderThenTheVideo) {
     view->useLastVideoImage = true;
     view->loadVideo(clip);
     EXPECT_TRUE(showsNear(fixture.lastColor));
-    ASSERT_TRUE(waitFor([&] { return view->player()->isReadyForDisplay(); }));
+    ASSERT_TRUE(waitFor([&] { return view->videoPlayer()->isReadyForDisplay(); }));
     EXPECT_TRUE(showsNear(fixture.firstColor));
 }
 
@@ -319,9 +319,9 @@ TEST_F(PlayerViewPlaybackTest, AVPlayerView2PlaysAPreparedVideo) {
     view->useLastVideoImage = true;
     view->loadVideoFile(file);
     EXPECT_TRUE(showsNear(fixture.lastColor));
-    ASSERT_TRUE(waitFor([&] { return view->player()->isReadyForDisplay(); }));
+    ASSERT_TRUE(waitFor([&] { return view->videoPlayer()->isReadyForDisplay(); }));
     EXPECT_TRUE(showsNear(fixture.firstColor));
-    view->player()->play();
+    view->videoPlayer()->play();
     ASSERT_TRUE(waitFor([&] { return showsNear(fixture.lastColor); }));
 }
 

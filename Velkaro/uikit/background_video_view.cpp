@@ -27,7 +27,7 @@ void BackgroundVideoView::playVideo(const QUrl& url) {
     }
     avMovieView_->setHidden(false);
     avMovieView_->setContentMode(ui::ContentMode::ScaleAspectFill);
-    avMovieView_->player()->setVideoGravity(ui::VideoGravity::ResizeAspectFill);
+    avMovieView_->videoPlayer()->setVideoGravity(ui::VideoGravity::ResizeAspectFill);
     avMovieView_->didEndCallback = foundation::guard(std::static_pointer_cast<BackgroundVideoView>(shared_from_this()),
                                                      [](BackgroundVideoView& view) {
                                                          if (auto callback = view.didEndCallback) callback();

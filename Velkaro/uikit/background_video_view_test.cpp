@@ -50,7 +50,7 @@ TEST(BackgroundVideoViewTest, LoadsOnlyMovieExtensionsInAnyCaseAndAddsTheMovieVi
     EXPECT_EQ(view->subviews().front(), movie);
     EXPECT_FALSE(movie->isHidden());
     EXPECT_EQ(movie->contentMode(), ui::ContentMode::ScaleAspectFill);
-    EXPECT_EQ(movie->player()->videoGravity(), ui::VideoGravity::ResizeAspectFill);
+    EXPECT_EQ(movie->videoPlayer()->videoGravity(), ui::VideoGravity::ResizeAspectFill);
 
     // Pinned to every edge, once: a resize carries the movie along.
     view->setFrame(Rect(0, 0, 200, 90));
@@ -91,11 +91,11 @@ TEST(BackgroundVideoViewTest, TheEndReachesTheOwnersCallbackWithoutTheMovieKeepi
     view->didEndCallback = [&ends] { ++ends; };
     view->playVideo(url);
     const auto movie = view->avMovieView();
-    movie->player()->play();
+    movie->videoPlayer()->play();
     view->isPlaying = true;
     ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return ends > 0; }));
     EXPECT_EQ(ends, 1);
-    EXPECT_FALSE(movie->player()->layer()->contents().isNull());
+    EXPECT_FALSE(movie->videoPlayer()->layer()->contents().isNull());
 
     // The movie's end callback does not hold the view up.
     std::weak_ptr<BackgroundVideoView> gone = view;

@@ -27,14 +27,14 @@ struct PlayerItem {
 
 // What both player-layer video views share: a player showing the video under an image layer that holds a
 // still placeholder until the video's first picture is ready, an optional loop, and a report of every end.
-// The views never decide when to play: the owner plays and pauses player(), or sets firstPlay.
+// The views never decide when to play: the owner plays and pauses videoPlayer(), or sets firstPlay.
 class PlayerLayerView : public ui::View {
 public:
     using View::View;
 
     // The player and the layer it shows the video in, in one: play, pause, seek, step, volume, gravity.
     // Owners set its volume after a load: a load that shows a placeholder starts a new player, at full volume.
-    const std::shared_ptr<ui::VideoPlayerView>& player() const { return player_; }
+    const std::shared_ptr<ui::VideoPlayerView>& videoPlayer() const { return player_; }
     // Above the video.
     const std::shared_ptr<ui::Layer>& imageLayer() const { return imageLayer_; }
 

@@ -8,6 +8,11 @@
 #include "Velkaro/scenes/media/photos/photos_scene_view_controller.h"
 #include "Velkaro/scenes/media/mail/email_list_scene_view_controller.h"
 #include "Velkaro/scenes/media/mail/email_scene_view_controller.h"
+#include "Velkaro/scenes/media/lists/editable_list_scene_view_controller.h"
+#include "Velkaro/scenes/media/series/scrolling_image_series_scene_view_controller.h"
+#include "Velkaro/scenes/media/series/scrolling_video_series_scene_view_controller.h"
+#include "Velkaro/scenes/media/video/fullscreen_video_scene_view_controller.h"
+#include "Velkaro/scenes/media/video/image_stack_scene_view_controller.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page26_scene_view_controller.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page_scene_view_controller.h"
 
@@ -24,6 +29,11 @@ void registerMediaScreens() {
     PhotosSceneViewController::registerScreen();
     EmailSceneViewController::registerScreen();
     EmailListSceneViewController::registerScreen();
+    FullscreenVideoSceneViewController::registerScreen();
+    ScrollingImageSeriesSceneViewController::registerScreen();
+    ScrollingVideoSeriesSceneViewController::registerScreen();
+    ImageStackSceneViewController::registerScreen();
+    EditableListSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro

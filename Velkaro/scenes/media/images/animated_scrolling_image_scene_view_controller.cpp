@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/media/images/animated_scrolling_image_scene_view_controller.h"
 
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/scenes/media/images/pinned_header.h"
 #include "platform/ui/layers/make.h"
 
 namespace velkaro {
@@ -22,7 +23,7 @@ void AnimatedScrollingImageSceneViewController::setUp() {
 
 void AnimatedScrollingImageSceneViewController::viewDidLoad() {
     ScrollingImageSceneViewController::viewDidLoad();
-    pinHeader(overlayImageView2);
+    pinHeader(overlayImageView2, view());
 }
 
 void AnimatedScrollingImageSceneViewController::play(const Step& step) {

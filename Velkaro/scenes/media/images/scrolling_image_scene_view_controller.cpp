@@ -3,11 +3,11 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
+#include "Velkaro/scenes/media/images/pinned_header.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
-#include "platform/ui/layout/layout_anchor.h"
 
 #include <algorithm>
 
@@ -60,7 +60,7 @@ void ScrollingImageSceneViewController::viewDidLoad() {
     contentImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     scrollView->addSubview(contentImageView);
 
-    pinHeader(overlayImageView);
+    pinHeader(overlayImageView, root);
 
     lastPhotoOverlayImageView->setUserInteractionEnabled(false);
     lastPhotoOverlayImageView->setBackgroundColor(ui::Color::clear());
@@ -109,28 +109,6 @@ void ScrollingImageSceneViewController::applyPicture(const Step& step) {
     contentImageView->setImage(shown(image));
     pictureAspect_ = image.isNull() || image.width() <= 0 ? 0 : double(image.height()) / image.width();
     layoutPicture();
-}
-
-void ScrollingImageSceneViewController::showHeader(const std::shared_ptr<ui::ImageView>& header, ui::LayoutConstraintPtr& heightLayout,
-                                                   const SettingRead& setting) {
-    const auto picture = setting.as<ImageFileSetting>();
-    if (!picture) return;
-    const QImage image = picture->loadImage();
-    header->setImage(shown(image));
-    if (image.isNull() || image.width() <= 0) return;
-    if (heightLayout) heightLayout->setActive(false);
-    const auto anchors = ui::anchors(header);
-    heightLayout = anchors.height.constraintEqualTo(anchors.width, double(image.height()) / image.width(), 0);
-    heightLayout->setActive(true);
-}
-
-void ScrollingImageSceneViewController::pinHeader(const std::shared_ptr<ui::ImageView>& header) {
-    header->setContentMode(ui::ContentMode::ScaleAspectFit);
-    header->setTranslatesAutoresizingMaskIntoConstraints(false);
-    view()->addSubview(header);
-    const auto edges = ui::anchors(view()), pinned = ui::anchors(header);
-    ui::LayoutConstraint::activate({pinned.top.constraintEqualTo(edges.top), pinned.left.constraintEqualTo(edges.left),
-                                    pinned.right.constraintLessThanOrEqualTo(edges.right)});
 }
 
 void ScrollingImageSceneViewController::applyRefresh(const Step& step) {

@@ -59,12 +59,6 @@ protected:
     void setUp() override;
     void play(const Step& step) override;
 
-    // Shows a pinned header picture at its width, its height following its sides; a setting missing
-    // leaves the header as it was, a picture that does not decode clears it and keeps its height.
-    static void showHeader(const std::shared_ptr<ui::ImageView>& header, ui::LayoutConstraintPtr& heightLayout, const SettingRead& setting);
-    // Pins a header to the top left, at most as wide as the screen.
-    void pinHeader(const std::shared_ptr<ui::ImageView>& header);
-
 private:
     void applyPicture(const Step& step);
     void applyRefresh(const Step& step);

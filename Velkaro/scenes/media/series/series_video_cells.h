@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Velkaro/scenes/media/series/swipe_row_cell.h"
+#include "Velkaro/uikit/av_player_view2.h"
+#include "platform/ui/scrolling/collection_view_cell.h"
+#include "platform/ui/scrolling/scroll_view.h"
+
+#include <memory>
+
+namespace velkaro {
+
+// A list row that is one video filling the row, which two fingers zoom up to three times when allowed;
+// smaller than the row, it stays in the middle.
+class SeriesVideoCell : public SwipeRowCell, public ui::ScrollViewDelegate {
+public:
+    static constexpr double maximumZoomScale = 3.0;
+
+    using SwipeRowCell::SwipeRowCell;
+    std::shared_ptr<ui::ScrollView> zoomScrollView;
+    std::shared_ptr<AVPlayerView2> fullVideoView;
+
+    void setCanZoom(bool canZoom);
+    bool canZoom() const { return canZoom_; }
+    void resetZoom() { zoomScrollView->setZoomScale(1.0); }
+    void centerVideo();
+
+    std::shared_ptr<ui::View> viewForZooming(ui::ScrollView&) override { return fullVideoView; }
+    void scrollViewDidZoom(ui::ScrollView&) override { centerVideo(); }
+    void setSeparatorHidden(bool) override { SwipeRowCell::setSeparatorHidden(true); }
+    void layoutSubviews() override;
+
+protected:
+    void setUp() override;
+
+private:
+    bool canZoom_ = false;
+};
+
+// A page of the strip that is one video filling the page.
+class SeriesVideoItemCell : public ui::CollectionViewCell {
+public:
+    std::shared_ptr<AVPlayerView2> fullVideoView;
+
+protected:
+    void setUp() override;
+};
+
+}  // namespace velkaro
