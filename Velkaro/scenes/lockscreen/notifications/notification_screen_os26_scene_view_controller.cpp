@@ -290,6 +290,8 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
     cell->iconImageView->setClipsToBounds(true);
     cell->attachmentImageView->setImage(record->attachment.value_or(ui::Image{}));
     cell->attachmentHeight->setConstant(record->attachment ? record->attachmentSize : 0);
+    // A new cell has no size yet; it lays out at the list's width and the estimated height until placed.
+    if (cell->bounds().height() <= 0) cell->setFrame({{0, 0}, {table.bounds().width(), table.estimatedRowHeight()}});
     cell->layoutIfNeeded();
     cell->iconImageView->setImage(record->icon ? shown.picture(*record->icon) : ui::Image{});
     cell->attachmentImageView->layer()->setCornerRadius(6);
@@ -463,6 +465,8 @@ void Screen::deliverNotification(std::int64_t generation, bool animated, const s
         notifications.push_back(record);
         tableView->insertRows({ui::IndexPath::forRow(row, 0)}, ui::TableViewRowAnimation::Fade);
         if (record->groupCount > 0) tableView->reloadData();
+        // The card is laid out, and so revealed, in this turn rather than whenever the next frame comes.
+        tableView->layoutIfNeeded();
         after<Screen>(0, [row, delay](Screen& screen) {
             const bool shown = screen.tableView->window() != nullptr;
             if (shown && delay->seconds > 0 && screen.listTakenDuringArrival) {

@@ -136,7 +136,8 @@ TEST_F(NotificationScreenOS26Test, TimedArrivalsComeAtTheirSpacingAfterTheArriva
 }
 
 TEST_F(NotificationScreenOS26Test, RecordsBeforeTheStartIndexShowAtOnceAndTheRestArriveInTime) {
-    ScreenStage stage({multiple(QStringLiteral("M"), 3, {setting("Starting Notification Number", number(1))}),
+    // The preloading pass may have shown the screen already; the clear starts the real pass afresh.
+    ScreenStage stage({multiple(QStringLiteral("M"), 3, {setting("Starting Notification Number", number(1)), setting("Clear Previous Notifications", toggle(true))}),
                        makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))},
                       Appearance::os26);
     ScopedVibrationCount vibrations;

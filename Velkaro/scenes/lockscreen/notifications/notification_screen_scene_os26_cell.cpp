@@ -146,6 +146,10 @@ void Cell::setUp() {
         stack.bottom.constraintLessThanOrEqualTo(card.bottom, -12),
         badge.width.constraintEqualToConstant(20), badge.height.constraintEqualToConstant(20), badge.centerX.constraintEqualTo(icon.right, -5),
         badge.centerY.constraintEqualTo(icon.top, 5)});
+    // The texts take the width up to the attachment; the inequality alone would let them wrap early.
+    auto stretch = stack.right.constraintEqualTo(attachment.left, -8);
+    stretch->setPriority(500);
+    stretch->setActive(true);
     labelStack->setAxis(ui::LayoutAxis::Vertical);
     labelStack->setSpacing(0);
     labelStack->setAlignment(ui::StackViewAlignment::Fill);

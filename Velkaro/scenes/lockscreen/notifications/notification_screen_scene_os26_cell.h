@@ -54,6 +54,8 @@ public:
     bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
     ui::Size sizeThatFits(ui::Size size) const override;
     void prepareForReuse() override;
+    // Cards float apart: no row line, whatever the list asks.
+    void setSeparatorHidden(bool) override { ui::TableViewCell::setSeparatorHidden(true); }
 
 protected:
     void setUp() override;
@@ -86,6 +88,7 @@ public:
     // The picture, the card as tall as the picture's shape at the card's width.
     void setCardImage(const std::optional<ui::Image>& image);
     ui::Size sizeThatFits(ui::Size size) const override;
+    void setSeparatorHidden(bool) override { ui::TableViewCell::setSeparatorHidden(true); }
 
 protected:
     void setUp() override;
