@@ -62,6 +62,7 @@ void Screen::viewDidLoad() {
     tableView->untouchedBottom = untouchedBand;
     tableView->didLayOutCells = foundation::guard(weakSelf<Screen>(), [](Screen& shown) { shown.applyCardStacking(); });
     tableView->setBackgroundColor(ui::Color::clear());
+    cardSwipe = NotificationCardSwipe::install(tableView);
     static const ui::Font enterFont = ui::Font::systemFont(22);
     keypadEnterLabel->setFont(enterFont);
 }

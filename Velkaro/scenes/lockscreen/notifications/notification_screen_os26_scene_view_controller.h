@@ -3,6 +3,7 @@
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_arrival_queue.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_card_swipe.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_list_table_view.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_look.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
@@ -55,6 +56,7 @@ public:
         double clock = 0, glass = 0;
     };
     std::optional<GlassClockAnchor> glassClockAnchor;
+    std::shared_ptr<NotificationCardSwipe> cardSwipe;
     NotificationArrivalQueue dueArrivals;
     std::shared_ptr<ui::DisplayLink> arrivalLink;
 

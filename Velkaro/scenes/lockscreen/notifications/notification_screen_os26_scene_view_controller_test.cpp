@@ -237,6 +237,38 @@ TEST_F(NotificationScreenOS26Test, TheListLetsTheLowestFortyPointsOfTheScreenThr
     EXPECT_TRUE(inList(50));
 }
 
+// A card dragged as a finger does: to the right from rest it stays; to the left it opens on "Options" and
+// "Clear", and a tap on "Clear" then removes it.
+TEST_F(NotificationScreenOS26Test, ACardSwipedLeftOpensOnItsButtonsAndClearRemovesIt) {
+    ScreenStage stage({notification(QStringLiteral("A")), notification(QStringLiteral("B")), makeCue(QStringLiteral("Instructions"), QStringLiteral("C"))},
+                      Appearance::os26);
+    stage.start();
+    stage.next();
+    stage.render();
+    stage.pump(1);
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(titles(*screen), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    const auto card = std::dynamic_pointer_cast<NotificationScreenSceneOS26Cell>(screen->tableView->cellForRow({0, 1}));
+    ASSERT_TRUE(card);
+    const auto inWindow = [&](ui::Point inCard) { return card->convertPoint(inCard, stage.window().get()); };
+    const double middle = card->bounds().midY(), right = card->bounds().maxX() - 40;
+
+    // To the right from rest the card stays where it is.
+    stage.fingers().pan(inWindow({right - 100, middle}), inWindow({right, middle}), 0.2);
+    stage.pump(0.5);
+    EXPECT_EQ(card->cardLeadingConstraint->constant(), card->cardLook().rest);
+    EXPECT_EQ(card->actionGlass3->alpha(), 0);
+
+    stage.fingers().pan(inWindow({right, middle}), inWindow({right - 160, middle}), 0.2);
+    stage.pump(0.5);
+    EXPECT_EQ(card->actionGlass3->alpha(), 1);
+    EXPECT_EQ(card->cardLeadingConstraint->constant(), card->cardLook().rest - NotificationScreenSceneOS26Cell::swipeTravel);
+    stage.tap(*card->actionGlass3);
+    stage.pump(0.5);
+    EXPECT_EQ(titles(*screen), QStringList{QStringLiteral("A")});
+}
+
 TEST_F(NotificationScreenOS26Test, TheRunningSystemChoosesTheClass) {
     const QVersionNumber before = ui::Device::current().systemVersion();
     for (const int system : {25, 26}) {

@@ -3,7 +3,6 @@
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/glass_effect.h"
-#include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_engine.h"
@@ -20,6 +19,9 @@ using Cell = NotificationScreenSceneOS26Cell;
 
 constexpr double cardTop = 4, cardBottom = 8, rightHostWidth = 210, actionWidth = 100, actionGap = 10;
 constexpr double groupStep = 10, groupHeight = 60, swipeDuration = 0.25;
+// The texts start 11 + 5 + 8 pt past the icon's side (its left inset, the second icon's overhang and the gap)
+// and end 8 + 16 pt before the card's right edge, past the attachment.
+constexpr double iconLeading = 11, textLeading = iconLeading + 5 + 8, textTrailing = 8 + 16;
 
 template <class V>
 ui::LayoutAnchors edges(const std::shared_ptr<V>& view) {
@@ -108,16 +110,12 @@ void Cell::setUp() {
     const auto options = edges(actionGlass2), clear = edges(actionGlass3);
     ui::LayoutConstraint::activate({options.left.constraintEqualTo(host.left), clear.right.constraintEqualTo(host.right),
                                     options.right.constraintEqualTo(clear.left, -actionGap)});
-    const auto self = std::static_pointer_cast<Cell>(shared_from_this());
     for (const auto& [button, glass] : {std::pair{button2, actionGlass2}, std::pair{button3, actionGlass3}}) {
         placed(button, glass->contentView());
         pin(button, std::static_pointer_cast<ui::View>(glass));
         button->setTitleColor(ui::Color::whiteColor(), ui::ControlStateNormal);
         button->setBackgroundColor(ui::Color::clear());
         button->setUserInteractionEnabled(false);
-        auto tap = std::make_shared<ui::TapGestureRecognizer>();
-        tap->addTarget(self, &Cell::didTapActionGlass);
-        glass->addGestureRecognizer(tap);
     }
 
     const auto& face = visualEffectView->contentView();
@@ -135,7 +133,7 @@ void Cell::setUp() {
     ui::LayoutConstraint::activate({
         title.left.constraintEqualTo(card.left), title.right.constraintEqualTo(card.right), title.top.constraintEqualTo(card.top),
         title.height.constraintEqualToConstant(30),
-        icon.left.constraintEqualTo(card.left, 11), icon.centerY.constraintEqualTo(card.centerY), iconWidthConstraint, iconHeightConstraint,
+        icon.left.constraintEqualTo(card.left, iconLeading), icon.centerY.constraintEqualTo(card.centerY), iconWidthConstraint, iconHeightConstraint,
         sub.width.constraintEqualToConstant(20), sub.height.constraintEqualToConstant(20), sub.centerY.constraintEqualTo(icon.bottom, -5),
         sub.centerX.constraintEqualTo(icon.right, -5),
         time.right.constraintEqualTo(card.right, -17), time.top.constraintEqualTo(card.top, 14),
@@ -180,11 +178,6 @@ void Cell::setUp() {
     contentLabel->setFont(ui::Font::systemFont(16));
     contentLabel->setNumberOfLines(0);
     timeLabel->setFont(ui::Font::systemFont(12, ui::FontWeight::Light));
-
-    pan_ = std::make_shared<ui::PanGestureRecognizer>();
-    pan_->addTarget(self, &Cell::didPan);
-    pan_->setDelegate(std::static_pointer_cast<ui::GestureRecognizerDelegate>(self));
-    addGestureRecognizer(pan_);
     applyLook(look_);
 }
 
@@ -276,36 +269,23 @@ void Cell::setShowsBackdrop(bool shows) {
     backdropView->setHidden(!shows);
 }
 
-bool Cell::gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) {
-    if (&recognizer != pan_.get()) return false;
-    const auto holder = superview();
-    const ui::Point moved = pan_->translation(holder.get());
-    return std::abs(moved.x) > std::abs(moved.y);
+void Cell::swipeBegan() { panStart_ = cardLeadingConstraint->constant(); }
+
+void Cell::swipeChanged(double translation) {
+    const double rest = look_.rest;
+    const double offset = std::max(std::min(panStart_ + translation, rest), rest - swipeTravel);
+    placeCard(offset);
+    const double progress = std::clamp((rest - offset) / swipeTravel, 0.0, 1.0);
+    for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{rightHost, actionGlass2, actionGlass3}) {
+        part->setAlpha(progress);
+    }
+    button2->setAlpha(1);
+    button3->setAlpha(1);
+    layoutIfNeeded();
 }
 
-void Cell::didPan(ui::GestureRecognizer& sender) {
-    const double translation = pan_->translation(this).x, velocity = pan_->velocity(this).x;
-    const double rest = look_.rest;
-    switch (sender.state()) {
-    case ui::GestureRecognizerState::Began: panStart_ = cardLeadingConstraint->constant(); break;
-    case ui::GestureRecognizerState::Changed: {
-        const double offset = std::max(std::min(panStart_ + translation, rest), rest - swipeTravel);
-        placeCard(offset);
-        const double progress = std::clamp((rest - offset) / swipeTravel, 0.0, 1.0);
-        for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{rightHost, actionGlass2, actionGlass3}) {
-            part->setAlpha(progress);
-        }
-        button2->setAlpha(1);
-        button3->setAlpha(1);
-        layoutIfNeeded();
-        break;
-    }
-    case ui::GestureRecognizerState::Ended:
-    case ui::GestureRecognizerState::Cancelled:
-        settleSwipe((translation < 0 && velocity < 0) || cardLeadingConstraint->constant() < rest - swipeTravel / 2);
-        break;
-    default: break;
-    }
+void Cell::swipeEnded(double translation, double velocity) {
+    settleSwipe((translation < 0 && velocity < 0) || cardLeadingConstraint->constant() < look_.rest - swipeTravel / 2);
 }
 
 void Cell::settleSwipe(bool open) {
@@ -325,13 +305,21 @@ void Cell::settleSwipe(bool open) {
         }));
 }
 
-void Cell::didTapActionGlass(ui::GestureRecognizer& sender) {
-    const auto tapped = sender.view();
-    if (tapped == actionGlass2 && viewAction) viewAction();
-    else if (tapped == actionGlass3 && clearAction) clearAction();
+bool Cell::tapAt(ui::Point point, bool onlyAsk) {
+    for (const auto& [glass, action] : {std::pair{actionGlass2, &viewAction}, std::pair{actionGlass3, &clearAction}}) {
+        // A button counts once the swipe has revealed it.
+        if (glass->alpha() <= 0 || !glass->bounds().contains(convertPoint(point, glass.get()))) continue;
+        if (!onlyAsk && *action) (*action)();
+        return true;
+    }
+    return false;
 }
 
 ui::Size Cell::sizeThatFits(ui::Size size) const {
+    // The texts wrap at the width the row will give them, not at the width of their last layout.
+    const double attachment = attachmentHeight->constant();
+    const double textWidth = size.width - 2 * look_.rest - (textLeading + look_.iconSide) - (textTrailing + attachment);
+    for (const auto& label : {titleLabel, contentLabel, extraTitleLabel}) label->setPreferredMaxLayoutWidth(std::max(1.0, textWidth));
     const ui::Size fitted = ui::systemLayoutSizeFitting(contentView(), {size.width, 0}, ui::layout_priority::required,
                                                         ui::layout_priority::fittingSizeLevel);
     return {size.width, std::ceil(fitted.height)};

@@ -5,7 +5,6 @@
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/effects/visual_effect_view.h"
-#include "platform/ui/gestures/pan_gesture_recognizer.h"
 #include "platform/ui/layout/layout_constraint.h"
 #include "platform/ui/layout/stack_view.h"
 #include "platform/ui/scrolling/table_view_cell.h"
@@ -19,7 +18,9 @@ namespace velkaro {
 // One notification of the newest looks as a glass card: icon with a small second icon, an optional extra
 // title, title, message, time and attachment; up to two smaller cards stacked behind it with a count badge
 // for a group; a swipe to the left that slides the card aside over an "Options" and a "Clear" button.
-class NotificationScreenSceneOS26Cell : public ui::TableViewCell, public ui::GestureRecognizerDelegate {
+// The list drives the swipe and the buttons' taps through one recognizer each for all its cards (see
+// NotificationCardSwipe), so a longer list wires no more recognizers.
+class NotificationScreenSceneOS26Cell : public ui::TableViewCell {
 public:
     static inline const QString reuseIdentifier = QStringLiteral("BasicOS26Cell");
     static constexpr double swipeTravel = 220;
@@ -50,8 +51,12 @@ public:
     bool showsBackdrop() const { return showsBackdrop_; }
     void setShowsBackdrop(bool shows);
 
-    void didPan(ui::GestureRecognizer& sender);
-    bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
+    // The swipe, with the finger's travel and speed along x in the cell's own space.
+    void swipeBegan();
+    void swipeChanged(double translation);
+    void swipeEnded(double translation, double velocity);
+    // A tap at a point of the cell: whether a revealed button lies there, and unless only asked, its action.
+    bool tapAt(ui::Point point, bool onlyAsk = false);
     ui::Size sizeThatFits(ui::Size size) const override;
     void prepareForReuse() override;
     // Cards float apart: no row line, whatever the list asks.
@@ -67,13 +72,11 @@ private:
     // Open: the card rests a whole travel to the left with the buttons shown; closed: at rest.
     void settleSwipe(bool open);
     void placeCard(double leading);
-    void didTapActionGlass(ui::GestureRecognizer& sender);
 
     NotificationOS26CardLook look_;
     long long groupCount_ = 0;
     bool showsBackdrop_ = false;
     double panStart_ = 0;
-    std::shared_ptr<ui::PanGestureRecognizer> pan_;
 };
 
 // A whole notification drawn beforehand, shown as one picture with fixed insets.
