@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/lockscreen/notifications/notification_card_swipe.h"
 
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_os26_cell.h"
+#include "platform/foundation/lifetime.h"
 
 #include <cmath>
 
@@ -20,10 +21,13 @@ std::shared_ptr<NotificationCardSwipe> NotificationCardSwipe::install(const std:
 }
 
 std::shared_ptr<NotificationScreenSceneOS26Cell> NotificationCardSwipe::cardAt(const ui::GestureRecognizer& recognizer) const {
-    const auto list = list_.lock();
-    if (!list) return nullptr;
-    const auto row = list->indexPathForRowAtPoint(recognizer.location(list.get()));
-    return row ? std::dynamic_pointer_cast<NotificationScreenSceneOS26Cell>(list->cellForRow(*row)) : nullptr;
+    std::shared_ptr<NotificationScreenSceneOS26Cell> card;
+    foundation::guard(list_, [&](ui::TableView& list) {
+        if (const auto row = list.indexPathForRowAtPoint(recognizer.location(&list))) {
+            card = std::dynamic_pointer_cast<NotificationScreenSceneOS26Cell>(list.cellForRow(*row));
+        }
+    })();
+    return card;
 }
 
 bool NotificationCardSwipe::gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) {
@@ -37,16 +41,16 @@ bool NotificationCardSwipe::gestureRecognizerShouldBegin(ui::GestureRecognizer& 
 
 void NotificationCardSwipe::didPan(ui::GestureRecognizer& sender) {
     if (sender.state() == ui::GestureRecognizerState::Began) swiped_ = cardAt(sender);
-    const auto card = swiped_.lock();
-    if (!card) return;
-    const double translation = pan_->translation(card.get()).x;
-    switch (sender.state()) {
-    case ui::GestureRecognizerState::Began: card->swipeBegan(); break;
-    case ui::GestureRecognizerState::Changed: card->swipeChanged(translation); break;
-    case ui::GestureRecognizerState::Ended:
-    case ui::GestureRecognizerState::Cancelled: card->swipeEnded(translation, pan_->velocity(card.get()).x); break;
-    default: break;
-    }
+    foundation::guard(swiped_, [this, &sender](NotificationScreenSceneOS26Cell& card) {
+        const double translation = pan_->translation(&card).x;
+        switch (sender.state()) {
+        case ui::GestureRecognizerState::Began: card.swipeBegan(); break;
+        case ui::GestureRecognizerState::Changed: card.swipeChanged(translation); break;
+        case ui::GestureRecognizerState::Ended:
+        case ui::GestureRecognizerState::Cancelled: card.swipeEnded(translation, pan_->velocity(&card).x); break;
+        default: break;
+        }
+    })();
 }
 
 void NotificationCardSwipe::didTap(ui::GestureRecognizer& sender) {

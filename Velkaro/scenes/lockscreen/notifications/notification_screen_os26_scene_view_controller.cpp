@@ -63,6 +63,12 @@ void Screen::viewDidLoad() {
     tableView->didLayOutCells = foundation::guard(weakSelf<Screen>(), [](Screen& shown) { shown.applyCardStacking(); });
     tableView->setBackgroundColor(ui::Color::clear());
     cardSwipe = NotificationCardSwipe::install(tableView);
+    // A tap on a card advances a running tap-to-advance cue; drags still scroll the list.
+    tableView->setAssociatedObject(scrollsUnderTapOverlay, std::make_shared<bool>(true));
+    overlayTap->addTarget(self, &Screen::passTapToOverlay);
+    overlayTap->setDelegate(std::static_pointer_cast<ui::GestureRecognizerDelegate>(self));
+    tableView->addGestureRecognizer(overlayTap);
+    tapGesture->requireToFail(overlayTap);
     static const ui::Font enterFont = ui::Font::systemFont(22);
     keypadEnterLabel->setFont(enterFont);
 }
@@ -115,7 +121,8 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
 
     const double clockBand = multiple && makeNew ? std::max(initialTopOffset + clockGap, defaultClockArea) : defaultClockArea;
     tableView->setContentInset({.top = look_.restingBand, .left = 0, .bottom = clockBand, .right = 0});
-    pendingArrival = PendingArrival{settings, setupCue, makeNew};
+    const auto player = host()->cuePlayer();
+    pendingArrival = PendingArrival{settings, setupCue, makeNew, player && (player->isPreparing || player->isPreloading)};
 
     if (const auto system = read.alwaysUseSystemFont.onIfSet()) useOldFont = *system;
     if (const auto hide = read.hideBottomIcons.onIfSet()) {
@@ -245,6 +252,26 @@ void Screen::updateGlassClock(GlassClock::Completion completion) {
     frame.origin.y = glassClockAnchor->glass + topViewHeight->constant() - glassClockAnchor->clock;
     glass->setFrame(frame);
     if (completion) completion(true);
+}
+
+// Taps handed to the overlay.
+
+bool Screen::shouldReceiveTouch(ui::GestureRecognizer& recognizer, const ui::Touch& touch) {
+    if (&recognizer != overlayTap.get()) return LockScreenOS26SceneViewController::shouldReceiveTouch(recognizer, touch);
+    const ui::Point at = touch.location(nullptr);
+    const auto left = host()->takeTouchLeftToList();
+    overlayTapArmed = left && std::abs(at.x - left->x) < tapMatchTolerance && std::abs(at.y - left->y) < tapMatchTolerance;
+    return true;
+}
+
+bool Screen::gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) {
+    if (&recognizer != overlayTap.get()) return LockScreenOS26SceneViewController::gestureRecognizerShouldBegin(recognizer);
+    return overlayTapArmed && host()->overlayTapCallback() != nullptr;
+}
+
+void Screen::passTapToOverlay(ui::GestureRecognizer&) {
+    overlayTapArmed = false;
+    if (const auto tap = host()->overlayTapCallback()) tap();
 }
 
 // Rows.
@@ -400,7 +427,7 @@ void Screen::beginPendingArrival() {
     if (read.vibrate) startVibration(read.vibrate.text());
     playNotificationAudio(arrival.settings);
     const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(arrival.cue);
-    if (!arrival.willAdd || !notificationCue) return;
+    if (!arrival.willAdd || !notificationCue || arrival.duringPreparation) return;
 
     const bool enable = read.enableAnimation.on();
     const auto& records = notificationCue->notifications;

@@ -36,11 +36,16 @@ public:
     static constexpr double roomWait = 1.0;
     static constexpr double fitTolerance = 0.5;
     static constexpr double revealDelay = 0.01;
+    static constexpr double tapMatchTolerance = 0.5;
+    static inline const QString scrollsUnderTapOverlay = QStringLiteral("ScrollsUnderTapOverlay");
 
     struct PendingArrival {
         SettingsByName settings;
         std::shared_ptr<Cue> cue;
         bool willAdd = true;
+        // Set up while the player prepared or preloaded the scene: its cards would show again when the cue
+        // plays, so that pass adds none.
+        bool duringPreparation = false;
     };
 
     bool willClear = false;
@@ -57,6 +62,9 @@ public:
     };
     std::optional<GlassClockAnchor> glassClockAnchor;
     std::shared_ptr<NotificationCardSwipe> cardSwipe;
+    // Hands taps on the list to a running tap-to-advance overlay that let them through.
+    const std::shared_ptr<ui::TapGestureRecognizer> overlayTap = std::make_shared<ui::TapGestureRecognizer>();
+    bool overlayTapArmed = false;
     NotificationArrivalQueue dueArrivals;
     std::shared_ptr<ui::DisplayLink> arrivalLink;
 
@@ -78,6 +86,9 @@ public:
     void scrollViewDidScroll(ui::ScrollView&) override;
     void scrollViewWillBeginDragging(ui::ScrollView&) override;
     void scrollViewDidEndScrollingAnimation(ui::ScrollView&) override;
+    bool shouldReceiveTouch(ui::GestureRecognizer& recognizer, const ui::Touch& touch) override;
+    bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
+    void passTapToOverlay(ui::GestureRecognizer&);
 
     // Arrivals.
     void startPendingArrivalWhenVisible();

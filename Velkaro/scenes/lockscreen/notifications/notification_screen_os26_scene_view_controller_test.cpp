@@ -111,7 +111,7 @@ TEST_F(NotificationScreenOS26Test, TimedArrivalsComeAtTheirSpacingAfterTheArriva
     };
     for (const Row& row : {Row{std::nullopt, {0.3, 0.6, 0.9, 1.2}}, Row{1.0, {1, 2, 3, 4}}, Row{0.1, {0.3, 0.4, 0.5, 0.6}}}) {
         SCOPED_TRACE(row.interval.value_or(-1));
-        QStringList extra;
+        QStringList extra{setting("Clear Previous Notifications", toggle(true))};
         if (row.interval) extra << setting("Seconds Between Notifications", decimal(*row.interval));
         ScreenStage stage({multiple(QStringLiteral("M"), 4, extra), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))},
                           Appearance::os26);
@@ -119,33 +119,46 @@ TEST_F(NotificationScreenOS26Test, TimedArrivalsComeAtTheirSpacingAfterTheArriva
         stage.scene().start();
         std::optional<double> began;
         std::vector<double> arrived;
-        std::size_t rows = 0;
+        const NotificationData* newest = nullptr;
+        int seen = 0;
         for (double t = 0; t < 6 && arrived.size() < 4; t += 0.005) {
             stage.pump(0.005);
-            if (!began && vibrations.count > 0) began = t;
             const auto screen = stage.shown<Screen>();
-            if (screen && screen->notifications.size() > rows) {
-                rows = screen->notifications.size();
-                arrived.push_back(t - began.value_or(t));
+            if (!screen) continue;
+            // Each arrival begins with its vibration; what came before it (a preloading pass) does not count.
+            if (vibrations.count > seen) {
+                seen = vibrations.count;
+                began = t;
+                arrived.clear();
+                newest = screen->notifications.empty() ? nullptr : screen->notifications.back().get();
+                continue;
+            }
+            // A new newest card, also when its arrival cleared the list first.
+            const NotificationData* last = screen->notifications.empty() ? nullptr : screen->notifications.back().get();
+            if (began && last && last != newest) {
+                newest = last;
+                arrived.push_back(t - *began);
             }
         }
         ASSERT_TRUE(began);
-        ASSERT_EQ(arrived.size(), row.at.size());
+        ASSERT_EQ(arrived.size(), row.at.size()) << ::testing::PrintToString(arrived) << " vibrations " << seen;
         for (std::size_t i = 0; i < arrived.size(); ++i) EXPECT_NEAR(arrived[i], row.at[i], 0.03) << i;
     }
 }
 
-TEST_F(NotificationScreenOS26Test, RecordsBeforeTheStartIndexShowAtOnceAndTheRestArriveInTime) {
-    // The preloading pass may have shown the screen already; the clear starts the real pass afresh.
-    ScreenStage stage({multiple(QStringLiteral("M"), 3, {setting("Starting Notification Number", number(1)), setting("Clear Previous Notifications", toggle(true))}),
+TEST_F(NotificationScreenOS26Test, RecordsBeforeTheStartIndexShowAtOnceAndTheRestArriveInTimeOnlyOnce) {
+    // Without a clear: the pass that preloads the scene shows the screen too, and must leave no card of its own.
+    ScreenStage stage({multiple(QStringLiteral("M"), 3, {setting("Starting Notification Number", number(1))}),
                        makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))},
                       Appearance::os26);
-    ScopedVibrationCount vibrations;
     stage.scene().start();
-    while (vibrations.count == 0) stage.pump(0.005);
-    stage.pump(0.02);
-    const auto screen = stage.shown<Screen>();
+    std::shared_ptr<Screen> screen;
+    for (int step = 0; step < 600 && (!screen || screen->notifications.empty()); ++step) {
+        stage.pump(0.005);
+        screen = stage.shown<Screen>();
+    }
     ASSERT_TRUE(screen);
+    stage.pump(0.02);
     EXPECT_EQ(titles(*screen), QStringList{QStringLiteral("S0")});
     EXPECT_TRUE(screen->notifications.front()->didDisplay);
     stage.pump(0.7);
@@ -267,6 +280,30 @@ TEST_F(NotificationScreenOS26Test, ACardSwipedLeftOpensOnItsButtonsAndClearRemov
     stage.tap(*card->actionGlass3);
     stage.pump(0.5);
     EXPECT_EQ(titles(*screen), QStringList{QStringLiteral("A")});
+}
+
+// A running tap-to-advance overlay lets a touch on the list through and records where: a tap on a card at
+// that point runs the overlay's tap once; a tap the overlay did not let through runs nothing.
+TEST_F(NotificationScreenOS26Test, ATapTheOverlayLetThroughToACardRunsTheOverlaysTap) {
+    ScreenStage stage({notification(QStringLiteral("A")), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))}, Appearance::os26);
+    stage.start();
+    stage.render();
+    stage.pump(1);
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto card = screen->tableView->cellForRow({0, 0});
+    ASSERT_TRUE(card);
+    int taps = 0;
+    const auto& root = stage.scene().root;
+    root->setOverlayTapCallback([&taps] { ++taps; });
+    const ui::Point at = card->convertPoint({card->bounds().midX(), card->bounds().midY()}, stage.window().get());
+    root->touchLeftToList = at;
+    stage.tap(at);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(root->touchLeftToList);
+    stage.tap(at);
+    EXPECT_EQ(taps, 1);
+    root->setOverlayTapCallback(nullptr);
 }
 
 TEST_F(NotificationScreenOS26Test, TheRunningSystemChoosesTheClass) {
