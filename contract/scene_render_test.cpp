@@ -12,6 +12,7 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
 #include "Velkaro/scenes/media/photos/photos_scene_os26_view_controller.h"
 #include "Velkaro/scenes/media/photos/photos_scene_view_controller.h"
@@ -266,6 +267,37 @@ TEST(SceneRenderTest, LockScreenProjectsPlayEveryLooksOwnScreen) {
             EXPECT_EQ(lockLines.size(), 5);
             for (const auto& line : lockLines) EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
             EXPECT_EQ(lockPictures, 5);
+        }
+    }
+}
+
+// The notification projects of the glass looks on the three phones: every notification cue shows on the glass
+// notification screen, none on a stand-in, and every picture they ask for is there.
+TEST(SceneRenderTest, NotificationProjectsShowTheGlassNotificationScreen) {
+    for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        for (const QString look : {"os26", "os27"}) {
+            SCOPED_TRACE((device + ' ' + look).toStdString());
+            testsupport::TempFolder work;
+            int notificationPictures = 0;
+            const QStringList lines = renderedLines(
+                QStringLiteral("notifications/notifications_%1.vkosceneproj").arg(look), work, device,
+                [&notificationPictures](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                    if (picture.contains(QStringLiteral("Notification")) &&
+                        std::dynamic_pointer_cast<velkaro::NotificationScreenOS26SceneViewController>(root.currentViewController())) {
+                        ++notificationPictures;
+                    }
+                });
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.last(), "unresolved assets: 0");
+            int notificationLines = 0;
+            for (const auto& line : lines) {
+                const QString type = line.section(u' ', 1, 1);
+                if (type != "Notification" && type != "MultipleNotification") continue;
+                ++notificationLines;
+                EXPECT_FALSE(line.endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+            }
+            EXPECT_EQ(notificationLines, 6);
+            EXPECT_EQ(notificationPictures, 6);
         }
     }
 }

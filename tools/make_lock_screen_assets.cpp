@@ -4,7 +4,8 @@
 // Frame sequences: the padlock opening for Face ID phones ("unlock_plain_os16_%03d" 60-120, the
 // swipe-hint form "unlock_swipe_os17_%04d" 0-42), the top bar's padlock ("Velkaro - Unlock Anim-%03d.png"
 // 0-41) and the bottom hints that sweep in and out ("press_to_unlock_anim%02d", "press_to_open_anim%02d"
-// and their "_end%02d" runs); the stills (keypad dots, icons, clock digits, the notification overlay).
+// and their "_end%02d" runs); the stills (keypad dots, icons, clock digits, the notification overlay, the
+// mouse look's Messages icon on notifications).
 #include "picture_drawing.h"
 #include "platform/foundation/display.h"
 
@@ -158,6 +159,24 @@ void stillPictures() {
         shade.setColorAt(0.55, QColor(0, 0, 0, 90));
         shade.setColorAt(1, QColor(0, 0, 0, 150));
         painter.fillRect(QRectF(0, 0, 40, 88), shade);
+    });
+    // The Messages icon the notification cards of the mouse look show: a white speech bubble on green.
+    draw(QStringLiteral("mouse_icon_notif_messages"), 38, 38, [](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient green(0, 0, 0, 38);
+        green.setColorAt(0, QColor(98, 230, 110));
+        green.setColorAt(1, QColor(36, 190, 60));
+        QPainterPath tile;
+        tile.addRoundedRect(QRectF(0, 0, 38, 38), 9, 9);
+        painter.fillPath(tile, green);
+        QPainterPath bubble;
+        bubble.addEllipse(QRectF(7, 8, 24, 19));
+        QPainterPath tail;
+        tail.moveTo(11, 22);
+        tail.lineTo(8, 29);
+        tail.lineTo(16, 25);
+        tail.closeSubpath();
+        painter.fillPath(bubble.united(tail), Qt::white);
     });
     // The clock of the newest looks, one picture per character.
     for (const QString& character : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),

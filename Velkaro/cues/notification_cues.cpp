@@ -160,6 +160,23 @@ const SettingsTable<NotificationSettings>& notificationSettingsTable() {
     return table;
 }
 
+const SettingsTable<NotificationScreenSettings>& notificationScreenSettingsTable() {
+    using S = NotificationScreenSettings;
+    static const SettingsTable<NotificationScreenSettings> table{
+        {&S::useTransition, {"Use Transition", settingKind<SwitchSetting>(), false, false}},
+        {&S::clearPreviousNotifications, {"Clear Previous Notifications", settingKind<SwitchSetting>(), false, false}},
+        {&S::makeNewNotification, {"Make new notification", settingKind<SwitchSetting>(), true, false}},
+        {&S::tapToContinue, {"Tap to continue", settingKind<SwitchSetting>(), false, false}},
+        {&S::numberOfTaps, {"Number of taps to advance", settingKind<NumberSetting>(), 1, false}},
+        {&S::numberOfFingers, {"Number of fingers to tap to advance", settingKind<NumberSetting>(), 1, false}},
+        {&S::alwaysUseSystemFont, {"Always Use System Font", settingKind<SwitchSetting>(), false, false}},
+        {&S::hideBottomIcons, {"Hide Bottom Icons", settingKind<SwitchSetting>(), false, false}},
+        {&S::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}, false, {"Once", "Continuously"}}},
+        {&S::enableAnimation, {"Enable Animation", settingKind<SwitchSetting>(), true, false}},
+    };
+    return table;
+}
+
 const SettingsTable<NotificationScreenCue::Settings>& NotificationScreenCue::settingsTable() {
     static const SettingsTable<Settings> table{
         {&Settings::notificationData, {"Notification data", settingKind<GroupReferenceSetting>(), {}}},

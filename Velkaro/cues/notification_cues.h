@@ -52,6 +52,13 @@ struct NotificationSettings {
 };
 const SettingsTable<NotificationSettings>& notificationSettingsTable();
 
+// What the notification screens read of the presenting cue, beside the lock screen's own settings.
+struct NotificationScreenSettings {
+    SettingRead useTransition, clearPreviousNotifications, makeNewNotification, tapToContinue, numberOfTaps;
+    SettingRead numberOfFingers, alwaysUseSystemFont, hideBottomIcons, vibrate, enableAnimation;
+};
+const SettingsTable<NotificationScreenSettings>& notificationScreenSettingsTable();
+
 // "Notification": the lock screen with notifications; the notification screens read notifications.
 class NotificationScreenCue : public ScreenCue {
 public:

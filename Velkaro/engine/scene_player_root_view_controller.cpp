@@ -442,6 +442,8 @@ void ScenePlayerRootViewController::tearDown() {
 
 // CueStage.
 
+std::function<void()> ScenePlayerRootViewController::overlayTapCallback() const { return overlayGestureView_->tapCallback; }
+
 void ScenePlayerRootViewController::setOverlayTapCallback(Action callback) { overlayGestureView_->tapCallback = std::move(callback); }
 
 void ScenePlayerRootViewController::setOverlaySwipeCallback(Action callback) {

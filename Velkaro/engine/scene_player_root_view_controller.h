@@ -154,6 +154,8 @@ public:
     bool isTextLess() const override;
     bool hidesTexts() const override;
     void runNextStep() override;
+    std::optional<ui::Point> takeTouchLeftToList() override { return std::exchange(touchLeftToList, std::nullopt); }
+    std::function<void()> overlayTapCallback() const override;
     std::shared_ptr<CuePlayer> cuePlayer() const override;
 
     // Chrome the player reaches.

@@ -38,6 +38,8 @@ public:
     bool isTextLess() const override { return false; }
     bool hidesTexts() const override { return false; }
     void runNextStep() override {}
+    std::optional<ui::Point> takeTouchLeftToList() override { return std::nullopt; }
+    std::function<void()> overlayTapCallback() const override { return {}; }
     std::shared_ptr<CuePlayer> cuePlayer() const override { return nullptr; }
 
 private:

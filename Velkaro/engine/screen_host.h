@@ -3,6 +3,7 @@
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/status_bar_host.h"
 #include "platform/ui/values/color.h"
+#include "platform/ui/values/geometry.h"
 
 #include <QImage>
 #include <QString>
@@ -77,6 +78,12 @@ public:
 
     // Plays the next step of the scene, as the end of the screen's step does.
     virtual void runNextStep() = 0;
+
+    // A running tap-to-advance overlay lets touches on a list marked "ScrollsUnderTapOverlay" through: the
+    // point in the root's view of the last one it let through, taken once; and the overlay's tap, none
+    // while no such overlay runs.
+    virtual std::optional<ui::Point> takeTouchLeftToList() = 0;
+    virtual std::function<void()> overlayTapCallback() const = 0;
 
     // The running scene's state as the cues see it (the last photo, the typing keys), for what a screen
     // keeps there and for a collaborator made for a player (the camera app); none without a root.

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "Velkaro/cues/notification_cues.h"
+#include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_arrival_queue.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_card_swipe.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_list_table_view.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_look.h"
+#include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
+#include "platform/ui/layers/display_link.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velkaro {
+
+// The lock screen of the newest looks with glass notification cards: an upside-down list below the clock,
+// newest card on top, that grows from above the bottom buttons; each cue's notifications arrive with
+// vibration and sound, at once or spaced in time on the display link, and spring in as they show. The
+// list outlives one cue: later cues add to it until one clears it.
+class NotificationScreenOS26SceneViewController : public LockScreenOS26SceneViewController,
+                                                  public ui::TableViewDataSource,
+                                                  public ui::TableViewDelegate {
+public:
+    static inline const QString& sceneKey = scene_keys::notificationScreenOS26;
+    static void registerScreen();
+
+    static constexpr double defaultClockArea = 200;
+    static constexpr double clockGap = 20;
+    static constexpr double listBelowScreen = 400;
+    static constexpr double untouchedBand = 440;
+    static constexpr double defaultSpacing = 0.3;
+    static constexpr double arrivalWait = 1.0;
+    static constexpr double roomWait = 1.0;
+    static constexpr double fitTolerance = 0.5;
+    static constexpr double revealDelay = 0.01;
+    static constexpr double tapMatchTolerance = 0.5;
+    static inline const QString scrollsUnderTapOverlay = QStringLiteral("ScrollsUnderTapOverlay");
+
+    struct PendingArrival {
+        SettingsByName settings;
+        std::shared_ptr<Cue> cue;
+        bool willAdd = true;
+        // Set up while the player prepared or preloaded the scene: its cards would show again when the cue
+        // plays, so that pass adds none.
+        bool duringPreparation = false;
+    };
+
+    bool willClear = false;
+    std::optional<PendingArrival> pendingArrival;
+    std::int64_t arrivalGeneration = 0;
+    bool listTakenDuringArrival = false;
+    bool clockHeld = false;
+    std::vector<std::shared_ptr<NotificationData>> waitingForRoom;
+    std::vector<std::shared_ptr<NotificationData>> notifications;
+    const std::shared_ptr<NotificationListTableView> tableView = ui::make<NotificationListTableView>();
+    double initialTopOffset = defaultClockArea;
+    struct GlassClockAnchor {
+        double clock = 0, glass = 0;
+    };
+    std::optional<GlassClockAnchor> glassClockAnchor;
+    std::shared_ptr<NotificationCardSwipe> cardSwipe;
+    // Hands taps on the list to a running tap-to-advance overlay that let them through.
+    const std::shared_ptr<ui::TapGestureRecognizer> overlayTap = std::make_shared<ui::TapGestureRecognizer>();
+    bool overlayTapArmed = false;
+    NotificationArrivalQueue dueArrivals;
+    std::shared_ptr<ui::DisplayLink> arrivalLink;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillLayoutSubviews() override;
+    void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) override;
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void endScene(bool sameScreenFollows) override;
+    void updateGlassClock(GlassClock::Completion completion) override;
+    void didScrollContent(bool animated) override;
+    QString swipeUpHintText() const override;
+    void layoutPasscodeKeypad(bool animated) override;
+
+    int numberOfRowsInSection(ui::TableView&, int section) override;
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView&, const ui::IndexPath& indexPath) override;
+    void willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) override;
+    void scrollViewDidScroll(ui::ScrollView&) override;
+    void scrollViewWillBeginDragging(ui::ScrollView&) override;
+    void scrollViewDidEndScrollingAnimation(ui::ScrollView&) override;
+    bool shouldReceiveTouch(ui::GestureRecognizer& recognizer, const ui::Touch& touch) override;
+    bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
+    void passTapToOverlay(ui::GestureRecognizer&);
+
+    // Arrivals.
+    void startPendingArrivalWhenVisible();
+    void beginPendingArrival();
+    void showAllNotifications(const std::vector<std::shared_ptr<NotificationData>>& records);
+    void releaseWaitingNotifications(bool force, const std::shared_ptr<NotificationData>& only = nullptr);
+    // One display-link frame of the timed arrivals.
+    void processDueArrivals(ui::DisplayLink& link);
+
+    // The list.
+    void playArrivalAnimation(ui::TableViewCell& cell);
+    struct Fit {
+        double rowMax = 0;
+        bool fits = false;
+    };
+    Fit visibleFit(int row) const;
+    void applyCardStacking();
+    void updateBottomIcons(double cardsBottom);
+
+private:
+    struct Delay {
+        double seconds = 0;
+    };
+    void deliverNotification(std::int64_t generation, bool animated, const std::shared_ptr<NotificationData>& record,
+                             const std::shared_ptr<Delay>& delay, const std::shared_ptr<Cue>& cue, bool isLastStatic);
+    void clearList();
+    void waitForRoom(const std::shared_ptr<NotificationData>& record);
+    void captureGlassClockAnchor();
+    void clearCard(ui::TableViewCell& cell);
+    void fadeBackgroundOverlay(double alpha, double delay);
+    std::optional<int> lastRowOf(const std::shared_ptr<NotificationData>& record) const;
+    void queueTimedArrival(double due, std::int64_t generation, std::function<void()> arrive);
+    bool isOnShow() const;
+
+    NotificationScreenOS26Look look_;
+    // The list's position the last scroll pass saw; a pass that finds it unchanged does nothing.
+    std::optional<double> lastY_;
+};
+
+}  // namespace velkaro

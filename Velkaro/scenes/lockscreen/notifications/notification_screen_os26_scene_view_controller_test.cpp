@@ -1,0 +1,320 @@
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
+
+#include "Velkaro/chrome/chrome_overlay_makers.h"
+#include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/engine/placeholder_scene_view_controller.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_os26_cell.h"
+#include "platform/ui/layers/layer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = NotificationScreenOS26SceneViewController;
+
+class NotificationScreenOS26Test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        installChromeOverlays();
+        Screen::registerScreen();
+    }
+
+    static std::shared_ptr<Cue> notification(const QString& label, QStringList extra = {}) {
+        extra << setting("Message", text(QStringLiteral("Message of ") + label)) << setting("Sender name", text(label))
+              << setting("When", text(QStringLiteral("now"))) << setting("Vibrate", choice(QStringLiteral("Once")));
+        return makeCue(QStringLiteral("Notification"), label, extra);
+    }
+
+    // A multiple-notification cue over `lines` records, each sender named after its line.
+    std::shared_ptr<Cue> multiple(const QString& label, int lines, QStringList extra = {}) {
+        QFile data(folder.filePath(label + QStringLiteral(".txt")));
+        EXPECT_TRUE(data.open(QIODevice::WriteOnly));
+        for (int line = 0; line < lines; ++line) data.write(QStringLiteral("Line %1\tS%1\tnow\tPhone\n").arg(line).toUtf8());
+        data.close();
+        extra << setting("Notification Data", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "%1.txt"})").arg(label))
+              << setting("Vibrate", choice(QStringLiteral("Once")));
+        auto made = makeCue(QStringLiteral("MultipleNotification"), label, extra);
+        for (const auto& s : made->settings) {
+            if (auto value = std::dynamic_pointer_cast<FileSetting>(s->settingType)) value->path = folder.filePath(value->fileName);
+        }
+        return made;
+    }
+
+    static QStringList titles(const Screen& screen) {
+        QStringList shown;
+        for (const auto& record : screen.notifications) shown << record->senderName;
+        return shown;
+    }
+
+    QTemporaryDir folder;
+};
+
+// The same cue first, right after itself and back after another screen: each time it vibrates and its one
+// card shows its texts.
+TEST_F(NotificationScreenOS26Test, APlainCueVibratesAndItsCardShowsOnEveryArrival) {
+    const auto cue = [](const QString& label) { return notification(label, {setting("Clear Previous Notifications", toggle(true))}); };
+    ScreenStage stage({cue(QStringLiteral("A1")), cue(QStringLiteral("A2")), makeCue(QStringLiteral("Instructions"), QStringLiteral("other")),
+                       cue(QStringLiteral("A3")), makeCue(QStringLiteral("Instructions"), QStringLiteral("end"))},
+                      Appearance::os26);
+    ScopedVibrationCount vibrations;
+    stage.start();
+    for (const QString label : {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")}) {
+        SCOPED_TRACE(label.toStdString());
+        if (stage.current() == QStringLiteral("other")) stage.next();
+        ASSERT_EQ(stage.current(), label);
+        stage.pump(1);
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(titles(*screen), QStringList{label});
+        // The card is revealed when a frame first lays it out.
+        stage.render();
+        stage.pump(0.1);
+        const auto cell = std::dynamic_pointer_cast<NotificationScreenSceneOS26Cell>(screen->tableView->cellForRow({0, 0}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->titleLabel->text(), label);
+        EXPECT_EQ(cell->contentLabel->text(), QStringLiteral("Message of ") + label);
+        EXPECT_EQ(cell->contentView()->alpha(), 1);
+        EXPECT_GT(cell->bounds().height(), 40);
+        stage.next();
+    }
+    EXPECT_EQ(vibrations.count, 3);
+}
+
+TEST_F(NotificationScreenOS26Test, TheCardSpringsInWithBothSprings) {
+    ScreenStage stage({notification(QStringLiteral("A")), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))}, Appearance::os26);
+    stage.scene().start();
+    std::optional<QStringList> keys;
+    for (int step = 0; step < 150 && !keys; ++step) {
+        stage.pump(0.01);
+        const auto screen = stage.shown<Screen>();
+        const auto cell = screen ? screen->tableView->cellForRow({0, 0}) : nullptr;
+        if (cell && !cell->contentView()->layer()->animationKeys().isEmpty()) keys = cell->contentView()->layer()->animationKeys();
+    }
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(*keys, (QStringList{QStringLiteral("scaleBounceX"), QStringLiteral("scaleBounceY")}));
+}
+
+// Four records of a multiple cue against the spacing of their arrival: seconds after the vibration.
+TEST_F(NotificationScreenOS26Test, TimedArrivalsComeAtTheirSpacingAfterTheArrivalBegins) {
+    struct Row {
+        std::optional<double> interval;
+        std::vector<double> at;
+    };
+    for (const Row& row : {Row{std::nullopt, {0.3, 0.6, 0.9, 1.2}}, Row{1.0, {1, 2, 3, 4}}, Row{0.1, {0.3, 0.4, 0.5, 0.6}}}) {
+        SCOPED_TRACE(row.interval.value_or(-1));
+        QStringList extra{setting("Clear Previous Notifications", toggle(true))};
+        if (row.interval) extra << setting("Seconds Between Notifications", decimal(*row.interval));
+        ScreenStage stage({multiple(QStringLiteral("M"), 4, extra), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))},
+                          Appearance::os26);
+        ScopedVibrationCount vibrations;
+        stage.scene().start();
+        std::optional<double> began;
+        std::vector<double> arrived;
+        const NotificationData* newest = nullptr;
+        int seen = 0;
+        for (double t = 0; t < 6 && arrived.size() < 4; t += 0.005) {
+            stage.pump(0.005);
+            const auto screen = stage.shown<Screen>();
+            if (!screen) continue;
+            // Each arrival begins with its vibration; what came before it (a preloading pass) does not count.
+            if (vibrations.count > seen) {
+                seen = vibrations.count;
+                began = t;
+                arrived.clear();
+                newest = screen->notifications.empty() ? nullptr : screen->notifications.back().get();
+                continue;
+            }
+            // A new newest card, also when its arrival cleared the list first.
+            const NotificationData* last = screen->notifications.empty() ? nullptr : screen->notifications.back().get();
+            if (began && last && last != newest) {
+                newest = last;
+                arrived.push_back(t - *began);
+            }
+        }
+        ASSERT_TRUE(began);
+        ASSERT_EQ(arrived.size(), row.at.size()) << ::testing::PrintToString(arrived) << " vibrations " << seen;
+        for (std::size_t i = 0; i < arrived.size(); ++i) EXPECT_NEAR(arrived[i], row.at[i], 0.03) << i;
+    }
+}
+
+TEST_F(NotificationScreenOS26Test, RecordsBeforeTheStartIndexShowAtOnceAndTheRestArriveInTimeOnlyOnce) {
+    // Without a clear: the pass that preloads the scene shows the screen too, and must leave no card of its own.
+    ScreenStage stage({multiple(QStringLiteral("M"), 3, {setting("Starting Notification Number", number(1))}),
+                       makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))},
+                      Appearance::os26);
+    stage.scene().start();
+    std::shared_ptr<Screen> screen;
+    for (int step = 0; step < 600 && (!screen || screen->notifications.empty()); ++step) {
+        stage.pump(0.005);
+        screen = stage.shown<Screen>();
+    }
+    ASSERT_TRUE(screen);
+    stage.pump(0.02);
+    EXPECT_EQ(titles(*screen), QStringList{QStringLiteral("S0")});
+    EXPECT_TRUE(screen->notifications.front()->didDisplay);
+    stage.pump(0.7);
+    EXPECT_EQ(titles(*screen), (QStringList{QStringLiteral("S0"), QStringLiteral("S1"), QStringLiteral("S2")}));
+}
+
+TEST_F(NotificationScreenOS26Test, TheKeypadAndTheEndOfTheSceneEndTheTimedArrival) {
+    for (const bool byKeypad : {true, false}) {
+        SCOPED_TRACE(byKeypad ? "keypad" : "end");
+        ScreenStage stage({multiple(QStringLiteral("M"), 4), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))}, Appearance::os26);
+        stage.scene().start();
+        std::shared_ptr<Screen> screen;
+        while (!screen || screen->notifications.empty()) {
+            stage.pump(0.005);
+            screen = stage.shown<Screen>();
+        }
+        if (byKeypad) screen->layoutPasscodeKeypad(false);
+        else stage.scene().root->goToNextStep();
+        stage.pump(3);
+        EXPECT_EQ(screen->notifications.size(), 1u);
+        EXPECT_TRUE(screen->dueArrivals.empty());
+    }
+}
+
+// The notification screen comes in after another screen; the performer moves on before it is on show.
+TEST_F(NotificationScreenOS26Test, AnEndBeforeTheArrivalBeganBringsNothing) {
+    ScreenStage stage({makeCue(QStringLiteral("Instructions"), QStringLiteral("first")), notification(QStringLiteral("A")),
+                       makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))},
+                      Appearance::os26);
+    stage.start();
+    ScopedVibrationCount vibrations;
+    stage.scene().root->goToNextStep();
+    ASSERT_EQ(stage.current(), QStringLiteral("A"));
+    const auto screen = std::dynamic_pointer_cast<Screen>(stage.scene().root->currentViewController());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->pendingArrival);
+    stage.scene().root->goToNextStep();
+    stage.pump(3);
+    EXPECT_EQ(stage.current(), QStringLiteral("B"));
+    EXPECT_EQ(vibrations.count, 0);
+    EXPECT_TRUE(screen->notifications.empty());
+}
+
+// What each cue of the scene leaves in the list: right after its set-up, and once its arrival came.
+TEST_F(NotificationScreenOS26Test, ClearingAndMakingNewNotificationsPerCue) {
+    ScopedVibrationCount vibrations;
+    ScreenStage stage({notification(QStringLiteral("A")), notification(QStringLiteral("B"), {setting("Clear Previous Notifications", toggle(true))}),
+                       notification(QStringLiteral("C"), {setting("Make new notification", toggle(false))}),
+                       makeCue(QStringLiteral("Instructions"), QStringLiteral("other")),
+                       notification(QStringLiteral("D"), {setting("Clear Previous Notifications", toggle(true))}),
+                       makeCue(QStringLiteral("Instructions"), QStringLiteral("end"))},
+                      Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(titles(*screen), QStringList{QStringLiteral("A")});
+    struct Row {
+        QString cue;
+        QStringList afterSetUp, afterArrival;
+    };
+    const Row rows[] = {
+        {QStringLiteral("B"), {QStringLiteral("A")}, {QStringLiteral("B")}},  // on show: the old card stays until the new one comes
+        {QStringLiteral("C"), {QStringLiteral("B")}, {QStringLiteral("B")}},
+        {QStringLiteral("D"), {}, {QStringLiteral("D")}},  // from another screen: cleared at once
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cue.toStdString());
+        if (row.cue == QStringLiteral("D")) stage.next();
+        const int before = vibrations.count;
+        stage.scene().root->goToNextStep();
+        ASSERT_EQ(stage.current(), row.cue);
+        EXPECT_EQ(titles(*screen), row.afterSetUp);
+        stage.pump(1.5);
+        EXPECT_EQ(titles(*screen), row.afterArrival);
+        EXPECT_EQ(vibrations.count, before + 1);
+    }
+}
+
+TEST_F(NotificationScreenOS26Test, TheListLetsTheLowestFortyPointsOfTheScreenThrough) {
+    ScreenStage stage({notification(QStringLiteral("A")), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))}, Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const double bottom = screen->view()->bounds().height();
+    const auto inList = [&](double above) {
+        return screen->tableView->pointInside(screen->tableView->convertPointFrom({100, bottom - above}, screen->view().get()));
+    };
+    EXPECT_FALSE(inList(30));
+    EXPECT_TRUE(inList(50));
+}
+
+// A card dragged as a finger does: to the right from rest it stays; to the left it opens on "Options" and
+// "Clear", and a tap on "Clear" then removes it.
+TEST_F(NotificationScreenOS26Test, ACardSwipedLeftOpensOnItsButtonsAndClearRemovesIt) {
+    ScreenStage stage({notification(QStringLiteral("A")), notification(QStringLiteral("B")), makeCue(QStringLiteral("Instructions"), QStringLiteral("C"))},
+                      Appearance::os26);
+    stage.start();
+    stage.next();
+    stage.render();
+    stage.pump(1);
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(titles(*screen), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    const auto card = std::dynamic_pointer_cast<NotificationScreenSceneOS26Cell>(screen->tableView->cellForRow({0, 1}));
+    ASSERT_TRUE(card);
+    const auto inWindow = [&](ui::Point inCard) { return card->convertPoint(inCard, stage.window().get()); };
+    const double middle = card->bounds().midY(), right = card->bounds().maxX() - 40;
+
+    // To the right from rest the card stays where it is.
+    stage.fingers().pan(inWindow({right - 100, middle}), inWindow({right, middle}), 0.2);
+    stage.pump(0.5);
+    EXPECT_EQ(card->cardLeadingConstraint->constant(), card->cardLook().rest);
+    EXPECT_EQ(card->actionGlass3->alpha(), 0);
+
+    stage.fingers().pan(inWindow({right, middle}), inWindow({right - 160, middle}), 0.2);
+    stage.pump(0.5);
+    EXPECT_EQ(card->actionGlass3->alpha(), 1);
+    EXPECT_EQ(card->cardLeadingConstraint->constant(), card->cardLook().rest - NotificationScreenSceneOS26Cell::swipeTravel);
+    stage.tap(*card->actionGlass3);
+    stage.pump(0.5);
+    EXPECT_EQ(titles(*screen), QStringList{QStringLiteral("A")});
+}
+
+// A running tap-to-advance overlay lets a touch on the list through and records where: a tap on a card at
+// that point runs the overlay's tap once; a tap the overlay did not let through runs nothing.
+TEST_F(NotificationScreenOS26Test, ATapTheOverlayLetThroughToACardRunsTheOverlaysTap) {
+    ScreenStage stage({notification(QStringLiteral("A")), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))}, Appearance::os26);
+    stage.start();
+    stage.render();
+    stage.pump(1);
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto card = screen->tableView->cellForRow({0, 0});
+    ASSERT_TRUE(card);
+    int taps = 0;
+    const auto& root = stage.scene().root;
+    root->setOverlayTapCallback([&taps] { ++taps; });
+    const ui::Point at = card->convertPoint({card->bounds().midX(), card->bounds().midY()}, stage.window().get());
+    root->touchLeftToList = at;
+    stage.tap(at);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(root->touchLeftToList);
+    stage.tap(at);
+    EXPECT_EQ(taps, 1);
+    root->setOverlayTapCallback(nullptr);
+}
+
+TEST_F(NotificationScreenOS26Test, TheRunningSystemChoosesTheClass) {
+    const QVersionNumber before = ui::Device::current().systemVersion();
+    for (const int system : {25, 26}) {
+        ui::Device::current().setSystemVersion(QVersionNumber(system, 0));
+        const auto made = SceneScreenRegistry::make(Screen::sceneKey, Appearance::os26);
+        EXPECT_EQ(std::dynamic_pointer_cast<Screen>(made) != nullptr, system >= 26) << system;
+    }
+    ui::Device::current().setSystemVersion(before);
+}
+
+}  // namespace
+}  // namespace velkaro

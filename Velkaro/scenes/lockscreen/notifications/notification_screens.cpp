@@ -1,0 +1,9 @@
+#include "Velkaro/scenes/lockscreen/notifications/notification_screens.h"
+
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
+
+namespace velkaro {
+
+void registerNotificationScreens() { NotificationScreenOS26SceneViewController::registerScreen(); }
+
+}  // namespace velkaro
