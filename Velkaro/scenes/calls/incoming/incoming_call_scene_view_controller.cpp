@@ -302,8 +302,6 @@ void IncomingCallSceneViewController::buildViewsOfTheScreen() {
     voicemailCenterlabelStackView->setAlpha(0);
 }
 
-ScreenLook IncomingCallSceneViewController::screenLook() const { return ScreenLook::of(player()); }
-
 ui::Image IncomingCallSceneViewController::picture(const QString& name) const { return screenLook().namedPicture(name); }
 
 ui::Image IncomingCallSceneViewController::rawPicture(const QString& name) const {

@@ -203,8 +203,6 @@ private:
     void answerAfterSlide();
     void playIslandUnlock();
     void updateSlideDialLayout();
-    // The scene's look as it is now, also while the views are built.
-    ScreenLook screenLook() const;
     ui::Image picture(const QString& name) const;
     ui::Image rawPicture(const QString& name) const;
     std::vector<std::shared_ptr<ui::View>> shortcutViews() const;
