@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/calls/call_screens.h"
 
+#include "Velkaro/scenes/calls/facetime/facetime_scene_view_controller.h"
 #include "Velkaro/scenes/calls/failed/call_failed_scene_view_controller.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
@@ -10,6 +11,7 @@ namespace velkaro {
 void registerCallScreens() {
     CallFailedSceneViewController::registerScreen();
     CallInProgressSceneViewController::registerScreen();
+    FaceTimeSceneViewController::registerScreen();
     CallWaitingSceneViewController::registerScreen();
     IncomingCallSceneViewController::registerScreen();
 }

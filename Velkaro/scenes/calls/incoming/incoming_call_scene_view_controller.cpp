@@ -647,7 +647,7 @@ void IncomingCallSceneViewController::accept(ui::Control& sender) {
     if (auto* button = dynamic_cast<ui::Button*>(&sender)) playAcceptAnimation(*button);
 }
 
-void IncomingCallSceneViewController::decline(ui::Control&) { callDidEndAction(); }
+void IncomingCallSceneViewController::decline(ui::Control&) { declineCall(); }
 
 void IncomingCallSceneViewController::playAcceptAnimation(ui::Button& button) {
     switch (look_.buttonAnswer) {

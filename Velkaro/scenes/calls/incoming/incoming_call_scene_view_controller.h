@@ -177,6 +177,8 @@ public:
 protected:
     void setUp() override;
     bool isIncomingCallScreen() const override { return true; }
+    // What the decline button does: the step ends.
+    virtual void declineCall() { callDidEndAction(); }
 
 private:
     struct GlassButton {
