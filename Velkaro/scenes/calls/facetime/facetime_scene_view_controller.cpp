@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/calls/facetime/facetime_scene_view_controller.h"
 
 #include "Velkaro/camera/messages_camera_controller.h"
+#include "Velkaro/camera/screen/camera_screen_look.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/diagnostics.h"
 #include "Velkaro/model/file_settings.h"
@@ -88,6 +89,8 @@ QString capitalised(const QString& text) { return text.isEmpty() ? text : text.l
 
 void FaceTimeSceneViewController::registerScreen() {
     registerCallPictures();
+    // The classic shutter is the camera app's.
+    registerCameraScreenPictures();
     ui::StoryboardRegistry::shared().registerController(storyboardName, storyboardScene,
                                                         [] { return ui::make<FaceTimeSceneViewController>(); });
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) {
@@ -197,10 +200,13 @@ void FaceTimeSceneViewController::buildGlassBar(const std::shared_ptr<ui::View>&
     bottomIconListStackView->setSpacing(look_.inCallSpacing);
     bottomCenterBlurView->setHidden(true);
 
-    const auto makeInCall = [&](const QString& name, ui::FontWeight weight, const ui::Color& tint) {
+    const auto makeInCall = [&](const QString& name, ui::FontWeight weight, const ui::Color& tint,
+                                std::optional<ui::Color> background = std::nullopt) {
         auto button = ui::make<ui::Button>();
         auto configuration = ui::ButtonConfiguration::plain();
         configuration.image = symbol(name, weight);
+        configuration.baseBackgroundColor = background;
+        configuration.cornerStyle = ui::ButtonConfiguration::CornerStyle::Capsule;
         button->setConfiguration(configuration);
         button->setTintColor(tint);
         button->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -212,11 +218,9 @@ void FaceTimeSceneViewController::buildGlassBar(const std::shared_ptr<ui::View>&
         }
         return button;
     };
-    const auto video = makeInCall(QStringLiteral("video.fill"), ui::FontWeight::Heavy, systemGreen);
-    video->setBackgroundColor(ui::Color::whiteColor());
-    const auto mic = makeInCall(QStringLiteral("microphone.fill"), ui::FontWeight::Semibold, systemOrange);
+    const auto video = makeInCall(QStringLiteral("video.fill"), ui::FontWeight::Heavy, systemGreen, ui::Color::whiteColor());
+    const auto mic = makeInCall(QStringLiteral("microphone.fill"), ui::FontWeight::Semibold, systemOrange, ui::Color::whiteColor());
     addGlass(mic, ui::GlassEffectStyle::Clear);
-    mic->setBackgroundColor(ui::Color::whiteColor());
     mic->addTarget(self, &FaceTimeSceneViewController::toggleMic, ui::ControlEventTouchUpInside, "toggleMic:");
     const auto more = makeInCall(QStringLiteral("ellipsis"), ui::FontWeight::Heavy, ui::Color::whiteColor());
     addGlass(more, ui::GlassEffectStyle::Clear);
@@ -911,10 +915,10 @@ void FaceTimeSceneViewController::toggleMic(ui::Control& sender) {
     if (auto configuration = button->configuration()) {
         configuration->image = symbol(isMicOn ? QStringLiteral("microphone.fill") : QStringLiteral("microphone.slash.fill"),
                                       ui::FontWeight::Semibold);
+        configuration->baseBackgroundColor = isMicOn ? std::optional(ui::Color::whiteColor()) : std::nullopt;
         button->setConfiguration(*configuration);
     }
     button->setTintColor(isMicOn ? systemOrange : systemRed);
-    button->setBackgroundColor(isMicOn ? ui::Color::whiteColor() : ui::Color::clear());
 }
 
 void FaceTimeSceneViewController::outgoingTimerFired() {
@@ -935,6 +939,8 @@ void FaceTimeSceneViewController::moveToInProgress(bool animated) {
     incomingBackgroundColorView->setHidden(false);
     state.isInProgress = true;
     topIconInfoButton2->setHidden(true);
+    // The ringing screen's info mark would stand beside the bar's own.
+    infoImageView->setHidden(true);
     if (const auto& background = backgroundImageView()) background->setHidden(true);
     if (usesGlassDesign()) {
         bottomIconListStackView->setAlpha(1);
