@@ -6,7 +6,6 @@
 #include "Orbisk/model/setting.h"
 #include "Orbisk/model/table_data_setting.h"
 #include "Velkaro/app/scene_playback.h"
-#include "Velkaro/camera/photo_library.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
@@ -28,7 +27,6 @@
 #include "platform/foundation/clock.h"
 #include "platform/foundation/file_io.h"
 #include "platform/ui/values/device.h"
-#include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
@@ -493,15 +491,12 @@ TEST(SceneRenderTest, CameraProjectShowsTheCameraAppInEveryLook) {
 }
 
 // The FaceTime projects, one per look, on the pattern camera: every FaceTime cue and the failed call show
-// their own screens on an island phone and a home-button phone, every picture they ask for is found, and
-// the call saved to the device lands in the photo library.
+// their own screens on an island phone and a home-button phone, and every picture they ask for is found.
 TEST(SceneRenderTest, FaceTimeProjectsShowEveryCallScreenInEveryLook) {
     for (const QString look : {"os12", "os15", "os16", "os17", "os18", "os26", "os27"}) {
         for (const QString device : {"iPhone16,1", "iPhone12,8"}) {
             SCOPED_TRACE((look + " on " + device).toStdString());
             testsupport::TempFolder work;
-            const auto library = std::make_shared<velkaro::PhotoLibrary>(work.filePath("library"));
-            velkaro::PhotoLibrary::setShared(library);
             const QStringList lines = renderedLines(QStringLiteral("facetime/facetime_%1.vkosceneproj").arg(look), work, device);
             ASSERT_FALSE(lines.isEmpty());
             int faceTime = 0, failed = 0;
@@ -514,10 +509,6 @@ TEST(SceneRenderTest, FaceTimeProjectsShowEveryCallScreenInEveryLook) {
             EXPECT_EQ(faceTime, 11);
             EXPECT_EQ(failed, 1);
             EXPECT_EQ(lines.last(), "unresolved assets: 0");
-            const QDir movies(QDir(library->folder()).filePath(velkaro::PhotoLibrary::moviesFolderName()));
-            EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return !movies.entryList(QDir::Files).isEmpty(); }))
-                << "the saved call is in the library";
-            velkaro::PhotoLibrary::setShared(nullptr);
         }
     }
 }

@@ -248,6 +248,16 @@ int main(int argc, char** argv) {
     disc(QStringLiteral("facetime_decline_bg_os27"), 76, declineRed);
     disc(QStringLiteral("facetime_decline_bg_tap_os27"), 76, declineRedHeld);
 
+    // The os27 flip button, round over the full picture and a pill in the corner.
+    roundButton(QStringLiteral("facetime_flip_icon_os27"), 45.33, QColor(0, 0, 0, 90), flipArrows);
+    draw(QStringLiteral("facetime_flip_pill_os27"), 93.33, 41.33, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 90));
+        p.drawRoundedRect(QRectF(0, 0, 93.33, 41.33), 20.67, 20.67);
+        p.translate((93.33 - 30) / 2, (41.33 - 30) / 2);
+        flipArrows(p, 30, white);
+    });
+
     // The ringing call's buttons from os16 on.
     roundButton(QStringLiteral("button_accept_facetime_os16"), 76, acceptGreen, videoCamera);
     roundButton(QStringLiteral("button_decline_facetime_os16"), 76, declineRed, cross);

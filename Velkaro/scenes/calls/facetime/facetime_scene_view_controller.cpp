@@ -48,6 +48,8 @@ constexpr double cornerButtonInset = 8;
 constexpr double connectingFade = 0.2;
 constexpr double labelDissolve = 0.3;
 constexpr double endFadeDuration = 0.5;
+constexpr double os27PillWidth = 93.33;
+constexpr double os27PillHeight = 41.33;
 const ui::Color endButtonRed{0.99, 0.3, 0.25, 1};
 const ui::Color acceptGlassTint{0.22, 0.68, 0.3, 1};
 const ui::Color declineGlassTint{0.87, 0.27, 0.26, 1};
@@ -537,7 +539,7 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
              bottomLeftEffectButton, bottomCenterAlbumButton, bottomRightFlipButton, bottomLeftBlurView, bottomCenterBlurView, bottomRightBlurView}) {
         part->setHidden(true);
     }
-    applyControlBar(settings);
+    applyControlBar();
 
     state.didDecline = false;
     blackView->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
@@ -623,7 +625,7 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
 }
 
 // The control bar the look uses: the top bar from os15 on, the bottom panel before.
-void FaceTimeSceneViewController::applyControlBar(const SettingsByName& settings) {
+void FaceTimeSceneViewController::applyControlBar() {
     isOS15Mode = look_.topBarControls;
     topIconListView->setHidden(!isOS15Mode);
     bottomIconListView->setHidden(isOS15Mode);
@@ -674,7 +676,6 @@ void FaceTimeSceneViewController::applyControlBar(const SettingsByName& settings
     blackView->layer()->setShadowRadius(10);
     blackView->layer()->setShadowColor(ui::Color::black());
     blackView->layer()->setShadowOffset({0, 0});
-    (void)settings;
 }
 
 // Normal and selected pictures of the round buttons: a white icon, and a dark icon on a white disc.
@@ -784,9 +785,10 @@ void FaceTimeSceneViewController::placeBottomButtons() {
     for (const auto& button : {bottomLeftEffectButton, bottomCenterAlbumButton, bottomRightFlipButton}) laidOut(root, button);
     for (const auto& [button, plate] : pairs) {
         const auto own = ui::anchors(button), back = ui::anchors(plate);
+        auto square = own.height.constraintEqualTo(own.width);
+        if (button == bottomLeftEffectButton) bottomLeftEffectButtonRatio = square;
         constraints.insert(constraints.end(), {back.left.constraintEqualTo(own.left), back.right.constraintEqualTo(own.right),
-                                               back.top.constraintEqualTo(own.top), back.bottom.constraintEqualTo(own.bottom),
-                                               own.height.constraintEqualTo(own.width)});
+                                               back.top.constraintEqualTo(own.top), back.bottom.constraintEqualTo(own.bottom), square});
     }
     bottomLeftWidth = ui::anchors(bottomLeftEffectButton).width.constraintEqualToConstant(32);
     bottomCenterWidth = ui::anchors(bottomCenterAlbumButton).width.constraintEqualToConstant(32);
@@ -1097,7 +1099,7 @@ void FaceTimeSceneViewController::showControls(bool animated, bool fadeStyle, do
         if (isOS15Mode) {
             for (const std::shared_ptr<ui::View> part : std::initializer_list<std::shared_ptr<ui::View>>{
                      topIconListView, bottomIconListStackView, bottomLeftBlurView, bottomRightBlurView, bottomLeftEffectButton, bottomRightFlipButton}) {
-                part->setAlpha(usesGlassDesign() && part == topIconListView ? 1 : 1);
+                part->setAlpha(1);
             }
             for (const std::shared_ptr<ui::View> part : {std::static_pointer_cast<ui::View>(sourceType), std::static_pointer_cast<ui::View>(sourceName),
                                                          std::static_pointer_cast<ui::View>(leftProfileImageView)}) {
@@ -1115,7 +1117,8 @@ void FaceTimeSceneViewController::showControls(bool animated, bool fadeStyle, do
         show();
         return;
     }
-    (void)fadeStyle;
+    // Without the fade the shutter is back at once; the rest moves in.
+    if (!fadeStyle && !look_.metrics.isPad) shutterButton->setAlpha(1);
     animateCameraPicture(duration, show);
 }
 
@@ -1213,7 +1216,27 @@ void FaceTimeSceneViewController::layoutBottomButtons() {
         setConstant(bottomRightFlipButtonXOffset, -cornerButtonInset);
         for (const auto& width : {bottomLeftWidth, bottomCenterWidth, bottomRightWidth}) setConstant(width, look_.cornerButtonWidth);
     }
+    if (look_.os27Glass && !look_.metrics.isPad) {
+        layoutOS27FlipButton(!full, cameraPicture()->frame());
+    } else {
+        if (bottomLeftEffectButtonPillHeight) bottomLeftEffectButtonPillHeight->setActive(false);
+        if (bottomLeftEffectButtonRatio) bottomLeftEffectButtonRatio->setActive(true);
+    }
     view()->layoutIfNeeded();
+}
+
+// The os27 flip button: a round button over the full picture, a pill centred low in the corner picture.
+void FaceTimeSceneViewController::layoutOS27FlipButton(bool isPill, const ui::Rect& rect) {
+    if (!bottomLeftEffectButtonPillHeight) {
+        bottomLeftEffectButtonPillHeight = ui::anchors(bottomLeftEffectButton).height.constraintEqualToConstant(os27PillHeight);
+    }
+    setConstant(bottomLeftEffectButtonXOffset, isPill ? (rect.width() - os27PillWidth) * 0.5 : 20);
+    setConstant(bottomLeftEffectButtonYOffset, isPill ? -11.67 : -33.67);
+    setConstant(bottomLeftWidth, isPill ? os27PillWidth : 45.33);
+    if (bottomLeftEffectButtonRatio) bottomLeftEffectButtonRatio->setActive(!isPill);
+    bottomLeftEffectButtonPillHeight->setActive(isPill);
+    bottomLeftEffectButton->setImage(picture(isPill ? QStringLiteral("facetime_flip_pill_os27") : QStringLiteral("facetime_flip_icon_os27")),
+                                     ui::ControlStateNormal);
 }
 
 void FaceTimeSceneViewController::viewDidLayoutSubviews() {

@@ -92,6 +92,7 @@ public:
     ui::Rect cameraFrame();
     void applyCameraFrame();
     void layoutBottomButtons();
+    void layoutOS27FlipButton(bool isPill, const ui::Rect& rect);
     void showControls(bool animated, bool fadeStyle, double duration);
     void hideControls(bool animated, bool fadeStyle, double duration);
     void toggleControls();
@@ -127,7 +128,7 @@ private:
     void buildShutter(const std::shared_ptr<ui::View>& root);
     void placeCameraPicture();
     void placeBottomButtons();
-    void applyControlBar(const SettingsByName& settings);
+    void applyControlBar();
     void applyRoundButtonImages();
     void applyCallButtons();
     void applyStart(VideoCallStart start, const VideoCallSettings& values);
@@ -155,6 +156,7 @@ private:
     ui::LayoutConstraintPtr bottomLeftEffectButtonXOffset, bottomRightFlipButtonXOffset;
     ui::LayoutConstraintPtr bottomLeftEffectButtonYOffset, bottomCenterAlbumButtonYOffset, bottomRightFlipButtonYOffset;
     ui::LayoutConstraintPtr bottomLeftWidth, bottomCenterWidth, bottomRightWidth;
+    ui::LayoutConstraintPtr bottomLeftEffectButtonRatio, bottomLeftEffectButtonPillHeight;
     std::shared_ptr<ui::ImageView> connectingMark_;
     ui::Rect lastFrame_;
     bool recording_ = false;

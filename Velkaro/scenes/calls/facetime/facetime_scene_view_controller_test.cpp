@@ -246,5 +246,31 @@ TEST(FaceTimeSceneTest, TheTopBarShowsTheCallerAndATapShowsTheControlsOnlyOnceTh
     }
 }
 
+// The cached screen set up again, also after another screen: its own caller, and the one camera picture
+// back in its corner.
+TEST(FaceTimeSceneTest, EachArrivalRunsItsOwnCallOverTheCameraPicture) {
+    const ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone14,2")));
+    ui::Device::current().setSystemVersion(QVersionNumber(26));
+    testsupport::TempFolder folder;
+    MessagesCameraController::setShared(
+        MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), [] { return nullptr; }, folder.path()));
+    Screen::registerScreen();
+    forEachArrival(
+        [](const QString& label) {
+            return makeCue(QStringLiteral("FaceTime"), label,
+                           {start("In progress"), setting("Show Live Camera", toggle(true)), setting("Caller name", text(label))});
+        },
+        [](ScreenStage& stage, Arrival) {
+            const auto screen = stage.shown<Screen>();
+            ASSERT_TRUE(screen);
+            EXPECT_EQ(screen->topIconUserNameLabel->text(), stage.current());
+            EXPECT_EQ(screen->cameraPicture()->superview(), screen->view());
+            EXPECT_FALSE(screen->cameraPicture()->isHidden());
+            EXPECT_LT(screen->cameraPicture()->frame().width(), screen->view()->bounds().width());
+            EXPECT_FALSE(shows(screen->acceptButton));
+        });
+    MessagesCameraController::setShared(nullptr);
+}
+
 }  // namespace
 }  // namespace velkaro
