@@ -591,6 +591,29 @@ TEST(SceneRenderTest, CameraProjectShowsTheCameraAppInEveryLook) {
     }
 }
 
+// The FaceTime projects, one per look, on the pattern camera: every FaceTime cue and the failed call show
+// their own screens on an island phone and a home-button phone, and every picture they ask for is found.
+TEST(SceneRenderTest, FaceTimeProjectsShowEveryCallScreenInEveryLook) {
+    for (const QString look : {"os12", "os15", "os16", "os17", "os18", "os26", "os27"}) {
+        for (const QString device : {"iPhone16,1", "iPhone12,8"}) {
+            SCOPED_TRACE((look + " on " + device).toStdString());
+            testsupport::TempFolder work;
+            const QStringList lines = renderedLines(QStringLiteral("facetime/facetime_%1.vkosceneproj").arg(look), work, device);
+            ASSERT_FALSE(lines.isEmpty());
+            int faceTime = 0, failed = 0;
+            for (const auto& line : lines) {
+                const QString tag = line.section(u' ', 1, 1);
+                if (tag != "FaceTime" && tag != "CallFailed") continue;
+                ++(tag == "FaceTime" ? faceTime : failed);
+                EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
+            }
+            EXPECT_EQ(faceTime, 11);
+            EXPECT_EQ(failed, 1);
+            EXPECT_EQ(lines.last(), "unresolved assets: 0");
+        }
+    }
+}
+
 // The incoming-call project rings in eight looks on an island and a notched phone: each call shows on
 // its own screen, locked (the slide track) and unlocked (the buttons), answered by the next-step command.
 TEST(SceneRenderTest, IncomingProjectRingsInEveryLook) {

@@ -143,8 +143,15 @@ TEST(PlayerScreens, EveryRegisteredScreenComesBackAfterAnotherScreenAsItWasBuilt
             int delivered = 0;
             foundation::DispatchQueue::main().asyncAfter(3, [&delivered] { ++delivered; }, screen->lifetime());
 
-            screen->callDidEndAction();
-            scene.pump(1);
+            // A ringing video call connects on its first end of step and ends on the next.
+            const auto endStep = [&] {
+                const QString label = scene.current();
+                for (int ends = 0; ends < 2 && scene.current() == label; ++ends) {
+                    screen->callDidEndAction();
+                    scene.pump(1);
+                }
+            };
+            endStep();
             ASSERT_EQ(scene.current(), "B");
             scene.root->currentViewController()->callDidEndAction();
             scene.pump(1);
@@ -158,8 +165,7 @@ TEST(PlayerScreens, EveryRegisteredScreenComesBackAfterAnotherScreenAsItWasBuilt
             scene.pump(2);
             EXPECT_EQ(delivered, 1);
 
-            screen->callDidEndAction();
-            scene.pump(1);
+            endStep();
             EXPECT_EQ(scene.current(), "C");
         }
     }

@@ -103,7 +103,9 @@ private:
             if (!capturing_) return;
             if (!session_) makeSession(*manager);
             if (session_ && !session_->isRunning()) session_->startRunning();
-        } else if (session_ && session_->isRunning()) {
+        } else if (!capturing_ && session_ && session_->isRunning()) {
+            // A start queued after this stop has already set the flag again: the session runs on, and a
+            // recording begun since is not ended by a stop that came too late.
             session_->stopRunning();
         }
     }

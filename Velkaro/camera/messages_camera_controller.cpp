@@ -192,13 +192,13 @@ bool MessagesCameraController::startRecording(bool save) {
 
 void MessagesCameraController::stopRecording(bool save, double thumbnailTime, SaveCompletion completion) {
     std::weak_ptr<MessagesCameraController> weak = weak_from_this();
-    const bool finishing = captureManager_->finishMovieRecording([weak, save, thumbnailTime, completion](std::optional<QString> url) {
+    const auto fail = [completion](const QString& reason) {
+        onMain([completion, reason] {
+            if (completion) completion(false, reason);
+        });
+    };
+    const auto delivered = [weak, save, thumbnailTime, completion, fail](std::optional<QString> url) {
         const auto self = weak.lock();
-        const auto fail = [completion](const QString& reason) {
-            onMain([completion, reason] {
-                if (completion) completion(false, reason);
-            });
-        };
         if (!self) return fail(QStringLiteral("The camera went away."));
         if (!url) return fail(QStringLiteral("The recording failed."));
         if (!save) return fail(QStringLiteral("The recording was kept, not saved."));
@@ -208,12 +208,13 @@ void MessagesCameraController::stopRecording(bool save, double thumbnailTime, Sa
             if (const auto owner = weak.lock()) owner->setLastPhoto(picture);
         });
         self->saveMovie(*url, completion);
+    };
+    // Behind a start still waiting on the capture queue, so a stop given right after it finds its recording.
+    captureManager_->queue().async([manager = std::weak_ptr(captureManager_), delivered, fail] {
+        const auto owner = manager.lock();
+        if (!owner) return fail(QStringLiteral("The camera went away."));
+        if (!owner->finishMovieRecording(delivered)) fail(QStringLiteral("There is no recording."));
     });
-    if (!finishing) {
-        onMain([completion] {
-            if (completion) completion(false, QStringLiteral("There is no recording."));
-        });
-    }
 }
 
 void MessagesCameraController::takeJPEGPhoto(const std::function<void(QByteArray, std::optional<QString>)>& completion) {

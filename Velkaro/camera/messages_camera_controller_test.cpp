@@ -129,6 +129,38 @@ TEST(MessagesCameraControllerTest, WithoutSavingTheFileStaysAndTheCompletionStil
     EXPECT_TRUE(rig.player->lastPhotoImage.isNull());
 }
 
+// A stop given at once after the start, before the capture queue has begun the recording, still finds
+// and saves it.
+TEST(MessagesCameraControllerTest, AStopRightAfterTheStartSavesTheRecording) {
+    CameraTestRig rig;
+    rig.front->start(false);
+    rig.run(0.2);
+    ASSERT_TRUE(rig.front->startRecording(true));
+    Outcome outcome;
+    rig.front->stopRecording(true, 0, into(outcome));
+    ASSERT_TRUE(rig.waitFor([&] {
+        rig.settle();
+        return outcome.done;
+    }));
+    EXPECT_TRUE(outcome.success) << outcome.error.toStdString();
+    EXPECT_EQ(moviesIn(*rig.library), 1);
+}
+
+// A stop given without waiting and a start right after it leave the camera running: the stop's late
+// turn on the main queue neither stops the session nor ends a recording begun meanwhile.
+TEST(MessagesCameraControllerTest, AStopOvertakenByAStartEndsNoRecording) {
+    CameraTestRig rig;
+    rig.front->start(false);
+    rig.run(0.2);
+    rig.front->stop(false);
+    rig.front->start(false);
+    ASSERT_TRUE(rig.front->startRecording(true));
+    rig.settle();
+    rig.run(0.5);
+    EXPECT_TRUE(rig.manager().isRecording());
+    EXPECT_EQ(moviesIn(*rig.library), 0);
+}
+
 TEST(MessagesCameraControllerTest, ANewRecordingOrACaptureStopDeliversTheUnfinishedOne) {
     CameraTestRig rig;
     recordASecond(rig, true);

@@ -1,5 +1,7 @@
 #include "Velkaro/cues/screen_cues.h"
 
+#include "Velkaro/cues/video_call_settings.h"
+
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/cue_stage.h"
@@ -9,6 +11,7 @@
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/cues/tap_type_choice.h"
+#include "Velkaro/cues/video_call_settings.h"
 #include "Velkaro/model/calibration_context.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -286,7 +289,9 @@ CueTypeRow CallerPictureCue::signalRow() {
 }
 
 CueTypeRow CallerPictureCue::faceTimeRow() {
-    return rowOf("FaceTime", "FaceTimeCue", "FaceTime", makerOf<CallerPictureCue>(), faceTimeTable().fields(),
+    auto fields = faceTimeTable().fields();
+    for (auto& field : VideoCallSettings::faceTimeFields()) fields.push_back(std::move(field));
+    return rowOf("FaceTime", "FaceTimeCue", "FaceTime", makerOf<CallerPictureCue>(), std::move(fields),
                  {.needsPhotoLibrary = true, .alwaysNeedsCamera = true});
 }
 

@@ -34,4 +34,13 @@ void BackgroundVideoView::playVideo(const QUrl& url) {
                                                      });
 }
 
+void BackgroundVideoView::setPlaying(bool playing) {
+    isPlaying = playing;
+    if (playing) {
+        avMovieView_->player()->play();
+    } else {
+        avMovieView_->player()->pause();
+    }
+}
+
 }  // namespace velkaro

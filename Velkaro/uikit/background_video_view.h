@@ -11,8 +11,8 @@
 
 namespace velkaro {
 
-// The looping video behind a call screen. The owner plays and pauses it through avMovieView's player and
-// keeps isPlaying in step.
+// The looping video behind a call screen. The owner plays and pauses it with setPlaying, or through
+// avMovieView's player keeping isPlaying in step.
 class BackgroundVideoView : public ui::View {
 public:
     // Extensions compared in lower case.
@@ -33,6 +33,8 @@ public:
     // Loads a MP4, M4V or MOV video (any case), paused at its start, into the movie view, which is
     // added and pinned to every edge on first use; any other file changes nothing.
     void playVideo(const QUrl& url);
+    // Plays or pauses the loaded video, and isPlaying says which.
+    void setPlaying(bool playing);
 
 private:
     std::shared_ptr<AVPlayerView> avMovieView_;

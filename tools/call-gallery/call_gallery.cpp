@@ -3,12 +3,17 @@
 // audio route list open (on os27 the route menu, also caught as it starts to grow, mid-growth and mid-shrink), the os27 more menu open, hung up while muted,
 // and the waiting call on a locked phone; and the incoming call's moving moments on each phone: the dial half
 // way along the track (os16), the grown glass dial (os27), the accept button swollen under the finger (os27)
-// and the call handed to voicemail (os18).
+// and the call handed to voicemail (os18); FaceTime in each of its forms (the os26 look on system 25
+// too) on the test pattern camera, and the failed call.
+#include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
+#include "Velkaro/scenes/calls/facetime/facetime_scene_view_controller.h"
+#include "Velkaro/scenes/calls/failed/call_failed_scene_view_controller.h"
 #include "Velkaro/scenes/calls/incoming/ringing_call_stage.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
+#include "platform/media/pattern_camera.h"
 #include "platform/ui/hosts/offscreen_host.h"
 
 #include <QDir>
@@ -182,6 +187,46 @@ bool shootIncoming(const QString& out, const char* device, const IncomingMoment&
     return true;
 }
 
+struct CallMoment {
+    const char* name;
+    Appearance look;
+    int system;
+    QString tag;
+    QStringList settings;
+};
+
+QStringList faceTime(const char* start) {
+    return {setting("Where to Start", choice(start)), setting("Show Live Camera", toggle(true)), setting("Caller name", text("Ada Lovelace"))};
+}
+
+const CallMoment callMoments[] = {
+    {"facetime-bottom-panel-os12", Appearance::os12, 26, "FaceTime", faceTime("Outgoing")},
+    {"facetime-blurred-panel-os15", Appearance::os15, 26, "FaceTime", faceTime("In progress")},
+    {"facetime-round-buttons-os17", Appearance::os17, 26, "FaceTime", faceTime("In progress")},
+    {"facetime-round-buttons-os26-on-25", Appearance::os26, 25, "FaceTime", faceTime("In progress")},
+    {"facetime-glass-os26", Appearance::os26, 26, "FaceTime", faceTime("In progress")},
+    {"facetime-glass-os27", Appearance::os27, 26, "FaceTime", faceTime("In progress")},
+    {"facetime-ringing-os27", Appearance::os27, 26, "FaceTime", faceTime("Incoming")},
+    {"call-failed-os18", Appearance::os18, 26, "CallFailed", {setting("Caller name", text("Ada Lovelace"))}},
+};
+
+bool shootCall(const QString& out, const char* device, const CallMoment& moment) {
+    const ui::ScopedDevice phone(ui::Device::profileFor(QString::fromLatin1(device)));
+    ui::Device::current().setSystemVersion(QVersionNumber(moment.system));
+    CallTestCues calls;
+    const auto cue = moment.tag == "CallFailed" ? calls.make(moment.tag, "call", moment.settings) : makeCue(moment.tag, "call", moment.settings);
+    PreparedScene scene({cue}, moment.look);
+    const auto window = scene.showInWindow();
+    scene.start();
+    scene.pump(1.5);
+    const QString path = QDir(out).filePath(QStringLiteral("%1-%2.png").arg(QString::fromLatin1(device), QString::fromLatin1(moment.name)));
+    if (!ui::OffscreenHost(window).render().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 bool writeMedia(const QString& folder) {
     QImage avatar(120, 120, QImage::Format_ARGB32);
     avatar.fill(QColor(230, 120, 70));
@@ -230,6 +275,19 @@ int main(int argc, char** argv) {
             ok = shot && ok;
         }
     }
-    std::printf("%d pictures written to %s\n", gallery.written() + incoming, qPrintable(out));
+    MessagesCameraController::setShared(
+        MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), [] { return nullptr; }, media.path()));
+    FaceTimeSceneViewController::registerScreen();
+    CallFailedSceneViewController::registerScreen();
+    int others = 0;
+    for (const char* device : devices) {
+        for (const CallMoment& moment : callMoments) {
+            const bool shot = shootCall(out, device, moment);
+            others += shot ? 1 : 0;
+            ok = shot && ok;
+        }
+    }
+    MessagesCameraController::setShared(nullptr);
+    std::printf("%d pictures written to %s\n", gallery.written() + incoming + others, qPrintable(out));
     return ok ? 0 : 1;
 }

@@ -47,6 +47,8 @@ QImage readBubblePicture(const ImageFileSetting& setting) { return QImage::fromD
 
 }  // namespace
 
+ScreenLook CallSceneViewController::screenLook() const { return ScreenLook::of(player()); }
+
 std::shared_ptr<MarqueeLabel> CallSceneViewController::callerNameLabel() const {
     return player()->looks().os17AndLater() ? sourceType : sourceName;
 }

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/circle_image_view.h"
 #include "Velkaro/uikit/marquee_label.h"
 #include "platform/ui/layout/layout_constraint.h"
@@ -62,6 +63,8 @@ public:
     void viewWillAppear(bool animated) override;
 
 protected:
+    // The scene's look as it is now, also while the views are built.
+    ScreenLook screenLook() const;
     // The call settings of the step being set up, read once by the base set-up.
     const CallGroup::Settings& callSettings() const { return callSettings_; }
     // The incoming-call screens vibrate on set-up and show a caller's large picture unblurred.

@@ -302,8 +302,6 @@ void IncomingCallSceneViewController::buildViewsOfTheScreen() {
     voicemailCenterlabelStackView->setAlpha(0);
 }
 
-ScreenLook IncomingCallSceneViewController::screenLook() const { return ScreenLook::of(player()); }
-
 ui::Image IncomingCallSceneViewController::picture(const QString& name) const { return screenLook().namedPicture(name); }
 
 ui::Image IncomingCallSceneViewController::rawPicture(const QString& name) const {
@@ -649,7 +647,7 @@ void IncomingCallSceneViewController::accept(ui::Control& sender) {
     if (auto* button = dynamic_cast<ui::Button*>(&sender)) playAcceptAnimation(*button);
 }
 
-void IncomingCallSceneViewController::decline(ui::Control&) { callDidEndAction(); }
+void IncomingCallSceneViewController::decline(ui::Control&) { declineCall(); }
 
 void IncomingCallSceneViewController::playAcceptAnimation(ui::Button& button) {
     switch (look_.buttonAnswer) {

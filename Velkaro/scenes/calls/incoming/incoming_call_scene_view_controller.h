@@ -177,6 +177,8 @@ public:
 protected:
     void setUp() override;
     bool isIncomingCallScreen() const override { return true; }
+    // What the decline button does: the step ends.
+    virtual void declineCall() { callDidEndAction(); }
 
 private:
     struct GlassButton {
@@ -203,8 +205,6 @@ private:
     void answerAfterSlide();
     void playIslandUnlock();
     void updateSlideDialLayout();
-    // The scene's look as it is now, also while the views are built.
-    ScreenLook screenLook() const;
     ui::Image picture(const QString& name) const;
     ui::Image rawPicture(const QString& name) const;
     std::vector<std::shared_ptr<ui::View>> shortcutViews() const;

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/cues/video_call_settings.h"
+#include "Velkaro/scenes/calls/common/video_call_state.h"
+#include "Velkaro/scenes/calls/facetime/facetime_look.h"
+#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/common/video_call_tracking_marks.h"
+#include "Velkaro/uikit/background_video_view.h"
+#include "Velkaro/uikit/round_views.h"
+#include "platform/foundation/clock.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/effects/visual_effect_view.h"
+#include "platform/ui/gestures/tap_gesture_recognizer.h"
+#include "platform/ui/layout/layout_constraint.h"
+#include "platform/ui/layout/stack_view.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velkaro {
+
+class RenderContainerView;
+
+// A FaceTime video call over the live camera: it rings in or out on the incoming call's views, connects,
+// and runs with the other side's video behind and the local camera picture in a corner, the call's
+// controls shown and hidden by a tap, and an end screen when asked. The controls take one of three forms,
+// fixed when the view loads: a blurred panel, a bar of round buttons, or glass.
+class FaceTimeSceneViewController : public IncomingCallSceneViewController {
+public:
+    static inline const QString& sceneKey = scene_keys::faceTime;
+    static inline const QString storyboardScene = QStringLiteral("FaceTime");
+    static constexpr double hideAfter = 6.0;
+    static constexpr double controlsDuration = 0.3;
+    static constexpr double cornerMoveDuration = 0.7;
+    static constexpr double reloadOffDelay = 0.1;
+    static constexpr double thumbnailTime = 1.0;
+
+    static void registerScreen();
+
+    // The form built when the view loaded.
+    FaceTimeForm form() const { return form_; }
+    bool usesGlassDesign() const { return form_ == FaceTimeForm::glass; }
+
+    // The call's state.
+    VideoCallState state;
+    bool isIconListVisible = false;
+    bool isOS15Mode = false;
+    bool useEndScreen = false;
+    bool isEndScreen = false;
+    bool isMicOn = true;
+    foundation::TimerPtr outgoingTimer;
+    foundation::TimerPtr hideTimer;
+    ui::Point cameraLocation;
+
+    // The views.
+    const std::shared_ptr<ui::View> blackView;
+    const std::shared_ptr<BackgroundVideoView> backgroundMovieView;
+    const std::shared_ptr<ui::View> incomingBackgroundColorView;
+    const std::shared_ptr<ui::ImageView> incomingBackgroundImageView;
+    VideoCallTrackingMarks marks;
+    const std::shared_ptr<ui::View> topIconListView;
+    const std::shared_ptr<ui::StackView> topIconListStackView;
+    const std::shared_ptr<RoundImageView> topIconUserImageView;
+    const std::shared_ptr<ui::Label> topIconUserNameLabel;
+    const std::shared_ptr<ui::Label> topIconFaceTimeLabel;
+    const std::shared_ptr<RoundButton> topIconEndButton, topIconMessageButton, topIconVolumeButton, topIconMicButton,
+        topIconVideoButton, topIconScreenButton;
+    const std::shared_ptr<ui::Button> topIconEndButton2, topIconInfoButton, topIconInfoButton2;
+    std::shared_ptr<ui::StackView> topIconCapsuleStack;
+    const std::shared_ptr<ui::StackView> bottomIconListStackView;
+    std::vector<std::shared_ptr<ui::Button>> inCallButtons;
+    std::shared_ptr<ui::Button> inCallEndButton;
+    const std::shared_ptr<RoundButton> bottomLeftEffectButton, bottomCenterAlbumButton, bottomRightFlipButton;
+    const std::shared_ptr<RoundVisualEffectView> bottomLeftBlurView, bottomCenterBlurView, bottomRightBlurView;
+    const std::shared_ptr<ui::View> bottomIconListView;
+    const std::shared_ptr<ui::Button> closeButton, effectButton, muteButton, flipButton;
+    const std::shared_ptr<ui::Button> shutterButton;
+    const std::shared_ptr<ui::VisualEffectView> overlayEndBlurView;
+    const std::shared_ptr<ui::ImageView> overlayEndImageView;
+    std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
+    ui::AttributedString facetimeVideoAttributedText;
+    std::optional<QString> callerNameText;
+
+    FaceTimeSceneViewController();
+
+    // The live camera picture, the shared front end's one view.
+    std::shared_ptr<RenderContainerView> cameraPicture() const;
+    ui::Rect cameraFrame();
+    void applyCameraFrame();
+    void layoutBottomButtons();
+    void layoutOS27FlipButton(bool isPill, const ui::Rect& rect);
+    void showControls(bool animated, bool fadeStyle, double duration);
+    void hideControls(bool animated, bool fadeStyle, double duration);
+    void toggleControls();
+    void showEndScreen();
+    void toggleBackgroundVideo();
+    void moveToInProgress(bool animated);
+    void beginCallInProgress(bool animated);
+
+    // Actions.
+    void endCall(ui::Control&);
+    void close(ui::Control&) { endStep(); }
+    void flip(ui::Control&);
+    void didTouchBottomLeftButton(ui::Control&);
+    void toggleHighlight(ui::Control& sender);
+    void toggleMic(ui::Control& sender);
+
+    void callDidEndAction() override;
+    void playAcceptAnimation(ui::Button& button) override;
+    bool showsButtonPressEffect() const override { return false; }
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void endScene(bool sameScreenFollows) override;
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+protected:
+    void declineCall() override;
+    bool keepsRegularNameWeight() const override { return true; }
+
+private:
+    void buildGlassBar(const std::shared_ptr<ui::View>& root);
+    void buildClassicBar(const std::shared_ptr<ui::View>& root);
+    void buildBottomPanel(const std::shared_ptr<ui::View>& root);
+    void buildShutter(const std::shared_ptr<ui::View>& root);
+    void placeCameraPicture();
+    void placeBottomButtons();
+    void applyControlBar();
+    void applyRoundButtonImages();
+    void applyCallButtons();
+    void applyStart(VideoCallStart start, const VideoCallSettings& values);
+    void outgoingTimerFired();
+    void endConnecting();
+    void showCornerButtons();
+    void inProgressLayout();
+    void animateCameraPicture(double duration, const std::function<void()>& layout);
+    void setStatusBarVisible(bool visible);
+    std::vector<std::shared_ptr<ui::View>> answerControls() const;
+    // The step ends now, whatever the call's state.
+    void endStep();
+    // Finishes the recording once; done runs when its file has been saved or has failed.
+    void finishRecording(std::function<void()> done);
+    ui::Image picture(const QString& name) const { return screenLook().namedPicture(name); }
+
+    FaceTimeForm form_ = FaceTimeForm::blurredPanel;
+    FaceTimeLook look_;
+    ui::LayoutConstraintPtr topIconTopConstraint;
+    double topIconTopVisibleOffset = 0;
+    double topIconTopInvisibleOffset = 0;
+    ui::LayoutConstraintPtr bottomIconListViewBottomConstraint;
+    ui::LayoutConstraintPtr bottomIconRightConstraint, bottomIconBottomConstraint;
+    std::vector<ui::LayoutConstraintPtr> inCallButtonSizeConstraints, shutterSizeConstraints;
+    ui::LayoutConstraintPtr bottomLeftEffectButtonXOffset, bottomRightFlipButtonXOffset;
+    ui::LayoutConstraintPtr bottomLeftEffectButtonYOffset, bottomCenterAlbumButtonYOffset, bottomRightFlipButtonYOffset;
+    ui::LayoutConstraintPtr bottomLeftWidth, bottomCenterWidth, bottomRightWidth;
+    ui::LayoutConstraintPtr bottomLeftEffectButtonRatio, bottomLeftEffectButtonPillHeight;
+    std::shared_ptr<ui::ImageView> connectingMark_;
+    ui::Rect lastFrame_;
+    bool recording_ = false;
+};
+
+}  // namespace velkaro
