@@ -113,7 +113,7 @@ std::vector<CueTypeRow> makeRows() {
         screenRow("Email", "EmailCue", "Email"),
         screenRow("EmailList", "EmailListCue", "EmailList"),
         LiveStreamCue::typeRow("InstagramLive", "InstagramLiveCue"),
-        screenRow("Alarm", "AlarmCue", "Alarm", {}, keysByLook(alarm, alarmOS16, alarmOS26, alarmOS26)),
+        AlarmCue::typeRow(keysByLook(alarm, alarmOS16, alarmOS26, alarmOS26)),
         SpecialCue::typeRow(),
         CallCueRows::multipleInProgress(),
         CallCueRows::waiting(),

@@ -11,7 +11,7 @@
 namespace velkaro {
 
 bool PlaceholderSceneViewController::playsChargingMoment(const QString& sceneKey) {
-    static const QStringList keys = {scene_keys::notificationScreenOS26, scene_keys::alarmOS26};
+    static const QStringList keys = {scene_keys::notificationScreenOS26};
     return keys.contains(sceneKey);
 }
 

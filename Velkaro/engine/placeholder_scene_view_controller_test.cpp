@@ -26,7 +26,7 @@ private:
     QStringList& calls_;
 };
 
-// Standing in for an alarm screen of the newest look, the placeholder reads the cue's switch at its set-up,
+// Standing in for a notification screen of the newest look, the placeholder reads the cue's switch at its set-up,
 // plays the moment once the set-up has completed and ends it with its step; any other stand-in makes no
 // moment at all.
 TEST(PlaceholderSceneViewControllerTest, LockScreensOfTheNewestLookPlayTheChargingMoment) {
@@ -37,9 +37,9 @@ TEST(PlaceholderSceneViewControllerTest, LockScreensOfTheNewestLookPlayTheChargi
         QStringList calls;
     };
     const Case cases[] = {
-        {"Alarm", Appearance::os26, true, {"setUp on", "show", "hide"}},
-        {"Alarm", Appearance::os27, false, {"setUp off", "show", "hide"}},
-        {"Alarm", Appearance::os18, true, {}},
+        {"Notification", Appearance::os26, true, {"setUp on", "show", "hide"}},
+        {"Notification", Appearance::os27, false, {"setUp off", "show", "hide"}},
+        {"Notification", Appearance::os18, true, {}},
         // The lock screen of those looks has its own screen; its stand-in makes no moment.
         {"LockScreen", Appearance::os26, true, {}},
     };

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/lockscreen/lock_screens.h"
 
+#include "Velkaro/scenes/lockscreen/alarm/alarm_screens.h"
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
@@ -12,6 +13,7 @@ void registerLockScreens() {
     LockScreenSceneViewController::registerScreen();
     LockScreenOS16SceneViewController::registerScreen();
     LockScreenOS26SceneViewController::registerScreen();
+    registerAlarmScreens();
 }
 
 }  // namespace velkaro
