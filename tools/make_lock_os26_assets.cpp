@@ -227,8 +227,9 @@ void alarmPictures() {
     for (const auto& [name, fill] : {std::pair{"button_alarm_normal_os26", QColor(255, 159, 10, 235)},
                                      std::pair{"button_alarm_highlighted_os26", QColor(204, 122, 0, 235)}}) {
         draw(QString::fromLatin1(name), buttonSide, buttonSide, [fill = fill](QPainter& painter) {
+            // The corners fit in the 26-point caps, so the middle tiles seamlessly.
             QPainterPath pill;
-            pill.addRoundedRect(QRectF(0, 0, buttonSide, buttonSide), buttonSide / 2, buttonSide / 2);
+            pill.addRoundedRect(QRectF(0.5, 0.5, buttonSide - 1, buttonSide - 1), 24, 24);
             painter.fillPath(pill, fill);
             painter.setPen(QPen(QColor(255, 255, 255, 70), 1));
             painter.drawPath(pill);

@@ -35,6 +35,8 @@ void AlarmSceneOS26ViewController::viewDidLoad() {
     root->addSubview(blackView);
     pinEdgesToSuperview(blackView);
     LockScreenOS26SceneViewController::viewDidLoad();
+    // Under everything, the wallpapers the lock screen puts at the back included.
+    root->sendSubviewToBack(blackView);
 
     const ScreenLook shown = look();
     snoozeButton = ui::make<CrossFadeImageButton>(capped(shown.namedPicture(L::snoozeNormalPicture)),
@@ -66,7 +68,14 @@ void AlarmSceneOS26ViewController::viewDidLoad() {
 
     updateStopDragDimming(0);
     pageImageView->setHidden(true);
-    animationImageView->setAnimationImages(LockFrames::sequence(shown, L::iconFrameFormat, L::firstIconFrame, L::lastIconFrame));
+    const auto frames = LockFrames::sequence(shown, L::iconFrameFormat, L::firstIconFrame, L::lastIconFrame);
+    // The icon keeps its picture's size, also beside an empty label.
+    animationImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    animationImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const ui::Size iconSize = frames.empty() ? ui::Size{} : frames.front().size();
+    const auto icon = ui::anchors(animationImageView);
+    ui::LayoutConstraint::activate({icon.width.constraintEqualToConstant(iconSize.width), icon.height.constraintEqualToConstant(iconSize.height)});
+    animationImageView->setAnimationImages(frames);
     animationImageView->setAnimationDuration((L::lastIconFrame - L::firstIconFrame + 1) / L::iconFramesPerSecond);
     animationImageView->setAnimationRepeatCount(0);
     dateLabel->removeFromSuperview();
@@ -186,6 +195,13 @@ void AlarmSceneOS26ViewController::applyAlarmLayout() {
     resetStopDrag();
     dateLabel->setTextColor(shown.color(L::labelColor));
     dateLabel->setAlpha(1);
+}
+
+void AlarmSceneOS26ViewController::updateGlassClock(GlassClock::Completion completion) {
+    // The alarm's clock is its own digit pictures in the label; the glass digits stay away.
+    glassClock()->view()->setHidden(true);
+    timeLabel->setAlpha(1);
+    if (completion) completion(false);
 }
 
 void AlarmSceneOS26ViewController::viewWillAppear(bool animated) {

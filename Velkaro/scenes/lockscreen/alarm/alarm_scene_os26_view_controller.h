@@ -40,6 +40,7 @@ public:
     void viewDidAppear(bool animated) override;
     void endScene(bool sameScreenFollows) override;
     void end(ui::Control&);
+    void updateGlassClock(GlassClock::Completion completion) override;
 
     // The knob's travel along the track; 0 before the track is laid out.
     double maximumTravel() const;
