@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/lockscreen/alarm/alarm_screens.h"
 
+#include "Velkaro/cues/screen_settings.h"
+#include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
@@ -156,6 +158,41 @@ TEST_F(AlarmScreensTest, TheClassicStopIsLightGreyFromOS15AndTheOS16StopSitsHigh
     }
 }
 
+// The charging moment's calls, in order.
+class RecordedCharging : public LockScreenCharging {
+public:
+    explicit RecordedCharging(QStringList& calls) : calls_(calls) {}
+    bool setUp(bool chargingSwitch, std::optional<double>) override {
+        calls_ << (chargingSwitch ? QStringLiteral("setUp on") : QStringLiteral("setUp off"));
+        return false;
+    }
+    void showDynamicIslandCharging() override { calls_ << QStringLiteral("show"); }
+    void hideDynamicIslandCharging(bool) override { calls_ << QStringLiteral("hide"); }
+
+private:
+    QStringList& calls_;
+};
+
+// The OS26 alarm plays the charging moment as its lock screen does, from its own set-up to its end.
+TEST_F(AlarmScreensTest, TheOS26AlarmPlaysTheChargingMomentOfItsLockScreen) {
+    ui::ScopedDevice phone(ui::Device::profileFor("iPhone16,1"));
+    QStringList calls;
+    LockScreenCharging::setMaker([&](LockScreenCharging::Screen) { return std::make_shared<RecordedCharging>(calls); });
+    {
+        ScreenStage stage({alarm("A", {setting(chargingSettingsTable().name(&ChargingSettings::dynamicIslandCharging), toggle(true))}),
+                           makeCue("Instructions", "after")},
+                          Appearance::os26);
+        stage.start();
+        ASSERT_TRUE(stage.shown<AlarmSceneOS26ViewController>());
+        EXPECT_TRUE(calls.contains("setUp on"));
+        EXPECT_EQ(calls.filter("show").size(), 1);
+        calls.clear();
+        stage.next();
+        EXPECT_EQ(calls.value(0), "hide");
+    }
+    LockScreenCharging::setMaker(nullptr);
+}
+
 class AlarmOS26Test : public AlarmScreensTest {
 protected:
     void SetUp() override {
@@ -199,6 +236,9 @@ TEST_F(AlarmOS26Test, ShowsTheLabelBesideTheIconOverAClockOfDigitPictures) {
         return true;
     });
     EXPECT_EQ(digits, (QStringList{"9", ":", "4", "1"}));
+    // The label itself shows them: the glass digits of the lock screen stay away.
+    EXPECT_EQ(screen->timeLabel->alpha(), 1);
+    EXPECT_TRUE(screen->glassClock()->view()->isHidden() || !screen->glassClock()->view()->superview());
 }
 
 TEST_F(AlarmOS26Test, AKnobLetGoShortOfTheEndSlidesBackAndDimsNothingWhileOneNearTheEndStops) {
@@ -224,20 +264,28 @@ TEST_F(AlarmOS26Test, AKnobLetGoShortOfTheEndSlidesBackAndDimsNothingWhileOneNea
     EXPECT_EQ(stage->current(), "after");
 }
 
-TEST_F(AlarmOS26Test, AKnobLetGoAfterTheNextCommandEndedTheStepEndsNothingMore) {
-    const ui::Point from = knobCentre();
-    const int finger = stage->fingers().down(from);
+// A slide completed just before the next command: the knob settles while the same screen shows the next alarm,
+// and that alarm keeps ringing.
+TEST_F(AlarmScreensTest, AKnobSettlingAfterTheNextCommandLeavesTheNextAlarmRinging) {
+    ui::ScopedDevice phone(ui::Device::profileFor("iPhone16,1"));
+    const QUrl sound = writeSound("alarm.wav");
+    ScreenStage stage({alarm("A1", {}), alarm("A2", {audio("alarm.wav")}), makeCue("Instructions", "after")}, Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<AlarmSceneOS26ViewController>();
+    ASSERT_TRUE(screen);
+    const auto& knob = *screen->stopDragButton;
+    const ui::Point from = knob.convertPoint({knob.bounds().midX(), knob.bounds().midY()}, stage.window().get());
+    const int finger = stage.fingers().down(from);
     for (int step = 1; step <= 10; ++step) {
-        stage->fingers().move(finger, {from.x + step * 0.1 * screen->maximumTravel(), from.y});
-        stage->pump(0.02);
+        stage.fingers().move(finger, {from.x + step * 0.1 * screen->maximumTravel(), from.y});
+        stage.pump(0.02);
     }
-    stage->fingers().up(finger, {from.x + screen->maximumTravel(), from.y});
-    // The next command arrives while the knob settles.
-    stage->next();
-    ASSERT_EQ(stage->current(), "after");
-    stage->pump(1);
-    EXPECT_EQ(stage->current(), "after");
-    EXPECT_EQ(stage->scene().endActions, 0);
+    stage.fingers().up(finger, {from.x + screen->maximumTravel(), from.y});
+    stage.next();
+    ASSERT_EQ(stage.current(), "A2");
+    stage.pump(1);
+    EXPECT_EQ(stage.current(), "A2");
+    EXPECT_EQ(AudioPlayer::shared()->playerItem(), sound);
 }
 
 }  // namespace
