@@ -28,6 +28,11 @@ void AlarmRinging::stop() {
     if (ownsPlayer()) AudioPlayer::shared()->stop();
 }
 
+void AlarmRinging::endStep() {
+    stop();
+    screen_.callDidEndAction();
+}
+
 bool AlarmRinging::ownsPlayer() const {
     const auto& sounds = AudioPlayer::shared();
     return !sound_.isEmpty() && sounds->isClaimedBy(screen_.weak_from_this()) && sounds->playerItem() == sound_;

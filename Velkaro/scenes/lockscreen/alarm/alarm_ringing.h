@@ -24,6 +24,8 @@ public:
     // Plays the loaded sound while the shared player still holds it.
     void start();
     void stop();
+    // Snooze and Stop: the sound stops, then the step ends.
+    void endStep();
 
     // The sound a set-up loaded; empty before any did.
     const QUrl& sound() const { return sound_; }

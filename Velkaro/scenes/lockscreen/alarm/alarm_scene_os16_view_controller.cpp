@@ -99,9 +99,8 @@ void AlarmSceneOS16ViewController::endScene(bool sameScreenFollows) {
 }
 
 void AlarmSceneOS16ViewController::end(ui::Control&) {
-    ringing.stop();
     cancelScheduledUnlock();
-    callDidEndAction();
+    ringing.endStep();
 }
 
 }  // namespace velkaro

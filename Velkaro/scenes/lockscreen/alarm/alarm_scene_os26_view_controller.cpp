@@ -221,9 +221,8 @@ void AlarmSceneOS26ViewController::endScene(bool sameScreenFollows) {
 }
 
 void AlarmSceneOS26ViewController::end(ui::Control&) {
-    ringing.stop();
     cancelScheduledUnlock();
-    callDidEndAction();
+    ringing.endStep();
 }
 
 double AlarmSceneOS26ViewController::maximumTravel() const {

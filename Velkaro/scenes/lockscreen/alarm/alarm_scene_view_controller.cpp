@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/lockscreen/alarm/alarm_scene_view_controller.h"
 
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/scenes/lockscreen/common/slide_up_exit.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layout/layout_anchor.h"
@@ -94,6 +95,7 @@ void AlarmSceneViewController::play(const Step& step) {
 
 void AlarmSceneViewController::viewDidAppear(bool animated) {
     SceneScreen::viewDidAppear(animated);
+    setSlideUpExit(*view());
     ringing.start();
 }
 
@@ -102,10 +104,7 @@ void AlarmSceneViewController::endScene(bool sameScreenFollows) {
     SceneScreen::endScene(sameScreenFollows);
 }
 
-void AlarmSceneViewController::end(ui::Control&) {
-    ringing.stop();
-    callDidEndAction();
-}
+void AlarmSceneViewController::end(ui::Control&) { ringing.endStep(); }
 
 void AlarmSceneViewController::playUnlockAnimation() {
     // The padlock stays open after its one run.

@@ -158,6 +158,33 @@ TEST_F(AlarmScreensTest, TheClassicStopIsLightGreyFromOS15AndTheOS16StopSitsHigh
     }
 }
 
+// The classic alarm's padlock opens once, its delay after the set-up; a step that ends first never opens it.
+TEST_F(AlarmScreensTest, TheClassicPadlockOpensAfterItsDelayUnlessTheStepEndsFirst) {
+    ui::ScopedDevice phone(ui::Device::profileFor("iPhone16,1"));
+    ScreenStage stage({alarm("A1", {setting("Delay before unlock", decimal(3))}), alarm("A2", {setting("Delay before unlock", decimal(3))}),
+                       makeCue("Instructions", "after")},
+                      Appearance::os13);
+    stage.start();
+    const auto screen = stage.shown<AlarmSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto& padlock = *screen->faceUnlockImageView;
+    ASSERT_FALSE(padlock.image().isNull());
+    const ui::Image closed = padlock.image();
+    EXPECT_FALSE(padlock.isAnimating());
+    stage.pump(2.1);
+    EXPECT_TRUE(padlock.isAnimating());
+    EXPECT_NE(padlock.image().pixels(), closed.pixels()) << "it stays open on the last frame";
+
+    stage.next();
+    ASSERT_EQ(stage.current(), "A2");
+    EXPECT_EQ(padlock.image().pixels(), closed.pixels());
+    stage.pump(1);
+    stage.next();
+    ASSERT_EQ(stage.current(), "after");
+    stage.pump(3);
+    EXPECT_EQ(padlock.image().pixels(), closed.pixels());
+}
+
 // The charging moment's calls, in order.
 class RecordedCharging : public LockScreenCharging {
 public:
