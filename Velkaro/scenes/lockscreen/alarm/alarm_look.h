@@ -30,6 +30,9 @@ struct AlarmLook {
     // Without "Delay before unlock" the padlock opens after this.
     static constexpr double defaultUnlockDelay = 1.0;
     static constexpr double unlockAnimationDuration = 0.5;
+    // The OS16 alarm: the half-black veil over its lock screen, the frosted Stop's backing and the lock
+    // screen's time and date behind it.
+    static constexpr double veilAlpha = 0.5, stopBackingAlpha = 0.5, lockTextAlpha = 0.5;
 
     // The classic alarm's Stop: opaque light grey from os15 on, translucent dark grey before.
     ui::Color stopBackground;

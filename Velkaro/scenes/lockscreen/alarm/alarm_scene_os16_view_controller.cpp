@@ -10,12 +10,6 @@
 
 namespace velkaro {
 
-namespace {
-
-constexpr double veilAlpha = 0.5, stopBackingAlpha = 0.5, lockTextAlpha = 0.5;
-
-}  // namespace
-
 AlarmSceneOS16ViewController::AlarmSceneOS16ViewController()
     : visualEffectView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light))) {}
 
@@ -23,7 +17,7 @@ void AlarmSceneOS16ViewController::viewDidLoad() {
     LockScreenOS16SceneViewController::viewDidLoad();
     const auto& root = view();
     const auto veil = ui::make<ui::View>();
-    veil->setBackgroundColor(ui::Color::white(0, veilAlpha));
+    veil->setBackgroundColor(ui::Color::white(0, AlarmLook::veilAlpha));
     root->addSubview(veil);
     pinEdgesToSuperview(veil);
     for (const std::shared_ptr<ui::View>& part :
@@ -34,7 +28,7 @@ void AlarmSceneOS16ViewController::viewDidLoad() {
     messageLabel->setFont(ui::Font::systemFont(36));
     snoozeButton->setTitle(AlarmLook::snoozeTitle, ui::ControlStateNormal);
     stopButton->setTitle(AlarmLook::stopTitle, ui::ControlStateNormal);
-    visualEffectView->setAlpha(stopBackingAlpha);
+    visualEffectView->setAlpha(AlarmLook::stopBackingAlpha);
     const AlarmLook look = AlarmLook::forLook(this->look().look(), AlarmMetrics::forDevice(ui::Device::current()), {});
     const auto edges = ui::anchors(root), safe = ui::anchors(ui::safeAreaLayoutGuide(root));
     const auto message = ui::anchors(messageLabel), snooze = ui::anchors(snoozeButton), stop = ui::anchors(stopButton);
@@ -73,8 +67,8 @@ void AlarmSceneOS16ViewController::setupScene(const SettingsByName& settings, co
     stopButton->setTitleColor(white, ui::ControlStateNormal);
     snoozeButton->setBackgroundColor(shown.color(AlarmLook::snoozeOrange));
     messageLabel->setTextColor(white);
-    timeLabel->setAlpha(lockTextAlpha);
-    dateLabel->setAlpha(lockTextAlpha);
+    timeLabel->setAlpha(AlarmLook::lockTextAlpha);
+    dateLabel->setAlpha(AlarmLook::lockTextAlpha);
     const AlarmCue::Settings alarm = AlarmCue::settingsTable().read(settings);
     if (const auto label = alarm.label.textIfSet()) messageLabel->setText(*label);
     ringing.setUp(alarm);

@@ -268,6 +268,17 @@ TEST_F(AlarmOS26Test, ShowsTheLabelBesideTheIconOverAClockOfDigitPictures) {
     EXPECT_TRUE(screen->glassClock()->view()->isHidden() || !screen->glassClock()->view()->superview());
 }
 
+TEST_F(AlarmOS26Test, AKnobPressedAndLetGoInPlaceGrowsAndComesBackWithoutEndingTheStep) {
+    const int finger = stage->fingers().down(knobCentre());
+    stage->pump(0.2);
+    EXPECT_NEAR(screen->stopDragButton->transform().a, 1.1, 1e-6);
+    stage->fingers().up(finger, knobCentre());
+    stage->pump(0.2);
+    EXPECT_NEAR(screen->stopDragButton->transform().a, 1, 1e-6);
+    stage->pump(2);
+    EXPECT_EQ(stage->current(), "A");
+}
+
 TEST_F(AlarmOS26Test, AKnobLetGoShortOfTheEndSlidesBackAndDimsNothingWhileOneNearTheEndStops) {
     const auto& sounds = AudioPlayer::shared();
     ASSERT_GT(screen->maximumTravel(), 0);
