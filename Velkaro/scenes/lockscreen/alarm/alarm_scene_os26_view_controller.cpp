@@ -311,10 +311,16 @@ void AlarmSceneOS26ViewController::completeStopDrag() {
 
 void AlarmSceneOS26ViewController::updateStopDragDimming(double progress) {
     const double alpha = L::dimmedAlpha(progress);
-    const std::shared_ptr<ui::View> slider[] = {stopButtonView, stopDragButton, stopDragGlassView, stopLabel, blackView};
-    for (const auto& part : view()->subviews()) {
-        if (std::ranges::find(slider, part) == std::end(slider)) part->setAlpha(alpha);
+    // What shows as the drag begins dims from its own alpha; a view kept transparent (the screen's unused
+    // blur layer among them) stays so.
+    if (dimmed_.empty() && alpha < 1) {
+        const std::shared_ptr<ui::View> slider[] = {stopButtonView, stopDragButton, stopDragGlassView, stopLabel, blackView};
+        for (const auto& part : view()->subviews()) {
+            if (part->alpha() > 0 && std::ranges::find(slider, part) == std::end(slider)) dimmed_.push_back({part, part->alpha()});
+        }
     }
+    for (const auto& [part, rest] : dimmed_) part->setAlpha(rest * alpha);
+    if (alpha >= 1) dimmed_.clear();
 }
 
 void AlarmSceneOS26ViewController::resetStopDrag() {

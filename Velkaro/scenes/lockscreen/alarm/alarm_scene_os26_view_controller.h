@@ -9,6 +9,7 @@
 #include "platform/ui/effects/visual_effect_view.h"
 
 #include <memory>
+#include <vector>
 
 namespace velkaro {
 
@@ -57,6 +58,12 @@ private:
     void applyFakeHomeBarSwitch(const SettingsByName& settings);
     void completeStopDrag();
     void setKnobScale(double scale);
+
+    struct DimmedView {
+        std::shared_ptr<ui::View> view;
+        double restingAlpha;
+    };
+    std::vector<DimmedView> dimmed_;
 };
 
 }  // namespace velkaro

@@ -282,10 +282,24 @@ TEST_F(AlarmOS26Test, AKnobPressedAndLetGoInPlaceGrowsAndComesBackWithoutEndingT
 TEST_F(AlarmOS26Test, AKnobLetGoShortOfTheEndSlidesBackAndDimsNothingWhileOneNearTheEndStops) {
     const auto& sounds = AudioPlayer::shared();
     ASSERT_GT(screen->maximumTravel(), 0);
+    // Views dim from their own alpha; one kept transparent stays so, at the end and back at rest.
+    const auto halfSeen = ui::make<ui::View>(), unseen = ui::make<ui::View>();
+    halfSeen->setAlpha(0.5);
+    unseen->setAlpha(0);
+    screen->view()->addSubview(halfSeen);
+    screen->view()->addSubview(unseen);
     screen->updateStopDragDimming(0.5);
     EXPECT_DOUBLE_EQ(screen->snoozeButton->alpha(), 0.625);
+    EXPECT_DOUBLE_EQ(halfSeen->alpha(), 0.3125);
     EXPECT_DOUBLE_EQ(screen->stopButtonView->alpha(), 1);
+    screen->updateStopDragDimming(1);
+    EXPECT_DOUBLE_EQ(screen->snoozeButton->alpha(), 0.25);
+    EXPECT_DOUBLE_EQ(unseen->alpha(), 0);
     screen->updateStopDragDimming(0);
+    EXPECT_DOUBLE_EQ(halfSeen->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(unseen->alpha(), 0);
+    halfSeen->removeFromSuperview();
+    unseen->removeFromSuperview();
 
     slide(0.97);
     EXPECT_EQ(stage->current(), "A");
