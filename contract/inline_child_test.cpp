@@ -241,7 +241,7 @@ TEST(InlineChildTest, FirstFrameAfterTheSceneLineIsTheFirstScreenAtRest) {
     const auto scene = orbisk::Scene::make();
     // A stand-in screen first, then a screen pictured during preparation and one preloaded.
     for (const auto& entry : orbisk::CueData::catalog())
-        if (QStringList{"Alarm", "AppleNews", "ScrollingWebPage"}.contains(entry.cue->exportTypeTag())) scene->insertCues(entry.cue);
+        if (QStringList{"EmailList", "AppleNews", "ScrollingWebPage"}.contains(entry.cue->exportTypeTag())) scene->insertCues(entry.cue);
     ASSERT_EQ(scene->root()->cues().size(), 3u);
     testsupport::TempFolder work;
     const QByteArray line = sceneLine(*scene, work.path());

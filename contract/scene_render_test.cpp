@@ -35,6 +35,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QThread>
 #include <QThreadPool>
@@ -825,6 +826,35 @@ TEST(SceneRenderTest, MediaProjectsShowEveryScreenInEveryLook) {
         ASSERT_FALSE(lines.isEmpty());
         expectVideoAndSeriesScreens(lines);
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
+    }
+}
+
+// The system projects, one per look: every alarm, power-off slider, stopwatch, flat colour, instructions page,
+// sleeping phone and smart-home panel shows its own screen on every phone, with every picture found.
+TEST(SceneRenderTest, SystemProjectsShowEveryScreenInEveryLook) {
+    const struct {
+        const char* look;
+        int alarms, powerOffs, screens;
+    } projects[] = {{"os12", 3, 0, 0}, {"os15", 3, 0, 0}, {"os17", 3, 0, 1}, {"os18", 0, 1, 0}, {"os26", 3, 1, 1}, {"os27", 3, 1, 0}};
+    const QStringList screenTags = {"Stopwatch", "SolidColor", "Instructions", "Sleep", "Special"};
+    for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        for (const auto& project : projects) {
+            SCOPED_TRACE((device + u' ' + QString::fromLatin1(project.look)).toStdString());
+            testsupport::TempFolder work;
+            const QStringList lines = renderedLines(QStringLiteral("system/system_%1.vkosceneproj").arg(project.look), work, device);
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.last(), "unresolved assets: 0");
+            QMap<QString, int> shown;
+            for (const auto& line : lines) {
+                const QString tag = line.section(u' ', 1, 1);
+                if (tag != "Alarm" && tag != "PowerOff" && !screenTags.contains(tag)) continue;
+                ++shown[tag];
+                EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
+            }
+            EXPECT_EQ(shown.value("Alarm"), project.alarms);
+            EXPECT_EQ(shown.value("PowerOff"), project.powerOffs);
+            for (const QString& tag : screenTags) EXPECT_EQ(shown.value(tag), project.screens) << tag.toStdString();
+        }
     }
 }
 

@@ -6,6 +6,9 @@
 // "dynamic_island_unlock_faceid_os26_%03d" 0-39, the failed automatic unlock
 // "dynamic_island_failed_unlock_os26_%03d" 0-45); the os27 clock digits "lock_time_digit_os27_" 0-9 and ":",
 // the os27 camera shortcut and the rim of its glass circles, and the notification screens' wallpaper overlay.
+// The ringing alarm on this lock screen: its bell "icon_alarm_os26_%03d" 0-55 (one swing at 60 frames a
+// second), its clock digits "alarm_time_digit_" 0-9 and ":", the Snooze button at rest and pressed and the
+// knob that slides to stop.
 #include "platform/foundation/display.h"
 #include "tools/picture_drawing.h"
 
@@ -182,6 +185,66 @@ void stillPictures() {
     });
 }
 
+void alarmPictures() {
+    constexpr int frames = 56;
+    constexpr double bellSide = 36;
+    const QColor orange(255, 149, 0);
+    for (int frame = 0; frame < frames; ++frame) {
+        // The bell rings twice a cycle, in swings that die away over its first half.
+        const double t = double(frame) / frames;
+        const double swing = t < 0.5 ? 24 * std::sin(t * 8 * M_PI) * (1 - 2 * t) : 0;
+        draw(QString::asprintf("icon_alarm_os26_%03d", frame), bellSide, bellSide, [&](QPainter& painter) {
+            painter.translate(bellSide / 2, 4);
+            painter.rotate(swing);
+            QPainterPath bell;
+            bell.moveTo(0, 2);
+            bell.cubicTo(9, 2, 11, 10, 11, 17);
+            bell.lineTo(14, 25);
+            bell.lineTo(-14, 25);
+            bell.lineTo(-11, 17);
+            bell.cubicTo(-11, 10, -9, 2, 0, 2);
+            painter.fillPath(bell, orange);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(orange);
+            painter.drawEllipse(QPointF(0, 28.5), 3.5, 3.5);
+            painter.drawEllipse(QPointF(0, 1.5), 2, 2);
+        }, picture_drawing::Storage::palette);
+    }
+    for (const QString& character : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                                     QStringLiteral("8"), QStringLiteral("9"), QStringLiteral(":")}) {
+        const double width = character == QStringLiteral(":") ? 22 : character == QStringLiteral("1") ? 40 : 54;
+        draw(QStringLiteral("alarm_time_digit_") + character, width, 80, [&](QPainter& painter) {
+            QFont font(QStringLiteral("Inter"));
+            font.setPixelSize(96);
+            font.setWeight(QFont::DemiBold);
+            painter.setFont(font);
+            painter.setPen(QColor(255, 255, 255, 235));
+            painter.drawText(QRectF(0, -10, width, 100), Qt::AlignCenter, character);
+        });
+    }
+    constexpr double buttonSide = 80;
+    for (const auto& [name, fill] : {std::pair{"button_alarm_normal_os26", QColor(255, 159, 10, 235)},
+                                     std::pair{"button_alarm_highlighted_os26", QColor(204, 122, 0, 235)}}) {
+        draw(QString::fromLatin1(name), buttonSide, buttonSide, [fill = fill](QPainter& painter) {
+            // The corners fit in the 26-point caps, so the middle tiles seamlessly.
+            QPainterPath pill;
+            pill.addRoundedRect(QRectF(0.5, 0.5, buttonSide - 1, buttonSide - 1), 24, 24);
+            painter.fillPath(pill, fill);
+            painter.setPen(QPen(QColor(255, 255, 255, 70), 1));
+            painter.drawPath(pill);
+        });
+    }
+    draw(QStringLiteral("button_alarm_slide_os26"), buttonSide, buttonSide, [](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 230));
+        painter.drawEllipse(QRectF(4, 4, 72, 72));
+        // A stop square in the knob.
+        painter.setBrush(QColor(28, 28, 30));
+        painter.drawRoundedRect(QRectF(30, 30, 20, 20), 3, 3);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,5 +253,6 @@ int main(int argc, char** argv) {
     if (const int refused = picture_drawing::openOutput(argc, argv, "make_lock_os26_assets <repo>/Velkaro/scenes/lockscreen/os26/resources")) return refused;
     faceIDFrames();
     stillPictures();
+    alarmPictures();
     return picture_drawing::finish();
 }

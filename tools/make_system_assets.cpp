@@ -1,6 +1,7 @@
 // Draws the system screens' pictures (the stopwatch's tab bar icons: world clock, alarms, stopwatch and
 // timers; the power-off sliders' knob, cancel and Findable icons, and the newest look's tracks, knobs, glass
-// rims, glyphs and note icons) as PNGs at the phone's 3x scale:
+// rims, glyphs and note icons; the smart-home panel's background with its three slider wells and the knob) as
+// PNGs at the phone's 3x scale:
 //   make_system_assets <repo>/Velkaro/scenes/system/resources
 #include "picture_drawing.h"
 
@@ -235,6 +236,54 @@ void drawNewestLook() {
     draw(QStringLiteral("icon_power_off_phone_os27"), 14, 14, drawPhone);
 }
 
+// The smart-home panel is drawn for a screen 390 x 844: its knobs travel from 130 to 600 points above the
+// bottom in three columns, each 20/61 of the width.
+constexpr double homeWidth = 390, homeHeight = 844;
+constexpr double homeKnobWidth = 72, homeKnobHeight = 56;
+
+void drawSmartHomeBackground(QPainter& p) {
+    QLinearGradient room(0, 0, 0, homeHeight);
+    room.setColorAt(0, QColor(46, 38, 32));
+    room.setColorAt(0.55, QColor(24, 22, 24));
+    room.setColorAt(1, QColor(10, 10, 12));
+    p.fillRect(QRectF(0, 0, homeWidth, homeHeight), room);
+    QFont title;
+    title.setPixelSize(30);
+    title.setWeight(QFont::Bold);
+    p.setFont(title);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(20, 70, homeWidth - 40, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Living Room"));
+    QFont caption;
+    caption.setPixelSize(15);
+    p.setFont(caption);
+    p.setPen(QColor(255, 255, 255, 150));
+    p.drawText(QRectF(20, 108, homeWidth - 40, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("3 lights on"));
+    const double column = homeWidth * 20 / 61;
+    const double top = homeHeight - 600 - homeKnobHeight - 6, bottom = homeHeight - 130 + 6;
+    for (const double centre : {column / 2, homeWidth / 2, homeWidth - column / 2}) {
+        QPainterPath well;
+        well.addRoundedRect(QRectF(centre - homeKnobWidth / 2 - 6, top, homeKnobWidth + 12, bottom - top), 24, 24);
+        p.fillPath(well, QColor(255, 255, 255, 28));
+        p.setPen(QPen(QColor(255, 255, 255, 40), 1));
+        p.drawPath(well);
+    }
+}
+
+void drawSmartHomeKnob(QPainter& p) {
+    QPainterPath knob;
+    knob.addRoundedRect(QRectF(0, 0, homeKnobWidth, homeKnobHeight), 18, 18);
+    QLinearGradient light(0, 0, 0, homeKnobHeight);
+    light.setColorAt(0, QColor(255, 214, 140));
+    light.setColorAt(1, QColor(242, 146, 54));
+    p.fillPath(knob, light);
+    // A bulb in the middle.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 235));
+    const QPointF centre(homeKnobWidth / 2, homeKnobHeight / 2 - 3);
+    p.drawEllipse(centre, 9, 9);
+    p.drawRoundedRect(QRectF(centre.x() - 5, centre.y() + 7, 10, 7), 2, 2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -252,5 +301,7 @@ int main(int argc, char** argv) {
     draw(QStringLiteral("icon_power_off_find"), 16, 16, drawFind);
     draw(QStringLiteral("icon_power_off_disclosure"), 9, 15, drawDisclosure);
     drawNewestLook();
+    draw(QStringLiteral("smart_home_bg"), homeWidth, homeHeight, drawSmartHomeBackground);
+    draw(QStringLiteral("smart_home_slider"), homeKnobWidth, homeKnobHeight, drawSmartHomeKnob);
     return picture_drawing::finish();
 }

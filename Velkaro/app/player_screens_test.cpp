@@ -3,6 +3,7 @@
 #include "Velkaro/chrome/chroma_view_controller.h"
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/contact_picture_drawer.h"
+#include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
@@ -61,7 +62,14 @@ std::optional<std::pair<QString, Appearance>> cueAsking(const QString& key) {
             if (!row.sceneKey && row.typeTag == key) return std::pair{row.typeTag, look};
         }
     }
+    // The screens only a "Special" cue reaches, by its "Type".
+    if (key == scene_keys::smartHomeLightControl) return std::pair{QStringLiteral("Special"), Appearance::os9};
     return std::nullopt;
+}
+
+// What a cue of the tag needs to ask for the key: a "Special" cue names it as its "Type".
+QStringList settingsAsking(const QString& tag, const QString& key) {
+    return tag == QLatin1String("Special") ? QStringList{setting(QStringLiteral("Type"), choice(key))} : QStringList{};
 }
 
 // A picture for the cues whose screen shows only once its picture has loaded.
@@ -73,9 +81,8 @@ public:
         picture.save(folder_.filePath(fileName));
     }
     // The picture settings the type's screen waits for, with the picture's path.
-    std::shared_ptr<Cue> cue(const QString& tag, const QString& label) const {
+    std::shared_ptr<Cue> cue(const QString& tag, const QString& label, QStringList settings = {}) const {
         static const std::pair<const char*, const char*> waitingScreens[] = {{"ScrollingWebPage", "Scrolling image file"}};
-        QStringList settings;
         for (const auto& [waiting, name] : waitingScreens) {
             if (tag == QLatin1String(waiting)) {
                 settings << setting(QString::fromLatin1(name), QStringLiteral(R"({"TypeID": "ImageFileSetting", "FileName": "%1"})").arg(fileName));
@@ -95,14 +102,15 @@ private:
 
 // A cue of the type; a call cue gets its call group, without which it presents nothing, and a screen that
 // waits for its picture gets one.
-std::shared_ptr<Cue> screenCue(CallTestCues& calls, const ScreenPictures& pictures, const QString& tag, const QString& label) {
+std::shared_ptr<Cue> screenCue(CallTestCues& calls, const ScreenPictures& pictures, const QString& tag, const QString& label,
+                               const QStringList& settings = {}) {
     for (const auto& row : CueRegistry::rows()) {
         if (row.typeTag != tag) continue;
         for (const auto& field : row.settings) {
             if (field.name == CallGroup::callDataName) return calls.make(tag, label, {});
         }
     }
-    return pictures.cue(tag, label);
+    return pictures.cue(tag, label, settings);
 }
 
 // A screen cue whose screen is another one than the key's.
@@ -130,8 +138,9 @@ TEST(PlayerScreens, EveryRegisteredScreenComesBackAfterAnotherScreenAsItWasBuilt
         {
             CallTestCues calls;
             const ScreenPictures pictures;
-            PreparedScene scene({screenCue(calls, pictures, tag, "A"), screenCue(calls, pictures, other, "B"),
-                                 screenCue(calls, pictures, tag, "A2"), screenCue(calls, pictures, other, "C")},
+            const QStringList asks = settingsAsking(tag, key);
+            PreparedScene scene({screenCue(calls, pictures, tag, "A", asks), screenCue(calls, pictures, other, "B"),
+                                 screenCue(calls, pictures, tag, "A2", asks), screenCue(calls, pictures, other, "C")},
                                 look);
             const auto window = scene.showInWindow();
             scene.start();

@@ -116,7 +116,7 @@ std::vector<CueTypeRow> makeRows() {
         EmailCue::typeRow(),
         EmailListCue::typeRow(),
         LiveStreamCue::typeRow("InstagramLive", "InstagramLiveCue"),
-        screenRow("Alarm", "AlarmCue", "Alarm", {}, keysByLook(alarm, alarmOS16, alarmOS26, alarmOS26)),
+        AlarmCue::typeRow(keysByLook(alarm, alarmOS16, alarmOS26, alarmOS26)),
         SpecialCue::typeRow(),
         CallCueRows::multipleInProgress(),
         CallCueRows::waiting(),

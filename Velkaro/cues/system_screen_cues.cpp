@@ -1,6 +1,7 @@
 #include "Velkaro/cues/system_screen_cues.h"
 
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 
 namespace velkaro {
@@ -51,6 +52,21 @@ const SettingsTable<PowerOffCue::Settings>& PowerOffCue::settingsTable() {
 
 CueTypeRow PowerOffCue::typeRow() {
     return {"PowerOff", "PowerOffCue", "PowerOff", makerOf<PowerOffCue>(), settingsTable().fields(), {}, {}};
+}
+
+const SettingsTable<AlarmCue::Settings>& AlarmCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}}},
+        {&Settings::delayBeforeUnlock, {"Delay before unlock", settingKind<FloatSetting>(), 1.0}},
+        {&Settings::label, {"Label", settingKind<TextSetting>(), {}}},
+        {&Settings::audio, {"Audio", settingKind<AudioFileSetting>(), {}}},
+        {&Settings::loop, {"Loop", settingKind<SwitchSetting>(), false}},
+    };
+    return table;
+}
+
+CueTypeRow AlarmCue::typeRow(std::function<QString(Appearance)> keyByLook) {
+    return {"Alarm", "AlarmCue", "Alarm", makerOf<AlarmCue>(), settingsTable().fields(), {}, std::move(keyByLook)};
 }
 
 }  // namespace velkaro

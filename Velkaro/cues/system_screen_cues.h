@@ -56,4 +56,17 @@ public:
     using ScreenCue::ScreenCue;
 };
 
+// "Alarm": a ringing alarm on the lock screen, with its label, sound and vibration; Snooze and Stop end it.
+// The key follows the look: the classic alarm up to os15, then the OS16 and the OS26 lock screens'.
+class AlarmCue : public ScreenCue {
+public:
+    struct Settings {
+        SettingRead vibrate, delayBeforeUnlock, label, audio, loop;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow(std::function<QString(Appearance)> keyByLook);
+
+    using ScreenCue::ScreenCue;
+};
+
 }  // namespace velkaro

@@ -38,9 +38,12 @@ void AudioPlayer::setVolume(float volume) {
     output_->setVolume(volume);
 }
 
+bool AudioPlayer::isClaimedBy(const std::weak_ptr<const void>& owner) const {
+    return hasOwner_ && !owner_.owner_before(owner) && !owner.owner_before(owner_);
+}
+
 void AudioPlayer::claim(const std::weak_ptr<const void>& owner) {
-    const bool same = hasOwner_ && !owner_.owner_before(owner) && !owner.owner_before(owner_);
-    if (same) return;
+    if (isClaimedBy(owner)) return;
     timeChangeCallback = nullptr;
     playStatusChangeCallback = nullptr;
     didEndCallback = nullptr;

@@ -32,6 +32,8 @@ public:
     // The screen the callbacks belong to. Claiming for another owner clears the former owner's
     // callbacks, and none runs once its owner is gone.
     void claim(const std::weak_ptr<const void>& owner);
+    // True while owner holds the player's last claim.
+    bool isClaimedBy(const std::weak_ptr<const void>& owner) const;
     std::function<void(double seconds)> timeChangeCallback;
     std::function<void(bool playing)> playStatusChangeCallback;
     std::function<void()> didEndCallback;

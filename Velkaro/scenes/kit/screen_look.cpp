@@ -14,6 +14,10 @@ ScreenLook ScreenLook::of(const std::shared_ptr<ScenePlayer>& player) {
     return ScreenLook(player, player->appearance(), player->isDarkMode(), player->language);
 }
 
+QString ScreenLook::shortTime() const { return player_->shortTime(); }
+
+QString ScreenLook::date() const { return player_->date; }
+
 ui::Color ScreenLook::color(const ui::Color& color) const { return player_->calibratedColor(color); }
 
 ui::Image ScreenLook::picture(const ui::Image& image) const { return ChromePlayer{player_}.calibrated(image); }

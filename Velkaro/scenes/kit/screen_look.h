@@ -31,6 +31,10 @@ public:
         return velkaro::byLook(look_, steps);
     }
 
+    // The phone's time without its day-half suffix and its date, as its lock screen shows them.
+    QString shortTime() const;
+    QString date() const;
+
     ui::Color color(const ui::Color& color) const;
     ui::Image picture(const ui::Image& image) const;
 

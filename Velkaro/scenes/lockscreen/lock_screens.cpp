@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/lockscreen/lock_screens.h"
 
+#include "Velkaro/scenes/lockscreen/alarm/alarm_screens.h"
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screens.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
@@ -14,6 +15,7 @@ void registerLockScreens() {
     LockScreenOS16SceneViewController::registerScreen();
     LockScreenOS26SceneViewController::registerScreen();
     registerNotificationScreens();
+    registerAlarmScreens();
 }
 
 }  // namespace velkaro

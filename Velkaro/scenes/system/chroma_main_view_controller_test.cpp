@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+#include <iostream>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -79,6 +81,26 @@ TEST_F(ChromaMainTest, TheChordOpensTheChromaScreenAndItsCloseBringsThePanelDown
     // The scene's keys work again.
     stage.next();
     EXPECT_EQ(stage.current(), "b");
+}
+
+// The chroma screen the chord opens, written as a picture: the grey key with its dimmed marks, as it was on
+// the screen.
+TEST_F(ChromaMainTest, TheChromaScreenTheChordOpensIsWrittenToAPicture) {
+    stage.start();
+    playChord();
+    const auto screen = chromaScreen();
+    ASSERT_TRUE(screen);
+    const QString path = folder.filePath("chroma.png");
+    const QImage shown = stage.render();
+    ASSERT_TRUE(shown.save(path));
+    std::cout << "chroma screen: " << path.toStdString() << '\n';
+    const QImage written(path);
+    ASSERT_EQ(written.size(), shown.size());
+    const double scale = written.width() / stage.window()->bounds().size.width;
+    const ui::Size bounds = stage.window()->bounds().size;
+    EXPECT_NEAR(written.pixelColor(int(bounds.width / 2 * scale), int(bounds.height / 4 * scale)).green(), 191, 1);
+    EXPECT_NEAR(written.pixelColor(int(60 * scale), int(60 * scale)).green(), 134, 2);
+    EXPECT_NEAR(written.pixelColor(int(bounds.width / 2 * scale), int(bounds.height / 2 * scale)).green(), 134, 2) << "the centre mark";
 }
 
 // With the defaults the key colour is a light grey and the marks 60-point black squares 30 points in, at

@@ -4,6 +4,7 @@
 #include "Velkaro/scenes/system/instructions_scene_view_controller.h"
 #include "Velkaro/scenes/system/power_off_scene_view_controller.h"
 #include "Velkaro/scenes/system/sleep_scene_view_controller.h"
+#include "Velkaro/scenes/system/smart_home_lightning_scene_view_controller.h"
 #include "Velkaro/scenes/system/solid_color_scene_view_controller.h"
 #include "Velkaro/scenes/system/stopwatch_scene_view_controller.h"
 
@@ -16,6 +17,7 @@ void registerSystemScreens() {
     PowerOffSceneViewController::registerScreen();
     SolidColorSceneViewController::registerScreen();
     ChromaMainViewController::registerScreen();
+    SmartHomeLightningSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro

@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
 
+#include "Velkaro/scenes/lockscreen/common/slide_up_exit.h"
+
 #include "Velkaro/chrome/chrome_player.h"
 #include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/cues/device_family.h"
@@ -585,12 +587,7 @@ void LockScreenSceneBase::setStatusBarMiddleSpace(double width) {
     host()->changeStatusBar([width](StatusBarState& state) { state.middleSpaceWidth = width; });
 }
 
-void LockScreenSceneBase::applyTransitionModifiers() {
-    ui::SharedElementModifiers modifiers;
-    modifiers.translation = ui::SharedElementModifiers::Translation{0, -view()->frame().height(), 0};
-    modifiers.opacity = 0;
-    ui::SharedElementTransition::setModifiers(*view(), modifiers);
-}
+void LockScreenSceneBase::applyTransitionModifiers() { setSlideUpExit(*view()); }
 
 void LockScreenSceneBase::readEntrySwitches(const LockScreenSettings& read) {
     if (const auto four = read.useFourDigits.onIfSet()) keyDigits = *four ? 4 : 6;

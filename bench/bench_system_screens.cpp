@@ -1,0 +1,132 @@
+// The system screens at 1179 × 2556 pixels on every core (counter target_ratio = time / target):
+// - a frame of the running stopwatch, only its digits painted again, target 2 ms;
+// - a frame of the power-off slide (blurred wallpaper, black cover, shimmer), target 4 ms;
+// - a frame of the OS26 alarm (its icon at 60 frames a second, the image clock, the knob sliding, the
+//   dimming), target 4 ms;
+// - a frame of the smart-home panel while a ring is dragged, target 2 ms.
+#include "Velkaro/chrome/chrome_overlay_makers.h"
+#include "Velkaro/engine/engine_test_support.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/scenes/lockscreen/alarm/alarm_scene_os26_view_controller.h"
+#include "Velkaro/scenes/lockscreen/alarm/alarm_screens.h"
+#include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
+#include "Velkaro/scenes/system/power_off_scene_view_controller.h"
+#include "Velkaro/scenes/system/smart_home_lightning_scene_view_controller.h"
+#include "Velkaro/scenes/system/stopwatch_scene_view_controller.h"
+#include "Velkaro/scenes/system/system_screens.h"
+#include "bench/bench_main.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/rendering/frame_renderer.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+using namespace velkaro;
+using namespace velkaro::testing;
+
+namespace {
+
+QImage wallpaper(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(40, 70, 130));
+    gradient.setColorAt(1, QColor(200, 110, 60));
+    painter.fillRect(image.rect(), gradient);
+    return image;
+}
+
+// One cue's screen shown by a prepared scene on a phone of 1179 × 2556 pixels, drawn once.
+template <class Screen>
+struct ScreenBench {
+    ScreenBench(std::shared_ptr<Cue> cue, Appearance look) : scoped(ui::Device::profileFor(QStringLiteral("iPhone16,1"))) {
+        scene = std::make_unique<PreparedScene>(CueList{std::move(cue), makeCue(QStringLiteral("Instructions"))}, look);
+        scene->root->setLockImage(wallpaper(QSize(1179, 2556)));
+        window = scene->showInWindow();
+        scene->start();
+        scene->pump(1);
+        screen = std::dynamic_pointer_cast<Screen>(scene->root->currentViewController());
+        host = std::make_unique<ui::OffscreenHost>(window);
+        host->render();
+    }
+
+    template <typename Change>
+    void measure(benchmark::State& state, double target, Change change) {
+        double total = 0;
+        for (auto _ : state) {
+            change();
+            const auto start = std::chrono::steady_clock::now();
+            const QImage& frame = host->renderFrame();
+            benchmark::DoNotOptimize(frame.constBits());
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            total += seconds;
+            state.SetIterationTime(seconds);
+        }
+        if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / target;
+    }
+
+    ui::ScopedDevice scoped;
+    std::unique_ptr<PreparedScene> scene;
+    std::shared_ptr<ui::Window> window;
+    std::shared_ptr<Screen> screen;
+    std::unique_ptr<ui::OffscreenHost> host;
+};
+
+void BM_StopwatchRunning(benchmark::State& state) {
+    ScreenBench<StopwatchSceneViewController> bench(makeCue(QStringLiteral("Stopwatch"), QStringLiteral("A")), Appearance::os26);
+    if (!bench.screen) return state.SkipWithError("no stopwatch");
+    bench.screen->handleEnterKey();
+    bench.measure(state, 0.002, [&] { bench.scene->clock.advance(1.0 / 60); });
+}
+BENCHMARK(BM_StopwatchRunning)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PowerOffSlide(benchmark::State& state) {
+    ScreenBench<PowerOffSceneViewController> bench(makeCue(QStringLiteral("PowerOff"), QStringLiteral("A")), Appearance::os18);
+    if (!bench.screen) return state.SkipWithError("no power-off screen");
+    int frame = 0;
+    bench.measure(state, 0.004, [&] {
+        const double progress = double(frame++ % 60) / 60;
+        bench.screen->powerOffLeftConstraint->setConstant(40 + 200 * progress);
+        bench.screen->blackView->setAlpha(progress);
+        bench.scene->clock.advance(1.0 / 60);
+    });
+}
+BENCHMARK(BM_PowerOffSlide)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_AlarmOS26Sliding(benchmark::State& state) {
+    ScreenBench<AlarmSceneOS26ViewController> bench(makeCue(QStringLiteral("Alarm"), QStringLiteral("A")), Appearance::os26);
+    if (!bench.screen) return state.SkipWithError("no OS26 alarm");
+    int frame = 0;
+    bench.measure(state, 0.004, [&] {
+        const double progress = double(frame++ % 60) / 60;
+        bench.screen->stopDragLeadingConstraint->setConstant(progress * bench.screen->maximumTravel());
+        bench.screen->updateStopDragDimming(progress);
+        bench.scene->clock.advance(1.0 / 60);
+    });
+}
+BENCHMARK(BM_AlarmOS26Sliding)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SmartHomeRingDragged(benchmark::State& state) {
+    ScreenBench<SmartHomeLightningSceneViewController> bench(
+        makeCue(QStringLiteral("Special"), QStringLiteral("A"), {setting("Type", choice(QString(scene_keys::smartHomeLightControl)))}),
+        Appearance::os26);
+    if (!bench.screen) return state.SkipWithError("no smart-home panel");
+    int frame = 0;
+    bench.measure(state, 0.002, [&] { bench.screen->setLevel(1, frame++ % 101); });
+}
+BENCHMARK(BM_SmartHomeRingDragged)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    installChromeOverlays();
+    LockScreenOS26SceneViewController::registerScreen();
+    registerAlarmScreens();
+    registerSystemScreens();
+    return bench::runInApplication<QGuiApplication>(argc, argv);
+}
