@@ -1,6 +1,8 @@
 #include "Velkaro/scenes/system/system_screens.h"
 
 #include "Velkaro/scenes/system/chroma_main_view_controller.h"
+#include "Velkaro/scenes/system/home/home_screen_scene_view_controller.h"
+#include "Velkaro/scenes/system/home/scrolling_home_screen_scene_view_controller.h"
 #include "Velkaro/scenes/system/instructions_scene_view_controller.h"
 #include "Velkaro/scenes/system/power_off_scene_view_controller.h"
 #include "Velkaro/scenes/system/sleep_scene_view_controller.h"
@@ -16,6 +18,8 @@ void registerSystemScreens() {
     PowerOffSceneViewController::registerScreen();
     SolidColorSceneViewController::registerScreen();
     ChromaMainViewController::registerScreen();
+    HomeScreenSceneViewController::registerScreen();
+    ScrollingHomeScreenSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro
