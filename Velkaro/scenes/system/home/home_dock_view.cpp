@@ -168,18 +168,32 @@ void HomeDockView::placeInSuperview() {
     setFrame({(area.width - width) / 2, area.height - shape_.height - shape_.bottomOffset, width, shape_.height});
 }
 
+double HomeDockView::iconSide() const {
+    // The icons give way to the dock's insets, as their width's low priority lets them.
+    if (!shape_.sideInset) return itemSize;
+    std::size_t icons = 0;
+    for (const auto& view : arranged_) icons += dynamic_cast<const DockIconView*>(view.get()) ? 1 : 0;
+    if (icons == 0) return itemSize;
+    const double room = bounds().width() - 2 * shape_.stackInset - (rowWidth() - double(icons) * itemSize);
+    return std::clamp(room / double(icons), 0.0, itemSize);
+}
+
 void HomeDockView::layoutSubviews() {
     ui::View::layoutSubviews();
     const ui::Rect bounds = this->bounds();
     effectView->setFrame(bounds);
     stackParentView->setFrame(bounds);
-    const double width = rowWidth();
+    const double side = iconSide();
+    double width = 0;
+    for (const auto& view : arranged_) width += dynamic_cast<const DockIconView*>(view.get()) ? side : dividerWidth;
+    if (!arranged_.empty()) width += shape_.spacing * double(arranged_.size() - 1);
     stackView->setFrame({(bounds.width() - width) / 2, (bounds.height() - itemSize) / 2, width, itemSize});
     double x = 0;
     for (const auto& view : arranged_) {
-        const double side = dynamic_cast<const DockIconView*>(view.get()) ? itemSize : dividerWidth;
-        view->setFrame({x, 0, side, itemSize});
-        x += side + shape_.spacing;
+        const bool icon = dynamic_cast<const DockIconView*>(view.get()) != nullptr;
+        const double across = icon ? side : dividerWidth;
+        view->setFrame({x, icon ? (itemSize - side) / 2 : 0, across, icon ? side : itemSize});
+        x += across + shape_.spacing;
     }
 }
 

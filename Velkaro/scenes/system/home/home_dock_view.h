@@ -68,6 +68,7 @@ protected:
 
 private:
     double rowWidth() const;
+    double iconSide() const;
 
     std::vector<std::shared_ptr<ui::View>> arranged_;
     HomeDockShape shape_;
