@@ -645,7 +645,7 @@ TEST(SceneRenderTest, HomeProjectsShowEveryHomeScreenInEveryLook) {
                 ++homeScreens;
                 EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
             }
-            EXPECT_EQ(homeScreens, 2);
+            EXPECT_EQ(homeScreens, 4);
         }
     }
 }

@@ -1,6 +1,7 @@
 // Writes the home-screen projects, one per look (os15, os17, os18, os26): a home screen that zooms in
-// with a target icon and a zoom-out index, and a scrolling home screen over five pages, three of them
-// filled; with two dozen app icons of our own drawing and a wallpaper beside them.
+// with a target icon and a zoom-out index, a scrolling home screen over five pages, three of them
+// filled, and two app switchers, the second over the current screen; with two dozen app icons, five
+// app screenshots and a wallpaper of our own drawing beside them.
 //
 //   make_home_project OUT_FOLDER
 
@@ -86,6 +87,34 @@ void addTheme(Scene& scene, const QString& look, const QString& wallpaper) {
     }
 }
 
+// A screenshot of an app: its hue's bar over a light page with a few lines.
+bool writeScreenshot(const QString& path, int index) {
+    QImage image(390, 844, QImage::Format_RGB32);
+    image.fill(QColor(246, 246, 248));
+    QPainter p(&image);
+    p.fillRect(0, 0, 390, 120, QColor::fromHsv((index * 360 / iconCount) % 360, 170, 230));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(210, 210, 216));
+    for (int line = 0; line < 9; ++line) p.drawRoundedRect(24, 160 + line * 64, 342 - (line % 3) * 60, 28, 8, 8);
+    p.end();
+    return image.save(path);
+}
+
+CuePtr switcherCue(const QString& assets, bool homeMode) {
+    auto cue = CueData::makeCueForTypeTag("AppSwitcher");
+    if (!cue) return nullptr;
+    valueOf<AssetFolderSetting>(*cue, "Asset Files")->setAuthoringPath(fileUrl(assets));
+    QList<QStringList> apps;
+    for (int i = 0; i < 5; ++i) {
+        apps.append({QString::fromLatin1(titles[i]), i % 2 ? QString() : QStringLiteral("Open"), iconName(i),
+                     QStringLiteral("shot%1.png").arg(i)});
+    }
+    fillTable(*cue, "App Data", apps);
+    fillTable(*cue, "Dock Data", {{iconName(18)}, {iconName(19)}, {iconName(20)}, {iconName(21)}});
+    valueOf<SwitchSetting>(*cue, "Use Home Animation")->setIsOn(homeMode);
+    return cue;
+}
+
 CuePtr homeCue(const QString& tag, const QString& icons) {
     auto cue = CueData::makeCueForTypeTag(tag);
     if (!cue) return nullptr;
@@ -107,6 +136,7 @@ int main(int argc, char** argv) {
     bool written = QDir().mkpath(icons) &&
                    writeGradientPicture(wallpaper, {1179, 2556}, QColor(30, 60, 140), QColor(200, 90, 120));
     for (int i = 0; i < iconCount && written; ++i) written = writeIcon(QDir(icons).filePath(iconName(i)), i);
+    for (int i = 0; i < 5 && written; ++i) written = writeScreenshot(QDir(icons).filePath(QStringLiteral("shot%1.png").arg(i)), i);
     if (!written) {
         std::printf("make_home_project: cannot write into %s\n", qPrintable(out.path()));
         return 1;
@@ -136,8 +166,16 @@ int main(int argc, char** argv) {
             fillTable(*scrolling, QStringLiteral("Page %1 Icon Order Names").arg(page + 1),
                       pageRows(page * 6, page == 2 ? 6 : 12 - page * 4, 1));
         }
+        auto cards = switcherCue(icons, false);
+        auto overHome = switcherCue(icons, true);
+        if (!cards || !overHome) {
+            std::printf("make_home_project: the catalogue has no app-switcher cue\n");
+            return 1;
+        }
         scene->insertCues(home);
         scene->insertCues(scrolling);
+        scene->insertCues(cards);
+        scene->insertCues(overHome);
         const QString projectPath = out.filePath(name + ".vkosceneproj");
         if (auto saved = writeProjectFile(scene, projectPath); !saved) {
             std::printf("make_home_project: %s\n", qPrintable(saved.error().message));

@@ -1,5 +1,6 @@
 #include "Velkaro/cues/cue_registry.h"
 
+#include "Velkaro/cues/app_switcher_settings.h"
 #include "Velkaro/cues/camera_cue.h"
 
 #include "Velkaro/cues/call_cues.h"
@@ -105,7 +106,7 @@ std::vector<CueTypeRow> makeRows() {
         CallerPictureCue::signalRow(),
         screenRow("ScrollingImageSeries", "ScrollingImageSeriesCue", "Scrolling Image Series"),
         screenRow("ScrollingVideoSeries", "ScrollingVideoSeriesCue", "Scrolling Video Series"),
-        screenRow("AppSwitcher", "AppSwitcherCue", "AppSwitcher"),
+        {"AppSwitcher", "AppSwitcherCue", "AppSwitcher", makerOf<ScreenCue>(), appSwitcherSettingsTable().fields(), {}, {}},
         ScrollingImageCue::animatedTypeRow(),
         screenRow("Tiktok", "TiktokCue", "Tiktok"),
         screenRow("EditableList", "EditableListCue", "Editable List"),

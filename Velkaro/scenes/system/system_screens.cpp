@@ -3,6 +3,7 @@
 #include "Velkaro/scenes/system/chroma_main_view_controller.h"
 #include "Velkaro/scenes/system/home/home_screen_scene_view_controller.h"
 #include "Velkaro/scenes/system/home/scrolling_home_screen_scene_view_controller.h"
+#include "Velkaro/scenes/system/switcher/app_switcher_scene_view_controller.h"
 #include "Velkaro/scenes/system/instructions_scene_view_controller.h"
 #include "Velkaro/scenes/system/power_off_scene_view_controller.h"
 #include "Velkaro/scenes/system/sleep_scene_view_controller.h"
@@ -20,6 +21,7 @@ void registerSystemScreens() {
     ChromaMainViewController::registerScreen();
     HomeScreenSceneViewController::registerScreen();
     ScrollingHomeScreenSceneViewController::registerScreen();
+    AppSwitcherSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro
