@@ -7,6 +7,8 @@
 #include "testsupport/temp_folder.h"
 #include "testsupport/test_images.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -161,6 +163,39 @@ TEST_F(HomeScreenTest, ATargetDockIconAfterADividerLaunches) {
     stage.tap(*row[2]);
     stage.pump(1);
     EXPECT_EQ(stage.current(), QStringLiteral("next"));
+}
+
+// Frames of the arrival with the zoom-in armed and of the launch at tenths of a second, written as
+// pictures (into VELKARO_FRAMES_DIR when it is set, to be looked at): each moves, then comes to rest.
+TEST_F(HomeScreenTest, TheArrivalAndTheLaunchAreWrittenFrameByFrame) {
+    const QString out = qEnvironmentVariableIsSet("VELKARO_FRAMES_DIR") ? qEnvironmentVariable("VELKARO_FRAMES_DIR") : folder.filePath("frames");
+    QDir().mkpath(out);
+    const QString order = QStringLiteral("app0.png\tMail\ttrue\napp1.png\tMaps\napp2.png\tNotes\napp3.png\tClock\napp4.png\tMusic\n");
+    ScreenStage stage({makeCue("Instructions", "before"),
+                       home("home", order, "app5.png\napp1.png", {setting("Force Use Zoom In Transition", toggle(true))}),
+                       makeCue("Instructions", "after")});
+    stage.start();
+    const auto framesOf = [&](const QString& name, const std::function<void()>& begin) {
+        begin();
+        std::vector<QImage> frames;
+        for (int tenth = 0; tenth <= 10; ++tenth) {
+            frames.push_back(stage.render());
+            EXPECT_TRUE(frames.back().save(QDir(out).filePath(QStringLiteral("%1-%2.png").arg(name).arg(tenth, 2, 10, QLatin1Char('0')))));
+            stage.pump(0.1);
+        }
+        return frames;
+    };
+    const auto zoomIn = framesOf(QStringLiteral("zoom-in"), [&] { stage.scene().root->goToNextStep(); });
+    ASSERT_EQ(stage.current(), QStringLiteral("home"));
+    // Still on its way at the first tenth and at rest by the last two.
+    EXPECT_NE(zoomIn[1], zoomIn[10]);
+    EXPECT_EQ(zoomIn[9], zoomIn[10]);
+    const auto screen = stage.shown<Screen>();
+    const auto target = std::static_pointer_cast<HomeScreenCollectionViewCell>(screen->collectionView->collectionView->cellForItem({0, 0}));
+    const ui::Rect icon = target->imageView->convertRect(target->imageView->bounds(), stage.window().get());
+    const auto launch = framesOf(QStringLiteral("launch"), [&] { stage.fingers().tap({icon.midX(), icon.midY()}); });
+    EXPECT_EQ(stage.current(), QStringLiteral("after"));
+    EXPECT_NE(launch[1], launch[10]);
 }
 
 }  // namespace
