@@ -165,9 +165,10 @@ TEST_F(HomeScreenTest, ATargetDockIconAfterADividerLaunches) {
     EXPECT_EQ(stage.current(), QStringLiteral("next"));
 }
 
-// Frames of the arrival with the zoom-in armed and of the launch at tenths of a second, written as
-// pictures (into VELKARO_FRAMES_DIR when it is set, to be looked at): each moves, then comes to rest.
-TEST_F(HomeScreenTest, TheArrivalAndTheLaunchAreWrittenFrameByFrame) {
+// Frames of the zoom-in and of the launch at tenths of a second, written as pictures (into
+// VELKARO_FRAMES_DIR when it is set, to be looked at): the icons settle into place, then the target
+// icon grows into the next screen; each comes to rest.
+TEST_F(HomeScreenTest, TheZoomInAndTheLaunchAreWrittenFrameByFrame) {
     const QString out = qEnvironmentVariableIsSet("VELKARO_FRAMES_DIR") ? qEnvironmentVariable("VELKARO_FRAMES_DIR") : folder.filePath("frames");
     QDir().mkpath(out);
     const QString order = QStringLiteral("app0.png\tMail\ttrue\napp1.png\tMaps\napp2.png\tNotes\napp3.png\tClock\napp4.png\tMusic\n");
