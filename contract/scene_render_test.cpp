@@ -860,3 +860,31 @@ TEST(SceneRenderTest, SystemProjectsShowEveryScreenInEveryLook) {
 
 }  // namespace
 }  // namespace contract
+
+namespace contract {
+namespace {
+
+// The home-screen projects of every look play their own home screens on each phone, and every picture
+// they ask for is there.
+TEST(SceneRenderTest, HomeProjectsShowEveryHomeScreenInEveryLook) {
+    const QStringList keys = {"HomeScreen", "ScrollingHomeScreen", "AppSwitcher"};
+    for (const QString look : {"os15", "os17", "os18", "os26"}) {
+        for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+            SCOPED_TRACE((look + u' ' + device).toStdString());
+            testsupport::TempFolder work;
+            const QStringList lines = renderedLines(QStringLiteral("home/home_%1.vkosceneproj").arg(look), work, device);
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.last(), "unresolved assets: 0");
+            int homeScreens = 0;
+            for (const auto& line : lines) {
+                if (!keys.contains(line.section(u' ', 1, 1))) continue;
+                ++homeScreens;
+                EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
+            }
+            EXPECT_EQ(homeScreens, 4);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace contract

@@ -1,5 +1,6 @@
 #include "Velkaro/cues/cue_registry.h"
 
+#include "Velkaro/cues/app_switcher_settings.h"
 #include "Velkaro/cues/camera_cue.h"
 
 #include "Velkaro/cues/call_cues.h"
@@ -95,8 +96,8 @@ std::vector<CueTypeRow> makeRows() {
         screenRow("SnapchatRecord", "SnapchatRecordCue", "SnapchatRecord", camera),
         GotoStepCue::typeRow(),
         AlertCue::typeRow(),
-        HomeScreenCue::typeRow("HomeScreen", "HomeScreenCue"),
-        HomeScreenCue::typeRow("ScrollingHomeScreen", "ScrollingHomeScreenCue"),
+        HomeScreenCue::homeScreenRow(),
+        HomeScreenCue::scrollingHomeScreenRow(),
         InstructionsCue::typeRow(),
         screenRow("VideoRecord", "VideoRecordCue", "VideoRecord", {.alwaysNeedsCamera = true, .alwaysNeedsMicrophone = true}),
         ImageStackCue::typeRow(),
@@ -108,7 +109,7 @@ std::vector<CueTypeRow> makeRows() {
         CallerPictureCue::signalRow(),
         SeriesCue::imageSeriesRow(),
         SeriesCue::videoSeriesRow(),
-        screenRow("AppSwitcher", "AppSwitcherCue", "AppSwitcher"),
+        {"AppSwitcher", "AppSwitcherCue", "AppSwitcher", makerOf<ScreenCue>(), appSwitcherSettingsTable().fields(), {}, {}},
         ScrollingImageCue::animatedTypeRow(),
         screenRow("Tiktok", "TiktokCue", "Tiktok"),
         SeriesCue::editableListRow(),

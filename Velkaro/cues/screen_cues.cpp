@@ -12,6 +12,7 @@
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/cues/tap_type_choice.h"
 #include "Velkaro/cues/video_call_settings.h"
+#include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/calibration_context.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -53,14 +54,34 @@ QString fileBaseName(const QString& fileName) { return QFileInfo(fileName).compl
 const SettingsTable<HomeScreenCue::Settings>& HomeScreenCue::settingsTable() {
     static const SettingsTable<Settings> table{
         {&Settings::forceZoomIn, {"Force Use Zoom In Transition", settingKind<SwitchSetting>(), false}},
+        {&Settings::imageAssets, {"Image Assets", settingKind<AssetFolderSetting>(), {}}},
+        {&Settings::tapAnyToLaunch, {"Tap any to launch", settingKind<SwitchSetting>(), false}},
+        {&Settings::iconOrderNames, {"Icon Order Names", settingKind<TextFileSetting>(), {}}},
+        {&Settings::dockIconNames, {"Dock Icon Names", settingKind<TextFileSetting>(), {}}},
+        {&Settings::titleColor, {"Title Color", settingKind<ColorSetting>(), {}}},
+        {&Settings::useZoomOutTransition, {"Use Zoom Out Transition", settingKind<SwitchSetting>(), false}},
+        {&Settings::zoomOutIndex, {"Zoom Out Index", settingKind<NumberSetting>(), {}}},
+        {&Settings::page1IconOrderNames, {"Page 1 Icon Order Names", settingKind<TextFileSetting>(), {}}},
+        {&Settings::page2IconOrderNames, {"Page 2 Icon Order Names", settingKind<TextFileSetting>(), {}}},
+        {&Settings::page3IconOrderNames, {"Page 3 Icon Order Names", settingKind<TextFileSetting>(), {}}},
+        {&Settings::page4IconOrderNames, {"Page 4 Icon Order Names", settingKind<TextFileSetting>(), {}}},
+        {&Settings::page5IconOrderNames, {"Page 5 Icon Order Names", settingKind<TextFileSetting>(), {}}},
+        {&Settings::startingPage, {"Starting Page", settingKind<NumberSetting>(), {}}},
     };
     return table;
 }
 
-CueTypeRow HomeScreenCue::typeRow(QString tag, QString className) {
-    QString name = tag;
-    return rowOf(std::move(tag), std::move(className), std::move(name), makerOf<HomeScreenCue>(), settingsTable().fields(),
+CueTypeRow HomeScreenCue::homeScreenRow() {
+    using S = Settings;
+    return rowOf("HomeScreen", "HomeScreenCue", "HomeScreen", makerOf<HomeScreenCue>(),
+                 settingsTable().fieldsWithout(&S::page1IconOrderNames, &S::page2IconOrderNames, &S::page3IconOrderNames,
+                                               &S::page4IconOrderNames, &S::page5IconOrderNames, &S::startingPage),
                  {.needsNextScreenCapture = true});
+}
+
+CueTypeRow HomeScreenCue::scrollingHomeScreenRow() {
+    return rowOf("ScrollingHomeScreen", "ScrollingHomeScreenCue", "ScrollingHomeScreen", makerOf<HomeScreenCue>(),
+                 settingsTable().fieldsWithout(&Settings::iconOrderNames), {.needsNextScreenCapture = true});
 }
 
 void HomeScreenCue::calibrateSettings(CuePlayer& player) {

@@ -12,10 +12,15 @@ namespace velkaro {
 class HomeScreenCue : public ScreenCue {
 public:
     struct Settings {
-        SettingRead forceZoomIn;
+        SettingRead forceZoomIn, imageAssets, tapAnyToLaunch, iconOrderNames, dockIconNames, titleColor,
+            useZoomOutTransition, zoomOutIndex;
+        // The scrolling home screen's own.
+        SettingRead page1IconOrderNames, page2IconOrderNames, page3IconOrderNames, page4IconOrderNames,
+            page5IconOrderNames, startingPage;
     };
     static const SettingsTable<Settings>& settingsTable();
-    static CueTypeRow typeRow(QString tag, QString className);
+    static CueTypeRow homeScreenRow();
+    static CueTypeRow scrollingHomeScreenRow();
 
     using ScreenCue::ScreenCue;
     void calibrateSettings(CuePlayer& player) override;

@@ -37,9 +37,9 @@ void BackgroundVideoView::playVideo(const QUrl& url) {
 void BackgroundVideoView::setPlaying(bool playing) {
     isPlaying = playing;
     if (playing) {
-        avMovieView_->player()->play();
+        avMovieView_->videoPlayer()->play();
     } else {
-        avMovieView_->player()->pause();
+        avMovieView_->videoPlayer()->pause();
     }
 }
 

@@ -1,6 +1,9 @@
 #include "Velkaro/scenes/system/system_screens.h"
 
 #include "Velkaro/scenes/system/chroma_main_view_controller.h"
+#include "Velkaro/scenes/system/home/home_screen_scene_view_controller.h"
+#include "Velkaro/scenes/system/home/scrolling_home_screen_scene_view_controller.h"
+#include "Velkaro/scenes/system/switcher/app_switcher_scene_view_controller.h"
 #include "Velkaro/scenes/system/instructions_scene_view_controller.h"
 #include "Velkaro/scenes/system/power_off_scene_view_controller.h"
 #include "Velkaro/scenes/system/sleep_scene_view_controller.h"
@@ -18,6 +21,9 @@ void registerSystemScreens() {
     SolidColorSceneViewController::registerScreen();
     ChromaMainViewController::registerScreen();
     SmartHomeLightningSceneViewController::registerScreen();
+    HomeScreenSceneViewController::registerScreen();
+    ScrollingHomeScreenSceneViewController::registerScreen();
+    AppSwitcherSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro

@@ -1,5 +1,7 @@
 #include "platform/ui/controllers/navigation_controller.h"
 
+#include "platform/ui/controllers/shared_element_transition.h"
+
 #include "platform/ui/layers/animation.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/controls/label.h"
@@ -274,7 +276,9 @@ void NavigationController::replaceStack(std::vector<std::shared_ptr<ViewControll
     auto oldView = oldTop ? oldTop->viewIfLoaded() : nullptr;
     auto newView = newTop ? newTop->view() : nullptr;
     Rect bounds = content_->bounds();
-    bool fade = animated && kind_ == TransitionKind::Fade;
+    // Screens that ask for it morph their matched views and play their views' modifiers.
+    const bool sharedElements = animated && oldView && newView && SharedElementTransition::matchesElements(*oldTop, *newTop);
+    bool fade = animated && kind_ == TransitionKind::Fade && !sharedElements;
     if (fade) {
         // The snapshot is taken now, so the fade starts from the old look.
         auto transition = std::make_shared<Transition>();
@@ -288,7 +292,7 @@ void NavigationController::replaceStack(std::vector<std::shared_ptr<ViewControll
         };
         content_->layer()->addAnimation(transition, transitionAnimationKey);
     }
-    Motion moves = animated && !fade ? motion(direction, bounds) : Motion{bounds, bounds, true};
+    Motion moves = animated && !fade && !sharedElements ? motion(direction, bounds) : Motion{bounds, bounds, true};
     if (newView) {
         View::performWithoutAnimation([&] {
             newView->setAlpha(1);
@@ -315,6 +319,17 @@ void NavigationController::replaceStack(std::vector<std::shared_ptr<ViewControll
         navigation->layoutContainer();
         coordinator->finish();
     };
+    if (sharedElements) {
+        SharedElementTransition::Options options;
+        options.type = kind_ == TransitionKind::Fade ? SharedElementAnimationType::Fade : SharedElementAnimationType::Automatic;
+        options.operation = direction == Direction::Backward ? SharedElementOperation::Pop : SharedElementOperation::Push;
+        options.duration = transitionDuration;
+        SharedElementTransition::run(content_, oldView, newView, options, [weak, coordinator](bool) {
+            auto navigation = weak.lock();
+            if (navigation && navigation->coordinator_ == coordinator) navigation->finishRunningTransition();
+        });
+        return;
+    }
     if (fade) {
         // Swapped at once under the fade; the layer transition's end finishes the transition.
         if (oldView && oldView->superview() == content_) oldView->removeFromSuperview();

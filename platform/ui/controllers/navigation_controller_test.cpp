@@ -1,4 +1,5 @@
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/bars/navigation_bar.h"
 
@@ -103,6 +104,27 @@ TEST_F(NavigationControllerTest, EachKindMovesTheScreensItsOwnWay) {
         clock.advance(1);
         navigation->popViewController(false);
     }
+}
+
+// A screen that takes part in shared-element transitions morphs its matched view into the other
+// screen's and plays its views' modifiers instead of the plain motion; the appearance calls end it.
+TEST_F(NavigationControllerTest, AScreenTakingPartMorphsItsMatchedViews) {
+    auto icon = ui::make<View>(Rect(20, 20, 60, 60));
+    first->view()->addSubview(icon);
+    SharedElementTransition::setIdentifier(*icon, nextScreenIdentifier);
+    SharedElementTransition::setEnabled(*first, true);
+    auto second = make("b");
+    SharedElementTransition::setIdentifier(*second->view(), nextScreenIdentifier);
+    navigation->setTransitionKind(NavigationController::TransitionKind::Fade);
+    navigation->pushViewController(second, true);
+    ASSERT_TRUE(navigation->isInTransition());
+    EXPECT_TRUE(icon->isHidden());
+    EXPECT_FALSE(navigation->contentView()->layer()->animationKeys().contains(transitionAnimationKey));
+    clock.advance(1);
+    EXPECT_FALSE(navigation->isInTransition());
+    EXPECT_FALSE(icon->isHidden());
+    EXPECT_EQ(navigation->topViewController(), second);
+    EXPECT_EQ(log, (Log{"a:willDisappear", "b:willAppear", "a:didDisappear", "b:didAppear"}));
 }
 
 TEST_F(NavigationControllerTest, SetViewControllersWithTheSameTopFiresNothing) {

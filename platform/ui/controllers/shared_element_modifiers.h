@@ -40,6 +40,10 @@ struct SharedElementModifiers {
     std::optional<MediaTimingFunction> timingFunction;
     std::optional<RadialCascade> cascade;
     std::optional<bool> masksToBounds;
+    // How a matched view's look is taken for its morph: as it shows now, or drawn from its layers' model
+    // values (where running animations are taking it), so a view still settling morphs as it will rest.
+    enum class Snapshot { normal, layerRender };
+    std::optional<Snapshot> snapshot;
 
     static SharedElementModifiers fade() {
         SharedElementModifiers modifiers;

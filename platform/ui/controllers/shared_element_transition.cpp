@@ -2,6 +2,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/animation.h"
+#include "platform/ui/rendering/renderer.h"
 #include "platform/ui/views/view.h"
 #include "platform/ui/controllers/view_controller.h"
 
@@ -36,6 +37,12 @@ void forEachTakingPart(const std::shared_ptr<View>& root, const std::function<vo
 }
 
 Rect boundsOfSize(Size size) { return {0, 0, size.width, size.height}; }
+
+QImage lookOf(const View& view) {
+    const auto* modifiers = SharedElementTransition::modifiers(view);
+    const bool fromModel = modifiers && modifiers->snapshot == SharedElementModifiers::Snapshot::layerRender;
+    return fromModel ? Renderer::modelSnapshot(*view.layer()) : view.snapshot();
+}
 
 }  // namespace
 
@@ -233,7 +240,7 @@ void SharedElementTransition::matchElements(View& from, View& to) {
     });
     // Every look is taken before any original is hidden, so nested matches see whole pictures.
     std::vector<std::pair<QImage, QImage>> looks;
-    for (const auto& element : matched_) looks.emplace_back(element.source->snapshot(), element.destination->snapshot());
+    for (const auto& element : matched_) looks.emplace_back(lookOf(*element.source), lookOf(*element.destination));
     for (std::size_t index = 0; index < matched_.size(); ++index) {
         auto& element = matched_[index];
         morph(element, looks[index].first, looks[index].second);

@@ -168,6 +168,37 @@ TEST_F(SharedElementTransitionTest, MatchedElementsMorphFrameCornerAndOpacity) {
     EXPECT_EQ(element.overlay->superview(), nullptr);
 }
 
+// A matched view's look is taken as it shows now, or with the layer-render snapshot as its layers'
+// model values have it: a fill still fading from red to blue is purple in the one and blue in the other.
+TEST_F(SharedElementTransitionTest, ALayerRenderSnapshotTakesTheLookWhereItsAnimationsAreGoing) {
+    const auto lookCentre = [&](std::optional<SharedElementModifiers::Snapshot> kind) {
+        auto source = addBox(from, {0, 0, 40, 40});
+        auto fill = addBox(source, {0, 0, 40, 40});
+        fill->setBackgroundColor(Color(1, 0, 0));
+        View::animate(1, [&] { fill->setBackgroundColor(Color(0, 0, 1)); });
+        clock.advance(0.5);
+        auto destination = addBox(to, {0, 0, 40, 40});
+        SharedElementModifiers modifiers;
+        modifiers.snapshot = kind;
+        SharedElementTransition::setModifiers(*source, modifiers);
+        SharedElementTransition::setIdentifier(*source, QStringLiteral("Card"));
+        SharedElementTransition::setIdentifier(*destination, QStringLiteral("Card"));
+        auto transition = start(Type::Fade);
+        const QImage look = transition->matchedElements().at(0).overlay->subviews().at(0)->layer()->contents();
+        const QColor centre = look.pixelColor(look.width() / 2, look.height() / 2);
+        clock.advance(2);
+        source->removeFromSuperview();
+        destination->removeFromSuperview();
+        return centre;
+    };
+    const QColor shown = lookCentre(std::nullopt);
+    EXPECT_GT(shown.red(), 60);
+    EXPECT_GT(shown.blue(), 60);
+    const QColor model = lookCentre(SharedElementModifiers::Snapshot::layerRender);
+    EXPECT_LT(model.red(), 5);
+    EXPECT_GT(model.blue(), 250);
+}
+
 TEST_F(SharedElementTransitionTest, WholeScreenGrowsOutOfAnIdentifiedView) {
     auto icon = addBox(from, {100, 100, 60, 60});
     SharedElementTransition::setIdentifier(*icon, nextScreenIdentifier);

@@ -480,6 +480,7 @@ std::shared_ptr<Layer> Layer::presentationLayer() const { return presentationLay
 
 std::shared_ptr<Layer> Layer::presentationLayer(double time) const {
     auto copy = makeCopy();
+    if (std::isnan(time)) return copy;
     for (const auto& entry : animations_) entry.animation->apply(*copy, time);
     return copy;
 }

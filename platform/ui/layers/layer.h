@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -225,7 +226,9 @@ public:
 
     // A copy with the animated values at a clock time, without sublayers.
     std::shared_ptr<Layer> presentationLayer() const;
+    // At modelTime: the model values, as if no animation ran.
     std::shared_ptr<Layer> presentationLayer(double time) const;
+    static constexpr double modelTime = std::numeric_limits<double>::quiet_NaN();
 
     // Actions: stand-alone layers in a tree animate changes implicitly; a layer owned by a view asks it.
     void setActionDisabled(const QString& key, bool disabled);

@@ -952,11 +952,23 @@ QImage Renderer::render(const Layer& root, Size size, const Color& background) c
     return renderer.frame();
 }
 
+namespace {
+
+QImage paintedLook(const Layer& layer, double scale, double time) {
+    QImage image = paintLayerContent(captureLayerContent(layer, time, scale));
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+}  // namespace
+
 QImage Renderer::snapshot(const Layer& layer, double scale) {
     Renderer renderer(scale > 0 ? scale : Device::current().scale());
-    QImage image = paintLayerContent(captureLayerContent(layer, renderer.time_, renderer.scale_));
-    image.setDevicePixelRatio(renderer.scale_);
-    return image;
+    return paintedLook(layer, renderer.scale_, renderer.time_);
+}
+
+QImage Renderer::modelSnapshot(const Layer& layer, double scale) {
+    return paintedLook(layer, scale > 0 ? scale : Device::current().scale(), Layer::modelTime);
 }
 
 }  // namespace ui

@@ -155,6 +155,8 @@ public:
     // The layer's look in its own bounds (its position, transform and opacity left out);
     // scale 0 = the current device's scale.
     static QImage snapshot(const Layer& layer, double scale = 0);
+    // The same look drawn from the layers' model values: where running animations are taking them.
+    static QImage modelSnapshot(const Layer& layer, double scale = 0);
 
 private:
     double scale_;

@@ -1,0 +1,148 @@
+#include "Velkaro/scenes/system/switcher/app_switcher_scene_view_controller.h"
+
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/system/switcher/app_switcher_collection_view_cell.h"
+#include "platform/ui/controllers/shared_element_transition.h"
+#include "testsupport/temp_folder.h"
+#include "testsupport/test_images.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = AppSwitcherSceneViewController;
+
+class AppSwitcherTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Screen::registerScreen(); }
+
+    void SetUp() override {
+        for (int app = 0; app < 5; ++app) {
+            folder.write(QStringLiteral("assets/shot%1.png").arg(app), testsupport::solidPng(39, 84, qRgb(50 * app, 80, 160)));
+            folder.write(QStringLiteral("assets/icon%1.png").arg(app), testsupport::solidPng(20, qRgb(200, 50 * app, 60)));
+        }
+    }
+
+    std::shared_ptr<Cue> switcher(const QString& label, const QString& apps, const QString& dock, bool home = false) const {
+        folder.write(QStringLiteral("apps_%1.txt").arg(label), apps.toUtf8());
+        folder.write(QStringLiteral("dock_%1.txt").arg(label), dock.toUtf8());
+        auto cue = makeCue("AppSwitcher", label,
+                           {setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
+                            setting("App Data", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "apps_%1.txt"})").arg(label)),
+                            setting("Dock Data", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "dock_%1.txt"})").arg(label)),
+                            setting("Use Home Animation", toggle(home))});
+        for (const auto& entry : cue->settings) {
+            if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) file->path = folder.filePath(file->fileName);
+        }
+        return cue;
+    }
+
+    static std::shared_ptr<AppSwitcherCollectionViewCell> card(Screen& screen, int row) {
+        return std::dynamic_pointer_cast<AppSwitcherCollectionViewCell>(screen.listVC->collectionView->cellForItem({0, row}));
+    }
+
+    ui::ScopedDevice device{ui::Device::profileFor(QStringLiteral("iPhone16,1"))};
+    testsupport::TempFolder folder;
+};
+
+const QString fiveApps = QStringLiteral(
+    "Mail\tInbox\ticon0.png\tshot0.png\nMaps\t\ticon1\tshot1\nNotes\tToday\ticon2.png\tshot2.png\n"
+    "Music\tNow playing\ticon3.png\tshot3.png\nClock\t\ticon4.png\tshot4.png\n");
+
+// Each arrival lists the file's cards (a subtitle-less card's title stands alone, a short line's
+// missing fields are empty), both docks with an empty slot where a picture is missing, and a fresh list
+// over the one initial screen.
+TEST_F(AppSwitcherTest, EachArrivalShowsTheCardsAndDocksOfItsFiles) {
+    const std::map<QString, QString> files{{"A1", fiveApps}, {"A2", "Short\nPhotos\tAlbums\ticon1.png\n"}, {"A3", fiveApps}};
+    std::shared_ptr<AppSwitcherInitialViewController> initial;
+    forEachArrival([&](const QString& label) { return switcher(label, files.at(label), "icon0.png\nmissing.png\nicon2.png\textra"); },
+                   [&](ScreenStage& stage, Arrival) {
+                       const auto screen = stage.shown<Screen>();
+                       ASSERT_TRUE(screen);
+                       if (!initial) initial = screen->initialVC;
+                       EXPECT_EQ(screen->initialVC, initial);
+                       ASSERT_EQ(screen->navi->viewControllers().size(), 2u);
+                       EXPECT_EQ(screen->navi->topViewController(), screen->listVC);
+                       const QString& file = files.at(stage.current());
+                       EXPECT_EQ(screen->apps.size(), std::size_t(file.count(u'\n')));
+                       const auto first = card(*screen, 0);
+                       ASSERT_TRUE(first);
+                       if (stage.current() == QStringLiteral("A2")) {
+                           EXPECT_EQ(first->centralTitleView->text(), QStringLiteral("Short"));
+                           EXPECT_TRUE(first->subtitleView->text().isEmpty());
+                           EXPECT_TRUE(first->iconView->image().isNull());
+                       } else {
+                           EXPECT_EQ(first->titleView->text(), QStringLiteral("Mail"));
+                           EXPECT_EQ(first->subtitleView->text(), QStringLiteral("Inbox"));
+                           EXPECT_TRUE(first->centralTitleView->text().isEmpty());
+                           EXPECT_FALSE(card(*screen, 1)->imageView->image().isNull());
+                       }
+                       for (const auto& dock : {screen->listVC->dockView, screen->initialVC->dockView}) {
+                           const auto& row = dock->arrangedSubviews();
+                           ASSERT_EQ(row.size(), 3u);
+                           EXPECT_FALSE(dynamic_cast<HomeDockView::DockIconView*>(row[1].get()));
+                           EXPECT_TRUE(dynamic_cast<HomeDockView::DockIconView*>(row[2].get()));
+                       }
+                   });
+}
+
+// Choosing the card in row 3 sends its neighbours two screens aside, stacked by row, grows it to full
+// screen and ends the step once the final screen shows.
+TEST_F(AppSwitcherTest, ChoosingACardSendsTheOthersAsideAndEndsTheStep) {
+    ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    auto& cards = *screen->listVC->collectionView;
+    cards.scrollToItem({0, 3}, ui::CollectionViewScrollPosition::CenteredHorizontally, false);
+    cards.layoutIfNeeded();
+    ASSERT_TRUE(card(*screen, 2) && card(*screen, 3) && card(*screen, 4));
+    screen->listVC->didSelectItem(cards, {0, 3});
+    const double width = ui::Device::current().screenSize().width;
+    const std::pair<int, double> expected[] = {{2, 2 * width}, {3, 0}, {4, -2 * width}};
+    for (const auto& [row, x] : expected) {
+        const auto* modifiers = ui::SharedElementTransition::modifiers(*card(*screen, row));
+        ASSERT_TRUE(modifiers && modifiers->position && modifiers->zPosition);
+        EXPECT_NEAR(modifiers->position->x, x, 1e-9);
+        EXPECT_EQ(*modifiers->zPosition, 1000 - row);
+    }
+    EXPECT_EQ(ui::SharedElementTransition::identifier(*card(*screen, 3)->imageView), QStringLiteral("SelectedImage"));
+    stage.pump(2);
+    EXPECT_EQ(stage.current(), QStringLiteral("next"));
+}
+
+// A tap on the initial picture while the list is on its way pushes nothing more.
+TEST_F(AppSwitcherTest, ATapDuringThePushPushesOnce) {
+    ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    screen->initialVC->didEndAction();
+    screen->initialVC->didEndAction();
+    stage.pump(2);
+    EXPECT_EQ(screen->navi->viewControllers().size(), 2u);
+}
+
+// Throwing every card away ends the step once, without the final screen.
+TEST_F(AppSwitcherTest, EveryCardThrownAwayEndsTheStepOnce) {
+    ScreenStage stage({switcher("cards", "Mail\t\ticon0.png\tshot0.png\nMaps\t\ticon1.png\tshot1.png\n", ""), makeCue("Instructions", "next"),
+                       makeCue("Instructions", "after")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    for (int thrown = 0; thrown < 2; ++thrown) {
+        const auto top = card(*screen, 0);
+        ASSERT_TRUE(top);
+        top->handlePan(ui::GestureRecognizerState::Began, -2, 0);
+        top->handlePan(ui::GestureRecognizerState::Ended, -100, -900);
+        stage.pump(1);
+    }
+    EXPECT_EQ(stage.current(), QStringLiteral("next"));
+    EXPECT_EQ(screen->navi->topViewController(), screen->listVC);
+}
+
+}  // namespace
+}  // namespace velkaro
