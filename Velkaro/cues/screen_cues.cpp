@@ -1,7 +1,5 @@
 #include "Velkaro/cues/screen_cues.h"
 
-#include "Velkaro/cues/video_call_settings.h"
-
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/cue_stage.h"
