@@ -99,7 +99,7 @@ TEST(SimplexSolver, RemovingAConstraintReleasesItsVariable) {
 TEST(SimplexSolver, AnEqualityRedundantWhenAddedHoldsOnceWhatImpliedItIsRemoved) {
     struct Case {
         const char* name;
-        std::function<std::vector<SolverConstraint>(const Vars&)> build;  // the first implies the last
+        std::function<std::vector<SolverConstraint>(const Vars&)> build;  // the last follows from those before it, but not without the first
     };
     for (const auto& [name, build] :
          {Case{"a duplicate", [](const Vars& v) -> std::vector<SolverConstraint> { return {v.x == 20, v.x == 20}; }},
