@@ -323,7 +323,11 @@ struct SimplexSolver::Impl {
         return success;
     }
 
-    // The row that should leave when a marker enters: a restricted row of least ratio, else any.
+    // The row that should leave when a marker enters. First a dummy's row: it holds a required
+    // equality that was redundant when added, as 0 = dummies. Pivoting there moves no constant and
+    // keeps that equality in the tableau; pivoting elsewhere would leave the dummy basic over live
+    // symbols, free to grow like a slack, and the equality would stop holding. Else a restricted row
+    // of least ratio, else any.
     Symbol markerLeavingRow(const Symbol& marker) const {
         const double maxRatio = std::numeric_limits<double>::max();
         double negativeRatio = maxRatio;
@@ -332,6 +336,7 @@ struct SimplexSolver::Impl {
         for (const auto& [basic, row] : tableau.rows) {
             const double coefficient = row.coefficientFor(marker);
             if (coefficient == 0.0) continue;
+            if (basic.kind == SymbolKind::Dummy) return basic;
             if (basic.isExternal()) {
                 if (!unrestricted.isValid()) unrestricted = basic;
             } else if (coefficient < 0.0) {

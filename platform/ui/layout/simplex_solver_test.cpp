@@ -96,6 +96,31 @@ TEST(SimplexSolver, RemovingAConstraintReleasesItsVariable) {
     EXPECT_EQ(solver.removeConstraint(pin).error(), SolverError::UnknownConstraint);
 }
 
+TEST(SimplexSolver, AnEqualityRedundantWhenAddedHoldsOnceWhatImpliedItIsRemoved) {
+    struct Case {
+        const char* name;
+        std::function<std::vector<SolverConstraint>(const Vars&)> build;  // the last follows from those before it, but not without the first
+    };
+    for (const auto& [name, build] :
+         {Case{"a duplicate", [](const Vars& v) -> std::vector<SolverConstraint> { return {v.x == 20, v.x == 20}; }},
+          Case{"an equality implied by two others",
+               [](const Vars& v) -> std::vector<SolverConstraint> { return {v.x == v.y, v.y == 20, v.x == 20}; }}}) {
+        SCOPED_TRACE(name);
+        Vars v;
+        SimplexSolver solver;
+        ASSERT_TRUE(solver.addConstraint(at(v.x == 10, solver_strength::weak)).has_value());
+        const auto constraints = build(v);
+        for (const auto& constraint : constraints) ASSERT_TRUE(solver.addConstraint(constraint).has_value());
+        ASSERT_TRUE(solver.removeConstraint(constraints.front()).has_value());
+        solver.updateVariables();
+        EXPECT_NEAR(v.x.value(), 20, 1e-9);
+        // It is an ordinary equality now: removing it lets the weak wish have its way.
+        ASSERT_TRUE(solver.removeConstraint(constraints.back()).has_value());
+        solver.updateVariables();
+        EXPECT_NEAR(v.x.value(), 10, 1e-9);
+    }
+}
+
 TEST(SimplexSolver, UnsatisfiableRequiredConstraintIsRefusedAndTheOldSolutionKept) {
     Vars v;
     SimplexSolver solver;

@@ -131,5 +131,24 @@ TEST_F(StackViewTest, ArrangementSetToWhatItIsKeepsTheBuiltConstraints) {
     EXPECT_EQ(items[1]->frame().y(), 42);  // the changes took: a column of equal rows as tall as the tallest, spaced by 12
 }
 
+TEST_F(StackViewTest, ANewSpacingBreaksNoConstraintOfSquareItemsOfOneWidth) {
+    // Every item is as tall as the row, so with one width the last square follows from the others
+    // and is held as a redundant equality; the rebuild for the new spacing removes what implied it.
+    pins.push_back(anchors(items[0]).width.constraintEqualToConstant(80));
+    for (const auto& item : items) {
+        const auto own = anchors(item);
+        if (item != items[0]) pins.push_back(own.width.constraintEqualTo(anchors(items[0]).width));
+        pins.push_back(own.height.constraintEqualTo(own.width));
+    }
+    LayoutConstraint::activate(pins);
+    root->layoutIfNeeded();
+    ::testing::internal::CaptureStderr();
+    stack->setSpacing(20);
+    root->layoutIfNeeded();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(xs(), (std::vector<double>{0, 100, 200}));
+    for (const auto& item : items) EXPECT_EQ(item->frame().size, Size(80, 80));
+}
+
 }  // namespace
 }  // namespace ui
