@@ -125,12 +125,14 @@ inline const char* arrivalName(Arrival arrival) {
 // the stage with that cue current; where it does not end the step itself, the next-step command does.
 inline void forEachArrival(const std::function<std::shared_ptr<Cue>(const QString& label)>& cueOf,
                            const std::function<void(ScreenStage&, Arrival)>& check,
-                           const QString& otherKey = QStringLiteral("Instructions")) {
+                           const QString& otherKey = QStringLiteral("Instructions"),
+                           std::optional<Appearance> look = std::nullopt) {
     const std::pair<Arrival, QString> steps[] = {
         {Arrival::first, QStringLiteral("A1")}, {Arrival::sameScreenAgain, QStringLiteral("A2")},
         {Arrival::backAfterAnother, QStringLiteral("A3")}};
     ScreenStage stage({cueOf(QStringLiteral("A1")), cueOf(QStringLiteral("A2")), makeCue(otherKey, QStringLiteral("other")),
-                       cueOf(QStringLiteral("A3")), makeCue(otherKey, QStringLiteral("after"))});
+                       cueOf(QStringLiteral("A3")), makeCue(otherKey, QStringLiteral("after"))},
+                      look);
     stage.start();
     for (const auto& [arrival, label] : steps) {
         SCOPED_TRACE(arrivalName(arrival));

@@ -3,6 +3,7 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/page_picture.h"
+#include "Velkaro/scenes/social/news/apple_news26_scene_view_controller.h"
 #include "Velkaro/scenes/social/news/apple_news_page.h"
 #include "Velkaro/scenes/social/news/news_pictures.h"
 #include "Velkaro/uikit/image_recoloring.h"
@@ -43,7 +44,10 @@ ui::Color halfCalibrated(const ScreenLook& look) {
 
 void Screen::registerScreen() {
     registerNewsPictures();
-    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<Screen>(); });
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance look) -> std::shared_ptr<ScenePlayerViewController> {
+        if (AppleNewsLook::usesNewestScreen(look)) return ui::make<AppleNews26SceneViewController>();
+        return ui::make<Screen>();
+    });
 }
 
 void Screen::viewDidLoad() {

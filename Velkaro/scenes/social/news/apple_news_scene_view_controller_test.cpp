@@ -60,11 +60,12 @@ TEST_F(AppleNewsTest, EveryArrivalShowsTheArticleUnderShownBars) {
                        const double top = screen->webView->scrollView()->contentInset().top;
                        EXPECT_EQ(pixel(stage, *screen->view(), {width / 2, top + width * 0.8}), red);
                        EXPECT_EQ(pixel(stage, *screen->view(), {width / 2, top + width * 1.2}), white);
-                   });
+                   },
+                   QStringLiteral("Instructions"), Appearance::os18);
 }
 
 TEST_F(AppleNewsTest, WithoutAPictureNothingShowsAndTheNextCommandStillMovesOn) {
-    ScreenStage stage({makeCue("Instructions", "before"), news("a", {}, false), makeCue("Instructions", "after")});
+    ScreenStage stage({makeCue("Instructions", "before"), news("a", {}, false), makeCue("Instructions", "after")}, Appearance::os18);
     stage.start();
     stage.next();
     ASSERT_EQ(stage.current(), "a");
@@ -74,7 +75,7 @@ TEST_F(AppleNewsTest, WithoutAPictureNothingShowsAndTheNextCommandStillMovesOn) 
 }
 
 TEST_F(AppleNewsTest, EachSetUpCompletesOnceAcrossTwoLoads) {
-    ScreenStage stage({news("a")});
+    ScreenStage stage({news("a")}, Appearance::os17);
     stage.start();
     const auto screen = arrive<Screen>(stage);
     ASSERT_TRUE(screen);
@@ -132,7 +133,7 @@ TEST(AppleNewsLookTest, LandscapeCollapsesHalfAsFarAndTheDarkHeaderHasItsOwnIcon
 }
 
 TEST_F(AppleNewsTest, TheConfiguredTapEndsTheStep) {
-    ScreenStage stage({news("a", {setting("Tap Type to Continue", choice("Double Tap"))}), makeCue("Instructions", "after")});
+    ScreenStage stage({news("a", {setting("Tap Type to Continue", choice("Double Tap"))}), makeCue("Instructions", "after")}, Appearance::os18);
     stage.start();
     const auto screen = arrive<Screen>(stage);
     ASSERT_TRUE(screen);

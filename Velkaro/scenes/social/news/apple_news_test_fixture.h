@@ -36,6 +36,9 @@ protected:
             if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) file->path = folder.filePath(file->fileName);
         return cue;
     }
+    static QString colorValue(double red, double green, double blue) {
+        return QStringLiteral(R"({"TypeID": "ColorSetting", "Red": %1, "Green": %2, "Blue": %3, "Alpha": 1})").arg(red).arg(green).arg(blue);
+    }
     QString logoSetting() const { return setting("logo image file", R"({"TypeID": "ImageFileSetting", "FileName": "logo.png"})"); }
 
     static QRgb pixel(ScreenStage& stage, ui::View& view, ui::Point at) {
