@@ -11,6 +11,7 @@
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_engine.h"
 #include "platform/ui/layout/layout_guide.h"
 #include "platform/ui/scrolling/scroll_view.h"
 #include "platform/ui/views/view.h"
@@ -69,19 +70,23 @@ void Screen::viewDidLoad() {
     pan_ = addPagePan(*webView, gestures_,
                       foundation::guard(weak, [](Screen& screen, ui::PanGestureRecognizer& pan) { screen.handlePan(pan); }));
     const auto scroll = webView->scrollView();
-    scroll->setContentInset({metrics().contentInsetTop, 0, 0, 0});
+    scroll->setContentInset({Metrics::forDevice(ui::Device::current()).contentInsetTop, 0, 0, 0});
     scroll->setDirectionalLockEnabled(false);
 }
 
 void Screen::buildTopBar() {
     const auto& root = view();
-    topBarHeight = metrics().topBarHeight;
-    bottomBarHeight = metrics().bottomBarHeight;
+    // The view loads before the first set-up reads the step's metrics.
+    const Metrics device = Metrics::forDevice(ui::Device::current());
+    topBarHeight = device.topBarHeight;
+    bottomBarHeight = device.bottomBarHeight;
     topToolBar = ui::make<ui::Toolbar>(ui::Rect{0, 100, 320, 44});
     topToolBar->setClipsToBounds(true);
     progressView = ui::make<ui::ProgressView>(ui::ProgressView::Style::Bar);
     topCenterImageView = ui::make<ui::ImageView>();
     topCenterImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    // A wide logo gives way between the icon groups.
+    ui::setContentCompressionResistancePriority(*topCenterImageView, ui::layout_priority::defaultLow, ui::LayoutAxis::Horizontal);
     leftStackView = ui::make<ui::View>();
     rightStackView = ui::make<ui::View>();
     for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{progressView, leftStackView, rightStackView,
@@ -94,7 +99,7 @@ void Screen::buildTopBar() {
 
     const auto bar = ui::anchors(topToolBar), progress = ui::anchors(progressView), left = ui::anchors(leftStackView),
                right = ui::anchors(rightStackView), logo = ui::anchors(topCenterImageView), edges = ui::anchors(root);
-    const auto top = metrics().topBarFromScreenTop ? edges.top : ui::anchors(ui::safeAreaLayoutGuide(root)).top;
+    const auto top = device.topBarFromScreenTop ? edges.top : ui::anchors(ui::safeAreaLayoutGuide(root)).top;
     topToolBarTopLayout = bar.top.constraintEqualTo(top, 0);
     topToolBarBottomLayout = bar.bottom.constraintEqualTo(top, topBarHeight);
     ui::LayoutConstraint::activate(
@@ -177,6 +182,7 @@ void Screen::setIcons(const Step& step) {
         for (const QString& name : names) {
             auto icon = ui::make<ui::ImageView>(step.screenLook.namedPicture(name));
             icon->setTranslatesAutoresizingMaskIntoConstraints(false);
+            ui::setContentCompressionResistancePriority(*icon, ui::layout_priority::required, ui::LayoutAxis::Horizontal);
             group->addSubview(icon);
             const auto at = ui::anchors(icon);
             ui::LayoutConstraint::activate(
