@@ -65,7 +65,6 @@ void Article::configure(const ScrollingPageCue::Settings& settings, const ui::Co
                         const foundation::LifetimeToken& step) {
     dark = darkMode;
     pageColor = dark ? ui::Color::black() : page;
-    if (const auto delay = settings.loadingDelay.numberIfSet()) loadingDelay = *delay;
     if (const auto color = settings.headerColor.as<ColorSetting>()) headerColor = ui::Color(color->red, color->green, color->blue, color->alpha);
     applyBottomFadeColors();
     updateTopFade();

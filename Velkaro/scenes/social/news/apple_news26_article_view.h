@@ -23,11 +23,9 @@ namespace velkaro {
 // status bar, and when the configured tap happened.
 class AppleNews26ArticleView : public ui::View, public ui::ScrollViewDelegate {
 public:
-    static constexpr double defaultLoadingDelay = 0.3;
     static constexpr double topFadeExtra = 20, bottomFadeExtra = 70;
 
     std::shared_ptr<web::WebView> webView;
-    double loadingDelay = defaultLoadingDelay;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
     std::shared_ptr<ui::View> topFadeView, bottomFadeView;
     std::shared_ptr<ui::GradientLayer> topFadeGradient, bottomFadeGradient;

@@ -68,6 +68,7 @@ void Screen::buildTabBar() {
 void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,
                                       std::function<void()> completion) {
     setupScene(settings, setupCue);
+    host()->setRotation(true, ForceOrientation::none);
     // Replaces a set-up still waiting for its page: only the newest one finishes.
     articleView->onLoadFinished = foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
         if (completion) completion();
@@ -96,7 +97,6 @@ void Screen::play(const Step& step) {
     // Hidden while the page loads; back a moment after the screen has come up.
     navigationBar->setHidden(true);
 
-    articleView->lastStatusBarStyle.reset();
     articleView->configure(step.settings, shown.color(ui::Color::whiteColor()), shown.isDark(), step.lifetime);
     articleView->setBackgroundColor(ui::Color::black());
     articleView->webView->setHidden(false);

@@ -128,6 +128,7 @@ void Screen::buildBottomBar() {
 void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,
                                       std::function<void()> completion) {
     setupScene(settings, setupCue);
+    host()->setRotation(true, ForceOrientation::none);
     // Replaces a set-up still waiting for its page: only the newest one finishes.
     run_.didFinishCallback = foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
         if (completion) completion();
@@ -168,7 +169,6 @@ void Screen::play(const Step& step) {
             },
             page);
     }
-    if (const auto delay = values.loadingDelay.numberIfSet()) loadingDelay = *delay;
     tapGesture = replacePageTap(webView, tapGesture, tapKindForSetting(values.tapType), gestures_,
                                 foundation::guard(weakSelf<Screen>(), [](Screen& page) { page.moveToNextCue(); }));
 }

@@ -35,7 +35,6 @@ public:
     // Registers "AppleNews" for every look: this screen up to os18, the newest one after.
     static void registerScreen();
 
-    static constexpr double defaultLoadingDelay = 0.3;
     static constexpr double settleDuration = 0.2;
     static constexpr double iconSpacing = 12, barEdgeInset = 20, barBottomInset = 8, logoHeight = 28;
 
@@ -51,7 +50,6 @@ public:
     bool expanded = false;
     ui::LayoutConstraintPtr topToolBarTopLayout, topToolBarBottomLayout, bottomBarBottomLayout;
     double lastVelocity = 0;
-    double loadingDelay = defaultLoadingDelay;
     double bottomBarHeight = 44;
     double topBarHeight = 64;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture;

@@ -132,6 +132,20 @@ TEST(AppleNewsLookTest, LandscapeCollapsesHalfAsFarAndTheDarkHeaderHasItsOwnIcon
     EXPECT_TRUE(AppleNewsLook::usesNewestScreen(Appearance::os26));
 }
 
+TEST_F(AppleNewsTest, ADarkHeaderGivesWayToTheLightOneOfTheNextArticle) {
+    ScreenStage stage({news("a", {setting("Use Dark Header", toggle(true))}), news("b", {setting("Use Dark Header", toggle(false))})},
+                      Appearance::os18);
+    stage.start();
+    const auto screen = arrive<Screen>(stage);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->topToolBar->barTintColor(), ui::Color::black());
+    stage.next();
+    testsupport::runMainLoopUntil([&] { return stage.current() == "b" && screen->topToolBar->barTintColor() != ui::Color::black(); });
+    EXPECT_EQ(screen->leftStackView->subviews().size(), 2u);
+    EXPECT_EQ(screen->rightStackView->subviews().size(), 2u);
+    EXPECT_EQ(screen->iconViews.size(), 4u);
+}
+
 TEST_F(AppleNewsTest, TheConfiguredTapEndsTheStep) {
     ScreenStage stage({news("a", {setting("Tap Type to Continue", choice("Double Tap"))}), makeCue("Instructions", "after")}, Appearance::os18);
     stage.start();
