@@ -74,7 +74,8 @@ public:
     }
     // The picture settings the type's screen waits for, with the picture's path.
     std::shared_ptr<Cue> cue(const QString& tag, const QString& label) const {
-        static const std::pair<const char*, const char*> waitingScreens[] = {{"ScrollingWebPage", "Scrolling image file"}};
+        static const std::pair<const char*, const char*> waitingScreens[] = {{"ScrollingWebPage", "Scrolling image file"},
+                                                                            {"AppleNews", "Scrolling image file"}};
         QStringList settings;
         for (const auto& [waiting, name] : waitingScreens) {
             if (tag == QLatin1String(waiting)) {
