@@ -2,10 +2,17 @@
 // - a frame of the Twitter profile flung through its endless list of 2^20 rows with automatic heights,
 //   against the 4 ms target (counter target_ratio = time / 4 ms), with the resident memory it added over
 //   the whole fling (counter grown_mb: flat when rows are measured once as they show and then reused);
-// - the circular centre-square crop of a 12-megapixel picture, against the 30 ms target.
+// - the circular centre-square crop of a 12-megapixel picture, against the 30 ms target;
+// - a scroll frame of the newest news article, against 4 ms, and the article page generated and loaded,
+//   against 50 ms.
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/social/news/apple_news26_scene_view_controller.h"
+#include "Velkaro/scenes/social/news/apple_news_page.h"
+#include "Velkaro/scenes/social/news/apple_news_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/twitter_scene_view_controller.h"
+#include "platform/ui/scrolling/scroll_view.h"
+#include "testsupport/main_loop.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/images/square_crop.h"
 #include "bench/bench_main.h"
@@ -104,6 +111,97 @@ void BM_SquareCroppedTwelveMegapixels(benchmark::State& state) {
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.030;
 }
 BENCHMARK(BM_SquareCroppedTwelveMegapixels)->Unit(benchmark::kMillisecond);
+
+// The newest news article of a tall picture under a red band with a logo, its files in folder.
+std::shared_ptr<Cue> newsCue(const testsupport::TempFolder& folder) {
+    QImage picture(1179, 8000, QImage::Format_RGB32);
+    picture.fill(qRgb(240, 235, 225));
+    picture.save(folder.filePath("article.png"));
+    QImage logo(480, 96, QImage::Format_ARGB32);
+    logo.fill(Qt::white);
+    logo.save(folder.filePath("logo.png"));
+    auto cue = testing::makeCue(
+        "AppleNews", "news",
+        {testing::setting("Scrolling image file", R"({"TypeID": "ImageFileSetting", "FileName": "article.png"})"),
+         testing::setting("logo image file", R"({"TypeID": "ImageFileSetting", "FileName": "logo.png"})"),
+         testing::setting("Header color", R"({"TypeID": "ColorSetting", "Red": 1, "Green": 0, "Blue": 0, "Alpha": 1})")});
+    for (const auto& entry : cue->settings) {
+        if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) file->path = QDir(folder.path()).filePath(file->fileName);
+    }
+    return cue;
+}
+
+// The phone and the news screens, ready before the scene is prepared.
+struct NewsScreens {
+    NewsScreens() {
+        ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+        AppleNewsSceneViewController::registerScreen();
+    }
+};
+
+struct NewsStage {
+    NewsScreens screens;
+    testsupport::TempFolder folder;
+    testing::PreparedScene scene;
+    std::shared_ptr<ui::Window> window;
+    std::shared_ptr<AppleNews26SceneViewController> screen;
+
+    NewsStage() : scene({newsCue(folder)}, Appearance::os26) {
+        window = scene.showInWindow();
+        scene.start();
+        testsupport::runMainLoopUntil([&] {
+            screen = std::dynamic_pointer_cast<AppleNews26SceneViewController>(scene.root->currentViewController());
+            return screen && !screen->articleView->onLoadFinished;
+        });
+        scene.pump(1);
+    }
+};
+
+void BM_AppleNewsScrollFrame(benchmark::State& state) {
+    NewsStage stage;
+    if (!stage.screen) {
+        state.SkipWithError("no news article");
+        return;
+    }
+    const ui::OffscreenHost host(stage.window);
+    host.renderFrame();
+    const auto scroll = stage.screen->articleView->webView->scrollView();
+    const double bottom = scroll->contentSize().height - scroll->bounds().size.height;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const double next = scroll->contentOffset().y + flingStep;
+        scroll->setContentOffset({0, next > bottom ? 0 : next});
+        benchmark::DoNotOptimize(&host.renderFrame());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
+}
+BENCHMARK(BM_AppleNewsScrollFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_AppleNewsPageLoad(benchmark::State& state) {
+    NewsStage stage;
+    if (!stage.screen) {
+        state.SkipWithError("no news article");
+        return;
+    }
+    const auto& webView = stage.screen->articleView->webView;
+    const QString source = stage.folder.filePath("article.png");
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        AppleNewsPage::show(source, webView, stage.screen->stepLifetime(), [](const QString& name) {
+            return AppleNewsPage::articlePageHTML(name, QStringLiteral("ffffff"), QStringLiteral("ff0000"), false);
+        });
+        testsupport::runMainLoopUntil([&] { return !webView->isLoading(); });
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += seconds;
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.050;
+}
+BENCHMARK(BM_AppleNewsPageLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -22,6 +22,8 @@
 #include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_player_os26_view_controller.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_view_controller.h"
+#include "Velkaro/scenes/social/news/apple_news26_scene_view_controller.h"
+#include "Velkaro/scenes/social/news/apple_news_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/twitter_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "platform/ui/bars/navigation_item.h"
@@ -477,15 +479,21 @@ TEST(SceneRenderTest, CallsProjectShowsEveryCallScreenInEveryLook) {
 // The social projects, a look each, on the three phones: every feed shows its own screen, every picture is
 // there, and the profile's key presses type both prepared replies into the composer, one character at a time.
 TEST(SceneRenderTest, SocialProjectsShowEveryFeedInEveryLook) {
-    const QStringList screens = {"Twitter", "TwitterFeed", "BlueSkyFeed", "SwipeRight"};
+    const QStringList screens = {"Twitter", "TwitterFeed", "BlueSkyFeed", "SwipeRight", "AppleNews"};
     for (const char* look : {"os17", "os18", "os26", "os27"}) {
         for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
             SCOPED_TRACE((device + u' ' + QString::fromLatin1(look)).toStdString());
             testsupport::TempFolder work;
             QStringList typed;
+            int newestNews = 0, olderNews = 0;
             const QStringList lines = renderedLines(
                 QStringLiteral("social/social_%1.vkosceneproj").arg(QString::fromLatin1(look)), work, device,
-                [&typed](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                [&](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                    if (picture.contains(QStringLiteral("-AppleNews"))) {
+                        const auto shown = root.currentViewController();
+                        newestNews += bool(std::dynamic_pointer_cast<velkaro::AppleNews26SceneViewController>(shown));
+                        olderNews += bool(std::dynamic_pointer_cast<velkaro::AppleNewsSceneViewController>(shown));
+                    }
                     if (!picture.contains(QStringLiteral("-Twitter_"))) return;
                     const auto profile = std::dynamic_pointer_cast<velkaro::TwitterSceneViewController>(root.currentViewController());
                     if (profile && profile->replyViewController) typed << profile->replyViewController->textView->text();
@@ -498,7 +506,11 @@ TEST(SceneRenderTest, SocialProjectsShowEveryFeedInEveryLook) {
                 ++shown;
                 EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
             }
-            EXPECT_EQ(shown, 6);
+            EXPECT_EQ(shown, 7);
+            // The article in the look's own screen: the newest from os26 on.
+            const bool newest = QString::fromLatin1(look) >= QStringLiteral("os26");
+            EXPECT_GT(newest ? newestNews : olderNews, 0);
+            EXPECT_EQ(newest ? olderNews : newestNews, 0);
             // Each reply grows by a character a press (a press may switch the keys first) up to its whole text.
             QStringList replies;
             for (const QString& text : typed) {

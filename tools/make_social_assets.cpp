@@ -1,6 +1,7 @@
 // Draws the social feeds' pictures (the Twitter feed in its X and classic looks and the profile's
-// header, pin and icons, BlueSky's tabs and icons) as PNGs at the phone's 3x scale:
-//   make_social_assets <repo>/Velkaro/scenes/social/twitter/resources
+// header, pin and icons, BlueSky's tabs and icons; the news app's bar icons, tabs and symbols) as PNGs at
+// the phone's 3x scale, each part's into its own resources folder:
+//   make_social_assets <repo>/Velkaro/scenes/social
 #include "picture_drawing.h"
 
 #include <QGuiApplication>
@@ -9,6 +10,12 @@
 namespace {
 
 using picture_drawing::draw;
+
+// Later pictures go into the part's resources folder under the social family's folder.
+bool startPart(const QString& social, const QString& part) {
+    picture_drawing::output.folder = QDir(social).filePath(part + QStringLiteral("/resources"));
+    return QDir().mkpath(picture_drawing::output.folder);
+}
 
 const QColor twitterBlue(29, 155, 240), ink(15, 20, 25), grey(83, 100, 113), blueSky(16, 131, 254);
 
@@ -171,11 +178,111 @@ void icon(const QString& name, Icon drawIcon, double side, const QColor& colour)
     draw(name, side, side, [&](QPainter& p) { drawIcon(p, side, colour); });
 }
 
+// The news app's icons.
+const QColor newsRed(250, 45, 85);
+
+void chevronBackward(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.1));
+    p.drawPolyline(QPolygonF({QPointF(s * 0.62, s * 0.15), QPointF(s * 0.3, s * 0.5), QPointF(s * 0.62, s * 0.85)}));
+}
+
+void newsBack(QPainter& p, double s, const QColor& c) { chevronBackward(p, s, c); }
+
+void newsLike(QPainter& p, double s, const QColor& c) {
+    QPainterPath heart;
+    heart.moveTo(s * 0.5, s * 0.85);
+    heart.cubicTo(s * 0.05, s * 0.55, s * 0.1, s * 0.15, s * 0.5, s * 0.32);
+    heart.cubicTo(s * 0.9, s * 0.15, s * 0.95, s * 0.55, s * 0.5, s * 0.85);
+    p.setPen(stroke(c, s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(heart);
+}
+
+void newsShare(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(s * 0.35, s * 0.4), QPointF(s * 0.2, s * 0.4), QPointF(s * 0.2, s * 0.9),
+                              QPointF(s * 0.8, s * 0.9), QPointF(s * 0.8, s * 0.4), QPointF(s * 0.65, s * 0.4)}));
+    p.drawLine(QPointF(s * 0.5, s * 0.08), QPointF(s * 0.5, s * 0.6));
+    p.drawPolyline(QPolygonF({QPointF(s * 0.33, s * 0.25), QPointF(s * 0.5, s * 0.08), QPointF(s * 0.67, s * 0.25)}));
+}
+
+void newsMore(QPainter& p, double s, const QColor& c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    for (int dot = 0; dot < 3; ++dot) p.drawEllipse(QPointF(s * (0.2 + 0.3 * dot), s * 0.5), s * 0.08, s * 0.08);
+}
+
+void newsToday(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(s * 0.15, s * 0.15, s * 0.7, s * 0.7), s * 0.12, s * 0.12);
+    p.drawPolyline(QPolygonF({QPointF(s * 0.35, s * 0.65), QPointF(s * 0.35, s * 0.35), QPointF(s * 0.65, s * 0.65),
+                              QPointF(s * 0.65, s * 0.35)}));
+}
+
+void newsPlus(QPainter& p, double s, const QColor& c) {
+    newsToday(p, s * 0.8, c);
+    p.setPen(stroke(c, s * 0.07));
+    p.drawLine(QPointF(s * 0.82, s * 0.62), QPointF(s * 0.82, s * 0.92));
+    p.drawLine(QPointF(s * 0.67, s * 0.77), QPointF(s * 0.97, s * 0.77));
+}
+
+void newsSports(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(s * 0.15, s * 0.15, s * 0.7, s * 0.7));
+    p.drawLine(QPointF(s * 0.15, s * 0.5), QPointF(s * 0.85, s * 0.5));
+    p.drawArc(QRectF(s * 0.3, s * 0.15, s * 0.4, s * 0.7), 0, 360 * 16);
+}
+
+void newsAudio(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(s * 0.15, s * 0.15, s * 0.7, s * 0.7), 0, 180 * 16);
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(s * 0.15, s * 0.5, s * 0.16, s * 0.32), s * 0.05, s * 0.05);
+    p.drawRoundedRect(QRectF(s * 0.69, s * 0.5, s * 0.16, s * 0.32), s * 0.05, s * 0.05);
+}
+
+void newsFollowing(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(s * 0.3, s * 0.12, s * 0.55, s * 0.55), s * 0.08, s * 0.08);
+    p.drawPolyline(QPolygonF({QPointF(s * 0.15, s * 0.3), QPointF(s * 0.15, s * 0.85), QPointF(s * 0.7, s * 0.85)}));
+}
+
+// A thumb raised: a mitten over a cuff; upside down for the thumb down.
+void thumbUp(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(s * 0.12, s * 0.45, s * 0.16, s * 0.4));
+    QPainterPath hand;
+    hand.moveTo(s * 0.28, s * 0.48);
+    hand.lineTo(s * 0.45, s * 0.15);
+    hand.quadTo(s * 0.58, s * 0.15, s * 0.55, s * 0.38);
+    hand.lineTo(s * 0.82, s * 0.38);
+    hand.quadTo(s * 0.9, s * 0.42, s * 0.85, s * 0.55);
+    hand.lineTo(s * 0.75, s * 0.85);
+    hand.lineTo(s * 0.28, s * 0.85);
+    p.drawPath(hand);
+}
+
+void thumbDown(QPainter& p, double s, const QColor& c) {
+    p.save();
+    p.translate(s, s);
+    p.rotate(180);
+    thumbUp(p, s, c);
+    p.restore();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (const int code = picture_drawing::openOutput(argc, argv, "make_social_assets OUTDIR")) return code;
+    if (const int code = picture_drawing::openOutput(argc, argv, "make_social_assets SOCIAL_FOLDER")) return code;
+    const QString social = picture_drawing::output.folder;
+    if (!startPart(social, QStringLiteral("twitter"))) return 1;
 
     // Twitter, X look.
     icon(QStringLiteral("icon_twitter_top_center_x"), xMark, 26, ink);
@@ -275,5 +382,21 @@ int main(int argc, char** argv) {
     for (int tab = 0; tab < 3; ++tab) {
         topTab(QStringLiteral("bluesky_top_tab_%1").arg(tab + 1), QString::fromLatin1(topTabs[tab]), tab == 0, blueSky);
     }
+
+    // The news app: the top bar's four icons, light and dark, the tabs and the newest look's symbols.
+    if (!startPart(social, QStringLiteral("news"))) return 1;
+    const Icon barIcons[] = {newsBack, newsLike, newsShare, newsMore};
+    const char* barNames[] = {"button_news_back", "button_news_like", "button_news_share", "button_news_more"};
+    for (int i = 0; i < 4; ++i) {
+        icon(QString::fromLatin1(barNames[i]), barIcons[i], 28, newsRed);
+        icon(QString::fromLatin1(barNames[i]) + QStringLiteral("_dark"), barIcons[i], 28, Qt::white);
+    }
+    const Icon newsTabs[] = {newsToday, newsPlus, newsSports, newsAudio, newsFollowing, magnifier};
+    const char* tabNames[] = {"icon_news_today", "icon_news_plus", "icon_news_sports", "icon_news_audio", "icon_news_following",
+                              "icon_news_search"};
+    for (int tab = 0; tab < 6; ++tab) icon(QString::fromLatin1(tabNames[tab]), newsTabs[tab], 26, grey);
+    const Icon symbols[] = {chevronBackward, newsMore, newsShare, thumbDown, thumbUp};
+    const char* symbolNames[] = {"chevron.backward", "ellipsis", "square.and.arrow.up", "hand.thumbsdown", "hand.thumbsup"};
+    for (int i = 0; i < 5; ++i) icon(QString::fromLatin1(symbolNames[i]), symbols[i], 24, Qt::white);
     return picture_drawing::finish();
 }

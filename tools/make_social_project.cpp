@@ -1,5 +1,6 @@
 // Writes the social feeds' projects, one per look: a Twitter profile with two prepared replies, the
-// Twitter feed in the X and classic looks and endless, BlueSky, and swipe cards of three photos with stamps, a background and an overlay.
+// Twitter feed in the X and classic looks and endless, BlueSky, swipe cards of three photos with stamps, a background and an overlay,
+// and a news article with a picture, a logo and a header colour.
 //
 //   make_social_project OUT_FOLDER
 
@@ -12,6 +13,7 @@
 #include "Orbisk/cues/scene_wide_cues.h"
 #include "Orbisk/cues/social_cues.h"
 #include "Orbisk/cues/system_screen_cues.h"
+#include "Orbisk/cues/web_cues.h"
 #include "Orbisk/model/asset_folder_setting.h"
 #include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/plain_settings.h"
@@ -114,6 +116,34 @@ void addCards(Scene& scene, const QString& assets, const QString& photos) {
     }
 }
 
+// The article: a tall picture under the publication's white logo, on a dark red header in the newest look
+// and on the dark top bar before it.
+void addNews(Scene& scene, const QString& assets) {
+    auto news = makeCue<AppleNewsCue>();
+    scene.insertCues(news);
+    const QDir media(assets);
+    valueOf<ImageFileSetting>(*news, "Scrolling image file")->setAuthoringPath(fileUrl(media.filePath("article.png")));
+    valueOf<ImageFileSetting>(*news, "logo image file")->setAuthoringPath(fileUrl(media.filePath("logo.png")));
+    valueOf<ColorSetting>(*news, "Header color")->setColor(ColorValue::rgb(0.55, 0.08, 0.12, 1));
+    valueOf<SwitchSetting>(*news, "Use Dark Header")->setIsOn(true);
+}
+
+// A publication's name in white capitals on a clear picture.
+bool writeLogo(const QString& path) {
+    QImage image(480, 96, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("Inter"));
+    font.setPixelSize(56);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, 480, 96), Qt::AlignCenter, QStringLiteral("THE HARBOUR"));
+    painter.end();
+    return image.save(path, "PNG");
+}
+
 // A stamp: a word in a rounded frame, tilted, on a clear picture of the phone's size.
 bool writeStamp(const QString& path, const QString& word, QColor colour, double tilt) {
     QImage image(390, 844, QImage::Format_ARGB32);
@@ -178,7 +208,9 @@ int main(int argc, char** argv) {
                          writeGradientPicture(cards.filePath("3.png"), {600, 900}, QColor(150, 160, 240), QColor(40, 40, 110)) &&
                          writeStamp(media.filePath("nope.png"), QStringLiteral("NOPE"), QColor(240, 70, 90), 18) &&
                          writeStamp(media.filePath("like.png"), QStringLiteral("LIKE"), QColor(60, 200, 120), -18) &&
-                         writeChrome(media.filePath("chrome.png"));
+                         writeChrome(media.filePath("chrome.png")) &&
+                         writeGradientPicture(media.filePath("article.png"), {390, 1800}, QColor(250, 245, 235), QColor(60, 80, 120)) &&
+                         writeLogo(media.filePath("logo.png"));
     if (!written) {
         std::printf("make_social_project: cannot write the pictures in %s\n", qPrintable(out.path()));
         return 1;
@@ -190,12 +222,13 @@ int main(int argc, char** argv) {
         auto scene = Scene::make();
         const auto data = scene->sceneData();
         valueOf<TextSetting>(*data, "Project name")->setText("Social");
-        valueOf<TextSetting>(*data, "Scene name")->setText(QStringLiteral("The social feeds and swipe cards in %1").arg(look.title));
+        valueOf<TextSetting>(*data, "Scene name")->setText(QStringLiteral("The social feeds, swipe cards and news in %1").arg(look.title));
         valueOf<TextSetting>(*data, "Version")->setText("1");
         addTheme(*scene, look);
         addProfile(*scene, assets);
         addFeeds(*scene, assets);
         addCards(*scene, assets, photos);
+        addNews(*scene, assets);
         const QString projectPath = out.filePath(QStringLiteral("social_%1.vkosceneproj").arg(look.file));
         if (auto saved = writeProjectFile(scene, projectPath); !saved) {
             std::printf("make_social_project: %s\n", qPrintable(saved.error().message));

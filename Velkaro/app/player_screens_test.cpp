@@ -82,7 +82,8 @@ public:
     }
     // The picture settings the type's screen waits for, with the picture's path.
     std::shared_ptr<Cue> cue(const QString& tag, const QString& label, QStringList settings = {}) const {
-        static const std::pair<const char*, const char*> waitingScreens[] = {{"ScrollingWebPage", "Scrolling image file"}};
+        static const std::pair<const char*, const char*> waitingScreens[] = {{"ScrollingWebPage", "Scrolling image file"},
+                                                                            {"AppleNews", "Scrolling image file"}};
         for (const auto& [waiting, name] : waitingScreens) {
             if (tag == QLatin1String(waiting)) {
                 settings << setting(QString::fromLatin1(name), QStringLiteral(R"({"TypeID": "ImageFileSetting", "FileName": "%1"})").arg(fileName));

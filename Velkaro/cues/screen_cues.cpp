@@ -446,6 +446,11 @@ const SettingsTable<ScrollingPageCue::Settings>& ScrollingPageCue::webPageTable(
 const SettingsTable<ScrollingPageCue::Settings>& ScrollingPageCue::newsTable() {
     static const SettingsTable<Settings> table{
         {&Settings::scrollingImage, {"Scrolling image file", settingKind<ImageFileSetting>(), {}}},
+        {&Settings::useDarkHeader, {"Use Dark Header", settingKind<SwitchSetting>(), {}}},
+        {&Settings::logoImage, {"logo image file", settingKind<ImageFileSetting>(), {}}},
+        {&Settings::loadingDelay, {"Loading Delay", settingKind<FloatSetting>(), {}}},
+        {&Settings::tapType, {"Tap Type to Continue", settingKind<EnumSetting>(), {}, true, tapTypeChoices()}},
+        {&Settings::headerColor, {"Header color", settingKind<ColorSetting>(), {}}},
     };
     return table;
 }

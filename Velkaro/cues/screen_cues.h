@@ -199,6 +199,8 @@ public:
         SettingRead url, scrollingImage;
         // The web page's own.
         SettingRead loop, searchPage, tapType, leftIconType, rightIconType, encryptIcon, loadingDelay;
+        // The news article's own.
+        SettingRead useDarkHeader, logoImage, headerColor;
     };
     static const SettingsTable<Settings>& webPageTable();
     static const SettingsTable<Settings>& newsTable();

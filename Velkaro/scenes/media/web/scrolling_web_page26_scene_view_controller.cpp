@@ -3,6 +3,7 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page_image.h"
+#include "Velkaro/scenes/kit/page_picture.h"
 #include "Velkaro/scenes/media/web/web_pictures.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
@@ -175,7 +176,7 @@ void Screen::play(const Step& step) {
     const auto& values = step.settings;
     view()->layoutIfNeeded();
     if (const auto image = values.scrollingImage.as<ImageFileSetting>()) {
-        const QString color = ScrollingWebPageImage::colorText(
+        const QString color = PagePicture::colorText(
             step.screenLook.isDark() ? ui::Color::black() : step.screenLook.color(ui::Color::whiteColor()));
         image->withImageURLForWebPage26<std::weak_ptr<web::WebView>>(
             [color, lifetime = step.lifetime](const QString& url, std::weak_ptr<web::WebView> page, bool loop, double width) {

@@ -5,7 +5,7 @@
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/media/web/scroll_animator.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page26_look.h"
-#include "Velkaro/scenes/media/web/web_page_tap.h"
+#include "Velkaro/scenes/kit/web_page_tap.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/foundation/lifetime.h"
-#include "platform/ui/values/color.h"
 
 #include <QString>
 
@@ -26,16 +25,6 @@ struct ScrollingWebPageImage {
     static int imageRepeatCount(const QString& path, double width);
     // The page text; the file name is escaped and percent-encoded, so any name reads back as itself.
     static QString imagePageHTML(const QString& fileName, const QString& colorText, int copies);
-    // "rrggbb" of a colour, each component truncated.
-    static QString colorText(const ui::Color& color);
-
-    // The folder of this process the pages read their pictures from.
-    static QString pageFolder();
-    // Copies the picture into the page folder under a name of our own, replacing an earlier copy but never
-    // the picture itself, and gives the copy's file name. A picture that cannot be copied leaves no file
-    // there: its page still loads, showing nothing where the picture would be.
-    static QString copyIntoPageFolder(const QString& source);
-
     // Copies the picture at the path url into the page folder and loads its page into the view: repeated when
     // looping, else once. Called on any thread, it does its work on the main queue (at once when called
     // there), and nothing once the step has ended or the view is gone.

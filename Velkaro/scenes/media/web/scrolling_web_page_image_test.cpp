@@ -5,7 +5,6 @@
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -28,9 +27,6 @@ TEST(ScrollingWebPageImageTest, PagesAreWrittenExactlyWithTheirBackground) {
     EXPECT_EQ(ScrollingWebPageImage::imagePageHTML("page.png", "ffffff", 3).toUtf8(), stackedPage("page.png", "ffffff", 3));
     EXPECT_EQ(ScrollingWebPageImage::imagePageHTML("page.png", "000000", 1).toUtf8(), singlePage("page.png", "000000"));
     EXPECT_EQ(ScrollingWebPageImage::imagePageHTML("page.png", "000000", 0).toUtf8(), singlePage("page.png", "000000"));
-    const std::pair<ui::Color, const char*> colors[] = {
-        {ui::Color::whiteColor(), "ffffff"}, {ui::Color::black(), "000000"}, {ui::Color(1, 0.5, 0.999), "ff7ffe"}};
-    for (const auto& [color, text] : colors) EXPECT_EQ(ScrollingWebPageImage::colorText(color), text);
 }
 
 // Every name reads back through the page reader as itself, whatever it holds.
@@ -60,29 +56,6 @@ TEST(ScrollingWebPageImageTest, CopiesFillHalfAMillionPointsWithinTheirBounds) {
     }
     EXPECT_EQ(ScrollingWebPageImage::imageRepeatCount(folder.filePath("missing.png"), 390), 100);
     EXPECT_EQ(ScrollingWebPageImage::imageRepeatCount(folder.write("broken.png", "not a picture"), 390), 100);
-}
-
-// The copy goes under a name of our own; a picture already in the page folder, even under that very
-// name, is never deleted by its own copy.
-TEST(ScrollingWebPageImageTest, CopyingNeverDeletesTheSource) {
-    const testsupport::TempFolder folder;
-    const QString source = picture(folder, "page.png", 4, 8);
-    const QString name = ScrollingWebPageImage::copyIntoPageFolder(source);
-    const QString copy = QDir(ScrollingWebPageImage::pageFolder()).filePath(name);
-    EXPECT_TRUE(QFile::exists(source));
-    EXPECT_EQ(QImage(copy).size(), QSize(4, 8));
-    EXPECT_EQ(ScrollingWebPageImage::copyIntoPageFolder(copy), name);
-    EXPECT_EQ(QImage(copy).size(), QSize(4, 8));
-
-    const QString inFolder = QDir(ScrollingWebPageImage::pageFolder()).filePath("page.png");
-    QFile::remove(inFolder);
-    ASSERT_TRUE(QFile::copy(picture(folder, "other.png", 6, 2), inFolder));
-    ScrollingWebPageImage::copyIntoPageFolder(inFolder);
-    EXPECT_EQ(QImage(inFolder).size(), QSize(6, 2));
-    EXPECT_EQ(QImage(copy).size(), QSize(6, 2));
-    // A picture that cannot be copied leaves no stale copy behind.
-    ScrollingWebPageImage::copyIntoPageFolder(folder.filePath("missing.png"));
-    EXPECT_FALSE(QFile::exists(QDir(ScrollingWebPageImage::pageFolder()).filePath(name)));
 }
 
 }  // namespace

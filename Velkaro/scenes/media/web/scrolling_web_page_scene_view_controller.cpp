@@ -3,6 +3,7 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page_image.h"
+#include "Velkaro/scenes/kit/page_picture.h"
 #include "Velkaro/scenes/media/web/web_pictures.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/image_recoloring.h"
@@ -199,7 +200,7 @@ void Screen::play(const Step& step) {
 
     const double width = view()->bounds().size.width;
     if (const auto image = values.scrollingImage.as<ImageFileSetting>()) {
-        const QString color = ScrollingWebPageImage::colorText(
+        const QString color = PagePicture::colorText(
             shown.isDark() ? ui::Color::black() : shown.color(ui::Color::whiteColor()));
         image->withImageURLForWebPage<std::weak_ptr<web::WebView>>(
             [color, step = step.lifetime](const QString& url, std::weak_ptr<web::WebView> page, bool loop, double pageWidth) {

@@ -4,7 +4,7 @@
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page_look.h"
-#include "Velkaro/scenes/media/web/web_page_tap.h"
+#include "Velkaro/scenes/kit/web_page_tap.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/bars/search_bar.h"
 #include "platform/ui/bars/toolbar.h"

@@ -1,4 +1,4 @@
-#include "Velkaro/scenes/media/web/web_page_tap.h"
+#include "Velkaro/scenes/kit/web_page_tap.h"
 
 #include "platform/ui/gestures/pan_gesture_recognizer.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"

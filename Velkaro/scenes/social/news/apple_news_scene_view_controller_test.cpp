@@ -1,0 +1,165 @@
+#include "Velkaro/scenes/social/news/apple_news_scene_view_controller.h"
+
+#include "Velkaro/scenes/social/news/apple_news_page.h"
+#include "Velkaro/scenes/social/news/apple_news_test_fixture.h"
+#include "platform/web/page_reader.h"
+#include "platform/web/test_pages.h"
+#include "platform/ui/scrolling/scroll_view.h"
+#include "platform/ui/bars/tab_bar_item.h"
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = AppleNewsSceneViewController;
+
+class AppleNewsTest : public AppleNewsFixture {
+protected:
+    static void SetUpTestSuite() { Screen::registerScreen(); }
+};
+
+TEST(AppleNewsPageTest, PagesAreWrittenExactlyAndAnyNameReadsBack) {
+    EXPECT_EQ(AppleNewsPage::imagePageHTML("page.png", "7fff00").toUtf8(), web::testing::singlePage("page.png", "7fff00"));
+    EXPECT_EQ(AppleNewsPage::articlePageHTML("page.png", "ffffff", "ff0000", false).toUtf8(),
+              web::testing::articlePage("page.png", "ffffff", "ff0000", std::nullopt));
+    EXPECT_EQ(AppleNewsPage::articlePageHTML("page.png", "000000", "ff0000", true).toUtf8(),
+              web::testing::articlePage("page.png", "000000", "ff0000", QByteArray("news26_header_logo.png")));
+    for (const QString& name : {QStringLiteral("a \"quoted\" <b>.png"), QStringLiteral("no#fragment?query.png"), QStringLiteral("100%.png")}) {
+        SCOPED_TRACE(name.toStdString());
+        for (const QString& page : {AppleNewsPage::imagePageHTML(name, "ffffff"), AppleNewsPage::articlePageHTML(name, "ffffff", "000000", true)}) {
+            const auto read = web::readPageText(page);
+            ASSERT_TRUE(read) << read.error().reason.toStdString();
+            EXPECT_EQ(read->imageSource, name);
+        }
+    }
+}
+
+TEST_F(AppleNewsTest, EveryArrivalShowsTheArticleUnderShownBars) {
+    Loads loads;
+    forEachArrival([&](const QString& label) { return news(label, {logoSetting()}); },
+                   [&](ScreenStage& stage, Arrival arrival) {
+                       if (arrival == Arrival::first) {
+                           const auto first = arrive<Screen>(stage);
+                           ASSERT_TRUE(first);
+                           loads.watch(*first->webView);
+                       } else {
+                           loads.waitFor(arrival == Arrival::sameScreenAgain ? 1 : 2);
+                           stage.pump(1);
+                       }
+                       const auto screen = stage.shown<Screen>();
+                       ASSERT_TRUE(screen);
+                       EXPECT_EQ(screen->topOffset(), 0);
+                       EXPECT_TRUE(screen->expanded);
+                       EXPECT_EQ(screen->topCenterImageView->alpha(), 1);
+                       EXPECT_FALSE(screen->topCenterImageView->image().pixels().isNull());
+                       EXPECT_EQ(screen->bottomBarBottomLayout->constant(), 0);
+                       ASSERT_EQ(screen->bottomToolBar->items().size(), 5u);
+                       EXPECT_EQ(screen->bottomToolBar->items()[2]->title(), "Sports");
+                       EXPECT_EQ(screen->bottomToolBar->selectedItem(), screen->bottomToolBar->items()[0]);
+                       const double width = screen->view()->bounds().size.width;
+                       const double top = screen->webView->scrollView()->contentInset().top;
+                       EXPECT_EQ(pixel(stage, *screen->view(), {width / 2, top + width * 0.8}), red);
+                       EXPECT_EQ(pixel(stage, *screen->view(), {width / 2, top + width * 1.2}), white);
+                   },
+                   QStringLiteral("Instructions"), Appearance::os18);
+}
+
+TEST_F(AppleNewsTest, WithoutAPictureNothingShowsAndTheNextCommandStillMovesOn) {
+    ScreenStage stage({makeCue("Instructions", "before"), news("a", {}, false), makeCue("Instructions", "after")}, Appearance::os18);
+    stage.start();
+    stage.next();
+    ASSERT_EQ(stage.current(), "a");
+    EXPECT_FALSE(stage.shown<Screen>());
+    stage.next();
+    EXPECT_EQ(stage.current(), "after");
+}
+
+TEST_F(AppleNewsTest, EachSetUpCompletesOnceAcrossTwoLoads) {
+    ScreenStage stage({news("a")}, Appearance::os17);
+    stage.start();
+    const auto screen = arrive<Screen>(stage);
+    ASSERT_TRUE(screen);
+    Loads loads;
+    loads.watch(*screen->webView);
+    const auto cue = stage.scene().player->currentCue;
+    int completions = 0;
+    screen->setupSceneWithCompletion(cue->settingsByName(), cue, [&] { ++completions; });
+    loads.waitFor(1);
+    stage.pump(1);
+    EXPECT_EQ(completions, 1);
+    screen->webView->loadHTMLString(AppleNewsPage::imagePageHTML("x.png", "ffffff"), QUrl());
+    loads.waitFor(2);
+    stage.pump(1);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(AppleNewsTest, PushedUpTheBarsSlideAwayAndComeBack) {
+    ScreenStage stage({news("a")}, Appearance::os18);
+    stage.start();
+    const auto screen = arrive<Screen>(stage);
+    ASSERT_TRUE(screen);
+    const struct {
+        double delta, position, alpha;
+        bool collapsed, expanded;
+    } steps[] = {{12, -12, 0.25, false, false}, {30, -24, 0, true, false}, {5, -24, 0, true, false},
+                 {-6, -18, 0.0625, false, false}, {-40, 0, 1, false, true}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.delta);
+        screen->moveBars(s.delta);
+        EXPECT_DOUBLE_EQ(screen->topOffset(), s.position);
+        EXPECT_DOUBLE_EQ(screen->topToolBarBottomLayout->constant(), s.position + screen->topBarHeight);
+        EXPECT_DOUBLE_EQ(screen->leftStackView->alpha(), s.alpha);
+        EXPECT_DOUBLE_EQ(screen->topCenterImageView->alpha(), s.alpha);
+        EXPECT_DOUBLE_EQ(screen->bottomBarBottomLayout->constant(), -s.position / 24 * 2 * screen->bottomBarHeight);
+        EXPECT_EQ(screen->collapsed, s.collapsed);
+        EXPECT_EQ(screen->expanded, s.expanded);
+    }
+}
+
+TEST(AppleNewsLookTest, LandscapeCollapsesHalfAsFarAndTheDarkHeaderHasItsOwnIcons) {
+    const auto settings = [](bool dark) {
+        return ScrollingPageCue::newsTable().read(makeCue("AppleNews", "a", {setting("Use Dark Header", toggle(dark))})->settingsByName());
+    };
+    AppleNewsMetrics landscape;
+    landscape.landscape = true;
+    EXPECT_EQ(AppleNewsLook::forLook(Appearance::os18, landscape, settings(false)).collapseDistance, 12);
+    EXPECT_EQ(AppleNewsLook::forLook(Appearance::os18, {}, settings(false)).collapseDistance, 24);
+    EXPECT_EQ(AppleNewsLook::forLook(Appearance::os18, {}, settings(true)).rightIcons,
+              QStringList({"button_news_share_dark", "button_news_more_dark"}));
+    EXPECT_EQ(AppleNewsLook::forLook(Appearance::os18, {}, settings(false)).leftIcons,
+              QStringList({"button_news_back", "button_news_like"}));
+    EXPECT_FALSE(AppleNewsLook::usesNewestScreen(Appearance::os18));
+    EXPECT_TRUE(AppleNewsLook::usesNewestScreen(Appearance::os26));
+}
+
+TEST_F(AppleNewsTest, ADarkHeaderGivesWayToTheLightOneOfTheNextArticle) {
+    ScreenStage stage({news("a", {setting("Use Dark Header", toggle(true))}), news("b", {setting("Use Dark Header", toggle(false))})},
+                      Appearance::os18);
+    stage.start();
+    const auto screen = arrive<Screen>(stage);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->topToolBar->barTintColor(), ui::Color::black());
+    stage.next();
+    testsupport::runMainLoopUntil([&] { return stage.current() == "b" && screen->topToolBar->barTintColor() != ui::Color::black(); });
+    EXPECT_EQ(screen->leftStackView->subviews().size(), 2u);
+    EXPECT_EQ(screen->rightStackView->subviews().size(), 2u);
+    EXPECT_EQ(screen->iconViews.size(), 4u);
+}
+
+TEST_F(AppleNewsTest, TheConfiguredTapEndsTheStep) {
+    ScreenStage stage({news("a", {setting("Tap Type to Continue", choice("Double Tap"))}), makeCue("Instructions", "after")}, Appearance::os18);
+    stage.start();
+    const auto screen = arrive<Screen>(stage);
+    ASSERT_TRUE(screen);
+    const ui::Point middle = screen->webView->convertPoint({100, 300}, stage.window().get());
+    stage.tap(middle);
+    stage.pump(1);
+    EXPECT_EQ(stage.current(), "a");
+    stage.tap(middle);
+    stage.tap(middle);
+    stage.pump(1);
+    EXPECT_EQ(stage.current(), "after");
+}
+
+}  // namespace
+}  // namespace velkaro
