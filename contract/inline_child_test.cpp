@@ -239,9 +239,11 @@ TEST(InlineChildTest, QuickSceneLinesPlayOnlyTheLastAndASceneDuringPlayReplacesI
 TEST(InlineChildTest, FirstFrameAfterTheSceneLineIsTheFirstScreenAtRest) {
     orbisk::registerAllCueClasses();
     const auto scene = orbisk::Scene::make();
-    // A stand-in screen first, then a screen pictured during preparation and one preloaded.
-    for (const auto& entry : orbisk::CueData::catalog())
-        if (QStringList{"EmailList", "AppleNews", "ScrollingWebPage"}.contains(entry.cue->exportTypeTag())) scene->insertCues(entry.cue);
+    // A still screen first, then a screen pictured during preparation and one preloaded.
+    for (const QString tag : {"SolidColor", "AppleNews", "ScrollingWebPage"}) {
+        for (const auto& entry : orbisk::CueData::catalog())
+            if (entry.cue->exportTypeTag() == tag) scene->insertCues(entry.cue);
+    }
     ASSERT_EQ(scene->root()->cues().size(), 3u);
     testsupport::TempFolder work;
     const QByteArray line = sceneLine(*scene, work.path());

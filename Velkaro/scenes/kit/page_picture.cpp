@@ -27,7 +27,8 @@ QString PagePicture::copyIntoPageFolder(const QString& source, const QString& ba
     const QFileInfo existing(target);
     if (existing.exists() && picture.exists() && existing.canonicalFilePath() == picture.canonicalFilePath()) return name;
     QFile::remove(target);
-    QFile::copy(source, target);
+    // Without a picture the page shows none, as it would with a picture that went missing.
+    if (picture.isFile()) QFile::copy(source, target);
     return name;
 }
 

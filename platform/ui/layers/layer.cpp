@@ -258,7 +258,7 @@ const LayerPropertyTable& Layer::baseProperties() {
                     if (!n) return false;
                     TransformComponents c = decompose(l.transform_);
                     c.*parts[I].first = *n;
-                    if (parts[I].second) c.*parts[I].second = *n;
+                    if constexpr (parts[I].second != nullptr) c.*parts[I].second = *n;
                     l.transform_ = compose(c, l.transform_.m34);
                     return true;
                 });

@@ -38,7 +38,7 @@ struct CameraPlacement {
     ui::Size bounds;
     double widthPercent = 33;
     double heightPercent = 33;
-    std::optional<CameraViewLocation> location;
+    std::optional<CameraViewLocation> location{};
     bool inProgress = false;
     bool endScreen = false;
     // The top bar is shown, and its height.

@@ -174,7 +174,7 @@ void FaceTimeSceneViewController::viewDidLoad() {
             if (tap.state() == ui::GestureRecognizerState::Recognized) screen.toggleControls();
         }));
     root->addGestureRecognizer(tapGesture);
-    for (const std::shared_ptr<ui::View> overlay : {std::static_pointer_cast<ui::View>(overlayEndBlurView),
+    for (const std::shared_ptr<ui::View>& overlay : {std::static_pointer_cast<ui::View>(overlayEndBlurView),
                                                     std::static_pointer_cast<ui::View>(overlayEndImageView)}) {
         root->addSubview(overlay);
         pinEdgesToSuperview(overlay);
@@ -274,7 +274,7 @@ void FaceTimeSceneViewController::buildGlassBar(const std::shared_ptr<ui::View>&
     chevron->setTintColor(ui::Color::white(1, 0.8));
     chevron->setTranslatesAutoresizingMaskIntoConstraints(false);
     ui::LayoutConstraint::activate({ui::anchors(chevron).width.constraintEqualToConstant(8), ui::anchors(chevron).height.constraintEqualToConstant(18)});
-    for (const std::shared_ptr<ui::View> part : std::initializer_list<std::shared_ptr<ui::View>>{
+    for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
              spacer(0), topIconUserImageView, topIconUserNameLabel, chevron, spacer(6)}) {
         topIconCapsuleStack->addArrangedSubview(part);
     }
@@ -513,7 +513,7 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
         part->setAlpha(1);
         part->setHidden(false);
     }
-    for (const std::shared_ptr<ui::View> part : {std::static_pointer_cast<ui::View>(sourceName), std::static_pointer_cast<ui::View>(sourceType),
+    for (const std::shared_ptr<ui::View>& part : {std::static_pointer_cast<ui::View>(sourceName), std::static_pointer_cast<ui::View>(sourceType),
                                                  std::static_pointer_cast<ui::View>(leftProfileImageView),
                                                  std::static_pointer_cast<ui::View>(topIconInfoButton2)}) {
         if (!part) continue;
@@ -535,7 +535,7 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
     for (const auto& button : {effectButton, muteButton, flipButton, closeButton}) button->setTitleColor(white, ui::ControlStateNormal);
     overlayEndBlurView->setHidden(true);
     overlayEndImageView->setHidden(true);
-    for (const std::shared_ptr<ui::View> part : std::initializer_list<std::shared_ptr<ui::View>>{
+    for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
              bottomLeftEffectButton, bottomCenterAlbumButton, bottomRightFlipButton, bottomLeftBlurView, bottomCenterBlurView, bottomRightBlurView}) {
         part->setHidden(true);
     }
@@ -830,7 +830,7 @@ void FaceTimeSceneViewController::applyStart(VideoCallStart start, const VideoCa
 
 void FaceTimeSceneViewController::showCornerButtons() {
     if (!usesGlassDesign()) {
-        for (const std::shared_ptr<ui::View> part : std::initializer_list<std::shared_ptr<ui::View>>{
+        for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
                  bottomCenterAlbumButton, bottomRightFlipButton, bottomCenterBlurView, bottomRightBlurView}) {
             part->setHidden(false);
         }
@@ -842,7 +842,7 @@ void FaceTimeSceneViewController::showCornerButtons() {
 
 std::vector<std::shared_ptr<ui::View>> FaceTimeSceneViewController::answerControls() const {
     std::vector<std::shared_ptr<ui::View>> controls;
-    for (const std::shared_ptr<ui::View> part : std::initializer_list<std::shared_ptr<ui::View>>{
+    for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
              acceptButton, declineButton, slideToAnswerImageView, acceptAnimationView, slideToAnswerLabel, profileImageView, remindButton,
              messageButton, remindMeLabel, messageLabel, acceptLabel, declineLabel, remindMeButtonBlurView, messageButtonBlurView,
              slideToAnswerView}) {
@@ -1035,7 +1035,7 @@ void FaceTimeSceneViewController::beginCallInProgress(bool animated) {
 }
 
 void FaceTimeSceneViewController::inProgressLayout() {
-    for (const std::shared_ptr<ui::View> part : {std::static_pointer_cast<ui::View>(sourceType), std::static_pointer_cast<ui::View>(sourceName),
+    for (const std::shared_ptr<ui::View>& part : {std::static_pointer_cast<ui::View>(sourceType), std::static_pointer_cast<ui::View>(sourceName),
                                                  std::static_pointer_cast<ui::View>(leftProfileImageView)}) {
         if (part) part->setAlpha(0);
     }
@@ -1059,7 +1059,7 @@ void FaceTimeSceneViewController::animateCameraPicture(double duration, const st
 
 void FaceTimeSceneViewController::showEndScreen() {
     isEndScreen = true;
-    for (const std::shared_ptr<ui::View> part : std::initializer_list<std::shared_ptr<ui::View>>{
+    for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
              shutterButton, topIconListView, bottomLeftEffectButton, bottomCenterAlbumButton, bottomRightFlipButton, bottomLeftBlurView,
              bottomCenterBlurView, bottomRightBlurView}) {
         part->setHidden(true);
@@ -1097,11 +1097,11 @@ void FaceTimeSceneViewController::showControls(bool animated, bool fadeStyle, do
         setConstant(topIconTopConstraint, topIconTopVisibleOffset);
         if (!isOS15Mode) setConstant(bottomIconListViewBottomConstraint, look_.metrics.isPad ? -20 : 4);
         if (isOS15Mode) {
-            for (const std::shared_ptr<ui::View> part : std::initializer_list<std::shared_ptr<ui::View>>{
+            for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
                      topIconListView, bottomIconListStackView, bottomLeftBlurView, bottomRightBlurView, bottomLeftEffectButton, bottomRightFlipButton}) {
                 part->setAlpha(1);
             }
-            for (const std::shared_ptr<ui::View> part : {std::static_pointer_cast<ui::View>(sourceType), std::static_pointer_cast<ui::View>(sourceName),
+            for (const std::shared_ptr<ui::View>& part : {std::static_pointer_cast<ui::View>(sourceType), std::static_pointer_cast<ui::View>(sourceName),
                                                          std::static_pointer_cast<ui::View>(leftProfileImageView)}) {
                 if (part && state.isInProgress) part->setAlpha(0);
             }
@@ -1133,7 +1133,7 @@ void FaceTimeSceneViewController::hideControls(bool animated, bool fadeStyle, do
                         -(topIconListView->frame().height() + topIconTopVisibleOffset + topIconTopInvisibleOffset));
         }
         if (isOS15Mode && fadeStyle) {
-            for (const std::shared_ptr<ui::View> part : std::initializer_list<std::shared_ptr<ui::View>>{
+            for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
                      topIconListView, bottomIconListStackView, bottomLeftBlurView, bottomRightBlurView, bottomLeftEffectButton, bottomRightFlipButton}) {
                 part->setAlpha(0);
             }

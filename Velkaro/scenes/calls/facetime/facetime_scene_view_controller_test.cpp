@@ -158,7 +158,7 @@ TEST(FaceTimeSceneTest, AnOutgoingCallConnectsWhenItsTimerFiresAndAnOutgoingOnly
         EXPECT_EQ(stage->current(), "call1");
         stage->pump(2);
         EXPECT_EQ(stage->current(), only ? "after1" : "call1");
-        if (!only) EXPECT_TRUE(screen->state.isInProgress);
+        if (!only) { EXPECT_TRUE(screen->state.isInProgress); }
     }
 }
 

@@ -23,7 +23,7 @@ CallFailedSceneViewController::CallFailedSceneViewController()
 
 void CallFailedSceneViewController::viewDidLoad() {
     const auto& root = view();
-    for (const std::shared_ptr<ui::View> part :
+    for (const std::shared_ptr<ui::View>& part :
          std::initializer_list<std::shared_ptr<ui::View>>{cancelButton, callBackButton, cancelLabel, callBackLabel}) {
         part->setTranslatesAutoresizingMaskIntoConstraints(false);
         root->addSubview(part);

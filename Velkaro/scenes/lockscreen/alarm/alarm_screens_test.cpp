@@ -255,7 +255,7 @@ TEST_F(AlarmOS26Test, ShowsTheLabelBesideTheIconOverAClockOfDigitPictures) {
     QStringList digits;
     screen->timeLabel->attributedText().enumerateRuns([&](ui::TextRange, const ui::TextAttributes& attributes) {
         if (!attributes.attachment) return true;
-        for (const QString& name : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ":"}) {
+        for (const char* name : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ":"}) {
             if (attributes.attachment->image.pixels() == ui::AssetCatalog::shared().image(AlarmOS26Look::clockDigitPrefix + name).pixels()) {
                 digits << name;
             }

@@ -10,7 +10,7 @@ namespace velkaro {
 std::shared_ptr<NotificationCardSwipe> NotificationCardSwipe::install(const std::shared_ptr<ui::TableView>& list) {
     auto swipe = std::make_shared<NotificationCardSwipe>();
     swipe->list_ = list;
-    for (const std::shared_ptr<ui::GestureRecognizer> recognizer : {std::static_pointer_cast<ui::GestureRecognizer>(swipe->pan_),
+    for (const std::shared_ptr<ui::GestureRecognizer>& recognizer : {std::static_pointer_cast<ui::GestureRecognizer>(swipe->pan_),
                                                                     std::static_pointer_cast<ui::GestureRecognizer>(swipe->tap_)}) {
         recognizer->setDelegate(std::static_pointer_cast<ui::GestureRecognizerDelegate>(swipe));
         list->addGestureRecognizer(recognizer);

@@ -67,7 +67,7 @@ TEST_F(NotificationScreenOS26Test, APlainCueVibratesAndItsCardShowsOnEveryArriva
                       Appearance::os26);
     ScopedVibrationCount vibrations;
     stage.start();
-    for (const QString label : {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")}) {
+    for (const QString& label : {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")}) {
         SCOPED_TRACE(label.toStdString());
         if (stage.current() == QStringLiteral("other")) stage.next();
         ASSERT_EQ(stage.current(), label);

@@ -72,7 +72,7 @@ TEST_F(ScrollingVideoSeriesTest, LoopScrollRepeatsTheVideosAndLoopAloneDoesNot) 
         stage.start();
         const auto screen = screenOf(stage);
         EXPECT_EQ(screen->tableView->numberOfRowsInSection(0), test.rows);
-        if (test.rows == 10000) EXPECT_EQ(screen->positions.entryOfRow(4, 2), 0);
+        if (test.rows == 10000) { EXPECT_EQ(screen->positions.entryOfRow(4, 2), 0); }
     }
 }
 

@@ -18,7 +18,7 @@ struct SwipeAction {
     SwipeActionStyle style = SwipeActionStyle::normal;
     QString title;
     ui::Color backgroundColor = ui::Color::black();
-    ui::Image image;
+    ui::Image image{};
     // Runs on a tap; reporting the completion closes the swipe. A handler that never reports leaves it
     // open until the row goes.
     std::function<void(Completion)> handler;

@@ -97,7 +97,7 @@ TEST_F(FullscreenVideoTest, EachTapActionDoesWhatItsNameSays) {
             stage.pump(0.5);
         }
         EXPECT_EQ(stage.current(), test.ended ? QStringLiteral("after") : QStringLiteral("video"));
-        if (!test.ended) EXPECT_EQ(screen->avMovieView->videoPlayer()->isPlaying(), test.playing);
+        if (!test.ended) { EXPECT_EQ(screen->avMovieView->videoPlayer()->isPlaying(), test.playing); }
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(FullscreenVideoTest, TheEndActionLoopsPausesOrEndsTheStep) {
         stage.start();
         stage.pump(2.5);
         EXPECT_EQ(stage.current(), test.ended ? QStringLiteral("after") : QStringLiteral("video"));
-        if (!test.ended) EXPECT_EQ(screenOf(stage)->avMovieView->videoPlayer()->isPlaying(), test.playing);
+        if (!test.ended) { EXPECT_EQ(screenOf(stage)->avMovieView->videoPlayer()->isPlaying(), test.playing); }
     }
 }
 

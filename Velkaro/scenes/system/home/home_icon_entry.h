@@ -22,10 +22,10 @@ using HomePictures = std::map<QString, ui::Image>;
 // One icon of a page or the dock.
 struct HomeIconEntry {
     ui::Image image;
-    std::optional<QString> title;
+    std::optional<QString> title{};
     bool isTarget = false;
     // The badge text; none when the line has no fourth (dock: third) field or it is empty.
-    std::optional<QString> count;
+    std::optional<QString> count{};
 };
 
 // A dock line naming no known picture holds a divider in its place.
