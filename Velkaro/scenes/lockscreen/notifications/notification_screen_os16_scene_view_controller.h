@@ -12,8 +12,6 @@
 
 namespace velkaro {
 
-class NotificationScreenSceneCell;
-
 // The lock screen of os16 to os18 with a list of notifications over the bottom buttons: the newest row on
 // top, the list pushing the clock area smaller as it grows. Each cue's notifications arrive together, with
 // vibration and sound, and pop in as they show. The list outlives one cue: later cues add to it until one
@@ -71,7 +69,6 @@ private:
     void scrollToNotification(int row, bool animated);
     void animateArrival(ui::TableViewCell& cell);
     void setBottomButtonsAlpha(double cardsBottom, bool animated);
-    void removeNotificationRow(NotificationScreenSceneCell& cell);
 
     NotificationScreenOS16Look look_;
     std::optional<double> lastY_;
