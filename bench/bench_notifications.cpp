@@ -8,6 +8,7 @@
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
 #include "bench/bench_main.h"
 #include "platform/ui/hosts/offscreen_host.h"
@@ -56,19 +57,21 @@ std::shared_ptr<Cue> multipleCue(const QTemporaryDir& folder, int lines, QString
 }
 
 struct NotificationStage {
-    explicit NotificationStage(CueList cues) : scoped(ui::Device::profileFor(QStringLiteral("iPhone16,1"))) {
-        scene = std::make_unique<PreparedScene>(std::move(cues), Appearance::os26);
+    explicit NotificationStage(CueList cues, Appearance look = Appearance::os26) : scoped(ui::Device::profileFor(QStringLiteral("iPhone16,1"))) {
+        scene = std::make_unique<PreparedScene>(std::move(cues), look);
         scene->root->setLockImage(wallpaper(QSize(1179, 2556)));
         window = scene->showInWindow();
         scene->start();
         scene->pump(1);
-        screen = std::dynamic_pointer_cast<Screen>(scene->root->currentViewController());
+        shown = scene->root->currentViewController();
+        screen = std::dynamic_pointer_cast<Screen>(shown);
         host = std::make_unique<ui::OffscreenHost>(window);
         host->render();
     }
     ui::ScopedDevice scoped;
     std::unique_ptr<PreparedScene> scene;
     std::shared_ptr<ui::Window> window;
+    std::shared_ptr<ScenePlayerViewController> shown;
     std::shared_ptr<Screen> screen;
     std::unique_ptr<ui::OffscreenHost> host;
 };
@@ -109,6 +112,24 @@ void BM_NotificationOS26ArrivalFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_NotificationOS26ArrivalFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_NotificationOS16PopInFrame(benchmark::State& state) {
+    const auto cue = makeCue(QStringLiteral("Notification"), QStringLiteral("A"),
+                             {setting("Message", text(QStringLiteral("Are you coming tonight?"))), setting("Sender name", text(QStringLiteral("Ann")))});
+    NotificationStage stage({cue, makeCue(QStringLiteral("Instructions"))}, Appearance::os16);
+    const auto screen = std::dynamic_pointer_cast<NotificationScreenOS16SceneViewController>(stage.shown);
+    if (!screen) return state.SkipWithError("no notification screen");
+    int frame = 0;
+    measureFrames(state, stage, 0.004, [&] {
+        // A new row every second: its scale and fade play over the frames that follow.
+        if (frame++ % 60 == 0) {
+            screen->setupSceneWithCompletion(cue->settingsByName(), cue, {});
+            screen->runPendingArrival();
+        }
+        stage.scene->clock.advance(1.0 / 60);
+    });
+}
+BENCHMARK(BM_NotificationOS16PopInFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_NotificationOS26ScrollingList(benchmark::State& state) {
     QTemporaryDir folder;
     // Every card shown at once: the starting number lies past the last line.
@@ -147,5 +168,6 @@ BENCHMARK(BM_NotificationPreparingFiveHundredLines)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
     installChromeOverlays();
     Screen::registerScreen();
+    NotificationScreenOS16SceneViewController::registerScreen();
     return bench::runInApplication<QGuiApplication>(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
 #include "Velkaro/scenes/media/photos/photos_scene_os26_view_controller.h"
@@ -274,21 +275,29 @@ TEST(SceneRenderTest, LockScreenProjectsPlayEveryLooksOwnScreen) {
     }
 }
 
-// The notification projects of the glass looks on the three phones: every notification cue shows on the glass
-// notification screen, none on a stand-in, and every picture they ask for is there.
-TEST(SceneRenderTest, NotificationProjectsShowTheGlassNotificationScreen) {
+// The notification projects of the looks whose screens are built, on the three phones: every notification cue
+// shows on its look's notification screen, none on a stand-in, and every picture they ask for is there.
+TEST(SceneRenderTest, NotificationProjectsShowTheirLooksNotificationScreen) {
+    using ShownOn = bool (*)(const velkaro::ScenePlayerRootViewController&);
+    const auto os16Screen = [](const velkaro::ScenePlayerRootViewController& root) {
+        return std::dynamic_pointer_cast<velkaro::NotificationScreenOS16SceneViewController>(root.currentViewController()) != nullptr;
+    };
+    const auto os26Screen = [](const velkaro::ScenePlayerRootViewController& root) {
+        return std::dynamic_pointer_cast<velkaro::NotificationScreenOS26SceneViewController>(root.currentViewController()) != nullptr;
+    };
+    struct Row {
+        QString look;
+        ShownOn shownOn;
+    };
     for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
-        for (const QString look : {"os26", "os27"}) {
-            SCOPED_TRACE((device + ' ' + look).toStdString());
+        for (const Row& row : {Row{"os16", os16Screen}, Row{"os18", os16Screen}, Row{"os26", os26Screen}, Row{"os27", os26Screen}}) {
+            SCOPED_TRACE((device + ' ' + row.look).toStdString());
             testsupport::TempFolder work;
             int notificationPictures = 0;
             const QStringList lines = renderedLines(
-                QStringLiteral("notifications/notifications_%1.vkosceneproj").arg(look), work, device,
-                [&notificationPictures](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
-                    if (picture.contains(QStringLiteral("Notification")) &&
-                        std::dynamic_pointer_cast<velkaro::NotificationScreenOS26SceneViewController>(root.currentViewController())) {
-                        ++notificationPictures;
-                    }
+                QStringLiteral("notifications/notifications_%1.vkosceneproj").arg(row.look), work, device,
+                [&notificationPictures, &row](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                    if (picture.contains(QStringLiteral("Notification")) && row.shownOn(root)) ++notificationPictures;
                 });
             ASSERT_FALSE(lines.isEmpty());
             EXPECT_EQ(lines.last(), "unresolved assets: 0");

@@ -1,10 +1,10 @@
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
 
 #include "Velkaro/cues/cue_player.h"
-#include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_arrival_springs.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_card_stacking.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_os26_cell.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/layer.h"
@@ -30,7 +30,8 @@ double mediaTime() { return foundation::Clock::shared().now(); }
 void Screen::registerScreen() {
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) -> std::shared_ptr<ScenePlayerViewController> {
         if (runsOS26NotificationScreen(ui::Device::current())) return ui::make<Screen>();
-        return ui::make<PlaceholderSceneViewController>(sceneKey);
+        // An older system has no glass: the key gets the OS16 screen with its plain cells.
+        return ui::make<NotificationScreenOS16SceneViewController>();
     });
 }
 

@@ -1,15 +1,10 @@
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
 
 #include "Velkaro/chrome/chrome_overlay_makers.h"
-#include "Velkaro/cues/cue_test_support.h"
-#include "Velkaro/engine/placeholder_scene_view_controller.h"
-#include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_os26_cell.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_test_cues.h"
 #include "platform/ui/layers/layer.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,41 +16,12 @@ namespace {
 using namespace velkaro::testing;
 using Screen = NotificationScreenOS26SceneViewController;
 
-class NotificationScreenOS26Test : public ::testing::Test {
+class NotificationScreenOS26Test : public ::testing::Test, public NotificationScreenTestCues {
 protected:
     static void SetUpTestSuite() {
         installChromeOverlays();
         Screen::registerScreen();
     }
-
-    static std::shared_ptr<Cue> notification(const QString& label, QStringList extra = {}) {
-        extra << setting("Message", text(QStringLiteral("Message of ") + label)) << setting("Sender name", text(label))
-              << setting("When", text(QStringLiteral("now"))) << setting("Vibrate", choice(QStringLiteral("Once")));
-        return makeCue(QStringLiteral("Notification"), label, extra);
-    }
-
-    // A multiple-notification cue over `lines` records, each sender named after its line.
-    std::shared_ptr<Cue> multiple(const QString& label, int lines, QStringList extra = {}) {
-        QFile data(folder.filePath(label + QStringLiteral(".txt")));
-        EXPECT_TRUE(data.open(QIODevice::WriteOnly));
-        for (int line = 0; line < lines; ++line) data.write(QStringLiteral("Line %1\tS%1\tnow\tPhone\n").arg(line).toUtf8());
-        data.close();
-        extra << setting("Notification Data", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "%1.txt"})").arg(label))
-              << setting("Vibrate", choice(QStringLiteral("Once")));
-        auto made = makeCue(QStringLiteral("MultipleNotification"), label, extra);
-        for (const auto& s : made->settings) {
-            if (auto value = std::dynamic_pointer_cast<FileSetting>(s->settingType)) value->path = folder.filePath(value->fileName);
-        }
-        return made;
-    }
-
-    static QStringList titles(const Screen& screen) {
-        QStringList shown;
-        for (const auto& record : screen.notifications) shown << record->senderName;
-        return shown;
-    }
-
-    QTemporaryDir folder;
 };
 
 // The same cue first, right after itself and back after another screen: each time it vibrates and its one

@@ -1,0 +1,282 @@
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_os16_scene_view_controller.h"
+
+#include "Velkaro/cues/cue_player.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_arrival_springs.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_cell.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/values/font.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace velkaro {
+
+namespace {
+
+using Screen = NotificationScreenOS16SceneViewController;
+using Cell = NotificationScreenSceneCell;
+
+const QString heightSpringKey = QStringLiteral("scaleBounceY");
+
+}  // namespace
+
+void Screen::registerScreen() {
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<Screen>(); });
+}
+
+// View build.
+
+void Screen::viewDidLoad() {
+    LockScreenOS16SceneViewController::viewDidLoad();
+    const auto& root = view();
+    tableView->setEstimatedRowHeight(estimatedRowHeight);
+    tableView->setRowHeight(ui::TableView::automaticDimension);
+    const auto self = this->self<Screen>();
+    tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
+    tableView->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
+    tableView->setClipsToBounds(true);
+    tableView->setBackgroundColor(ui::Color::clear());
+    tableView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
+    tableView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(tableView);
+    const auto list = ui::anchors(std::static_pointer_cast<ui::View>(tableView)), screen = ui::anchors(root);
+    ui::LayoutConstraint::activate({list.left.constraintEqualTo(screen.left), list.right.constraintEqualTo(screen.right),
+                                    list.top.constraintEqualTo(screen.top), list.bottom.constraintEqualTo(screen.bottom)});
+    for (const QString& identifier : {Cell::basicOS15Cell, Cell::basicOS15DarkCell, Cell::basicOS15ExtraTitleCell, Cell::basicMouseOSCell,
+                                      Cell::basicMouseOSWithSenderCell}) {
+        tableView->registerCell(identifier, [](const QString& reuse) -> std::shared_ptr<ui::TableViewCell> {
+            return ui::make<Cell>(ui::TableViewCellStyle::Default, reuse);
+        });
+    }
+    // Upside down: row 0 rests at the bottom and each newer row sits above it.
+    tableView->setTransform(ui::AffineTransform::scale(1, -1));
+}
+
+// Set-up.
+
+void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,
+                                      std::function<void()> completion) {
+    LockScreenOS16SceneViewController::setupSceneWithCompletion(
+        settings, setupCue, [completion = std::move(completion), weak = weakSelf<Screen>()] {
+            if (completion) completion();
+            foundation::guard(weak, [](Screen& screen) { screen.scheduleArrival(); })();
+        });
+}
+
+void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
+    const NotificationScreenSettings read = notificationScreenSettingsTable().read(settings);
+    look_ = NotificationScreenOS16Look::forLook(look().look(), NotificationScreenOS16Look::Metrics::forDevice());
+    if (const auto transition = read.useTransition.onIfSet()) useTransition = *transition;
+    LockScreenOS16SceneViewController::setupScene(settings, setupCue);
+    initialTopOffset = topViewHeight ? topViewHeight->constant() : defaultClockArea;
+
+    willClear = false;
+    if (read.clearPreviousNotifications.on()) {
+        willClear = true;
+        backgroundOverlay->setAlpha(0);
+        // On show the old rows stay until the first row of the new arrival comes.
+        if (!isAppeared) clearList();
+    }
+    bool makeNew = true;
+    if (const auto make = read.makeNewNotification.onIfSet()) makeNew = *make;
+    if (const auto transition = read.useTransition.onIfSet()) useTransition = hasNextTransition = *transition;
+    if (const auto tap = read.tapToContinue.onIfSet()) enableTapToContinue = *tap;
+    tapGesture->setNumberOfTapsRequired(read.numberOfTaps ? int(read.numberOfTaps.number()) : 1);
+    tapGesture->setNumberOfTouchesRequired(read.numberOfFingers ? int(read.numberOfFingers.number()) : 1);
+    tableView->setContentInset({.top = look_.bottomBand, .left = 0, .bottom = clockBand, .right = 0});
+    const auto player = host()->cuePlayer();
+    pendingArrival = PendingArrival{settings, setupCue, makeNew, player && (player->isPreparing || player->isPreloading)};
+
+    if (const auto system = read.alwaysUseSystemFont.onIfSet()) useOldFont = *system;
+    if (const auto hide = read.hideBottomIcons.onIfSet()) {
+        for (const std::shared_ptr<ui::View>& part :
+             std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, lightSlideImageView, cameraSlideImageView}) {
+            part->setHidden(*hide);
+        }
+    }
+    pressHomeLabel->setNumberOfLines(0);
+    pressHomeLabel->setTextAlignment(ui::TextAlignment::Right);
+}
+
+void Screen::clearList() {
+    willClear = false;
+    notifications.clear();
+    tableView->reloadData();
+}
+
+void Screen::endScene(bool sameScreenFollows) {
+    LockScreenOS16SceneViewController::endScene(sameScreenFollows);
+    // An arrival that has not run belongs to the step that ends; its wait ended with the step.
+    pendingArrival.reset();
+}
+
+// Arrivals.
+
+void Screen::scheduleArrival() {
+    if (!pendingArrival) return;
+    if (didAppeared && view()->window()) {
+        runPendingArrival();
+        return;
+    }
+    after<Screen>(arrivalWait, [](Screen& screen) { screen.runPendingArrival(); });
+}
+
+void Screen::viewDidAppear(bool animated) {
+    LockScreenOS16SceneViewController::viewDidAppear(animated);
+    runPendingArrival();
+}
+
+void Screen::runPendingArrival() {
+    if (!pendingArrival) return;
+    const PendingArrival arrival = std::move(*pendingArrival);
+    pendingArrival.reset();
+    const NotificationScreenSettings read = notificationScreenSettingsTable().read(arrival.settings);
+    if (read.vibrate) startVibration(read.vibrate.text());
+    playNotificationAudio(arrival.settings);
+    const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(arrival.cue);
+    if (!arrival.willAdd || !notificationCue || arrival.duringPreparation) return;
+    const bool enable = read.enableAnimation.on();
+    const auto& records = notificationCue->notifications;
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        showNotification(records[k], enable && std::int64_t(k) >= notificationCue->startAnimationIndex);
+    }
+}
+
+void Screen::showNotification(const std::shared_ptr<NotificationData>& record, bool animated) {
+    if (willClear) clearList();
+    const int row = int(notifications.size());
+    if (animated) {
+        record->didDisplay = false;
+        notifications.push_back(record);
+        tableView->insertRows({ui::IndexPath::forRow(row, 0)}, ui::TableViewRowAnimation::Fade);
+        if (record->groupCount > 0) tableView->reloadData();
+        // The row is laid out, and so revealed, in this turn rather than whenever the next frame comes.
+        tableView->layoutIfNeeded();
+    } else {
+        ui::View::performWithoutAnimation([&] {
+            record->didDisplay = true;
+            notifications.push_back(record);
+            tableView->reloadData();
+        });
+    }
+    after<Screen>(0, [row, animated](Screen& screen) { screen.scrollToNotification(row, animated); });
+    if (look_.springArrival) {
+        after<Screen>(overlayFadeDelay, [](Screen& screen) {
+            const auto overlay = screen.backgroundOverlay;
+            ui::View::animate(overlayFade, [overlay] { overlay->setAlpha(1); });
+        });
+    }
+}
+
+void Screen::scrollToNotification(int row, bool animated) {
+    if (!tableView->window() || row >= tableView->numberOfRowsInSection(0)) return;
+    tableView->scrollToRow(ui::IndexPath::forRow(row, 0), ui::TableViewScrollPosition::Bottom, animated);
+}
+
+// The list.
+
+int Screen::numberOfRowsInSection(ui::TableView&, int) { return int(notifications.size()); }
+
+std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
+    const auto& record = notifications.at(std::size_t(indexPath.row()));
+    const ScreenLook shown = look();
+    const QString& identifier = look_.mouseCells ? (record->senderName.isEmpty() ? Cell::basicMouseOSCell : Cell::basicMouseOSWithSenderCell)
+                                : shown.isDark() ? Cell::basicOS15DarkCell
+                                : record->extraTitle.isEmpty() ? Cell::basicOS15Cell
+                                                               : Cell::basicOS15ExtraTitleCell;
+    const auto cell = std::static_pointer_cast<Cell>(table.dequeueReusableCell(identifier, indexPath));
+    cell->applyStyle(shown.look(), shown.isDark());
+    cell->setTransform(ui::AffineTransform::scale(1, -1));
+    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    cell->contentView()->setAlpha(!record->didDisplay && record->groupCount == 0 ? 0 : 1);
+    cell->didEndAction = foundation::guard(weakSelf<Screen>(), [](Screen& screen) {
+        if (screen.didEndAction) screen.didEndAction();
+    });
+    cell->titleLabel->setText(record->senderName);
+    cell->titleLabel->setFont(ui::Font::systemFont(record->senderFontSize, ui::FontWeight::Semibold));
+    cell->contentLabel->setAttributedText(record->attributedMessage);
+    cell->contentLabel->setFont(ui::Font::systemFont(record->messageFontSize));
+    // The dark prototype has no extra title line.
+    cell->extraTitleLabel->setText(identifier == Cell::basicOS15ExtraTitleCell ? record->extraTitle : QString());
+    cell->extraTitleLabel->setFont(ui::Font::systemFont(record->senderFontSize));
+    cell->timeLabel->setText(record->when);
+    cell->timeLabel->setFont(ui::Font::systemFont(record->whenFontSize, ui::FontWeight::Regular));
+    cell->iconImageView->setClipsToBounds(true);
+    cell->iconImageView->setImage(record->icon ? shown.picture(*record->icon) : ui::Image{});
+    cell->subIconView->setImage(record->subIcon ? shown.picture(*record->subIcon) : ui::Image{});
+    cell->attachmentImageView->setImage(record->attachment.value_or(ui::Image{}));
+    cell->attachmentHeight->setConstant(record->attachment ? record->attachmentSize : 0);
+    cell->attachmentImageView->layer()->setCornerRadius(look_.attachmentCornerRadius);
+    cell->attachmentImageView->setClipsToBounds(true);
+    cell->attachmentImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
+    if (cell->bounds().height() <= 0) cell->setFrame({{0, 0}, {table.bounds().width(), table.estimatedRowHeight()}});
+    cell->layoutIfNeeded();
+    return cell;
+}
+
+void Screen::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {
+    if (indexPath.row() >= int(notifications.size())) return;
+    const auto& record = notifications[std::size_t(indexPath.row())];
+    if (record->didDisplay || record->groupCount > 0) return;
+    record->didDisplay = true;
+    animateArrival(cell);
+}
+
+void Screen::animateArrival(ui::TableViewCell& cell) {
+    const auto& content = cell.contentView();
+    content->setAlpha(0);
+    content->layer()->removeAllAnimations();
+    std::vector<std::pair<std::shared_ptr<ui::Animation>, QString>> animations;
+    if (look_.springArrival) {
+        animations = {{makeArrivalWidthSpring(tableView->bounds().width(), Cell::sideMargin), QStringLiteral("scaleBounceX")},
+                      {makeArrivalHeightSpring(), heightSpringKey}};
+    } else {
+        const ArrivalScaleAndFade pair = makeArrivalScaleAndFade();
+        animations = {{pair.scale, QStringLiteral("scale")}, {pair.opacity, QStringLiteral("alpha")}};
+    }
+    const auto shown = std::static_pointer_cast<ui::TableViewCell>(cell.shared_from_this());
+    afterDelay(revealDelay, [shown, animations] {
+        const auto& revealed = shown->contentView();
+        for (const auto& [animation, key] : animations) revealed->layer()->addAnimation(animation, key);
+        revealed->setAlpha(1);
+    });
+}
+
+void Screen::scrollViewDidScroll(ui::ScrollView&) { didScrollContent(didAppeared); }
+
+void Screen::viewWillLayoutSubviews() {
+    // The base's pass places the bar differently; this screen places both bars and the list's reach itself.
+    const double width = view()->frame().width(), height = view()->frame().height();
+    topBar->setFrame({{(width - 100) / 2, 6}, {100, 16}});
+    bottomBarImageView->setFrame({{(width - 36) / 2, height - 17}, {36, 7}});
+    didScrollContent(false);
+}
+
+void Screen::didScrollContent(bool animated) {
+    const double y = tableView->contentSize().height - tableView->contentOffset().y + tableView->frame().origin.y;
+    if (lastY_ == y) return;
+    lastY_ = y;
+    double top = 10000, bottom = 0;
+    for (const auto& cell : tableView->visibleCells()) {
+        const ui::Rect frame = cell->convertRect(cell->bounds(), view().get());
+        top = std::min(top, frame.minY() - clockGap);
+        bottom = std::max(bottom, frame.maxY());
+    }
+    if (topViewHeight) topViewHeight->setConstant(std::min(initialTopOffset, top));
+    setBottomButtonsAlpha(bottom, animated);
+}
+
+void Screen::setBottomButtonsAlpha(double cardsBottom, bool animated) {
+    const double alpha = leftBlurSlideView->frame().minY() < cardsBottom ? 0 : 1;
+    const std::vector<std::shared_ptr<ui::View>> buttons{cameraSlideImageView, lightSlideImageView, leftBlurSlideView, rightBlurSlideView};
+    const auto apply = [buttons, alpha] {
+        for (const auto& button : buttons) button->setAlpha(alpha);
+    };
+    if (animated) ui::View::animate(bottomButtonsFade, apply);
+    else apply();
+}
+
+}  // namespace velkaro

@@ -1,0 +1,97 @@
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_cell.h"
+
+#include "Velkaro/uikit/player_blur_style.h"
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+
+#include <cmath>
+
+namespace velkaro {
+
+using Cell = NotificationScreenSceneCell;
+
+void Cell::setUp() {
+    ui::TableViewCell::setUp();
+    setBackgroundColor(ui::Color::clear());
+    contentView()->setBackgroundColor(ui::Color::clear());
+    platterView = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light));
+    iconImageView = ui::make<ui::ImageView>();
+    subIconView = ui::make<ui::ImageView>();
+    attachmentImageView = ui::make<ui::ImageView>();
+    timeLabel = ui::make<ui::Label>();
+    titleLabel = ui::make<ui::Label>();
+    extraTitleLabel = ui::make<ui::Label>();
+    contentLabel = ui::make<ui::Label>();
+    contentView()->addSubview(platterView);
+    platterView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    platterView->setClipsToBounds(true);
+    // The parts lie over the platter rather than in its blur's content, so the constraints span siblings.
+    const auto& inside = contentView();
+    for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
+             iconImageView, subIconView, attachmentImageView, timeLabel, titleLabel, extraTitleLabel, contentLabel}) {
+        inside->addSubview(part);
+        part->setTranslatesAutoresizingMaskIntoConstraints(false);
+    }
+    for (const auto& label : {titleLabel, extraTitleLabel, contentLabel}) {
+        label->setNumberOfLines(0);
+        label->setLineBreakMode(ui::LineBreakMode::ByWordWrapping);
+    }
+    timeLabel->setTextAlignment(ui::TextAlignment::Right);
+    iconImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
+    const auto row = ui::anchors(contentView()), platter = ui::anchors(std::static_pointer_cast<ui::View>(platterView));
+    const auto& box = platter;
+    const auto icon = ui::anchors(std::static_pointer_cast<ui::View>(iconImageView)), sub = ui::anchors(std::static_pointer_cast<ui::View>(subIconView));
+    const auto attachment = ui::anchors(std::static_pointer_cast<ui::View>(attachmentImageView));
+    const auto time = ui::anchors(std::static_pointer_cast<ui::View>(timeLabel)), title = ui::anchors(std::static_pointer_cast<ui::View>(titleLabel));
+    const auto extra = ui::anchors(std::static_pointer_cast<ui::View>(extraTitleLabel)), message = ui::anchors(std::static_pointer_cast<ui::View>(contentLabel));
+    attachmentHeight = attachment.height.constraintEqualToConstant(0);
+    attachmentWidth = attachment.width.constraintEqualTo(attachment.height);
+    // Below required, so a row not yet sized does not fight the platter's content.
+    const auto platterBottom = platter.bottom.constraintEqualTo(row.bottom, -rowGap);
+    platterBottom->setPriority(999);
+    ui::LayoutConstraint::activate({
+        platter.left.constraintEqualTo(row.left, sideMargin), platter.right.constraintEqualTo(row.right, -sideMargin),
+        platter.top.constraintEqualTo(row.top, rowGap), platterBottom,
+        icon.left.constraintEqualTo(box.left, padding), icon.top.constraintEqualTo(box.top, padding),
+        icon.width.constraintEqualToConstant(iconSide), icon.height.constraintEqualToConstant(iconSide),
+        icon.bottom.constraintLessThanOrEqualTo(box.bottom, -padding),
+        sub.right.constraintEqualTo(icon.right, 3), sub.bottom.constraintEqualTo(icon.bottom, 3),
+        sub.width.constraintEqualToConstant(16), sub.height.constraintEqualToConstant(16),
+        time.right.constraintEqualTo(box.right, -padding), time.top.constraintEqualTo(box.top, padding),
+        extra.left.constraintEqualTo(icon.right, iconGap), extra.top.constraintEqualTo(box.top, padding),
+        extra.right.constraintLessThanOrEqualTo(time.left, -6),
+        title.left.constraintEqualTo(icon.right, iconGap), title.top.constraintEqualTo(extra.bottom),
+        title.right.constraintLessThanOrEqualTo(time.left, -6),
+        attachment.right.constraintEqualTo(box.right, -padding), attachment.top.constraintEqualTo(title.bottom, 2),
+        attachment.bottom.constraintLessThanOrEqualTo(box.bottom, -padding), attachmentHeight, attachmentWidth,
+        message.left.constraintEqualTo(icon.right, iconGap), message.top.constraintEqualTo(title.bottom, 1),
+        message.right.constraintEqualTo(attachment.left, -8), message.bottom.constraintEqualTo(box.bottom, -padding),
+    });
+}
+
+void Cell::applyStyle(Appearance look, bool dark) {
+    const NotificationCardStyle style = NotificationCardStyle::forLook(look, dark);
+    platterView->layer()->setCornerRadius(style.cornerRadius);
+    platterView->setCornerConfiguration(ui::CornerConfiguration::fixed(style.cornerRadius));
+    applyPlayerBlurStyle(*platterView, look, dark);
+    platterView->contentView()->setBackgroundColor(style.veil);
+    const ui::Color text = dark ? ui::Color::whiteColor() : ui::Color::black();
+    for (const auto& label : {titleLabel, extraTitleLabel, contentLabel}) label->setTextColor(text);
+    timeLabel->setTextColor(style.timeColor);
+    iconImageView->layer()->setCornerRadius(style.iconCornerRadius);
+}
+
+ui::Size Cell::sizeThatFits(ui::Size size) const {
+    // The texts wrap at the width the row will give them, not at the width of their last layout.
+    const double textWidth = size.width - 2 * sideMargin - 2 * padding - iconSide - iconGap;
+    titleLabel->setPreferredMaxLayoutWidth(std::max(1.0, textWidth - 50));
+    extraTitleLabel->setPreferredMaxLayoutWidth(std::max(1.0, textWidth - 50));
+    contentLabel->setPreferredMaxLayoutWidth(std::max(1.0, textWidth - attachmentHeight->constant() - 8));
+    const ui::Size fitted = ui::systemLayoutSizeFitting(contentView(), {size.width, 0}, ui::layout_priority::required,
+                                                        ui::layout_priority::fittingSizeLevel);
+    return {size.width, std::ceil(fitted.height)};
+}
+
+}  // namespace velkaro
