@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/social/social_screens.h"
 
+#include "Velkaro/scenes/social/instagram/instagram_scene_view_controller.h"
 #include "Velkaro/scenes/social/swipe/swipe_right_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/blue_sky_feed_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/twitter_feed_scene_view_controller.h"
@@ -12,6 +13,7 @@ void registerSocialScreens() {
     TwitterFeedSceneViewController::registerScreen();
     BlueSkyFeedSceneViewController::registerScreen();
     SwipeRightSceneViewController::registerScreen();
+    InstagramSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro

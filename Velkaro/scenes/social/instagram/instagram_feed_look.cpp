@@ -1,0 +1,45 @@
+#include "Velkaro/scenes/social/instagram/instagram_feed_look.h"
+
+#include "Velkaro/cues/device_family.h"
+
+namespace velkaro {
+
+namespace {
+
+QStringList tabImagesWith(const QString& suffix) {
+    QStringList names;
+    for (const char* name : {"instagram_tab_home_selected", "instagram_tab_search", "instagram_tab_add",
+                             "instagram_tab_favorite", "instagram_tab_user"}) {
+        names << QString::fromLatin1(name) + suffix;
+    }
+    return names;
+}
+
+}  // namespace
+
+InstagramFeedMetrics InstagramFeedMetrics::forDevice(const ui::Device& device) {
+    const DeviceFamily family(device.profile());
+    const double open = family.hasDynamicIsland() ? 104 : family.isIphoneX() ? 84 : 64;
+    return {.maxHeaderHeight = open, .minHeaderHeight = open - collapse};
+}
+
+InstagramFeedLook InstagramFeedLook::forLook(Appearance, const Metrics&, const InstagramCue::Settings& settings) {
+    InstagramFeedLook look;
+    if (settings.legacyMode.onIfSet().value_or(false)) {
+        look.v2 = false;
+        look.leftImage = QStringLiteral("instagram_icon_camera");
+        look.centerImage = QStringLiteral("instagram_icon_logo");
+        look.rightImage = QStringLiteral("instagram_icon_send");
+        look.rightBarBottomOffset = -8;
+        look.tabImages = tabImagesWith({});
+        look.logoOnLeft = false;
+        look.colorsBars = false;
+    } else {
+        look.leftImage = QStringLiteral("instagram_icon_logo_v2");
+        look.rightImage = QStringLiteral("instagram_icon_bar_right");
+        look.tabImages = tabImagesWith(QStringLiteral("_v2"));
+    }
+    return look;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,150 @@
+#include "Velkaro/scenes/social/instagram/instagram_scene_view_controller.h"
+
+#include "Velkaro/scenes/social/twitter/social_feed_test_fixture.h"
+#include "platform/ui/values/device.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = InstagramSceneViewController;
+
+class InstagramFeedTest : public SocialFeedFixture {
+protected:
+    static void SetUpTestSuite() { Screen::registerScreen(); }
+
+    // name, location, thumbnail, media, likes, caption, date, comments
+    static QString line(const QString& name, const QString& media, const QString& likes, const QString& comments) {
+        return QStringList{name, QString(), QString(), media, likes, QStringLiteral("hi #sun"), QStringLiteral("1 DAY AGO"), comments}
+            .join(u'\t');
+    }
+    std::shared_ptr<Cue> feed(const QString& label, QStringList settings = {}) const {
+        return feedCue(QStringLiteral("Instagram"), label,
+                       {line("anna", "red.png", "0", "0"), line("ben", "", "999", "2500"), line("carla", "", "1", "1")},
+                       std::move(settings));
+    }
+    static std::shared_ptr<InstagramHomeTableViewCell> row(Screen& screen, int index) {
+        return std::dynamic_pointer_cast<InstagramHomeTableViewCell>(
+            screen.cellForRow(*screen.tableView, ui::IndexPath::forRow(index, 0)));
+    }
+    static double barHeight(Screen& screen) { return screen.toolBar->frame().size.height; }
+    // A drag of the feed by distance points (up is positive), released with velocity.
+    static void drag(Screen& screen, double distance, double velocity) {
+        auto& table = *screen.tableView;
+        screen.scrollViewWillBeginDragging(table);
+        table.setContentOffset({0, table.contentOffset().y + distance});
+        ui::Point target = table.contentOffset();
+        screen.scrollViewWillEndDragging(table, {0, velocity}, target);
+    }
+};
+
+TEST_F(InstagramFeedTest, TheBarAndItsImagesFollowDeviceAndSettings) {
+    struct Case {
+        const char* model;
+        bool legacy, hideLogo, hideToolBar;
+        double open;
+    };
+    const Case cases[] = {{"iPhone16,1", false, false, false, 104}, {"iPhone14,2", true, true, false, 84},
+                          {"iPhone12,8", false, true, true, 64},    {"iPhone12,8", true, false, true, 64}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const ui::ScopedDevice device(*ui::Device::preset(c.model));
+        ScreenStage stage({feed("a", {setting("Legacy Mode", toggle(c.legacy)), setting("Hide Logo", toggle(c.hideLogo)),
+                                      setting("Hide ToolBar", toggle(c.hideToolBar))})});
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        EXPECT_DOUBLE_EQ(barHeight(*screen), c.open);
+        // The logo is on the left in the newer set and in the centre in the classic one.
+        EXPECT_EQ(screen->leftBarImageView->isHidden(), c.hideLogo && !c.legacy);
+        EXPECT_EQ(screen->centerBarImageView->isHidden(), c.hideLogo && c.legacy);
+        EXPECT_EQ(screen->toolBar->isHidden(), c.hideToolBar);
+        EXPECT_EQ(screen->statusBarView->isHidden(), !c.hideToolBar);
+        EXPECT_FALSE(screen->rightBarImageView->isHidden());
+        EXPECT_DOUBLE_EQ(screen->tableView->contentInset().top, c.hideToolBar ? 0 : 44);
+        EXPECT_EQ(row(*screen, 1)->commentCountLabel->text(), c.legacy ? "View 2,500 comments" : "View All 2,500 comments");
+    }
+}
+
+TEST_F(InstagramFeedTest, ADragMovesTheBarAndTheReleaseSnapsItByDirection) {
+    const ui::ScopedDevice device(*ui::Device::preset("iPhone16,1"));
+    ScreenStage stage({feed("a")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    auto& table = *screen->tableView;
+    screen->scrollViewWillBeginDragging(table);
+    table.setContentOffset({0, table.contentOffset().y + 20});
+    stage.pump();
+    EXPECT_DOUBLE_EQ(barHeight(*screen), 84);
+    EXPECT_LE(screen->leftBarImageView->alpha(), 0);
+    ui::Point target = table.contentOffset();
+    screen->scrollViewWillEndDragging(table, {0, 0}, target);
+    stage.pump(0.3);
+    EXPECT_DOUBLE_EQ(barHeight(*screen), 64);
+    drag(*screen, -10, -1);
+    stage.pump(0.3);
+    EXPECT_DOUBLE_EQ(barHeight(*screen), 104);
+    EXPECT_DOUBLE_EQ(screen->leftBarImageView->alpha(), 1);
+    drag(*screen, 0, 1);
+    stage.pump(0.3);
+    EXPECT_DOUBLE_EQ(barHeight(*screen), 64);
+}
+
+TEST_F(InstagramFeedTest, LoopImagesRepeatsThePostsAMillionRows) {
+    ScreenStage stage({feed("loop", {setting("Loop Images", toggle(true))}), feed("plain", {setting("Loop Images", toggle(false))})});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->numberOfRowsInSection(*screen->tableView, 0), 1000000);
+    EXPECT_EQ(row(*screen, 4)->nameLabel->text(), "ben");
+    EXPECT_EQ(row(*screen, 999999)->nameLabel->text(), "anna");
+    stage.next();
+    EXPECT_EQ(screen->numberOfRowsInSection(*screen->tableView, 0), 3);
+}
+
+TEST_F(InstagramFeedTest, TheChosenPostEndsTheStepOnceAndLikesStartAfreshEachRun) {
+    ScreenStage stage({feed("first", {setting("Index of Item to Tap to Advance", number(2))}), feed("again"),
+                       makeCue(QStringLiteral("Dialer"), QStringLiteral("other")), feed("back")});
+    stage.start();
+    auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->tapToAdvanceIndex(), 1);
+    const auto liked = row(*screen, 0);
+    liked->toggleLike();
+    EXPECT_EQ(liked->likeCountLabel->text(), "1 like");
+    screen->didSelectRow(*screen->tableView, ui::IndexPath::forRow(0, 0));
+    stage.pump(0.1);
+    EXPECT_EQ(stage.current(), "first");
+    screen->didSelectRow(*screen->tableView, ui::IndexPath::forRow(1, 0));
+    screen->didSelectRow(*screen->tableView, ui::IndexPath::forRow(1, 0));
+    stage.pump(1);
+    EXPECT_EQ(stage.current(), "again");
+    EXPECT_EQ(stage.shown<Screen>(), screen);
+    // A new run shows the posts unliked, and keeps the chosen row of the step before.
+    EXPECT_EQ(row(*screen, 0)->likeCountLabel->text(), "");
+    EXPECT_EQ(screen->tapToAdvanceIndex(), 1);
+    EXPECT_EQ(screen->dataList.size(), 3u);
+    stage.next();
+    stage.next();
+    screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(row(*screen, 1)->likeCountLabel->text(), "999 likes");
+}
+
+TEST_F(InstagramFeedTest, ExtraFontSizeGrowsTheTextOnceHoweverOftenARowIsConfigured) {
+    ScreenStage stage({feed("big", {setting("Extra Font Size", number(2))})});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto cell = row(*screen, 2);
+    const double size = cell->dateLabel->font().pointSize();
+    cell->configure(screen->dataList[2], ScreenLook::of(stage.scene().player));
+    EXPECT_DOUBLE_EQ(cell->dateLabel->font().pointSize(), size);
+    EXPECT_DOUBLE_EQ(size, 14);
+}
+
+}  // namespace
+}  // namespace velkaro
