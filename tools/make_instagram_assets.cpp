@@ -4,6 +4,7 @@
 #include "picture_drawing.h"
 
 #include <QGuiApplication>
+#include <QFontMetricsF>
 #include <QPainterPath>
 
 namespace {
@@ -137,10 +138,15 @@ void logo(const QString& name, double width, double height, double pixelSize) {
     draw(name, width, height, [&](QPainter& p) {
         QFont font(QStringLiteral("serif"));
         font.setItalic(true);
-        font.setPixelSize(static_cast<int>(pixelSize));
+        // The mark shrinks until it fits the picture, whatever face the machine offers.
+        const QString mark = QStringLiteral("Instagram");
+        for (int size = static_cast<int>(pixelSize); size > 8; --size) {
+            font.setPixelSize(size);
+            if (QFontMetricsF(font).horizontalAdvance(mark) <= width - 4) break;
+        }
         p.setFont(font);
         p.setPen(ink);
-        p.drawText(QRectF(0, 0, width, height), Qt::AlignCenter, QStringLiteral("Instagram"));
+        p.drawText(QRectF(0, 0, width, height), Qt::AlignCenter, mark);
     });
 }
 
@@ -152,10 +158,10 @@ int main(int argc, char** argv) {
 
     // The top bar: classic camera, logo and send; the newer logo and its right-hand icon.
     icon(QStringLiteral("instagram_icon_camera"), camera, 26, ink, 1.8);
-    logo(QStringLiteral("instagram_icon_logo"), 104, 30, 24);
+    logo(QStringLiteral("instagram_icon_logo"), 130, 34, 26);
     // The classic send icon is also the classic set's share icon under a post.
     icon(QStringLiteral("instagram_icon_send"), paperPlane, 26, ink, 1.8);
-    logo(QStringLiteral("instagram_icon_logo_v2"), 104, 30, 24);
+    logo(QStringLiteral("instagram_icon_logo_v2"), 120, 32, 24);
     icon(QStringLiteral("instagram_icon_bar_right"), paperPlane, 24, ink, 1.8);
 
     // A post's icons in both sets, and the liked heart.

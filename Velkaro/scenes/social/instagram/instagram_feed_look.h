@@ -12,8 +12,11 @@ namespace velkaro {
 // The Instagram feed's top bar on the imitated phone: open, and collapsed 40 points shorter.
 struct InstagramFeedMetrics {
     static constexpr double collapse = 40;
+    static constexpr double barRowHeight = 44;
     double maxHeaderHeight = 64;
     double minHeaderHeight = 64 - collapse;
+    // The imitated status bar above the bar's row of images.
+    double statusBarHeight() const { return maxHeaderHeight - barRowHeight; }
 
     static InstagramFeedMetrics forDevice(const ui::Device& device);
 };
@@ -22,7 +25,6 @@ struct InstagramFeedMetrics {
 // the left over bars of the calibration colour.
 struct InstagramFeedLook {
     using Metrics = InstagramFeedMetrics;
-    static constexpr double topInset = 44;
     static constexpr double tabImageInset = 4;
     static constexpr double profileIconSize = 32;
 

@@ -19,7 +19,7 @@ namespace velkaro {
 
 namespace {
 
-constexpr double margin = 12, headerHeight = 58, iconRowHeight = 48, lineGap = 4;
+constexpr double margin = 12, headerHeight = 58, iconRowHeight = 48, lineGap = 4, likedThumbnailSize = 20;
 constexpr double nameSize = 14, captionSize = 15, smallSize = 14, dateSize = 12;
 const ui::Color linkColor(0, 0.2, 0.4, 1);
 const ui::Color greyText = ui::Color::white(0.6);
@@ -56,13 +56,17 @@ void InstagramHomeTableViewCell::setUp() {
     nameLabel = makeLabel();
     locationLabel = makeLabel();
     likeCountLabel = makeLabel();
+    likedThumbnailsView = ui::make<ui::ImageView>();
+    likedThumbnailsView->setContentMode(ui::ContentMode::ScaleAspectFill);
+    likedThumbnailsView->setClipsToBounds(true);
+    likedThumbnailsView->layer()->setCornerRadius(likedThumbnailSize / 2);
     commentCountLabel = makeLabel();
     dateLabel = makeLabel();
     captionView = ui::make<NantesLabel>();
     captionView->setNumberOfLines(0);
     for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
              profileImageView, nameLabel, locationLabel, postImageView, likeImageView, commentImageView, shareImageView,
-             bookmarkImageView, likeCountLabel, captionView, commentCountLabel, dateLabel}) {
+             bookmarkImageView, likedThumbnailsView, likeCountLabel, captionView, commentCountLabel, dateLabel}) {
         contentView()->addSubview(part);
     }
     const auto heartTap = std::make_shared<ui::TapGestureRecognizer>();
@@ -91,6 +95,7 @@ void InstagramHomeTableViewCell::configure(const std::shared_ptr<InstagramPost>&
     likeCountLabel->setFont(ui::Font::systemFont(smallSize + extra, ui::FontWeight::Semibold));
     commentCountLabel->setFont(ui::Font::systemFont(smallSize + extra, ui::FontWeight::Regular));
     dateLabel->setFont(ui::Font::systemFont(dateSize + extra, ui::FontWeight::Regular));
+    likeImageView->setImage(look.namedPicture(suffixed(QStringLiteral("instagram_icon_favorite"), isV2)));
     commentImageView->setImage(look.namedPicture(suffixed(QStringLiteral("instagram_icon_message"), isV2)));
     shareImageView->setImage(look.namedPicture(suffixed(QStringLiteral("instagram_icon_send"), isV2)));
     bookmarkImageView->setImage(look.namedPicture(suffixed(QStringLiteral("instagram_icon_bookmark"), isV2)));
@@ -116,6 +121,7 @@ void InstagramHomeTableViewCell::configure(const std::shared_ptr<InstagramPost>&
     dateLabel->setText(data.date);
     setBackgroundColor(look.color(ui::Color::whiteColor()));
     profileImageView->setImage(pictureFromFile(data.thumbURL));
+    likedThumbnailsView->setImage(pictureFromFile(data.customLikeImage));
     postImageView->setImage(pictureFromFile(data.mediaURL));
     updateLikes();
     setNeedsLayout();
@@ -172,10 +178,9 @@ double InstagramHomeTableViewCell::layoutFor(double width, bool apply) const {
     place(nameLabel, {textLeft, nameTop, textWidth, nameHeight});
     place(locationLabel, {textLeft, nameTop + nameHeight, textWidth, locationHeight});
     double y = headerHeight;
-    const ui::Size picture = postImageView->image().size();
-    const double pictureHeight = picture.width > 0 ? width * picture.height / picture.width : 0;
-    place(postImageView, {0, y, width, pictureHeight});
-    y += pictureHeight;
+    const double media = mediaHeight(width);
+    if (apply) placeMedia({0, y, width, media});
+    y += media;
     const double iconSize = isV2 ? 28 : 32, iconTop = y + (iconRowHeight - iconSize) / 2;
     place(likeImageView, {margin, iconTop, iconSize, iconSize});
     place(commentImageView, {margin + iconSize + 12, iconTop, iconSize, iconSize});
@@ -183,13 +188,23 @@ double InstagramHomeTableViewCell::layoutFor(double width, bool apply) const {
     place(bookmarkImageView, {width - margin - iconSize, iconTop, iconSize, iconSize});
     y += iconRowHeight;
     const double lineWidth = std::max(0.0, width - 2 * margin);
-    for (const std::shared_ptr<ui::Label>& line :
-         {likeCountLabel, std::static_pointer_cast<ui::Label>(captionView), commentCountLabel, dateLabel}) {
+    // A custom likes line starts after its small picture.
+    const double thumbnail = likedThumbnailsView->image().size().width > 0 ? likedThumbnailSize : 0;
+    const double likesHeight = std::max(thumbnail, likeCountLabel->sizeThatFits({lineWidth - thumbnail, 1e4}).height);
+    place(likedThumbnailsView, {margin, y + (likesHeight - thumbnail) / 2, thumbnail, thumbnail});
+    place(likeCountLabel, {margin + thumbnail, y, lineWidth - thumbnail, likesHeight});
+    y += likesHeight + (likesHeight > 0 ? lineGap : 0);
+    for (const std::shared_ptr<ui::Label>& line : {std::static_pointer_cast<ui::Label>(captionView), commentCountLabel, dateLabel}) {
         const double height = line->sizeThatFits({lineWidth, 1e4}).height;
         place(line, {margin, y, lineWidth, height});
         y += height + (height > 0 ? lineGap : 0);
     }
     return y + margin;
+}
+
+double InstagramHomeTableViewCell::mediaHeight(double width) const {
+    const ui::Size picture = postImageView->image().size();
+    return picture.width > 0 ? width * picture.height / picture.width : 0;
 }
 
 ui::Size InstagramHomeTableViewCell::sizeThatFits(ui::Size size) const { return {size.width, layoutFor(size.width, false)}; }

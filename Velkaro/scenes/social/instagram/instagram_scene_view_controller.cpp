@@ -2,12 +2,16 @@
 
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/social/instagram/instagram_home_movie_table_view_cell.h"
 #include "Velkaro/scenes/social/instagram/instagram_pictures.h"
 #include "Velkaro/uikit/image_zoom_overlay.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/video/video_player_view.h"
+
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +20,13 @@ namespace velkaro {
 
 namespace {
 
-constexpr double barImageInset = 16, barImageBottom = -8, centerShift = 8, statusBarMinimum = 20;
+constexpr double barImageInset = 16, barImageBottom = -8, centerShift = 8;
 constexpr double dimmedAlpha = 0.6;
+
+QUrl fileUrl(const QString& file) {
+    const QUrl url(file);
+    return url.isLocalFile() ? url : QUrl::fromLocalFile(file);
+}
 
 std::shared_ptr<ui::View> pinned(const std::shared_ptr<ui::View>& view) {
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -38,8 +47,13 @@ void InstagramSceneViewController::viewDidLoad() {
     tableView = ui::make<ui::TableView>();
     tableView->setRowHeight(ui::TableView::automaticDimension);
     tableView->setEstimatedRowHeight(600);
+    // The imitated status bar takes no safe area, so the bar's full height is the list's own inset.
+    tableView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
     tableView->registerCell(imageCell, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
         return ui::make<InstagramHomeTableViewCell>(ui::TableViewCellStyle::Default, identifier);
+    });
+    tableView->registerCell(movieCell, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
+        return ui::make<InstagramHomeMovieTableViewCell>(ui::TableViewCellStyle::Default, identifier);
     });
     root->addSubview(pinned(tableView));
     buildTabBar(root);
@@ -80,16 +94,14 @@ void InstagramSceneViewController::buildTopBar(const std::shared_ptr<ui::View>& 
         root->addSubview(pinned(part));
     }
     const auto edges = ui::anchors(root), bar = ui::anchors(toolBar), status = ui::anchors(statusBarView),
-               safe = ui::anchors(ui::safeAreaLayoutGuide(root)), left = ui::anchors(leftBarImageView),
+               left = ui::anchors(leftBarImageView),
                center = ui::anchors(centerBarImageView), right = ui::anchors(rightBarImageView);
     topBarHeightConstraint = bar.height.constraintEqualToConstant(device.maxHeaderHeight);
     rightBarBottomOffset = right.bottom.constraintEqualTo(bar.bottom, -18);
-    auto statusBottom = status.bottom.constraintEqualTo(safe.top);
-    statusBottom->setPriority(100);
     ui::LayoutConstraint::activate(
         {bar.top.constraintEqualTo(edges.top), bar.left.constraintEqualTo(edges.left), bar.right.constraintEqualTo(edges.right),
          topBarHeightConstraint, status.top.constraintEqualTo(edges.top), status.left.constraintEqualTo(edges.left),
-         status.right.constraintEqualTo(edges.right), statusBottom, status.height.constraintGreaterThanOrEqualToConstant(statusBarMinimum),
+         status.right.constraintEqualTo(edges.right), status.height.constraintEqualToConstant(device.statusBarHeight()),
          left.bottom.constraintEqualTo(bar.bottom, barImageBottom), left.left.constraintEqualTo(bar.left, barImageInset),
          center.bottom.constraintEqualTo(bar.bottom, barImageBottom), center.centerX.constraintEqualTo(bar.centerX, centerShift),
          rightBarBottomOffset, right.right.constraintEqualTo(bar.right, -barImageInset)});
@@ -166,13 +178,15 @@ void InstagramSceneViewController::play(const Step& step) {
     dataList.clear();
     if (const auto feed = std::dynamic_pointer_cast<InstagramCue>(cue)) {
         for (const InstagramData& data : feed->preparedData) {
-            dataList.push_back(std::make_shared<InstagramPost>(
-                InstagramPost{.data = data, .isLiked = false, .extraSize = std::isfinite(extra) ? std::clamp(extra, -99.0, 99.0) : 0}));
+            auto post = std::make_shared<InstagramPost>(
+                InstagramPost{.data = data, .isLiked = false, .extraSize = std::isfinite(extra) ? std::clamp(extra, -99.0, 99.0) : 0});
+            if (data.asset) post->video = media::VideoAsset::open(fileUrl(*data.asset));
+            dataList.push_back(std::move(post));
         }
     }
     statusBarView->setHidden(!toolBar->isHidden());
     ui::EdgeInsets inset = tableView->contentInset();
-    inset.top = toolBar->isHidden() ? 0 : InstagramFeedLook::topInset;
+    inset.top = step.metrics.statusBarHeight() + (toolBar->isHidden() ? 0 : Metrics::barRowHeight);
     tableView->setContentInset(inset);
     tableView->reloadData();
     tableView->setContentOffset({0, -inset.top});
@@ -209,7 +223,8 @@ int InstagramSceneViewController::numberOfRowsInSection(ui::TableView&, int) {
 
 std::shared_ptr<ui::TableViewCell> InstagramSceneViewController::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
     const auto& post = dataList[static_cast<std::size_t>(indexPath.row()) % dataList.size()];
-    auto cell = std::dynamic_pointer_cast<InstagramHomeTableViewCell>(table.dequeueReusableCell(imageCell, indexPath));
+    auto cell = std::dynamic_pointer_cast<InstagramHomeTableViewCell>(
+        table.dequeueReusableCell(post->data.asset ? movieCell : imageCell, indexPath));
     cell->isV2 = isV2_;
     cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
     cell->configure(post, screenLook());
@@ -222,6 +237,10 @@ void InstagramSceneViewController::didSelectRow(ui::TableView& table, const ui::
     run_.ended = true;
     foundation::DispatchQueue::main().async(
         foundation::guard(weakSelf<InstagramSceneViewController>(), [](InstagramSceneViewController& screen) { screen.callDidEndAction(); }));
+}
+
+void InstagramSceneViewController::didEndDisplayingCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath&) {
+    if (auto* movie = dynamic_cast<InstagramHomeMovieTableViewCell*>(&cell)) movie->playerView->videoPlayer()->pause();
 }
 
 void InstagramSceneViewController::scrollViewWillBeginDragging(ui::ScrollView& scrollView) {

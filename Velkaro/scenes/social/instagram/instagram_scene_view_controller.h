@@ -33,6 +33,7 @@ class InstagramSceneViewController : public SceneScreen<InstagramCue::Settings, 
 public:
     static inline const QString& sceneKey = scene_keys::instagram;
     static inline const QString imageCell = QStringLiteral("ImageCell");
+    static inline const QString movieCell = QStringLiteral("MovieCell");
     static constexpr int loopRowCount = 1000000;
     static constexpr double snapDistance = 100;
     static constexpr double snapDuration = 0.2;
@@ -60,6 +61,7 @@ public:
     int numberOfRowsInSection(ui::TableView&, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
     void didSelectRow(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
+    void didEndDisplayingCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath&) override;
     void scrollViewWillBeginDragging(ui::ScrollView& scrollView) override;
     void scrollViewDidScroll(ui::ScrollView& scrollView) override;
     void scrollViewWillEndDragging(ui::ScrollView&, ui::Point velocity, ui::Point& targetContentOffset) override;

@@ -1,6 +1,9 @@
 #include "Velkaro/scenes/social/instagram/instagram_scene_view_controller.h"
 
+#include "Velkaro/scenes/social/instagram/instagram_home_movie_table_view_cell.h"
 #include "Velkaro/scenes/social/twitter/social_feed_test_fixture.h"
+#include "platform/media/test_video_fixture.h"
+#include "platform/ui/video/video_player_view.h"
 #include "platform/ui/values/device.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +66,12 @@ TEST_F(InstagramFeedTest, TheBarAndItsImagesFollowDeviceAndSettings) {
         EXPECT_EQ(screen->toolBar->isHidden(), c.hideToolBar);
         EXPECT_EQ(screen->statusBarView->isHidden(), !c.hideToolBar);
         EXPECT_FALSE(screen->rightBarImageView->isHidden());
-        EXPECT_DOUBLE_EQ(screen->tableView->contentInset().top, c.hideToolBar ? 0 : 44);
+        // The first post starts under the open bar, or under the status bar without it.
+        const auto first = screen->tableView->cellForRow(ui::IndexPath::forRow(0, 0));
+        ASSERT_TRUE(first);
+        EXPECT_DOUBLE_EQ(first->convertPoint({0, 0}, screen->view().get()).y,
+                         c.hideToolBar ? c.open - 44 : c.open);
+        EXPECT_DOUBLE_EQ(screen->statusBarView->frame().size.height, c.open - 44);
         EXPECT_EQ(row(*screen, 1)->commentCountLabel->text(), c.legacy ? "View 2,500 comments" : "View All 2,500 comments");
     }
 }
@@ -144,6 +152,26 @@ TEST_F(InstagramFeedTest, ExtraFontSizeGrowsTheTextOnceHoweverOftenARowIsConfigu
     cell->configure(screen->dataList[2], ScreenLook::of(stage.scene().player));
     EXPECT_DOUBLE_EQ(cell->dateLabel->font().pointSize(), size);
     EXPECT_DOUBLE_EQ(size, 14);
+}
+
+TEST_F(InstagramFeedTest, AVideoPostLoopsAtItsOwnAspectAndAReusedRowWithoutOneStaysStill) {
+    ASSERT_TRUE(media::testing::makeVideoFixture(folder.filePath("clip.MOV"), {.size = {80, 160}}));
+    ScreenStage stage({feedCue(QStringLiteral("Instagram"), QStringLiteral("video"),
+                               {line("vid", "clip.MOV", "3", "0"), line("gif", "red.gif", "3", "0"), line("pic", "red.png", "3", "0")})});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto movie = std::dynamic_pointer_cast<InstagramHomeMovieTableViewCell>(row(*screen, 0));
+    ASSERT_TRUE(movie);
+    EXPECT_FALSE(std::dynamic_pointer_cast<InstagramHomeMovieTableViewCell>(row(*screen, 1)));
+    EXPECT_FALSE(std::dynamic_pointer_cast<InstagramHomeMovieTableViewCell>(row(*screen, 2)));
+    movie->setFrame({0, 0, 390, movie->sizeThatFits({390, 0}).height});
+    movie->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(movie->movieAreaView->frame().size.height, 780);
+    EXPECT_TRUE(movie->playerView->videoPlayer()->isPlaying());
+    EXPECT_TRUE(movie->playerView->shouldRepeat());
+    movie->configure(screen->dataList[2], ScreenLook::of(stage.scene().player));
+    EXPECT_FALSE(movie->playerView->videoPlayer()->isPlaying());
 }
 
 }  // namespace
