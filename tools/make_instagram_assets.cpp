@@ -119,6 +119,12 @@ void plusSquare(QPainter& p, double s, const QColor& c, double w) {
     p.drawLine(QPointF(s * 0.3, s * 0.5), QPointF(s * 0.7, s * 0.5));
 }
 
+void plus(QPainter& p, double s, const QColor& c, double w) {
+    p.setPen(stroke(c, w));
+    p.drawLine(QPointF(s * 0.5, s * 0.15), QPointF(s * 0.5, s * 0.85));
+    p.drawLine(QPointF(s * 0.15, s * 0.5), QPointF(s * 0.85, s * 0.5));
+}
+
 void person(QPainter& p, double s, const QColor& c, double w) {
     p.setPen(stroke(c, w));
     p.setBrush(Qt::NoBrush);
@@ -183,6 +189,10 @@ int main(int argc, char** argv) {
         icon(QStringLiteral("instagram_tab_user") + suffix, person, 26, ink, line);
     }
     icon(QStringLiteral("instagram_tab_send_os26"), paperPlane, 26, ink, 1.8);
+
+    // The newest look's top bar: a plus at the left and the heart at the right.
+    icon(QStringLiteral("instagram_icon_bar_left_os26"), plus, 24, ink, 2.0);
+    icon(QStringLiteral("instagram_icon_bar_right_os26"), heart, 26, ink, 2.0);
 
     // The verified badge: a blue rosette with a white tick.
     draw(QStringLiteral("instagram_user_blue_check"), 12, 12, [](QPainter& p) {

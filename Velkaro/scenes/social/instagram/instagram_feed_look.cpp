@@ -23,9 +23,23 @@ InstagramFeedMetrics InstagramFeedMetrics::forDevice(const ui::Device& device) {
     return {.maxHeaderHeight = open, .minHeaderHeight = open - collapse};
 }
 
-InstagramFeedLook InstagramFeedLook::forLook(Appearance, const Metrics&, const InstagramCue::Settings& settings) {
+bool InstagramFeedLook::usesNewestScreen(Appearance look) { return lookAtLeast(look, Appearance::os26); }
+
+InstagramFeedLook InstagramFeedLook::forLook(Appearance system, const Metrics&, const InstagramCue::Settings& settings) {
     InstagramFeedLook look;
-    if (settings.legacyMode.onIfSet().value_or(false)) {
+    const bool legacy = settings.legacyMode.onIfSet().value_or(false);
+    if (usesNewestScreen(system)) {
+        // "Legacy Mode" reaches only the posts here: the bar always shows the newest icons.
+        look.v2 = !legacy;
+        look.leftImage = QStringLiteral("instagram_icon_bar_left_os26");
+        look.centerImage = QStringLiteral("instagram_icon_logo_v2");
+        look.rightImage = QStringLiteral("instagram_icon_bar_right_os26");
+        look.tabImages = tabImagesWith(QStringLiteral("_v2"));
+        look.logoOnLeft = false;
+        look.bottomBarImages = {QStringLiteral("instagram_tab_home_selected_v2"), QStringLiteral("instagram_tab_favorite_v2"),
+                                QStringLiteral("instagram_tab_send_os26"), QStringLiteral("instagram_tab_search_v2"),
+                                QStringLiteral("instagram_tab_user_v2")};
+    } else if (legacy) {
         look.v2 = false;
         look.leftImage = QStringLiteral("instagram_icon_camera");
         look.centerImage = QStringLiteral("instagram_icon_logo");

@@ -37,7 +37,11 @@ struct InstagramFeedLook {
     bool logoOnLeft = true;
     // Whether the bars take the calibration colour.
     bool colorsBars = true;
+    // The newest look's white bottom bar: its five icons, shown as they are, over a clear tab bar.
+    QStringList bottomBarImages;
 
+    // From the newest look on the feed is its own screen, with the white bottom bar.
+    static bool usesNewestScreen(Appearance look);
     static InstagramFeedLook forLook(Appearance look, const Metrics& metrics, const InstagramCue::Settings& settings);
 };
 

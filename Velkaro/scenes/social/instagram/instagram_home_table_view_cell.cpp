@@ -2,6 +2,8 @@
 
 #include "Velkaro/scenes/social/instagram/instagram_post_texts.h"
 #include "platform/foundation/lifetime.h"
+#include "Velkaro/uikit/image_attachment_string.h"
+#include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/image_zoom_overlay.h"
 #include "platform/ui/gestures/pinch_gesture_recognizer.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
@@ -19,7 +21,7 @@ namespace velkaro {
 
 namespace {
 
-constexpr double margin = 12, headerHeight = 58, iconRowHeight = 48, lineGap = 4, likedThumbnailSize = 20;
+constexpr double margin = 12, headerHeight = 58, iconRowHeight = 48, lineGap = 4, likedThumbnailSize = 20, badgeSize = 12, badgeGap = 4;
 constexpr double nameSize = 14, captionSize = 15, smallSize = 14, dateSize = 12;
 const ui::Color linkColor(0, 0.2, 0.4, 1);
 const ui::Color greyText = ui::Color::white(0.6);
@@ -101,6 +103,15 @@ void InstagramHomeTableViewCell::configure(const std::shared_ptr<InstagramPost>&
     bookmarkImageView->setImage(look.namedPicture(suffixed(QStringLiteral("instagram_icon_bookmark"), isV2)));
     profileImageView->layer()->setCornerRadius(isV2 ? 16 : 25);
     nameLabel->setText(data.screenName);
+    if (data.hasCheckmark) {
+        const ui::Image badge = look.namedPicture(QStringLiteral("instagram_user_blue_check"));
+        if (badge.size().width > 0) {
+            ui::AttributedString name(data.screenName, {.font = nameLabel->font()});
+            makeImageAttachmentString(
+                name, paddedWithInsets(resizedToScreenScale(badge, badgeSize, badgeSize), {0, badgeGap, 0, 0}), true);
+            nameLabel->setAttributedText(name);
+        }
+    }
     locationLabel->setText(data.location);
     locationLabel->setHidden(data.location.isEmpty());
 

@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/social/instagram/instagram26_scene_view_controller.h"
 #include "Velkaro/scenes/social/instagram/instagram_home_movie_table_view_cell.h"
 #include "Velkaro/scenes/social/instagram/instagram_pictures.h"
 #include "Velkaro/uikit/image_zoom_overlay.h"
@@ -20,7 +21,7 @@ namespace velkaro {
 
 namespace {
 
-constexpr double barImageInset = 16, barImageBottom = -8, centerShift = 8;
+constexpr double barImageBottom = -8, centerShift = 8;
 constexpr double dimmedAlpha = 0.6;
 
 QUrl fileUrl(const QString& file) {
@@ -37,7 +38,10 @@ std::shared_ptr<ui::View> pinned(const std::shared_ptr<ui::View>& view) {
 
 void InstagramSceneViewController::registerScreen() {
     registerInstagramPictures();
-    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<InstagramSceneViewController>(); });
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance look) -> std::shared_ptr<ScenePlayerViewController> {
+        if (InstagramFeedLook::usesNewestScreen(look)) return ui::make<Instagram26SceneViewController>();
+        return ui::make<InstagramSceneViewController>();
+    });
 }
 
 void InstagramSceneViewController::viewDidLoad() {
@@ -102,9 +106,15 @@ void InstagramSceneViewController::buildTopBar(const std::shared_ptr<ui::View>& 
         {bar.top.constraintEqualTo(edges.top), bar.left.constraintEqualTo(edges.left), bar.right.constraintEqualTo(edges.right),
          topBarHeightConstraint, status.top.constraintEqualTo(edges.top), status.left.constraintEqualTo(edges.left),
          status.right.constraintEqualTo(edges.right), status.height.constraintEqualToConstant(device.statusBarHeight()),
-         left.bottom.constraintEqualTo(bar.bottom, barImageBottom), left.left.constraintEqualTo(bar.left, barImageInset),
          center.bottom.constraintEqualTo(bar.bottom, barImageBottom), center.centerX.constraintEqualTo(bar.centerX, centerShift),
          rightBarBottomOffset, right.right.constraintEqualTo(bar.right, -barImageInset)});
+    ui::LayoutConstraint::activate(placeLeftImage(left, bar, right));
+}
+
+std::vector<ui::LayoutConstraintPtr> InstagramSceneViewController::placeLeftImage(const ui::LayoutAnchors& left,
+                                                                                const ui::LayoutAnchors& bar,
+                                                                                const ui::LayoutAnchors&) const {
+    return {left.bottom.constraintEqualTo(bar.bottom, barImageBottom), left.left.constraintEqualTo(bar.left, barImageInset)};
 }
 
 void InstagramSceneViewController::buildTabBar(const std::shared_ptr<ui::View>& root) {

@@ -6,6 +6,7 @@
 #include "Velkaro/scenes/social/instagram/instagram_feed_look.h"
 #include "Velkaro/scenes/social/instagram/instagram_home_table_view_cell.h"
 #include "platform/ui/controls/image_view.h"
+#include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_constraint.h"
 #include "platform/ui/layout/stack_view.h"
 #include "platform/ui/scrolling/table_view.h"
@@ -39,6 +40,7 @@ public:
     static constexpr double snapDuration = 0.2;
     static constexpr double zoomFadeDuration = 0.1;
     static constexpr double tabBarHeight = 49;
+    static constexpr double barImageInset = 16;
     static void registerScreen();
 
     std::shared_ptr<ui::View> toolBar, statusBarView, darkOverlayView, tabBar;
@@ -68,6 +70,10 @@ public:
 
 protected:
     void play(const Step& step) override;
+
+    // The left image's place in the bar: on the bar's bottom edge here.
+    virtual std::vector<ui::LayoutConstraintPtr> placeLeftImage(const ui::LayoutAnchors& left, const ui::LayoutAnchors& bar,
+                                                                const ui::LayoutAnchors& right) const;
 
 private:
     void buildTopBar(const std::shared_ptr<ui::View>& root);

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/social/instagram/instagram_scene_view_controller.h"
 
+#include "Velkaro/scenes/social/instagram/instagram26_scene_view_controller.h"
 #include "Velkaro/scenes/social/instagram/instagram_home_movie_table_view_cell.h"
 #include "Velkaro/scenes/social/twitter/social_feed_test_fixture.h"
 #include "platform/media/test_video_fixture.h"
@@ -73,6 +74,42 @@ TEST_F(InstagramFeedTest, TheBarAndItsImagesFollowDeviceAndSettings) {
                          c.hideToolBar ? c.open - 44 : c.open);
         EXPECT_DOUBLE_EQ(screen->statusBarView->frame().size.height, c.open - 44);
         EXPECT_EQ(row(*screen, 1)->commentCountLabel->text(), c.legacy ? "View 2,500 comments" : "View All 2,500 comments");
+    }
+}
+
+TEST_F(InstagramFeedTest, TheNewestLookShowsItsOwnBarsWhateverLegacyModeSays) {
+    struct Case {
+        Appearance look;
+        bool newest;
+    };
+    for (const Case& c : {Case{Appearance::os18, false}, Case{Appearance::os26, true}, Case{Appearance::os27, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.look));
+        ScreenStage stage({feed("legacy", {setting("Legacy Mode", toggle(true)), setting("Hide Logo", toggle(true))}),
+                           makeCue(QStringLiteral("Dialer"), QStringLiteral("other")), feed("again", {setting("Hide Logo", toggle(false))})},
+                          c.look);
+        stage.start();
+        for (int arrival = 0; arrival < 2; ++arrival) {
+            const auto screen = stage.shown<Screen>();
+            ASSERT_TRUE(screen);
+            const auto newest = std::dynamic_pointer_cast<Instagram26SceneViewController>(screen);
+            EXPECT_EQ(bool(newest), c.newest);
+            // The logo sits in the centre from the newest look on, and in the classic set before it.
+            EXPECT_EQ(screen->centerBarImageView->isHidden(), arrival == 0);
+            EXPECT_FALSE(screen->leftBarImageView->isHidden());
+            EXPECT_GT(screen->leftBarImageView->image().size().width, 0);
+            EXPECT_EQ(row(*screen, 1)->commentCountLabel->text(), arrival == 0 ? "View 2,500 comments" : "View All 2,500 comments");
+            if (newest) {
+                EXPECT_DOUBLE_EQ(screen->tabBar->alpha(), 0);
+                EXPECT_EQ(newest->bottomIcons->arrangedSubviews().size(), 5u);
+                EXPECT_EQ(newest->bottomBar->frame(), screen->tabBar->frame());
+                EXPECT_DOUBLE_EQ(screen->leftBarImageView->frame().midY(), screen->rightBarImageView->frame().midY());
+                EXPECT_DOUBLE_EQ(screen->rightBarImageView->frame().maxY(), screen->toolBar->frame().maxY() - 18);
+            } else {
+                EXPECT_DOUBLE_EQ(screen->tabBar->alpha(), 1);
+            }
+            stage.next();
+            stage.next();
+        }
     }
 }
 
