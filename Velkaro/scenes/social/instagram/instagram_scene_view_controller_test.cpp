@@ -191,6 +191,25 @@ TEST_F(InstagramFeedTest, ExtraFontSizeGrowsTheTextOnceHoweverOftenARowIsConfigu
     EXPECT_DOUBLE_EQ(size, 14);
 }
 
+TEST_F(InstagramFeedTest, CaptionTagsAreLinksAfterTheNameThatOpenNothing) {
+    ScreenStage stage({feed("tags")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto cell = row(*screen, 0);
+    EXPECT_EQ(cell->captionView->attributedText()->string(), "anna hi #sun");
+    ASSERT_EQ(cell->captionView->linkModels().size(), 1u);
+    const auto& link = cell->captionView->linkModels().front();
+    ASSERT_TRUE(link.result && link.result->url);
+    EXPECT_EQ(link.result->url->toString(), "hash:sun");
+    EXPECT_EQ(link.result->range.location, 8);
+    // A tag's link is the scene's own: tapping it neither ends the step nor leaves the feed.
+    cell->captionView->handleLinkTapped(link);
+    stage.pump(0.5);
+    EXPECT_EQ(stage.current(), "tags");
+    EXPECT_EQ(stage.shown<Screen>(), screen);
+}
+
 TEST_F(InstagramFeedTest, AVideoPostLoopsAtItsOwnAspectAndAReusedRowWithoutOneStaysStill) {
     ASSERT_TRUE(media::testing::makeVideoFixture(folder.filePath("clip.MOV"), {.size = {80, 160}}));
     ScreenStage stage({feedCue(QStringLiteral("Instagram"), QStringLiteral("video"),
