@@ -1,10 +1,10 @@
 #include "Velkaro/scenes/social/instagram/instagram_home_table_view_cell.h"
 
 #include "Velkaro/scenes/social/instagram/instagram_post_texts.h"
-#include "platform/foundation/lifetime.h"
 #include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/image_zoom_overlay.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/gestures/pinch_gesture_recognizer.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/images/asset_catalog.h"
@@ -23,6 +23,7 @@ namespace {
 
 constexpr double margin = 12, headerHeight = 58, iconRowHeight = 48, lineGap = 4, likedThumbnailSize = 20, badgeSize = 12, badgeGap = 4;
 constexpr double nameSize = 14, captionSize = 15, smallSize = 14, dateSize = 12;
+constexpr double heartPopScale = 0.75, heartPopDuration = 0.2;
 const ui::Color linkColor(0, 0.2, 0.4, 1);
 const ui::Color greyText = ui::Color::white(0.6);
 
@@ -173,6 +174,11 @@ void InstagramHomeTableViewCell::toggleLike() {
     if (!post) return;
     post->isLiked = !post->isLiked;
     updateLikes();
+    // The heart pops: shrunk at once, then back to its size.
+    likeImageView->setTransform(ui::AffineTransform::scale(heartPopScale, heartPopScale));
+    ui::View::animate(heartPopDuration, foundation::guard(std::weak_ptr<ui::View>(likeImageView), [](ui::View& heart) {
+        heart.setTransform(ui::AffineTransform::identity());
+    }));
 }
 
 double InstagramHomeTableViewCell::layoutFor(double width, bool apply) const {

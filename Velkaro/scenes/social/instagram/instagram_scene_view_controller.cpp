@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/social/instagram/instagram26_scene_view_controller.h"
 #include "Velkaro/scenes/social/instagram/instagram_home_movie_table_view_cell.h"
 #include "Velkaro/scenes/social/instagram/instagram_pictures.h"
+#include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/image_zoom_overlay.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/lifetime.h"
@@ -159,7 +160,7 @@ void InstagramSceneViewController::play(const Step& step) {
     tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self<InstagramSceneViewController>()));
     tableView->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self<InstagramSceneViewController>()));
     const auto& values = step.settings;
-    if (values.legacyMode.onIfSet() || !values.legacyMode) isV2_ = step.look.v2;
+    if (values.legacyMode.onIfSet()) isV2_ = step.look.v2;
     applyBarImages(step);
     if (const auto logo = values.customLogo.as<ImageFileSetting>()) {
         const QImage picture = logo->loadImage();
@@ -167,13 +168,8 @@ void InstagramSceneViewController::play(const Step& step) {
     }
     if (const auto icon = values.customProfileIcon.as<ImageFileSetting>()) {
         const QImage picture = icon->loadImage();
-        if (!picture.isNull()) {
-            const double size = InstagramFeedLook::profileIconSize;
-            tabImageViews.back()->setImage(ui::Image(
-                picture.width() > size || picture.height() > size
-                    ? picture.scaled(static_cast<int>(size), static_cast<int>(size), Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                    : picture));
-        }
+        const double size = InstagramFeedLook::profileIconSize;
+        if (!picture.isNull()) tabImageViews.back()->setImage(scaledDownToFit(ui::Image(picture), size, size));
     }
     if (const auto loop = values.loopImages.onIfSet()) enableLoop_ = *loop;
     if (const auto hide = values.hideLogo.onIfSet()) {

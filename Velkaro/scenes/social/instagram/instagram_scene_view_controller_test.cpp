@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/social/twitter/social_feed_test_fixture.h"
 #include "platform/media/test_video_fixture.h"
 #include "platform/ui/video/video_player_view.h"
+#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/values/device.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST_F(InstagramFeedTest, TheNewestLookShowsItsOwnBarsWhateverLegacyModeSays) {
     for (const Case& c : {Case{Appearance::os18, false}, Case{Appearance::os26, true}, Case{Appearance::os27, true}}) {
         SCOPED_TRACE(static_cast<int>(c.look));
         ScreenStage stage({feed("legacy", {setting("Legacy Mode", toggle(true)), setting("Hide Logo", toggle(true))}),
-                           makeCue(QStringLiteral("Dialer"), QStringLiteral("other")), feed("again", {setting("Hide Logo", toggle(false))})},
+                           makeCue(QStringLiteral("Dialer"), QStringLiteral("other")), feed("again", {setting("Hide Logo", toggle(false)), setting("Legacy Mode", toggle(false))})},
                           c.look);
         stage.start();
         for (int arrival = 0; arrival < 2; ++arrival) {
@@ -157,9 +158,11 @@ TEST_F(InstagramFeedTest, TheChosenPostEndsTheStepOnceAndLikesStartAfreshEachRun
     auto screen = stage.shown<Screen>();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->tapToAdvanceIndex(), 1);
-    const auto liked = row(*screen, 0);
-    liked->toggleLike();
+    const auto liked = std::dynamic_pointer_cast<InstagramHomeTableViewCell>(screen->tableView->cellForRow(ui::IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(liked);
+    stage.tap(*liked->likeImageView);
     EXPECT_EQ(liked->likeCountLabel->text(), "1 like");
+    EXPECT_EQ(liked->likeImageView->image().pixels(), ui::AssetCatalog::shared().image("instagram_icon_favorite_on").pixels());
     screen->didSelectRow(*screen->tableView, ui::IndexPath::forRow(0, 0));
     stage.pump(0.1);
     EXPECT_EQ(stage.current(), "first");
