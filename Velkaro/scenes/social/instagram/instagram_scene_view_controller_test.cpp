@@ -3,6 +3,7 @@
 #include "Velkaro/scenes/social/instagram/instagram26_scene_view_controller.h"
 #include "Velkaro/scenes/social/instagram/instagram_home_movie_table_view_cell.h"
 #include "Velkaro/scenes/social/twitter/social_feed_test_fixture.h"
+#include "Velkaro/uikit/image_zoom_overlay.h"
 #include "platform/media/test_video_fixture.h"
 #include "platform/ui/video/video_player_view.h"
 #include "platform/ui/images/asset_catalog.h"
@@ -137,6 +138,22 @@ TEST_F(InstagramFeedTest, ADragMovesTheBarAndTheReleaseSnapsItByDirection) {
     drag(*screen, 0, 1);
     stage.pump(0.3);
     EXPECT_DOUBLE_EQ(barHeight(*screen), 64);
+}
+
+TEST_F(InstagramFeedTest, AZoomedPictureDarkensTheScreenUntilItIsPutBack) {
+    ScreenStage stage({feed("zoom")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_GT(stage.render().pixelColor(4, 4).red(), 240);
+    ImageZoomOverlay::shared().beginZoom();
+    stage.pump(0.2);
+    EXPECT_DOUBLE_EQ(screen->darkOverlayView->alpha(), 1);
+    // White under black at 0.6.
+    EXPECT_NEAR(stage.render().pixelColor(4, 4).red(), 102, 3);
+    ImageZoomOverlay::shared().endZoom();
+    stage.pump(0.2);
+    EXPECT_DOUBLE_EQ(screen->darkOverlayView->alpha(), 0);
 }
 
 TEST_F(InstagramFeedTest, LoopImagesRepeatsThePostsAMillionRows) {
