@@ -485,6 +485,28 @@ TEST(SceneRenderTest, CallsProjectShowsEveryCallScreenInEveryLook) {
     }
 }
 
+// The Instagram projects, a look each, on the three phones: both feeds (the newer icons and "Legacy
+// Mode") show their own screen, and every picture is there.
+TEST(SceneRenderTest, InstagramProjectsShowEveryScreenInEveryLook) {
+    for (const char* look : {"os17", "os18", "os26", "os27"}) {
+        for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+            SCOPED_TRACE((device + u' ' + QString::fromLatin1(look)).toStdString());
+            testsupport::TempFolder work;
+            const QStringList lines = renderedLines(
+                QStringLiteral("instagram/instagram_%1.vkosceneproj").arg(QString::fromLatin1(look)), work, device);
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.last(), "unresolved assets: 0");
+            int shown = 0;
+            for (const auto& line : lines) {
+                if (line.section(u' ', 1, 1) != QStringLiteral("Instagram")) continue;
+                ++shown;
+                EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
+            }
+            EXPECT_EQ(shown, 2);
+        }
+    }
+}
+
 // The social projects, a look each, on the three phones: every feed shows its own screen, every picture is
 // there, and the profile's key presses type both prepared replies into the composer, one character at a time.
 TEST(SceneRenderTest, SocialProjectsShowEveryFeedInEveryLook) {

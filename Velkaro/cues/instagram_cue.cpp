@@ -1,6 +1,8 @@
 #include "Velkaro/cues/instagram_cue.h"
 
 #include "Velkaro/cues/data_file_rows.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/value_settings.h"
 
 namespace velkaro {
 
@@ -10,6 +12,25 @@ constexpr qsizetype requiredFields = 8;
 const QStringList checkmarkTexts{"true", "True", "1", "yes", "Yes"};
 
 }  // namespace
+
+const SettingsTable<InstagramCue::Settings>& InstagramCue::settingsTable() {
+    const auto toggle = settingKind<SwitchSetting>();
+    const auto number = settingKind<NumberSetting>();
+    const auto image = settingKind<ImageFileSetting>();
+    static const SettingsTable<Settings> table{
+        {&Settings::assetFiles, {QStringLiteral("Asset Files"), settingKind<AssetFolderSetting>(), {}}},
+        {&Settings::threadData, {QStringLiteral("Thread Data"), settingKind<TextFileSetting>(), {}}},
+        {&Settings::customLogo, {"Custom Logo", image, {}}},
+        {&Settings::loopImages, {"Loop Images", toggle, false}},
+        {&Settings::hideToolBar, {"Hide ToolBar", toggle, false}},
+        {&Settings::extraFontSize, {"Extra Font Size", number, 0}},
+        {&Settings::tapIndex, {"Index of Item to Tap to Advance", number, 0}},
+        {&Settings::hideLogo, {"Hide Logo", toggle, false}},
+        {&Settings::legacyMode, {"Legacy Mode", toggle, false}},
+        {&Settings::customProfileIcon, {"Custom Profile Icon", image, {}}},
+    };
+    return table;
+}
 
 CueTypeRow InstagramCue::typeRow() {
     return {"Instagram", "InstagramCue", "Instagram", makerOf<InstagramCue>(), settingsTable().fields(), {}, {}};

@@ -33,8 +33,11 @@ struct InstagramData {
 // "Instagram": the home feed filled with the posts of its data file.
 class InstagramCue : public ScreenCue {
 public:
-    using Settings = ThreadDataSettings;
-    static const SettingsTable<Settings>& settingsTable() { return threadDataSettingsTable(); }
+    struct Settings {
+        SettingRead assetFiles, threadData, customLogo, loopImages, hideToolBar, extraFontSize, tapIndex, hideLogo,
+            legacyMode, customProfileIcon;
+    };
+    static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
 
     using ScreenCue::ScreenCue;

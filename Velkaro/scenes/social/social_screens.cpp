@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/social/social_screens.h"
 
 #include "Velkaro/scenes/social/news/apple_news_scene_view_controller.h"
+#include "Velkaro/scenes/social/instagram/instagram_scene_view_controller.h"
 #include "Velkaro/scenes/social/swipe/swipe_right_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/blue_sky_feed_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/twitter_feed_scene_view_controller.h"
@@ -14,6 +15,7 @@ void registerSocialScreens() {
     BlueSkyFeedSceneViewController::registerScreen();
     SwipeRightSceneViewController::registerScreen();
     AppleNewsSceneViewController::registerScreen();
+    InstagramSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Velkaro/cues/instagram_cue.h"
+#include "Velkaro/cues/player_look.h"
+#include "platform/ui/values/device.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace velkaro {
+
+// The Instagram feed's top bar on the imitated phone: open, and collapsed 40 points shorter.
+struct InstagramFeedMetrics {
+    static constexpr double collapse = 40;
+    static constexpr double barRowHeight = 44;
+    double maxHeaderHeight = 64;
+    double minHeaderHeight = 64 - collapse;
+    // The imitated status bar above the bar's row of images.
+    double statusBarHeight() const { return maxHeaderHeight - barRowHeight; }
+
+    static InstagramFeedMetrics forDevice(const ui::Device& device);
+};
+
+// The feed's pictures: the classic icon set ("Legacy Mode") or the newer "_v2" one, whose logo sits at
+// the left over bars of the calibration colour.
+struct InstagramFeedLook {
+    using Metrics = InstagramFeedMetrics;
+    static constexpr double tabImageInset = 4;
+    static constexpr double profileIconSize = 32;
+
+    bool v2 = true;
+    QString leftImage, centerImage, rightImage;
+    double rightBarBottomOffset = -18;
+    // Home, search, add, activity and profile, in the tab bar's order.
+    QStringList tabImages;
+    // The logo is hidden on the left image in the newer set, on the centre one in the classic set.
+    bool logoOnLeft = true;
+    // Whether the bars take the calibration colour.
+    bool colorsBars = true;
+    // The newest look's white bottom bar: its five icons, shown as they are, over a clear tab bar.
+    QStringList bottomBarImages;
+
+    // From the newest look on the feed is its own screen, with the white bottom bar.
+    static bool usesNewestScreen(Appearance look);
+    static InstagramFeedLook forLook(Appearance look, const Metrics& metrics, const InstagramCue::Settings& settings);
+};
+
+}  // namespace velkaro

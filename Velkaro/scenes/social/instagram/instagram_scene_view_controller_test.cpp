@@ -1,0 +1,254 @@
+#include "Velkaro/scenes/social/instagram/instagram_scene_view_controller.h"
+
+#include "Velkaro/scenes/social/instagram/instagram26_scene_view_controller.h"
+#include "Velkaro/scenes/social/instagram/instagram_home_movie_table_view_cell.h"
+#include "Velkaro/scenes/social/twitter/social_feed_test_fixture.h"
+#include "Velkaro/uikit/image_zoom_overlay.h"
+#include "platform/media/test_video_fixture.h"
+#include "platform/ui/video/video_player_view.h"
+#include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/values/device.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = InstagramSceneViewController;
+
+class InstagramFeedTest : public SocialFeedFixture {
+protected:
+    static void SetUpTestSuite() { Screen::registerScreen(); }
+
+    // name, location, thumbnail, media, likes, caption, date, comments
+    static QString line(const QString& name, const QString& media, const QString& likes, const QString& comments) {
+        return QStringList{name, QString(), QString(), media, likes, QStringLiteral("hi #sun"), QStringLiteral("1 DAY AGO"), comments}
+            .join(u'\t');
+    }
+    std::shared_ptr<Cue> feed(const QString& label, QStringList settings = {}) const {
+        return feedCue(QStringLiteral("Instagram"), label,
+                       {line("anna", "red.png", "0", "0"), line("ben", "", "999", "2500"), line("carla", "", "1", "1")},
+                       std::move(settings));
+    }
+    static std::shared_ptr<InstagramHomeTableViewCell> row(Screen& screen, int index) {
+        return std::dynamic_pointer_cast<InstagramHomeTableViewCell>(
+            screen.cellForRow(*screen.tableView, ui::IndexPath::forRow(index, 0)));
+    }
+    static double barHeight(Screen& screen) { return screen.toolBar->frame().size.height; }
+    // A drag of the feed by distance points (up is positive), released with velocity.
+    static void drag(Screen& screen, double distance, double velocity) {
+        auto& table = *screen.tableView;
+        screen.scrollViewWillBeginDragging(table);
+        table.setContentOffset({0, table.contentOffset().y + distance});
+        ui::Point target = table.contentOffset();
+        screen.scrollViewWillEndDragging(table, {0, velocity}, target);
+    }
+};
+
+TEST_F(InstagramFeedTest, TheBarAndItsImagesFollowDeviceAndSettings) {
+    struct Case {
+        const char* model;
+        bool legacy, hideLogo, hideToolBar;
+        double open;
+    };
+    const Case cases[] = {{"iPhone16,1", false, false, false, 104}, {"iPhone14,2", true, true, false, 84},
+                          {"iPhone12,8", false, true, true, 64},    {"iPhone12,8", true, false, true, 64}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const ui::ScopedDevice device(*ui::Device::preset(c.model));
+        ScreenStage stage({feed("a", {setting("Legacy Mode", toggle(c.legacy)), setting("Hide Logo", toggle(c.hideLogo)),
+                                      setting("Hide ToolBar", toggle(c.hideToolBar))})});
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        EXPECT_DOUBLE_EQ(barHeight(*screen), c.open);
+        // The logo is on the left in the newer set and in the centre in the classic one.
+        EXPECT_EQ(screen->leftBarImageView->isHidden(), c.hideLogo && !c.legacy);
+        EXPECT_EQ(screen->centerBarImageView->isHidden(), c.hideLogo && c.legacy);
+        EXPECT_EQ(screen->toolBar->isHidden(), c.hideToolBar);
+        EXPECT_EQ(screen->statusBarView->isHidden(), !c.hideToolBar);
+        EXPECT_FALSE(screen->rightBarImageView->isHidden());
+        // The first post starts under the open bar, or under the status bar without it.
+        const auto first = screen->tableView->cellForRow(ui::IndexPath::forRow(0, 0));
+        ASSERT_TRUE(first);
+        EXPECT_DOUBLE_EQ(first->convertPoint({0, 0}, screen->view().get()).y,
+                         c.hideToolBar ? c.open - 44 : c.open);
+        EXPECT_DOUBLE_EQ(screen->statusBarView->frame().size.height, c.open - 44);
+        EXPECT_EQ(row(*screen, 1)->commentCountLabel->text(), c.legacy ? "View 2,500 comments" : "View All 2,500 comments");
+    }
+}
+
+TEST_F(InstagramFeedTest, TheNewestLookShowsItsOwnBarsWhateverLegacyModeSays) {
+    struct Case {
+        Appearance look;
+        bool newest;
+    };
+    for (const Case& c : {Case{Appearance::os18, false}, Case{Appearance::os26, true}, Case{Appearance::os27, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.look));
+        ScreenStage stage({feed("legacy", {setting("Legacy Mode", toggle(true)), setting("Hide Logo", toggle(true))}),
+                           makeCue(QStringLiteral("Dialer"), QStringLiteral("other")), feed("again", {setting("Hide Logo", toggle(false)), setting("Legacy Mode", toggle(false))})},
+                          c.look);
+        stage.start();
+        for (int arrival = 0; arrival < 2; ++arrival) {
+            const auto screen = stage.shown<Screen>();
+            ASSERT_TRUE(screen);
+            const auto newest = std::dynamic_pointer_cast<Instagram26SceneViewController>(screen);
+            EXPECT_EQ(bool(newest), c.newest);
+            // The logo sits in the centre from the newest look on, and in the classic set before it.
+            EXPECT_EQ(screen->centerBarImageView->isHidden(), arrival == 0);
+            EXPECT_FALSE(screen->leftBarImageView->isHidden());
+            EXPECT_GT(screen->leftBarImageView->image().size().width, 0);
+            EXPECT_EQ(row(*screen, 1)->commentCountLabel->text(), arrival == 0 ? "View 2,500 comments" : "View All 2,500 comments");
+            if (newest) {
+                EXPECT_DOUBLE_EQ(screen->tabBar->alpha(), 0);
+                EXPECT_EQ(newest->bottomIcons->arrangedSubviews().size(), 5u);
+                EXPECT_EQ(newest->bottomBar->frame(), screen->tabBar->frame());
+                EXPECT_DOUBLE_EQ(screen->leftBarImageView->frame().midY(), screen->rightBarImageView->frame().midY());
+                EXPECT_DOUBLE_EQ(screen->rightBarImageView->frame().maxY(), screen->toolBar->frame().maxY() - 18);
+            } else {
+                EXPECT_DOUBLE_EQ(screen->tabBar->alpha(), 1);
+            }
+            stage.next();
+            stage.next();
+        }
+    }
+}
+
+TEST_F(InstagramFeedTest, ADragMovesTheBarAndTheReleaseSnapsItByDirection) {
+    const ui::ScopedDevice device(*ui::Device::preset("iPhone16,1"));
+    ScreenStage stage({feed("a")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    auto& table = *screen->tableView;
+    screen->scrollViewWillBeginDragging(table);
+    table.setContentOffset({0, table.contentOffset().y + 20});
+    stage.pump();
+    EXPECT_DOUBLE_EQ(barHeight(*screen), 84);
+    EXPECT_LE(screen->leftBarImageView->alpha(), 0);
+    ui::Point target = table.contentOffset();
+    screen->scrollViewWillEndDragging(table, {0, 0}, target);
+    stage.pump(0.3);
+    EXPECT_DOUBLE_EQ(barHeight(*screen), 64);
+    drag(*screen, -10, -1);
+    stage.pump(0.3);
+    EXPECT_DOUBLE_EQ(barHeight(*screen), 104);
+    EXPECT_DOUBLE_EQ(screen->leftBarImageView->alpha(), 1);
+    drag(*screen, 0, 1);
+    stage.pump(0.3);
+    EXPECT_DOUBLE_EQ(barHeight(*screen), 64);
+}
+
+TEST_F(InstagramFeedTest, AZoomedPictureDarkensTheScreenUntilItIsPutBack) {
+    ScreenStage stage({feed("zoom")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_GT(stage.render().pixelColor(4, 4).red(), 240);
+    ImageZoomOverlay::shared().beginZoom();
+    stage.pump(0.2);
+    EXPECT_DOUBLE_EQ(screen->darkOverlayView->alpha(), 1);
+    // White under black at 0.6.
+    EXPECT_NEAR(stage.render().pixelColor(4, 4).red(), 102, 3);
+    ImageZoomOverlay::shared().endZoom();
+    stage.pump(0.2);
+    EXPECT_DOUBLE_EQ(screen->darkOverlayView->alpha(), 0);
+}
+
+TEST_F(InstagramFeedTest, LoopImagesRepeatsThePostsAMillionRows) {
+    ScreenStage stage({feed("loop", {setting("Loop Images", toggle(true))}), feed("plain", {setting("Loop Images", toggle(false))})});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->numberOfRowsInSection(*screen->tableView, 0), 1000000);
+    EXPECT_EQ(row(*screen, 4)->nameLabel->text(), "ben");
+    EXPECT_EQ(row(*screen, 999999)->nameLabel->text(), "anna");
+    stage.next();
+    EXPECT_EQ(screen->numberOfRowsInSection(*screen->tableView, 0), 3);
+}
+
+TEST_F(InstagramFeedTest, TheChosenPostEndsTheStepOnceAndLikesStartAfreshEachRun) {
+    ScreenStage stage({feed("first", {setting("Index of Item to Tap to Advance", number(2))}), feed("again"),
+                       makeCue(QStringLiteral("Dialer"), QStringLiteral("other")), feed("back")});
+    stage.start();
+    auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->tapToAdvanceIndex(), 1);
+    const auto liked = std::dynamic_pointer_cast<InstagramHomeTableViewCell>(screen->tableView->cellForRow(ui::IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(liked);
+    stage.tap(*liked->likeImageView);
+    EXPECT_EQ(liked->likeCountLabel->text(), "1 like");
+    EXPECT_EQ(liked->likeImageView->image().pixels(), ui::AssetCatalog::shared().image("instagram_icon_favorite_on").pixels());
+    screen->didSelectRow(*screen->tableView, ui::IndexPath::forRow(0, 0));
+    stage.pump(0.1);
+    EXPECT_EQ(stage.current(), "first");
+    screen->didSelectRow(*screen->tableView, ui::IndexPath::forRow(1, 0));
+    screen->didSelectRow(*screen->tableView, ui::IndexPath::forRow(1, 0));
+    stage.pump(1);
+    EXPECT_EQ(stage.current(), "again");
+    EXPECT_EQ(stage.shown<Screen>(), screen);
+    // A new run shows the posts unliked, and keeps the chosen row of the step before.
+    EXPECT_EQ(row(*screen, 0)->likeCountLabel->text(), "");
+    EXPECT_EQ(screen->tapToAdvanceIndex(), 1);
+    EXPECT_EQ(screen->dataList.size(), 3u);
+    stage.next();
+    stage.next();
+    screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(row(*screen, 1)->likeCountLabel->text(), "999 likes");
+}
+
+TEST_F(InstagramFeedTest, ExtraFontSizeGrowsTheTextOnceHoweverOftenARowIsConfigured) {
+    ScreenStage stage({feed("big", {setting("Extra Font Size", number(2))})});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto cell = row(*screen, 2);
+    const double size = cell->dateLabel->font().pointSize();
+    cell->configure(screen->dataList[2], ScreenLook::of(stage.scene().player));
+    EXPECT_DOUBLE_EQ(cell->dateLabel->font().pointSize(), size);
+    EXPECT_DOUBLE_EQ(size, 14);
+}
+
+TEST_F(InstagramFeedTest, CaptionTagsAreLinksAfterTheNameThatOpenNothing) {
+    ScreenStage stage({feed("tags")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto cell = row(*screen, 0);
+    EXPECT_EQ(cell->captionView->attributedText()->string(), "anna hi #sun");
+    ASSERT_EQ(cell->captionView->linkModels().size(), 1u);
+    const auto& link = cell->captionView->linkModels().front();
+    ASSERT_TRUE(link.result && link.result->url);
+    EXPECT_EQ(link.result->url->toString(), "hash:sun");
+    EXPECT_EQ(link.result->range.location, 8);
+    // A tag's link is the scene's own: tapping it neither ends the step nor leaves the feed.
+    cell->captionView->handleLinkTapped(link);
+    stage.pump(0.5);
+    EXPECT_EQ(stage.current(), "tags");
+    EXPECT_EQ(stage.shown<Screen>(), screen);
+}
+
+TEST_F(InstagramFeedTest, AVideoPostLoopsAtItsOwnAspectAndAReusedRowWithoutOneStaysStill) {
+    ASSERT_TRUE(media::testing::makeVideoFixture(folder.filePath("clip.MOV"), {.size = {80, 160}}));
+    ScreenStage stage({feedCue(QStringLiteral("Instagram"), QStringLiteral("video"),
+                               {line("vid", "clip.MOV", "3", "0"), line("gif", "red.gif", "3", "0"), line("pic", "red.png", "3", "0")})});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto movie = std::dynamic_pointer_cast<InstagramHomeMovieTableViewCell>(row(*screen, 0));
+    ASSERT_TRUE(movie);
+    EXPECT_FALSE(std::dynamic_pointer_cast<InstagramHomeMovieTableViewCell>(row(*screen, 1)));
+    EXPECT_FALSE(std::dynamic_pointer_cast<InstagramHomeMovieTableViewCell>(row(*screen, 2)));
+    movie->setFrame({0, 0, 390, movie->sizeThatFits({390, 0}).height});
+    movie->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(movie->movieAreaView->frame().size.height, 780);
+    EXPECT_TRUE(movie->playerView->videoPlayer()->isPlaying());
+    EXPECT_TRUE(movie->playerView->shouldRepeat());
+    movie->configure(screen->dataList[2], ScreenLook::of(stage.scene().player));
+    EXPECT_FALSE(movie->playerView->videoPlayer()->isPlaying());
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,108 @@
+// Writes the Instagram projects, one per look: the feed of picture and video posts with the newer icon
+// set, and again in "Legacy Mode".
+//
+//   make_instagram_project OUT_FOLDER
+
+#include <QGuiApplication>
+#include <QDir>
+#include <cstdio>
+
+#include "Orbisk/cues/cue_registration_core.h"
+#include "Orbisk/cues/cue_registration_media.h"
+#include "Orbisk/cues/scene_wide_cues.h"
+#include "Orbisk/cues/social_cues.h"
+#include "Orbisk/model/asset_folder_setting.h"
+#include "Orbisk/model/plain_settings.h"
+#include "Orbisk/model/project_file.h"
+#include "Orbisk/model/scene.h"
+#include "Orbisk/model/table_data_setting.h"
+#include "platform/media/test_video_fixture.h"
+#include "tools/project_building.h"
+
+using namespace orbisk;
+using namespace orbisk::project_building;
+
+namespace {
+
+struct Look {
+    const char* title;
+    const char* file;
+};
+
+// Screen name, location, thumbnail, media, likes, caption, date, comments, liked thumbnail, liked
+// label, checkmark, message count.
+const QList<QStringList> posts = {
+    {"annamaria", "Lisbon, Portugal", "avatar.png", "harbour.png", "1234", "Sunrise over the harbour #lisbon #morning with @benadams",
+     "2 HOURS AGO", "2500", "", "", "true", "12"},
+    {"benadams", "", "avatar2.png", "waves.mov", "48", "The sea this afternoon", "5 HOURS AGO", "1", "avatar.png",
+     "Liked by annamaria and 47 others", "", "3"},
+    {"citynews", "", "avatar2.png", "tram.png", "0", "The new tram line opens on Monday #city", "1 DAY AGO", "0", "", "", "Yes", "0"},
+};
+
+void addTheme(Scene& scene, const Look& look) {
+    auto theme = makeCue<ThemeCue>();
+    scene.insertCues(theme);
+    if (const auto group = groupOf(scene, *theme, "Theme")) {
+        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look.title);
+        valueOf<TextSetting>(*group, "Time")->setText("9:41");
+    }
+}
+
+void addFeeds(Scene& scene, const QString& assets) {
+    for (const bool legacy : {false, true}) {
+        auto feed = makeCue<InstagramCue>();
+        scene.insertCues(feed);
+        valueOf<AssetFolderSetting>(*feed, "Asset Files")->setAuthoringPath(fileUrl(assets));
+        QList<QStringList> rows = posts;
+        // The editor's table keeps an empty row for the next entry, which the export leaves out.
+        rows << QStringList{};
+        valueOf<TableDataSetting>(*feed, "Thread Data")->setDataList(rows);
+        valueOf<SwitchSetting>(*feed, "Legacy Mode")->setIsOn(legacy);
+    }
+}
+
+bool writeMedia(const QDir& media) {
+    const media::testing::VideoFixture clip{.size = {180, 240}, .firstColor = QColor(40, 120, 220), .lastColor = QColor(30, 180, 200),
+                                            .framesPerColour = 30};
+    const auto video = media::testing::makeVideoFixture(media.filePath("waves.mov"), clip);
+    if (!video) std::printf("make_instagram_project: %s\n", qPrintable(video.error()));
+    return video && writeGradientPicture(media.filePath("avatar.png"), {120, 120}, QColor(240, 160, 90), QColor(90, 40, 120)) &&
+           writeGradientPicture(media.filePath("avatar2.png"), {120, 120}, QColor(90, 200, 160), QColor(20, 60, 120)) &&
+           writeGradientPicture(media.filePath("harbour.png"), {600, 600}, QColor(250, 200, 120), QColor(40, 90, 160)) &&
+           writeGradientPicture(media.filePath("tram.png"), {600, 400}, QColor(230, 120, 100), QColor(120, 40, 60));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::printf("usage: make_instagram_project OUT_FOLDER\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QString assets = out.filePath("media");
+    if (!QDir().mkpath(assets) || !writeMedia(QDir(assets))) {
+        std::printf("make_instagram_project: cannot write the media in %s\n", qPrintable(out.path()));
+        return 1;
+    }
+    registerCoreCueClasses();
+    registerMediaCueClasses();
+    const Look looks[] = {{"iOS 17", "os17"}, {"iOS 18", "os18"}, {"iOS 26", "os26"}, {"iOS 27", "os27"}};
+    for (const Look& look : looks) {
+        auto scene = Scene::make();
+        const auto data = scene->sceneData();
+        valueOf<TextSetting>(*data, "Project name")->setText("Instagram");
+        valueOf<TextSetting>(*data, "Scene name")->setText(QStringLiteral("The Instagram feed in %1").arg(look.title));
+        valueOf<TextSetting>(*data, "Version")->setText("1");
+        addTheme(*scene, look);
+        addFeeds(*scene, assets);
+        const QString projectPath = out.filePath(QStringLiteral("instagram_%1.vkosceneproj").arg(look.file));
+        if (auto saved = writeProjectFile(scene, projectPath); !saved) {
+            std::printf("make_instagram_project: %s\n", qPrintable(saved.error().message));
+            return 1;
+        }
+        std::printf("make_instagram_project: wrote %s\n", qPrintable(projectPath));
+    }
+    return 0;
+}
