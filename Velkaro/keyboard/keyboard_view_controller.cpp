@@ -204,6 +204,8 @@ void KeyboardViewController::followLookAndLanguage() {
     constraintsAdded = false;
     lastLayoutBounds.reset();
     currentMode = Keyboard::lettersPage;
+    // The bar's icons stand where the new look puts them, also while the keyboard stays up.
+    positionBarIcons();
     view()->setNeedsLayout();
     view()->layoutIfNeeded();
 }

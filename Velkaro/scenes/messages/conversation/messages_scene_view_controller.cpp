@@ -418,6 +418,11 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     messagesViewController->collectionView()->reloadData();
     installHeaderBlur();
     if (startWithFirstMessageTyped_) startFirstMessageTyped();
+    if (keyboardShown_) {
+        // The caret blinks from the cue's start, as it does when the keyboard comes up with the screen.
+        inputView->positionView()->stopBlinking();
+        inputView->positionView()->startTimer();
+    }
     if (startupKeyboard && (usingSameCueInRow || ui::ViewController::isAppeared())) showKeyboard(false);
     if (!startupKeyboard) hideKeyboard(false);
     isSettingUp = false;

@@ -231,10 +231,10 @@ void ContactCardMainViewController::viewWillAppear(bool animated) {
 
 void ContactCardMainViewController::layoutHeader() {
     loadViewIfNeeded();
-    headerView->setFrame({0, -headerHeight, view()->bounds().size.width, headerHeight});
-    layoutHeaderContents();
     tableView->setContentInset({headerHeight, 0, 0, 0});
-    tableView->setContentOffset({0, -headerHeight});
+    // At rest under the status bar too, when the card follows itself and so does not appear anew.
+    tableView->setContentOffset({0, -tableView->adjustedContentInset().top});
+    placeHeaderForOffset();
     view()->setNeedsLayout();
 }
 
@@ -365,7 +365,12 @@ void ContactCardMainViewController::scrollViewDidScroll(ui::ScrollView& scrollVi
                               }));
         }
     }
-    ui::Rect frame{0, -headerHeight, scrollView.bounds().size.width, headerHeight};
+    placeHeaderForOffset();
+}
+
+void ContactCardMainViewController::placeHeaderForOffset() {
+    const double y = tableView->contentOffset().y;
+    ui::Rect frame{0, -headerHeight, view()->bounds().size.width, headerHeight};
     if (y < -headerHeight) frame = {0, y, frame.size.width, -y};
     ui::View::performWithoutAnimation([&] {
         headerView->setFrame(frame);

@@ -80,6 +80,8 @@ private:
     ui::Image picture(const QString& name) const { return looks_->currentLook().namedPicture(name); }
     std::shared_ptr<ui::View> makeButtonRow();
     void layoutHeaderContents();
+    // The large header at the top of the content, stretched up to the table's top when pulled past it.
+    void placeHeaderForOffset();
     void endStep() const {
         if (didEndAction) didEndAction();
     }

@@ -35,6 +35,10 @@ TEST_F(ContactCardTest, ACueWithoutSettingsShowsTheCardsOwnDataAndTheContactsTab
     EXPECT_EQ(tabs->selectedIndex(), static_cast<int>(PhoneTab::contacts));
 }
 
+TEST_F(ContactCardTest, ASecondCardStandsAsTheFirstDidAfterItselfAndAfterAnotherScreen) {
+    expectTheSecondCardToStandAsTheFirstDid<ContactCardMainViewController, Screen>(Appearance::os18);
+}
+
 TEST_F(ContactCardTest, ALaterCueKeepsWhatItLeavesOutButRebuildsTheAddress) {
     ScreenStage stage({makeCue("ContactCard", "a",
                                {setting("Contact Name", text("Anna Maria")), setting("Street Address Line 1", text("1 Main St"))}),

@@ -41,6 +41,10 @@ TEST_F(ContactCard26Test, ACueWithoutSettingsShowsTheCardsOwnDataUnderTheContact
     EXPECT_EQ(tabs->selectedIndex(), static_cast<int>(PhoneTab::contacts));
 }
 
+TEST_F(ContactCard26Test, ASecondCardStandsAsTheFirstDidAfterItselfAndAfterAnotherScreen) {
+    expectTheSecondCardToStandAsTheFirstDid<Card, Screen>(Appearance::os26);
+}
+
 TEST_F(ContactCard26Test, SettingsFillTheCardAndTrimTheAddress) {
     ScreenStage stage({makeCue("ContactCard", "a",
                                {setting("Contact Name", text("Anna Maria")), setting("Street Address Line 2", text("Springfield")),

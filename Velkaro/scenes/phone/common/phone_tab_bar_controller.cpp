@@ -59,6 +59,12 @@ void PhoneTabBarController::tabBarDidSelectItem(ui::TabBar& bar, ui::TabBarItem&
     bar.setSelectedItem(bar.items()[static_cast<std::size_t>(selected_)]);
 }
 
+void PhoneTabBarController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    // A set-up away from the window laid the bar out without the home indicator's inset.
+    view()->setNeedsLayout();
+}
+
 void PhoneTabBarController::viewDidLayoutSubviews() {
     ui::ViewController::viewDidLayoutSubviews();
     const ui::Rect bounds = view()->bounds();

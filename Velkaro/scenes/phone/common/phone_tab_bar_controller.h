@@ -25,6 +25,7 @@ public:
     std::shared_ptr<ui::TabBarItem> item(PhoneTab tab) const;
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void tabBarDidSelectItem(ui::TabBar& tabBar, ui::TabBarItem& item) override;
 

@@ -1,0 +1,172 @@
+#include "contract/scene_comparison.h"
+
+#include "Orbisk/cues/cue_catalog.h"
+#include "Orbisk/model/cue_folder.h"
+#include "Orbisk/model/project_file.h"
+#include "Orbisk/model/scene.h"
+#include "Velkaro/app/scene_playback.h"
+#include "platform/ui/values/device.h"
+#include "testsupport/temp_folder.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace contract {
+namespace {
+
+// The label of the screen put in before every screen cue, so its runs can be told apart.
+const QString interleavedLabel = QStringLiteral("between");
+
+// Puts a solid colour screen before every screen cue of the folder and its folders.
+void putAnotherScreenBeforeEveryScreen(orbisk::CueFolder& folder) {
+    std::vector<orbisk::CuePtr> cues;
+    for (const auto& cue : folder.cues()) {
+        if (const auto child = std::dynamic_pointer_cast<orbisk::CueFolder>(cue)) {
+            putAnotherScreenBeforeEveryScreen(*child);
+        } else if (cue->hasScreen()) {
+            auto between = orbisk::CueData::makeCueForTypeTag(QStringLiteral("SolidColor"));
+            between->setLabelTag(interleavedLabel);
+            cues.push_back(std::move(between));
+        }
+        cues.push_back(cue);
+    }
+    folder.setCues(std::move(cues));
+}
+
+// One run of a render: its type tag and the pictures it wrote, by what follows the run's number.
+struct RenderedRun {
+    QString typeTag;
+    QString label;
+    std::map<QString, QString> pictures;
+};
+
+// The scene exported and rendered headless on the device; its runs, those of the screens put in between left out.
+std::vector<RenderedRun> renderedRuns(const orbisk::Scene& scene, const QString& folder, const QString& device) {
+    AuthoringExport exporter;
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath("scene.vkoscene");
+    if (!exporter.write(file, scene, false)) {
+        ADD_FAILURE() << "export failed: " << exporter.errors->messages.join(u' ').toStdString();
+        return {};
+    }
+    const QString out = QDir(folder).filePath("render");
+    ::testing::internal::CaptureStdout();
+    const auto rendered = velkaro::ScenePlayback::render(file, out, device);
+    const QStringList lines = QString::fromStdString(::testing::internal::GetCapturedStdout()).split(u'\n', Qt::SkipEmptyParts);
+    if (!rendered) ADD_FAILURE() << rendered.error().toStdString();
+    std::map<QString, RenderedRun> byNumber;
+    for (const QString& line : lines) {
+        const QStringList words = line.split(u' ');
+        if (words.size() < 2 || words[0].size() != 3) continue;
+        byNumber[words[0]] = {words[1], words.value(2), {}};
+    }
+    for (const QString& picture : QDir(out).entryList({"*.png"})) {
+        const auto run = byNumber.find(picture.left(3));
+        if (run != byNumber.end()) run->second.pictures[picture.mid(3)] = QDir(out).filePath(picture);
+    }
+    std::vector<RenderedRun> runs;
+    for (auto& [number, run] : byNumber) {
+        if (run.typeTag != "SolidColor" || run.label != interleavedLabel) runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+// The picture below the status bar; a landscape picture shows none.
+QImage belowStatusBar(const QString& file, const ui::DeviceProfile& phone) {
+    const QImage picture(file);
+    if (picture.width() > picture.height()) return picture;
+    const double statusBar = std::max(phone.safeAreaInsets.top, 20.0);
+    const int cut = static_cast<int>(std::ceil(statusBar * picture.width() / phone.screenSize().width));
+    return picture.copy(0, cut, picture.width(), picture.height() - cut);
+}
+
+struct ComesBackCase {
+    const char* project;
+    // Runs that still differ after another screen, each "device run" ("iPhone16,1 008-Recents"): faults
+    // not mended yet. The list may only shrink: a run on it that no longer differs fails too.
+    std::set<QString> stillDiffer;
+};
+
+// The cue runs of a project whose pictures differ below the status bar when another screen stands before
+// every screen cue, by number and tag in the plain render: "007-ContactCard".
+QStringList picturesThatDiffer(const QString& project, const QString& device) {
+    orbisk::registerAllCueClasses();
+    const auto plain = orbisk::readProjectFile(testsupport::testdataPath(project));
+    const auto interleaved = orbisk::readProjectFile(testsupport::testdataPath(project));
+    if (!plain || !interleaved) {
+        ADD_FAILURE() << "cannot read " << project.toStdString();
+        return {};
+    }
+    putAnotherScreenBeforeEveryScreen(*(*interleaved)->root());
+    testsupport::TempFolder work;
+    const auto plainRuns = renderedRuns(**plain, work.filePath("plain"), device);
+    const auto interleavedRuns = renderedRuns(**interleaved, work.filePath("interleaved"), device);
+    const QStringList plainTags = [&] {
+        QStringList tags;
+        for (const auto& run : plainRuns) tags << run.typeTag;
+        return tags;
+    }();
+    QStringList interleavedTags;
+    for (const auto& run : interleavedRuns) interleavedTags << run.typeTag;
+    EXPECT_FALSE(plainTags.isEmpty()) << "nothing rendered";
+    EXPECT_EQ(interleavedTags, plainTags) << "both renders run the same cues";
+    if (interleavedTags != plainTags) return {};
+
+    const auto phone = ui::Device::profileFor(device);
+    QStringList differ;
+    for (std::size_t index = 0; index < plainRuns.size(); ++index) {
+        const auto& before = plainRuns[index].pictures;
+        const auto& after = interleavedRuns[index].pictures;
+        for (const auto& [name, file] : before) {
+            const auto match = after.find(name);
+            if (match == after.end() || belowStatusBar(file, phone) != belowStatusBar(match->second, phone)) {
+                differ << QString::asprintf("%03zu-", index) + plainRuns[index].typeTag;
+                break;
+            }
+        }
+    }
+    return differ;
+}
+
+void PrintTo(const ComesBackCase& value, std::ostream* out) { *out << value.project; }
+
+class ScreenComesBackTest : public ::testing::TestWithParam<ComesBackCase> {};
+
+// A screen cue shows the same below the status bar whether the screen before it was itself or another
+// screen: set-up leaves nothing of its last cue behind.
+TEST_P(ScreenComesBackTest, EveryScreenLooksTheSameAfterAnotherScreen) {
+    const auto& [project, stillDiffer] = GetParam();
+    QStringList differ;
+    for (const QString device : {"iPhone16,1", "iPhone12,8"}) {
+        for (const QString& run : picturesThatDiffer(QString::fromLatin1(project), device)) differ << device + u' ' + run;
+    }
+    QStringList unexpected, mended;
+    for (const QString& run : differ) {
+        if (!stillDiffer.contains(run)) unexpected << run;
+    }
+    for (const QString& run : stillDiffer) {
+        if (!differ.contains(run)) mended << run;
+    }
+    EXPECT_TRUE(unexpected.isEmpty()) << "differ after another screen: " << unexpected.join(u", ").toStdString();
+    EXPECT_TRUE(mended.isEmpty()) << "no longer differ, off the list: " << mended.join(u", ").toStdString();
+}
+
+// The Recents list on the island phone; the os26 card's section plates when the card follows itself; the
+// conversation's keyboard rows after another screen.
+INSTANTIATE_TEST_SUITE_P(
+    PhoneAndMessages, ScreenComesBackTest,
+    ::testing::Values(ComesBackCase{"phone/phone_os18.vkosceneproj", {"iPhone16,1 008-Recents"}},
+                      ComesBackCase{"phone/phone_os26.vkosceneproj",
+                                    {"iPhone16,1 008-Recents", "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 020-Recents", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
+                      ComesBackCase{"messages/messages.vkosceneproj",
+                                    {"iPhone16,1 017-Messages", "iPhone16,1 019-Messages", "iPhone16,1 021-Messages", "iPhone16,1 025-Messages", "iPhone16,1 027-Messages", "iPhone16,1 035-Messages", "iPhone16,1 037-Messages", "iPhone16,1 041-Messages", "iPhone16,1 043-Messages", "iPhone16,1 045-Messages", "iPhone16,1 047-Messages", "iPhone12,8 019-Messages", "iPhone12,8 021-Messages", "iPhone12,8 041-Messages", "iPhone12,8 045-Messages"}}));
+
+}  // namespace
+}  // namespace contract
