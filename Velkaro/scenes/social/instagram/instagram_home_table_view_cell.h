@@ -20,7 +20,7 @@ struct InstagramPost {
     bool isLiked = false;
     double extraSize = 0;
     // The post's video, opened with the run; none for a picture.
-    std::shared_ptr<const media::VideoAsset> video;
+    std::shared_ptr<const media::VideoAsset> video{};
 };
 
 // A feed row before the newest look: the author's picture and name (with the badge and location),
