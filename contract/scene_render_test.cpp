@@ -10,6 +10,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/model/description_keys.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os16_scene_view_controller.h"
@@ -33,10 +34,13 @@
 #include "platform/ui/controls/image_view.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/file_io.h"
+#include "platform/foundation/json.h"
 #include "platform/ui/values/device.h"
+#include "scenefile/scene_file_container.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -46,15 +50,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 
 namespace contract {
 namespace {
 
-// A project of the test data exported and rendered headless; the rendered command lines.
+// A project of the test data exported and rendered headless, with what afterExport adds to the scene file
+// in between; the rendered command lines.
 QStringList renderedLines(const QString& project, testsupport::TempFolder& work,
                           const QString& device = QStringLiteral("iPhone16,1"),
-                          const velkaro::ScenePlayback::FrameObserver& observer = {}) {
+                          const velkaro::ScenePlayback::FrameObserver& observer = {},
+                          const std::function<void(const QString& sceneFile)>& afterExport = {}) {
     orbisk::registerAllCueClasses();
     const auto scene = orbisk::readProjectFile(testsupport::testdataPath(project));
     if (!scene) {
@@ -67,6 +74,7 @@ QStringList renderedLines(const QString& project, testsupport::TempFolder& work,
         ADD_FAILURE() << "export failed";
         return {};
     }
+    if (afterExport) afterExport(file);
     ::testing::internal::CaptureStdout();
     const auto rendered = velkaro::ScenePlayback::render(file, work.filePath("render"), device, observer);
     const QStringList lines = QString::fromStdString(::testing::internal::GetCapturedStdout()).split(u'\n', Qt::SkipEmptyParts);
@@ -557,25 +565,62 @@ TEST(SceneRenderTest, SocialProjectsShowEveryFeedInEveryLook) {
     }
 }
 
+// The authoring program offers no editable list cue, so its record goes into the exported scene here: the
+// scene file is unpacked, the record (the three pictures of "web-mail/media/list" as an ordered folder, in the
+// form the exporter writes one) is appended to its cues with the pictures under "Assets/list/", and it is
+// packed again in the same form.
+void addEditableList(const QString& sceneFile, const QString& unpacked) {
+    const QString password = scenefile::archivePassword();
+    const auto form = scenefile::detectSceneFileForm(sceneFile);
+    ASSERT_TRUE(form.has_value());
+    ASSERT_TRUE(scenefile::extractSceneFile(sceneFile, unpacked, false, password).has_value());
+    const QString descriptionPath = QDir(unpacked).filePath(velkaro::Scene::descriptionFileName);
+    const auto bytes = foundation::readFile(descriptionPath);
+    ASSERT_TRUE(bytes.has_value());
+    auto description = foundation::parseJson(*bytes);
+    ASSERT_TRUE(description && description->isObject());
+    foundation::JsonValue* cues = description->object().find(velkaro::keys::cues);
+    ASSERT_TRUE(cues && cues->isArray());
+    const QStringList pictures = {"1.png", "2.png", "3.png"};
+    namespace keys = velkaro::keys;
+    const foundation::JsonObject contents{{keys::typeID, "OrderedAssetFolderSetting"}, {keys::fileName, "list"}, {"Order", pictures}};
+    const foundation::JsonObject setting{{keys::settingName, "Contents"}, {keys::settingType, contents}, {keys::canEdit, true}};
+    cues->array().emplace_back(foundation::JsonObject{
+        {keys::typeTag, "EditableList"}, {keys::labelTag, ""}, {keys::settings, foundation::JsonArray{setting}}});
+    ASSERT_TRUE(foundation::writeFileAtomically(descriptionPath, foundation::writeJson(*description)).has_value());
+    const QDir assets(QDir(unpacked).filePath("Assets/list"));
+    ASSERT_TRUE(assets.mkpath("."));
+    for (const QString& picture : pictures) {
+        ASSERT_TRUE(QFile::copy(testsupport::testdataPath("web-mail/media/list/" + picture), assets.filePath(picture)));
+    }
+    scenefile::EntryMap entries;
+    for (QDirIterator walk(unpacked, QDir::Files, QDirIterator::Subdirectories); walk.hasNext();) {
+        const QString path = walk.next();
+        entries[QDir(unpacked).relativeFilePath(path)] = path;
+    }
+    ASSERT_TRUE(scenefile::Zip::createArchive(entries, scenefile::sceneFileTarget(sceneFile, *form), password).has_value());
+}
+
 // The web and mail projects, each look on three phones and the e-mail also on the iPad in os26: every web
-// page, e-mail and inbox cue gets its own screen, never the placeholder, and every picture they ask for is drawn.
+// page, e-mail, inbox and editable list cue gets its own screen, never the placeholder, and every picture
+// they ask for is drawn.
 TEST(SceneRenderTest, WebMailProjectsShowEveryScreenInEveryLook) {
     const auto check = [](const QString& look, const QString& device) {
         SCOPED_TRACE((device + u' ' + look).toStdString());
         testsupport::TempFolder work;
-        const QStringList lines = renderedLines(QStringLiteral("web-mail/web_mail_%1.vkosceneproj").arg(look), work, device);
+        const QStringList lines =
+            renderedLines(QStringLiteral("web-mail/web_mail_%1.vkosceneproj").arg(look), work, device, {},
+                          [&work](const QString& sceneFile) { addEditableList(sceneFile, work.filePath("unpacked")); });
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
-        int pages = 0, emails = 0, inboxes = 0;
+        QMap<QString, int> shown;
         for (const auto& line : lines) {
             const QString tag = line.section(u' ', 1, 1);
-            if (tag != "ScrollingWebPage" && tag != "Email" && tag != "EmailList") continue;
-            ++(tag == "Email" ? emails : tag == "EmailList" ? inboxes : pages);
+            if (tag != "ScrollingWebPage" && tag != "Email" && tag != "EmailList" && tag != "EditableList") continue;
+            ++shown[tag];
             EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
         }
-        EXPECT_EQ(pages, 2);
-        EXPECT_EQ(emails, 2);
-        EXPECT_EQ(inboxes, 2);
+        EXPECT_EQ(shown, (QMap<QString, int>{{"ScrollingWebPage", 2}, {"Email", 2}, {"EmailList", 2}, {"EditableList", 1}}));
     };
     for (const QString look : {"os13", "os17", "os18", "os26", "os27"}) {
         for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) check(look, device);

@@ -1,7 +1,8 @@
 // Writes the web page and mail projects (testdata/web-mail), one per look (os13, os17, os18, os26, os27):
 // a tall picture as a looping page with an address, then shown once under another address; an e-mail with
 // an HTML body, a sender picture and a body picture, then a plain one without pictures; and an inbox of
-// five messages, once as it is and once looping.
+// five messages, once as it is and once looping. The editable list's three pictures go into media/list: the
+// authoring program offers no such cue, so the render test adds its record to the exported scene.
 //
 //   make_web_mail_project OUT_FOLDER
 
@@ -111,10 +112,14 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QDir media(out.filePath("media"));
     const Pictures pictures{media.filePath("page.png"), media.filePath("sender.png"), media.filePath("body.png")};
-    if (!QDir().mkpath(media.path()) ||
+    const QDir list(media.filePath("list"));
+    if (!QDir().mkpath(list.path()) ||
         !writeGradientPicture(pictures.page, {1170, 2532}, QColor(250, 250, 245), QColor(70, 120, 200), 3) ||
         !writeGradientPicture(pictures.sender, {120, 120}, QColor(240, 160, 90), QColor(90, 40, 120)) ||
-        !writeGradientPicture(pictures.body, {600, 400}, QColor(120, 190, 230), QColor(230, 200, 120))) {
+        !writeGradientPicture(pictures.body, {600, 400}, QColor(120, 190, 230), QColor(230, 200, 120)) ||
+        !writeGradientPicture(list.filePath("1.png"), {1170, 780}, QColor(250, 210, 120), QColor(220, 90, 60)) ||
+        !writeGradientPicture(list.filePath("2.png"), {1170, 1170}, QColor(150, 220, 170), QColor(40, 110, 90)) ||
+        !writeGradientPicture(list.filePath("3.png"), {1170, 1560}, QColor(190, 180, 240), QColor(60, 60, 140))) {
         std::printf("make_web_mail_project: cannot write into %s\n", qPrintable(out.path()));
         return 1;
     }
@@ -133,7 +138,6 @@ int main(int argc, char** argv) {
         }
         addEmails(*scene, pictures);
         addInboxes(*scene);
-        // The editable list's cue goes here, once the player shows it.
         const QString projectPath = out.filePath(QStringLiteral("web_mail_%1.vkosceneproj").arg(look.file));
         if (auto written = writeProjectFile(scene, projectPath); !written) {
             std::printf("make_web_mail_project: %s\n", qPrintable(written.error().message));
