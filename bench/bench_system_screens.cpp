@@ -5,8 +5,6 @@
 //   dimming), target 4 ms;
 // - a frame of the smart-home panel while a ring is dragged, target 2 ms.
 #include "Velkaro/chrome/chrome_overlay_makers.h"
-#include "Velkaro/engine/engine_test_support.h"
-#include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/scenes/lockscreen/alarm/alarm_scene_os26_view_controller.h"
 #include "Velkaro/scenes/lockscreen/alarm/alarm_screens.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
@@ -15,67 +13,19 @@
 #include "Velkaro/scenes/system/stopwatch_scene_view_controller.h"
 #include "Velkaro/scenes/system/system_screens.h"
 #include "bench/bench_main.h"
-#include "platform/ui/hosts/offscreen_host.h"
+#include "bench/bench_screen_stage.h"
 #include "platform/ui/rendering/frame_renderer.h"
 
 #include <QGuiApplication>
-#include <QLinearGradient>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 using namespace velkaro;
 using namespace velkaro::testing;
 
 namespace {
 
-QImage wallpaper(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, size.width(), size.height());
-    gradient.setColorAt(0, QColor(40, 70, 130));
-    gradient.setColorAt(1, QColor(200, 110, 60));
-    painter.fillRect(image.rect(), gradient);
-    return image;
-}
-
-// One cue's screen shown by a prepared scene on a phone of 1179 × 2556 pixels, drawn once.
-template <class Screen>
-struct ScreenBench {
-    ScreenBench(std::shared_ptr<Cue> cue, Appearance look) : scoped(ui::Device::profileFor(QStringLiteral("iPhone16,1"))) {
-        scene = std::make_unique<PreparedScene>(CueList{std::move(cue), makeCue(QStringLiteral("Instructions"))}, look);
-        scene->root->setLockImage(wallpaper(QSize(1179, 2556)));
-        window = scene->showInWindow();
-        scene->start();
-        scene->pump(1);
-        screen = std::dynamic_pointer_cast<Screen>(scene->root->currentViewController());
-        host = std::make_unique<ui::OffscreenHost>(window);
-        host->render();
-    }
-
-    template <typename Change>
-    void measure(benchmark::State& state, double target, Change change) {
-        double total = 0;
-        for (auto _ : state) {
-            change();
-            const auto start = std::chrono::steady_clock::now();
-            const QImage& frame = host->renderFrame();
-            benchmark::DoNotOptimize(frame.constBits());
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            total += seconds;
-            state.SetIterationTime(seconds);
-        }
-        if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / target;
-    }
-
-    ui::ScopedDevice scoped;
-    std::unique_ptr<PreparedScene> scene;
-    std::shared_ptr<ui::Window> window;
-    std::shared_ptr<Screen> screen;
-    std::unique_ptr<ui::OffscreenHost> host;
-};
+using bench::ScreenBench;
 
 void BM_StopwatchRunning(benchmark::State& state) {
     ScreenBench<StopwatchSceneViewController> bench(makeCue(QStringLiteral("Stopwatch"), QStringLiteral("A")), Appearance::os26);
