@@ -12,8 +12,8 @@ struct AuthoringCommandLine {
     enum class Mode { Editor, Shots, Export, Sheet, CatalogueScene, Catalogue, Help, Version };
 
     Mode mode = Mode::Editor;
-    QString project;      // Editor (may be empty), Shots, Export, Sheet
-    QString destination;  // Shots (a folder), Export, CatalogueScene (files)
+    QString project{};      // Editor (may be empty), Shots, Export, Sheet
+    QString destination{};  // Shots (a folder), Export, CatalogueScene (files)
     bool legacy = false;  // Export: the older scene-file form
 
     // The arguments after the program's name; the error is one line for standard error.

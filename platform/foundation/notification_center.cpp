@@ -12,7 +12,7 @@ NotificationCenter& NotificationCenter::defaultCenter() {
 
 ObserverToken NotificationCenter::addObserver(const QString& name, Callback callback, const void* object) {
     std::lock_guard lock(mutex_);
-    auto observer = std::make_shared<Observer>(Observer{ObserverToken{++lastId_}, name, object, std::move(callback)});
+    auto observer = std::make_shared<Observer>(Observer{ObserverToken{++lastId_}, name, object, std::move(callback), false, {}});
     observers_.push_back(observer);
     return observer->token;
 }

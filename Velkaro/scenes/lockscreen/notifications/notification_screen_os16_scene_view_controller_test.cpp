@@ -59,7 +59,7 @@ TEST_F(NotificationScreenOS16Test, APlainCueVibratesAndItsRowShowsOnEveryArrival
                           look);
         ScopedVibrationCount vibrations;
         stage.start();
-        for (const QString label : {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")}) {
+        for (const QString& label : {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")}) {
             SCOPED_TRACE(label.toStdString());
             if (stage.current() == QStringLiteral("other")) stage.next();
             ASSERT_EQ(stage.current(), label);
