@@ -47,7 +47,7 @@ void BM_ParseTenThousandLineScript(benchmark::State& state) {
     BenchHost host;
     for (auto _ : state) {
         velkaro::MessageThreadParser parser(host, {.userName = QStringLiteral("Me")});
-        parser.parseScript(script);
+        parser.parseScript(script, QStringLiteral("script.txt"));
         benchmark::DoNotOptimize(parser.messages().data());
     }
     state.SetBytesProcessed(state.iterations() * script.toUtf8().size());

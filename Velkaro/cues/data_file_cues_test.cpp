@@ -255,15 +255,27 @@ TEST(DataFileText, ReadsAFileWholeUpToTheBoundAndNothingElse) {
         {folder.filePath(QStringLiteral("missing.txt")), QString()},
         {QString(), QString()},
     };
+    ::testing::internal::CaptureStderr();
     for (const auto& c : cases) EXPECT_EQ(readDataFileText(c.path), c.expected) << c.path.toStdString();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "past.txt is larger than 64 MB, the most a data file may hold; left out\n");
 }
 
-TEST(DataFileText, LinesStopAtTheirBound) {
-    const QString many = QStringLiteral("x\n").repeated(maximumDataFileLines + 5);
-    const QStringList lines = dataFileLines(many);
+TEST(DataFileText, LinesStopAtTheirBoundAndSaySoOnce) {
+    const QString many = QStringLiteral("x\n").repeated(maximumDataFileLines + 4) + QStringLiteral("tail");
+    ::testing::internal::CaptureStderr();
+    const QStringList lines = dataFileLines(many, QStringLiteral("/scene/long script.txt"));
+    dataFileLines(many, QStringLiteral("/scene/long script.txt"));
+    const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(lines.size(), maximumDataFileLines);
     EXPECT_EQ(lines.back(), QStringLiteral("x"));
-    EXPECT_EQ(dataFileLines(QStringLiteral("x\n").repeated(maximumDataFileLines - 1) + QStringLiteral("last")).back(), QStringLiteral("last"));
+    EXPECT_EQ(said, "long script.txt: only its first 100000 lines are read; the other 5 are left out\n");
+
+    // At the bound exactly, nothing is cut and nothing is said.
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(dataFileLines(QStringLiteral("x\n").repeated(maximumDataFileLines - 1) + QStringLiteral("last"), QStringLiteral("full.txt")).back(),
+              QStringLiteral("last"));
+    EXPECT_EQ(dataFileLines(QStringLiteral("x\n").repeated(maximumDataFileLines), QStringLiteral("full.txt")).size(), maximumDataFileLines);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(DataFileText, CountFields) {

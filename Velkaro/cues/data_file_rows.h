@@ -26,7 +26,7 @@ std::vector<Row> readDataRows(const SettingRead& folderSetting, const SettingRea
     const auto file = fileSetting.as<TextFileSetting>();
     if (!folder || !file) return rows;
     const AssetLookup assets = CueAssetFolder(folder).lookup();
-    for (const QString& line : dataFileLines(readDataFileText(file->path))) {
+    for (const QString& line : readDataFileLines(file->path)) {
         if (auto row = parse(line, assets)) rows.push_back(std::move(*row));
     }
     return rows;

@@ -136,8 +136,8 @@ void MessageThreadParser::assignBubbleTypes(MessageList& messages) {
     }
 }
 
-void MessageThreadParser::parseScript(const QString& text) {
-    for (const QString& line : dataFileLines(text)) parseThreadLine(line);
+void MessageThreadParser::parseScript(const QString& text, const QString& fileName) {
+    for (const QString& line : dataFileLines(text, fileName)) parseThreadLine(line);
 }
 
 MessageThreadParser::Walk MessageThreadParser::walkBack(qint64 count) const {

@@ -53,7 +53,8 @@ public:
     MessageThreadParser(MessageThreadHost& host, MessageThreadOptions options, QStringList remainingAssets = {});
 
     void parseThreadLine(const QString& line);
-    void parseScript(const QString& text);
+    // fileName names the script in the line said when its lines are cut.
+    void parseScript(const QString& text, const QString& fileName);
 
     MessageList& messages() { return messages_; }
     const QStringList& remainingAssets() const { return remainingAssets_; }

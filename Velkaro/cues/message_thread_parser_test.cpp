@@ -50,7 +50,7 @@ struct ScriptCase {
 
 MessageList parse(const QString& script, FakeHost& host, MessageThreadOptions options = {.userName = user}) {
     MessageThreadParser parser(host, options, {QStringLiteral("/assets/photo.jpg"), QStringLiteral("/assets/other.png")});
-    parser.parseScript(script);
+    parser.parseScript(script, QStringLiteral("script.txt"));
     return parser.messages();
 }
 
@@ -240,7 +240,7 @@ TEST(MessageThreadParser, ReadsEveryLineFormAsItsCaseSays) {
 TEST(MessageThreadParser, UsedPicturesLeaveTheRemainingAssetsAndSendersGetPictures) {
     FakeHost host;
     MessageThreadParser parser(host, {.userName = user}, {QStringLiteral("/assets/photo.jpg"), QStringLiteral("/assets/other.png")});
-    parser.parseScript("Ann\t<photo>\nMe\thi\n<status>\tread");
+    parser.parseScript("Ann\t<photo>\nMe\thi\n<status>\tread", QStringLiteral("script.txt"));
     EXPECT_EQ(parser.remainingAssets(), QStringList{QStringLiteral("/assets/other.png")});
     EXPECT_EQ(host.avatars, (QStringList{"Ann", "Me"}));
 }
@@ -275,9 +275,9 @@ TEST(EnclosedSubstrings, TagsBetweenOpenerAndFirstCloserTable) {
 }
 
 TEST(DataFileText, LinesEndAtEveryPlatformSeparator) {
-    EXPECT_EQ(dataFileLines(QStringLiteral("a\nb\r\nc\rd\u2028e\u2029f\n")),
+    EXPECT_EQ(dataFileLines(QStringLiteral("a\nb\r\nc\rd\u2028e\u2029f\n"), QStringLiteral("script.txt")),
               (QStringList{"a", "b", "c", "d", "e", "f"}));
-    EXPECT_EQ(dataFileLines(QStringLiteral("a\n\nb")), (QStringList{"a", "", "b"}));
+    EXPECT_EQ(dataFileLines(QStringLiteral("a\n\nb"), QStringLiteral("script.txt")), (QStringList{"a", "", "b"}));
 }
 
 TEST(MessageThreadParser, CameraLines) {

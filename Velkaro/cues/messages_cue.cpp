@@ -104,7 +104,7 @@ void MessagesCue::convertPhotoSendDelaySetting() {
 bool MessagesCue::needsCamera() const {
     const auto script = settingsTable().read(settings).messageThreadData.as<TextFileSetting>();
     if (!script) return false;
-    const auto lines = dataFileLines(readDataFileText(script->path));
+    const auto lines = readDataFileLines(script->path);
     return std::any_of(lines.begin(), lines.end(), [](const QString& line) { return MessageThreadParser::isCameraLine(line); });
 }
 
@@ -147,6 +147,10 @@ std::optional<ui::Image> MessagesCue::decodedPicture(const QString& path) const 
         duration += std::max(0, reader.nextImageDelay()) / 1000.0;
     }
     if (frames.empty()) return std::nullopt;
+    if (static_cast<int>(frames.size()) == maximumGifFrames && reader.canRead()) {
+        writeDiagnosticLineOnce(QStringLiteral("Messages: the animated picture ") + QFileInfo(path).fileName() +
+                                QStringLiteral(" has more than %1 frames; only the first %1 are shown").arg(maximumGifFrames));
+    }
     return frames.size() == 1 ? frames.front() : ui::Image::animated(frames, duration);
 }
 
@@ -230,7 +234,7 @@ void MessagesCue::calibrateSettings(CuePlayer& player) {
 
     MessageThreadParser parser(*this, options, remaining);
     if (const auto script = values.messageThreadData.as<TextFileSetting>()) {
-        parser.parseScript(readDataFileText(script->path));
+        parser.parseScript(readDataFileText(script->path), script->path);
         MessageThreadParser::assignBubbleTypes(parser.messages());
     }
     messages = std::move(parser.messages());

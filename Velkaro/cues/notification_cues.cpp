@@ -278,7 +278,7 @@ void MultipleNotificationScreenCue::calibrateSettings(CuePlayer& player) {
     notifications.clear();
     const Settings values = settingsTable().read(settings);
     if (const auto file = values.notificationData.as<TextFileSetting>()) {
-        for (const QString& line : dataFileLines(readDataFileText(file->path))) parseNotificationLine(line, player);
+        for (const QString& line : readDataFileLines(file->path)) parseNotificationLine(line, player);
     }
     if (values.startingNumber) startAnimationIndex = wholeNumber(values.startingNumber.number());
     notificationInterval.reset();

@@ -15,9 +15,9 @@ AlertButtonLine AlertButtonLine::parse(const QString& line) {
     return button;
 }
 
-std::vector<AlertButtonLine> AlertButtonLine::parseFile(const QString& text) {
+std::vector<AlertButtonLine> AlertButtonLine::parseFile(const QString& text, const QString& fileName) {
     std::vector<AlertButtonLine> buttons;
-    for (const QString& line : dataFileLines(text)) buttons.push_back(parse(line));
+    for (const QString& line : dataFileLines(text, fileName)) buttons.push_back(parse(line));
     return buttons;
 }
 

@@ -21,7 +21,7 @@ struct AlertButtonLine {
 
     static AlertButtonLine parse(const QString& line);
     // The buttons of a whole file's text.
-    static std::vector<AlertButtonLine> parseFile(const QString& text);
+    static std::vector<AlertButtonLine> parseFile(const QString& text, const QString& fileName);
 };
 
 // One touch area of a multiple-area overlay's "Area Image List": the area's picture and the label tag

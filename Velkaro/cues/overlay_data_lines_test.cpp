@@ -43,7 +43,7 @@ TEST(AlertButtonLines, EveryLineIsAButton) {
         EXPECT_EQ(button.style, c.style);
     }
     // CR LF and a blank line between two buttons; the final line feed starts no button.
-    EXPECT_EQ(AlertButtonLine::parseFile("A\ty\tcancel\r\n\r\nB\ty\tdestructive\n").size(), 3u);
+    EXPECT_EQ(AlertButtonLine::parseFile("A\ty\tcancel\r\n\r\nB\ty\tdestructive\n", "buttons.txt").size(), 3u);
 }
 
 TEST(AreaListLines, ALineWithoutATagIsSkipped) {

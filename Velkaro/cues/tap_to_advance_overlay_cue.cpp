@@ -206,7 +206,7 @@ void TapToAdvanceMultipleOverlayCue::run(CuePlayer& player, bool animated, Compl
     const auto list = values.areaImageList.as<TextFileSetting>();
     if (folder && list) {
         const CueAssetFolder areaFolder(folder);
-        for (const QString& line : dataFileLines(readDataFileText(list->path))) {
+        for (const QString& line : readDataFileLines(list->path)) {
             const auto entry = AreaListLine::parse(line);
             if (!entry) continue;
             const auto url = areaFolder.fileNamed(entry->imageName);

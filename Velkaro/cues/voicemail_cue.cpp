@@ -63,7 +63,7 @@ void VoicemailCue::calibrateSettings(CuePlayer& player) {
     const auto folder = values.assetFiles.as<AssetFolderSetting>();
     const AssetLookup assets = folder ? CueAssetFolder(folder).lookup() : AssetLookup();
     const bool speaker = values.speaker.on();
-    for (const QString& line : dataFileLines(readDataFileText(data->path))) {
+    for (const QString& line : readDataFileLines(data->path)) {
         if (auto message = parseDataLine(line, assets, speaker, player)) preparedData.push_back(std::move(*message));
     }
 }

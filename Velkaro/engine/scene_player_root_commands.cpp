@@ -195,7 +195,7 @@ void ScenePlayerRootViewController::showAlert(const SettingsByName& settings) {
         std::weak_ptr<ScenePlayerRootViewController> weak =
             std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
         bool hasCancel = false;
-        for (const auto& line : AlertButtonLine::parseFile(readDataFileText(file->path))) {
+        for (const auto& line : AlertButtonLine::parseFile(readDataFileText(file->path), file->path)) {
             auto buttonStyle = ui::AlertAction::Style::Default;
             if (line.style == AlertButtonLine::Style::destructive) buttonStyle = ui::AlertAction::Style::Destructive;
             // The platform takes one cancel button: later "cancel" rows become default buttons.

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <mutex>
+#include <set>
+
 namespace velkaro {
 
 namespace {
@@ -30,6 +33,16 @@ QString escapedControlCharacters(const QString& text) {
 }
 
 void writeDiagnosticLine(const QString& line) { QTextStream(stderr) << escapedControlCharacters(line) << Qt::endl; }
+
+void writeDiagnosticLineOnce(const QString& line) {
+    static std::mutex mutex;
+    static std::set<QString> written;
+    {
+        const std::lock_guard lock(mutex);
+        if (!written.insert(line).second) return;
+    }
+    writeDiagnosticLine(line);
+}
 
 void writeFailureLine(const QString& reason) {
     const QString program = QCoreApplication::applicationName();

@@ -11,6 +11,10 @@ QString escapedControlCharacters(const QString& text);
 // One diagnostic line on standard error, its control characters escaped; standard output stays for results.
 void writeDiagnosticLine(const QString& line);
 
+// The line, unless this process wrote the same line before: a bound met while preparing is met again on
+// every pass over the cues, and it is said once.
+void writeDiagnosticLineOnce(const QString& line);
+
 // A failure's one line on standard error, behind the program's name.
 void writeFailureLine(const QString& reason);
 

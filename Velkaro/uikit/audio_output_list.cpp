@@ -16,10 +16,10 @@ std::optional<ui::Image> pictureNamed(const QString& name, const AudioOutputPict
 
 }  // namespace
 
-std::optional<std::vector<AudioOutputItem>> audioOutputItemsFromText(const QString& text,
+std::optional<std::vector<AudioOutputItem>> audioOutputItemsFromText(const QString& text, const QString& fileName,
                                                                      const AudioOutputPictureLookup& picture) {
     std::vector<AudioOutputItem> items;
-    for (const QString& line : dataFileLines(text)) {
+    for (const QString& line : dataFileLines(text, fileName)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         const QString name = fieldAt(fields, title);
         if (name.isEmpty()) continue;

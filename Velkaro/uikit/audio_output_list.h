@@ -15,7 +15,7 @@ using AudioOutputPictureLookup = std::function<ui::Image(const QString& fileName
 // icon, its selected icon, its caption. A line without a title is skipped; a picture that is not
 // found is left out; every route starts unselected. None when no line has a title, so an empty
 // list is never used.
-std::optional<std::vector<AudioOutputItem>> audioOutputItemsFromText(const QString& text,
+std::optional<std::vector<AudioOutputItem>> audioOutputItemsFromText(const QString& text, const QString& fileName,
                                                                      const AudioOutputPictureLookup& picture);
 
 }  // namespace velkaro

@@ -21,7 +21,7 @@ TEST(AudioOutputListTest, ReadsTitledLinesWithTheirPictures) {
                                                                "AirPods\tairpods\tspeaker.png\tmissing\tAirPods\n"
                                                                "\tairpods\n"
                                                                "Car\t\t\t\t\r\n"),
-                                                lookup);
+                                                QStringLiteral("routes.txt"), lookup);
     ASSERT_TRUE(items);
     ASSERT_EQ(items->size(), 3u);
     const auto& phone = (*items)[0];
@@ -41,8 +41,8 @@ TEST(AudioOutputListTest, ReadsTitledLinesWithTheirPictures) {
 
 TEST(AudioOutputListTest, NoTitledLineGivesNoList) {
     for (const QString& text : {QString(), QStringLiteral("\n\n"), QStringLiteral("\tairpods\n\tspeaker.png\tx\n")})
-        EXPECT_FALSE(audioOutputItemsFromText(text, lookup)) << text.toStdString();
-    EXPECT_TRUE(audioOutputItemsFromText(QStringLiteral("Speaker"), nullptr));
+        EXPECT_FALSE(audioOutputItemsFromText(text, QStringLiteral("routes.txt"), lookup)) << text.toStdString();
+    EXPECT_TRUE(audioOutputItemsFromText(QStringLiteral("Speaker"), QStringLiteral("routes.txt"), nullptr));
 }
 
 }  // namespace

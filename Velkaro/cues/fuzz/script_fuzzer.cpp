@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzHost host;
     velkaro::MessageThreadParser parser(host, {.userName = QStringLiteral("Me")}, {QStringLiteral("/a.png")});
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    parser.parseScript(text);
+    parser.parseScript(text, QStringLiteral("fuzz input"));
     int rows = 0;
     for (const auto& message : parser.messages()) {
         if (message->editIndex < -1 || message->editIndex > rows) std::abort();
@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (message->isTypingOnly && message->contents.isEmpty()) std::abort();
         rows += message->rowCount();
     }
-    const QStringList lines = velkaro::dataFileLines(text);
-    if (velkaro::AlertButtonLine::parseFile(text).size() != static_cast<size_t>(lines.size())) std::abort();
+    const QStringList lines = velkaro::dataFileLines(text, QStringLiteral("fuzz input"));
+    if (velkaro::AlertButtonLine::parseFile(text, QStringLiteral("fuzz input")).size() != static_cast<size_t>(lines.size())) std::abort();
     for (const QString& line : lines) {
         const auto area = velkaro::AreaListLine::parse(line);
         if (area && area->imageName.contains(u'\t')) std::abort();

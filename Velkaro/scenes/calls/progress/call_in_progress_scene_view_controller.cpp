@@ -620,7 +620,7 @@ bool CallInProgressSceneViewController::setUpAudioOutputs(const CallGroup::Setti
         const auto list = values.audioOutputList.as<TextFileSetting>();
         const CueAssetFolder folder(values.assetFiles.as<AssetFolderSetting>());
         const auto lookup = folder.lookup();
-        const auto items = list ? audioOutputItemsFromText(readDataFileText(list->path), [&lookup](const QString& name) {
+        const auto items = list ? audioOutputItemsFromText(readDataFileText(list->path), list->path, [&lookup](const QString& name) {
             const auto path = lookup(name);
             return path ? ui::Image::fromFile(*path) : ui::Image();
         }) : std::nullopt;

@@ -24,7 +24,7 @@ std::vector<EmailListMessage> readEmailList(const QString& path) {
     QString text = readDataFileText(path);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     std::vector<EmailListMessage> messages;
-    for (const QString& line : dataFileLines(text)) {
+    for (const QString& line : dataFileLines(text, path)) {
         if (auto message = parseEmailListLine(line)) messages.push_back(std::move(*message));
     }
     return messages;

@@ -42,7 +42,7 @@ QStringList homeFileLines(const TextFileSetting* file) {
     if (!file) return {};
     QString text = readDataFileText(file->path);
     if (text.startsWith(byteOrderMark)) text.remove(0, 1);
-    return dataFileLines(text);
+    return dataFileLines(text, file->path);
 }
 
 std::vector<HomeIconEntry> homePageEntries(const QStringList& lines, const HomePictures& pictures) {
