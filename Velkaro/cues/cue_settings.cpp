@@ -1,5 +1,6 @@
 #include "Velkaro/cues/cue_settings.h"
 
+#include "Velkaro/cues/shown_text.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/group_setting.h"
@@ -34,7 +35,7 @@ bool SettingRead::on() const {
 }
 
 QString SettingRead::text() const {
-    if (const auto plain = as<TextSetting>()) return plain->text;
+    if (const auto plain = as<TextSetting>()) return boundedShownText(plain->text, field_ ? QStringLiteral("the setting \"%1\"").arg(field_->name) : QStringLiteral("a setting"));
     if (const auto choice = as<EnumSetting>()) return choice->selectedValue;
     return fallback().toString();
 }

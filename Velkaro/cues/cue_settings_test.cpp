@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/screen_settings.h"
+#include "Velkaro/cues/shown_text.h"
 #include "Velkaro/model/value_settings.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,25 @@ TEST(CueSettingsTest, EveryReadPathTakesTheLastSettingOfAName) {
         const auto mapped = map.find("Count");
         EXPECT_EQ(mapped != map.end() ? mapped->second : nullptr, settingValueNamed(list, "Count"));
     }
+}
+
+// A scene may hold a title of megabytes; a view is never given more than it can show, and the cut is said once.
+TEST(CueSettingsTest, AHugeTextIsCutBeforeAnyViewLaysItOut) {
+    const SettingField field{"Title", settingKind<TextSetting>(), QString()};
+    const auto read = [&](const QString& text) {
+        auto value = std::make_shared<TextSetting>(foundation::JsonObject{});
+        value->text = text;
+        return SettingRead(&field, value).text();
+    };
+    EXPECT_EQ(read(QStringLiteral("Ann")), QStringLiteral("Ann"));
+    EXPECT_EQ(read(QString(maximumShownTextLength, u'a')).size(), maximumShownTextLength);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(read(QString(4 << 20, u'a')), QString(maximumShownTextLength, u'a'));
+    // A surrogate pair across the bound is dropped whole rather than split.
+    const QString emoji = QString(maximumShownTextLength - 1, u'a') + QStringLiteral("\U0001F600") + QStringLiteral("b");
+    EXPECT_EQ(read(emoji), QString(maximumShownTextLength - 1, u'a'));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "the setting \"Title\" is longer than 10000 characters; cut to its first 10000\n");
 }
 
 TEST(CueSettingsTest, AKindOfSeveralClassesTakesEachAndTheFallbackStandsInForTheRest) {

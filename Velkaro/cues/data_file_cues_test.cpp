@@ -1,4 +1,5 @@
 #include "Velkaro/cues/data_file_text.h"
+#include "Velkaro/cues/shown_text.h"
 #include "Velkaro/cues/instagram_cue.h"
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/cues/twitter_cues.h"
@@ -269,6 +270,12 @@ TEST(DataFileText, LinesStopAtTheirBoundAndSaySoOnce) {
     EXPECT_EQ(lines.size(), maximumDataFileLines);
     EXPECT_EQ(lines.back(), QStringLiteral("x"));
     EXPECT_EQ(said, "long script.txt: only its first 100000 lines are read; the other 5 are left out\n");
+
+    // A line of megabytes is cut to what a view shows, once for the file.
+    ::testing::internal::CaptureStderr();
+    const QStringList wide = dataFileLines(QString(1 << 20, u'w') + QStringLiteral("\nshort\n") + QString(1 << 20, u'v'), QStringLiteral("wide.txt"));
+    EXPECT_EQ(wide, (QStringList{QString(maximumShownTextLength, u'w'), QStringLiteral("short"), QString(maximumShownTextLength, u'v')}));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "a line of wide.txt is longer than 10000 characters; cut to its first 10000\n");
 
     // At the bound exactly, nothing is cut and nothing is said.
     ::testing::internal::CaptureStderr();

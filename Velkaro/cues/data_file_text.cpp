@@ -1,9 +1,12 @@
 #include "Velkaro/cues/data_file_text.h"
 
+#include "Velkaro/cues/shown_text.h"
 #include "Velkaro/model/diagnostics.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace velkaro {
 
@@ -49,15 +52,20 @@ QStringList dataFileLines(const QString& text, const QString& fileName) {
     QStringList lines;
     qsizetype start = 0;
     const qsizetype size = text.size();
+    const auto take = [&](qsizetype from, qsizetype length) {
+        // Cut before copying: one line may be most of a 64 MB file.
+        const qsizetype kept = std::min(length, maximumShownTextLength + 1);
+        lines << boundedShownText(text.mid(from, kept), QStringLiteral("a line of ") + shownName(fileName));
+    };
     for (qsizetype i = 0; i < size && lines.size() < maximumDataFileLines; ++i) {
         const QChar c = text[i];
         if (!endsLine(c)) continue;
-        lines << text.mid(start, i - start);
+        take(start, i - start);
         if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
         start = i + 1;
     }
     if (start < size && lines.size() < maximumDataFileLines) {
-        lines << text.mid(start);
+        take(start, size - start);
     } else if (const qsizetype leftOut = linesFrom(text, start); leftOut > 0) {
         writeDiagnosticLineOnce(QStringLiteral("%1: only its first %2 lines are read; the other %3 are left out")
                                     .arg(shownName(fileName))

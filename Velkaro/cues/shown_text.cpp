@@ -1,0 +1,15 @@
+#include "Velkaro/cues/shown_text.h"
+
+#include "Velkaro/model/diagnostics.h"
+
+namespace velkaro {
+
+QString boundedShownText(const QString& text, const QString& what) {
+    if (text.size() <= maximumShownTextLength) return text;
+    qsizetype length = maximumShownTextLength;
+    if (text[length - 1].isHighSurrogate()) --length;
+    writeDiagnosticLineOnce(QStringLiteral("%1 is longer than %2 characters; cut to its first %2").arg(what).arg(maximumShownTextLength));
+    return text.left(length);
+}
+
+}  // namespace velkaro
