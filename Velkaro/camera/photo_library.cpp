@@ -1,5 +1,6 @@
 #include "Velkaro/camera/photo_library.h"
 
+#include "Velkaro/model/diagnostics.h"
 #include "platform/devices/device_services.h"
 #include "platform/foundation/dispatch.h"
 
@@ -49,9 +50,10 @@ QString PhotoLibrary::photosFolderName() { return QStringLiteral("Photos"); }
 QString PhotoLibrary::moviesFolderName() { return QStringLiteral("Movies"); }
 QString PhotoLibrary::livePhotosFolderName() { return QStringLiteral("LivePhotos"); }
 
-void PhotoLibrary::save(std::function<Outcome()> work, Completion completion) {
-    foundation::DispatchQueue::global().async([work = std::move(work), completion = std::move(completion)] {
+void PhotoLibrary::save(const QString& what, std::function<Outcome()> work, Completion completion) {
+    foundation::DispatchQueue::global().async([what, work = std::move(work), completion = std::move(completion)] {
         const Outcome outcome = allowed() ? work() : failure(refusedMessage);
+        if (!outcome.success) writeDiagnosticLine(QStringLiteral("photo library: %1 is not saved: %2").arg(what, outcome.error));
         foundation::DispatchQueue::main().async([completion, outcome] {
             if (completion) completion(outcome);
         });
@@ -77,20 +79,32 @@ PhotoLibrary::Outcome PhotoLibrary::copyMovie(const QString& library, const QStr
     const QString extension = movie.suffix().isEmpty() ? QStringLiteral("MOV") : movie.suffix().toUpper();
     const QString path = newAssetPath(folder, extension);
     QFile source(moviePath);
-    if (!source.copy(path)) return failure(source.errorString());
+    if (!source.open(QIODevice::ReadOnly)) return failure(source.errorString());
+    // Copied through a save file, so a full disk or a crash leaves no half movie under the asset's name.
+    QSaveFile target(path);
+    if (!target.open(QIODevice::WriteOnly)) return failure(target.errorString());
+    constexpr qint64 chunk = qint64(1) << 20;
+    while (!source.atEnd()) {
+        const QByteArray bytes = source.read(chunk);
+        if (bytes.isEmpty() && source.error() != QFileDevice::NoError) return failure(source.errorString());
+        if (target.write(bytes) != bytes.size()) return failure(target.errorString());
+    }
+    if (!target.commit()) return failure(target.errorString());
     return {true, {}, path};
 }
 
 void PhotoLibrary::savePhoto(const QByteArray& jpeg, Completion completion) {
-    save([library = folder_, jpeg] { return writePhoto(library, jpeg, photosFolderName()); }, std::move(completion));
+    save(QStringLiteral("the photo"), [library = folder_, jpeg] { return writePhoto(library, jpeg, photosFolderName()); }, std::move(completion));
 }
 
 void PhotoLibrary::saveVideo(const QString& moviePath, Completion completion) {
-    save([library = folder_, moviePath] { return copyMovie(library, moviePath, moviesFolderName()); }, std::move(completion));
+    save(QStringLiteral("the movie"), [library = folder_, moviePath] { return copyMovie(library, moviePath, moviesFolderName()); },
+         std::move(completion));
 }
 
 void PhotoLibrary::saveLivePhoto(const QByteArray& jpeg, const QString& moviePath, Completion completion) {
     save(
+        QStringLiteral("the live photo"),
         [library = folder_, jpeg, moviePath] {
             Outcome photo = writePhoto(library, jpeg, livePhotosFolderName());
             if (!photo.success) return photo;

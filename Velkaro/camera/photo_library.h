@@ -11,7 +11,7 @@ namespace velkaro {
 // The player's own photo library: a folder with the photos, the movies and the live photos' movies the
 // camera screens save. Saving runs on a background queue; the completion comes on the main queue with
 // the outcome. A library the device refuses (the photo-library permission denied or restricted) saves
-// nothing and says so.
+// nothing and says so; every failure also gives one line, and leaves no part of a file in the library.
 class PhotoLibrary {
 public:
     struct Outcome {
@@ -39,7 +39,8 @@ public:
     static void setShared(std::shared_ptr<PhotoLibrary> library);
 
 private:
-    void save(std::function<Outcome()> work, Completion completion);
+    // what names the asset in the line a failure gives.
+    void save(const QString& what, std::function<Outcome()> work, Completion completion);
     static Outcome writePhoto(const QString& library, const QByteArray& jpeg, const QString& subfolder);
     static Outcome copyMovie(const QString& library, const QString& moviePath, const QString& subfolder);
 

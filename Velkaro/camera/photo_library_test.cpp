@@ -1,6 +1,7 @@
 #include "Velkaro/camera/photo_library.h"
 
 #include "platform/devices/device_services.h"
+#include "testsupport/file_size_limit.h"
 #include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
@@ -25,7 +26,7 @@ struct Library {
         return outcome.value_or(PhotoLibrary::Outcome{});
     }
     int files(const QString& subfolder) const {
-        return int(QDir(QDir(library.folder()).filePath(subfolder)).entryList(QDir::Files).size());
+        return int(QDir(QDir(library.folder()).filePath(subfolder)).entryList(QDir::Files | QDir::Hidden).size());
     }
     testsupport::TempFolder folder;
     std::shared_ptr<devices::FakeDeviceServices> services = std::make_shared<devices::FakeDeviceServices>();
@@ -67,6 +68,40 @@ TEST(PhotoLibraryTest, RefusalsAndMissingDataSaveNothingAndSaySo) {
     EXPECT_FALSE(fixture.wait([&](auto done) { fixture.library.saveLivePhoto("jpeg", fixture.folder.filePath("none.mov"), done); }).success);
     EXPECT_EQ(fixture.files(PhotoLibrary::photosFolderName()), 0);
     EXPECT_EQ(fixture.files(PhotoLibrary::livePhotosFolderName()), 0);
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+// A disk that fills during a save: the saves fail with one line each, and the library holds only the whole
+// files saved before, so it reads as it did.
+TEST(PhotoLibraryTest, AFullDiskSavesNothingHalfAndSaysSo) {
+    Library fixture;
+    fixture.services->setStatus(Permission::PhotoLibrary, AuthorizationStatus::Authorized);
+    const QByteArray big(256 * 1024, 'm');
+    const QString movie = fixture.folder.write("temp.mov", big);
+    ASSERT_TRUE(fixture.wait([&](auto done) { fixture.library.savePhoto("jpeg bytes", done); }).success);
+    ::testing::internal::CaptureStderr();
+    {
+        const testsupport::ScopedFileSizeLimit full(64 * 1024);
+        EXPECT_FALSE(fixture.wait([&](auto done) { fixture.library.savePhoto(big, done); }).success);
+        EXPECT_FALSE(fixture.wait([&](auto done) { fixture.library.saveVideo(movie, done); }).success);
+        EXPECT_FALSE(fixture.wait([&](auto done) { fixture.library.saveLivePhoto("jpeg", movie, done); }).success);
+    }
+    const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(said.count(u'\n'), 3) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("photo library: the photo is not saved: "))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("photo library: the movie is not saved: ")));
+    EXPECT_TRUE(said.contains(QStringLiteral("photo library: the live photo is not saved: ")));
+    EXPECT_EQ(fixture.files(PhotoLibrary::photosFolderName()), 1);
+    EXPECT_EQ(fixture.files(PhotoLibrary::moviesFolderName()), 0);
+    EXPECT_EQ(fixture.files(PhotoLibrary::livePhotosFolderName()), 0);
+    // Room again: the library takes the next save as before.
+    EXPECT_TRUE(fixture.wait([&](auto done) { fixture.library.saveVideo(movie, done); }).success);
+    EXPECT_EQ(fixture.files(PhotoLibrary::moviesFolderName()), 1);
 }
 
 }  // namespace
