@@ -4,6 +4,7 @@
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/cues/twitter_cues.h"
 #include "Velkaro/cues/contact_initials.h"
+#include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/voicemail_cue.h"
 
 #include "Velkaro/cues/cue_test_support.h"
@@ -188,6 +189,39 @@ TEST(RecentsDataFile, RowsSharingAPictureHoldItOnceAtItsShownSize) {
     for (const auto& row : rows) {
         ASSERT_TRUE(row.photo);
         EXPECT_EQ(row.photo->pixels().cacheKey(), rows.front().photo->pixels().cacheKey());
+    }
+}
+
+// A long list of names draws one initials picture per initials, which its rows share.
+TEST(RecentsDataFile, RowsOfTheSameInitialsShareOneDrawnPicture) {
+    QTemporaryDir scene;
+    QFile data(scene.filePath("recents.txt"));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 3000; ++i) data.write(i % 3 == 0 ? "Ann Lee\tmobile\n" : i % 3 == 1 ? "Al Lane\tmobile\n" : "Bo\tmobile\n");
+    data.close();
+    QStringList drawn;
+    ContactPictureDrawer::install([&drawn](const QString& initials, Appearance, bool) {
+        drawn << initials;
+        QImage picture(40, 40, QImage::Format_ARGB32);
+        picture.fill(Qt::gray);
+        return ui::Image(picture);
+    });
+    auto recents = std::dynamic_pointer_cast<RecentsCue>(testing::makeCue(
+        "Recents", {},
+        {testing::setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "."})"),
+         testing::setting("Data", QStringLiteral(R"({"TypeID": "TextFileSetting", "FileName": "recents.txt"})"))}));
+    ASSERT_TRUE(recents);
+    for (const auto& s : recents->settings) {
+        if (auto value = std::dynamic_pointer_cast<FileSetting>(s->settingType)) value->path = scene.filePath(value->fileName);
+    }
+    testing::RecordingPlayer player;
+    recents->calibrateSettings(player);
+    ContactPictureDrawer::install(nullptr);
+    ASSERT_EQ(recents->preparedData.size(), 3000u);
+    EXPECT_EQ(drawn, (QStringList{"AL", "B"}));
+    for (const auto& row : recents->preparedData) {
+        ASSERT_TRUE(row.photo);
+        EXPECT_EQ(row.photo->pixels().cacheKey(), recents->preparedData[row.name == QStringLiteral("Bo") ? 2 : 0].photo->pixels().cacheKey());
     }
 }
 

@@ -5,17 +5,36 @@
 #include "Velkaro/cues/data_file_rows.h"
 #include "Velkaro/model/value_settings.h"
 
+#include <map>
+
 namespace velkaro {
 
 namespace {
 
 const QString assetFilesName = QStringLiteral("Asset Files");
 
-std::optional<ui::Image> initialsPicture(CuePlayer& player, const QString& name) {
-    const auto drawn = ContactPictureDrawer::draw(allInitials(name), player);
-    if (!drawn) return std::nullopt;
-    return ui::Image(player.calibratedImage(drawn->pixels()), drawn->scale());
-}
+// The initials pictures of one list, one per initials: rows of the same initials share a picture, so a
+// list of a hundred thousand names holds hundreds of pictures, not a hundred thousand.
+class InitialsPictures {
+public:
+    explicit InitialsPictures(CuePlayer& player) : player_(player) {}
+
+    std::optional<ui::Image> forName(const QString& name) {
+        const QString initials = allInitials(name);
+        if (const auto found = drawn_.find(initials); found != drawn_.end()) return found->second;
+        return drawn_.emplace(initials, draw(initials)).first->second;
+    }
+
+private:
+    std::optional<ui::Image> draw(const QString& initials) const {
+        const auto drawn = ContactPictureDrawer::draw(initials, player_);
+        if (!drawn) return std::nullopt;
+        return ui::Image(player_.calibratedImage(drawn->pixels()), drawn->scale());
+    }
+
+    CuePlayer& player_;
+    std::map<QString, std::optional<ui::Image>> drawn_;
+};
 
 }  // namespace
 
@@ -72,8 +91,9 @@ void RecentsCue::calibrateSettings(CuePlayer& player) {
     Cue::calibrateSettings(player);
     const Settings values = settingsTable().read(settings);
     preparedData = readDataRows<RecentsData>(values.assetFiles, values.data, &RecentsCue::parseDataLine);
+    InitialsPictures initials(player);
     for (auto& row : preparedData) {
-        if (!row.photo) row.photo = initialsPicture(player, row.name);
+        if (!row.photo) row.photo = initials.forName(row.name);
     }
 }
 
@@ -98,8 +118,9 @@ void MessageThreadsCue::calibrateSettings(CuePlayer& player) {
     Cue::calibrateSettings(player);
     const Settings values = settingsTable().read(settings);
     preparedData = readDataRows<MessageThreadsData>(values.assetFiles, values.threadData, &MessageThreadsCue::parseThreadLine);
+    InitialsPictures initials(player);
     for (auto& row : preparedData) {
-        if (!row.image) row.image = initialsPicture(player, row.name);
+        if (!row.image) row.image = initials.forName(row.name);
     }
 }
 
