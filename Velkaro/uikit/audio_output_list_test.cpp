@@ -39,6 +39,22 @@ TEST(AudioOutputListTest, ReadsTitledLinesWithTheirPictures) {
     for (const auto& item : *items) EXPECT_EQ(item.selected, false);
 }
 
+// Thousands of routes naming the same pictures look each up once and share what it found.
+TEST(AudioOutputListTest, RoutesNamingOnePictureShareIt) {
+    int lookups = 0;
+    const AudioOutputPictureLookup counting = [&lookups](const QString& name) {
+        ++lookups;
+        return lookup(name);
+    };
+    const auto items = audioOutputItemsFromText(QStringLiteral("Car\tairpods\tspeaker.png\tmissing\n").repeated(3000),
+                                                QStringLiteral("routes.txt"), counting);
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 3000u);
+    EXPECT_EQ(lookups, 3);
+    EXPECT_EQ(items->back().image->pixels().cacheKey(), items->front().image->pixels().cacheKey());
+    EXPECT_FALSE(items->back().selectedButtonImage);
+}
+
 TEST(AudioOutputListTest, NoTitledLineGivesNoList) {
     for (const QString& text : {QString(), QStringLiteral("\n\n"), QStringLiteral("\tairpods\n\tspeaker.png\tx\n")})
         EXPECT_FALSE(audioOutputItemsFromText(text, QStringLiteral("routes.txt"), lookup)) << text.toStdString();
