@@ -16,7 +16,9 @@ std::optional<ui::Image> pictureAt(const std::optional<QString>& path) {
 }
 
 CueAssetFolder::CueAssetFolder(std::shared_ptr<const AssetFolderSetting> folder) : folder_(std::move(folder)) {
-    if (folder_ && folder_->isResolved()) canonicalRoot_ = QFileInfo(folder_->path).canonicalFilePath();
+    if (!folder_) return;
+    if (folder_->isResolved()) canonicalRoot_ = QFileInfo(folder_->path).canonicalFilePath();
+    names_ = std::make_shared<const AssetFileNames>(folder_->fileURLs());
 }
 
 bool CueAssetFolder::contains(const QString& path) const {
@@ -30,7 +32,7 @@ std::optional<QString> CueAssetFolder::fileNamed(const QString& name) const {
         name == QStringLiteral(".")) {
         return std::nullopt;
     }
-    const auto url = folder_->fileURLNamed(name);
+    const auto url = names_->find(name);
     if (!url || !contains(*url)) return std::nullopt;
     return url;
 }
@@ -42,7 +44,7 @@ AssetLookup CueAssetFolder::lookup() const {
 QStringList CueAssetFolder::fileURLs() const {
     QStringList inside;
     if (!folder_) return inside;
-    for (const QString& url : folder_->fileURLs()) {
+    for (const QString& url : names_->urls()) {
         if (contains(url) && QFileInfo(url).isFile()) inside << url;
     }
     return inside;

@@ -38,6 +38,8 @@ public:
 private:
     std::shared_ptr<const AssetFolderSetting> folder_;
     QString canonicalRoot_;
+    // Listed when the cue prepares; its files do not change while it plays.
+    std::shared_ptr<const AssetFileNames> names_;
 };
 
 }  // namespace velkaro

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <unordered_set>
+
 namespace velkaro {
 
 using foundation::JsonObject;
@@ -44,12 +46,23 @@ QStringList AssetFolderSetting::fileURLs() const {
     return urls;
 }
 
-std::optional<QString> AssetFolderSetting::fileURLNamed(const QString& name) const {
-    for (const QString& url : fileURLs()) {
-        const QString component = lastComponent(url);
-        if (component == name || withoutExtension(component) == name) return url;
+std::optional<QString> AssetFolderSetting::fileURLNamed(const QString& name) const { return AssetFileNames(fileURLs()).find(name); }
+
+AssetFileNames::AssetFileNames(QStringList urls) : urls_(std::move(urls)) {
+    for (qsizetype i = 0; i < urls_.size(); ++i) {
+        const QString component = lastComponent(urls_[i]);
+        firstByName_.try_emplace(component, i);
+        firstByStem_.try_emplace(withoutExtension(component), i);
     }
-    return std::nullopt;
+}
+
+std::optional<QString> AssetFileNames::find(const QString& name) const {
+    const auto byName = firstByName_.find(name);
+    const auto byStem = firstByStem_.find(name);
+    qsizetype first = byName != firstByName_.end() ? byName->second : -1;
+    if (byStem != firstByStem_.end() && (first < 0 || byStem->second < first)) first = byStem->second;
+    if (first < 0) return std::nullopt;
+    return urls_[first];
 }
 
 OrderedAssetFolderSetting::OrderedAssetFolderSetting(const JsonObject& record) : AssetFolderSetting(record) {
@@ -65,17 +78,14 @@ JsonObject OrderedAssetFolderSetting::toDictionary() const {
 }
 
 QStringList OrderedAssetFolderSetting::fileURLs() const {
-    const QStringList plain = AssetFolderSetting::fileURLs();
+    // Indexed once: an order of thousands of names matched against thousands of files.
+    std::unordered_map<QString, QString> firstByLowerName;
+    for (const QString& url : AssetFolderSetting::fileURLs()) firstByLowerName.try_emplace(lastComponent(url).toLower(), url);
+    const std::unordered_set<QString> left(excluded.begin(), excluded.end());
     QStringList ordered;
     for (const QString& name : order) {
-        if (excluded.contains(name)) continue;
-        const QString wanted = name.toLower();
-        for (const QString& url : plain) {
-            if (lastComponent(url).toLower() == wanted) {
-                ordered.append(url);
-                break;
-            }
-        }
+        if (left.contains(name)) continue;
+        if (const auto found = firstByLowerName.find(name.toLower()); found != firstByLowerName.end()) ordered.append(found->second);
     }
     return ordered;
 }

@@ -84,3 +84,28 @@ TEST(OrderedAssetFolderSettingTest, ListsInOrderWithoutExcludedFiles) {
 
 }  // namespace
 }  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+// Listed once, a folder finds each name as the setting's own lookup does: the first file in the
+// folder's order whose name, or name without extension, is the one asked for.
+TEST(AssetFileNamesTest, FindsTheFirstFileWhoseNameOrStemMatches) {
+    const struct {
+        QStringList urls;
+        QString name;
+        std::optional<QString> found;
+    } cases[] = {
+        {{"/f/x.png", "/f/x"}, "x", "/f/x.png"},
+        {{"/f/x", "/f/x.png"}, "x", "/f/x"},
+        {{"/f/a.b.c"}, "a.b", "/f/a.b.c"},
+        {{"/f/a.b.c"}, "a", std::nullopt},
+        {{"/f/.hidden"}, ".hidden", "/f/.hidden"},
+        {{"/f/X.png"}, "x", std::nullopt},
+        {{}, "x", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AssetFileNames(c.urls).find(c.name), c.found) << c.name.toStdString();
+}
+
+}  // namespace
+}  // namespace velkaro
