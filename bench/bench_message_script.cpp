@@ -54,6 +54,22 @@ void BM_ParseTenThousandLineScript(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseTenThousandLineScript)->Unit(benchmark::kMillisecond);
 
+// Edits and reactions reaching back across the whole script: the time must grow with the lines, not their square.
+void BM_ParseDistantEditsAndReactions(benchmark::State& state) {
+    const int lines = int(state.range(0));
+    QString script;
+    for (int i = 0; i < lines; ++i) script += QStringLiteral("Ann\tmessage %1\n").arg(i);
+    for (int i = 0; i < lines; ++i) script += i % 2 ? QStringLiteral("<edit%1>\tagain\n").arg(lines) : QStringLiteral("Me\t<heart %1>\n").arg(lines);
+    BenchHost host;
+    for (auto _ : state) {
+        velkaro::MessageThreadParser parser(host, {.userName = QStringLiteral("Me")});
+        parser.parseScript(script, QStringLiteral("script.txt"));
+        benchmark::DoNotOptimize(parser.messages().data());
+    }
+    state.SetComplexityN(lines);
+}
+BENCHMARK(BM_ParseDistantEditsAndReactions)->Arg(5000)->Arg(50000)->Complexity()->Unit(benchmark::kMillisecond);
+
 // A reaction's bubble frames at the phone's scale: mirrored frames flattened concurrently.
 void BM_PrepareReactionFrames(benchmark::State& state) {
     QImage bubble(120, 120, QImage::Format_ARGB32_Premultiplied);

@@ -106,7 +106,15 @@ QStringList enclosedSubstrings(const QString& text, const QString& opener, const
 const QString MessageThreadParser::typingPlaceholder = QStringLiteral("\u2026");
 
 MessageThreadParser::MessageThreadParser(MessageThreadHost& host, MessageThreadOptions options, QStringList remainingAssets)
-    : host_(host), options_(std::move(options)), remainingAssets_(std::move(remainingAssets)) {}
+    : host_(host), options_(std::move(options)), assets_(std::move(remainingAssets)) {}
+
+QStringList MessageThreadParser::remainingAssets() const {
+    QStringList remaining;
+    for (const QString& asset : assets_) {
+        if (!usedAssets_.contains(asset)) remaining << asset;
+    }
+    return remaining;
+}
 
 bool MessageThreadParser::isCameraLine(const QString& line) {
     const QStringList columns = line.split(tab);
@@ -140,17 +148,22 @@ void MessageThreadParser::parseScript(const QString& text, const QString& fileNa
     for (const QString& line : dataFileLines(text, fileName)) parseThreadLine(line);
 }
 
+bool MessageThreadParser::countsBack(const MessageRecord& message) {
+    return message.isText || !message.images.empty() || message.needsLastImage;
+}
+
 MessageThreadParser::Walk MessageThreadParser::walkBack(qint64 count) const {
     int total = finishedRows_;
     for (size_t i = lineStart_; i < messages_.size(); ++i) total += messages_[i]->rowCount();
-    int counted = 0;
-    for (auto it = messages_.rbegin(); it != messages_.rend(); ++it) {
-        const MessageRecord& message = **it;
-        if (!message.isText && message.images.empty() && !message.needsLastImage) continue;
-        ++counted;
-        if (counted == count) return {total - counted, *it};
+    qint64 counted = 0;
+    for (size_t i = messages_.size(); i-- > lineStart_;) {
+        if (!countsBack(*messages_[i])) continue;
+        if (++counted == count) return {int(total - counted), messages_[i]};
     }
-    return {total - counted, nullptr};
+    // Earlier lines are final: their counted messages are indexed, so a tag reaching far back costs no walk.
+    const auto finished = qint64(countedFinished_.size());
+    if (count > counted && count - counted <= finished) return {int(total - count), messages_[countedFinished_[finished - (count - counted)]]};
+    return {int(total - counted - finished), nullptr};
 }
 
 void MessageThreadParser::markLastTextFailed(const QString& delay) {
@@ -170,7 +183,10 @@ void MessageThreadParser::parseThreadLine(const QString& line) {
     // A message's rows are final once its line is read, so earlier lines' rows are summed only once.
     lineStart_ = messages_.size();
     parseLine(line);
-    for (size_t i = lineStart_; i < messages_.size(); ++i) finishedRows_ += messages_[i]->rowCount();
+    for (size_t i = lineStart_; i < messages_.size(); ++i) {
+        finishedRows_ += messages_[i]->rowCount();
+        if (countsBack(*messages_[i])) countedFinished_.push_back(i);
+    }
     lineStart_ = messages_.size();
 }
 
@@ -336,7 +352,7 @@ bool MessageThreadParser::applyContentTag(MessageRecord& m) {
             if (!file) continue;
             text.remove(u'<' + names[i] + u'>');
             const auto picture = host_.loadPicture(*file);
-            remainingAssets_.removeOne(*file);
+            usedAssets_.insert(*file);
             if (picture) {
                 m.addImage(picture, entry);
                 added = true;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace velkaro {
@@ -57,7 +58,7 @@ public:
     void parseScript(const QString& text, const QString& fileName);
 
     MessageList& messages() { return messages_; }
-    const QStringList& remainingAssets() const { return remainingAssets_; }
+    QStringList remainingAssets() const;
 
     // Whether a script line shows the live rear camera.
     static bool isCameraLine(const QString& line);
@@ -71,6 +72,8 @@ private:
     };
     void parseLine(const QString& line);
     Walk walkBack(qint64 count) const;
+    // Whether a reaction or an edit counting back lines counts the message.
+    static bool countsBack(const MessageRecord& message);
     // The content tag; false when the line is dropped.
     bool applyContentTag(MessageRecord& message);
     void applyText(MessageRecord& message) const;
@@ -80,7 +83,9 @@ private:
 
     MessageThreadHost& host_;
     MessageThreadOptions options_;
-    QStringList remainingAssets_;
+    QStringList assets_;
+    // Set apart, not removed: a script may use thousands of assets.
+    std::unordered_set<QString> usedAssets_;
     MessageList messages_;
     QString pendingDate_;
     std::optional<ui::Color> senderColor_;
@@ -88,6 +93,8 @@ private:
     std::optional<QString> lastVisibleSender_;
     int finishedRows_ = 0;
     size_t lineStart_ = 0;
+    // The messages of finished lines that count back, in order.
+    std::vector<size_t> countedFinished_;
 };
 
 }  // namespace velkaro

@@ -138,6 +138,17 @@ TEST(MessageThreadParser, ReadsEveryLineFormAsItsCaseSays) {
              EXPECT_EQ(m[4]->reactionType, "haha_Left");
              EXPECT_EQ(m[4]->reactionIndex, 0);
          }},
+        {"edits and reactions reaching across many lines find the message that many back",
+         "Ann\tfirst\nMe\tsecond\nAnn\tthird\nMe\t<heart 3>\n<edit3>\tFIRST\nAnn\t<haha 3>",
+         [](const MessageList& m) {
+             ASSERT_EQ(m.size(), 6u);
+             EXPECT_EQ(m[3]->reactionType, "heart_Left");
+             EXPECT_EQ(m[3]->reactionIndex, 0);
+             EXPECT_EQ(m[4]->editIndex, 0);
+             // Neither the reaction nor the edit counts: three back is "first" again.
+             EXPECT_EQ(m[5]->reactionType, "haha_Left");
+             EXPECT_EQ(m[5]->reactionIndex, 0);
+         }},
         {"unknown tag and reaction on nothing are dropped", "Ann\t<nothing>\nAnn\ta\nAnn\t<nothing>\nAnn\t<heart 5>",
          [](const MessageList& m) { EXPECT_EQ(m.size(), 1u); }},
         {"camera with a parameter keeps its text", "Me\t<camera,3>\nMe\t<SelfieCamera>",
