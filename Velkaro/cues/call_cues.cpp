@@ -3,11 +3,16 @@
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/group_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 
 #include <QPainter>
+
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include <algorithm>
 #include <cmath>
@@ -47,12 +52,50 @@ ui::Image paddedButtonImage(const QImage& icon, double margin) {
     return ui::Image(padded, ratio);
 }
 
-CallButtonPicture makeButtonCache(const CuePlayer& player, const QString& asset, double margin,
-                                  std::optional<ui::Color> selectedColor = std::nullopt) {
-    const QImage icon = player.calibratedImage(player.namedPicture(asset));
+CallButtonPicture drawButtonCache(const QString& asset, const QImage& icon, double margin, std::optional<ui::Color> selectedColor) {
     CallButtonPicture cache{asset, paddedButtonImage(icon, margin), selectedColor, {}, {}};
     if (const auto& draw = CallInProgressCue::drawButton(); draw && !cache.image.isNull()) draw(cache);
     return cache;
+}
+
+// The buttons drawn in one preparation, by icon, margin and colour: every call cue of a scene draws the
+// same six, and a scene of a thousand calls must not hold six thousand copies.
+class PreparedButtons {
+public:
+    CallButtonPicture get(const QString& asset, const QImage& icon, double margin, std::optional<ui::Color> selectedColor) {
+        const auto preparation = DecodedImageCache::preparation();
+        if (!preparation) return drawButtonCache(asset, icon, margin, selectedColor);
+        const Key key{icon.cacheKey(), margin, componentsOf(selectedColor), asset};
+        {
+            const std::lock_guard lock(mutex_);
+            if (preparation_ != *preparation) {
+                drawn_.clear();
+                preparation_ = *preparation;
+            }
+            if (const auto found = drawn_.find(key); found != drawn_.end()) return found->second;
+        }
+        CallButtonPicture cache = drawButtonCache(asset, icon, margin, selectedColor);
+        const std::lock_guard lock(mutex_);
+        if (preparation_ == *preparation) drawn_.emplace(key, cache);
+        return cache;
+    }
+
+private:
+    using Components = std::tuple<double, double, double, double>;
+    using Key = std::tuple<qint64, double, std::optional<Components>, QString>;
+    static std::optional<Components> componentsOf(const std::optional<ui::Color>& color) {
+        if (!color) return std::nullopt;
+        return Components{color->red(), color->green(), color->blue(), color->alpha()};
+    }
+    std::mutex mutex_;
+    quint64 preparation_ = 0;
+    std::map<Key, CallButtonPicture> drawn_;
+};
+
+CallButtonPicture makeButtonCache(const CuePlayer& player, const QString& asset, double margin,
+                                  std::optional<ui::Color> selectedColor = std::nullopt) {
+    static PreparedButtons prepared;
+    return prepared.get(asset, player.calibratedImage(player.namedPicture(asset)), margin, selectedColor);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/cues/incoming_call_popup_cue.h"
 #include "Velkaro/cues/overlay_cues.h"
@@ -302,6 +303,45 @@ TEST(CueTypesTest, CallInProgressPadsItsButtonIconsInTheIconsOwnPixels) {
     EXPECT_EQ(qAlpha(pixels.pixel(125, 125)), 255);
     EXPECT_EQ(qAlpha(pixels.pixel(126, 126)), 0);
     EXPECT_EQ(qAlpha(pixels.pixel(119, 119)), 0);
+}
+
+// A scene of a thousand calls draws each button once while it prepares, and every call shares it; the
+// next preparation draws again.
+TEST(CueTypesTest, CallsPreparedTogetherShareTheirDrawnButtons) {
+    class IconPlayer : public RecordingPlayer {
+    public:
+        IconPlayer() { icon_.fill(Qt::white); }
+        QImage namedPicture(const QString&) const override { return icon_; }
+
+    private:
+        QImage icon_{12, 12, QImage::Format_ARGB32_Premultiplied};
+    } player;
+    player.setAppearance(Appearance::os17);
+    int drawn = 0;
+    const auto before = std::exchange(CallInProgressCue::drawButton(), [&drawn](CallButtonPicture& cache) {
+        ++drawn;
+        cache.normalImage = cache.image;
+    });
+    std::vector<std::shared_ptr<CallInProgressCue>> calls;
+    {
+        const DecodedImageCache::Scope preparing;
+        for (int i = 0; i < 1000; ++i) {
+            calls.push_back(std::static_pointer_cast<CallInProgressCue>(makeCue("Progress")));
+            calls.back()->calibrateSettings(player);
+        }
+    }
+    const int firstPreparation = drawn;
+    {
+        const DecodedImageCache::Scope preparing;
+        std::static_pointer_cast<CallInProgressCue>(makeCue("Progress"))->calibrateSettings(player);
+    }
+    CallInProgressCue::drawButton() = before;
+    EXPECT_EQ(firstPreparation, 6);
+    EXPECT_EQ(drawn, 12);
+    for (const auto& call : calls) {
+        ASSERT_TRUE(call->muteButtonCache && !call->muteButtonCache->normalImage.isNull());
+        EXPECT_EQ(call->muteButtonCache->normalImage.pixels().cacheKey(), calls.front()->muteButtonCache->normalImage.pixels().cacheKey());
+    }
 }
 
 TEST(CueTypesTest, CallPopupEndActionDecidesWhetherItsCallMovesOn) {

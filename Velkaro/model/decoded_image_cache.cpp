@@ -31,6 +31,7 @@ struct FileIdentity {
 struct Store {
     std::mutex mutex;
     int scopes = 0;
+    quint64 preparation = 0;
     qsizetype bytes = 0;
     std::map<FileIdentity, QImage> pictures;
 };
@@ -47,7 +48,7 @@ QImage decodeFile(const QString& path) { return imaging::readShownPictureFile(pa
 
 DecodedImageCache::Scope::Scope() {
     const std::lock_guard lock(store().mutex);
-    ++store().scopes;
+    if (store().scopes++ == 0) ++store().preparation;
 }
 
 DecodedImageCache::Scope::~Scope() {
@@ -56,6 +57,11 @@ DecodedImageCache::Scope::~Scope() {
     if (--shared.scopes > 0) return;
     shared.pictures.clear();
     shared.bytes = 0;
+}
+
+std::optional<quint64> DecodedImageCache::preparation() {
+    const std::lock_guard lock(store().mutex);
+    return store().scopes > 0 ? std::optional(store().preparation) : std::nullopt;
 }
 
 QImage DecodedImageCache::decode(const QString& path) {

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 namespace velkaro {
 
 // Pictures decoded from image files. While a Scope is alive each file is decoded once: a scene's preparation
@@ -24,6 +26,10 @@ public:
     // The file's picture, turned as its orientation says and no larger than it is shown; a null image when
     // it does not decode.
     static QImage decode(const QString& path);
+
+    // While a scope is alive, a number that names this preparation: pictures other caches make from the
+    // same sources may be shared under it, and are dropped when it changes. None outside any scope.
+    static std::optional<quint64> preparation();
 };
 
 }  // namespace velkaro
