@@ -1,5 +1,6 @@
 #include "Velkaro/model/decoded_image_cache.h"
 
+#include "Velkaro/model/diagnostics.h"
 #include "platform/imaging/shown_picture.h"
 
 #include <QDateTime>
@@ -77,11 +78,17 @@ QImage DecodedImageCache::decode(const QString& path) {
     // Decoded outside the lock: another thread may decode the same file meanwhile, and one of them is kept.
     QImage picture = decodeFile(path);
     const std::lock_guard lock(shared.mutex);
-    // Pictures past the limit are not kept: the passes walk the cues in one order, so the first ones
-    // kept are the ones found again.
-    if (shared.scopes > 0 && !picture.isNull() && shared.bytes + picture.sizeInBytes() <= byteLimit &&
-        shared.pictures.emplace(*identity, picture).second)
-        shared.bytes += picture.sizeInBytes();
+    if (shared.scopes == 0 || picture.isNull()) return picture;
+    if (const auto found = shared.pictures.find(*identity); found != shared.pictures.end()) return found->second;
+    // The passes walk the cues in one order, so the pictures kept are the first ones, found again.
+    if (shared.bytes + picture.sizeInBytes() > byteLimit) {
+        writeDiagnosticLineOnce(QStringLiteral("%1 is left out: the scene's pictures already take %2 MB")
+                                    .arg(QFileInfo(path).fileName())
+                                    .arg(byteLimit >> 20));
+        return {};
+    }
+    shared.pictures.emplace(*identity, picture);
+    shared.bytes += picture.sizeInBytes();
     return picture;
 }
 

@@ -9,11 +9,13 @@ namespace velkaro {
 
 // Pictures decoded from image files. While a Scope is alive each file is decoded once: a scene's preparation
 // prepares every cue twice and several cues often show one picture, and a large one takes tens of
-// milliseconds to decode. A file counts as the same while its path, size and time of change stay; the
-// pictures kept are bounded in bytes and go with the last scope.
+// milliseconds to decode. A file counts as the same while its path, size and time of change stay. The
+// pictures of one scope together are bounded in bytes: past the bound a further picture is left out, said
+// once with its name, so a scene of thousands of large pictures cannot exhaust memory. They go with the
+// last scope.
 class DecodedImageCache {
 public:
-    static constexpr qsizetype byteLimit = 256 * 1024 * 1024;
+    static constexpr qsizetype byteLimit = qsizetype(1) << 30;
 
     class Scope {
     public:
