@@ -5,9 +5,9 @@
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/hosts/offscreen_host.h"
+#include "testsupport/main_loop.h"
 
 #include <QFileInfo>
-#include <QThread>
 
 namespace velkaro {
 namespace {
@@ -239,12 +239,9 @@ TEST(SceneLibraryEditingTest, ExportPassesACopyOnAndDuplicateTakesTheFirstFreeNa
     screens.longPressRow(imported, 0);
     screens.choose(Screen::exportTitle);
     const QString copy = shared.filePath("Show.vkoscene");
-    // The export runs on a background queue; the overlay goes once it is back.
-    // A bound on the waiting only: the loop ends as soon as the copy is there.
-    for (int turn = 0; turn < 4000 && !QFileInfo::exists(copy); ++turn) {
-        screens.pump(0.05);
-        QThread::msleep(2);
-    }
+    // The export runs on a background queue and its answer comes back on the main one, which copies the
+    // scene where the performer chose: waited for as that event, with the clock still.
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return QFileInfo::exists(copy); }));
     screens.pump(1);
     EXPECT_TRUE(QFileInfo(copy).size() > 0);
     EXPECT_FALSE(screens.presented());
