@@ -70,6 +70,8 @@ enum KeyframeAnimationOption : unsigned {
     KeyframeAnimationOptionCalculationModeCubic = 3u << 10,
     KeyframeAnimationOptionCalculationModeCubicPaced = 4u << 10,
 };
+// A keyframe block's options mix both sets; combined as their bits, without mixing two enumerations.
+constexpr unsigned operator|(KeyframeAnimationOption mode, AnimationOption option) { return unsigned(mode) | unsigned(option); }
 
 enum AutoresizingMask : unsigned {
     AutoresizingNone = 0,

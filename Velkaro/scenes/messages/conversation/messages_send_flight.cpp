@@ -102,7 +102,7 @@ bool MessagesSendFlight::build(const Scene& scene) {
     // The new bubble fades in under the flight, from a quarter of its time on.
     cell->setAlpha(0);
     const std::weak_ptr<KvtMessagesCollectionViewCell> weakCell = cell;
-    ui::View::animateKeyframes(duration, 0, unsigned(ui::KeyframeAnimationOptionCalculationModeCubic) | ui::AnimationOptionLayoutSubviews, [weakCell] {
+    ui::View::animateKeyframes(duration, 0, ui::KeyframeAnimationOptionCalculationModeCubic | ui::AnimationOptionLayoutSubviews, [weakCell] {
         ui::View::addKeyframe(0.25, 0.75, [weakCell] {
             if (const auto shown = weakCell.lock()) shown->setAlpha(1);
         });
@@ -190,7 +190,7 @@ void MessagesSendFlight::fly(const Scene& scene) {
 
     const bool texts = !scene.hidesTexts;
     const unsigned options = path_.emoji ? ui::AnimationOptionLayoutSubviews
-                                         : unsigned(ui::KeyframeAnimationOptionCalculationModeCubic) | ui::AnimationOptionLayoutSubviews;
+                                         : ui::KeyframeAnimationOptionCalculationModeCubic | ui::AnimationOptionLayoutSubviews;
     const std::weak_ptr<MessagesSendFlight> weak = weak_from_this();
     const auto moveTo = [](MessagesSendFlight& flight, const ui::Rect& frame) {
         flight.container_->setFrame(frame);

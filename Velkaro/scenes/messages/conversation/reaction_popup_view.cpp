@@ -253,7 +253,7 @@ bool ReactionPopupView::show(const std::shared_ptr<KvtMessagesCollectionViewCell
     ui::View::animateWithSpring(showSpringDuration, 0, showDamping, springVelocity,
                                 ui::AnimationOptionLayoutSubviews | ui::AnimationOptionAllowAnimatedContent,
                                 [self] { self->resetStackParentTransform(); });
-    ui::View::animateKeyframes(fadeDuration, 0, unsigned(ui::KeyframeAnimationOptionCalculationModeCubic) | ui::AnimationOptionLayoutSubviews,
+    ui::View::animateKeyframes(fadeDuration, 0, ui::KeyframeAnimationOptionCalculationModeCubic | ui::AnimationOptionLayoutSubviews,
                                [self] { self->addShowKeyframes(); });
     return true;
 }
@@ -320,7 +320,7 @@ void ReactionPopupView::close(std::function<void()> completion) {
     const auto self = std::static_pointer_cast<ReactionPopupView>(shared_from_this());
     ui::View::animateWithSpring(closeSpringDuration, 0, closeDamping, springVelocity, 0, [self] { self->shrinkStackParent(); },
                                 [self, generation](bool) { self->removeStackParentIfCurrent(generation); });
-    ui::View::animateKeyframes(fadeDuration, closeFadeDelay, unsigned(ui::KeyframeAnimationOptionCalculationModeCubic) | ui::AnimationOptionLayoutSubviews,
+    ui::View::animateKeyframes(fadeDuration, closeFadeDelay, ui::KeyframeAnimationOptionCalculationModeCubic | ui::AnimationOptionLayoutSubviews,
                                [self] { self->addCloseKeyframes(); },
                                [self, generation, completion = std::move(completion)](bool) { self->finishClose(generation, completion); });
 }
