@@ -253,7 +253,8 @@ std::vector<std::shared_ptr<ui::View>> SignalSceneViewController::answerViews() 
     std::vector<std::shared_ptr<ui::View>> views;
     for (const auto& part : {asView(acceptButton), asView(declineButton), asView(slideToAnswerImageView), asView(acceptAnimationView),
                              asView(slideToAnswerLabel), asView(profileImageView), asView(remindButton), asView(messageButton),
-                             asView(remindMeLabel), asView(messageLabel)}) {
+                             asView(remindMeLabel), asView(messageLabel), asView(remindMeButtonBlurView), asView(messageButtonBlurView),
+                             asView(remindMeButtonPlateView), asView(messageButtonPlateView)}) {
         if (part) views.push_back(part);
     }
     for (const auto& part : ringingViews()) views.push_back(part);
@@ -262,7 +263,7 @@ std::vector<std::shared_ptr<ui::View>> SignalSceneViewController::answerViews() 
 
 std::vector<std::shared_ptr<ui::View>> SignalSceneViewController::callControls() const {
     std::vector<std::shared_ptr<ui::View>> views;
-    for (const auto& part : {asView(sourceType), asView(sourceName), asView(leftProfileImageView)}) {
+    for (const auto& part : {asView(callerTypeLabel()), asView(callerNameLabel()), asView(leftProfileImageView)}) {
         if (part) views.push_back(part);
     }
     views.push_back(bottomButtonStackView);
@@ -273,7 +274,7 @@ std::vector<std::shared_ptr<ui::View>> SignalSceneViewController::callControls()
 // other side's backdrop, the step's settings and its start.
 void SignalSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
     for (const auto& part : {asView(acceptButton), asView(declineButton), asView(slideToAnswerImageView), asView(acceptAnimationView),
-                             asView(slideToAnswerLabel), asView(profileImageView), asView(sourceName), asView(leftProfileImageView)}) {
+                             asView(slideToAnswerLabel), asView(profileImageView), asView(callerNameLabel()), asView(leftProfileImageView)}) {
         if (!part) continue;
         part->setAlpha(1);
         part->setHidden(false);
@@ -293,6 +294,11 @@ void SignalSceneViewController::setupScene(const SettingsByName& settings, const
     const auto front = MessagesCameraController::shared();
 
     if (slideToAnswerView) slideToAnswerView->setHidden(true);
+    // The banner and the large buttons stand in for the ringing screen's, its shortcuts and info mark too.
+    for (const auto& part : {asView(infoImageView), asView(remindMeButtonBlurView), asView(messageButtonBlurView),
+                             asView(remindMeButtonPlateView), asView(messageButtonPlateView)}) {
+        if (part) part->setHidden(true);
+    }
     front->start(true);
     topIconListView->setHidden(false);
     isOS15Mode = true;
@@ -325,7 +331,7 @@ void SignalSceneViewController::setupScene(const SettingsByName& settings, const
     state.clearCallFlags();
     inCornerWindow_ = false;
     hideControls(false, controlsDuration);
-    if (sourceType) sourceType->setAlpha(1);
+    if (const auto line = callerTypeLabel()) line->setAlpha(1);
     if (const auto video = values.inProgressVideoFile.as<VideoFileSetting>()) backgroundMovieView->playVideo(QUrl::fromLocalFile(video->path));
     applyStart(VideoCallState::start(values), values);
 
@@ -397,14 +403,23 @@ void SignalSceneViewController::applyStart(VideoCallStart start, const VideoCall
             if (part) part->setHidden(true);
         }
         setConstant(topIconTopConstraint, topIconTopVisibleOffset);
+        bannerOutOfSight_ = false;
     }
     if (const auto& background = backgroundImageView()) background->setHidden(true);
 }
 
 void SignalSceneViewController::putBannerOutOfSight() {
     view()->layoutIfNeeded();
+    placeBannerOutOfSight();
+}
+
+void SignalSceneViewController::placeBannerOutOfSight() {
+    bannerOutOfSight_ = true;
     const double height = topIconListView->frame().height() > 0 ? topIconListView->frame().height() : bannerHeight;
-    setConstant(topIconTopConstraint, -(height + topIconTopVisibleOffset + topIconTopInvisibleOffset));
+    double constant = -(height + topIconTopVisibleOffset + topIconTopInvisibleOffset);
+    // Under a taller safe area than the notch's (an island phone) the fixed offset would leave its edge showing.
+    if (!look_.isPad) constant = std::min(constant, -(height + view()->safeAreaInsets().top));
+    setConstant(topIconTopConstraint, constant);
 }
 
 // Call states.
@@ -455,9 +470,9 @@ void SignalSceneViewController::moveToInProgress(bool animated) {
         }, [views](bool) {
             for (const auto& part : views) part->setHidden(true);
         });
-        if (sourceType) sourceType->setText(connectingText);
+        if (const auto line = callerTypeLabel()) line->setText(connectingText);
         after<SignalSceneViewController>(ringingTextDelay, [](SignalSceneViewController& screen) {
-            if (screen.sourceType) screen.sourceType->setText(ringingText);
+            if (const auto line = screen.callerTypeLabel()) line->setText(ringingText);
             screen.after<SignalSceneViewController>(screen.state.connectingDuration, [](SignalSceneViewController& connecting) {
                 connecting.showControls(true, connecting.look_.fadesControlsIn, connecting.look_.controlsInDuration);
                 connecting.after<SignalSceneViewController>(connecting.state.moveToInProgressDelay, [](SignalSceneViewController& running) {
@@ -472,7 +487,7 @@ void SignalSceneViewController::moveToInProgress(bool animated) {
     for (const auto& part : answerViews()) {
         if (part != remindMeLabel && part != messageLabel) part->setHidden(true);
     }
-    for (const auto& part : {asView(sourceName), asView(leftProfileImageView)}) {
+    for (const auto& part : {asView(callerNameLabel()), asView(leftProfileImageView)}) {
         if (part) part->setHidden(true);
     }
     putBannerOutOfSight();
@@ -503,8 +518,9 @@ void SignalSceneViewController::startCountTimer() {
 }
 
 void SignalSceneViewController::updateCallTimeLabel() {
-    if (!sourceType) return;
-    sourceType->setText(sourceText + QString::asprintf(" %02d:%02d", currentTime / 60, currentTime % 60));
+    const auto line = callerTypeLabel();
+    if (!line) return;
+    line->setText(sourceText + QString::asprintf(" %02d:%02d", currentTime / 60, currentTime % 60));
 }
 
 // Controls.
@@ -584,10 +600,10 @@ void SignalSceneViewController::applyCameraFrame() {
     if (picture->superview() != view()) return;
     if (inCornerWindow_) {
         const ui::Size size{view()->bounds().width() * state.cameraViewWidthPer / 100, view()->bounds().height() * state.cameraViewHeightPer / 100};
-        if (isIconListVisible && sourceType) {
+        if (const auto line = callerTypeLabel(); isIconListVisible && line) {
             // While the controls show, a window at the top stays clear of the call line, where it is laid out now.
             view()->layoutIfNeeded();
-            const double belowLine = sourceType->convertRect(sourceType->bounds(), view().get()).maxY() + belowCallLine;
+            const double belowLine = line->convertRect(line->bounds(), view().get()).maxY() + belowCallLine;
             if (cameraLocation.y < belowLine) cameraLocation.y = belowLine;
         }
         picture->setFrame({cameraLocation, size});
@@ -624,6 +640,10 @@ void SignalSceneViewController::viewDidLayoutSubviews() {
     if (view()->frame() != lastFrame_ || safeFrame != lastSafeFrame_) {
         lastFrame_ = view()->frame();
         lastSafeFrame_ = safeFrame;
+        if (bannerOutOfSight_) {
+            placeBannerOutOfSight();
+            view()->setNeedsLayout();
+        }
         applyCameraFrame();
     }
     IncomingCallSceneViewController::viewDidLayoutSubviews();

@@ -108,6 +108,8 @@ private:
     void applyBackdrop(const VideoCallSettings& values);
     void applyStart(VideoCallStart start, const VideoCallSettings& values);
     void putBannerOutOfSight();
+    // The same on the banner's last laid-out height.
+    void placeBannerOutOfSight();
     void animateCameraFrame(double duration);
     void setStatusBarVisible(bool visible);
     // The call line, the caller name and picture, and the bottom row.
@@ -124,6 +126,7 @@ private:
     ui::Rect lastFrame_, lastSafeFrame_;
     // The picture leaves the full screen when the call starts running, not when it starts connecting.
     bool inCornerWindow_ = false;
+    bool bannerOutOfSight_ = false;
     VideoCallRecording recording_{QStringLiteral("Signal")};
 };
 

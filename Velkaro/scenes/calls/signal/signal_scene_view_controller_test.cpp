@@ -35,12 +35,12 @@ TEST(SignalSceneTest, AnAnsweredCallConnectsRingsAndCountsOnItsTimeline) {
     ui::Button sender;
     screen->fireOutgoing(sender);
     stage->pump(0);
-    EXPECT_EQ(screen->sourceType->text(), Screen::connectingText);
+    EXPECT_EQ(screen->callerTypeLabel()->text(), Screen::connectingText);
     stage->pump(1.95);
-    EXPECT_EQ(screen->sourceType->text(), Screen::connectingText);
+    EXPECT_EQ(screen->callerTypeLabel()->text(), Screen::connectingText);
     EXPECT_FALSE(shows(screen->incomingAnswerButton)) << "the ringing buttons have gone";
     stage->pump(0.1);
-    EXPECT_EQ(screen->sourceType->text(), Screen::ringingText);
+    EXPECT_EQ(screen->callerTypeLabel()->text(), Screen::ringingText);
     EXPECT_FALSE(shows(screen->bottomButtonStackView));
     stage->pump(0.1);
     EXPECT_TRUE(shows(screen->bottomButtonStackView)) << "the controls at 2.1 s";
@@ -51,9 +51,9 @@ TEST(SignalSceneTest, AnAnsweredCallConnectsRingsAndCountsOnItsTimeline) {
     EXPECT_TRUE(screen->backgroundMovieView->isPlaying) << "running at 3.6 s";
     stage->pump(0.9);
     EXPECT_LT(screen->cameraPicture()->frame().width(), screen->view()->bounds().width()) << "in its corner window";
-    EXPECT_EQ(screen->sourceType->text(), Screen::ringingText);
+    EXPECT_EQ(screen->callerTypeLabel()->text(), Screen::ringingText);
     stage->pump(0.1);
-    EXPECT_EQ(screen->sourceType->text(), QStringLiteral("Mobile 00:01"));
+    EXPECT_EQ(screen->callerTypeLabel()->text(), QStringLiteral("Mobile 00:01"));
     EXPECT_EQ(stage->current(), "call1");
 }
 
@@ -65,7 +65,7 @@ TEST(SignalSceneTest, TheCallLineCountsWholeMinutesPastAnHour) {
         screen->currentTime = seconds - 1;
         screen->startCountTimer();
         stage->pump(1);
-        EXPECT_EQ(screen->sourceType->text(), shown);
+        EXPECT_EQ(screen->callerTypeLabel()->text(), shown);
     }
 }
 
@@ -83,7 +83,7 @@ TEST(SignalSceneTest, TheCameraWindowSitsInItsCorner) {
         ASSERT_TRUE(screen);
         ASSERT_TRUE(screen->isIconListVisible);
         if (QString(c.location) == "Top Right") {
-            const auto line = screen->sourceType->convertRect(screen->sourceType->bounds(), screen->view().get());
+            const auto line = screen->callerTypeLabel()->convertRect(screen->callerTypeLabel()->bounds(), screen->view().get());
             EXPECT_NEAR(screen->cameraPicture()->frame().minY(), std::max(60.0, line.maxY() + 10), 1e-9);
         }
         stage->tap(ui::Point{195, 420});
@@ -103,20 +103,21 @@ TEST(SignalSceneTest, TheCameraWindowSitsInItsCorner) {
     }
 }
 
-// Ringing out puts the banner out of sight by its height and the phone's offsets: above the screen on
-// phones, below it on an iPad.
+// Ringing out puts the banner out of sight by its height and the phone's offsets (past an island phone's
+// taller safe area too): above the screen on phones, below it on an iPad.
 TEST(SignalSceneTest, RingingOutPutsTheBannerOutOfSight) {
     struct Case {
         const char* device;
         double constant;
     };
-    for (const Case& c : {Case{"iPhone14,2", -154}, Case{"iPhone12,8", -130}, Case{"iPad13,8", 134}}) {
+    for (const Case& c : {Case{"iPhone14,2", -154}, Case{"iPhone12,8", -130}, Case{"iPad13,8", 134}, Case{"iPhone16,1", -165}}) {
         SCOPED_TRACE(c.device);
         SignalStage stage(Appearance::os17, {{start("Outgoing")}, {}}, c.device);
         const auto screen = stage.screen();
         ASSERT_TRUE(screen);
         ASSERT_TRUE(screen->topIconTopConstraint);
         EXPECT_DOUBLE_EQ(screen->topIconTopConstraint->constant(), c.constant);
+        screen->view()->layoutIfNeeded();
         const ui::Rect banner = screen->topIconListView->convertRect(screen->topIconListView->bounds(), screen->view().get());
         if (c.constant < 0) {
             EXPECT_LE(banner.maxY(), 0);
