@@ -4,6 +4,9 @@
 #include "Velkaro/camera/render_container_view.h"
 #include "Velkaro/model/diagnostics.h"
 #include "Velkaro/uikit/view_constraints.h"
+#include "platform/ui/layers/layer.h"
+
+#include <QPainterPath>
 
 namespace velkaro {
 
@@ -23,6 +26,21 @@ void placeVideoCallCameraPicture(const std::shared_ptr<ui::View>& root, const st
     picture->setFrame(root->bounds());
     dimmingView->setFrame(picture->frame());
     picture->layoutIfNeeded();
+}
+
+void applyVideoCallPictureFrame(RenderContainerView& picture, ui::View& backing) {
+    const auto& shadow = *backing.layer();
+    const auto layer = picture.layer();
+    layer->setShadowOpacity(shadow.shadowOpacity());
+    layer->setShadowRadius(shadow.shadowRadius());
+    layer->setShadowColor(shadow.shadowColor());
+    layer->setShadowOffset(shadow.shadowOffset());
+    QPainterPath shape;
+    const ui::Rect bounds = picture.bounds();
+    shape.addRoundedRect(QRectF(0, 0, bounds.width(), bounds.height()), layer->cornerRadius(), layer->cornerRadius());
+    layer->setShadowPath(shape);
+    backing.setFrame(picture.frame());
+    backing.layer()->setCornerRadius(layer->cornerRadius());
 }
 
 bool VideoCallRecording::start(SaveCameraResolution resolution, bool withFilter) {

@@ -22,6 +22,10 @@ std::shared_ptr<RenderContainerView> videoCallCameraPicture();
 // the whole screen, with the dimming layer right above it.
 void placeVideoCallCameraPicture(const std::shared_ptr<ui::View>& root, const std::shared_ptr<ui::View>& dimmingView);
 
+// The picture takes the backing's shadow, shaped as its rounded frame so the shadow is drawn from the
+// shape instead of from a blurred copy of the live picture each frame; the backing follows the frame.
+void applyVideoCallPictureFrame(RenderContainerView& picture, ui::View& backing);
+
 // The recording of a video call's live camera into the photo library: started by a set-up, finished
 // once, whichever of the call's end and the screen's end comes first.
 class VideoCallRecording {

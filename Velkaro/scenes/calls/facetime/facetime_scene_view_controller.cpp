@@ -1155,13 +1155,7 @@ void FaceTimeSceneViewController::applyCameraFrame() {
     picture->setFrame(frame);
     layoutBottomButtons();
     picture->setBackgroundColor(ui::Color::black());
-    const auto& shadow = *blackView->layer();
-    picture->layer()->setShadowOpacity(shadow.shadowOpacity());
-    picture->layer()->setShadowRadius(shadow.shadowRadius());
-    picture->layer()->setShadowColor(shadow.shadowColor());
-    picture->layer()->setShadowOffset(shadow.shadowOffset());
-    blackView->setFrame(picture->frame());
-    blackView->layer()->setCornerRadius(picture->layer()->cornerRadius());
+    applyVideoCallPictureFrame(*picture, *blackView);
 }
 
 void FaceTimeSceneViewController::layoutBottomButtons() {

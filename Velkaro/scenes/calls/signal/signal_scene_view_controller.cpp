@@ -611,13 +611,7 @@ void SignalSceneViewController::applyCameraFrame() {
     } else {
         picture->setFrame(view()->bounds());
     }
-    const auto& shadow = *blackView->layer();
-    picture->layer()->setShadowOpacity(shadow.shadowOpacity());
-    picture->layer()->setShadowRadius(shadow.shadowRadius());
-    picture->layer()->setShadowColor(shadow.shadowColor());
-    picture->layer()->setShadowOffset(shadow.shadowOffset());
-    blackView->setFrame(picture->frame());
-    blackView->layer()->setCornerRadius(picture->layer()->cornerRadius());
+    applyVideoCallPictureFrame(*picture, *blackView);
 }
 
 // Moves the camera picture with its frame re-rendered every display frame while it moves.
