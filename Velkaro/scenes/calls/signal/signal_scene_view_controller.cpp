@@ -359,7 +359,7 @@ void SignalSceneViewController::applyBackdrop(const VideoCallSettings& values) {
     }
     state.read(values);
     if (values.darkerCameraView) blackView->setHidden(!state.darkerCameraView);
-    cameraPicture()->setHidden(!state.useLiveCamera);
+    cameraPicture()->setHidden(values.showLiveCamera && !state.useLiveCamera);
     if (const auto fps = values.fps.numberIfSet(); fps && std::isfinite(*fps)) {
         front->setFrameRate(static_cast<int>(std::clamp(*fps, 1.0, 240.0)));
         front->applyFrameRate();

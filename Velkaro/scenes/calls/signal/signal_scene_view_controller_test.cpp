@@ -31,7 +31,8 @@ TEST(SignalSceneTest, AnAnsweredCallConnectsRingsAndCountsOnItsTimeline) {
     ASSERT_TRUE(screen);
     EXPECT_TRUE(shows(screen->topIconListView));
     EXPECT_TRUE(shows(screen->incomingAnswerButton));
-    EXPECT_FALSE(shows(screen->bottomButtonStackView));
+    stage->tap(ui::Point{195, 420});
+    EXPECT_FALSE(shows(screen->bottomButtonStackView)) << "a tap while ringing in shows no controls";
     ui::Button sender;
     screen->fireOutgoing(sender);
     stage->pump(0);
