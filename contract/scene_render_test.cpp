@@ -42,6 +42,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QThread>
@@ -680,8 +681,9 @@ TEST(SceneRenderTest, CameraProjectShowsTheCameraAppInEveryLook) {
     }
 }
 
-// The FaceTime projects, one per look, on the pattern camera: every FaceTime cue and the failed call show
-// their own screens on an island phone and a home-button phone, and every picture they ask for is found.
+// The FaceTime projects, one per look, on the pattern camera: every FaceTime and Signal cue and the failed
+// call show their own screens on an island phone and a home-button phone, and every picture they ask for
+// is found.
 TEST(SceneRenderTest, FaceTimeProjectsShowEveryCallScreenInEveryLook) {
     for (const QString look : {"os12", "os15", "os16", "os17", "os18", "os26", "os27"}) {
         for (const QString device : {"iPhone16,1", "iPhone12,8"}) {
@@ -689,15 +691,16 @@ TEST(SceneRenderTest, FaceTimeProjectsShowEveryCallScreenInEveryLook) {
             testsupport::TempFolder work;
             const QStringList lines = renderedLines(QStringLiteral("facetime/facetime_%1.vkosceneproj").arg(look), work, device);
             ASSERT_FALSE(lines.isEmpty());
-            int faceTime = 0, failed = 0;
+            QHash<QString, int> shown;
             for (const auto& line : lines) {
                 const QString tag = line.section(u' ', 1, 1);
-                if (tag != "FaceTime" && tag != "CallFailed") continue;
-                ++(tag == "FaceTime" ? faceTime : failed);
+                if (tag != "FaceTime" && tag != "Signal" && tag != "CallFailed") continue;
+                ++shown[tag];
                 EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
             }
-            EXPECT_EQ(faceTime, 11);
-            EXPECT_EQ(failed, 1);
+            EXPECT_EQ(shown.value("FaceTime"), 11);
+            EXPECT_EQ(shown.value("Signal"), 3);
+            EXPECT_EQ(shown.value("CallFailed"), 1);
             EXPECT_EQ(lines.last(), "unresolved assets: 0");
         }
     }

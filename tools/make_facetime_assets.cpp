@@ -1,5 +1,5 @@
 // Draws the pictures of the calls family's own screens beside the incoming call and the call in
-// progress (FaceTime's buttons, bars and icons, the failed call's cancel button) as PNGs at the phone's
+// progress (FaceTime's buttons, bars and icons, Signal's, the failed call's cancel button) as PNGs at the phone's
 // 3× scale:
 //   make_facetime_assets <repo>/Velkaro/scenes/calls/common/resources
 #include "picture_drawing.h"
@@ -162,6 +162,16 @@ void chevron(QPainter& p, double width, double height, const QColor& c) {
     p.drawLine(QPointF(width * 0.8, height * 0.5), QPointF(width * 0.2, height * 0.8));
 }
 
+// A telephone handset lying on its back: ear and mouth pieces joined by an arc.
+void handset(QPainter& p, double s, const QColor& c) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(c, s * 0.14));
+    p.drawArc(QRectF(s * 0.14, s * 0.3, s * 0.72, s * 0.5), 20 * 16, 140 * 16);
+    p.setPen(roundPen(c, s * 0.2));
+    p.drawLine(QPointF(s * 0.2, s * 0.5), QPointF(s * 0.22, s * 0.6));
+    p.drawLine(QPointF(s * 0.8, s * 0.5), QPointF(s * 0.78, s * 0.6));
+}
+
 void glyph(const QString& name, double side, const Glyph& body) {
     draw(name, side, side, [&](QPainter& p) { body(p, side, white); });
 }
@@ -261,5 +271,20 @@ int main(int argc, char** argv) {
     // The ringing call's buttons from os16 on.
     roundButton(QStringLiteral("button_accept_facetime_os16"), 76, acceptGreen, videoCamera);
     roundButton(QStringLiteral("button_decline_facetime_os16"), 76, declineRed, cross);
+
+    // The Signal call: the banner's icon and buttons, the in-call row and the three ringing buttons.
+    const QColor signalBlue(58, 118, 240);
+    const QColor callRowGrey(255, 255, 255, 56);
+    const auto mic = [](QPainter& p, double s, const QColor& c) { microphone(p, s, c, false); };
+    roundButton(QStringLiteral("icon_signal_incoming_top_app"), 16, signalBlue, bubble);
+    roundButton(QStringLiteral("icon_signal_incoming_top_accept"), 48, acceptGreen, videoCamera);
+    roundButton(QStringLiteral("icon_signal_incoming_top_decline"), 48, declineRed, handset);
+    roundButton(QStringLiteral("button_signal_switch"), 60, callRowGrey, flipArrows);
+    roundButton(QStringLiteral("button_signal_video"), 60, callRowGrey, videoCamera);
+    roundButton(QStringLiteral("button_signal_mic"), 60, callRowGrey, mic);
+    roundButton(QStringLiteral("button_signal_end"), 60, declineRed, handset);
+    roundButton(QStringLiteral("button_signal_incoming_answer"), 64, acceptGreen, videoCamera);
+    roundButton(QStringLiteral("button_signal_incoming_answer_no_audio"), 64, acceptGreen, handset);
+    roundButton(QStringLiteral("button_signal_incoming_decline"), 64, declineRed, handset);
     return picture_drawing::finish();
 }

@@ -1,7 +1,7 @@
 // Writes the FaceTime projects (testdata/facetime): one per look, since FaceTime's form is fixed when its
 // screen loads. Each rings in, rings out and runs from every "Where to Start", with the end screen,
-// tracking marks, a solid colour, a still, the other side's video and "Save to Device", then shows a
-// failed call.
+// tracking marks, a solid colour, a still, the other side's video and "Save to Device", then a Signal
+// call ringing in, ringing out and running, and a failed call.
 //
 //   make_facetime_project OUT_FOLDER
 
@@ -145,6 +145,19 @@ int main(int argc, char** argv) {
             valueOf<NumberSetting>(*call, "Outgoing Duration")->setDefaultValue(1);
             valueOf<SwitchSetting>(*call, "Save to Device")->setIsOn(false);
             dress(*call);
+        }
+        for (const char* start : {"Incoming", "Outgoing", "In progress"}) {
+            auto call = makeCue<SignalCue>();
+            scene->insertCues(call);
+            call->setTitle(QStringLiteral("Signal %1").arg(QString::fromLatin1(start).toLower()));
+            valueOf<TextSetting>(*call, "Caller name")->setText("Ada Lovelace");
+            valueOf<SwitchSetting>(*call, "Hang up with Remote")->setIsOn(false);
+            valueOf<EnumSetting>(*call, "Vibrate")->setSelectedTitle("Off");
+            valueOf<SwitchSetting>(*call, "Show Live Camera")->setIsOn(true);
+            valueOf<SwitchSetting>(*call, "Enable darker camera view")->setIsOn(true);
+            valueOf<TextSetting>(*call, "Call Source")->setText("Signal");
+            valueOf<VideoFileSetting>(*call, "In Progress Video File")->setAuthoringPath(fileUrl(media.video));
+            setStart(*call, start);
         }
         auto failed = makeCue<CallFailedCue>();
         scene->insertCues(failed);

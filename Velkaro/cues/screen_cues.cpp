@@ -303,8 +303,9 @@ const SettingsTable<CallerPictureCue::Settings>& CallerPictureCue::faceTimeTable
 }
 
 CueTypeRow CallerPictureCue::signalRow() {
-    return rowOf("Signal", "SignalCue", "Signal", makerOf<CallerPictureCue>(), signalTable().fields(),
-                 {.alwaysNeedsCamera = true});
+    auto fields = signalTable().fields();
+    for (auto& field : VideoCallSettings::signalFields()) fields.push_back(std::move(field));
+    return rowOf("Signal", "SignalCue", "Signal", makerOf<CallerPictureCue>(), std::move(fields), {.alwaysNeedsCamera = true});
 }
 
 CueTypeRow CallerPictureCue::faceTimeRow() {

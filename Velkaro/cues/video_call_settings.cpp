@@ -62,7 +62,9 @@ std::vector<SettingField> VideoCallSettings::faceTimeFields() { return table().f
 
 std::vector<SettingField> VideoCallSettings::signalFields() {
     using S = VideoCallSettings;
-    return table().fieldsWithout(&S::useEndScreen, &S::endScreenOverlay, &S::inputSource, &S::hideBubbleProfilePic);
+    // The video and its raw switch are the caller picture table's rows of the Signal cue.
+    return table().fieldsWithout(&S::useEndScreen, &S::endScreenOverlay, &S::inputSource, &S::hideBubbleProfilePic, &S::inProgressVideoFile,
+                                 &S::useRawVideo);
 }
 
 }  // namespace velkaro

@@ -24,7 +24,7 @@ struct VideoCallSettings {
     SettingRead useEndScreen, endScreenOverlay, inputSource, hideBubbleProfilePic;
 
     static const SettingsTable<VideoCallSettings>& table();
-    // The rows a FaceTime cue declares (all of them) and a Signal cue declares.
+    // The rows a FaceTime cue declares (all of them) and a Signal cue declares beside its caller picture's.
     static std::vector<SettingField> faceTimeFields();
     static std::vector<SettingField> signalFields();
 };

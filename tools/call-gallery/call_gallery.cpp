@@ -4,7 +4,8 @@
 // and the waiting call on a locked phone; and the incoming call's moving moments on each phone: the dial half
 // way along the track (os16), the grown glass dial (os27), the accept button swollen under the finger (os27)
 // and the call handed to voicemail (os18); FaceTime in each of its forms (the os26 look on system 25
-// too) on the test pattern camera, and the failed call.
+// too) and Signal ringing in, ringing out, connecting and running, on the test pattern camera, and the
+// failed call.
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
@@ -13,6 +14,7 @@
 #include "Velkaro/scenes/calls/incoming/ringing_call_stage.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
+#include "Velkaro/scenes/calls/signal/signal_scene_view_controller.h"
 #include "platform/media/pattern_camera.h"
 #include "platform/ui/hosts/offscreen_host.h"
 
@@ -26,6 +28,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 using namespace velkaro;
 using namespace velkaro::testing;
@@ -193,6 +196,8 @@ struct CallMoment {
     int system;
     QString tag;
     QStringList settings;
+    // Seconds after the answer; none for a call left as it starts.
+    std::optional<double> answeredFor;
 };
 
 QStringList faceTime(const char* start) {
@@ -200,14 +205,19 @@ QStringList faceTime(const char* start) {
 }
 
 const CallMoment callMoments[] = {
-    {"facetime-bottom-panel-os12", Appearance::os12, 26, "FaceTime", faceTime("Outgoing")},
-    {"facetime-blurred-panel-os15", Appearance::os15, 26, "FaceTime", faceTime("In progress")},
-    {"facetime-round-buttons-os17", Appearance::os17, 26, "FaceTime", faceTime("In progress")},
-    {"facetime-round-buttons-os26-on-25", Appearance::os26, 25, "FaceTime", faceTime("In progress")},
-    {"facetime-glass-os26", Appearance::os26, 26, "FaceTime", faceTime("In progress")},
-    {"facetime-glass-os27", Appearance::os27, 26, "FaceTime", faceTime("In progress")},
-    {"facetime-ringing-os27", Appearance::os27, 26, "FaceTime", faceTime("Incoming")},
-    {"call-failed-os18", Appearance::os18, 26, "CallFailed", {setting("Caller name", text("Ada Lovelace"))}},
+    {"facetime-bottom-panel-os12", Appearance::os12, 26, "FaceTime", faceTime("Outgoing"), {}},
+    {"facetime-blurred-panel-os15", Appearance::os15, 26, "FaceTime", faceTime("In progress"), {}},
+    {"facetime-round-buttons-os17", Appearance::os17, 26, "FaceTime", faceTime("In progress"), {}},
+    {"facetime-round-buttons-os26-on-25", Appearance::os26, 25, "FaceTime", faceTime("In progress"), {}},
+    {"facetime-glass-os26", Appearance::os26, 26, "FaceTime", faceTime("In progress"), {}},
+    {"facetime-glass-os27", Appearance::os27, 26, "FaceTime", faceTime("In progress"), {}},
+    {"facetime-ringing-os27", Appearance::os27, 26, "FaceTime", faceTime("Incoming"), {}},
+    {"signal-ringing-os17", Appearance::os17, 26, "Signal", faceTime("Incoming"), {}},
+    {"signal-outgoing-os17", Appearance::os17, 26, "Signal", faceTime("Outgoing"), {}},
+    {"signal-connecting-os17", Appearance::os17, 26, "Signal", faceTime("Incoming"), 2.5},
+    {"signal-running-os17", Appearance::os17, 26, "Signal", faceTime("Incoming") << setting("Call Source", text("Signal")), 6},
+    {"signal-running-os12", Appearance::os12, 26, "Signal", faceTime("In progress"), {}},
+    {"call-failed-os18", Appearance::os18, 26, "CallFailed", {setting("Caller name", text("Ada Lovelace"))}, {}},
 };
 
 bool shootCall(const QString& out, const char* device, const CallMoment& moment) {
@@ -219,6 +229,13 @@ bool shootCall(const QString& out, const char* device, const CallMoment& moment)
     const auto window = scene.showInWindow();
     scene.start();
     scene.pump(1.5);
+    if (moment.answeredFor) {
+        if (const auto signal = std::dynamic_pointer_cast<SignalSceneViewController>(scene.root->currentViewController())) {
+            ui::Button sender;
+            signal->fireOutgoing(sender);
+            scene.pump(*moment.answeredFor);
+        }
+    }
     const QString path = QDir(out).filePath(QStringLiteral("%1-%2.png").arg(QString::fromLatin1(device), QString::fromLatin1(moment.name)));
     if (!ui::OffscreenHost(window).render().save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -279,6 +296,7 @@ int main(int argc, char** argv) {
         MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), [] { return nullptr; }, media.path()));
     FaceTimeSceneViewController::registerScreen();
     CallFailedSceneViewController::registerScreen();
+    SignalSceneViewController::registerScreen();
     int others = 0;
     for (const char* device : devices) {
         for (const CallMoment& moment : callMoments) {

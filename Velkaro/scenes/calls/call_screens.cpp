@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
+#include "Velkaro/scenes/calls/signal/signal_scene_view_controller.h"
 
 namespace velkaro {
 
@@ -14,6 +15,7 @@ void registerCallScreens() {
     FaceTimeSceneViewController::registerScreen();
     CallWaitingSceneViewController::registerScreen();
     IncomingCallSceneViewController::registerScreen();
+    SignalSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro

@@ -8,6 +8,7 @@
 #include "Velkaro/model/language.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/calls/common/call_pictures.h"
+#include "Velkaro/scenes/calls/common/video_call_camera.h"
 #include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/image_recoloring.h"
@@ -136,9 +137,7 @@ FaceTimeSceneViewController::FaceTimeSceneViewController()
       overlayEndBlurView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::SystemThickMaterialDark))),
       overlayEndImageView(ui::make<ui::ImageView>()) {}
 
-std::shared_ptr<RenderContainerView> FaceTimeSceneViewController::cameraPicture() const {
-    return MessagesCameraController::shared()->captureManager()->filteredImageView();
-}
+std::shared_ptr<RenderContainerView> FaceTimeSceneViewController::cameraPicture() const { return videoCallCameraPicture(); }
 
 // View loading: the incoming call's views, then the backdrop with its marks, the form's top bar, the
 // buttons over the camera picture, the bottom panel, the shutter and the end screen.
@@ -546,7 +545,7 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
     setBackgroundBlurred(false);
     front->applyFrameRate();
     if (!front->isFrontCamera()) front->switchCamera();
-    placeCameraPicture();
+    placeVideoCallCameraPicture(view(), blackView);
     if (isOS15Mode && !usesGlassDesign()) {
         view()->sendSubviewToBack(shutterButton);
         shutterButton->setAlpha(1);
@@ -606,10 +605,7 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
     }
     cameraPicture()->setNeedsReload();
     if (state.save) {
-        captureManager->resolution = static_cast<CaptureManager::RecordResolution>(state.recordResolution);
-        captureManager->enableRecordFilter = state.recordWithFilter;
-        recording_ = front->startRecording(true);
-        if (!recording_) writeDiagnosticLine(QStringLiteral("FaceTime: nothing to save: the camera does not run or there is no documents folder"));
+        recording_.start(state.recordResolution, state.recordWithFilter);
     }
     if (const auto hide = values.hideBubbleProfilePic.onIfSet()) {
         if (*hide) {
@@ -759,21 +755,6 @@ void FaceTimeSceneViewController::applyCallButtons() {
 }
 
 // The camera picture into this screen, full screen, right above its dark backing.
-void FaceTimeSceneViewController::placeCameraPicture() {
-    const auto& root = view();
-    const auto picture = cameraPicture();
-    root->insertSubview(blackView, 1);
-    removeAllConstraints(*picture);
-    picture->removeFromSuperview();
-    root->insertSubview(picture, 1);
-    root->layoutIfNeeded();
-    picture->reloadRenderView();
-    picture->setTranslatesAutoresizingMaskIntoConstraints(true);
-    picture->setFrame(root->bounds());
-    blackView->setFrame(picture->frame());
-    picture->layoutIfNeeded();
-}
-
 // The three buttons over the camera picture, each on its blurred plate, following the picture's backing;
 // made once, their constants set by every layout.
 void FaceTimeSceneViewController::placeBottomButtons() {
@@ -876,23 +857,11 @@ void FaceTimeSceneViewController::callDidEndAction() {
         endStep();
         return;
     }
-    finishRecording(foundation::bound(stepLifetime(), foundation::guard(weakSelf<FaceTimeSceneViewController>(),
+    recording_.finish(foundation::bound(stepLifetime(), foundation::guard(weakSelf<FaceTimeSceneViewController>(),
                                                                          [](FaceTimeSceneViewController& screen) { screen.endStep(); })));
 }
 
 void FaceTimeSceneViewController::endStep() { CallSceneViewController::callDidEndAction(); }
-
-void FaceTimeSceneViewController::finishRecording(std::function<void()> done) {
-    if (!recording_) {
-        if (done) done();
-        return;
-    }
-    recording_ = false;
-    MessagesCameraController::shared()->stopRecording(true, thumbnailTime, [done](bool success, const QString& error) {
-        if (!success) writeDiagnosticLine(QStringLiteral("FaceTime: the recording was not saved: %1").arg(error));
-        if (done) done();
-    });
-}
 
 void FaceTimeSceneViewController::endCall(ui::Control&) {
     if (useEndScreen) {
@@ -1186,13 +1155,7 @@ void FaceTimeSceneViewController::applyCameraFrame() {
     picture->setFrame(frame);
     layoutBottomButtons();
     picture->setBackgroundColor(ui::Color::black());
-    const auto& shadow = *blackView->layer();
-    picture->layer()->setShadowOpacity(shadow.shadowOpacity());
-    picture->layer()->setShadowRadius(shadow.shadowRadius());
-    picture->layer()->setShadowColor(shadow.shadowColor());
-    picture->layer()->setShadowOffset(shadow.shadowOffset());
-    blackView->setFrame(picture->frame());
-    blackView->layer()->setCornerRadius(picture->layer()->cornerRadius());
+    applyVideoCallPictureFrame(*picture, *blackView);
 }
 
 void FaceTimeSceneViewController::layoutBottomButtons() {
@@ -1248,7 +1211,7 @@ void FaceTimeSceneViewController::viewDidLayoutSubviews() {
 }
 
 void FaceTimeSceneViewController::endScene(bool sameScreenFollows) {
-    finishRecording({});
+    recording_.finish({});
     backgroundMovieView->setPlaying(false);
     for (auto* timer : {&outgoingTimer, &hideTimer}) {
         if (*timer) (*timer)->invalidate();

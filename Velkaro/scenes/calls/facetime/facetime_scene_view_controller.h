@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/video_call_settings.h"
+#include "Velkaro/scenes/calls/common/video_call_camera.h"
 #include "Velkaro/scenes/calls/common/video_call_state.h"
 #include "Velkaro/scenes/calls/facetime/facetime_look.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
@@ -37,7 +38,6 @@ public:
     static constexpr double controlsDuration = 0.3;
     static constexpr double cornerMoveDuration = 0.7;
     static constexpr double reloadOffDelay = 0.1;
-    static constexpr double thumbnailTime = 1.0;
 
     static void registerScreen();
 
@@ -126,7 +126,6 @@ private:
     void buildClassicBar(const std::shared_ptr<ui::View>& root);
     void buildBottomPanel(const std::shared_ptr<ui::View>& root);
     void buildShutter(const std::shared_ptr<ui::View>& root);
-    void placeCameraPicture();
     void placeBottomButtons();
     void applyControlBar();
     void applyRoundButtonImages();
@@ -141,8 +140,6 @@ private:
     std::vector<std::shared_ptr<ui::View>> answerControls() const;
     // The step ends now, whatever the call's state.
     void endStep();
-    // Finishes the recording once; done runs when its file has been saved or has failed.
-    void finishRecording(std::function<void()> done);
     ui::Image picture(const QString& name) const { return screenLook().namedPicture(name); }
 
     FaceTimeForm form_ = FaceTimeForm::blurredPanel;
@@ -159,7 +156,7 @@ private:
     ui::LayoutConstraintPtr bottomLeftEffectButtonRatio, bottomLeftEffectButtonPillHeight;
     std::shared_ptr<ui::ImageView> connectingMark_;
     ui::Rect lastFrame_;
-    bool recording_ = false;
+    VideoCallRecording recording_{QStringLiteral("FaceTime")};
 };
 
 }  // namespace velkaro
