@@ -1,0 +1,36 @@
+#include "Velkaro/scenes/media/camera/camera_preview.h"
+
+#include "Velkaro/uikit/image_helpers.h"
+#include "Velkaro/uikit/view_constraints.h"
+#include "platform/ui/views/view.h"
+
+namespace velkaro {
+
+void movePreviewInto(const std::shared_ptr<ui::View>& holder, MessagesCameraController& camera) {
+    const auto& preview = camera.captureManager()->filteredImageView();
+    removePlacementConstraints(*preview);
+    preview->removeFromSuperview();
+    holder->insertSubview(preview, 0);
+    pinEdgesToSuperview(preview);
+    holder->layoutIfNeeded();
+    preview->reloadRenderView();
+}
+
+void startCameraUnlessPreparing(MessagesCameraController& camera, const std::shared_ptr<CuePlayer>& player) {
+    if (camera.isRunning() || (player && player->isPreparing)) return;
+    camera.start(true);
+}
+
+void faceCamera(MessagesCameraController& camera, bool front) {
+    const auto position = camera.currentCameraPosition();
+    const bool facesFront = position == CameraPosition::front;
+    if (front != facesFront) camera.switchCamera();
+}
+
+QImage portraitCrop(const QImage& photo) {
+    if (photo.isNull()) return {};
+    const double width = photo.width();
+    return resized(ui::Image(photo), false, true, width, width * 4 / 3, 1).pixels();
+}
+
+}  // namespace velkaro

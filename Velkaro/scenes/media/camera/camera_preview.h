@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Velkaro/camera/messages_camera_controller.h"
+#include "Velkaro/cues/cue_player.h"
+
+#include <memory>
+
+namespace ui {
+class View;
+}
+
+namespace velkaro {
+
+// The live preview is one view shared by every camera screen: the one set up last takes it, at the
+// back of holder and filling it.
+void movePreviewInto(const std::shared_ptr<ui::View>& holder, MessagesCameraController& camera);
+
+// Starts the shared camera with its best format, unless it runs or the player prepares a scene (then
+// the screens are only being pictured).
+void startCameraUnlessPreparing(MessagesCameraController& camera, const std::shared_ptr<CuePlayer>& player);
+
+// Flips to the front camera when wanted and not facing it, or back when facing it and not wanted.
+void faceCamera(MessagesCameraController& camera, bool front);
+
+// The photo as later screens keep it: the width kept and the middle cut to three by four.
+QImage portraitCrop(const QImage& photo);
+
+}  // namespace velkaro
