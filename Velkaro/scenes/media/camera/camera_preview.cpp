@@ -27,6 +27,15 @@ void faceCamera(MessagesCameraController& camera, bool front) {
     if (front != facesFront) camera.switchCamera();
 }
 
+void applyLensChoice(MessagesCameraController& camera, CameraLensChoice lens) {
+    using Lens = CaptureManager::CameraLens;
+    const auto& manager = camera.captureManager();
+    manager->preferredLens = lens == CameraLensChoice::wide        ? Lens::ultrawide
+                             : lens == CameraLensChoice::telephoto ? Lens::telephoto
+                                                                   : Lens::normal;
+    manager->applyPreferredLens();
+}
+
 QImage portraitCrop(const QImage& photo) {
     if (photo.isNull()) return {};
     const double width = photo.width();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/camera/messages_camera_controller.h"
+#include "Velkaro/cues/camera_cue.h"
 #include "Velkaro/cues/cue_player.h"
 
 #include <memory>
@@ -21,6 +22,9 @@ void startCameraUnlessPreparing(MessagesCameraController& camera, const std::sha
 
 // Flips to the front camera when wanted and not facing it, or back when facing it and not wanted.
 void faceCamera(MessagesCameraController& camera, bool front);
+
+// The back lens a cue asks for, applied while a back camera is active (kept for later otherwise).
+void applyLensChoice(MessagesCameraController& camera, CameraLensChoice lens);
 
 // The photo as later screens keep it: the width kept and the middle cut to three by four.
 QImage portraitCrop(const QImage& photo);

@@ -53,6 +53,14 @@ public:
         });
     }
 
+    // Moves the clock on frame by frame, letting each camera frame through the capture queue.
+    void runCamera(double seconds) {
+        for (double passed = 0; passed < seconds; passed += 1.0 / 30) {
+            stage->pump(1.0 / 30);
+            MessagesCameraController::shared()->captureManager()->queue().sync([] {});
+        }
+    }
+
     testsupport::TempFolder folder;
     MediaTestPictures pictures;
     std::unique_ptr<ScreenStage> stage;

@@ -51,7 +51,7 @@ void CustomCameraSceneViewController::play(const Step& step) {
     view()->setBackgroundColor(ui::Color::black());
     const auto& read = step.settings;
     if (const auto selfie = read.selfie.onIfSet()) faceCamera(*camera, *selfie);
-    applyLens(step);
+    if (const auto lens = read.cameraLens.choice<CameraLensChoice>()) applyLensChoice(*camera, *lens);
     saveToDevice_ = read.saveToDevice.on();
     tapAction_ = nullptr;
     if (read.tapAction.choice<CustomCameraCue::TapAction>() == CustomCameraCue::TapAction::gotoNextCue) {
@@ -69,17 +69,6 @@ void CustomCameraSceneViewController::play(const Step& step) {
     overlayImageView_->setUserInteractionEnabled(false);
     view()->addSubview(overlayImageView_);
     pinEdgesToSuperview(overlayImageView_);
-}
-
-void CustomCameraSceneViewController::applyLens(const Step& step) {
-    const auto lens = step.settings.cameraLens.choice<CameraLensChoice>();
-    if (!lens) return;
-    const auto& manager = MessagesCameraController::shared()->captureManager();
-    using Lens = CaptureManager::CameraLens;
-    manager->preferredLens = *lens == CameraLensChoice::wide ? Lens::ultrawide
-                             : *lens == CameraLensChoice::telephoto ? Lens::telephoto
-                                                                     : Lens::normal;
-    manager->applyPreferredLens();
 }
 
 // A later cue without a picture keeps the one an earlier cue gave.

@@ -40,7 +40,6 @@ protected:
     void play(const Step& step) override;
 
 private:
-    void applyLens(const Step& step);
     void loadOverlays(const Step& step);
     void installTapArea(const Step& step);
     void takePhoto();
