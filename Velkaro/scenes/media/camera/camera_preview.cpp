@@ -6,6 +6,13 @@
 
 namespace velkaro {
 
+namespace {
+
+// Far past what any camera delivers, and safely a whole number.
+constexpr double maximumFrameRate = 1000;
+
+}  // namespace
+
 void movePreviewInto(const std::shared_ptr<ui::View>& holder, MessagesCameraController& camera) {
     const auto& preview = camera.captureManager()->filteredImageView();
     removePlacementConstraints(*preview);
@@ -34,6 +41,16 @@ void applyLensChoice(MessagesCameraController& camera, CameraLensChoice lens) {
                              : lens == CameraLensChoice::telephoto ? Lens::telephoto
                                                                    : Lens::normal;
     manager->applyPreferredLens();
+}
+
+CaptureManager::RecordResolution recordResolution(RecordResolutionChoice choice) {
+    using R = CaptureManager::RecordResolution;
+    return choice == RecordResolutionChoice::r4k ? R::r4k : choice == RecordResolutionChoice::r1080 ? R::r1080 : R::r720;
+}
+
+void applyFrameRate(MessagesCameraController& camera, std::optional<double> framesPerSecond) {
+    if (!framesPerSecond || !(*framesPerSecond >= 1 && *framesPerSecond <= maximumFrameRate)) return;
+    camera.setFrameRate(static_cast<int>(*framesPerSecond));
 }
 
 QImage portraitCrop(const QImage& photo) {

@@ -5,6 +5,7 @@
 #include "Velkaro/cues/cue_player.h"
 
 #include <memory>
+#include <optional>
 
 namespace ui {
 class View;
@@ -25,6 +26,12 @@ void faceCamera(MessagesCameraController& camera, bool front);
 
 // The back lens a cue asks for, applied while a back camera is active (kept for later otherwise).
 void applyLensChoice(MessagesCameraController& camera, CameraLensChoice lens);
+
+// The movie size a cue's resolution choice stands for.
+CaptureManager::RecordResolution recordResolution(RecordResolutionChoice choice);
+
+// A cue's frame rate for the camera; none, 0 or a rate past any camera's keeps the one in force.
+void applyFrameRate(MessagesCameraController& camera, std::optional<double> framesPerSecond);
 
 // The photo as later screens keep it: the width kept and the middle cut to three by four.
 QImage portraitCrop(const QImage& photo);

@@ -15,8 +15,6 @@
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/values/device.h"
 
-#include <cmath>
-#include <limits>
 
 namespace velkaro {
 
@@ -35,11 +33,6 @@ ui::Image shown(const QImage& picture) { return picture.isNull() ? ui::Image() :
 QImage loadedImage(const SettingRead& setting) {
     const auto file = setting.as<ImageFileSetting>();
     return file ? file->loadImage() : QImage();
-}
-
-CaptureManager::RecordResolution recordResolution(RecordResolutionChoice choice) {
-    using R = CaptureManager::RecordResolution;
-    return choice == RecordResolutionChoice::r4k ? R::r4k : choice == RecordResolutionChoice::r1080 ? R::r1080 : R::r720;
 }
 
 CaptureOrientation captureOrientation(ForceOrientation orientation) {
@@ -136,10 +129,7 @@ void VideoRecordSceneViewController::play(const Step& step) {
 
     idleImage_ = loadedImage(read.idle);
     recordImage_ = loadedImage(read.recording);
-    // No rate (0) keeps the one in force.
-    if (const auto rate = read.frameRate.numberIfSet(); rate && *rate >= 1 && *rate <= std::numeric_limits<int>::max()) {
-        camera->setFrameRate(static_cast<int>(*rate));
-    }
+    applyFrameRate(*camera, read.frameRate.numberIfSet());
     readLook(step);
     saveToDevice_ = read.saveToDevice.on();
     ignoreTaps_ = read.ignoreTaps.on();
