@@ -10,6 +10,8 @@ namespace {
 
 // Far past what any camera delivers, and safely a whole number.
 constexpr double maximumFrameRate = 1000;
+// The frames after the move that lay the picture out again for its new holder.
+constexpr int relayoutFrames = 5;
 
 }  // namespace
 
@@ -20,6 +22,7 @@ void movePreviewInto(const std::shared_ptr<ui::View>& holder, MessagesCameraCont
     holder->insertSubview(preview, 0);
     pinEdgesToSuperview(preview);
     holder->layoutIfNeeded();
+    preview->needsToReload = relayoutFrames;
     preview->reloadRenderView();
 }
 

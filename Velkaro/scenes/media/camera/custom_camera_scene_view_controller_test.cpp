@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/scenes/media/camera/camera_scene_test_support.h"
+#include "Velkaro/scenes/media/camera/video_record_scene_view_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,27 @@ TEST(CustomCameraSceneTest, TheSameScreenAgainAndAfterAnotherShowsAndShootsAlike
                 return !stage.scene().player->lastPhotoImage.isNull();
             }));
         });
+}
+
+// The one live preview follows whichever camera screen is set up: back on this screen after the video
+// recorder had it, the picture shows again.
+TEST(CustomCameraSceneTest, TheLivePictureShowsAndComesBackAfterAnotherCameraScreen) {
+    CustomCameraSceneViewController::registerScreen();
+    VideoRecordSceneViewController::registerScreen();
+    testing::CameraSceneFixture fixture;
+    fixture.play({testing::makeCue("Camera", "first"), testing::makeCue("VideoRecord", "record"), testing::makeCue("Camera", "again")});
+    const auto livePicture = [&] {
+        fixture.runCamera(0.5);
+        const ui::Rect bounds = fixture.stage->window()->bounds();
+        return !near(colorAt(fixture.stage->render(), bounds.width() * 0.25, bounds.midY()), Qt::black);
+    };
+    EXPECT_TRUE(livePicture());
+    fixture.stage->next();
+    ASSERT_EQ(fixture.stage->current(), "record");
+    EXPECT_TRUE(livePicture());
+    fixture.stage->next();
+    ASSERT_EQ(fixture.stage->current(), "again");
+    EXPECT_TRUE(livePicture());
 }
 
 }  // namespace
