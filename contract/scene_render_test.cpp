@@ -905,6 +905,20 @@ void expectVideoAndSeriesScreens(const QStringList& lines) {
     }
 }
 
+// The camera scenes of the media project, on the test pattern where the machine has no camera: each
+// shows its own screen once.
+void expectCameraScreens(const QStringList& lines) {
+    for (const char* tag : {"Camera", "VideoRecord", "VideoCamera"}) {
+        int shown = 0;
+        for (const QString& line : lines) {
+            if (line.section(u' ', 1, 1) != QLatin1String(tag)) continue;
+            ++shown;
+            EXPECT_FALSE(line.trimmed().endsWith(QStringLiteral(" placeholder"))) << line.toStdString();
+        }
+        EXPECT_EQ(shown, 1) << tag;
+    }
+}
+
 // The media project on an island, a notched and a home-button phone running system 26: every screen of
 // the project shows, and every picture it asks for is found.
 TEST(SceneRenderTest, MediaProjectsShowEveryScreenInEveryLook) {
@@ -916,6 +930,7 @@ TEST(SceneRenderTest, MediaProjectsShowEveryScreenInEveryLook) {
         const QStringList lines = renderedLines(QStringLiteral("media/media.vkosceneproj"), work, device);
         ASSERT_FALSE(lines.isEmpty());
         expectVideoAndSeriesScreens(lines);
+        expectCameraScreens(lines);
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
     }
 }

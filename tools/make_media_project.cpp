@@ -2,7 +2,9 @@
 // own: a full-screen picture with a photo frame and a second one after it, a tall picture to scroll with
 // a top inset, the same with headers that cross-fade, a picture to write on, and three pictures to page;
 // then the video screens on two-second clips: a full-screen video, a video series with swipe buttons, an
-// image series and an image stack over a video. Beside it the Photos projects, one per look (os18, os26,
+// image series and an image stack over a video; last the camera scenes over the live camera: another
+// app's camera with its two overlays and a shutter tap area, a video recorder with its overlays and
+// timecode, and, after a theme of the newest look, the camera app in video mode. Beside it the Photos projects, one per look (os18, os26,
 // os26 in dark mode): five photos listed by their "Image Data", shown from the third, then again from the first.
 //
 //   make_media_project OUT_FOLDER
@@ -273,6 +275,97 @@ bool addVideoAndSeriesCues(Scene& scene, const QDir& files) {
     return true;
 }
 
+// Another app's camera chrome over the live picture: a dark bar at the bottom with a round shutter, a
+// white ring when standing by and a filled one as it fires; the mask is the shutter alone.
+bool writeCameraChrome(const QString& path, QSize size, bool fired, bool maskOnly) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF shutter(size.width() / 2.0, size.height() * 0.88);
+    const double radius = size.width() * 0.09;
+    if (!maskOnly) {
+        painter.fillRect(QRectF(0, size.height() * 0.8, size.width(), size.height() * 0.2), QColor(0, 0, 0, 170));
+        painter.fillRect(QRectF(0, 0, size.width(), size.height() * 0.07), QColor(0, 0, 0, 170));
+        painter.setPen(QPen(Qt::white, radius * 0.18));
+        painter.setBrush(fired ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+    }
+    painter.drawEllipse(shutter, radius, radius);
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+// A recorder's overlay: a red record button at the bottom, round while idle and a square while recording.
+bool writeRecorderOverlay(const QString& path, QSize size, bool recording) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(size.width() / 2.0, size.height() * 0.86);
+    const double radius = size.width() * 0.08;
+    painter.setPen(QPen(Qt::white, radius * 0.15));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius * 1.25, radius * 1.25);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 59, 48));
+    if (recording) {
+        painter.drawRoundedRect(QRectF(centre.x() - radius * 0.55, centre.y() - radius * 0.55, radius * 1.1, radius * 1.1), radius * 0.15,
+                                radius * 0.15);
+    } else {
+        painter.drawEllipse(centre, radius, radius);
+    }
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+void setDecimal(const Cue& cue, const QString& name, float value) {
+    if (auto number = valueOf<FloatSetting>(cue, name)) number->setDefaultValue(value);
+}
+
+// The camera scenes, on whatever camera the player has (the test pattern where there is none). Nothing
+// they take goes into the photo library.
+bool addCameraCues(Scene& scene, const QDir& files) {
+    const QDir camera(files.filePath("Camera"));
+    const QSize screen(1179, 2556);
+    const bool drawn = QDir().mkpath(camera.path()) && writeCameraChrome(camera.filePath("standby.png"), screen, false, false) &&
+                       writeCameraChrome(camera.filePath("shutter.png"), screen, true, false) &&
+                       writeCameraChrome(camera.filePath("tap_area.png"), {393, 852}, false, true) &&
+                       writeRecorderOverlay(camera.filePath("idle.png"), screen, false) &&
+                       writeRecorderOverlay(camera.filePath("recording.png"), screen, true);
+    if (!drawn) return false;
+    const auto custom = cueOf("Camera"), record = cueOf("VideoRecord"), videoCamera = cueOf("VideoCamera");
+    if (!custom || !record || !videoCamera) return false;
+
+    setPicture(*custom, "Standby Overlay", camera.filePath("standby.png"));
+    setPicture(*custom, "Shutter Clicked", camera.filePath("shutter.png"));
+    setPicture(*custom, "Shutter Tap Area Image", camera.filePath("tap_area.png"));
+    setSwitch(*custom, "Save to Device", false);
+
+    setPicture(*record, "Idle", camera.filePath("idle.png"));
+    setPicture(*record, "Recording", camera.filePath("recording.png"));
+    setSwitch(*record, "Show Timecode", true);
+    const std::pair<const char*, float> timecode[] = {
+        {"Timecode Origin X", 38}, {"Timecode Origin Y", 7}, {"Timecode Size Width", 16}, {"Timecode Size Height", 3}};
+    for (const auto& [name, percent] : timecode) setDecimal(*record, name, percent);
+
+    setSwitch(*videoCamera, "Save to Device", false);
+    setSwitch(*videoCamera, "Default Selfie Camera", false);
+
+    for (const auto& cue : {custom, record}) scene.insertCues(cue);
+    // The camera app in video mode is the newest look's: a theme brings it in just before.
+    auto theme = makeCue<ThemeCue>();
+    scene.insertCues(theme);
+    if (const auto group = groupOf(scene, *theme, "Theme")) {
+        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle("iOS 26");
+        valueOf<TextSetting>(*group, "Time")->setText("9:41");
+    }
+    scene.insertCues(videoCamera);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -338,7 +431,7 @@ int main(int argc, char** argv) {
     setNumber(*paged, "Spacing between pages", 20);
 
     for (const auto& cue : {framed, second, scrolling, animated, writeOn, paged}) scene->insertCues(cue);
-    if (!addVideoAndSeriesCues(*scene, files)) return 1;
+    if (!addVideoAndSeriesCues(*scene, files) || !addCameraCues(*scene, files)) return 1;
 
     const QString projectPath = out.filePath("media.vkosceneproj");
     if (auto written = writeProjectFile(scene, projectPath); !written) {

@@ -82,7 +82,7 @@ std::vector<CueTypeRow> makeRows() {
         DialerCue::typeRow(),
         ScreenOffCue::typeRow(),
         CameraCue::typeRow(),
-        {"Camera", "CustomCameraCue", "Custom Camera", makerOf<CustomCameraCue>(), {}, camera, {}},
+        CustomCameraCue::typeRow(),
         NotificationOverlayCue::typeRow(),
         MessagesCue::typeRow("CustomMessages", "CustomMessagesCue", "Customized Messages"),
         LockScreenCue::typeRow(),
@@ -99,7 +99,7 @@ std::vector<CueTypeRow> makeRows() {
         HomeScreenCue::homeScreenRow(),
         HomeScreenCue::scrollingHomeScreenRow(),
         InstructionsCue::typeRow(),
-        screenRow("VideoRecord", "VideoRecordCue", "VideoRecord", {.alwaysNeedsCamera = true, .alwaysNeedsMicrophone = true}),
+        VideoRecordCue::typeRow(),
         ImageStackCue::typeRow(),
         SwipeRightCue::typeRow(),
         AudioPlayerLockScreenCue::typeRow(),
@@ -132,7 +132,7 @@ std::vector<CueTypeRow> makeRows() {
         MessagesCue::typeRow("OnlyFanMessages", "OnlyFanMessagesCue", "OnlyFan Messages"),
         MessagesCue::typeRow("HingeMessages", "HingeMessagesCue", "Hinge Messages"),
         MessagesCue::typeRow("InstagramMessages", "InstagramMessagesCue", "Instagram Messages"),
-        screenRow("VideoCamera", "VideoCameraCue", "Video Camera", camera),
+        VideoCameraCue::typeRow(),
         StopwatchCue::typeRow(),
     };
 }

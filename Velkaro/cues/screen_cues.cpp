@@ -339,17 +339,6 @@ void CallerPictureCue::calibrateSettings(CuePlayer& player) {
     Cue::calibrateSettings(player);
 }
 
-// Custom camera.
-
-void CustomCameraCue::run(CuePlayer& player, bool animated, Completion completion) {
-    presentScene(player, animated, nullptr);
-    if (handOverToNextControlCue(player, completion)) return;
-    auto* stage = player.stage();
-    if (!stage) return;
-    auto done = once(std::move(completion));
-    stage->setNextStepAction([done] { foundation::DispatchQueue::main().async([done] { done(true); }); });
-}
-
 // Full-screen video.
 
 const SettingsTable<FullscreenVideoCue::Settings>& FullscreenVideoCue::settingsTable() {

@@ -154,13 +154,6 @@ public:
     using ScreenCue::ScreenCue;
 };
 
-// "Camera": the next step completes the cue only after the current command has been handled.
-class CustomCameraCue : public Cue {
-public:
-    using Cue::Cue;
-    void run(CuePlayer& player, bool animated, Completion completion) override;
-};
-
 // "FullscreenVideo": its overlays and, with "Use raw video", its video prepared; the last recorded video
 // on request.
 class FullscreenVideoCue : public ScreenCue {

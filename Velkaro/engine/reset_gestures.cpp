@@ -8,11 +8,7 @@ namespace velkaro {
 
 namespace {
 
-const QString upperLeft = QStringLiteral("UpperLeft");
-const QString upperRight = QStringLiteral("UpperRight");
-const QString lowerLeft = QStringLiteral("LowerLeft");
-const QString lowerRight = QStringLiteral("LowerRight");
-const QString bothTopCorners = QStringLiteral("BothTopCorners");
+using namespace reset_modes;
 const QString threeFingerDoubleTap = QStringLiteral("ThreeFingerDoubleTap");
 const QString keyboardOnly = QStringLiteral("KeyboardOnly");
 

@@ -14,6 +14,15 @@ class View;
 
 namespace velkaro {
 
+// The corner modes of the reset gesture, as a theme names them.
+namespace reset_modes {
+inline const QString upperLeft = QStringLiteral("UpperLeft");
+inline const QString upperRight = QStringLiteral("UpperRight");
+inline const QString lowerLeft = QStringLiteral("LowerLeft");
+inline const QString lowerRight = QStringLiteral("LowerRight");
+inline const QString bothTopCorners = QStringLiteral("BothTopCorners");
+}  // namespace reset_modes
+
 // The performer's way out of a scene: a tap in the corner the theme names ("UpperLeft", "UpperRight",
 // "LowerLeft", "LowerRight"), two fingers in both top corners ("BothTopCorners"), a three-finger double
 // tap ("ThreeFingerDoubleTap") or the keyboard alone ("KeyboardOnly"). While the overlay picture shows,

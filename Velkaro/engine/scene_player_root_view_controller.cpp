@@ -450,6 +450,22 @@ void ScenePlayerRootViewController::setOverlaySwipeCallback(Action callback) {
     overlayGestureView_->swipeCallback = std::move(callback);
 }
 
+void ScenePlayerRootViewController::setOverlayTapArea(std::function<bool(double, double)> hit, std::function<void()> tap) {
+    overlayGestureView_->tapCallback = std::move(tap);
+    if (!hit) {
+        overlayHitTestCallback = nullptr;
+        return;
+    }
+    // The callback is the root's own, so it never outlives the root it reads.
+    overlayHitTestCallback = [this, hit = std::move(hit)](ui::Point point) {
+        const auto root = viewIfLoaded();
+        if (!root) return false;
+        const ui::Rect frame = root->frame();
+        if (frame.width() <= 0 || frame.height() <= 0) return false;
+        return hit(point.x / frame.width(), point.y / frame.height());
+    };
+}
+
 void ScenePlayerRootViewController::setOverlayHitTestCallback(std::function<bool(ui::Point)> callback) {
     overlayHitTestCallback = std::move(callback);
 }

@@ -100,10 +100,10 @@ public:
     std::function<void()> didEndAlertAction;
 
     // Reset.
-    bool isInResetCorner(const QString& mode, ui::Point point) const;
+    bool isInResetCorner(const QString& mode, ui::Point point) const override;
     bool gestureLayerTakesTouch(ui::Point point);
     void resetPlayer();
-    const QString& resetMode() const { return reset_->mode; }
+    const QString& resetMode() const override { return reset_->mode; }
     // Widens the reset corners by this much.
     void setExtraResetSize(ui::Size size) { reset_->extraSize = size; }
     std::function<void()> resetAction;
@@ -156,6 +156,7 @@ public:
     void runNextStep() override;
     std::optional<ui::Point> takeTouchLeftToList() override { return std::exchange(touchLeftToList, std::nullopt); }
     std::function<void()> overlayTapCallback() const override;
+    void setOverlayTapArea(std::function<bool(double fx, double fy)> hit, std::function<void()> tap) override;
     std::shared_ptr<CuePlayer> cuePlayer() const override;
 
     // Chrome the player reaches.

@@ -40,10 +40,14 @@ public:
     void runNextStep() override {}
     std::optional<ui::Point> takeTouchLeftToList() override { return std::nullopt; }
     std::function<void()> overlayTapCallback() const override { return {}; }
+    void setOverlayTapArea(std::function<bool(double, double)>, std::function<void()>) override {}
+    const QString& resetMode() const override { return noMode_; }
+    bool isInResetCorner(const QString&, ui::Point) const override { return false; }
     std::shared_ptr<CuePlayer> cuePlayer() const override { return nullptr; }
 
 private:
     const StatusBarState state_;
+    const QString noMode_;
 };
 
 }  // namespace

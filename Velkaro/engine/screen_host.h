@@ -84,6 +84,13 @@ public:
     // while no such overlay runs.
     virtual std::optional<ui::Point> takeTouchLeftToList() = 0;
     virtual std::function<void()> overlayTapCallback() const = 0;
+    // A tap area over the root's whole view: hit answers, for a point given as fractions (0 to 1) of the
+    // root view's width and height, whether the root takes the touch; tap runs for each tap it took. Empty
+    // functions remove both.
+    virtual void setOverlayTapArea(std::function<bool(double fx, double fy)> hit, std::function<void()> tap) = 0;
+    // The reset gesture's corner mode, and whether a point of the root's view lies in a mode's corner.
+    virtual const QString& resetMode() const = 0;
+    virtual bool isInResetCorner(const QString& mode, ui::Point point) const = 0;
 
     // The running scene's state as the cues see it (the last photo, the typing keys), for what a screen
     // keeps there and for a collaborator made for a player (the camera app); none without a root.

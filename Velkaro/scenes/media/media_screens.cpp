@@ -1,5 +1,8 @@
 #include "Velkaro/scenes/media/media_screens.h"
 
+#include "Velkaro/scenes/media/camera/custom_camera_scene_view_controller.h"
+#include "Velkaro/scenes/media/camera/video_camera_scene_view_controller.h"
+#include "Velkaro/scenes/media/camera/video_record_scene_view_controller.h"
 #include "Velkaro/scenes/media/images/animated_scrolling_image_scene_view_controller.h"
 #include "Velkaro/scenes/media/images/fullscreen_image_scene_view_controller.h"
 #include "Velkaro/scenes/media/images/paged_images_view_controller.h"
@@ -34,6 +37,9 @@ void registerMediaScreens() {
     ScrollingVideoSeriesSceneViewController::registerScreen();
     ImageStackSceneViewController::registerScreen();
     EditableListSceneViewController::registerScreen();
+    CustomCameraSceneViewController::registerScreen();
+    VideoRecordSceneViewController::registerScreen();
+    VideoCameraSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro
