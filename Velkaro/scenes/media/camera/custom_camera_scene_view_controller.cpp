@@ -10,7 +10,6 @@
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 
-#include <QDebug>
 
 namespace velkaro {
 
@@ -127,11 +126,9 @@ void CustomCameraSceneViewController::handlePhotoData(const QByteArray& jpeg, co
         if (!step.hasEnded() && screen.tapAction_) screen.tapAction_();
     });
     if (!saveToDevice_) return finish();
-    // The library writes the whole frame as delivered, into a file of its own that appears only whole.
-    PhotoLibrary::shared()->savePhoto(jpeg, [finish](const PhotoLibrary::Outcome& outcome) {
-        if (!outcome.success) qWarning().noquote() << "The photo was not saved: " + outcome.error;
-        finish();
-    });
+    // The library writes the whole frame as delivered, into a file of its own that appears only whole, and
+    // says itself when it could not.
+    PhotoLibrary::shared()->savePhoto(jpeg, [finish](const PhotoLibrary::Outcome&) { finish(); });
 }
 
 }  // namespace velkaro
