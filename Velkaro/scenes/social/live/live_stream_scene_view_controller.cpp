@@ -26,7 +26,7 @@ namespace {
 constexpr double headerInset = 20, pictureSide = 32, nameGap = 8, iconColumnGap = 8;
 constexpr double commentLeft = 24, commentRight = -100;
 constexpr double pillRadius = 21, pillAlpha = 0.3;
-constexpr double badgeHeight = 28, badgeInset = 8, badgeIconGap = 4, badgeGap = -8, badgeFontSize = 12;
+constexpr double badgeHeight = 28, badgeIconSide = 14, badgeInset = 8, badgeIconGap = 4, badgeGap = -8, badgeFontSize = 12;
 constexpr double emitterRight = 30, emitterAbove = 10, emitterLayerRate = 5;
 // Hearts: lifetime and spread, speed, rise and the quarter second before the first.
 constexpr double heartLifetime = 3, heartLifetimeRange = 3, heartAlphaSpeed = -0.5, heartRange = 0.17453292519943295;
@@ -159,6 +159,7 @@ void LiveStreamSceneViewController::buildViewerBadge(const ViewerBadgeStyle& bad
     countRootView->setClipsToBounds(true);
     placed(root, countRootView);
     countIconView->setImage(picture(badge.icon));
+    countIconView->setContentMode(ui::ContentMode::ScaleAspectFit);
     placed(countRootView, countIconView);
     countLabelView->setText(QStringLiteral("1.000"));
     countLabelView->setTextAlignment(ui::TextAlignment::Right);
@@ -171,6 +172,7 @@ void LiveStreamSceneViewController::buildViewerBadge(const ViewerBadgeStyle& bad
          badge.exactWidth ? box.width.constraintEqualToConstant(badge.width) : box.width.constraintGreaterThanOrEqualToConstant(badge.width),
          box.centerY.constraintEqualTo(user.centerY), box.right.constraintEqualTo(close.left, badgeGap),
          icon.centerY.constraintEqualTo(box.centerY), icon.left.constraintEqualTo(box.left, badgeInset),
+         icon.width.constraintEqualToConstant(badgeIconSide), icon.height.constraintEqualToConstant(badgeIconSide),
          label.centerY.constraintEqualTo(box.centerY), label.left.constraintEqualTo(icon.right, badgeIconGap),
          label.right.constraintEqualTo(box.right, -badgeInset)});
     if (badge.labelMinimumWidth > 0) {
