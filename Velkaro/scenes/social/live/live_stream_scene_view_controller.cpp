@@ -26,7 +26,7 @@ namespace {
 constexpr double headerInset = 20, pictureSide = 32, nameGap = 8, iconColumnGap = 8;
 constexpr double commentLeft = 24, commentRight = -100;
 constexpr double pillRadius = 21, pillAlpha = 0.3;
-constexpr double badgeHeight = 28, badgeIconSide = 14, badgeInset = 8, badgeIconGap = 4, badgeGap = -8, badgeFontSize = 12;
+constexpr double badgeHeight = 28, badgeIconSide = 12, badgeInset = 8, badgeIconGap = 4, badgeGap = -8, badgeFontSize = 12;
 constexpr double emitterRight = 30, emitterAbove = 10, emitterLayerRate = 5;
 // Hearts: lifetime and spread, speed, rise and the quarter second before the first.
 constexpr double heartLifetime = 3, heartLifetimeRange = 3, heartAlphaSpeed = -0.5, heartRange = 0.17453292519943295;
