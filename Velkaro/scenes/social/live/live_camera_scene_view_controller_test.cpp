@@ -146,5 +146,34 @@ TEST(LiveCameraTest, ADisabledCloseButtonNeitherSavesNorAdvances) {
     ASSERT_TRUE(live.waitFor([&] { return !screen->isSaving && !screen->isRecordingToFile; }));
 }
 
+// Pixels of the hearts' red in the 60 points at the screen's right edge, over the middle of its
+// height, where they rise.
+int heartPixels(const QImage& rendered) {
+    int count = 0;
+    const double scale = rendered.devicePixelRatio() > 0 ? rendered.devicePixelRatio() : 1;
+    for (int y = rendered.height() / 4; y < rendered.height() * 17 / 20; ++y) {
+        for (int x = rendered.width() - int(60 * scale); x < rendered.width(); ++x) {
+            const QColor colour = rendered.pixelColor(x, y);
+            if (colour.red() > 180 && colour.green() < 110 && colour.blue() < 120) ++count;
+        }
+    }
+    return count;
+}
+
+TEST(LiveCameraTest, HeartsRiseOnlyWhileLiveAndStopWithTheStep) {
+    LiveStage live;
+    auto& stage = live.play({live.cue(QStringLiteral("TiktokLive"), QStringLiteral("preview"), {mode("Pre-Recording")}),
+                             makeCue(QStringLiteral("Instructions"), QStringLiteral("after"))});
+    const auto screen = live.screen<TiktokLiveSceneViewController>();
+    ASSERT_TRUE(screen);
+    stage.pump(1);
+    EXPECT_EQ(heartPixels(stage.render()), 0);
+    stage.key(Qt::Key_Return);
+    stage.pump(1.5);
+    EXPECT_GT(heartPixels(stage.render()), 50);
+    stage.next();
+    EXPECT_TRUE(screen->emitterLayer->emitterCells().empty());
+}
+
 }  // namespace
 }  // namespace velkaro

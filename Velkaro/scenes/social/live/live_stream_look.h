@@ -17,10 +17,10 @@ struct LiveStreamLook {
     bool showsHeaderExtras = false;
     bool hidesChevronInPreview = false;
     double settingButtonShift = 18;
-    // The official Instagram camera bar: the comment box picture, the icons after it, and whether its
-    // sixth item (counting the box) flips the camera.
+    // The official Instagram camera bar: the comment box picture and the icons after it.
     QString officialCommentPicture = QStringLiteral("icon_insta_live_comment");
     QStringList officialBarIcons;
+    // Whether the camera bar's sixth item (counting the box), official or not, flips the camera.
     bool barFlipsCamera = true;
     // The comment column's scale: twice over, times "Comment Scale", on an iPad; none on a phone.
     std::optional<double> commentTableScale;

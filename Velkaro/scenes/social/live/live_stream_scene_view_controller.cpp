@@ -8,7 +8,6 @@
 #include "Velkaro/scenes/social/live/live_viewer_count.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
-#include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/gradient_layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layers/transaction.h"
@@ -83,8 +82,6 @@ void LiveStreamSceneViewController::viewDidLoad() {
     } else {
         ui::LayoutConstraint::activate({media.bottom.constraintEqualTo(safe.bottom, -LiveStreamStyle::bottomBarHeight)});
     }
-    const auto tap = std::make_shared<ui::TapGestureRecognizer>();
-    ui::GestureRecognizer::add(root, tap);
     buildHeader(root);
     buildCommentColumn(root);
     emitterLayer->setSeed(std::random_device{}());
