@@ -495,7 +495,7 @@ TEST(SceneRenderTest, CallsProjectShowsEveryCallScreenInEveryLook) {
 }
 
 // The Instagram projects, a look each, on the three phones: both feeds (the newer icons and "Legacy
-// Mode") show their own screen, and every picture is there.
+// Mode") and the Instagram and TikTok live streams show their own screens, and every picture is there.
 TEST(SceneRenderTest, InstagramProjectsShowEveryScreenInEveryLook) {
     for (const char* look : {"os17", "os18", "os26", "os27"}) {
         for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
@@ -505,13 +505,17 @@ TEST(SceneRenderTest, InstagramProjectsShowEveryScreenInEveryLook) {
                 QStringLiteral("instagram/instagram_%1.vkosceneproj").arg(QString::fromLatin1(look)), work, device);
             ASSERT_FALSE(lines.isEmpty());
             EXPECT_EQ(lines.last(), "unresolved assets: 0");
-            int shown = 0;
+            QMap<QString, int> shown;
             for (const auto& line : lines) {
-                if (line.section(u' ', 1, 1) != QStringLiteral("Instagram")) continue;
-                ++shown;
+                const QString key = line.section(u' ', 1, 1);
+                if (!key.startsWith(QStringLiteral("Instagram")) && !key.startsWith(QStringLiteral("Tiktok"))) continue;
+                ++shown[key];
                 EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
             }
-            EXPECT_EQ(shown, 2);
+            // Both feeds; each live stream before going live, live, and watched.
+            EXPECT_EQ(shown.value(QStringLiteral("Instagram")), 2);
+            EXPECT_EQ(shown.value(QStringLiteral("InstagramLive")), 3);
+            EXPECT_EQ(shown.value(QStringLiteral("TiktokLive")), 3);
         }
     }
 }

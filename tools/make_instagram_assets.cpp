@@ -1,11 +1,14 @@
 // Draws the Instagram feed's pictures (the classic and "_v2" top bar, post icons and tabs, the newest
-// look's tabs and the verified badge) as PNGs at the phone's 3x scale:
+// look's tabs and the verified badge) and the live streams' overlays as PNGs at the phone's 3x scale:
 //   make_instagram_assets <repo>/Velkaro/scenes/social/instagram/resources
 #include "picture_drawing.h"
 
 #include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QLinearGradient>
+
+#include <cmath>
 
 namespace {
 
@@ -156,6 +159,245 @@ void logo(const QString& name, double width, double height, double pixelSize) {
     });
 }
 
+
+// The live streams' pictures sit over video: white lines, a pink-to-orange badge for Instagram's "LIVE"
+// and TikTok's red one.
+const QColor liveWhite(255, 255, 255), livePink(225, 48, 108), liveOrange(247, 119, 55), tiktokRed(254, 44, 85);
+
+void cross(QPainter& p, double s, const QColor& c, double w) {
+    p.setPen(stroke(c, w));
+    p.drawLine(QPointF(s * 0.22, s * 0.22), QPointF(s * 0.78, s * 0.78));
+    p.drawLine(QPointF(s * 0.78, s * 0.22), QPointF(s * 0.22, s * 0.78));
+}
+
+void eye(QPainter& p, double s, const QColor& c, double w) {
+    p.setPen(stroke(c, w));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath lid;
+    lid.moveTo(s * 0.08, s * 0.5);
+    lid.quadTo(s * 0.5, s * 0.08, s * 0.92, s * 0.5);
+    lid.quadTo(s * 0.5, s * 0.92, s * 0.08, s * 0.5);
+    p.drawPath(lid);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.12, s * 0.12);
+}
+
+void question(QPainter& p, double s, const QColor& c, double w) {
+    p.setPen(stroke(c, w));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8));
+    QPainterPath hook;
+    hook.moveTo(s * 0.38, s * 0.38);
+    hook.cubicTo(s * 0.38, s * 0.22, s * 0.64, s * 0.22, s * 0.62, s * 0.4);
+    hook.cubicTo(s * 0.6, s * 0.5, s * 0.5, s * 0.5, s * 0.5, s * 0.6);
+    p.drawPath(hook);
+    p.drawPoint(QPointF(s * 0.5, s * 0.72));
+}
+
+void people(QPainter& p, double s, const QColor& c, double w) {
+    person(p, s * 0.8, c, w);
+    p.save();
+    p.translate(s * 0.3, s * 0.1);
+    person(p, s * 0.7, c, w);
+    p.restore();
+}
+
+void sparkle(QPainter& p, double s, const QColor& c, double w) {
+    p.setPen(stroke(c, w));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath star;
+    star.moveTo(s * 0.5, s * 0.1);
+    star.quadTo(s * 0.55, s * 0.45, s * 0.9, s * 0.5);
+    star.quadTo(s * 0.55, s * 0.55, s * 0.5, s * 0.9);
+    star.quadTo(s * 0.45, s * 0.55, s * 0.1, s * 0.5);
+    star.quadTo(s * 0.45, s * 0.45, s * 0.5, s * 0.1);
+    p.drawPath(star);
+}
+
+void flipArrows(QPainter& p, double s, const QColor& c, double w) {
+    p.setPen(stroke(c, w));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(s * 0.15, s * 0.15, s * 0.7, s * 0.7), 30 * 16, 150 * 16);
+    p.drawArc(QRectF(s * 0.15, s * 0.15, s * 0.7, s * 0.7), 210 * 16, 150 * 16);
+    p.drawLine(QPointF(s * 0.8, s * 0.32), QPointF(s * 0.86, s * 0.12));
+    p.drawLine(QPointF(s * 0.2, s * 0.68), QPointF(s * 0.14, s * 0.88));
+}
+
+void square(QPainter& p, double s, const QColor& c, double w) {
+    p.setPen(stroke(c, w));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(s * 0.18, s * 0.18, s * 0.64, s * 0.64), s * 0.12, s * 0.12);
+}
+
+void gear(QPainter& p, double s, const QColor& c, double w) {
+    p.setPen(stroke(c, w));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.16, s * 0.16);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        const double angle = tooth * 3.14159265358979 / 4;
+        p.drawLine(QPointF(s * (0.5 + 0.26 * std::cos(angle)), s * (0.5 + 0.26 * std::sin(angle))),
+                   QPointF(s * (0.5 + 0.38 * std::cos(angle)), s * (0.5 + 0.38 * std::sin(angle))));
+    }
+    p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.27, s * 0.27);
+}
+
+void downChevron(QPainter& p, double s, const QColor& c, double w) {
+    p.setPen(stroke(c, w));
+    p.drawLine(QPointF(s * 0.25, s * 0.4), QPointF(s * 0.5, s * 0.62));
+    p.drawLine(QPointF(s * 0.5, s * 0.62), QPointF(s * 0.75, s * 0.4));
+}
+
+// A rounded badge with a bold word, filled with one colour or a pink-to-orange run.
+void wordBadge(const QString& name, const QString& word, double width, double height, const QColor& from, const QColor& to) {
+    draw(name, width, height, [&](QPainter& p) {
+        QLinearGradient fill(0, 0, width, 0);
+        fill.setColorAt(0, from);
+        fill.setColorAt(1, to);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(0, 0, width, height), height * 0.2, height * 0.2);
+        QFont font(QStringLiteral("sans"));
+        font.setBold(true);
+        font.setPixelSize(static_cast<int>(height * 0.6));
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(0, 0, width, height), Qt::AlignCenter, word);
+    });
+}
+
+// A translucent rounded field with a grey prompt, as the comment boxes show.
+void promptField(const QString& name, const QString& prompt, double width, double height) {
+    draw(name, width, height, [&](QPainter& p) {
+        p.setPen(QPen(QColor(255, 255, 255, 150), 1));
+        p.setBrush(QColor(0, 0, 0, 60));
+        p.drawRoundedRect(QRectF(0.5, 0.5, width - 1, height - 1), height / 2, height / 2);
+        QFont font(QStringLiteral("sans"));
+        font.setPixelSize(static_cast<int>(height * 0.38));
+        p.setFont(font);
+        p.setPen(QColor(255, 255, 255, 200));
+        p.drawText(QRectF(height * 0.45, 0, width, height), Qt::AlignVCenter | Qt::AlignLeft, prompt);
+    });
+}
+
+// The live streams' own pictures.
+void drawLivePictures() {
+    icon(QStringLiteral("icon_insta_close"), cross, 28, liveWhite, 2.4);
+    icon(QStringLiteral("icon_tiktok_live_close"), cross, 24, liveWhite, 2.4);
+    icon(QStringLiteral("icon_insta_count"), eye, 14, liveWhite, 1.4);
+    icon(QStringLiteral("icon_tiktok_live_count"), person, 14, liveWhite, 1.4);
+    icon(QStringLiteral("icon_instagram_live_down_chevron_os18"), downChevron, 14, liveWhite, 1.8);
+    draw(QStringLiteral("icon_instagram_live_vertical_os18"), 28, 96, [](QPainter& p) {
+        const Icon column[] = {people, sparkle, flipArrows};
+        for (int row = 0; row < 3; ++row) {
+            p.save();
+            p.translate(0, row * 34);
+            column[row](p, 28, liveWhite, 2.0);
+            p.restore();
+        }
+    });
+    icon(QStringLiteral("icon_insta_live_heart"), filledHeart, 30, heartRed, 0);
+    icon(QStringLiteral("icon_insta_live_unofficial_heart"), filledHeart, 30, QColor(255, 105, 180), 0);
+    draw(QStringLiteral("icon_insta_live_unofficial_face"), 30, 30, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 204, 51));
+        p.drawEllipse(QRectF(1, 1, 28, 28));
+        p.setBrush(QColor(60, 40, 20));
+        p.drawEllipse(QPointF(10, 12), 2.2, 2.2);
+        p.drawEllipse(QPointF(20, 12), 2.2, 2.2);
+        p.setPen(stroke(QColor(60, 40, 20), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(8, 10, 14, 12), 200 * 16, 140 * 16);
+    });
+    icon(QStringLiteral("icon_insta_live_name"), downChevron, 14, liveWhite, 1.8);
+    wordBadge(QStringLiteral("icon_insta_live_live"), QStringLiteral("LIVE"), 40, 22, livePink, liveOrange);
+    wordBadge(QStringLiteral("icon_insta_live_live_unofficial"), QStringLiteral("LIVE"), 40, 22, tiktokRed, tiktokRed);
+    wordBadge(QStringLiteral("icon_tiktok_live_live"), QStringLiteral("LIVE"), 40, 18, tiktokRed, tiktokRed);
+    promptField(QStringLiteral("icon_insta_live_input"), QStringLiteral("Comment"), 200, 40);
+    promptField(QStringLiteral("icon_insta_live_comment"), QStringLiteral("Comment"), 180, 40);
+    promptField(QStringLiteral("icon_insta_live_comment_os18"), QStringLiteral("Add a comment..."), 170, 40);
+    icon(QStringLiteral("icon_insta_live_help"), question, 28, liveWhite, 2.0);
+    icon(QStringLiteral("icon_insta_live_send"), paperPlane, 28, liveWhite, 2.0);
+    icon(QStringLiteral("icon_insta_live_favorite"), heart, 28, liveWhite, 2.0);
+    icon(QStringLiteral("icon_insta_live_comment2"), bubble, 28, liveWhite, 2.0);
+    for (const auto& suffix : {QString(), QStringLiteral("_unofficial"), QStringLiteral("_os18")}) {
+        icon(QStringLiteral("icon_insta_live_friend") + suffix, people, 28, liveWhite, 2.0);
+    }
+    for (const auto& suffix : {QString(), QStringLiteral("_unofficial")}) {
+        icon(QStringLiteral("icon_insta_live_effect") + suffix, sparkle, 28, liveWhite, 2.0);
+        icon(QStringLiteral("icon_insta_live_flip") + suffix, flipArrows, 28, liveWhite, 2.0);
+    }
+    icon(QStringLiteral("icon_insta_live_square"), square, 28, liveWhite, 2.0);
+    icon(QStringLiteral("icon_insta_live_camera_os18"), camera, 28, liveWhite, 2.0);
+    icon(QStringLiteral("icon_insta_live_switch"), flipArrows, 32, liveWhite, 2.2);
+    icon(QStringLiteral("icon_insta_live_setting"), gear, 28, liveWhite, 2.0);
+    // The go-live button: a white ring round the stream's colours.
+    draw(QStringLiteral("icon_insta_live_record"), 80, 80, [](QPainter& p) {
+        p.setPen(QPen(liveWhite, 5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(4, 4, 72, 72));
+        QLinearGradient fill(10, 10, 70, 70);
+        fill.setColorAt(0, livePink);
+        fill.setColorAt(1, liveOrange);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawEllipse(QRectF(12, 12, 56, 56));
+    });
+    // The mode strip: the modes in a row, "LIVE" in white at its marker.
+    for (const auto& [name, height] : {std::pair{QStringLiteral("icon_insta_live_mode"), 24.0}, std::pair{QStringLiteral("icon_tiktok_live_mode"), 24.0}}) {
+        draw(name, 200, height, [h = height](QPainter& p) {
+            QFont font(QStringLiteral("sans"));
+            font.setBold(true);
+            font.setPixelSize(13);
+            p.setFont(font);
+            const QStringList modes = {QStringLiteral("POST"), QStringLiteral("STORY"), QStringLiteral("LIVE")};
+            for (int index = 0; index < modes.size(); ++index) {
+                p.setPen(index == 2 ? liveWhite : QColor(255, 255, 255, 130));
+                p.drawText(QRectF(index * 64, 0, 72, h), Qt::AlignCenter, modes[index]);
+            }
+        });
+    }
+    draw(QStringLiteral("icon_tiktok_live_pre_button"), 260, 50, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(tiktokRed);
+        p.drawRoundedRect(QRectF(0, 0, 260, 50), 6, 6);
+        QFont font(QStringLiteral("sans"));
+        font.setBold(true);
+        font.setPixelSize(17);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(0, 0, 260, 50), Qt::AlignCenter, QStringLiteral("Go LIVE"));
+    });
+    draw(QStringLiteral("icon_tiktok_live_pre_button_top"), 300, 64, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 90));
+        p.drawRoundedRect(QRectF(0, 0, 300, 64), 10, 10);
+        QFont font(QStringLiteral("sans"));
+        font.setPixelSize(14);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(14, 0, 286, 64), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Add a title to your LIVE"));
+    });
+    draw(QStringLiteral("icon_tiktok_live_pre_button_bottom"), 240, 40, [](QPainter& p) {
+        const Icon row[] = {flipArrows, sparkle, gear, people};
+        for (int index = 0; index < 4; ++index) {
+            p.save();
+            p.translate(index * 64 + 4, 4);
+            row[index](p, 32, liveWhite, 2.0);
+            p.restore();
+        }
+    });
+    promptField(QStringLiteral("icon_tiktok_live_bottom_left"), QStringLiteral("Add comment..."), 150, 36);
+    draw(QStringLiteral("icon_tiktok_live_bottom_right"), 120, 36, [](QPainter& p) {
+        const Icon row[] = {question, heart, paperPlane};
+        for (int index = 0; index < 3; ++index) {
+            p.save();
+            p.translate(index * 40 + 4, 4);
+            row[index](p, 28, liveWhite, 2.0);
+            p.restore();
+        }
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,5 +445,6 @@ int main(int argc, char** argv) {
         p.drawLine(QPointF(3.5, 6.2), QPointF(5.3, 8));
         p.drawLine(QPointF(5.3, 8), QPointF(8.7, 4.2));
     });
+    drawLivePictures();
     return picture_drawing::finish();
 }

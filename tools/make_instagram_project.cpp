@@ -1,5 +1,6 @@
 // Writes the Instagram projects, one per look: the feed of picture and video posts with the newer icon
-// set, and again in "Legacy Mode".
+// set, and again in "Legacy Mode"; then Instagram and TikTok live, before going live, live, and watching
+// a video.
 //
 //   make_instagram_project OUT_FOLDER
 
@@ -12,6 +13,7 @@
 #include "Orbisk/cues/scene_wide_cues.h"
 #include "Orbisk/cues/social_cues.h"
 #include "Orbisk/model/asset_folder_setting.h"
+#include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
@@ -61,6 +63,37 @@ void addFeeds(Scene& scene, const QString& assets) {
     }
 }
 
+// Picture, user name and comment of each live comment.
+const QList<QStringList> liveComments = {
+    {"avatar.png", "annamaria", "Hello from Lisbon!"}, {"avatar2.png", "benadams", "This view is amazing"},
+    {"missing.png", "citynews", "We are watching"},     {"avatar.png", "annamaria", "Can you show the harbour?"},
+    {"avatar2.png", "benadams", "Wow"},
+};
+
+template <class LiveCue>
+void addLiveStream(Scene& scene, const QString& assets, const QString& mode) {
+    auto live = makeCue<LiveCue>();
+    scene.insertCues(live);
+    QList<QStringList> rows = liveComments;
+    rows << QStringList{};
+    valueOf<TableDataSetting>(*live, "Data")->setDataList(rows);
+    valueOf<AssetFolderSetting>(*live, "Assets")->setAuthoringPath(fileUrl(assets));
+    valueOf<ImageFileSetting>(*live, "User Profile Pic")->setAuthoringPath(fileUrl(QDir(assets).filePath("avatar.png")));
+    valueOf<TextSetting>(*live, "Profile Name")->setText("annamaria");
+    valueOf<NumberSetting>(*live, "Starting Viewers")->setDefaultValue(998);
+    valueOf<NumberSetting>(*live, "Viewers Increasing")->setDefaultValue(3);
+    valueOf<EnumSetting>(*live, "Starting Mode")->setSelectedTitle(mode);
+    valueOf<FileSetting>(*live, "Source Video")->setAuthoringPath(fileUrl(QDir(assets).filePath("waves.mov")));
+    valueOf<SwitchSetting>(*live, "Loop Comments")->setIsOn(true);
+}
+
+void addLiveStreams(Scene& scene, const QString& assets) {
+    for (const QString mode : {"Pre-Recording", "Recording", "Viewing"}) {
+        addLiveStream<InstagramLiveCue>(scene, assets, mode);
+        addLiveStream<TiktokLiveCue>(scene, assets, mode);
+    }
+}
+
 bool writeMedia(const QDir& media) {
     const media::testing::VideoFixture clip{.size = {180, 240}, .firstColor = QColor(40, 120, 220), .lastColor = QColor(30, 180, 200),
                                             .framesPerColour = 30};
@@ -97,6 +130,7 @@ int main(int argc, char** argv) {
         valueOf<TextSetting>(*data, "Version")->setText("1");
         addTheme(*scene, look);
         addFeeds(*scene, assets);
+        addLiveStreams(*scene, assets);
         const QString projectPath = out.filePath(QStringLiteral("instagram_%1.vkosceneproj").arg(look.file));
         if (auto saved = writeProjectFile(scene, projectPath); !saved) {
             std::printf("make_instagram_project: %s\n", qPrintable(saved.error().message));

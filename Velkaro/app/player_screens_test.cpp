@@ -64,11 +64,18 @@ std::optional<std::pair<QString, Appearance>> cueAsking(const QString& key) {
     }
     // The screens only a "Special" cue reaches, by its "Type".
     if (key == scene_keys::smartHomeLightControl) return std::pair{QStringLiteral("Special"), Appearance::os9};
+    // The watched live streams, which a live cue reaches by its "Starting Mode".
+    if (key == scene_keys::instagramLivePlay) return std::pair{scene_keys::instagramLive, Appearance::os9};
+    if (key == scene_keys::tiktokLivePlay) return std::pair{scene_keys::tiktokLive, Appearance::os9};
     return std::nullopt;
 }
 
-// What a cue of the tag needs to ask for the key: a "Special" cue names it as its "Type".
+// What a cue of the tag needs to ask for the key: a "Special" cue names it as its "Type", a live cue
+// watches a stream in its "Viewing" mode.
 QStringList settingsAsking(const QString& tag, const QString& key) {
+    if (key == scene_keys::instagramLivePlay || key == scene_keys::tiktokLivePlay) {
+        return {setting(QStringLiteral("Starting Mode"), choice(QStringLiteral("Viewing")))};
+    }
     return tag == QLatin1String("Special") ? QStringList{setting(QStringLiteral("Type"), choice(key))} : QStringList{};
 }
 

@@ -10,6 +10,7 @@
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/cues/tap_type_choice.h"
 #include "Velkaro/cues/video_call_settings.h"
+#include "Velkaro/cues/video_call_settings.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/calibration_context.h"
 #include "Velkaro/model/file_settings.h"
@@ -237,17 +238,68 @@ CueTypeRow ContactCardCue::typeRow() {
 
 // Live streams.
 
-const SettingsTable<LiveStreamCue::Settings>& LiveStreamCue::settingsTable() {
-    static const SettingsTable<Settings> table{
-        {&Settings::startingMode, {startingModeName, settingKind<EnumSetting>(), {}, true, {viewingMode}}},
-        {&Settings::sourceVideo, {"Source Video", settingKind<VideoFileSetting>(), {}}},
+namespace {
+
+std::vector<SettingsTable<LiveStreamCue::Settings>::Row> liveStreamRows(bool instagram) {
+    using S = LiveStreamCue::Settings;
+    const auto number = settingKind<NumberSetting>(), decimal = settingKind<FloatSetting>(), toggle = settingKind<SwitchSetting>(),
+               choice = settingKind<EnumSetting>(), text = settingKind<TextSetting>();
+    std::vector<SettingsTable<S>::Row> rows{
+        {&S::startingMode,
+         {startingModeName, choice, {}, true,
+          {{"Pre-Recording", LiveStartingMode::preRecording}, {"Recording", LiveStartingMode::recording},
+           {viewingMode.toUtf8().constData(), LiveStartingMode::viewing}}}},
+        {&S::sourceVideo, {"Source Video", settingKind<VideoFileSetting>(), {}}},
+        {&S::profileName, {"Profile Name", text, {}}},
+        {&S::profilePicture, {"User Profile Pic", settingKind<ImageFileSetting>(), {}}},
+        {&S::startingViewers, {"Starting Viewers", number, 0}},
+        {&S::viewersIncreasing, {"Viewers Increasing", number, 1}},
+        {&S::viewersPerSecond, {"Viewers per second", number, 1, false}},
+        {&S::data, {"Data", settingKind<TextFileSetting>(), {}}},
+        {&S::assets, {"Assets", settingKind<AssetFolderSetting>(), {}}},
+        {&S::loopComments, {"Loop Comments", toggle, false}},
+        {&S::commentRate, {"Comment Rate", instagram ? number : decimal, 1}},
+        {&S::heartEmitterRate, {"Heart Emitter Rate", decimal, 1}},
+        {&S::version, {"Version", choice, {}, true, {"Official"}}},
+        {&S::fps, {"FPS", number, 30}},
+        {&S::saveCameraResolution,
+         {"Save Camera Resolution", choice, {}, true,
+          {{"720p", SaveCameraResolution::r720}, {"1080p", SaveCameraResolution::r1080}, {"4k", SaveCameraResolution::r4k}}}},
+        {&S::recordWithColorFilter, {"Record with Color Filter", toggle, true}},
+        {&S::recordVideo, {"Record Video", toggle, false}},
+        {&S::disableXIcon, {"Disable X Icon", toggle, false}},
+        {&S::frontCamera, {"Front Camera", toggle, true}},
+        {&S::commentScale, {"Comment Scale", decimal, 1}},
     };
+    if (instagram) {
+        rows.push_back({&S::secondsBetweenViewerIncrease, {"Seconds Between Viewer Increase", decimal, 1}});
+        rows.push_back({&S::randomizeViewerNumbers, {"Randomize Viewer Numbers", toggle, false}});
+        rows.push_back({&S::randomRange, {"Random Range", number, 10}});
+    } else {
+        rows.push_back({&S::flashlight, {"Flashlight", toggle, false}});
+        rows.push_back({&S::flashright, {"Flashright", toggle, false, false}});
+    }
+    return rows;
+}
+
+}  // namespace
+
+const SettingsTable<LiveStreamCue::Settings>& LiveStreamCue::instagramTable() {
+    static const SettingsTable<Settings> table(liveStreamRows(true));
     return table;
 }
 
-CueTypeRow LiveStreamCue::typeRow(QString tag, QString className) {
-    QString name = tag;
-    return rowOf(std::move(tag), std::move(className), std::move(name), makerOf<LiveStreamCue>(), settingsTable().fields());
+const SettingsTable<LiveStreamCue::Settings>& LiveStreamCue::tiktokTable() {
+    static const SettingsTable<Settings> table(liveStreamRows(false));
+    return table;
+}
+
+CueTypeRow LiveStreamCue::instagramRow() {
+    return rowOf("InstagramLive", "InstagramLiveCue", "InstagramLive", makerOf<LiveStreamCue>(), instagramTable().fields());
+}
+
+CueTypeRow LiveStreamCue::tiktokRow() {
+    return rowOf("TiktokLive", "TiktokLiveCue", "TiktokLive", makerOf<LiveStreamCue>(), tiktokTable().fields());
 }
 
 QString LiveStreamCue::sceneKey(Appearance look) const {
@@ -256,7 +308,7 @@ QString LiveStreamCue::sceneKey(Appearance look) const {
 }
 
 void LiveStreamCue::calibrateSettings(CuePlayer& player) {
-    const Settings values = settingsTable().read(settings);
+    const Settings values = instagramTable().read(settings);
     if (values.startingMode) usePlayingMode = values.startingMode.text() == viewingMode;
     // The stream's video plays as it is.
     if (const auto video = values.sourceVideo.as<VideoFileSetting>()) video->ignorePreCalibrate = true;

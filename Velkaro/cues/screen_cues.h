@@ -70,13 +70,22 @@ public:
 };
 
 // "InstagramLive" and "TiktokLive": the broadcaster's camera screen, or the viewer's ("...Play").
+enum class LiveStartingMode { preRecording, recording, viewing };
+
 class LiveStreamCue : public ScreenCue {
 public:
     struct Settings {
-        SettingRead startingMode, sourceVideo;
+        SettingRead startingMode, sourceVideo, profileName, profilePicture, startingViewers, viewersIncreasing,
+            viewersPerSecond, secondsBetweenViewerIncrease, randomizeViewerNumbers, randomRange, data, assets,
+            loopComments, commentRate, heartEmitterRate, version, fps, saveCameraResolution, recordWithColorFilter,
+            recordVideo, disableXIcon, frontCamera, commentScale, flashlight, flashright;
     };
-    static const SettingsTable<Settings>& settingsTable();
-    static CueTypeRow typeRow(QString tag, QString className);
+    // The Instagram stream's rows, and the TikTok stream's (a decimal comment rate, the torch, no viewer
+    // interval or noise).
+    static const SettingsTable<Settings>& instagramTable();
+    static const SettingsTable<Settings>& tiktokTable();
+    static CueTypeRow instagramRow();
+    static CueTypeRow tiktokRow();
 
     using ScreenCue::ScreenCue;
     QString sceneKey(Appearance look) const override;

@@ -2,6 +2,8 @@
 
 #include "Velkaro/scenes/social/news/apple_news_scene_view_controller.h"
 #include "Velkaro/scenes/social/instagram/instagram_scene_view_controller.h"
+#include "Velkaro/scenes/social/live/live_camera_scene_view_controller.h"
+#include "Velkaro/scenes/social/live/live_play_scene_view_controller.h"
 #include "Velkaro/scenes/social/swipe/swipe_right_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/blue_sky_feed_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/twitter_feed_scene_view_controller.h"
@@ -16,6 +18,8 @@ void registerSocialScreens() {
     SwipeRightSceneViewController::registerScreen();
     AppleNewsSceneViewController::registerScreen();
     InstagramSceneViewController::registerScreen();
+    LiveCameraSceneViewController::registerScreens();
+    LivePlaySceneViewController::registerScreens();
 }
 
 }  // namespace velkaro
