@@ -3,6 +3,7 @@
 #include "Velkaro/scenes/social/news/apple_news_scene_view_controller.h"
 #include "Velkaro/scenes/social/instagram/instagram_scene_view_controller.h"
 #include "Velkaro/scenes/social/swipe/swipe_right_scene_view_controller.h"
+#include "Velkaro/scenes/social/tiktok/tiktok_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/blue_sky_feed_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/twitter_feed_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/twitter_scene_view_controller.h"
@@ -16,6 +17,7 @@ void registerSocialScreens() {
     SwipeRightSceneViewController::registerScreen();
     AppleNewsSceneViewController::registerScreen();
     InstagramSceneViewController::registerScreen();
+    TiktokSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro
