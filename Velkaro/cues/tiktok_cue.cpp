@@ -1,8 +1,11 @@
 #include "Velkaro/cues/tiktok_cue.h"
 
+#include "Velkaro/cues/data_file_rows.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
+
+#include <QUrl>
 
 namespace velkaro {
 
@@ -44,6 +47,22 @@ std::optional<TiktokVideoData> TiktokCue::parseRow(const QString& line, const As
     if (fields.size() > 8) row.shareCount = fields[8];
     if (fields.size() > 9) row.bookmarkCount = fields[9];
     return row;
+}
+
+std::vector<TiktokVideoData> TiktokCue::loadRows(const Settings& settings) {
+    auto rows = readDataRows<TiktokVideoData>(settings.assets, settings.contents, &TiktokCue::parseRow);
+    for (TiktokVideoData& row : rows) row.asset = media::VideoAsset::open(QUrl::fromLocalFile(*row.video));
+    return rows;
+}
+
+void TiktokCue::calibrateSettings(CuePlayer& player) {
+    ScreenCue::calibrateSettings(player);
+    preparedRows = loadRows(settingsTable().read(settings));
+}
+
+void TiktokCue::clearCaches() {
+    ScreenCue::clearCaches();
+    preparedRows.reset();
 }
 
 }  // namespace velkaro

@@ -3,7 +3,6 @@
 #include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
-#include "platform/media/video_asset.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/animation.h"
 #include "platform/ui/layers/layer.h"
@@ -11,8 +10,6 @@
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_constraint.h"
 #include "platform/ui/values/font.h"
-
-#include <QUrl>
 
 #include <algorithm>
 #include <numbers>
@@ -54,8 +51,10 @@ void TiktokSceneVideoViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     const auto& page = view();
     page->setBackgroundColor(ui::Color::whiteColor());
+    // Fills the page, cropping the video (the view's own gravity).
     playerView = ui::make<AVPlayerView>();
-    playerView->aspectMode2 = ui::VideoGravity::ResizeAspectFill;
+    // No still from the video first: grabbing one takes longer than a page turn may.
+    playerView->ignoreVideoImage = true;
     page->addSubview(playerView);
     pinEdgesToSuperview(playerView);
 
@@ -193,7 +192,7 @@ std::shared_ptr<ui::View> TiktokSceneVideoViewController::makeDisc() {
 
 void TiktokSceneVideoViewController::configure(const TiktokVideoData& row) {
     loadViewIfNeeded();
-    if (row.video) playerView->loadCalibratedVideo(media::VideoAsset::open(QUrl::fromLocalFile(*row.video)));
+    if (row.asset) playerView->loadCalibratedVideo(row.asset);
     // Half the page as it is now: a fixed width, as the page never lays out its texts again.
     const double halfWidth = view()->bounds().size.width / 2;
     favoriteLabel->setText(row.likeCount);
@@ -201,6 +200,7 @@ void TiktokSceneVideoViewController::configure(const TiktokVideoData& row) {
     shareLabel->setText(look_.shareText.isEmpty() ? row.shareCount : look_.shareText);
     bookmarkLabel->setText(row.bookmarkCount);
     userIconView->setImage(pictureAt(row.userIcon).value_or(ui::Image()));
+    commentLabel->setPreferredMaxLayoutWidth(halfWidth);
     commentLabel->setText(row.comment);
     usernameLabel->setText(look_.namePrefix + row.username);
     if (look_.showsSongLine) layOutOfficial(row, halfWidth);
@@ -244,7 +244,9 @@ void TiktokSceneVideoViewController::layOutOfficial(const TiktokVideoData& row, 
 
 void TiktokSceneVideoViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
-    playerView->videoPlayer()->play();
+    // A video still coming starts once its first picture is there.
+    if (const auto& player = playerView->videoPlayer(); player->isReadyForDisplay()) player->play();
+    else playerView->firstPlay = true;
     for (const auto& disc : {songBG, songArtworkView}) {
         disc->layer()->removeAllAnimations();
         auto turn = std::make_shared<ui::BasicAnimation>(discRotationKey);

@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/social/tiktok/tiktok_scene_view_controller.h"
 
-#include "Velkaro/cues/data_file_rows.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/social/tiktok/tiktok_pictures.h"
@@ -74,7 +73,8 @@ void TiktokSceneViewController::play(const Step& step) {
     officialTitle->setImage(step.screenLook.namedPicture(step.look.titlePicture));
     placeTitle(step.look.titlePlacement);
     enableLoop = settings.loop.on();
-    videoList = readDataRows<TiktokVideoData>(settings.assets, settings.contents, &TiktokCue::parseRow);
+    const auto prepared = std::dynamic_pointer_cast<TiktokCue>(cue);
+    videoList = prepared && prepared->preparedRows ? *prepared->preparedRows : TiktokCue::loadRows(settings);
     // The feed goes on where an earlier cue of the scene left it; past the end it starts again.
     if (currentIndex < 0 || currentIndex >= qint64(videoList.size())) currentIndex = 0;
     if (videoList.empty()) {

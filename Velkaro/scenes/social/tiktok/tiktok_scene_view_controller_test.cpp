@@ -64,7 +64,7 @@ protected:
     // video, avatar, likes, replies, name, caption, song, artwork, shares, bookmarks
     static QString row(const QString& video, const QString& name, const QString& song = QStringLiteral("a song")) {
         return QStringList{video, QStringLiteral("face.png"), QStringLiteral("1.2K"), QStringLiteral("34"), name,
-                           QStringLiteral("hello"), song, QStringLiteral("face.png"), QStringLiteral("56"), QStringLiteral("7")}
+                           QStringLiteral("a caption long enough to wrap onto more than one line"), song, QStringLiteral("face.png"), QStringLiteral("56"), QStringLiteral("7")}
             .join(u'\t');
     }
     static QStringList threeRows() { return {row("a.mov", "anna"), row("b.mov", "ben"), row("c.mov", "carla")}; }
@@ -249,10 +249,14 @@ TEST_F(TiktokFeedTest, APageShowsItsRowInItsLook) {
         EXPECT_EQ(page->bookmarkLabel->superview() != nullptr, c.bookmark);
         EXPECT_EQ(page->songLabel->text(), c.songLine ? "a song" : "");
         EXPECT_EQ(page->iconBG->isHidden(), !c.original);
-        // The name sits on the caption, both in the left half.
+        // The name sits on the caption, all its lines, and the caption on the song line; both in the left half.
         stage.window()->layoutIfNeeded();
         const ui::Rect name = page->usernameLabel->frame(), caption = page->commentLabel->frame();
         EXPECT_DOUBLE_EQ(name.maxY(), caption.minY() - 8);
+        EXPECT_GT(caption.size.height, 1.5 * name.size.height);
+        if (c.songLine) {
+            EXPECT_DOUBLE_EQ(caption.maxY(), page->songLabel->frame().minY() - 8);
+        }
         EXPECT_DOUBLE_EQ(caption.minX(), 10);
         EXPECT_DOUBLE_EQ(caption.size.width, page->view()->bounds().size.width / 2);
         // The disc turns once in ten seconds.
