@@ -4,21 +4,27 @@
 //   the whole fling (counter grown_mb: flat when rows are measured once as they show and then reused);
 // - the circular centre-square crop of a 12-megapixel picture, against the 30 ms target;
 // - a scroll frame of the newest news article, against 4 ms, and the article page generated and loaded,
-//   against 50 ms.
+//   against 50 ms;
+// - a TikTok advance to the prepared page: the main thread's part against 4 ms (target_ratio), and the
+//   time until the page's video shows its first frame against 100 ms (first_frame_ratio).
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/social/news/apple_news26_scene_view_controller.h"
 #include "Velkaro/scenes/social/news/apple_news_page.h"
 #include "Velkaro/scenes/social/news/apple_news_scene_view_controller.h"
+#include "Velkaro/scenes/social/tiktok/tiktok_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/twitter_scene_view_controller.h"
 #include "platform/ui/scrolling/scroll_view.h"
 #include "testsupport/main_loop.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/images/square_crop.h"
+#include "platform/ui/video/video_player_view.h"
+#include "platform/media/test_video_fixture.h"
 #include "bench/bench_main.h"
 #include "bench/bench_memory.h"
 #include "testsupport/temp_folder.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -202,6 +208,77 @@ void BM_AppleNewsPageLoad(benchmark::State& state) {
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.050;
 }
 BENCHMARK(BM_AppleNewsPageLoad)->Unit(benchmark::kMillisecond);
+
+
+// A looping TikTok feed of three two-second clips, its files in folder; none when the clips cannot be made.
+std::shared_ptr<Cue> tiktokCue(const testsupport::TempFolder& folder) {
+    QStringList rows;
+    for (int clip = 1; clip <= 3; ++clip) {
+        const QString name = QStringLiteral("clip%1.mov").arg(clip);
+        const media::testing::VideoFixture fixture{.size = {180, 320}, .framesPerColour = 10};
+        if (!media::testing::makePlayableVideoFixture(folder.filePath(name), fixture)) return nullptr;
+        rows << QStringList{name, QString(), QStringLiteral("1.2K"), QStringLiteral("34"), QStringLiteral("anna"),
+                            QStringLiteral("hello"), QStringLiteral("a song"), QString(), QStringLiteral("5"), QStringLiteral("6")}
+                    .join(u'\t');
+    }
+    QFile contents(folder.filePath("feed.tsv"));
+    if (!contents.open(QIODevice::WriteOnly)) return nullptr;
+    contents.write(rows.join(u'\n').toUtf8());
+    contents.close();
+    auto cue = testing::makeCue("Tiktok", "feed",
+                                {testing::setting("Contents", R"({"TypeID": "TextFileSetting", "FileName": "feed.tsv"})"),
+                                 testing::setting("Assets", R"({"TypeID": "AssetFolderSetting", "FileName": ""})"),
+                                 testing::setting("Loop", testing::toggle(true))});
+    for (const auto& entry : cue->settings) {
+        if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) {
+            file->path = QDir::cleanPath(QDir(folder.path()).filePath(file->fileName));
+        }
+    }
+    return cue;
+}
+
+void BM_TiktokAdvanceToPreparedPage(benchmark::State& state) {
+    ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+    TiktokSceneViewController::registerScreen();
+    const testsupport::TempFolder folder;
+    const auto cue = tiktokCue(folder);
+    if (!cue) {
+        state.SkipWithError("the clips cannot be made or played here");
+        return;
+    }
+    testing::PreparedScene scene({cue});
+    const auto window = scene.showInWindow();
+    scene.start();
+    scene.pump(1);
+    const auto screen = std::dynamic_pointer_cast<TiktokSceneViewController>(scene.root->currentViewController());
+    if (!screen || !screen->nextViewController) {
+        state.SkipWithError("no TikTok feed");
+        return;
+    }
+    const ui::OffscreenHost host(window);
+    host.renderFrame();
+    double mainThread = 0, firstFrame = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen->showNextVideo(true);
+        const double advance = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto& player = screen->shownPage()->playerView->videoPlayer();
+        const QDeadlineTimer deadline(2000);
+        while (!player->isReadyForDisplay() && !deadline.hasExpired()) scene.pump(0);
+        firstFrame += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        mainThread += advance;
+        state.SetIterationTime(advance);
+        state.PauseTiming();
+        // The slide finishes and the page plays a while before the next advance.
+        scene.pump(0.5);
+        benchmark::DoNotOptimize(&host.renderFrame());
+        state.ResumeTiming();
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["target_ratio"] = mainThread / iterations / 0.004;
+    state.counters["first_frame_ratio"] = firstFrame / iterations / 0.100;
+}
+BENCHMARK(BM_TiktokAdvanceToPreparedPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_view_controller.h"
 #include "Velkaro/scenes/social/news/apple_news26_scene_view_controller.h"
 #include "Velkaro/scenes/social/news/apple_news_scene_view_controller.h"
+#include "Velkaro/scenes/social/tiktok/tiktok_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/twitter_scene_view_controller.h"
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 #include "platform/ui/bars/navigation_item.h"
@@ -45,6 +46,7 @@
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 #include <QThreadPool>
 
@@ -521,18 +523,30 @@ TEST(SceneRenderTest, InstagramProjectsShowEveryScreenInEveryLook) {
 }
 
 // The social projects, a look each, on the three phones: every feed shows its own screen, every picture is
-// there, and the profile's key presses type both prepared replies into the composer, one character at a time.
+// there, the TikTok feed shows its title, tab bar and a video page in both image sets, and the profile's key
+// presses type both prepared replies into the composer, one character at a time.
 TEST(SceneRenderTest, SocialProjectsShowEveryFeedInEveryLook) {
-    const QStringList screens = {"Twitter", "TwitterFeed", "BlueSkyFeed", "SwipeRight", "AppleNews"};
+    const QStringList screens = {"Twitter", "TwitterFeed", "BlueSkyFeed", "Tiktok", "SwipeRight", "AppleNews"};
     for (const char* look : {"os17", "os18", "os26", "os27"}) {
         for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
             SCOPED_TRACE((device + u' ' + QString::fromLatin1(look)).toStdString());
             testsupport::TempFolder work;
             QStringList typed;
             int newestNews = 0, olderNews = 0;
+            QSet<QString> tiktokPictures;
             const QStringList lines = renderedLines(
                 QStringLiteral("social/social_%1.vkosceneproj").arg(QString::fromLatin1(look)), work, device,
                 [&](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                    if (picture.contains(QStringLiteral("-Tiktok"))) {
+                        const auto feed = std::dynamic_pointer_cast<velkaro::TiktokSceneViewController>(root.currentViewController());
+                        const auto page = feed ? feed->shownPage() : nullptr;
+                        if (page && page->playerView->playerItem()) {
+                            for (const auto& shown : {feed->tabImageView->image(), feed->officialTitle->image(),
+                                                      page->favoriteIcon->image(), page->profileOverlay->image()}) {
+                                if (shown.size().width > 0) tiktokPictures << shown.assetName();
+                            }
+                        }
+                    }
                     if (picture.contains(QStringLiteral("-AppleNews"))) {
                         const auto shown = root.currentViewController();
                         newestNews += bool(std::dynamic_pointer_cast<velkaro::AppleNews26SceneViewController>(shown));
@@ -550,7 +564,16 @@ TEST(SceneRenderTest, SocialProjectsShowEveryFeedInEveryLook) {
                 ++shown;
                 EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
             }
-            EXPECT_EQ(shown, 7);
+            EXPECT_EQ(shown, 9);
+            // Both image sets of the feed, each with its title, tab bar, counters and badge.
+            const bool os18 = QString::fromLatin1(look) >= QStringLiteral("os18");
+            for (const QString& name : {QStringLiteral("tiktok_tab_original"), QStringLiteral("tiktok_title_original"),
+                                       QStringLiteral("tiktok_favorite_original"), QStringLiteral("tiktok_profile_overlay_original"),
+                                       os18 ? QStringLiteral("tiktok_tab_official_os18") : QStringLiteral("tiktok_tab_official"),
+                                       os18 ? QStringLiteral("tiktok_title_official_os18") : QStringLiteral("tiktok_title_official"),
+                                       QStringLiteral("tiktok_favorite_official"), QStringLiteral("tiktok_profile_overlay_official")}) {
+                EXPECT_TRUE(tiktokPictures.contains(name)) << name.toStdString();
+            }
             // The article in the look's own screen: the newest from os26 on.
             const bool newest = QString::fromLatin1(look) >= QStringLiteral("os26");
             EXPECT_GT(newest ? newestNews : olderNews, 0);

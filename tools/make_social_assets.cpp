@@ -1,5 +1,6 @@
 // Draws the social feeds' pictures (the Twitter feed in its X and classic looks and the profile's
-// header, pin and icons, BlueSky's tabs and icons; the news app's bar icons, tabs and symbols) as PNGs at
+// header, pin and icons, BlueSky's tabs and icons; TikTok's titles, tabs, counters, badge and disc; the
+// news app's bar icons, tabs and symbols) as PNGs at
 // the phone's 3x scale, each part's into its own resources folder:
 //   make_social_assets <repo>/Velkaro/scenes/social
 #include "picture_drawing.h"
@@ -276,6 +277,194 @@ void thumbDown(QPainter& p, double s, const QColor& c) {
     p.restore();
 }
 
+
+// TikTok: the title and tab pictures of the original look and of the official look before and from
+// os18, the side column's counters, the avatar's badge and ring, and the music disc.
+namespace tiktok {
+
+const QColor red(254, 44, 85), cyan(37, 244, 238), dimWhite(255, 255, 255, 150);
+
+QFont font(double size, QFont::Weight weight) {
+    QFont face(QStringLiteral("Inter"));
+    face.setPixelSize(int(std::lround(size)));
+    face.setWeight(weight);
+    return face;
+}
+
+// "Following | For You", the chosen tab bold and underlined.
+void title(const QString& name, bool divider) {
+    draw(name, 180, 30, [divider](QPainter& p) {
+        p.setFont(font(16, QFont::DemiBold));
+        p.setPen(dimWhite);
+        p.drawText(QRectF(0, 0, 84, 24), Qt::AlignCenter, QStringLiteral("Following"));
+        if (divider) p.fillRect(QRectF(89.5, 7, 1, 11), dimWhite);
+        p.setFont(font(17, QFont::Bold));
+        p.setPen(Qt::white);
+        p.drawText(QRectF(96, 0, 84, 24), Qt::AlignCenter, QStringLiteral("For You"));
+        p.fillRect(QRectF(124, 27, 28, 2.5), Qt::white);
+    });
+}
+
+// The add button: a white rounded key over its cyan and red shadows.
+void addButton(QPainter& p, QPointF centre, double width, double height) {
+    const QRectF key(centre.x() - width / 2, centre.y() - height / 2, width, height);
+    p.setPen(Qt::NoPen);
+    p.setBrush(cyan);
+    p.drawRoundedRect(key.translated(-3, 0), 8, 8);
+    p.setBrush(red);
+    p.drawRoundedRect(key.translated(3, 0), 8, 8);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(key, 8, 8);
+    p.setPen(stroke(Qt::black, 2.5));
+    p.drawLine(QPointF(centre.x() - 6, centre.y()), QPointF(centre.x() + 6, centre.y()));
+    p.drawLine(QPointF(centre.x(), centre.y() - 6), QPointF(centre.x(), centre.y() + 6));
+}
+
+// Five tabs on black, Home chosen, the add button in the middle; labels under the icons when asked.
+void tabBar(const QString& name, bool labelled, const QStringList& labels) {
+    constexpr double width = 390, height = 44;
+    draw(name, width, height, [&](QPainter& p) {
+        p.fillRect(QRectF(0, 0, width, height), Qt::black);
+        const Icon icons[] = {home, people, nullptr, envelope, nullptr};
+        const double slot = width / 5, side = labelled ? 20 : 24, iconTop = labelled ? 4 : 10;
+        for (int tab = 0; tab < 5; ++tab) {
+            const double middle = slot * (tab + 0.5);
+            const QColor colour = tab == 0 ? QColor(Qt::white) : QColor(255, 255, 255, 170);
+            if (tab == 2) {
+                addButton(p, QPointF(middle, height / 2), 42, 27);
+                continue;
+            }
+            p.save();
+            p.translate(middle - side / 2, iconTop);
+            if (icons[tab]) {
+                icons[tab](p, side, colour);
+            } else {
+                p.setPen(stroke(colour, 1.8));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(QRectF(side * 0.3, side * 0.08, side * 0.4, side * 0.4));
+                p.drawArc(QRectF(side * 0.12, side * 0.55, side * 0.76, side * 0.8), 0, 180 * 16);
+            }
+            p.restore();
+            if (!labelled) continue;
+            p.setFont(font(10, tab == 0 ? QFont::Bold : QFont::Medium));
+            p.setPen(colour);
+            p.drawText(QRectF(middle - slot / 2, 27, slot, 14), Qt::AlignCenter, labels[tab]);
+        }
+    });
+}
+
+void heart(QPainter& p, double s, const QColor& c) {
+    QPainterPath path;
+    path.moveTo(s * 0.5, s * 0.88);
+    path.cubicTo(s * 0.05, s * 0.58, s * 0.02, s * 0.3, s * 0.2, s * 0.16);
+    path.cubicTo(s * 0.34, s * 0.06, s * 0.46, s * 0.12, s * 0.5, s * 0.24);
+    path.cubicTo(s * 0.54, s * 0.12, s * 0.66, s * 0.06, s * 0.8, s * 0.16);
+    path.cubicTo(s * 0.98, s * 0.3, s * 0.95, s * 0.58, s * 0.5, s * 0.88);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(path);
+}
+
+void bubble(QPainter& p, double s, const QColor& c) {
+    QPainterPath path;
+    path.addEllipse(QRectF(s * 0.06, s * 0.1, s * 0.88, s * 0.72));
+    path.moveTo(s * 0.22, s * 0.7);
+    path.lineTo(s * 0.16, s * 0.94);
+    path.lineTo(s * 0.42, s * 0.78);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(path.simplified());
+    p.setBrush(QColor(40, 40, 40));
+    for (double x : {0.3, 0.5, 0.7}) p.drawEllipse(QPointF(s * x, s * 0.46), s * 0.055, s * 0.055);
+}
+
+void arrow(QPainter& p, double s, const QColor& c) {
+    QPainterPath path;
+    path.moveTo(s * 0.58, s * 0.12);
+    path.lineTo(s * 0.95, s * 0.48);
+    path.lineTo(s * 0.58, s * 0.84);
+    path.lineTo(s * 0.58, s * 0.64);
+    path.cubicTo(s * 0.32, s * 0.62, s * 0.16, s * 0.72, s * 0.05, s * 0.9);
+    path.cubicTo(s * 0.08, s * 0.56, s * 0.28, s * 0.36, s * 0.58, s * 0.32);
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(path);
+}
+
+void ribbon(QPainter& p, double s, const QColor& c) {
+    QPainterPath path;
+    path.moveTo(s * 0.22, s * 0.1);
+    path.lineTo(s * 0.78, s * 0.1);
+    path.lineTo(s * 0.78, s * 0.92);
+    path.lineTo(s * 0.5, s * 0.7);
+    path.lineTo(s * 0.22, s * 0.92);
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(path);
+}
+
+void note(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.1));
+    p.drawLine(QPointF(s * 0.42, s * 0.78), QPointF(s * 0.42, s * 0.12));
+    p.drawLine(QPointF(s * 0.42, s * 0.12), QPointF(s * 0.8, s * 0.24));
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(s * 0.3, s * 0.8), s * 0.16, s * 0.12);
+}
+
+// A round red badge with a white plus.
+void badge(const QString& name, double side) {
+    draw(name, side, side, [side](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(red);
+        p.drawEllipse(QRectF(0, 0, side, side));
+        p.setPen(stroke(Qt::white, side * 0.12));
+        p.drawLine(QPointF(side * 0.28, side / 2), QPointF(side * 0.72, side / 2));
+        p.drawLine(QPointF(side / 2, side * 0.28), QPointF(side / 2, side * 0.72));
+    });
+}
+
+void drawAll() {
+    title(QStringLiteral("tiktok_title_original"), true);
+    title(QStringLiteral("tiktok_title_official"), true);
+    icon(QStringLiteral("tiktok_title_official_os18"), magnifier, 28, Qt::white);
+    tabBar(QStringLiteral("tiktok_tab_original"), false, {});
+    tabBar(QStringLiteral("tiktok_tab_official"), true, {"Home", "Friends", "", "Inbox", "Me"});
+    tabBar(QStringLiteral("tiktok_tab_official_os18"), true, {"Home", "Friends", "", "Inbox", "Profile"});
+
+    icon(QStringLiteral("tiktok_favorite_original"), heart, 36, Qt::white);
+    icon(QStringLiteral("tiktok_message_original"), bubble, 36, Qt::white);
+    icon(QStringLiteral("tiktok_share_original"), arrow, 36, Qt::white);
+    icon(QStringLiteral("tiktok_favorite_official"), heart, 40, QColor(245, 245, 245));
+    icon(QStringLiteral("tiktok_message_official"), bubble, 40, QColor(245, 245, 245));
+    icon(QStringLiteral("tiktok_share_official"), arrow, 40, QColor(245, 245, 245));
+    icon(QStringLiteral("tiktok_bookmark_official_os18"), ribbon, 40, QColor(245, 245, 245));
+    icon(QStringLiteral("tiktok_song_icon"), note, 16, Qt::white);
+
+    badge(QStringLiteral("tiktok_profile_overlay_original"), 22);
+    badge(QStringLiteral("tiktok_profile_overlay_official"), 20);
+    draw(QStringLiteral("tiktok_profile_bg_official"), 54, 54, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(0, 0, 54, 54));
+    });
+    // A record: dark grooves round the label the artwork covers.
+    draw(QStringLiteral("tiktok_song_bg_official"), 50, 50, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 30, 30));
+        p.drawEllipse(QRectF(0, 0, 50, 50));
+        p.setBrush(Qt::NoBrush);
+        for (double inset : {4.0, 7.0, 10.0}) {
+            p.setPen(QPen(QColor(70, 70, 70), 0.8));
+            p.drawEllipse(QRectF(inset, inset, 50 - 2 * inset, 50 - 2 * inset));
+        }
+    });
+}
+
+}  // namespace tiktok
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -382,6 +571,9 @@ int main(int argc, char** argv) {
     for (int tab = 0; tab < 3; ++tab) {
         topTab(QStringLiteral("bluesky_top_tab_%1").arg(tab + 1), QString::fromLatin1(topTabs[tab]), tab == 0, blueSky);
     }
+
+    if (!startPart(social, QStringLiteral("tiktok"))) return 1;
+    tiktok::drawAll();
 
     // The news app: the top bar's four icons, light and dark, the tabs and the newest look's symbols.
     if (!startPart(social, QStringLiteral("news"))) return 1;

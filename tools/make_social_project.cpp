@@ -1,5 +1,6 @@
 // Writes the social feeds' projects, one per look: a Twitter profile with two prepared replies, the
-// Twitter feed in the X and classic looks and endless, BlueSky, swipe cards of three photos with stamps, a background and an overlay,
+// Twitter feed in the X and classic looks and endless, BlueSky, a TikTok feed of three short videos in the
+// original and the official images, swipe cards of three photos with stamps, a background and an overlay,
 // and a news article with a picture, a logo and a header colour.
 //
 //   make_social_project OUT_FOLDER
@@ -20,6 +21,7 @@
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
 #include "Orbisk/model/table_data_setting.h"
+#include "platform/media/test_video_fixture.h"
 #include "tools/project_building.h"
 
 using namespace orbisk;
@@ -98,6 +100,44 @@ void addProfile(Scene& scene, const QString& assets) {
     valueOf<TextSetting>(*profile, "Bio")->setText("Photographer by the sea. Trams, harbours and early mornings.");
     valueOf<TableDataSetting>(*profile, "Reply Data")
         ->setDataList({{"@annamaria", "so good", "", "0", "0", "1"}, {"", "see you there", "", "0", "2", "5"}, {}});
+}
+
+// The TikTok feed twice, in the original images and in the official ones: three clips, each with its
+// poster, counters and song; the last row has no song, which from os18 hides the note and the disc.
+void addTiktok(Scene& scene, const QString& assets) {
+    const QList<QStringList> rows = {
+        {"tiktok_1.mov", "avatar.png", "12.4K", "342", "annamaria", "Sunrise over the harbour #morning", "Harbour Lights - Anna Maria",
+         "harbour.png", "1,024", "88"},
+        {"tiktok_2.mov", "avatar.png", "3.1K", "57", "benadams", "First ride on the new tram line", "Original sound - benadams",
+         "avatar.png", "210", "12"},
+        {"tiktok_3.mov", "avatar.png", "980", "12", "citynews", "Every stop of the new line in one minute", "", "", "45", "3"},
+        {},
+    };
+    for (const bool original : {true, false}) {
+        auto feed = makeCue<TiktokCue>();
+        scene.insertCues(feed);
+        valueOf<AssetFolderSetting>(*feed, "Assets")->setAuthoringPath(fileUrl(assets));
+        valueOf<TableDataSetting>(*feed, "Contents")->setDataList(rows);
+        valueOf<SwitchSetting>(*feed, "Use Original Images")->setIsOn(original);
+        valueOf<SwitchSetting>(*feed, "Loop")->setIsOn(!original);
+    }
+}
+
+// Three clips of two seconds, each from one colour to another.
+bool writeTiktokClips(const QDir& media) {
+    const QColor colours[][2] = {{QColor(250, 160, 80), QColor(60, 90, 170)},
+                                 {QColor(90, 190, 150), QColor(30, 60, 90)},
+                                 {QColor(200, 90, 140), QColor(70, 30, 90)}};
+    for (int clip = 0; clip < 3; ++clip) {
+        const media::testing::VideoFixture fixture{.size = {180, 320}, .firstColor = colours[clip][0],
+                                                   .lastColor = colours[clip][1], .framesPerColour = 10};
+        const auto made = media::testing::makeVideoFixture(media.filePath(QStringLiteral("tiktok_%1.mov").arg(clip + 1)), fixture);
+        if (!made) {
+            std::printf("make_social_project: %s\n", qPrintable(made.error()));
+            return false;
+        }
+    }
+    return true;
 }
 
 void addCards(Scene& scene, const QString& assets, const QString& photos) {
@@ -210,7 +250,7 @@ int main(int argc, char** argv) {
                          writeStamp(media.filePath("like.png"), QStringLiteral("LIKE"), QColor(60, 200, 120), -18) &&
                          writeChrome(media.filePath("chrome.png")) &&
                          writeGradientPicture(media.filePath("article.png"), {390, 1800}, QColor(250, 245, 235), QColor(60, 80, 120)) &&
-                         writeLogo(media.filePath("logo.png"));
+                         writeLogo(media.filePath("logo.png")) && writeTiktokClips(media);
     if (!written) {
         std::printf("make_social_project: cannot write the pictures in %s\n", qPrintable(out.path()));
         return 1;
@@ -222,11 +262,12 @@ int main(int argc, char** argv) {
         auto scene = Scene::make();
         const auto data = scene->sceneData();
         valueOf<TextSetting>(*data, "Project name")->setText("Social");
-        valueOf<TextSetting>(*data, "Scene name")->setText(QStringLiteral("The social feeds, swipe cards and news in %1").arg(look.title));
+        valueOf<TextSetting>(*data, "Scene name")->setText(QStringLiteral("The social feeds, TikTok, swipe cards and news in %1").arg(look.title));
         valueOf<TextSetting>(*data, "Version")->setText("1");
         addTheme(*scene, look);
         addProfile(*scene, assets);
         addFeeds(*scene, assets);
+        addTiktok(*scene, assets);
         addCards(*scene, assets, photos);
         addNews(*scene, assets);
         const QString projectPath = out.filePath(QStringLiteral("social_%1.vkosceneproj").arg(look.file));

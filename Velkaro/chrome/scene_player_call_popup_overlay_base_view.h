@@ -54,7 +54,6 @@ public:
     // "%02d:%02d" of whole minutes (uncapped) and seconds.
     static QString formattedTime(qint64 seconds);
 
-    std::function<void()> didFinishCallback;
     std::function<void()> didHideAction;
     bool willResetGlobalTimer = false;
     bool useGlobalTimer = false;

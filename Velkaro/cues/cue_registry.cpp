@@ -27,6 +27,7 @@
 #include "Velkaro/cues/series_cues.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
 #include "Velkaro/cues/theme_cue.h"
+#include "Velkaro/cues/tiktok_cue.h"
 #include "Velkaro/cues/twitter_cues.h"
 #include "Velkaro/cues/type_on_cue.h"
 #include "Velkaro/cues/voicemail_cue.h"
@@ -111,7 +112,7 @@ std::vector<CueTypeRow> makeRows() {
         SeriesCue::videoSeriesRow(),
         {"AppSwitcher", "AppSwitcherCue", "AppSwitcher", makerOf<ScreenCue>(), appSwitcherSettingsTable().fields(), {}, {}},
         ScrollingImageCue::animatedTypeRow(),
-        screenRow("Tiktok", "TiktokCue", "Tiktok"),
+        TiktokCue::typeRow(),
         SeriesCue::editableListRow(),
         IncomingCallPopupCue::typeRow(),
         EmailCue::typeRow(),

@@ -85,6 +85,8 @@ public:
     bool moveToNextCue = false;
     bool advanceOnAnswer = false;
     std::function<void()> didEndAction;
+    // Runs first when the call ends, for the screen under the pop-up to take up what it paused.
+    std::function<void()> didFinishCallback;
 
     static void setMaker(Maker maker);
     static std::shared_ptr<CallPopupOverlay> make(Appearance look);

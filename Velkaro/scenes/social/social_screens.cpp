@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/social/live/live_camera_scene_view_controller.h"
 #include "Velkaro/scenes/social/live/live_play_scene_view_controller.h"
 #include "Velkaro/scenes/social/swipe/swipe_right_scene_view_controller.h"
+#include "Velkaro/scenes/social/tiktok/tiktok_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/blue_sky_feed_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/twitter_feed_scene_view_controller.h"
 #include "Velkaro/scenes/social/twitter/twitter_scene_view_controller.h"
@@ -20,6 +21,7 @@ void registerSocialScreens() {
     InstagramSceneViewController::registerScreen();
     LiveCameraSceneViewController::registerScreens();
     LivePlaySceneViewController::registerScreens();
+    TiktokSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro

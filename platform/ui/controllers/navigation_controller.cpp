@@ -224,6 +224,7 @@ NavigationController::Motion NavigationController::motion(Direction direction, c
     }
     case TransitionKind::CoverDown: return {bounds.offsetBy(0, -height), bounds, true};
     case TransitionKind::UncoverUp: return {bounds, bounds.offsetBy(0, -height), false};
+    case TransitionKind::CoverUp: return {bounds.offsetBy(0, height), bounds, true};
     case TransitionKind::Fade:
     case TransitionKind::None: break;
     }

@@ -23,8 +23,9 @@ std::shared_ptr<NavigationItem> navigationItem(ViewController& controller);
 class NavigationController : public ViewController, public NavigationBarDelegate {
 public:
     // Push slides the new screen in from the right (back again on pop), PushLeft from the left;
-    // CoverDown lowers the new screen over the old, UncoverUp lifts the old one off the new.
-    enum class TransitionKind { Push, PushLeft, CoverDown, UncoverUp, Fade, None };
+    // CoverDown lowers the new screen over the old, UncoverUp lifts the old one off the new, CoverUp
+    // raises the new one from below over the old.
+    enum class TransitionKind { Push, PushLeft, CoverDown, UncoverUp, CoverUp, Fade, None };
     static constexpr double transitionDuration = 0.35;
     static constexpr double navigationBarHeight = NavigationBar::barHeight;
 

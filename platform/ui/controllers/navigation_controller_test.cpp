@@ -87,6 +87,7 @@ TEST_F(NavigationControllerTest, EachKindMovesTheScreensItsOwnWay) {
         {Kind::PushLeft, {-195, 422}, {325, 422}, true},
         {Kind::CoverDown, {195, -422}, {195, 422}, true},
         {Kind::UncoverUp, {195, 422}, {195, -422}, false},
+        {Kind::CoverUp, {195, 1266}, {195, 422}, true},
     };
     for (const auto& c : cases) {
         navigation->setTransitionKind(c.kind);
