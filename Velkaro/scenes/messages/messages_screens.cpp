@@ -2,12 +2,14 @@
 
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
+#include "Velkaro/scenes/messages/threads/message_threads_scene_view_controller.h"
 
 namespace velkaro {
 
 void registerMessagesScreens() {
     registerMessagesKit();
     MessagesSceneViewController::registerScreen();
+    MessageThreadsSceneViewController::registerScreen();
 }
 
 }  // namespace velkaro
