@@ -135,9 +135,8 @@ TEST(SceneRenderTest, DataCueProjectPlaysToItsEnd) {
 }
 
 // The messages project on an island phone and a notched one: every cue runs, the conversation on its
-// own screen in every look it draws, typing its next message key by key, the conversation list on its
-// own screen, the other messaging cues on their placeholder screens until their screens land, and
-// every picture asked for is there.
+// own screen in every look it draws, typing its next message key by key, the conversation list and the
+// other messaging apps on their own screens, and every picture asked for is there.
 TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
     for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
         SCOPED_TRACE(device.toStdString());
@@ -149,11 +148,7 @@ TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
         for (const auto& line : lines.mid(0, lines.size() - 1)) {
             const QString tag = line.section(u' ', 1, 1);
             tags << tag;
-            if (tag == "Messages" || tag == "MessageThreads") {
-                EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
-            } else if (tag.contains("Message")) {
-                EXPECT_TRUE(line.endsWith(" placeholder")) << line.toStdString();
-            }
+            if (tag.contains("Message")) EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
         }
         QStringList expected{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
                              "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages",
