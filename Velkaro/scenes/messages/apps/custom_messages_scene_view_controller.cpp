@@ -27,7 +27,7 @@ void CustomMessagesSceneViewController::willSetUpConversation(const MessagingSki
 void CustomMessagesSceneViewController::didSetUpConversation(const SkinStep& step) {
     if (const auto tailless = step.skin.taillessBubble.onIfSet(); tailless && messagesViewController)
         messagesViewController->forceTaillessBubble = *tailless;
-    useBubble(bubble_, bubble_ ? halfCaps(bubble_->size()) : ui::EdgeInsets{});
+    if (bubble_) useBubble(bubble_, halfCaps(bubble_->size()));
     showBackground(step);
     if (inputView) inputView->setSkinLayout(customInputGeometry(step.look.look(), step.skin));
     showTypingBox(step);

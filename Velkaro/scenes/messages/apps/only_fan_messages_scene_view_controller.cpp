@@ -71,6 +71,15 @@ void OnlyFanMessagesSceneViewController::didSetUpConversation(const SkinStep& st
     followList();
 }
 
+void OnlyFanMessagesSceneViewController::viewDidLayoutSubviews() {
+    // The safe area arrives with the first layout; an open header moves to it, a moved one stays.
+    if (!pullDown_.isDragging() && pullDown_.y() == pullDown_.openY() && topInset() != pullDown_.openY()) {
+        pullDown_.place(topInset());
+        placeHeader();
+    }
+    AppHeaderMessagesSceneViewController::viewDidLayoutSubviews();
+}
+
 void OnlyFanMessagesSceneViewController::followList() {
     if (!messagesViewController) return;
     const auto weak = weakSelf<OnlyFanMessagesSceneViewController>();

@@ -17,6 +17,8 @@ public:
 
     const PullDownToolbar& pullDown() const { return pullDown_; }
 
+    void viewDidLayoutSubviews() override;
+
 protected:
     void didSetUpConversation(const SkinStep& step) override;
     double headerHeight() const override { return 50; }

@@ -85,8 +85,9 @@ std::optional<ui::Image> SkinnedMessagesSceneViewController::skinPicture(const S
 
 void SkinnedMessagesSceneViewController::showBackground(const SkinStep& step) {
     if (!step.skin.backgroundImage) return;
-    backgroundImageView()->setHidden(false);
     const auto picture = skinPicture(step.skin.backgroundImage, step.look, false);
+    // An empty picture would cover the rows with the screen's own colour.
+    backgroundImageView()->setHidden(!picture);
     setBackgroundImage(picture ? picture->pixels() : QImage());
 }
 

@@ -163,7 +163,9 @@ void KvtMessagesInputView::layoutSkin(const SkinLayout& skin, const ui::Rect& b)
     const double send = std::min(skin.sendSize, std::max(0.0, field.size.width));
     sendButton_->setFrame({field.maxX() - skin.sendRight - send, field.midY() - send / 2 + skin.sendDrop, send, send});
     const double icon = std::min(sideButtonEdge, skin.fieldLeft - 2 * sideMargin);
-    attachButton_->setFrame(skin.showsSubIcon && icon > 0 ? ui::Rect{b.minX() + (skin.fieldLeft - icon) / 2, field.midY() - icon / 2, icon, icon} : ui::Rect{});
+    const bool subIcon = skin.showsSubIcon && icon > 0;
+    attachButton_->setHidden(!subIcon);
+    attachButton_->setFrame(subIcon ? ui::Rect{b.minX() + (skin.fieldLeft - icon) / 2, field.midY() - icon / 2, icon, icon} : ui::Rect{});
     attachButton_->layer()->setCornerRadius(0);
     const double textWidth = std::max(0.0, field.size.width - textInset - send - skin.sendRight - 4);
     textLabel_->setFrame({textInset, 0, textWidth, height});
