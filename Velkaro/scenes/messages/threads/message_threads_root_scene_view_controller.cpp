@@ -30,7 +30,6 @@ const QString filterSymbol = QStringLiteral("line.3.horizontal.decrease");
 const QString searchPicture = QStringLiteral("messageThreads_search");
 const QString disclosurePicture = QStringLiteral("messageThread_disclosure");
 const QString systemChevron = QStringLiteral("chevron.right");
-constexpr double restingOffset = -148;
 constexpr double separatorLeftInset = 82;
 constexpr double groupSpacing = 20;
 constexpr double groupRightInset = 16, groupTop = 8;
@@ -111,8 +110,11 @@ void MessageThreadsRootSceneViewController::setupList(const MessageThreadsListSt
     }
     placeButtonGroup();
 
+    // The list rests with the search field right under the large title: the bars' own height, since
+    // the field leads the table here rather than the bar.
+    tableView->layoutIfNeeded();
+    const double restingOffset = -tableView->adjustedContentInset().top;
     if (tableView->contentOffset().y > restingOffset) {
-        tableView->layoutIfNeeded();
         tableView->setContentOffset({0, restingOffset});
     }
 }
