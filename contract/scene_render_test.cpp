@@ -138,8 +138,8 @@ TEST(SceneRenderTest, DataCueProjectPlaysToItsEnd) {
 }
 
 // The messages project on an island phone and a notched one: every cue runs, the conversation on its
-// own screen in every look it draws, typing its next message key by key, the other messaging cues on
-// their placeholder screens until their screens land, and every picture asked for is there.
+// own screen in every look it draws, typing its next message key by key, the conversation list and the
+// other messaging apps on their own screens, and every picture asked for is there.
 TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
     for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
         SCOPED_TRACE(device.toStdString());
@@ -151,11 +151,7 @@ TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
         for (const auto& line : lines.mid(0, lines.size() - 1)) {
             const QString tag = line.section(u' ', 1, 1);
             tags << tag;
-            if (tag == "Messages") {
-                EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
-            } else if (tag.contains("Message")) {
-                EXPECT_TRUE(line.endsWith(" placeholder")) << line.toStdString();
-            }
+            if (tag.contains("Message")) EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
         }
         QStringList expected{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
                              "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages",
@@ -171,6 +167,58 @@ TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
         for (qsizetype run = 17; run < tags.size(); run += 2) {
             const QString first = QString::asprintf("%03lld-Messages_001.png", qlonglong(run));
             EXPECT_EQ(pictures.contains(first), run != 23) << first.toStdString();
+        }
+    }
+}
+
+// How many pixels of the picture lie within a few steps of the colour.
+int pixelsNear(const QImage& picture, QColor colour) {
+    int count = 0;
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb pixel = line[x];
+            if (std::abs(qRed(pixel) - colour.red()) < 8 && std::abs(qGreen(pixel) - colour.green()) < 8 &&
+                std::abs(qBlue(pixel) - colour.blue()) < 8)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The messaging apps project on an island phone, a notched one and a classic one: in every look the
+// conversation list and the four skinned apps play on their own screens with every picture there, the
+// apps in their own colours: the custom skin's overlay, the OnlyFans cover, the Hinge tab strip and
+// the Instagram send button.
+TEST(SceneRenderTest, MessagingAppsProjectsPlayToTheirEnd) {
+    for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        SCOPED_TRACE(device.toStdString());
+        testsupport::TempFolder work;
+        const QStringList lines = renderedLines(QStringLiteral("messaging-apps/messaging_apps.vkosceneproj"), work, device);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
+        QStringList tags;
+        for (const auto& line : lines.mid(0, lines.size() - 1)) {
+            tags << line.section(u' ', 1, 1);
+            EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
+        }
+        QStringList expected{"Settings", "SetTheme", "Color"};
+        for (int look = 0; look < 3; ++look)
+            expected << "SetTheme" << "MessageThreads" << "CustomMessages" << "OnlyFanMessages" << "HingeMessages" << "InstagramMessages";
+        EXPECT_EQ(tags, expected);
+        const QDir out(work.filePath("render"));
+        const auto shot = [&](qsizetype run) {
+            return QImage(out.filePath(QString::asprintf("%03lld-%s.png", qlonglong(run), qPrintable(tags[run]))));
+        };
+        for (qsizetype run = 0; run < tags.size(); ++run) {
+            SCOPED_TRACE(run);
+            const QString& tag = tags[run];
+            if (tag == "MessageThreads") EXPECT_GT(pixelsNear(shot(run), QColor(0, 122, 255)), 50) << "the unread dot";
+            if (tag == "CustomMessages") EXPECT_GT(pixelsNear(shot(run), QColor(255, 120, 60)), 500) << "the overlay and the typing box";
+            if (tag == "OnlyFanMessages") EXPECT_GT(pixelsNear(shot(run), QColor(54, 89, 117)), 5000) << "the cover";
+            if (tag == "HingeMessages") EXPECT_GT(pixelsNear(shot(run), QColor(30, 30, 30)), 500) << "the tab strip";
+            if (tag == "InstagramMessages") EXPECT_GT(pixelsNear(shot(run), QColor(93, 73, 255)), 500) << "the outgoing bubble and send button";
         }
     }
 }

@@ -1,5 +1,5 @@
 // Draws the phone app's pictures (keypad keys per look and mode, call and delete keys, the add-contact
-// picture, the tab bar's keypad and voicemail icons, the os27 dictation microphone, the voicemail
+// picture, the tab bar's keypad and voicemail icons, the voicemail
 // controls) as PNGs at the phone's 3x scale:
 //   make_phone_assets <repo>/Velkaro/scenes/phone/common/resources
 #include "picture_drawing.h"
@@ -173,17 +173,6 @@ int main(int argc, char** argv) {
         p.setPen(QPen(QColor(0, 0, 0, 18), 0.66));
         p.setBrush(QColor(246, 246, 248, 235));
         p.drawRoundedRect(QRectF(0.33, 0.33, 48.67, 48.67), 24.33, 24.33);
-    });
-    // The os27 search bar's dictation microphone, in the search glass's grey: a capsule over a cradle and stem.
-    draw(QStringLiteral("recents_dictation_os27"), 17, 22, [](QPainter& p) {
-        const QColor grey(142, 142, 147);
-        p.setPen(Qt::NoPen);
-        p.setBrush(grey);
-        p.drawRoundedRect(QRectF(5, 1, 7, 12.5), 3.5, 3.5);
-        p.setPen(QPen(grey, 1.6, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(2.2, 3.5, 12.6, 13), 180 * 16, 180 * 16);
-        p.drawLine(QPointF(8.5, 16.5), QPointF(8.5, 20.5));
     });
     // The opened voicemail row's controls: a black play triangle and pause bars, and the speaker,
     // blue with its sound waves while on, grey and struck through while off.

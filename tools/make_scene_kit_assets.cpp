@@ -1,9 +1,11 @@
-// Draws the scene kit's pictures (the tracking mark, the back chevrons of Messages and Mail) as PNGs at the phone's 3× scale:
+// Draws the scene kit's pictures (the tracking mark, the back chevrons of Messages and Mail, the
+// os27 search bars' microphone) as PNGs at the phone's 3× scale:
 //   make_scene_kit_assets <repo>/Velkaro/scenes/kit/resources
 #include "picture_drawing.h"
 
 #include <QGuiApplication>
 #include <QPainterPath>
+#include <QPen>
 
 namespace {
 
@@ -39,5 +41,16 @@ int main(int argc, char** argv) {
                           [](QPainter& p) { backChevron(p, {2, 11}, 18, 9, 3); });
     picture_drawing::draw(QStringLiteral("messages_navigation_back_os17"), 13, 22,
                           [](QPainter& p) { backChevron(p, {2.5, 11}, 17, 8.5, 2.6); });
+    // The os27 search bars' dictation microphone (the phone lists and Messages), in the search glass's grey: a capsule over a cradle and stem.
+    picture_drawing::draw(QStringLiteral("recents_dictation_os27"), 17, 22, [](QPainter& p) {
+        const QColor grey(142, 142, 147);
+        p.setPen(Qt::NoPen);
+        p.setBrush(grey);
+        p.drawRoundedRect(QRectF(5, 1, 7, 12.5), 3.5, 3.5);
+        p.setPen(QPen(grey, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(2.2, 3.5, 12.6, 13), 180 * 16, 180 * 16);
+        p.drawLine(QPointF(8.5, 16.5), QPointF(8.5, 20.5));
+    });
     return picture_drawing::finish();
 }

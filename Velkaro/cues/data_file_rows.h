@@ -12,11 +12,6 @@
 namespace velkaro {
 
 // The settings of a cue that lists the records of one data file with pictures from an asset folder.
-struct ThreadDataSettings {
-    SettingRead assetFiles, threadData;
-};
-const SettingsTable<ThreadDataSettings>& threadDataSettingsTable();
-
 // The records of a list cue's data file, one per line the parser takes; none without an asset folder or
 // a data file.
 template <class Row, class Parse>

@@ -1,6 +1,7 @@
 #include "Velkaro/cues/messages_cue.h"
 
 #include "Velkaro/cues/messages_conversation_settings.h"
+#include "Velkaro/cues/messaging_skin_settings.h"
 
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/contact_picture_drawer.h"
@@ -74,9 +75,9 @@ CueTypeRow MessagesCue::typeRow(QString tag, QString className, QString displayN
     const CueTypeFlags flags{.keepsOwnScreenshot = true, .reusesSceneViewController = true, .needsNextScreenCapture = true,
                              .needsPhotoLibrary = true, .presentationDelay = 1.0};
     auto fields = settingsTable().fields();
-    // The plain conversation screen reads more of its cue than the other messaging screens do.
-    if (tag == messagesTypeTag())
-        for (auto& field : messagesConversationSettingsTable().fields()) fields.push_back(std::move(field));
+    // The conversation screens read the conversation's settings; those of other apps add their skin's.
+    for (auto& field : messagesConversationSettingsTable().fields()) fields.push_back(std::move(field));
+    for (auto& field : messagingSkinSettingsTable(tag).fields()) fields.push_back(std::move(field));
     return {std::move(tag), std::move(className), std::move(displayName), makerOf<MessagesCue>(), std::move(fields), flags, {}};
 }
 

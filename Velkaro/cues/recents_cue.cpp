@@ -97,6 +97,17 @@ void RecentsCue::calibrateSettings(CuePlayer& player) {
     }
 }
 
+const SettingsTable<MessageThreadsCue::Settings>& MessageThreadsCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::assetFiles, {assetFilesName, settingKind<AssetFolderSetting>(), {}}},
+        {&Settings::threadData, {"Thread Data", settingKind<TextFileSetting>(), {}}},
+        {&Settings::stayInCue, {"Stay in Cue", settingKind<SwitchSetting>(), false}},
+        {&Settings::nameFontSize, {"Name Font Size", settingKind<NumberSetting>(), 17}},
+        {&Settings::messageFontSize, {"Message Font Size", settingKind<NumberSetting>(), 14}},
+    };
+    return table;
+}
+
 CueTypeRow MessageThreadsCue::typeRow() {
     return {"MessageThreads", "MessageThreadsCue", "MessageThreads", makerOf<MessageThreadsCue>(), settingsTable().fields(),
             {}, {}};

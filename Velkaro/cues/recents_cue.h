@@ -58,8 +58,12 @@ struct MessageThreadsData {
 // "MessageThreads": the Messages app's list of conversations from its data file.
 class MessageThreadsCue : public ScreenCue {
 public:
-    using Settings = ThreadDataSettings;
-    static const SettingsTable<Settings>& settingsTable() { return threadDataSettingsTable(); }
+    struct Settings {
+        SettingRead assetFiles, threadData;
+        // What the list shows and whether a tapped row ends the step.
+        SettingRead stayInCue, nameFontSize, messageFontSize;
+    };
+    static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
 
     using ScreenCue::ScreenCue;

@@ -20,6 +20,8 @@ QString ScreenLook::date() const { return player_->date; }
 
 ui::Color ScreenLook::color(const ui::Color& color) const { return player_->calibratedColor(color); }
 
+ui::Color ScreenLook::color(const ui::Color& color, double level) const { return player_->calibratedColor(color, level); }
+
 ui::Image ScreenLook::picture(const ui::Image& image) const { return ChromePlayer{player_}.calibrated(image); }
 
 QStringList ScreenLook::pictureNames(const QString& base, std::initializer_list<LookStep<QString>> suffixes) const {

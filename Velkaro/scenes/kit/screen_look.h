@@ -36,6 +36,8 @@ public:
     QString date() const;
 
     ui::Color color(const ui::Color& color) const;
+    // Calibrated at a level other than 1 (a level above 1 lightens past the colour).
+    ui::Color color(const ui::Color& color, double level) const;
     ui::Image picture(const ui::Image& image) const;
 
     // The picture named base plus the suffix of the newest step the look has reached, falling back

@@ -150,11 +150,38 @@ void KvtMessagesInputView::setFont(const ui::Font& font) {
     setNeedsLayout();
 }
 
+void KvtMessagesInputView::setSkinLayout(std::optional<SkinLayout> layout) {
+    skinLayout_ = std::move(layout);
+    setNeedsLayout();
+}
+
+void KvtMessagesInputView::layoutSkin(const SkinLayout& skin, const ui::Rect& b) {
+    const double height = std::max(0.0, barHeight - 2 * skin.heightPadding);
+    const ui::Rect field{b.minX() + skin.fieldLeft, (barHeight - height) / 2, std::max(0.0, b.size.width - skin.fieldLeft - skin.fieldRight), height};
+    fieldView_->setFrame(field);
+    fieldView_->layer()->setCornerRadius(0);
+    const double send = std::min(skin.sendSize, std::max(0.0, field.size.width));
+    sendButton_->setFrame({field.maxX() - skin.sendRight - send, field.midY() - send / 2 + skin.sendDrop, send, send});
+    const double icon = std::min(sideButtonEdge, skin.fieldLeft - 2 * sideMargin);
+    const bool subIcon = skin.showsSubIcon && icon > 0;
+    attachButton_->setHidden(!subIcon);
+    attachButton_->setFrame(subIcon ? ui::Rect{b.minX() + (skin.fieldLeft - icon) / 2, field.midY() - icon / 2, icon, icon} : ui::Rect{});
+    attachButton_->layer()->setCornerRadius(0);
+    const double textWidth = std::max(0.0, field.size.width - textInset - send - skin.sendRight - 4);
+    textLabel_->setFrame({textInset, 0, textWidth, height});
+    placeholderLabel_->setFrame({textInset, 0, textWidth, height});
+    placeCaret();
+}
+
 void KvtMessagesInputView::layoutSubviews() {
     ui::View::layoutSubviews();
     // Between the safe area's sides: held across a notched phone, the bar keeps clear of the notch.
     const ui::EdgeInsets safe = safeAreaInsets();
     const ui::Rect b = bounds().insetBy({0, safe.left, 0, safe.right});
+    if (skinLayout_) {
+        layoutSkin(*skinLayout_, b);
+        return;
+    }
     const double top = (barHeight - fieldHeight) / 2;
     const ui::Size icon = style_.subIconSize;
     const double fieldX = style_.subIconInField ? sideMargin : sideMargin * 2 + icon.width;

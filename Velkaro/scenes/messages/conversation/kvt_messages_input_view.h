@@ -51,6 +51,21 @@ public:
     };
     static Style styleFor(Appearance look, bool dark);
 
+    // Where a skinned app puts the field and the send button instead of the look's places: the field's
+    // padding above and below and its distance from the bar's edges, the send button's side, its
+    // distance from the field's right end and how far it drops below the field's centre.
+    struct SkinLayout {
+        double heightPadding = 6;
+        double fieldLeft = 88, fieldRight = 20;
+        double sendSize = 21, sendRight = 4, sendDrop = 0;
+        // The sub icon stays left of the field where there is room.
+        bool showsSubIcon = false;
+
+        friend bool operator==(const SkinLayout&, const SkinLayout&) = default;
+    };
+    const std::optional<SkinLayout>& skinLayout() const { return skinLayout_; }
+    void setSkinLayout(std::optional<SkinLayout> layout);
+
     const std::shared_ptr<ui::Button>& attachButton() const { return attachButton_; }
     const std::shared_ptr<MessagesViewSendButton>& sendButton() const { return sendButton_; }
     // The mouse look's send icon right of the field; hidden on the other looks.
@@ -76,6 +91,9 @@ private:
     void placeCaret();
 
     Style style_;
+    void layoutSkin(const SkinLayout& skin, const ui::Rect& bounds);
+
+    std::optional<SkinLayout> skinLayout_;
     std::shared_ptr<ui::Button> attachButton_;
     std::shared_ptr<MessagesViewSendButton> sendButton_;
     std::shared_ptr<ui::Button> sideSendButton_;

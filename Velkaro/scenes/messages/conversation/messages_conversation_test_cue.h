@@ -13,10 +13,10 @@
 
 namespace velkaro::testing {
 
-// A Messages cue playing the script from the folder, its pictures in the folder's "assets", "Me"
-// typing; the settings given come after the defaults.
+// A Messages cue (or one of another messaging type) playing the script from the folder, its pictures
+// in the folder's "assets", "Me" typing; the settings given come after the defaults.
 inline std::shared_ptr<Cue> messagesConversationCue(const testsupport::TempFolder& folder, const QString& label, const QByteArray& script,
-                                                    const QStringList& extra = {}) {
+                                                    const QStringList& extra = {}, const QString& tag = QStringLiteral("Messages")) {
     const QString file = folder.filePath(label + ".txt");
     QFile out(file);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
@@ -34,7 +34,7 @@ inline std::shared_ptr<Cue> messagesConversationCue(const testsupport::TempFolde
         setting("Show Keyboard at Start", toggle(true)),
     };
     settings << extra;
-    auto cue = makeCue("Messages", label, settings);
+    auto cue = makeCue(tag, label, settings);
     for (const auto& entry : cue->settings) {
         if (const auto thread = std::dynamic_pointer_cast<TextFileSetting>(entry->settingType)) thread->path = file;
         if (const auto pictures = std::dynamic_pointer_cast<AssetFolderSetting>(entry->settingType)) pictures->path = assets;

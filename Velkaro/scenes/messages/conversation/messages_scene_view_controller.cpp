@@ -95,6 +95,8 @@ void MessagesSceneViewController::registerScreen() {
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<MessagesSceneViewController>(); });
 }
 
+const ScreenLook& MessagesSceneViewController::screenLook() const { return *screenLook_; }
+
 void MessagesSceneViewController::setUp() {
     ScenePlayerViewController::setUp();
     keyboardViewController = ui::make<VirtualKeyboardViewController>();
@@ -382,6 +384,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     threadEndNotified_ = false;
     const auto owner = player();
     dark_ = owner && owner->isDarkMode();
+    screenLook_.emplace(ScreenLook::of(owner));
     rebuildListIfLookChanged();
     const auto& typing = keyboardViewController->typing;
     typing->abandonPress();

@@ -8,6 +8,7 @@
 #include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
 #include "Velkaro/scenes/kit/messages_header_blur_view.h"
 #include "Velkaro/scenes/kit/messages_scene_toolbar_center_view_base.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
 #include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
@@ -176,6 +177,9 @@ public:
 
 protected:
     void setUp() override;
+    // The scene's look, mode, language and calibration as the latest set-up read them, for the screens
+    // made from this one; only after a set-up.
+    const ScreenLook& screenLook() const;
 
 private:
     void startSendFlight();
@@ -224,6 +228,7 @@ private:
     velkaro::Appearance look_ = velkaro::Appearance::os18;
     bool dark_ = false;
     bool startWithFirstMessageTyped_ = false;
+    std::optional<ScreenLook> screenLook_;
     std::unique_ptr<MessagesPhotoViewer> photoViewer_;
     std::unique_ptr<MessagesAttachmentSteps> attachmentSteps_;
     std::unique_ptr<MessagesReactionMenu> reactionMenu_;

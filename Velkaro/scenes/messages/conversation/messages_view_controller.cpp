@@ -152,7 +152,25 @@ void MessagesViewController::removeOutgoingStatus() {
     outgoingStatusIndex.reset();
 }
 
+void MessagesViewController::setCustomBubbleImage(std::optional<ui::Image> picture, ui::EdgeInsets caps) {
+    bubbles_ = picture ? KvtMessagesBubbleImageFactory(*picture, caps) : KvtMessagesBubbleImageFactory();
+    madeBubbles_.clear();
+}
+
+void MessagesViewController::scrollViewWillBeginDragging(ui::ScrollView& scrollView) {
+    if (scrollBeganCallback) scrollBeganCallback(scrollView);
+}
+
+void MessagesViewController::scrollViewDidScroll(ui::ScrollView& scrollView) {
+    if (scrollCallback) scrollCallback(scrollView, scrollView.isDecelerating());
+}
+
+void MessagesViewController::scrollViewWillEndDragging(ui::ScrollView& scrollView, ui::Point velocity, ui::Point&) {
+    if (scrollEndCallback) scrollEndCallback(scrollView, velocity);
+}
+
 bool MessagesViewController::isTailless(int row) const {
+    if (forceTaillessBubble) return true;
     if (row + 1 >= int(rows_.size())) return false;
     const auto& next = rows_[row + 1];
     return next.dateHeader.isEmpty() && next.message->senderId() == rows_[row].message->senderId();

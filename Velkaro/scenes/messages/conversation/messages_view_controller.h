@@ -78,6 +78,18 @@ public:
 
     // The stacked reactions' rims: black in dark mode, white in light.
     bool darkMode = false;
+    // A skinned app's bubble picture, stretched around its caps and tinted with the bubble colours in
+    // place of the look's; none gives the look's back. With forceTaillessBubble no row shows a tail.
+    void setCustomBubbleImage(std::optional<ui::Image> picture, ui::EdgeInsets caps);
+    bool forceTaillessBubble = false;
+    // What a skinned app's header follows: the start of a drag, every scroll (with whether it is
+    // decelerating) and the drag's end with its velocity.
+    std::function<void(ui::ScrollView&)> scrollBeganCallback;
+    std::function<void(ui::ScrollView&, bool decelerating)> scrollCallback;
+    std::function<void(ui::ScrollView&, ui::Point velocity)> scrollEndCallback;
+    void scrollViewWillBeginDragging(ui::ScrollView& scrollView) override;
+    void scrollViewDidScroll(ui::ScrollView& scrollView) override;
+    void scrollViewWillEndDragging(ui::ScrollView& scrollView, ui::Point velocity, ui::Point& targetContentOffset) override;
     // Under the rows: the page's colour, as calibrated.
     ui::Color pageColor = ui::Color::whiteColor();
 

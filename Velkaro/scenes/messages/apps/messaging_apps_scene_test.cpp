@@ -1,0 +1,135 @@
+#include "Velkaro/scenes/messages/apps/custom_messages_scene_view_controller.h"
+#include "Velkaro/scenes/messages/apps/hinge_messages_scene_view_controller.h"
+#include "Velkaro/scenes/messages/apps/instagram_messages_scene_view_controller.h"
+#include "Velkaro/scenes/messages/apps/only_fan_messages_scene_view_controller.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+const QByteArray script = "Ann\tHello there\nMe\tHi!\n";
+
+class MessagingAppsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        MessagesSceneViewController::registerScreen();
+        CustomMessagesSceneViewController::registerScreen();
+        OnlyFanMessagesSceneViewController::registerScreen();
+        HingeMessagesSceneViewController::registerScreen();
+        InstagramMessagesSceneViewController::registerScreen();
+    }
+
+    // A picture file of the size (points at 1x) in the folder, as an image setting.
+    QString picture(const QString& name, int width, int height) const {
+        QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        if (width == 0 || height == 0) image = QImage();
+        const QString path = folder.filePath(name);
+        if (!image.isNull()) EXPECT_TRUE(image.save(path));
+        return QStringLiteral(R"({"TypeID": "ImageFileSetting", "FileName": "%1"})").arg(name);
+    }
+
+    std::shared_ptr<Cue> app(const QString& tag, const QString& label, const QStringList& extra = {}) const {
+        auto cue = messagesConversationCue(folder, label, script, extra, tag);
+        for (const auto& entry : cue->settings)
+            if (const auto image = std::dynamic_pointer_cast<ImageFileSetting>(entry->settingType)) image->path = folder.filePath(image->fileName);
+        return cue;
+    }
+
+    testsupport::TempFolder folder;
+};
+
+TEST_F(MessagingAppsTest, TheCustomInputBarTakesTheSkinsNumbersEveryTimeItComes) {
+    forEachArrival([&](const QString& label) { return app("CustomMessages", label, {setting("Send Button Y Offset", decimal(5))}); },
+                   [](ScreenStage& stage, Arrival) {
+                       const auto screen = stage.shown<CustomMessagesSceneViewController>();
+                       ASSERT_TRUE(screen);
+                       screen->view()->layoutIfNeeded();
+                       const auto input = screen->inputView;
+                       ASSERT_TRUE(input);
+                       const ui::Rect field = input->fieldView()->frame(), send = input->sendButton()->frame();
+                       EXPECT_DOUBLE_EQ(field.minX() - input->safeAreaInsets().left, 88);
+                       EXPECT_DOUBLE_EQ(input->bounds().size.width - input->safeAreaInsets().right - field.maxX(), 20);
+                       EXPECT_DOUBLE_EQ(send.size.width, 21);
+                       EXPECT_DOUBLE_EQ(field.maxX() - send.maxX(), 4);
+                       // os18: 3 points up, then 5 down.
+                       EXPECT_DOUBLE_EQ(send.midY() - field.midY(), 2);
+                   },
+                   QStringLiteral("Instructions"), Appearance::os18);
+}
+
+TEST_F(MessagingAppsTest, TheOverlayKeepsItsPicturesShapeAndAPictureWithoutWidthShowsNothing) {
+    ScreenStage stage({app("CustomMessages", "wide", {setting("Overlay Image", picture("wide.png", 390, 100))}),
+                       app("CustomMessages", "tall", {setting("Overlay Image", picture("tall.png", 50, 100))}),
+                       app("CustomMessages", "empty", {setting("Overlay Image", picture("missing.png", 0, 100))})},
+                      Appearance::os17);
+    stage.start();
+    const auto screen = stage.shown<CustomMessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto overlay = [&] {
+        screen->view()->layoutIfNeeded();
+        return screen->overlayImageView->frame();
+    };
+    const ui::Rect wide = overlay();
+    ASSERT_GT(wide.size.width, 0);
+    EXPECT_NEAR(wide.size.height, wide.size.width * 100 / 390, 0.01);
+    stage.next();
+    const ui::Rect tall = overlay();
+    EXPECT_NEAR(tall.size.height, tall.size.width * 2, 0.01);
+    stage.next();
+    EXPECT_TRUE(screen->overlayImageView->image().isNull());
+}
+
+TEST_F(MessagingAppsTest, AppHeadersShowTheirNamesOverTheHiddenMessagesHeader) {
+    const struct {
+        const char* tag;
+        QStringList settings;
+        QString name, subtitle;
+        double nameSize;
+    } cases[] = {
+        {"OnlyFanMessages", {setting("Recipient Name for Title", text("Lia"))}, "Lia", "Available now", 17},
+        {"HingeMessages", {setting("Recipient Name for Title", text("Sam")), setting("Recipient Name Size for Title", number(13))}, "Sam", "", 17},
+        {"InstagramMessages", {}, "Pull-down Toolbar", "Pull-down Toolbar", 14},
+        {"InstagramMessages", {setting("Recipient Name for Title", text("Kai")), setting("Incoming User Name For Title", text("kai.k"))},
+         "Kai", "kai.k", 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag + c.name.toStdString());
+        ScreenStage stage({app(c.tag, "a", c.settings)}, Appearance::os26);
+        stage.start();
+        const auto screen = stage.shown<AppHeaderMessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        screen->view()->layoutIfNeeded();
+        EXPECT_EQ(screen->toolbar->nameLabel->text(), c.name);
+        EXPECT_EQ(screen->toolbar->nameLabel->font().pointSize(), c.nameSize);
+        if (!c.subtitle.isEmpty()) EXPECT_EQ(screen->toolbar->subtitleLabel->text(), c.subtitle);
+        EXPECT_FALSE(screen->toolbar->backView->image().isNull());
+        EXPECT_TRUE(screen->topToolBar->isHidden());
+        EXPECT_DOUBLE_EQ(screen->toolbar->frame().minY(), screen->view()->safeAreaInsets().top);
+        EXPECT_GT(screen->toolbar->frame().size.height, 0);
+    }
+}
+
+TEST_F(MessagingAppsTest, TheInstagramIconRowGivesWayToTheSendButtonWhileThereIsTextToSend) {
+    ScreenStage stage({app("InstagramMessages", "a")}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<InstagramMessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto send = screen->inputView->sendButton();
+    send->setEnabled(false);
+    EXPECT_FALSE(screen->textFieldStackView->isHidden());
+    EXPECT_EQ(screen->inputView->attachButton()->image(ui::ControlStateNormal).assetName(), "icon_instagram_messages_sub_camera");
+    send->setEnabled(true);
+    EXPECT_TRUE(screen->textFieldStackView->isHidden());
+    EXPECT_EQ(screen->inputView->attachButton()->image(ui::ControlStateNormal).assetName(), "icon_instagram_messages_sub_search");
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/messages/apps/app_header_messages_scene_view_controller.h"
+#include "Velkaro/scenes/messages/apps/pull_down_toolbar.h"
+
+namespace velkaro {
+
+// "OnlyFanMessages": the conversation in the OnlyFans look, under its white header that the list's
+// drags pull shut and open.
+class OnlyFanMessagesSceneViewController : public AppHeaderMessagesSceneViewController {
+public:
+    static inline const QString& sceneKey = scene_keys::onlyFanMessages;
+    static inline const QString placeholder = QStringLiteral("Type a message...");
+    static inline const QString availableText = QStringLiteral("Available now");
+    static void registerScreen();
+
+    const PullDownToolbar& pullDown() const { return pullDown_; }
+
+    void viewDidLayoutSubviews() override;
+
+protected:
+    void didSetUpConversation(const SkinStep& step) override;
+    double headerHeight() const override { return 50; }
+    double headerY() const override { return pullDown_.y(); }
+
+private:
+    void followList();
+    void moveHeader(double y, bool animated);
+
+    PullDownToolbar pullDown_;
+};
+
+}  // namespace velkaro

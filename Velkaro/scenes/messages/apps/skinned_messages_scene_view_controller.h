@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Velkaro/cues/messages_conversation_settings.h"
+#include "Velkaro/cues/messaging_skin_settings.h"
+#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/layout/layout_constraint.h"
+
+#include <memory>
+#include <optional>
+
+namespace velkaro {
+
+// The Messages conversation of another app: the whole conversation of the base, dressed in the app's
+// skin of pictures and numbers. Each set-up reads the skin, runs the base's set-up and restyles the
+// input bar, the bubbles and the header over what the base made.
+class SkinnedMessagesSceneViewController : public MessagesSceneViewController {
+public:
+    // The typing box behind the input field, the camera picture at its left and the overlay over the
+    // top left of the screen.
+    std::shared_ptr<ui::ImageView> inputBackgroundImageView, cameraImageView, overlayImageView;
+
+    void viewDidLoad() override;
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) final;
+    // A tap on a photo opens nothing while "Disable Tap to Enlarge photo" is on.
+    void openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo) override;
+
+protected:
+    // What one set-up works with.
+    struct SkinStep {
+        const MessagingSkinSettings& skin;
+        const MessagesConversationSettings& conversation;
+        const ScreenLook& look;
+    };
+    // Before the base builds the rows, so they take the app's bubbles; after it, over what it set.
+    virtual void willSetUpConversation(const MessagingSkinSettings&) {}
+    virtual void didSetUpConversation(const SkinStep& step) = 0;
+
+    // The picture of an image setting, calibrated; none when absent or unreadable. Made at the phone's
+    // 3 pixels a point when asked.
+    static std::optional<ui::Image> skinPicture(const SettingRead& read, const ScreenLook& look, bool atPhoneScale);
+    // A named picture of the app, calibrated.
+    static ui::Image appPicture(const ScreenLook& look, const QString& name) { return look.namedPicture(name); }
+
+    // The custom skin's pictures, shared by the apps that offer them.
+    void showBackground(const SkinStep& step);
+    void showTypingBox(const SkinStep& step);
+    void showCameraPicture(const SkinStep& step);
+    void showOverlay(const SkinStep& step);
+    // The app's own bubble picture with caps, in place of the look's.
+    void useBubble(const std::optional<ui::Image>& picture, const ui::EdgeInsets& caps);
+    // Hides the Messages header, for the apps that lay their own over the top.
+    void hideMessagesHeader();
+
+private:
+    void restyleInput();
+
+    ui::LayoutConstraintPtr overlayAspect_;
+};
+
+}  // namespace velkaro
