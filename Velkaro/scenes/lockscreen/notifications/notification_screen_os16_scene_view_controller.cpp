@@ -4,6 +4,7 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_arrival_springs.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_cell.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_os11_cell.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layout/layout_anchor.h"
@@ -18,6 +19,7 @@ namespace {
 
 using Screen = NotificationScreenOS16SceneViewController;
 using Cell = NotificationScreenSceneCell;
+using OS11Cell = NotificationScreenSceneOS11Cell;
 
 const QString heightSpringKey = QStringLiteral("scaleBounceY");
 
@@ -45,8 +47,12 @@ void Screen::viewDidLoad() {
     const auto list = ui::anchors(std::static_pointer_cast<ui::View>(tableView)), screen = ui::anchors(root);
     ui::LayoutConstraint::activate({list.left.constraintEqualTo(screen.left), list.right.constraintEqualTo(screen.right),
                                     list.top.constraintEqualTo(screen.top), list.bottom.constraintEqualTo(screen.bottom)});
-    for (const QString& identifier : {Cell::basicOS15Cell, Cell::basicOS15DarkCell, Cell::basicOS15ExtraTitleCell, Cell::basicMouseOSCell,
-                                      Cell::basicMouseOSWithSenderCell}) {
+    for (const QString& identifier : {Cell::basicOS15Cell, Cell::basicOS15DarkCell, Cell::basicOS15ExtraTitleCell}) {
+        tableView->registerCell(identifier, [](const QString& reuse) -> std::shared_ptr<ui::TableViewCell> {
+            return ui::make<OS11Cell>(ui::TableViewCellStyle::Default, reuse);
+        });
+    }
+    for (const QString& identifier : {Cell::basicMouseOSCell, Cell::basicMouseOSWithSenderCell}) {
         tableView->registerCell(identifier, [](const QString& reuse) -> std::shared_ptr<ui::TableViewCell> {
             return ui::make<Cell>(ui::TableViewCellStyle::Default, reuse);
         });
@@ -188,13 +194,27 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
                                 : record->extraTitle.isEmpty() ? Cell::basicOS15Cell
                                                                : Cell::basicOS15ExtraTitleCell;
     const auto cell = std::static_pointer_cast<Cell>(table.dequeueReusableCell(identifier, indexPath));
-    cell->applyStyle(shown.look(), shown.isDark());
+    const auto buttons = std::dynamic_pointer_cast<OS11Cell>(cell);
+    if (buttons) buttons->applyLook(shown.look(), shown.isDark(), shown.language());
+    else cell->applyStyle(shown.look(), shown.isDark());
     cell->setTransform(ui::AffineTransform::scale(1, -1));
     cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
     cell->contentView()->setAlpha(!record->didDisplay && record->groupCount == 0 ? 0 : 1);
-    cell->didEndAction = foundation::guard(weakSelf<Screen>(), [](Screen& screen) {
+    const auto endStep = foundation::guard(weakSelf<Screen>(), [](Screen& screen) {
         if (screen.didEndAction) screen.didEndAction();
     });
+    if (buttons) {
+        buttons->resetState();
+        buttons->slideDescriptionLabel->setHidden(true);
+        buttons->openAction = endStep;
+        buttons->viewAction = endStep;
+        buttons->clearAction = [weakCell = std::weak_ptr<Cell>(cell), weakScreen = weakSelf<Screen>()] {
+            if (const auto screen = weakScreen.lock(); screen && weakCell.lock()) screen->removeNotificationRow(*weakCell.lock());
+        };
+        buttons->groupCount = record->groupCount;
+        buttons->updateGroupViews();
+    }
+    cell->didEndAction = endStep;
     cell->titleLabel->setText(record->senderName);
     cell->titleLabel->setFont(ui::Font::systemFont(record->senderFontSize, ui::FontWeight::Semibold));
     cell->contentLabel->setAttributedText(record->attributedMessage);
@@ -215,6 +235,13 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
     if (cell->bounds().height() <= 0) cell->setFrame({{0, 0}, {table.bounds().width(), table.estimatedRowHeight()}});
     cell->layoutIfNeeded();
     return cell;
+}
+
+void Screen::removeNotificationRow(const ui::TableViewCell& cell) {
+    const auto row = tableView->indexPathForCell(cell);
+    if (!row || row->row() >= int(notifications.size())) return;
+    notifications.erase(notifications.begin() + row->row());
+    tableView->deleteRows({*row}, ui::TableViewRowAnimation::Fade);
 }
 
 void Screen::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {
