@@ -3,6 +3,7 @@
 #include "Velkaro/cues/cue_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_arrival_springs.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_rows.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_cell.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_os11_cell.h"
 #include "platform/ui/controls/label.h"
@@ -225,8 +226,7 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
     cell->timeLabel->setText(record->when);
     cell->timeLabel->setFont(ui::Font::systemFont(record->whenFontSize, ui::FontWeight::Regular));
     cell->iconImageView->setClipsToBounds(true);
-    cell->iconImageView->setImage(record->icon ? shown.picture(*record->icon) : ui::Image{});
-    cell->subIconView->setImage(record->subIcon ? shown.picture(*record->subIcon) : ui::Image{});
+    notification_rows::showIcons(*cell, *record, shown);
     cell->attachmentImageView->setImage(record->attachment.value_or(ui::Image{}));
     cell->attachmentHeight->setConstant(record->attachment ? record->attachmentSize : 0);
     cell->attachmentImageView->layer()->setCornerRadius(look_.attachmentCornerRadius);
@@ -237,12 +237,7 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
     return cell;
 }
 
-void Screen::removeNotificationRow(const ui::TableViewCell& cell) {
-    const auto row = tableView->indexPathForCell(cell);
-    if (!row || row->row() >= int(notifications.size())) return;
-    notifications.erase(notifications.begin() + row->row());
-    tableView->deleteRows({*row}, ui::TableViewRowAnimation::Fade);
-}
+void Screen::removeNotificationRow(const ui::TableViewCell& cell) { notification_rows::removeRowOfCell(*tableView, notifications, cell); }
 
 void Screen::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {
     if (indexPath.row() >= int(notifications.size())) return;
@@ -253,23 +248,12 @@ void Screen::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::
 }
 
 void Screen::animateArrival(ui::TableViewCell& cell) {
-    const auto& content = cell.contentView();
-    content->setAlpha(0);
-    content->layer()->removeAllAnimations();
-    std::vector<std::pair<std::shared_ptr<ui::Animation>, QString>> animations;
+    notification_rows::KeyedAnimations animations = notification_rows::scaleAndFade();
     if (look_.springArrival) {
         animations = {{makeArrivalWidthSpring(tableView->bounds().width(), Cell::sideMargin), QStringLiteral("scaleBounceX")},
                       {makeArrivalHeightSpring(), heightSpringKey}};
-    } else {
-        const ArrivalScaleAndFade pair = makeArrivalScaleAndFade();
-        animations = {{pair.scale, QStringLiteral("scale")}, {pair.opacity, QStringLiteral("alpha")}};
     }
-    const auto shown = std::static_pointer_cast<ui::TableViewCell>(cell.shared_from_this());
-    afterDelay(revealDelay, [shown, animations] {
-        const auto& revealed = shown->contentView();
-        for (const auto& [animation, key] : animations) revealed->layer()->addAnimation(animation, key);
-        revealed->setAlpha(1);
-    });
+    afterDelay(revealDelay, notification_rows::hideForArrival(cell, std::move(animations)));
 }
 
 void Screen::scrollViewDidScroll(ui::ScrollView&) { didScrollContent(didAppeared); }

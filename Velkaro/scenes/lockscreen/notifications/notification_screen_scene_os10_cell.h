@@ -9,6 +9,7 @@ namespace velkaro {
 class NotificationScreenSceneOS10Cell : public NotificationScreenSceneCell {
 public:
     static inline const QString reuseIdentifier = QStringLiteral("BasicOS10Cell");
+    static inline const QString withSenderIdentifier = QStringLiteral("BasicOS10WithSenderCell");
     static constexpr double swipeDuration = 0.3, restoreDelay = 0.5, platterRadius = 10;
 
     using NotificationScreenSceneCell::NotificationScreenSceneCell;
