@@ -219,11 +219,9 @@ void Screen::fill(Cell& cell, const NotificationData& record, bool hasSender) {
         buttons->resetState();
         buttons->openAction = endStep;
         buttons->viewAction = endStep;
-        buttons->clearAction = [weakCell = std::weak_ptr<Cell>(std::static_pointer_cast<Cell>(cell.shared_from_this())), screen = weakSelf<Screen>()] {
-            foundation::guard(screen, [weakCell](Screen& owner) {
-                if (const auto shownCell = weakCell.lock()) owner.removeRow(*shownCell);
-            })();
-        };
+        buttons->clearAction = foundation::guard(weakSelf<Screen>(), [weakCell = std::weak_ptr<Cell>(std::static_pointer_cast<Cell>(cell.shared_from_this()))](Screen& screen) {
+            foundation::guard(weakCell, [&screen](Cell& shownCell) { screen.removeRow(shownCell); })();
+        });
         buttons->groupCount = record.groupCount;
         buttons->updateGroupViews();
     }

@@ -209,9 +209,9 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
         buttons->slideDescriptionLabel->setHidden(true);
         buttons->openAction = endStep;
         buttons->viewAction = endStep;
-        buttons->clearAction = [weakCell = std::weak_ptr<Cell>(cell), weakScreen = weakSelf<Screen>()] {
-            if (const auto screen = weakScreen.lock(); screen && weakCell.lock()) screen->removeNotificationRow(*weakCell.lock());
-        };
+        buttons->clearAction = foundation::guard(weakSelf<Screen>(), [weakCell = std::weak_ptr<Cell>(cell)](Screen& screen) {
+            foundation::guard(weakCell, [&screen](Cell& shownCell) { screen.removeNotificationRow(shownCell); })();
+        });
         buttons->groupCount = record->groupCount;
         buttons->updateGroupViews();
     }
