@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os13_scene_view_controller.h"
 
+#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/cues/lock_screen_settings.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/language.h"
@@ -98,7 +99,10 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
     if (const auto tap = read.tapToContinue.onIfSet()) enableTapToContinue = *tap;
     tapGesture->setNumberOfTapsRequired(read.numberOfTaps ? int(read.numberOfTaps.number()) : 1);
     tapGesture->setNumberOfTouchesRequired(read.numberOfFingers ? int(read.numberOfFingers.number()) : 1);
-    if (makeNew) {
+    // A set-up while the player prepares or preloads the scene is not the cue playing: nothing arrives.
+    const auto player = host()->cuePlayer();
+    const bool rehearsal = player && (player->isPreparing || player->isPreloading);
+    if (makeNew && !rehearsal) {
         if (read.vibrate) startVibration(read.vibrate.text());
         const bool enable = read.enableAnimation.on();
         if (const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(setupCue)) {
@@ -169,6 +173,7 @@ void Screen::arrive(const std::shared_ptr<NotificationData>& record, bool animat
             notifications.insert(notifications.begin(), record);
             tableView->insertRows({ui::IndexPath::forRow(0, 0)}, ui::TableViewRowAnimation::None);
         });
+        tableView->layoutIfNeeded();
     } else if (isAppeared) {
         insertAnimated(record);
     } else {
@@ -181,6 +186,8 @@ void Screen::insertAnimated(const std::shared_ptr<NotificationData>& record) {
         notifications.insert(notifications.begin(), record);
         tableView->insertRows({ui::IndexPath::forRow(0, 0)}, ui::TableViewRowAnimation::Fade);
     });
+    // Laid out, and so popping in, in this turn rather than whenever the next frame comes.
+    tableView->layoutIfNeeded();
 }
 
 // The list.
