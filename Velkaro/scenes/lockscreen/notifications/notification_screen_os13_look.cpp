@@ -35,6 +35,26 @@ Look Look::forLook(Appearance look, const Metrics& metrics) {
     return shown;
 }
 
+Look Look::forClassicLook(Appearance look, const Metrics& metrics) {
+    Look shown = forLook(look, metrics);
+    if (shown.rows == Rows::os15) shown.rows = Rows::os11;
+    if (shown.title == Title::senderOverSender) shown.title = Title::appNameOverSender;
+    shown.titleSemibold = look == Appearance::os9;
+    shown.titleLight = look != Appearance::os9;
+    shown.senderSemibold = true;
+    shown.attachmentCornerRadius = 2;
+    shown.fadesButtonsUnderList = false;
+    shown.showsSlideText = look == Appearance::os9;
+    shown.clockAboveRoom = true;
+    shown.headerShare = 0.2;
+    return shown;
+}
+
+QString Look::classicIconPicture(Appearance look, const QString& iconType) {
+    if (look == Appearance::mouse) return QStringLiteral("mouse_icon_notif_messages");
+    return iconType == QStringLiteral("Message") ? QStringLiteral("Messages") : QStringLiteral("Phone");
+}
+
 double Look::headerHeight(double viewHeight, bool removeSpaceOverBlank) const {
     if (headerFixed >= 0) return headerFixed;
     if (headerExtra == 0 && removeSpaceOverBlank) return 20;

@@ -77,7 +77,7 @@ void Screen::viewDidLoad() {
 void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
     // The lock screen's set-up decides these its own way; here a cue without the switch keeps the last one's.
     const bool tapBefore = enableTapToContinue, transitionBefore = useTransition, nextTransitionBefore = hasNextTransition;
-    look_ = NotificationScreenOS13Look::forLook(look().look(), NotificationScreenOS13Look::Metrics::forDevice());
+    look_ = lookFor(look().look());
     LockScreenSceneViewController::setupScene(settings, setupCue);
     enableTapToContinue = tapBefore;
     useTransition = transitionBefore;
@@ -104,15 +104,7 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
     const bool rehearsal = player && (player->isPreparing || player->isPreloading);
     if (makeNew && !rehearsal) {
         if (read.vibrate) startVibration(read.vibrate.text());
-        const bool enable = read.enableAnimation.on();
-        if (const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(setupCue)) {
-            const auto& records = notificationCue->notifications;
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                // Only the records up to the start index pop in; the later ones are there already.
-                const bool animated = enable && std::int64_t(i) <= notificationCue->startAnimationIndex;
-                after<Screen>(arrivalDelay, [record = records[i], animated](Screen& screen) { screen.arrive(record, animated); });
-            }
-        }
+        scheduleArrivals(settings, setupCue, read.enableAnimation.on());
     }
     if (const auto hide = read.hideBottomIcons.onIfSet()) {
         for (const std::shared_ptr<ui::View>& part :
@@ -122,8 +114,7 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
     }
     const QString blank = QStringLiteral(" ");
     const bool blankClock = timeLabel->text() == blank && dateLabel->text() == blank;
-    tableHeaderView->setFrame({{0, 0}, {view()->frame().width(), look_.headerHeight(view()->frame().height(), lockRead.removeSpaceOnTop.on() && blankClock)}});
-    tableView->setTableHeaderView(tableHeaderView);
+    clockRoom_ = look_.headerHeight(view()->frame().height(), lockRead.removeSpaceOnTop.on() && blankClock);
     placeClock();
     scrollToTop();
     const auto visible = tableView->visibleCells();
@@ -131,6 +122,21 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
     if (useTransition) {
         if (isAppeared) applyTransitionModifiers();
         else ui::SharedElementTransition::clearModifiers(*view());
+    }
+}
+
+NotificationScreenOS13Look Screen::lookFor(velkaro::Appearance shown) const {
+    return NotificationScreenOS13Look::forLook(shown, NotificationScreenOS13Look::Metrics::forDevice());
+}
+
+void Screen::scheduleArrivals(const SettingsByName&, const std::shared_ptr<Cue>& setupCue, bool enableAnimation) {
+    const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(setupCue);
+    if (!notificationCue) return;
+    const auto& records = notificationCue->notifications;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        // Only the records up to the start index pop in; the later ones are there already.
+        const bool animated = enableAnimation && std::int64_t(i) <= notificationCue->startAnimationIndex;
+        after<Screen>(arrivalDelay, [record = records[i], animated](Screen& screen) { screen.arrive(record, animated); });
     }
 }
 
@@ -216,7 +222,8 @@ void Screen::fill(Cell& cell, const NotificationData& record, bool hasSender) {
     // The rows showing the sender as their title have no sender line of their own.
     cell.senderLabel->setText(look_.title == Title::appNameOverSender && hasSender ? record.senderName : QString());
     const double titleSize = look_.titleSemibold || look_.keepsOwnFaces ? record.senderFontSize : record.appNameFontSize;
-    cell.titleLabel->setFont(ui::Font::systemFont(titleSize, look_.titleSemibold ? ui::FontWeight::Semibold : ui::FontWeight::Regular));
+    const ui::FontWeight titleWeight = look_.titleSemibold ? ui::FontWeight::Semibold : look_.titleLight ? ui::FontWeight::Light : ui::FontWeight::Regular;
+    cell.titleLabel->setFont(ui::Font::systemFont(titleSize, titleWeight));
     cell.senderLabel->setFont(ui::Font::systemFont(record.senderFontSize, look_.senderSemibold ? ui::FontWeight::Semibold : ui::FontWeight::Regular));
     const auto endStep = foundation::guard(weakSelf<Screen>(), [](Screen& screen) {
         if (screen.didEndAction) screen.didEndAction();
@@ -271,12 +278,17 @@ void Screen::viewWillLayoutSubviews() {
 }
 
 void Screen::placeClock() {
-    // The clock and date fill the header's room, just above the first row.
-    if (!topViewHeight) return;
+    // Either the clock and date fill the header's room just above the first row, or the room lies above
+    // the clock and the list starts under the date.
     const double dateGap = dateLabelTopConstraint ? dateLabelTopConstraint->constant() : 0;
     const double stack = timeLabel->intrinsicContentSize().height + dateGap + dateLabel->intrinsicContentSize().height;
-    const double top = std::max(clockTopMinimum, tableHeaderView->frame().height() - stack - clockGap);
-    if (topViewHeight->constant() != top) topViewHeight->setConstant(top);
+    const double top = look_.clockAboveRoom ? clockRoom_ : std::max(clockTopMinimum, clockRoom_ - stack - clockGap);
+    const double header = look_.clockAboveRoom ? clockRoom_ + stack + clockGap : clockRoom_;
+    if (topViewHeight && topViewHeight->constant() != top) topViewHeight->setConstant(top);
+    if (tableHeaderView->frame().height() != header) {
+        tableHeaderView->setFrame({{0, 0}, {view()->frame().width(), header}});
+        tableView->setTableHeaderView(tableHeaderView);
+    }
 }
 
 void Screen::scrollViewDidScroll(ui::ScrollView&) { updateBottomFading(0); }

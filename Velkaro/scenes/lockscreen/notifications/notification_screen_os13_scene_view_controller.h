@@ -51,8 +51,15 @@ public:
     void willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) override;
     void scrollViewDidScroll(ui::ScrollView&) override;
 
-private:
+protected:
+    // The screen's numbers for the look; the classic screen has its own.
+    virtual NotificationScreenOS13Look lookFor(velkaro::Appearance look) const;
+    // The cue's arrivals: each of its records, the records up to its start index popping in.
+    virtual void scheduleArrivals(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, bool enableAnimation);
     void arrive(const std::shared_ptr<NotificationData>& record, bool animated);
+    const NotificationScreenOS13Look& shownLook() const { return look_; }
+
+private:
     void insertAnimated(const std::shared_ptr<NotificationData>& record);
     void removeRow(const ui::TableViewCell& cell);
     void scrollToTop();
@@ -62,6 +69,7 @@ private:
 
     NotificationScreenOS13Look look_;
     std::optional<double> lastY_;
+    double clockRoom_ = 0;
 };
 
 }  // namespace velkaro
