@@ -201,5 +201,45 @@ TEST_F(NotificationScreenOS13Test, AnOS10RowSwipedAwayEndsTheStep) {
     EXPECT_EQ(cell->leftSlideConstraint->constant(), 0);
 }
 
+// The list starts under the clock's room: a fifth of the height and 40 points more on a Face ID phone, three
+// tenths on a home-button phone; the home-button phone hints with frames, the Face ID phone with text.
+TEST_F(NotificationScreenOS13Test, TheListStartsUnderTheDevicesClockRoom) {
+    struct Row {
+        const char* device;
+        double share, extra;
+        bool hintText;
+    };
+    for (const Row& row : {Row{"iPhone16,1", 0.2, 40, true}, Row{"iPhone14,2", 0.2, 40, true}, Row{"iPhone12,8", 0.3, 0, false}}) {
+        SCOPED_TRACE(row.device);
+        ui::ScopedDevice phone{ui::Device::profileFor(QString::fromLatin1(row.device))};
+        ScreenStage stage({notification(QStringLiteral("A")), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))}, Appearance::os14);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto cell = rowAt(stage, *screen, 0);
+        ASSERT_TRUE(cell);
+        const double height = screen->view()->frame().height();
+        EXPECT_NEAR(cell->convertRect(cell->bounds(), screen->view().get()).minY(), height * row.share + row.extra, 0.5);
+        EXPECT_EQ(!screen->pressHomeLabel->isHidden(), row.hintText);
+        EXPECT_EQ(!screen->pressHomeAnimationImageView->isHidden(), !row.hintText);
+    }
+}
+
+// "Use Transition": the next command ends the step through the screen once, and a later cue without the
+// switch keeps it.
+TEST_F(NotificationScreenOS13Test, WithUseTransitionTheNextCommandEndsTheStepOnce) {
+    ScreenStage stage({notification(QStringLiteral("A"), {setting("Use Transition", toggle(true))}), notification(QStringLiteral("B")),
+                       makeCue(QStringLiteral("Instructions"), QStringLiteral("C")), makeCue(QStringLiteral("Instructions"), QStringLiteral("D"))},
+                      Appearance::os13);
+    stage.start();
+    for (const QString& next : {QStringLiteral("B"), QStringLiteral("C")}) {
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(screen->useTransition);
+        stage.next();
+        EXPECT_EQ(stage.current(), next);
+    }
+}
+
 }  // namespace
 }  // namespace velkaro
