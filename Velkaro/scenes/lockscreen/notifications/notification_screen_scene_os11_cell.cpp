@@ -61,10 +61,14 @@ void Cell::setUp() {
     const auto open = ui::anchors(std::static_pointer_cast<ui::View>(button)), line = ui::anchors(uv);
     const auto viewArea = ui::anchors(viewSpace), clearArea = ui::anchors(clearSpace);
     const auto view = ui::anchors(std::static_pointer_cast<ui::View>(button2)), clear = ui::anchors(std::static_pointer_cast<ui::View>(button3));
+    // Breakable, so a row not yet sized does not fight its tiles.
+    const auto leftBottom = left.bottom.constraintEqualTo(row.bottom, -8), rightBottom = right.bottom.constraintEqualTo(row.bottom, -8);
+    leftBottom->setPriority(999);
+    rightBottom->setPriority(999);
     ui::LayoutConstraint::activate({
-        left.left.constraintEqualTo(row.left, 8), left.top.constraintEqualTo(row.top, 4), left.bottom.constraintEqualTo(row.bottom, -8),
+        left.left.constraintEqualTo(row.left, 8), left.top.constraintEqualTo(row.top, 4), leftBottom,
         left.width.constraintEqualToConstant(100),
-        right.right.constraintEqualTo(row.right, -8), right.top.constraintEqualTo(row.top, 4), right.bottom.constraintEqualTo(row.bottom, -8),
+        right.right.constraintEqualTo(row.right, -8), right.top.constraintEqualTo(row.top, 4), rightBottom,
         right.width.constraintEqualToConstant(200),
         open.centerX.constraintEqualTo(left.centerX), open.centerY.constraintEqualTo(left.centerY),
         line.width.constraintEqualToConstant(1), line.centerX.constraintEqualTo(right.centerX), line.top.constraintEqualTo(right.top),
