@@ -284,9 +284,9 @@ TEST(SceneRenderTest, LockScreenProjectsPlayEveryLooksOwnScreen) {
     }
 }
 
-// The notification projects of the looks whose screens are built, on the three phones: every notification cue
-// shows on its look's notification screen, none on a stand-in, and every picture they ask for is there.
-TEST(SceneRenderTest, NotificationProjectsShowTheirLooksNotificationScreen) {
+// The notification project of every look, on the three phones: every notification cue shows on its look's
+// notification screen, none on a stand-in, and every picture they ask for is there.
+TEST(SceneRenderTest, NotificationProjectsShowEveryLooksScreen) {
     using ShownOn = bool (*)(const velkaro::ScenePlayerRootViewController&);
     const auto os16Screen = [](const velkaro::ScenePlayerRootViewController& root) {
         return std::dynamic_pointer_cast<velkaro::NotificationScreenOS16SceneViewController>(root.currentViewController()) != nullptr;
