@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os13_scene_view_controller.h"
 
 #include "Velkaro/cues/cue_player.h"
-#include "Velkaro/cues/lock_screen_settings.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/language.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
@@ -83,7 +82,7 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
     useTransition = transitionBefore;
     hasNextTransition = nextTransitionBefore;
     const NotificationScreenSettings read = notificationScreenSettingsTable().read(settings);
-    const LockScreenSettings lockRead = lockScreenSettingsTable().read(settings);
+    const NotificationLockSettings lockRead = notificationLockSettingsTable().read(settings);
 
     scrollToTop();
     tableViewBottomSpace->setConstant(look_.listBottomSpace);
