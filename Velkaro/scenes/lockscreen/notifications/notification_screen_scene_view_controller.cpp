@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
 #include "Velkaro/uikit/shimmering_view.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/controls/label.h"
@@ -18,6 +19,7 @@ using Screen = NotificationScreenSceneViewController;
 }  // namespace
 
 void Screen::registerScreen() {
+    LockScreenAssets::registerFolder();
     ui::StoryboardRegistry::shared().registerController(storyboard, sceneKey, [] { return ui::make<Screen>(); });
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) {
         return std::static_pointer_cast<ScenePlayerViewController>(ui::StoryboardRegistry::shared().instantiate(storyboard, sceneKey));
@@ -33,6 +35,7 @@ void Screen::viewDidLoad() {
     text->setTextColor(ui::Color::whiteColor());
     text->setText(slideToUnlockText);
     text->sizeToFit();
+    slideTextSize_ = text->frame().size;
     slideToUnlockView = ui::make<ShimmeringView>();
     slideToUnlockView->shimmeringSpeed = 100;
     slideToUnlockView->shimmeringHighlightLength = 0.85;
@@ -64,7 +67,8 @@ void Screen::viewDidLayoutSubviews() {
 }
 
 void Screen::placeSlideText() {
-    const ui::Size size = slideToUnlockView->contentView()->frame().size;
+    // The text's own fitted size: the shimmer stretches its content to itself.
+    const ui::Size size = slideTextSize_;
     const double width = view()->frame().width(), height = view()->frame().height();
     slideToUnlockView->setFrame({{(width - size.width) / 2 + 2, height - size.height - slideTextBottom}, size});
 }

@@ -32,6 +32,8 @@ protected:
 
 private:
     void placeSlideText();
+
+    ui::Size slideTextSize_;
 };
 
 }  // namespace velkaro
