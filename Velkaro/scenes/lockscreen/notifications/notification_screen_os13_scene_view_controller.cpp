@@ -213,8 +213,8 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
 void Screen::fill(Cell& cell, const NotificationData& record, bool hasSender) {
     const ScreenLook shown = look();
     const auto buttons = std::dynamic_pointer_cast<OS11Cell>(cell.shared_from_this());
-    if (buttons) buttons->applyLook(shown.look(), shown.isDark(), shown.language());
-    else cell.applyStyle(shown.look(), shown.isDark());
+    if (buttons) buttons->applyLook(shown);
+    else cell.applyStyle(shown);
     cell.setSelectionStyle(ui::TableViewCellSelectionStyle::None);
     using Title = NotificationScreenOS13Look::Title;
     cell.titleLabel->setText(look_.title == Title::appNameOverSender ? record.appName : record.senderName);

@@ -196,8 +196,8 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
                                                                : Cell::basicOS15ExtraTitleCell;
     const auto cell = std::static_pointer_cast<Cell>(table.dequeueReusableCell(identifier, indexPath));
     const auto buttons = std::dynamic_pointer_cast<OS11Cell>(cell);
-    if (buttons) buttons->applyLook(shown.look(), shown.isDark(), shown.language());
-    else cell->applyStyle(shown.look(), shown.isDark());
+    if (buttons) buttons->applyLook(shown);
+    else cell->applyStyle(shown);
     cell->setTransform(ui::AffineTransform::scale(1, -1));
     cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
     cell->contentView()->setAlpha(!record->didDisplay && record->groupCount == 0 ? 0 : 1);

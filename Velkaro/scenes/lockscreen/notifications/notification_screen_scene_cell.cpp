@@ -117,15 +117,17 @@ void Cell::setTitleForceLeftConstraint(ui::LayoutConstraintPtr constraint) {
     if (titleForceLeft_) titleForceLeft_->setActive(true);
 }
 
-void Cell::applyStyle(Appearance look, bool dark) {
+void Cell::applyStyle(const ScreenLook& shown) {
+    const Appearance look = shown.look();
+    const bool dark = shown.isDark();
     const NotificationCardStyle style = NotificationCardStyle::forLook(look, dark);
     platterView->layer()->setCornerRadius(style.cornerRadius);
     platterView->setCornerConfiguration(ui::CornerConfiguration::fixed(style.cornerRadius));
     applyPlayerBlurStyle(*platterView, look, dark);
     platterView->contentView()->setBackgroundColor(style.veil);
-    const ui::Color text = dark ? ui::Color::whiteColor() : ui::Color::black();
+    const ui::Color text = shown.color(dark ? ui::Color::whiteColor() : ui::Color::black());
     for (const auto& label : {titleLabel, extraTitleLabel, senderLabel, contentLabel, slideDescriptionLabel}) label->setTextColor(text);
-    timeLabel->setTextColor(style.timeColor);
+    timeLabel->setTextColor(shown.color(style.timeColor));
     iconImageView->layer()->setCornerRadius(style.iconCornerRadius);
 }
 

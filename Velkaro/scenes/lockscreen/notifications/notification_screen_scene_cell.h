@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/chrome/notification_card_style.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/effects/visual_effect_view.h"
@@ -49,8 +50,8 @@ public:
     void setTitleForceLeftConstraint(ui::LayoutConstraintPtr constraint);
     const ui::LayoutConstraintPtr& titleForceLeftConstraint() const { return titleForceLeft_; }
 
-    // The platter's blur, corner and veil, and the text colours, of the look's card style.
-    void applyStyle(Appearance look, bool dark);
+    // The platter's blur, corner and veil, and the text colours, of the look's card style, calibrated.
+    void applyStyle(const ScreenLook& shown);
 
     ui::Size sizeThatFits(ui::Size size) const override;
     void setSeparatorHidden(bool) override { ui::TableViewCell::setSeparatorHidden(true); }

@@ -15,6 +15,7 @@ namespace {
 using Cell = NotificationScreenSceneOS11Cell;
 
 const ui::Color buttonTint = ui::Color::white(1.0 / 3);
+const ui::Color buttonLine = ui::Color::white(2.0 / 3);
 
 std::shared_ptr<ui::VisualEffectView> makeTile() {
     const auto tile = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light));
@@ -41,7 +42,6 @@ void Cell::setUp() {
     button2 = ui::make<ui::Button>();
     button3 = ui::make<ui::Button>();
     uv = ui::make<ui::View>();
-    uv->setBackgroundColor(ui::Color::white(2.0 / 3));
     const auto viewSpace = ui::make<ui::View>(), clearSpace = ui::make<ui::View>();
     for (const auto& part : {std::static_pointer_cast<ui::View>(button), uv, std::static_pointer_cast<ui::View>(button2),
                              std::static_pointer_cast<ui::View>(button3)}) {
@@ -53,7 +53,6 @@ void Cell::setUp() {
         space->setTranslatesAutoresizingMaskIntoConstraints(false);
         content->addSubview(space);
     }
-    for (const auto& each : {button, button2, button3}) each->setTitleColor(buttonTint, ui::ControlStateNormal);
     const auto self = std::static_pointer_cast<Cell>(shared_from_this());
     button->addTarget(self, &Cell::didOpenPressed, ui::ControlEventTouchUpInside);
     button2->addTarget(self, &Cell::didViewPressed, ui::ControlEventTouchUpInside);
@@ -113,20 +112,23 @@ void Cell::setUp() {
     resetState();
 }
 
-void Cell::applyLook(Appearance look, bool dark, const Language& language) {
-    applyStyle(look, dark);
-    look_ = NotificationClassicCellLook::forLook(look);
-    appearance_ = look;
-    dark_ = dark;
+void Cell::applyLook(const ScreenLook& shown) {
+    applyStyle(shown);
+    const Language& language = shown.language();
+    look_ = NotificationClassicCellLook::forLook(shown.look());
+    appearance_ = shown.look();
+    dark_ = shown.isDark();
+    for (const auto& each : {button, button2, button3}) each->setTitleColor(shown.color(buttonTint), ui::ControlStateNormal);
+    uv->setBackgroundColor(shown.color(buttonLine));
     platterView->layer()->setCornerRadius(look_.platterRadius);
     platterView->setCornerConfiguration(ui::CornerConfiguration::fixed(look_.platterRadius));
     button->setTitle(language.open(), ui::ControlStateNormal);
     button2->setTitle(language.view(), ui::ControlStateNormal);
     button3->setTitle(language.clear(), ui::ControlStateNormal);
     groupCountContainer->layer()->setShadowColor(look_.badgeShadow ? ui::Color::black() : ui::Color::clear());
-    groupCountLabel->setTextColor(look_.badgeText);
-    groupCountLabel->setBackgroundColor(look_.badgeBackground);
-    groupCountLabel->layer()->setBorderColor(look_.badgeBorder ? look_.badgeText : ui::Color::clear());
+    groupCountLabel->setTextColor(shown.color(look_.badgeText));
+    groupCountLabel->setBackgroundColor(shown.color(look_.badgeBackground));
+    groupCountLabel->layer()->setBorderColor(look_.badgeBorder ? shown.color(look_.badgeText) : ui::Color::clear());
     groupCountLabel->layer()->setBorderWidth(look_.badgeBorder ? 0.5 : 0);
 }
 

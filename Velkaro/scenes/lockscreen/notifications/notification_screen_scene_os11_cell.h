@@ -9,8 +9,6 @@
 
 namespace velkaro {
 
-class Language;
-
 // The os11 to os18 row: a blurred platter that slides right over an "Open" tile or left over "View" and
 // "Clear", with up to two smaller cards stacked behind it for a group and, from os18, a count badge at the
 // icon's corner.
@@ -36,7 +34,7 @@ public:
     std::function<void()> clearAction, viewAction, openAction;
 
     // The look's corners and badge, and the buttons' titles in the player's language; set before filling.
-    void applyLook(Appearance look, bool dark, const Language& language);
+    void applyLook(const ScreenLook& shown);
     // The stacked cards and the badge for groupCount; a count already shown rebuilds nothing.
     void updateGroupViews();
     void resetState();
