@@ -28,7 +28,6 @@ public:
     static inline const QString basicMouseOSCell = QStringLiteral("BasicMouseOSCell");
     static inline const QString basicMouseOSWithSenderCell = QStringLiteral("BasicMouseOSWithSenderCell");
     static inline const QString basicCell = QStringLiteral("BasicCell");
-    static inline const QString basicWithSenderCell = QStringLiteral("BasicWithSenderCell");
     static constexpr double sideMargin = 8, rowGap = 4, padding = 12, iconSide = 38, iconGap = 10;
     static constexpr double hintSpace = 25;
 
