@@ -5,6 +5,7 @@
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/layers/shape_layer.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/values/font.h"
 
@@ -240,6 +241,31 @@ void Cell::layoutSubviews() {
     NotificationScreenSceneCell::layoutSubviews();
     platterView->layer()->setCornerRadius(look_.platterRadius);
     platterView->setClipsToBounds(true);
+    updateGroupMasks();
+}
+
+void Cell::updateGroupMasks() {
+    for (const auto& card : groupViews) {
+        const ui::Rect bounds = card->bounds();
+        const ui::Rect cut = bounds.intersected(platterView->convertRect(platterView->bounds(), card.get()));
+        if (bounds.isEmpty() || cut.isEmpty()) {
+            card->setMaskView(nullptr);
+            continue;
+        }
+        const auto mask = ui::make<ui::View>();
+        mask->setFrame(bounds);
+        mask->setUserInteractionEnabled(false);
+        const auto shape = ui::make<ui::ShapeLayer>();
+        shape->setFrame(bounds);
+        QPainterPath path;
+        path.addRect(bounds.toQt());
+        path.addRect(cut.toQt());
+        shape->setPath(path);
+        shape->setFillRule(ui::FillRule::EvenOdd);
+        shape->setFillColor(ui::Color::black());
+        mask->layer()->addSublayer(shape);
+        card->setMaskView(mask);
+    }
 }
 
 }  // namespace velkaro

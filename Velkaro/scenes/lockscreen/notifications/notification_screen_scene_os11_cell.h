@@ -50,6 +50,8 @@ protected:
 
 private:
     void applyState();
+    // Each stacked card shows only where the platter does not lie over it.
+    void updateGroupMasks();
     void didOpenPressed(ui::Control&);
     void didViewPressed(ui::Control&);
     void didClearPressed(ui::Control&);
