@@ -8,6 +8,7 @@
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_os13_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
 #include "bench/bench_main.h"
@@ -130,6 +131,22 @@ void BM_NotificationOS16PopInFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_NotificationOS16PopInFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_NotificationOS13PopInFrame(benchmark::State& state) {
+    const auto cue = makeCue(QStringLiteral("Notification"), QStringLiteral("A"),
+                             {setting("Message", text(QStringLiteral("Are you coming tonight?"))), setting("Sender name", text(QStringLiteral("Ann"))),
+                              setting("Clear Previous Notifications", toggle(true))});
+    NotificationStage stage({cue, makeCue(QStringLiteral("Instructions"))}, Appearance::os13);
+    const auto screen = std::dynamic_pointer_cast<NotificationScreenOS13SceneViewController>(stage.shown);
+    if (!screen) return state.SkipWithError("no notification screen");
+    int frame = 0;
+    measureFrames(state, stage, 0.004, [&] {
+        // A new row every second: it pops in over the frames that follow.
+        if (frame++ % 60 == 0) screen->setupScene(cue->settingsByName(), cue);
+        stage.scene->clock.advance(1.0 / 60);
+    });
+}
+BENCHMARK(BM_NotificationOS13PopInFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_NotificationOS26ScrollingList(benchmark::State& state) {
     QTemporaryDir folder;
     // Every card shown at once: the starting number lies past the last line.
@@ -169,5 +186,6 @@ int main(int argc, char** argv) {
     installChromeOverlays();
     Screen::registerScreen();
     NotificationScreenOS16SceneViewController::registerScreen();
+    NotificationScreenOS13SceneViewController::registerScreen();
     return bench::runInApplication<QGuiApplication>(argc, argv);
 }

@@ -211,6 +211,10 @@ TEST(CueTypeContractTest, GroupSettingsThePlayerReadsAreDeclaredWithTheirKinds) 
         {scene->groupSettingManager()->groupSettingNamed(callData->groupName()), velkaro::CallGroup::groupTable().fields()},
         {scene->groupSettingManager()->groupSettingNamed(notificationData->groupName()),
          velkaro::notificationSettingsTable().fields()},
+        {scene->groupSettingManager()->groupSettingNamed(notificationData->groupName()),
+         velkaro::notificationScreenSettingsTable().fields()},
+        {scene->groupSettingManager()->groupSettingNamed(notificationData->groupName()),
+         velkaro::notificationLockSettingsTable().fields()},
     };
     for (const auto& [group, fields] : groups) {
         ASSERT_TRUE(group);

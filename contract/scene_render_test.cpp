@@ -13,6 +13,7 @@
 #include "Velkaro/model/description_keys.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_os13_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
@@ -334,9 +335,9 @@ TEST(SceneRenderTest, LockScreenProjectsPlayEveryLooksOwnScreen) {
     }
 }
 
-// The notification projects of the looks whose screens are built, on the three phones: every notification cue
-// shows on its look's notification screen, none on a stand-in, and every picture they ask for is there.
-TEST(SceneRenderTest, NotificationProjectsShowTheirLooksNotificationScreen) {
+// The notification project of every look, on the three phones: every notification cue shows on its look's
+// notification screen, none on a stand-in, and every picture they ask for is there.
+TEST(SceneRenderTest, NotificationProjectsShowEveryLooksScreen) {
     using ShownOn = bool (*)(const velkaro::ScenePlayerRootViewController&);
     const auto os16Screen = [](const velkaro::ScenePlayerRootViewController& root) {
         return std::dynamic_pointer_cast<velkaro::NotificationScreenOS16SceneViewController>(root.currentViewController()) != nullptr;
@@ -344,12 +345,16 @@ TEST(SceneRenderTest, NotificationProjectsShowTheirLooksNotificationScreen) {
     const auto os26Screen = [](const velkaro::ScenePlayerRootViewController& root) {
         return std::dynamic_pointer_cast<velkaro::NotificationScreenOS26SceneViewController>(root.currentViewController()) != nullptr;
     };
+    const auto os13Screen = [](const velkaro::ScenePlayerRootViewController& root) {
+        return std::dynamic_pointer_cast<velkaro::NotificationScreenOS13SceneViewController>(root.currentViewController()) != nullptr;
+    };
     struct Row {
         QString look;
         ShownOn shownOn;
     };
     for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
-        for (const Row& row : {Row{"os16", os16Screen}, Row{"os18", os16Screen}, Row{"os26", os26Screen}, Row{"os27", os26Screen}}) {
+        for (const Row& row : {Row{"os9", os13Screen}, Row{"os10", os13Screen}, Row{"os12", os13Screen}, Row{"os15", os13Screen},
+                               Row{"os16", os16Screen}, Row{"os18", os16Screen}, Row{"os26", os26Screen}, Row{"os27", os26Screen}}) {
             SCOPED_TRACE((device + ' ' + row.look).toStdString());
             testsupport::TempFolder work;
             int notificationPictures = 0;

@@ -12,6 +12,7 @@
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/controls/control.h"
+#include "platform/ui/scrolling/table_view_cell.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/gesture_recognizer.h"
 #include "platform/ui/views/host_input.h"
@@ -28,7 +29,8 @@ namespace {
 
 using namespace velkaro::testing;
 
-// What a screen built to answer touches: the actions of its recognizers and the events of its controls.
+// What a screen built to answer touches: the actions of its recognizers and the events of its controls. A
+// list's rows come and go with what it shows (a notification list grows from cue to cue), so they are left out.
 struct Wiring {
     std::size_t recognizerActions = 0;
     std::size_t controlsWithActions = 0;
@@ -44,6 +46,7 @@ Wiring wiringOf(const std::shared_ptr<ui::View>& root) {
     while (!pending.empty()) {
         const auto view = pending.back();
         pending.pop_back();
+        if (std::dynamic_pointer_cast<ui::TableViewCell>(view)) continue;
         for (const auto& recognizer : view->gestureRecognizers()) wiring.recognizerActions += recognizer->actionCount();
         if (const auto control = std::dynamic_pointer_cast<ui::Control>(view); control && control->allControlEvents()) {
             ++wiring.controlsWithActions;
@@ -63,7 +66,7 @@ std::optional<std::pair<QString, Appearance>> cueAsking(const QString& key) {
         }
     }
     // The screens only a "Special" cue reaches, by its "Type".
-    if (key == scene_keys::smartHomeLightControl) return std::pair{QStringLiteral("Special"), Appearance::os9};
+    if (key == scene_keys::smartHomeLightControl || key == scene_keys::notificationScreen) return std::pair{QStringLiteral("Special"), Appearance::os9};
     // The watched live streams, which a live cue reaches by its "Starting Mode".
     if (key == scene_keys::instagramLivePlay) return std::pair{scene_keys::instagramLive, Appearance::os9};
     if (key == scene_keys::tiktokLivePlay) return std::pair{scene_keys::tiktokLive, Appearance::os9};

@@ -177,6 +177,19 @@ const SettingsTable<NotificationScreenSettings>& notificationScreenSettingsTable
     return table;
 }
 
+const SettingsTable<NotificationLockSettings>& notificationLockSettingsTable() {
+    using S = NotificationLockSettings;
+    const auto seconds = settingKind<FloatSetting, NumberSetting>();
+    static const SettingsTable<NotificationLockSettings> table{
+        {&S::delayForBottomText, {"Delay for bottom text", seconds, 1.0}},
+        {&S::removeSpaceOnTop, {"Remove space on top", settingKind<SwitchSetting>(), false}},
+        {&S::delayBeforeUnlock, {"Delay before unlock", seconds, 1.0}},
+        {&S::backgroundAfterSwipe, {"Background after Swipe", settingKind<ImageFileSetting>(), {}}},
+        {&S::disableUnlock, {"Disable Unlock", settingKind<SwitchSetting>(), false}},
+    };
+    return table;
+}
+
 const SettingsTable<NotificationScreenCue::Settings>& NotificationScreenCue::settingsTable() {
     static const SettingsTable<Settings> table{
         {&Settings::notificationData, {"Notification data", settingKind<GroupReferenceSetting>(), {}}},

@@ -59,6 +59,12 @@ struct NotificationScreenSettings {
 };
 const SettingsTable<NotificationScreenSettings>& notificationScreenSettingsTable();
 
+// What the OS13 and classic notification screens read of their lock screen beside those.
+struct NotificationLockSettings {
+    SettingRead delayForBottomText, removeSpaceOnTop, delayBeforeUnlock, backgroundAfterSwipe, disableUnlock;
+};
+const SettingsTable<NotificationLockSettings>& notificationLockSettingsTable();
+
 // "Notification": the lock screen with notifications; the notification screens read notifications.
 class NotificationScreenCue : public ScreenCue {
 public:

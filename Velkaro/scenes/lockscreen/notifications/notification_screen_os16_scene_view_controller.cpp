@@ -3,7 +3,9 @@
 #include "Velkaro/cues/cue_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_arrival_springs.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_rows.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_cell.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_os11_cell.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layout/layout_anchor.h"
@@ -18,6 +20,7 @@ namespace {
 
 using Screen = NotificationScreenOS16SceneViewController;
 using Cell = NotificationScreenSceneCell;
+using OS11Cell = NotificationScreenSceneOS11Cell;
 
 const QString heightSpringKey = QStringLiteral("scaleBounceY");
 
@@ -45,8 +48,12 @@ void Screen::viewDidLoad() {
     const auto list = ui::anchors(std::static_pointer_cast<ui::View>(tableView)), screen = ui::anchors(root);
     ui::LayoutConstraint::activate({list.left.constraintEqualTo(screen.left), list.right.constraintEqualTo(screen.right),
                                     list.top.constraintEqualTo(screen.top), list.bottom.constraintEqualTo(screen.bottom)});
-    for (const QString& identifier : {Cell::basicOS15Cell, Cell::basicOS15DarkCell, Cell::basicOS15ExtraTitleCell, Cell::basicMouseOSCell,
-                                      Cell::basicMouseOSWithSenderCell}) {
+    for (const QString& identifier : {Cell::basicOS15Cell, Cell::basicOS15DarkCell, Cell::basicOS15ExtraTitleCell}) {
+        tableView->registerCell(identifier, [](const QString& reuse) -> std::shared_ptr<ui::TableViewCell> {
+            return ui::make<OS11Cell>(ui::TableViewCellStyle::Default, reuse);
+        });
+    }
+    for (const QString& identifier : {Cell::basicMouseOSCell, Cell::basicMouseOSWithSenderCell}) {
         tableView->registerCell(identifier, [](const QString& reuse) -> std::shared_ptr<ui::TableViewCell> {
             return ui::make<Cell>(ui::TableViewCellStyle::Default, reuse);
         });
@@ -188,13 +195,27 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
                                 : record->extraTitle.isEmpty() ? Cell::basicOS15Cell
                                                                : Cell::basicOS15ExtraTitleCell;
     const auto cell = std::static_pointer_cast<Cell>(table.dequeueReusableCell(identifier, indexPath));
-    cell->applyStyle(shown.look(), shown.isDark());
+    const auto buttons = std::dynamic_pointer_cast<OS11Cell>(cell);
+    if (buttons) buttons->applyLook(shown);
+    else cell->applyStyle(shown);
     cell->setTransform(ui::AffineTransform::scale(1, -1));
     cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
     cell->contentView()->setAlpha(!record->didDisplay && record->groupCount == 0 ? 0 : 1);
-    cell->didEndAction = foundation::guard(weakSelf<Screen>(), [](Screen& screen) {
+    const auto endStep = foundation::guard(weakSelf<Screen>(), [](Screen& screen) {
         if (screen.didEndAction) screen.didEndAction();
     });
+    if (buttons) {
+        buttons->resetState();
+        buttons->slideDescriptionLabel->setHidden(true);
+        buttons->openAction = endStep;
+        buttons->viewAction = endStep;
+        buttons->clearAction = foundation::guard(weakSelf<Screen>(), [weakCell = std::weak_ptr<Cell>(cell)](Screen& screen) {
+            foundation::guard(weakCell, [&screen](Cell& shownCell) { screen.removeNotificationRow(shownCell); })();
+        });
+        buttons->groupCount = record->groupCount;
+        buttons->updateGroupViews();
+    }
+    cell->didEndAction = endStep;
     cell->titleLabel->setText(record->senderName);
     cell->titleLabel->setFont(ui::Font::systemFont(record->senderFontSize, ui::FontWeight::Semibold));
     cell->contentLabel->setAttributedText(record->attributedMessage);
@@ -205,8 +226,7 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
     cell->timeLabel->setText(record->when);
     cell->timeLabel->setFont(ui::Font::systemFont(record->whenFontSize, ui::FontWeight::Regular));
     cell->iconImageView->setClipsToBounds(true);
-    cell->iconImageView->setImage(record->icon ? shown.picture(*record->icon) : ui::Image{});
-    cell->subIconView->setImage(record->subIcon ? shown.picture(*record->subIcon) : ui::Image{});
+    notification_rows::showIcons(*cell, *record, shown);
     cell->attachmentImageView->setImage(record->attachment.value_or(ui::Image{}));
     cell->attachmentHeight->setConstant(record->attachment ? record->attachmentSize : 0);
     cell->attachmentImageView->layer()->setCornerRadius(look_.attachmentCornerRadius);
@@ -217,6 +237,8 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
     return cell;
 }
 
+void Screen::removeNotificationRow(const ui::TableViewCell& cell) { notification_rows::removeRowOfCell(*tableView, notifications, cell); }
+
 void Screen::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {
     if (indexPath.row() >= int(notifications.size())) return;
     const auto& record = notifications[std::size_t(indexPath.row())];
@@ -226,23 +248,12 @@ void Screen::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::
 }
 
 void Screen::animateArrival(ui::TableViewCell& cell) {
-    const auto& content = cell.contentView();
-    content->setAlpha(0);
-    content->layer()->removeAllAnimations();
-    std::vector<std::pair<std::shared_ptr<ui::Animation>, QString>> animations;
+    notification_rows::KeyedAnimations animations = notification_rows::scaleAndFade();
     if (look_.springArrival) {
         animations = {{makeArrivalWidthSpring(tableView->bounds().width(), Cell::sideMargin), QStringLiteral("scaleBounceX")},
                       {makeArrivalHeightSpring(), heightSpringKey}};
-    } else {
-        const ArrivalScaleAndFade pair = makeArrivalScaleAndFade();
-        animations = {{pair.scale, QStringLiteral("scale")}, {pair.opacity, QStringLiteral("alpha")}};
     }
-    const auto shown = std::static_pointer_cast<ui::TableViewCell>(cell.shared_from_this());
-    afterDelay(revealDelay, [shown, animations] {
-        const auto& revealed = shown->contentView();
-        for (const auto& [animation, key] : animations) revealed->layer()->addAnimation(animation, key);
-        revealed->setAlpha(1);
-    });
+    afterDelay(revealDelay, notification_rows::hideForArrival(cell, std::move(animations)));
 }
 
 void Screen::scrollViewDidScroll(ui::ScrollView&) { didScrollContent(didAppeared); }

@@ -63,6 +63,8 @@ public:
     void scheduleArrival();
     void runPendingArrival();
     void showNotification(const std::shared_ptr<NotificationData>& record, bool animated);
+    // A row's "Clear": its record leaves the list, the row fades out.
+    void removeNotificationRow(const ui::TableViewCell& cell);
 
 private:
     void clearList();

@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_cell.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_os11_cell.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_test_cues.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layers/layer.h"
@@ -198,6 +199,78 @@ TEST_F(NotificationScreenOS16Test, AGrowingListShrinksTheClockAreaAndHidesTheBot
     EXPECT_LT(screen->topViewHeight->constant(), screen->initialTopOffset);
     EXPECT_EQ(screen->leftBlurSlideView->alpha(), 0);
     EXPECT_EQ(screen->cameraSlideImageView->alpha(), 0);
+}
+
+// A group of five stacks two cards behind its row on every look; os18 shows a badge that reads 5, the
+// newest looks (here on a system before 26) count the front one too, os16 shows none.
+TEST_F(NotificationScreenOS16Test, AGroupStacksTwoCardsAndTheLooksBadge) {
+    ui::Device::current().setSystemVersion(QVersionNumber(25, 0));
+    struct Row {
+        Appearance look;
+        std::optional<QString> badge;
+    };
+    for (const Row& row : {Row{Appearance::os16, std::nullopt}, Row{Appearance::os18, QStringLiteral("5")}, Row{Appearance::os26, QStringLiteral("6")}}) {
+        SCOPED_TRACE(appearanceRawValue(row.look));
+        ScreenStage stage({notification(QStringLiteral("A"), {setting("Group Count", number(5, 9))}), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))},
+                          row.look);
+        stage.start();
+        stage.pump(1.5);
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto cell = std::dynamic_pointer_cast<NotificationScreenSceneOS11Cell>(rowAt(stage, *screen, 0));
+        ASSERT_TRUE(cell);
+        stage.render();
+        ASSERT_EQ(cell->groupViews.size(), 2u);
+        // The cards peek out under the platter, the second under the first.
+        const ui::Rect platter = cell->platterView->convertRect(cell->platterView->bounds(), cell.get());
+        const ui::Rect first = cell->groupViews[0]->frame(), second = cell->groupViews[1]->frame();
+        EXPECT_EQ(first.maxY(), platter.maxY() + 10);
+        EXPECT_GT(second.maxY(), first.maxY());
+        EXPECT_LT(second.width(), first.width());
+        EXPECT_LE(first.maxY(), cell->bounds().maxY());
+        EXPECT_EQ(!cell->groupCountContainer->isHidden(), row.badge.has_value());
+        if (row.badge) {
+            EXPECT_EQ(cell->groupCountLabel->text(), *row.badge);
+        }
+    }
+}
+
+// A row dragged as a finger does: to the right it slides over "Open", back to the left it closes, further
+// left it slides over "View" and "Clear", and "Clear" takes the row out of the list.
+TEST_F(NotificationScreenOS16Test, ARowSwipesBetweenItsButtonsAndClearRemovesIt) {
+    ScreenStage stage({notification(QStringLiteral("A")), notification(QStringLiteral("B")), makeCue(QStringLiteral("Instructions"), QStringLiteral("C"))},
+                      Appearance::os17);
+    stage.start();
+    stage.next();
+    stage.pump(1.5);
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(titles(*screen), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    const auto cell = std::dynamic_pointer_cast<NotificationScreenSceneOS11Cell>(rowAt(stage, *screen, 1));
+    ASSERT_TRUE(cell);
+    using State = NotificationScreenSceneOS11Cell::State;
+    const auto drag = [&](double from, double to) {
+        const double middle = cell->bounds().midY();
+        stage.fingers().pan(cell->convertPoint({from, middle}, stage.window().get()), cell->convertPoint({to, middle}, stage.window().get()), 0.2);
+        stage.pump(0.5);
+    };
+    struct Step {
+        double from, to;
+        State state;
+        double slide;
+    };
+    for (const Step& step : {Step{100, 200, State::leftButton, 110}, Step{250, 150, State::normal, 0}, Step{300, 150, State::rightButton, -210},
+                             Step{100, 200, State::normal, 0}, Step{300, 150, State::rightButton, -210}}) {
+        drag(step.from, step.to);
+        EXPECT_EQ(cell->state, step.state);
+        EXPECT_EQ(cell->leftSlideConstraint->constant(), step.slide);
+    }
+    EXPECT_EQ(cell->rightButtonView->alpha(), 1);
+    EXPECT_EQ(cell->button3->currentTitle(), QStringLiteral("Clear"));
+    stage.tap(*cell->button3);
+    stage.pump(0.5);
+    EXPECT_EQ(titles(*screen), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(stage.current(), QStringLiteral("B"));
 }
 
 TEST_F(NotificationScreenOS16Test, TheNewestLooksKeyGetsThisScreenBelowSystem26) {

@@ -23,18 +23,21 @@ void Cell::setUp() {
     timeLabel = ui::make<ui::Label>();
     titleLabel = ui::make<ui::Label>();
     extraTitleLabel = ui::make<ui::Label>();
+    senderLabel = ui::make<ui::Label>();
     contentLabel = ui::make<ui::Label>();
+    slideDescriptionLabel = ui::make<ui::Label>();
     contentView()->addSubview(platterView);
     platterView->setTranslatesAutoresizingMaskIntoConstraints(false);
     platterView->setClipsToBounds(true);
     // The parts lie over the platter rather than in its blur's content, so the constraints span siblings.
     const auto& inside = contentView();
     for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
-             iconImageView, subIconView, attachmentImageView, timeLabel, titleLabel, extraTitleLabel, contentLabel}) {
+             iconImageView, subIconView, attachmentImageView, timeLabel, titleLabel, extraTitleLabel, senderLabel, contentLabel,
+             slideDescriptionLabel}) {
         inside->addSubview(part);
         part->setTranslatesAutoresizingMaskIntoConstraints(false);
     }
-    for (const auto& label : {titleLabel, extraTitleLabel, contentLabel}) {
+    for (const auto& label : {titleLabel, extraTitleLabel, senderLabel, contentLabel, slideDescriptionLabel}) {
         label->setNumberOfLines(0);
         label->setLineBreakMode(ui::LineBreakMode::ByWordWrapping);
     }
@@ -46,13 +49,20 @@ void Cell::setUp() {
     const auto attachment = ui::anchors(std::static_pointer_cast<ui::View>(attachmentImageView));
     const auto time = ui::anchors(std::static_pointer_cast<ui::View>(timeLabel)), title = ui::anchors(std::static_pointer_cast<ui::View>(titleLabel));
     const auto extra = ui::anchors(std::static_pointer_cast<ui::View>(extraTitleLabel)), message = ui::anchors(std::static_pointer_cast<ui::View>(contentLabel));
+    const auto sender = ui::anchors(std::static_pointer_cast<ui::View>(senderLabel)), hint = ui::anchors(std::static_pointer_cast<ui::View>(slideDescriptionLabel));
     attachmentHeight = attachment.height.constraintEqualToConstant(0);
     attachmentWidth = attachment.width.constraintEqualTo(attachment.height);
     // Below required, so a row not yet sized does not fight the platter's content.
     const auto platterBottom = platter.bottom.constraintEqualTo(row.bottom, -rowGap);
     platterBottom->setPriority(999);
+    platterBottomConstraint = platterBottom;
+    leftSlideConstraint = platter.centerX.constraintEqualTo(row.centerX);
+    bottomConstraint = message.bottom.constraintEqualTo(box.bottom, -padding);
+    // Breakable, so a title pulled to the left when there is no icon wins.
+    const auto titleBesideIcon = title.left.constraintEqualTo(icon.right, iconGap);
+    titleBesideIcon->setPriority(999);
     ui::LayoutConstraint::activate({
-        platter.left.constraintEqualTo(row.left, sideMargin), platter.right.constraintEqualTo(row.right, -sideMargin),
+        leftSlideConstraint, platter.width.constraintEqualTo(row.width, 1, -2 * sideMargin),
         platter.top.constraintEqualTo(row.top, rowGap), platterBottom,
         icon.left.constraintEqualTo(box.left, padding), icon.top.constraintEqualTo(box.top, padding),
         icon.width.constraintEqualToConstant(iconSide), icon.height.constraintEqualToConstant(iconSide),
@@ -62,24 +72,62 @@ void Cell::setUp() {
         time.right.constraintEqualTo(box.right, -padding), time.top.constraintEqualTo(box.top, padding),
         extra.left.constraintEqualTo(icon.right, iconGap), extra.top.constraintEqualTo(box.top, padding),
         extra.right.constraintLessThanOrEqualTo(time.left, -6),
-        title.left.constraintEqualTo(icon.right, iconGap), title.top.constraintEqualTo(extra.bottom),
+        titleBesideIcon, title.top.constraintEqualTo(extra.bottom),
         title.right.constraintLessThanOrEqualTo(time.left, -6),
-        attachment.right.constraintEqualTo(box.right, -padding), attachment.top.constraintEqualTo(title.bottom, 2),
+        sender.left.constraintEqualTo(icon.right, iconGap), sender.top.constraintEqualTo(title.bottom),
+        sender.right.constraintLessThanOrEqualTo(box.right, -padding),
+        attachment.right.constraintEqualTo(box.right, -padding), attachment.top.constraintEqualTo(sender.bottom, 2),
         attachment.bottom.constraintLessThanOrEqualTo(box.bottom, -padding), attachmentHeight, attachmentWidth,
-        message.left.constraintEqualTo(icon.right, iconGap), message.top.constraintEqualTo(title.bottom, 1),
-        message.right.constraintEqualTo(attachment.left, -8), message.bottom.constraintEqualTo(box.bottom, -padding),
+        message.left.constraintEqualTo(icon.right, iconGap), message.top.constraintEqualTo(sender.bottom, 1),
+        message.right.constraintEqualTo(attachment.left, -8), bottomConstraint,
+        hint.left.constraintEqualTo(icon.right, iconGap), hint.top.constraintEqualTo(message.bottom, 4),
+        hint.right.constraintLessThanOrEqualTo(box.right, -padding),
     });
 }
 
-void Cell::applyStyle(Appearance look, bool dark) {
+void Cell::addSwipe() {
+    pan_ = std::make_shared<ui::PanGestureRecognizer>();
+    const auto self = std::static_pointer_cast<Cell>(shared_from_this());
+    pan_->setDelegate(std::static_pointer_cast<ui::GestureRecognizerDelegate>(self));
+    pan_->addTarget(self, &Cell::didPan);
+    addGestureRecognizer(pan_);
+}
+
+bool Cell::gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) {
+    if (!pan_ || &recognizer != pan_.get()) return false;
+    const ui::Point moved = pan_->translation(superview().get());
+    return std::abs(moved.x) > std::abs(moved.y);
+}
+
+void Cell::didPan(ui::GestureRecognizer& sender) { handlePan(sender.state(), pan_->translation(this).x, pan_->velocity(this).x); }
+
+void Cell::slidePlatter(double offset) {
+    leftSlideConstraint->setConstant(offset);
+    layoutIfNeeded();
+}
+
+void Cell::updateBottomConstraint() {
+    const bool hintShown = !slideDescriptionLabel->isHidden() && !slideDescriptionLabel->text().isEmpty();
+    bottomConstraint->setConstant(-padding - (hintShown ? hintSpace : 0));
+}
+
+void Cell::setTitleForceLeftConstraint(ui::LayoutConstraintPtr constraint) {
+    if (titleForceLeft_) titleForceLeft_->setActive(false);
+    titleForceLeft_ = std::move(constraint);
+    if (titleForceLeft_) titleForceLeft_->setActive(true);
+}
+
+void Cell::applyStyle(const ScreenLook& shown) {
+    const Appearance look = shown.look();
+    const bool dark = shown.isDark();
     const NotificationCardStyle style = NotificationCardStyle::forLook(look, dark);
     platterView->layer()->setCornerRadius(style.cornerRadius);
     platterView->setCornerConfiguration(ui::CornerConfiguration::fixed(style.cornerRadius));
     applyPlayerBlurStyle(*platterView, look, dark);
     platterView->contentView()->setBackgroundColor(style.veil);
-    const ui::Color text = dark ? ui::Color::whiteColor() : ui::Color::black();
-    for (const auto& label : {titleLabel, extraTitleLabel, contentLabel}) label->setTextColor(text);
-    timeLabel->setTextColor(style.timeColor);
+    const ui::Color text = shown.color(dark ? ui::Color::whiteColor() : ui::Color::black());
+    for (const auto& label : {titleLabel, extraTitleLabel, senderLabel, contentLabel, slideDescriptionLabel}) label->setTextColor(text);
+    timeLabel->setTextColor(shown.color(style.timeColor));
     iconImageView->layer()->setCornerRadius(style.iconCornerRadius);
 }
 
@@ -88,6 +136,8 @@ ui::Size Cell::sizeThatFits(ui::Size size) const {
     const double textWidth = size.width - 2 * sideMargin - 2 * padding - iconSide - iconGap;
     titleLabel->setPreferredMaxLayoutWidth(std::max(1.0, textWidth - 50));
     extraTitleLabel->setPreferredMaxLayoutWidth(std::max(1.0, textWidth - 50));
+    senderLabel->setPreferredMaxLayoutWidth(std::max(1.0, textWidth));
+    slideDescriptionLabel->setPreferredMaxLayoutWidth(std::max(1.0, textWidth));
     contentLabel->setPreferredMaxLayoutWidth(std::max(1.0, textWidth - attachmentHeight->constant() - 8));
     const ui::Size fitted = ui::systemLayoutSizeFitting(contentView(), {size.width, 0}, ui::layout_priority::required,
                                                         ui::layout_priority::fittingSizeLevel);

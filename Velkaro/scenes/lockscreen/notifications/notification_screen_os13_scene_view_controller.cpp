@@ -1,0 +1,318 @@
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_os13_scene_view_controller.h"
+
+#include "Velkaro/cues/cue_player.h"
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/model/language.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_rows.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_os10_cell.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_os11_cell.h"
+#include "platform/ui/controllers/shared_element_transition.h"
+#include "platform/ui/controllers/storyboard_registry.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/values/font.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace velkaro {
+
+namespace {
+
+using Screen = NotificationScreenOS13SceneViewController;
+using Cell = NotificationScreenSceneCell;
+using OS10Cell = NotificationScreenSceneOS10Cell;
+using OS11Cell = NotificationScreenSceneOS11Cell;
+
+template <class Row>
+void registerRows(ui::TableView& table, std::initializer_list<QString> identifiers) {
+    for (const QString& identifier : identifiers) {
+        table.registerCell(identifier, [](const QString& reuse) -> std::shared_ptr<ui::TableViewCell> {
+            return ui::make<Row>(ui::TableViewCellStyle::Default, reuse);
+        });
+    }
+}
+
+}  // namespace
+
+void Screen::registerScreen() {
+    LockScreenAssets::registerFolder();
+    ui::StoryboardRegistry::shared().registerController(storyboard, sceneKey, [] { return ui::make<Screen>(); });
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) {
+        return std::static_pointer_cast<ScenePlayerViewController>(ui::StoryboardRegistry::shared().instantiate(storyboard, sceneKey));
+    });
+}
+
+// View build: the list over the lock screen, the clock's room as its header.
+
+void Screen::viewDidLoad() {
+    LockScreenSceneViewController::viewDidLoad();
+    const auto& root = view();
+    const auto self = this->self<Screen>();
+    tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
+    tableView->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
+    tableView->setEstimatedRowHeight(estimatedRowHeight);
+    tableView->setRowHeight(ui::TableView::automaticDimension);
+    tableView->setBackgroundColor(ui::Color::clear());
+    tableView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
+    tableView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(tableView);
+    const auto list = ui::anchors(std::static_pointer_cast<ui::View>(tableView)), screen = ui::anchors(root);
+    tableViewBottomSpace = screen.bottom.constraintEqualTo(list.bottom);
+    ui::LayoutConstraint::activate({list.left.constraintEqualTo(screen.left), list.right.constraintEqualTo(screen.right),
+                                    list.top.constraintEqualTo(screen.top), tableViewBottomSpace});
+    tableHeaderView->setFrame({{0, 0}, {root->frame().width(), 0}});
+    tableView->setTableHeaderView(tableHeaderView);
+    registerRows<Cell>(*tableView, {Cell::basicCell, Cell::basicMouseOSCell, Cell::basicMouseOSWithSenderCell});
+    registerRows<OS10Cell>(*tableView, {OS10Cell::reuseIdentifier, OS10Cell::withSenderIdentifier});
+    registerRows<OS11Cell>(*tableView, {OS11Cell::basicOS11Cell, OS11Cell::basicOS11WithSenderCell, OS11Cell::basicOS11DarkCell,
+                                        OS11Cell::basicOS11DarkWithSenderCell, Cell::basicOS15Cell, Cell::basicOS15DarkCell});
+}
+
+// Set-up.
+
+void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
+    // The lock screen's set-up decides these its own way; here a cue without the switch keeps the last one's.
+    const bool tapBefore = enableTapToContinue, transitionBefore = useTransition, nextTransitionBefore = hasNextTransition;
+    look_ = lookFor(look().look());
+    LockScreenSceneViewController::setupScene(settings, setupCue);
+    enableTapToContinue = tapBefore;
+    useTransition = transitionBefore;
+    hasNextTransition = nextTransitionBefore;
+    const NotificationScreenSettings read = notificationScreenSettingsTable().read(settings);
+    const NotificationLockSettings lockRead = notificationLockSettingsTable().read(settings);
+
+    scrollToTop();
+    tableViewBottomSpace->setConstant(look_.listBottomSpace);
+    ui::EdgeInsets inset = tableView->contentInset();
+    inset.bottom = look_.listBottomInset;
+    tableView->setContentInset(inset);
+    if (read.clearPreviousNotifications.on()) {
+        notifications.clear();
+        tableView->reloadData();
+    }
+    const bool makeNew = read.makeNewNotification.onIfSet().value_or(true);
+    if (const auto transition = read.useTransition.onIfSet()) useTransition = hasNextTransition = *transition;
+    if (const auto tap = read.tapToContinue.onIfSet()) enableTapToContinue = *tap;
+    tapGesture->setNumberOfTapsRequired(read.numberOfTaps ? int(read.numberOfTaps.number()) : 1);
+    tapGesture->setNumberOfTouchesRequired(read.numberOfFingers ? int(read.numberOfFingers.number()) : 1);
+    // A set-up while the player prepares or preloads the scene is not the cue playing: nothing arrives.
+    const auto player = host()->cuePlayer();
+    const bool rehearsal = player && (player->isPreparing || player->isPreloading);
+    if (makeNew && !rehearsal) {
+        if (read.vibrate) startVibration(read.vibrate.text());
+        scheduleArrivals(settings, setupCue, read.enableAnimation.on());
+    }
+    if (const auto hide = read.hideBottomIcons.onIfSet()) {
+        for (const std::shared_ptr<ui::View>& part :
+             std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, lightSlideImageView, cameraSlideImageView}) {
+            part->setHidden(*hide);
+        }
+    }
+    const QString blank = QStringLiteral(" ");
+    const bool blankClock = timeLabel->text() == blank && dateLabel->text() == blank;
+    clockRoom_ = look_.headerHeight(view()->frame().height(), lockRead.removeSpaceOnTop.on() && blankClock);
+    placeClock();
+    scrollToTop();
+    const auto visible = tableView->visibleCells();
+    updateBottomFading(visible.empty() ? emptyListExtra : visible.back()->frame().height());
+    if (useTransition) {
+        if (isAppeared) applyTransitionModifiers();
+        else ui::SharedElementTransition::clearModifiers(*view());
+    }
+}
+
+NotificationScreenOS13Look Screen::lookFor(velkaro::Appearance shown) const {
+    return NotificationScreenOS13Look::forLook(shown, NotificationScreenOS13Look::Metrics::forDevice());
+}
+
+void Screen::scheduleArrivals(const SettingsByName&, const std::shared_ptr<Cue>& setupCue, bool enableAnimation) {
+    const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(setupCue);
+    if (!notificationCue) return;
+    const auto& records = notificationCue->notifications;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        // Only the records up to the start index pop in; the later ones are there already.
+        const bool animated = enableAnimation && std::int64_t(i) <= notificationCue->startAnimationIndex;
+        after<Screen>(arrivalDelay, [record = records[i], animated](Screen& screen) { screen.arrive(record, animated); });
+    }
+}
+
+void Screen::endScene(bool sameScreenFollows) {
+    LockScreenSceneViewController::endScene(sameScreenFollows);
+    // Arrivals waiting for the screen to show belong to the step that ends.
+    setupNotifications.clear();
+}
+
+void Screen::viewWillAppear(bool animated) {
+    LockScreenSceneViewController::viewWillAppear(animated);
+    // The clock's face is set only now.
+    placeClock();
+}
+
+void Screen::viewDidAppear(bool animated) {
+    LockScreenSceneViewController::viewDidAppear(animated);
+    scrollToTop();
+    if (useTransition) applyTransitionModifiers();
+    for (const auto& record : std::exchange(setupNotifications, {})) {
+        after<Screen>(0, [record](Screen& screen) { screen.insertAnimated(record); });
+    }
+}
+
+void Screen::handleTap(ui::GestureRecognizer&) {
+    if (enableTapToContinue) callDidEndAction();
+}
+
+void Screen::screenDidTurnBackOn() { scrollToTop(); }
+
+void Screen::scrollToTop() { tableView->setContentOffset({0, -tableView->adjustedContentInset().top}, false); }
+
+// Arrivals.
+
+void Screen::arrive(const std::shared_ptr<NotificationData>& record, bool animated) {
+    if (!animated) {
+        record->didDisplay = true;
+        // Inserted rather than reloaded, so that a row popping in keeps its cell.
+        ui::View::performWithoutAnimation([&] {
+            notifications.insert(notifications.begin(), record);
+            tableView->insertRows({ui::IndexPath::forRow(0, 0)}, ui::TableViewRowAnimation::None);
+        });
+        tableView->layoutIfNeeded();
+    } else if (isAppeared) {
+        insertAnimated(record);
+    } else {
+        setupNotifications.push_back(record);
+    }
+}
+
+void Screen::insertAnimated(const std::shared_ptr<NotificationData>& record) {
+    ui::View::animate(insertDuration, [this, record] {
+        notifications.insert(notifications.begin(), record);
+        tableView->insertRows({ui::IndexPath::forRow(0, 0)}, ui::TableViewRowAnimation::Fade);
+    });
+    // Laid out, and so popping in, in this turn rather than whenever the next frame comes.
+    tableView->layoutIfNeeded();
+}
+
+// The list.
+
+int Screen::numberOfRowsInSection(ui::TableView&, int) { return int(notifications.size()); }
+
+std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
+    const auto& record = notifications.at(std::size_t(indexPath.row()));
+    const bool hasSender = !record->senderName.isEmpty();
+    const auto cell = std::static_pointer_cast<Cell>(table.dequeueReusableCell(look_.reuseIdentifier(hasSender, look().isDark()), indexPath));
+    fill(*cell, *record, hasSender);
+    cell->contentView()->setAlpha(record->didDisplay ? 1 : 0);
+    if (cell->bounds().height() <= 0) cell->setFrame({{0, 0}, {table.bounds().width(), table.estimatedRowHeight()}});
+    cell->layoutIfNeeded();
+    return cell;
+}
+
+void Screen::fill(Cell& cell, const NotificationData& record, bool hasSender) {
+    const ScreenLook shown = look();
+    const auto buttons = std::dynamic_pointer_cast<OS11Cell>(cell.shared_from_this());
+    if (buttons) buttons->applyLook(shown);
+    else cell.applyStyle(shown);
+    cell.setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    using Title = NotificationScreenOS13Look::Title;
+    cell.titleLabel->setText(look_.title == Title::appNameOverSender ? record.appName : record.senderName);
+    // The rows showing the sender as their title have no sender line of their own.
+    cell.senderLabel->setText(look_.title == Title::appNameOverSender && hasSender ? record.senderName : QString());
+    const double titleSize = look_.titleSemibold || look_.keepsOwnFaces ? record.senderFontSize : record.appNameFontSize;
+    const ui::FontWeight titleWeight = look_.titleSemibold ? ui::FontWeight::Semibold : look_.titleLight ? ui::FontWeight::Light : ui::FontWeight::Regular;
+    cell.titleLabel->setFont(ui::Font::systemFont(titleSize, titleWeight));
+    cell.senderLabel->setFont(ui::Font::systemFont(record.senderFontSize, look_.senderSemibold ? ui::FontWeight::Semibold : ui::FontWeight::Regular));
+    const auto endStep = foundation::guard(weakSelf<Screen>(), [](Screen& screen) {
+        if (screen.didEndAction) screen.didEndAction();
+    });
+    cell.slideDescriptionLabel->setHidden(!look_.showsTitleStrip && !look_.plainBars);
+    if (buttons) {
+        buttons->resetState();
+        buttons->openAction = endStep;
+        buttons->viewAction = endStep;
+        buttons->clearAction = foundation::guard(weakSelf<Screen>(), [weakCell = std::weak_ptr<Cell>(std::static_pointer_cast<Cell>(cell.shared_from_this()))](Screen& screen) {
+            foundation::guard(weakCell, [&screen](Cell& shownCell) { screen.removeRow(shownCell); })();
+        });
+        buttons->groupCount = record.groupCount;
+        buttons->updateGroupViews();
+    }
+    cell.didEndAction = endStep;
+    cell.contentLabel->setAttributedText(record.attributedMessage);
+    cell.contentLabel->setFont(ui::Font::systemFont(record.messageFontSize));
+    cell.extraTitleLabel->setText(QString());
+    cell.timeLabel->setText(record.when);
+    cell.timeLabel->setFont(ui::Font::systemFont(record.whenFontSize, ui::FontWeight::Light));
+    cell.slideDescriptionLabel->setText(record.replyText);
+    cell.iconImageView->layer()->setCornerRadius(2);
+    cell.iconImageView->setClipsToBounds(true);
+    cell.attachmentImageView->setImage(record.attachment.value_or(ui::Image{}));
+    cell.updateBottomConstraint();
+    cell.attachmentHeight->setConstant(record.attachment ? record.attachmentSize : 0);
+    notification_rows::showIcons(cell, record, shown);
+    cell.attachmentImageView->layer()->setCornerRadius(look_.attachmentCornerRadius);
+    cell.attachmentImageView->setClipsToBounds(true);
+    cell.attachmentImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
+}
+
+void Screen::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {
+    if (indexPath.row() >= int(notifications.size())) return;
+    const auto& record = notifications[std::size_t(indexPath.row())];
+    if (record->didDisplay) return;
+    record->didDisplay = true;
+    afterDelay(arrivalDelay, notification_rows::hideForArrival(cell, notification_rows::scaleAndFade()));
+}
+
+void Screen::removeRow(const ui::TableViewCell& cell) { notification_rows::removeRowOfCell(*tableView, notifications, cell); }
+
+// The lock screen under the list.
+
+void Screen::viewWillLayoutSubviews() {
+    LockScreenSceneViewController::viewWillLayoutSubviews();
+    const double width = view()->frame().width(), height = view()->frame().height();
+    topBar->setFrame({{(width - 100) / 2, 6}, {100, 16}});
+    bottomBarImageView->setFrame({{(width - 36) / 2, height - 17}, {36, 7}});
+    updateBottomFading(0);
+}
+
+void Screen::placeClock() {
+    // Either the clock and date fill the header's room just above the first row, or the room lies above
+    // the clock and the list starts under the date.
+    const double dateGap = dateLabelTopConstraint ? dateLabelTopConstraint->constant() : 0;
+    const double stack = timeLabel->intrinsicContentSize().height + dateGap + dateLabel->intrinsicContentSize().height;
+    const double top = look_.clockAboveRoom ? clockRoom_ : std::max(clockTopMinimum, clockRoom_ - stack - clockGap);
+    const double header = look_.clockAboveRoom ? clockRoom_ + stack + clockGap : clockRoom_;
+    if (topViewHeight && topViewHeight->constant() != top) topViewHeight->setConstant(top);
+    if (tableHeaderView->frame().height() != header) {
+        tableHeaderView->setFrame({{0, 0}, {view()->frame().width(), header}});
+        tableView->setTableHeaderView(tableHeaderView);
+    }
+}
+
+void Screen::scrollViewDidScroll(ui::ScrollView&) { updateBottomFading(0); }
+
+void Screen::updateBottomFading(double extra) {
+    const double y = tableView->contentSize().height - tableView->contentOffset().y + tableView->frame().origin.y;
+    if (lastY_ == y) return;
+    lastY_ = y;
+    if (!look_.fadesHintUnderList) return;
+    if (look_.fadesButtonsUnderList) {
+        double reach = 0;
+        for (const auto& cell : tableView->visibleCells()) reach = std::max(reach, cell->convertRect(cell->bounds(), view().get()).maxY() + extra);
+        const double alpha = leftBlurSlideView->frame().minY() < reach ? 0 : 1;
+        const std::vector<std::shared_ptr<ui::View>> buttons{leftBlurSlideView, rightBlurSlideView, lightSlideImageView, cameraSlideImageView};
+        ui::View::animate(buttonsFade, [buttons, alpha] {
+            for (const auto& button : buttons) button->setAlpha(alpha);
+        });
+    }
+    if (y > pressHomeLabel->frame().minY()) pressHomeLabel->layer()->removeAllAnimations();
+    else animateUnlockHint();
+    const double barAlpha = bottomBarImageView->frame().minY() < y ? 0 : 1;
+    if (bottomBarImageView->alpha() != barAlpha) {
+        const auto bar = bottomBarImageView;
+        ui::View::animate(bottomFade, [bar, barAlpha] { bar->setAlpha(barAlpha); });
+    }
+}
+
+}  // namespace velkaro

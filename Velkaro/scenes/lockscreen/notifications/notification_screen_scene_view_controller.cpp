@@ -1,0 +1,117 @@
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_view_controller.h"
+
+#include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/uikit/shimmering_view.h"
+#include "platform/ui/controllers/storyboard_registry.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/text/attributed_string.h"
+#include "platform/ui/values/font.h"
+
+namespace velkaro {
+
+namespace {
+
+using Screen = NotificationScreenSceneViewController;
+
+}  // namespace
+
+void Screen::registerScreen() {
+    LockScreenAssets::registerFolder();
+    ui::StoryboardRegistry::shared().registerController(storyboard, sceneKey, [] { return ui::make<Screen>(); });
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) {
+        return std::static_pointer_cast<ScenePlayerViewController>(ui::StoryboardRegistry::shared().instantiate(storyboard, sceneKey));
+    });
+}
+
+void Screen::viewDidLoad() {
+    NotificationScreenOS13SceneViewController::viewDidLoad();
+    const auto text = ui::make<ui::Label>();
+    text->setFrame({{0, 0}, {view()->frame().width(), 100}});
+    text->setTextAlignment(ui::TextAlignment::Center);
+    text->setFont(ui::Font::systemFont(slideTextSize));
+    text->setTextColor(ui::Color::whiteColor());
+    text->setText(slideToUnlockText);
+    text->sizeToFit();
+    slideTextSize_ = text->frame().size;
+    slideToUnlockView = ui::make<ShimmeringView>();
+    slideToUnlockView->shimmeringSpeed = 100;
+    slideToUnlockView->shimmeringHighlightLength = 0.85;
+    slideToUnlockView->shimmeringOpacity = 0.05;
+    slideToUnlockView->shimmeringAnimationOpacity = 0.3;
+    slideToUnlockView->setContentView(text);
+}
+
+NotificationScreenOS13Look Screen::lookFor(velkaro::Appearance shown) const {
+    return NotificationScreenOS13Look::forClassicLook(shown, NotificationScreenOS13Look::Metrics::forDevice());
+}
+
+void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
+    NotificationScreenOS13SceneViewController::setupScene(settings, setupCue);
+    // Built again on every os9 set-up: a cue of another look in between took it away.
+    if (shownLook().showsSlideText) {
+        if (!slideToUnlockView->superview()) slidingView->addSubview(slideToUnlockView);
+        placeSlideText();
+        slideToUnlockView->setShimmering(true);
+    } else {
+        slideToUnlockView->setShimmering(false);
+        slideToUnlockView->removeFromSuperview();
+    }
+}
+
+void Screen::viewDidLayoutSubviews() {
+    NotificationScreenOS13SceneViewController::viewDidLayoutSubviews();
+    placeSlideText();
+}
+
+void Screen::placeSlideText() {
+    // The text's own fitted size: the shimmer stretches its content to itself.
+    const ui::Size size = slideTextSize_;
+    const double width = view()->frame().width(), height = view()->frame().height();
+    slideToUnlockView->setFrame({{(width - size.width) / 2 + 2, height - size.height - slideTextBottom}, size});
+}
+
+void Screen::scheduleArrivals(const SettingsByName& settings, const std::shared_ptr<Cue>&, bool enableAnimation) {
+    const auto record = makeNotificationFromSettings(settings);
+    if (!enableAnimation) {
+        arrive(record, false);
+        return;
+    }
+    after<Screen>(arrivalDelay, [record](Screen& screen) { screen.arrive(record, true); });
+}
+
+std::shared_ptr<NotificationData> Screen::makeNotificationFromSettings(const SettingsByName& settings) {
+    const NotificationSettings read = notificationSettingsTable().read(settings);
+    const ScreenLook shown = look();
+    auto record = std::make_shared<NotificationData>();
+    if (read.message) {
+        record->message = read.message.text().replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        record->attributedMessage = ui::AttributedString(record->message);
+    }
+    if (read.appName) record->appName = read.appName.text();
+    if (read.when) record->when = read.when.text();
+    if (read.senderName) record->senderName = read.senderName.text();
+    if (read.whenFontSize) record->whenFontSize = int(read.whenFontSize.number());
+    if (read.messageFontSize) record->messageFontSize = int(read.messageFontSize.number());
+    if (read.appNameFontSize) record->appNameFontSize = int(read.appNameFontSize.number());
+    if (read.senderFontSize) record->senderFontSize = int(read.senderFontSize.number());
+    if (read.replyText) record->replyText = read.replyText.text();
+    if (read.attachmentSize) record->attachmentSize = int(read.attachmentSize.number());
+    if (read.iconType) {
+        if (read.iconType.text() == QStringLiteral("Custom")) {
+            if (const auto custom = read.customIcon.as<ImageFileSetting>()) {
+                if (const QImage picture = custom->loadImage(); !picture.isNull()) record->icon = ui::Image(picture);
+            }
+        } else {
+            record->icon = shown.namedPicture(NotificationScreenOS13Look::classicIconPicture(shown.look(), read.iconType.text()));
+        }
+    }
+    if (const auto attachment = read.attachmentImage.as<ImageFileSetting>()) {
+        if (const QImage picture = attachment->loadImage(); !picture.isNull()) record->attachment = ui::Image(picture);
+    }
+    return record;
+}
+
+}  // namespace velkaro
