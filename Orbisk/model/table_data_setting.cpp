@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace orbisk {
 
 namespace {
@@ -47,7 +49,10 @@ std::shared_ptr<TableDataSetting> TableDataSetting::initWithColumnNames(const QS
 
 QString TableDataSetting::exportText() const {
     QString text;
-    for (qsizetype row = 0; row + 1 < dataList_.size(); ++row) {
+    // The editor keeps a blank row last for the next entry; a last row holding text is the author's and goes out.
+    qsizetype rows = dataList_.size();
+    if (rows > 0 && std::all_of(dataList_.last().begin(), dataList_.last().end(), [](const QString& cell) { return cell.isEmpty(); })) --rows;
+    for (qsizetype row = 0; row < rows; ++row) {
         const QStringList& cells = dataList_[row];
         if (cells.isEmpty()) continue;
         QStringList flattened;

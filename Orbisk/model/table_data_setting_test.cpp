@@ -31,6 +31,7 @@ TEST(TableDataSetting, ExportTextTable) {
         {"row without cells adds nothing", {{"a"}, {}, {"b"}, {}}, "a\nb"},
         {"carriage return kept", {{"a\rb"}, {}}, "a\rb"},
         {"empty line inside kept", {{"a"}, {""}, {"b"}, {}}, "a\n\nb"},
+        {"a last row holding text is kept", {{"a"}, {"b", "c"}}, "a\nb\tc"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
