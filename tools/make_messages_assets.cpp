@@ -4,8 +4,9 @@
 // menu's icons ("icon_messages_attachment_popup_<key>", "…_os26", "…_os27"), the os26 bubbles, and the tapback frames
 // the Messages cue loads: per reaction word the mark on a bubble ("icon_messages_<word>_bubble…"), the mark alone
 // ("icon_messages_<word>_anim…") and the menu's chosen reaction, each light and dark, in the older looks and
-// the os18 ones, the menu's opening and tail frames, and its row icons ("icon_messages_menu_reply"…). Frame
-// sequences run at 60 frames a second.
+// the os18 ones, the menu's opening and tail frames, and its row icons ("icon_messages_menu_reply"…); the
+// attachment strip's delete and live-photo badges and the photo panel's select mark. Frame sequences run at
+// 60 frames a second.
 #include "platform/foundation/display.h"
 #include "tools/picture_drawing.h"
 
@@ -561,6 +562,54 @@ void attachmentPictures() {
     }
 }
 
+// --- the input side: the attachment strip's badges and the photo panel's select mark ---
+
+// A white cross on a disc, for a thumbnail's delete badge.
+void deleteBadge(const QString& name, const QColor& disc) {
+    constexpr double edge = 22;
+    draw(name, edge, edge, [&disc](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(disc);
+        p.drawEllipse(QRectF(0.5, 0.5, edge - 1, edge - 1));
+        p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap));
+        const double arm = 3.8, c = edge / 2;
+        p.drawLine(QPointF(c - arm, c - arm), QPointF(c + arm, c + arm));
+        p.drawLine(QPointF(c - arm, c + arm), QPointF(c + arm, c - arm));
+    });
+}
+
+void inputSidePictures() {
+    deleteBadge(QStringLiteral("messages_attachment_delete"), QColor(0, 0, 0, 150));
+    deleteBadge(QStringLiteral("messages_attachment_delete_os26"), QColor(60, 60, 67, 190));
+    // The live-photo mark: a dot inside a solid ring inside a dotted one.
+    draw(QStringLiteral("messages_attachment_livephoto"), 20, 20, [](QPainter& p) {
+        const QPointF c(10, 10);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, 1.2));
+        p.drawEllipse(c, 5.6, 5.6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(c, 2.6, 2.6);
+        for (int i = 0; i < 24; ++i) {
+            const double angle = i * 2 * M_PI / 24;
+            p.drawEllipse(QPointF(c.x() + 8.4 * std::cos(angle), c.y() + 8.4 * std::sin(angle)), 0.55, 0.55);
+        }
+    });
+    // The older panel's mark on a chosen picture: a white tick on blue with a white rim.
+    draw(QStringLiteral("messages_library_select"), 24, 24, [](QPainter& p) {
+        p.setPen(QPen(Qt::white, 1.5));
+        p.setBrush(systemBlue);
+        p.drawEllipse(QRectF(1, 1, 22, 22));
+        QPainterPath tick;
+        tick.moveTo(7, 12.5);
+        tick.lineTo(10.5, 16);
+        tick.lineTo(17, 8.5);
+        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tick);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -576,5 +625,6 @@ int main(int argc, char** argv) {
     attachmentPictures();
     tapbackFrames();
     menuIconPictures();
+    inputSidePictures();
     return picture_drawing::finish();
 }

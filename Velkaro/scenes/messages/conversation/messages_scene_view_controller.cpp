@@ -14,6 +14,7 @@
 #include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
+#include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
 #include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
 #include "Velkaro/scenes/messages/conversation/messages_back_badge_image.h"
 #include "Velkaro/scenes/messages/conversation/messages_one_line_title.h"
@@ -91,6 +92,8 @@ void MessagesSceneViewController::registerScreen() {
     ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
     // The back chevron lies with the kit, which the inbox draws too.
     SceneKitPictures::registerFolder();
+    // The camera finds the older looks' shot preview by its name.
+    MessagesCameraPreviewViewController::registerScreen();
     KvtMessagesCollectionViewRecordCell::currentBubbleWidth = [] { return AudioMessageOS26::currentBubbleWidth(ScenePlayer::sharedPlayer()->appearance()); };
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<MessagesSceneViewController>(); });
 }
@@ -223,11 +226,12 @@ void MessagesSceneViewController::layoutBottom() {
     const double safeBottom = ui::Device::current().safeAreaInsets().bottom;
     const auto& keyboard = keyboardViewController->view();
     keyboard->setFrame({0, keyboardShown_ ? b.size.height - kh : b.size.height, b.size.width, kh});
-    const double barTop = b.size.height - (keyboardShown_ ? kh : safeBottom) - KvtMessagesInputView::barHeight;
+    const bool keyboardArea = keyboardShown_ || attachmentSteps_->isAttachmentVisible();
+    const double barTop = b.size.height - (keyboardArea ? kh : safeBottom) - KvtMessagesInputView::barHeight;
     inputView->setFrame({0, barTop, b.size.width, KvtMessagesInputView::barHeight});
     bottomView->setFrame({0, barTop, b.size.width, b.size.height - barTop});
     messagesViewController->bottomInset = b.size.height - barTop + attachmentSteps_->attachmentHeight();
-    attachmentSteps_->layoutAttachments(barTop, b.size.width);
+    attachmentSteps_->layoutAttachments(barTop, b.size.width, {0, b.size.height - kh, b.size.width, kh});
     messagesViewController->kvt_updateCollectionViewInsets();
 }
 
@@ -410,6 +414,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     applyLook();
     setupTopToolbar();
     loadThread(cue);
+    if (const auto thread = std::dynamic_pointer_cast<MessagesCue>(cue)) attachmentSteps_->fillPanel(*thread);
     if (read.startingMessage) startIndex = std::max(0, int(std::min(read.startingMessage.number(), 1e6)));
     postStartingMessages();
     if (read.showKeyboardAtStart) startupKeyboard = read.showKeyboardAtStart.on();
@@ -1204,7 +1209,10 @@ void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<Messa
     }
     const bool photo = message->hasImage() && !message->audio;
     const auto row = makeRow(*message);
-    if (photo) attachmentSteps_->clearAttachments();
+    if (photo) {
+        attachmentSteps_->clearAttachments();
+        attachmentSteps_->closeAttachmentPanel();
+    }
     if (row) {
         applyRowError(row, *message);
         appendRow(row, *message, animated);
