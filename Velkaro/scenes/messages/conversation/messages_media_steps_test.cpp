@@ -200,6 +200,13 @@ TEST_F(MessagesMediaTest, ThePhotoPanelOpensFirstThenEachPressAttachesAndNumbers
         stage.pump(0.5);
         ASSERT_TRUE(steps.isAttachmentVisible());
         EXPECT_FALSE(panel.view()->isHidden());
+        if (const auto first = panel.collectionView->cellForItem({0, 0})) {
+            const double side = panel.collectionView->frame().size.width / 3;
+            EXPECT_NEAR(first->frame().size.width, side, 1e-6);
+            EXPECT_NEAR(first->frame().size.height, side, 1e-6);
+        } else {
+            ADD_FAILURE() << "no panel cell shows";
+        }
         for (size_t attached = 1; attached <= 3; ++attached) {
             stage.key(Qt::Key_Down);
             stage.pump(0.5);

@@ -226,6 +226,8 @@ void MessagesSceneViewController::layoutBottom() {
     const double safeBottom = ui::Device::current().safeAreaInsets().bottom;
     const auto& keyboard = keyboardViewController->view();
     keyboard->setFrame({0, keyboardShown_ ? b.size.height - kh : b.size.height, b.size.width, kh});
+    // The open photo panel stands in the keyboard's place; nothing of the keys (a key's balloon) shows past it.
+    keyboard->setHidden(attachmentSteps_->isAttachmentVisible());
     const bool keyboardArea = keyboardShown_ || attachmentSteps_->isAttachmentVisible();
     const double barTop = b.size.height - (keyboardArea ? kh : safeBottom) - KvtMessagesInputView::barHeight;
     inputView->setFrame({0, barTop, b.size.width, KvtMessagesInputView::barHeight});

@@ -79,6 +79,9 @@ TEST(MessagesMediaInputViewControllerTest, MarkingShownPicturesNumbersThemInOrde
     EXPECT_EQ(numbers, (std::vector<int>{2, 0, 1, 3}));
     const auto cell = std::dynamic_pointer_cast<MessagesMediaInputImageCollectionViewCell>(panel->collectionView->cellForItem({0, 3}));
     ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->frame().size, ui::Size(130, 130)) << "three squares across";
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->imageView->frame(), ui::Rect(1, 1, 128, 128));
     EXPECT_FALSE(cell->selectionLabel->isHidden());
     EXPECT_EQ(cell->selectionLabel->text(), "3");
     panel->clearSelection();

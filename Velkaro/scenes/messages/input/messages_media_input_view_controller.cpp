@@ -141,6 +141,7 @@ void MessagesMediaInputViewController::viewWillAppear(bool animated) {
 
 void MessagesMediaInputViewController::viewDidLayoutSubviews() {
     ui::ViewController::viewDidLayoutSubviews();
+    const double laidOutWidth = collectionView->frame().size.width;
     const ui::Rect b = view()->bounds();
     const double safeBottom = view()->safeAreaInsets().bottom;
     hairline_->setFrame({0, hairlineTop, b.size.width, hairlineHeight});
@@ -161,6 +162,8 @@ void MessagesMediaInputViewController::viewDidLayoutSubviews() {
         const double top = stripTitleTop + title.height + stripTitleGap;
         collectionView->setFrame({0, top, b.size.width, std::max(0.0, b.size.height - safeBottom - top)});
     }
+    // The squares are a third of the width: a new width sizes them anew.
+    if (collectionView->frame().size.width != laidOutWidth) layout_->invalidateLayout();
 }
 
 std::optional<ui::Size> MessagesMediaInputViewController::sizeForItem(ui::CollectionView& view, ui::CollectionViewFlowLayout&, const ui::IndexPath&) {
@@ -223,6 +226,15 @@ MessagesMediaInputViewController::visiblePanelCells() const {
     return cells;
 }
 
+// The strip scrolls sideways; the grid's edges along its scrolling are its top and bottom.
+ui::CollectionViewScrollPosition MessagesMediaInputViewController::leadingEdge() const {
+    return look_.gridPanel ? ui::CollectionViewScrollPosition::Top : ui::CollectionViewScrollPosition::Left;
+}
+
+ui::CollectionViewScrollPosition MessagesMediaInputViewController::trailingEdge() const {
+    return look_.gridPanel ? ui::CollectionViewScrollPosition::Bottom : ui::CollectionViewScrollPosition::Right;
+}
+
 bool MessagesMediaInputViewController::selectLibraryImage(const QString& name) {
     const auto cells = visiblePanelCells();
     const int firstVisible = cells.empty() ? -1 : cells.front().first.item;
@@ -235,13 +247,13 @@ bool MessagesMediaInputViewController::selectLibraryImage(const QString& name) {
         picture.selectedIndex = highest + 1;
         cell->selectedIndex = picture.selectedIndex;
         cell->refreshSelection();
-        collectionView->scrollToItem(path, ui::CollectionViewScrollPosition::Right, true);
+        collectionView->scrollToItem(path, trailingEdge(), true);
         return true;
     }
     const auto found = std::ranges::find(libraryImages, name, &LibraryImage::name);
     if (found == libraryImages.end()) return false;
     const int at = int(found - libraryImages.begin());
-    collectionView->scrollToItem({0, at}, at < firstVisible ? ui::CollectionViewScrollPosition::Left : ui::CollectionViewScrollPosition::Right, true);
+    collectionView->scrollToItem({0, at}, at < firstVisible ? leadingEdge() : trailingEdge(), true);
     return true;
 }
 

@@ -82,6 +82,8 @@ private:
     ui::Color calibrated(const ui::Color& color) const;
     std::vector<std::pair<ui::IndexPath, std::shared_ptr<MessagesMediaInputImageCollectionViewCell>>> visiblePanelCells() const;
     void reload();
+    ui::CollectionViewScrollPosition leadingEdge() const;
+    ui::CollectionViewScrollPosition trailingEdge() const;
 
     MessagesInputLook look_;
     bool dark_;
