@@ -5,8 +5,8 @@
 // the Messages cue loads: per reaction word the mark on a bubble ("icon_messages_<word>_bubble…"), the mark alone
 // ("icon_messages_<word>_anim…") and the menu's chosen reaction, each light and dark, in the older looks and
 // the os18 ones, the menu's opening and tail frames, and its row icons ("icon_messages_menu_reply"…); the
-// attachment strip's delete and live-photo badges and the photo panel's select mark. Frame sequences run at
-// 60 frames a second.
+// attachment strip's delete and live-photo badges, the photo panel's select mark and the mouse look's keyboard
+// pictures. Frame sequences run at 60 frames a second.
 #include "platform/foundation/display.h"
 #include "tools/picture_drawing.h"
 
@@ -578,6 +578,42 @@ void deleteBadge(const QString& name, const QColor& disc) {
     });
 }
 
+// The mouse look's whole keyboard, lower case or capitals, drawn 390 points wide.
+void keyboardPicture(const QString& name, bool capitals) {
+    constexpr double width = 390, height = 260, gap = 6, keyHeight = 42, top = 10;
+    draw(name, width, height, [capitals](QPainter& p) {
+        p.fillRect(QRectF(0, 0, width, height), QColor(209, 211, 217));
+        QFont font = p.font();
+        font.setPixelSize(22);
+        p.setFont(font);
+        const double key = (width - gap * 11) / 10;
+        const auto cap = [&p](QRectF box, const QString& text, bool dark) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(136, 138, 142));
+            p.drawRoundedRect(box.translated(0, 1), 5, 5);
+            p.setBrush(dark ? QColor(171, 176, 186) : Qt::white);
+            p.drawRoundedRect(box, 5, 5);
+            p.setPen(Qt::black);
+            p.drawText(box, Qt::AlignCenter, text);
+        };
+        const QStringList rows{QStringLiteral("qwertyuiop"), QStringLiteral("asdfghjkl"), QStringLiteral("zxcvbnm")};
+        for (int row = 0; row < 3; ++row) {
+            const QString letters = capitals ? rows[row].toUpper() : rows[row];
+            const double y = top + row * (keyHeight + 12);
+            const double start = (width - letters.size() * key - (letters.size() - 1) * gap) / 2;
+            for (int i = 0; i < letters.size(); ++i) cap(QRectF(start + i * (key + gap), y, key, keyHeight), letters.mid(i, 1), false);
+        }
+        const double third = top + 2 * (keyHeight + 12), fourth = top + 3 * (keyHeight + 12);
+        cap(QRectF(gap, third, 42, keyHeight), capitals ? QStringLiteral("\u21EA") : QStringLiteral("\u21E7"), !capitals);
+        cap(QRectF(width - gap - 42, third, 42, keyHeight), QStringLiteral("\u232B"), true);
+        font.setPixelSize(16);
+        p.setFont(font);
+        cap(QRectF(gap, fourth, 88, keyHeight), QStringLiteral("123"), true);
+        cap(QRectF(gap * 2 + 88, fourth, width - gap * 4 - 88 * 2, keyHeight), QStringLiteral("space"), false);
+        cap(QRectF(width - gap - 88, fourth, 88, keyHeight), QStringLiteral("return"), true);
+    });
+}
+
 void inputSidePictures() {
     deleteBadge(QStringLiteral("messages_attachment_delete"), QColor(0, 0, 0, 150));
     deleteBadge(QStringLiteral("messages_attachment_delete_os26"), QColor(60, 60, 67, 190));
@@ -608,6 +644,8 @@ void inputSidePictures() {
         p.setBrush(Qt::NoBrush);
         p.drawPath(tick);
     });
+    keyboardPicture(QStringLiteral("mouse_bg_messages_keyboard"), false);
+    keyboardPicture(QStringLiteral("mouse_bg_messages_keyboard_cap"), true);
 }
 
 }  // namespace

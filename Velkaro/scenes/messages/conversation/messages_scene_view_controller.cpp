@@ -207,10 +207,25 @@ void MessagesSceneViewController::wireKeyboard() {
         screen.keepDeleting = false;
         screen.updateInputText();
     });
+    keyboardViewController->didChangeMode = foundation::guard(weak, [](MessagesSceneViewController& screen) {
+        if (!screen.keyboardPicture_) return;
+        screen.keyboardPicture_->keyboardModeDidChange(*screen.keyboardViewController, screen.view()->bounds().size.width);
+        screen.view()->setNeedsLayout();
+    });
     // A touch on the space bar (or the return key) with nothing left to type.
     typing->finishCallback = foundation::guard(weak, [](MessagesSceneViewController& screen) {
         if (screen.isThreadDone()) screen.callDidEndAction();
     });
+}
+
+void MessagesSceneViewController::installKeyboardPicture(const std::shared_ptr<ScenePlayer>& owner) {
+    if (keyboardPicture_) keyboardPicture_->imageView()->removeFromSuperview();
+    keyboardPicture_ = std::make_unique<MessagesKeyboardPicture>(MessagesInputLook::forLook(look_).keyboardPicture, [owner](const QString& name) {
+        const ui::Image picture = PlayerAssets::asset(name);
+        return owner && !picture.isNull() ? ui::Image(owner->calibratedImage(picture.pixels()), picture.scale()) : picture;
+    });
+    view()->addSubview(keyboardPicture_->imageView());
+    view()->setNeedsLayout();
 }
 
 void MessagesSceneViewController::viewDidLayoutSubviews() {
@@ -222,12 +237,18 @@ void MessagesSceneViewController::viewDidLayoutSubviews() {
 
 void MessagesSceneViewController::layoutBottom() {
     const ui::Rect b = view()->bounds();
+    if (keyboardPicture_) keyboardPicture_->updateKeyboardHeight(*keyboardViewController, b.size.width);
     const double kh = typingKeyboardHeight(*keyboardViewController);
     const double safeBottom = ui::Device::current().safeAreaInsets().bottom;
     const auto& keyboard = keyboardViewController->view();
     keyboard->setFrame({0, keyboardShown_ ? b.size.height - kh : b.size.height, b.size.width, kh});
     // The open photo panel stands in the keyboard's place; nothing of the keys (a key's balloon) shows past it.
-    keyboard->setHidden(attachmentSteps_->isAttachmentVisible());
+    const bool pictured = keyboardPicture_ && keyboardPicture_->isShown();
+    keyboard->setHidden(attachmentSteps_->isAttachmentVisible() || pictured);
+    if (keyboardPicture_) {
+        keyboardPicture_->imageView()->setFrame(keyboard->frame());
+        view()->bringSubviewToFront(keyboardPicture_->imageView());
+    }
     const bool keyboardArea = keyboardShown_ || attachmentSteps_->isAttachmentVisible();
     const double barTop = b.size.height - (keyboardArea ? kh : safeBottom) - KvtMessagesInputView::barHeight;
     inputView->setFrame({0, barTop, b.size.width, KvtMessagesInputView::barHeight});
@@ -409,6 +430,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     photoViewer_->dismissNow();
     attachmentSteps_->reset();
     reactionMenu_->reset();
+    installKeyboardPicture(owner);
 
     setupLandscapeStatusBar();
     const auto read = messagesConversationSettingsTable().read(settings);

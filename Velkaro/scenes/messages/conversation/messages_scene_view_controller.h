@@ -10,6 +10,7 @@
 #include "Velkaro/scenes/kit/messages_scene_toolbar_center_view_base.h"
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
+#include "Velkaro/scenes/messages/input/messages_keyboard_picture.h"
 #include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
 #include "Velkaro/scenes/messages/conversation/messages_mouse_toolbar_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
@@ -140,6 +141,8 @@ public:
     virtual void openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo);
     MessagesPhotoViewer& photoViewer() { return *photoViewer_; }
     MessagesAttachmentSteps& attachmentSteps() { return *attachmentSteps_; }
+    // The mouse look's keyboard picture; none before the first set-up.
+    const MessagesKeyboardPicture* keyboardPicture() const { return keyboardPicture_.get(); }
     // The tapback menu, and a photo's double tap that reacts to it: from the os26 look on, on this
     // screen itself only (never on a screen made from it).
     MessagesReactionMenu& reactionMenu() { return *reactionMenu_; }
@@ -195,6 +198,7 @@ private:
     void postStartingMessages();
     void startFirstMessageTyped();
     void wireKeyboard();
+    void installKeyboardPicture(const std::shared_ptr<ScenePlayer>& owner);
     void sendDelayFired();
     void typingTimerFired();
     void showStatusThenContinue();
@@ -227,6 +231,7 @@ private:
     std::unique_ptr<MessagesPhotoViewer> photoViewer_;
     std::unique_ptr<MessagesAttachmentSteps> attachmentSteps_;
     std::unique_ptr<MessagesReactionMenu> reactionMenu_;
+    std::unique_ptr<MessagesKeyboardPicture> keyboardPicture_;
 };
 
 }  // namespace velkaro

@@ -91,3 +91,29 @@ TEST(MessagesMediaInputViewControllerTest, MarkingShownPicturesNumbersThemInOrde
 
 }  // namespace
 }  // namespace velkaro
+
+#include "Velkaro/scenes/messages/input/messages_keyboard_picture.h"
+
+namespace velkaro {
+namespace {
+
+// The picture's height for the width; a picture without width or height, or a result that is no number, sizes nothing.
+TEST(MessagesKeyboardPictureTest, TheKeyboardTakesThePicturesHeightAtTheWidth) {
+    struct Case {
+        ui::Size picture;
+        std::optional<double> width;
+        std::optional<double> height;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {{{1170, 780}, 390, 260},   {{1170, 780}, std::nullopt, 780.0 / 1170}, {{0, 780}, 390, std::nullopt},
+                          {{1170, 0}, 390, std::nullopt}, {{1e-300, 1e300}, 390, std::nullopt}, {{1170, 780}, inf, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture.width);
+        const auto height = MessagesKeyboardPicture::heightFor(c.picture, c.width);
+        ASSERT_EQ(height.has_value(), c.height.has_value());
+        if (height) EXPECT_NEAR(*height, *c.height, 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace velkaro

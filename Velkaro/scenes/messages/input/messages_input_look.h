@@ -27,6 +27,8 @@ struct MessagesInputLook {
     // Where the panel's bottom rests under the keyboard's while open.
     double openBottom = 0;
     QString deletePictureName = QStringLiteral("messages_attachment_delete");
+    // The mouse look shows a picture of a whole keyboard in the keyboard's place.
+    bool keyboardPicture = false;
 
     static MessagesInputLook forLook(Appearance look);
     // The newer shot preview needs the look and a system of 26 or later; else the older one shows.
