@@ -62,6 +62,8 @@ void MessagesAttachmentSteps::reset() {
     };
     strip_->deleteImage = calibrated(inputLook().deletePictureName);
     strip_->livePhotoImage = calibrated(QStringLiteral("messages_attachment_livephoto"));
+    const ui::Color ground = dark ? ui::Color::black() : ui::Color::whiteColor();
+    stripColor_ = inputLook().clearStrip ? ui::Color::clear() : owner() ? owner()->calibratedColor(ground) : ground;
     // The panel is made for the look and mode of this run.
     if (panel_) {
         panel_->view()->removeFromSuperview();
@@ -229,7 +231,7 @@ void MessagesAttachmentSteps::layoutAttachments(double barTop, double width, con
     const double height = attachmentHeight();
     const auto& stripView = strip_->collectionView();
     stripView->setFrame({0, barTop - height, width, height});
-    stripView->setBackgroundColor(screen_.messagesViewController->pageColor);
+    stripView->setBackgroundColor(stripColor_);
     screen_.view()->bringSubviewToFront(stripView);
     strip_->reload();
     if (panel_) {

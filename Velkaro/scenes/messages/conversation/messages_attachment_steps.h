@@ -137,6 +137,7 @@ private:
     bool attachmentVisible_ = false;
     bool runningPop_ = false;
     QString storedPlaceholder_;
+    ui::Color stripColor_ = ui::Color::whiteColor();
     std::weak_ptr<KvtMessageMediaData> sentAudio_;
 };
 

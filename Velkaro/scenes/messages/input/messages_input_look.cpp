@@ -19,6 +19,7 @@ MessagesInputLook MessagesInputLook::forLook(Appearance look) {
     out.popGrowsDisc = byLook<bool>(look, {{os9, false}, {os26, true}});
     out.openBottom = byLook<double>(look, {{os9, 6}, {os17, 0}});
     out.deletePictureName = byLook<QString>(look, {{os9, QStringLiteral("messages_attachment_delete")}, {os26, QStringLiteral("messages_attachment_delete_os26")}});
+    out.clearStrip = byLook<bool>(look, {{os9, false}, {os26, true}});
     out.keyboardPicture = byLook<bool>(look, {{os9, false}, {mouse, true}, {quillon1, false}});
     return out;
 }

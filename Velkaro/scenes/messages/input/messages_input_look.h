@@ -27,6 +27,8 @@ struct MessagesInputLook {
     // Where the panel's bottom rests under the keyboard's while open.
     double openBottom = 0;
     QString deletePictureName = QStringLiteral("messages_attachment_delete");
+    // From os26 the strip lies on the page with no ground of its own.
+    bool clearStrip = false;
     // The mouse look shows a picture of a whole keyboard in the keyboard's place.
     bool keyboardPicture = false;
 
