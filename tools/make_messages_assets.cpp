@@ -5,8 +5,8 @@
 // the Messages cue loads: per reaction word the mark on a bubble ("icon_messages_<word>_bubble…"), the mark alone
 // ("icon_messages_<word>_anim…") and the menu's chosen reaction, each light and dark, in the older looks and
 // the os18 ones, the menu's opening and tail frames, and its row icons ("icon_messages_menu_reply"…); the
-// attachment strip's delete and live-photo badges, the photo panel's select mark and the mouse look's keyboard
-// pictures. Frame sequences run at 60 frames a second.
+// attachment strip's delete and live-photo badges, the photo panel's select mark, the mouse look's keyboard
+// pictures and the app strip's rows ("icon_app_keyboard…"). Frame sequences run at 60 frames a second.
 #include "platform/foundation/display.h"
 #include "tools/picture_drawing.h"
 
@@ -614,6 +614,24 @@ void keyboardPicture(const QString& name, bool capitals) {
     });
 }
 
+// The app strip's row of message apps: rounded squares in the apps' colours, the older row with smaller icons.
+void appStripPicture(const QString& name, double icon) {
+    const QColor colours[] = {{52, 199, 89}, {0, 122, 255}, {255, 45, 85}, {255, 149, 0}, {88, 86, 214}, {90, 200, 250}, {255, 204, 0},
+                              {175, 82, 222}, {142, 142, 147}};
+    constexpr double gap = 12, width = 440;
+    draw(name, width, icon, [&colours, icon](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        double x = 0;
+        for (const QColor& colour : colours) {
+            p.setBrush(colour);
+            p.drawRoundedRect(QRectF(x, 0, icon, icon), icon * 0.22, icon * 0.22);
+            p.setBrush(QColor(255, 255, 255, 200));
+            p.drawEllipse(QPointF(x + icon / 2, icon / 2), icon * 0.2, icon * 0.2);
+            x += icon + gap;
+        }
+    });
+}
+
 void inputSidePictures() {
     deleteBadge(QStringLiteral("messages_attachment_delete"), QColor(0, 0, 0, 150));
     deleteBadge(QStringLiteral("messages_attachment_delete_os26"), QColor(60, 60, 67, 190));
@@ -646,6 +664,11 @@ void inputSidePictures() {
     });
     keyboardPicture(QStringLiteral("mouse_bg_messages_keyboard"), false);
     keyboardPicture(QStringLiteral("mouse_bg_messages_keyboard_cap"), true);
+    appStripPicture(QStringLiteral("icon_app_keyboard2"), 30);
+    for (const QString& legacy : {QString(), QStringLiteral("_legacy")}) {
+        for (const QString& language : {QString(), QStringLiteral("_de")})
+            appStripPicture(QStringLiteral("icon_app_keyboard") + legacy + language + QStringLiteral("_os16"), 32);
+    }
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ namespace velkaro {
 namespace {
 
 constexpr double keyboardSlideDuration = 0.25;
+const QString appStripShown = QStringLiteral("Visible");
 constexpr double headerBlurReferenceHeight = 148;
 constexpr double headerBlurHeight = 220;
 constexpr double backspaceFirstRepeat = 1.0;
@@ -155,6 +156,8 @@ void MessagesSceneViewController::viewDidLoad() {
     bottomView = ui::make<ui::View>();
     bottomView->setUserInteractionEnabled(false);
     root->addSubview(bottomView);
+    appStrip_ = std::make_unique<MessagesAppStrip>();
+    root->addSubview(appStrip_->view());
     inputView = ui::make<KvtMessagesInputView>();
     root->addSubview(inputView);
     for (const std::shared_ptr<ui::Button>& send : {std::static_pointer_cast<ui::Button>(inputView->sendButton()), inputView->sideSendButton()})
@@ -218,6 +221,15 @@ void MessagesSceneViewController::wireKeyboard() {
     });
 }
 
+void MessagesSceneViewController::applyAppStrip(bool on, const std::shared_ptr<ScenePlayer>& owner) {
+    const ui::Color ground = dark_ ? ui::Color::white(43 / 255.0) : ui::Color(213 / 255.0, 214 / 255.0, 221 / 255.0);
+    const QString suffix = owner ? owner->language->assetSuffix() : QString();
+    const ui::Image picture = PlayerAssets::asset(MessagesInputLook::appStripPictureName(look_, suffix));
+    appStrip_->apply(on, owner && !picture.isNull() ? ui::Image(owner->calibratedImage(picture.pixels()), picture.scale()) : picture,
+                     owner ? owner->calibratedColor(ground) : ground);
+    view()->setNeedsLayout();
+}
+
 void MessagesSceneViewController::installKeyboardPicture(const std::shared_ptr<ScenePlayer>& owner) {
     if (keyboardPicture_) keyboardPicture_->imageView()->removeFromSuperview();
     keyboardPicture_ = std::make_unique<MessagesKeyboardPicture>(MessagesInputLook::forLook(look_).keyboardPicture, [owner](const QString& name) {
@@ -250,7 +262,9 @@ void MessagesSceneViewController::layoutBottom() {
         view()->bringSubviewToFront(keyboardPicture_->imageView());
     }
     const bool keyboardArea = keyboardShown_ || attachmentSteps_->isAttachmentVisible();
-    const double barTop = b.size.height - (keyboardArea ? kh : safeBottom) - KvtMessagesInputView::barHeight;
+    const double stripTop = b.size.height - (keyboardArea ? kh : safeBottom) - appStrip_->currentHeight();
+    appStrip_->layOut(stripTop, keyboardArea ? b.size.height - kh : b.size.height, b.size.width);
+    const double barTop = stripTop - KvtMessagesInputView::barHeight;
     inputView->setFrame({0, barTop, b.size.width, KvtMessagesInputView::barHeight});
     bottomView->setFrame({0, barTop, b.size.width, b.size.height - barTop});
     messagesViewController->bottomInset = b.size.height - barTop + attachmentSteps_->attachmentHeight();
@@ -442,6 +456,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     if (read.startingMessage) startIndex = std::max(0, int(std::min(read.startingMessage.number(), 1e6)));
     postStartingMessages();
     if (read.showKeyboardAtStart) startupKeyboard = read.showKeyboardAtStart.on();
+    applyAppStrip(read.appBar.text() == appStripShown, owner);
     startWithFirstMessageTyped_ = read.startWithFirstMessageTyped.on();
     didSendMessageDelay(true);
     messagesViewController->collectionView()->reloadData();

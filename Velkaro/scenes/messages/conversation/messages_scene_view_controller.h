@@ -10,6 +10,7 @@
 #include "Velkaro/scenes/kit/messages_scene_toolbar_center_view_base.h"
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
+#include "Velkaro/scenes/messages/input/messages_app_strip.h"
 #include "Velkaro/scenes/messages/input/messages_keyboard_picture.h"
 #include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
 #include "Velkaro/scenes/messages/conversation/messages_mouse_toolbar_view.h"
@@ -143,6 +144,8 @@ public:
     MessagesAttachmentSteps& attachmentSteps() { return *attachmentSteps_; }
     // The mouse look's keyboard picture; none before the first set-up.
     const MessagesKeyboardPicture* keyboardPicture() const { return keyboardPicture_.get(); }
+    // The "iOS App Bar" row between the bar and the keyboard.
+    const MessagesAppStrip& appStrip() const { return *appStrip_; }
     // The tapback menu, and a photo's double tap that reacts to it: from the os26 look on, on this
     // screen itself only (never on a screen made from it).
     MessagesReactionMenu& reactionMenu() { return *reactionMenu_; }
@@ -199,6 +202,7 @@ private:
     void startFirstMessageTyped();
     void wireKeyboard();
     void installKeyboardPicture(const std::shared_ptr<ScenePlayer>& owner);
+    void applyAppStrip(bool on, const std::shared_ptr<ScenePlayer>& owner);
     void sendDelayFired();
     void typingTimerFired();
     void showStatusThenContinue();
@@ -232,6 +236,7 @@ private:
     std::unique_ptr<MessagesAttachmentSteps> attachmentSteps_;
     std::unique_ptr<MessagesReactionMenu> reactionMenu_;
     std::unique_ptr<MessagesKeyboardPicture> keyboardPicture_;
+    std::unique_ptr<MessagesAppStrip> appStrip_;
 };
 
 }  // namespace velkaro

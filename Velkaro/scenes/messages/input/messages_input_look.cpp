@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/input/messages_input_look.h"
 
+#include "Velkaro/cues/device_family.h"
 #include "platform/ui/values/device.h"
 
 namespace velkaro {
@@ -26,6 +27,12 @@ MessagesInputLook MessagesInputLook::forLook(Appearance look) {
 
 bool MessagesInputLook::usesNewerCameraPreview(Appearance look) {
     return LookTests{look}.os26AndLater() && ui::Device::current().isSystemVersionAtLeast(26);
+}
+
+QString MessagesInputLook::appStripPictureName(Appearance look, const QString& languageSuffix) {
+    if (!LookTests{look}.os16AndLater()) return QStringLiteral("icon_app_keyboard2");
+    const bool homeButtonPhone = ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad && !DeviceFamily().isIphoneX();
+    return QStringLiteral("icon_app_keyboard") + (homeButtonPhone ? QStringLiteral("_legacy") : QString()) + languageSuffix + QStringLiteral("_os16");
 }
 
 }  // namespace velkaro

@@ -33,6 +33,8 @@ struct MessagesInputLook {
     bool keyboardPicture = false;
 
     static MessagesInputLook forLook(Appearance look);
+    // The app strip's picture: from os16 per phone kind and language, one picture before.
+    static QString appStripPictureName(Appearance look, const QString& languageSuffix);
     // The newer shot preview needs the look and a system of 26 or later; else the older one shows.
     static bool usesNewerCameraPreview(Appearance look);
 };

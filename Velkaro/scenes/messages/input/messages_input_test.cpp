@@ -111,7 +111,9 @@ TEST(MessagesKeyboardPictureTest, TheKeyboardTakesThePicturesHeightAtTheWidth) {
         SCOPED_TRACE(c.picture.width);
         const auto height = MessagesKeyboardPicture::heightFor(c.picture, c.width);
         ASSERT_EQ(height.has_value(), c.height.has_value());
-        if (height) EXPECT_NEAR(*height, *c.height, 1e-9);
+        if (height) {
+            EXPECT_NEAR(*height, *c.height, 1e-9);
+        }
     }
 }
 
