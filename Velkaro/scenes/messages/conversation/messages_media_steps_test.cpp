@@ -435,6 +435,7 @@ TEST_F(MessagesMediaTest, WithoutSkipPreviewTheOlderPreviewShowsTheShotAndItsSen
         EXPECT_TRUE(QFile::exists(*preview->imageURL));
         EXPECT_FALSE(preview->imageView->isHidden());
         EXPECT_FALSE(preview->imageView->image().isNull());
+        EXPECT_FALSE(preview->sendImageView->image().isNull()) << "the send arrow shows";
         picture(stage, "media-camera-preview-older");
         const QDir photos(QDir(rig.library->folder()).filePath(PhotoLibrary::photosFolderName()));
         const qsizetype before = photos.entryList(QDir::Files).size();

@@ -21,6 +21,7 @@ namespace velkaro {
 namespace {
 
 constexpr double barInset = 20;
+constexpr double sendArrowSize = 20;
 constexpr qint64 photoByteLimit = 64 << 20;
 
 void writeAtomically(const QString& path, const QByteArray& data) {
@@ -81,9 +82,13 @@ void MessagesCameraPreviewViewController::viewDidLoad() {
     retakeButton_->addAction(lifetime(), foundation::guard(self, [](MessagesCameraPreviewViewController& preview, ui::Control&) { preview.retake(); }),
                              ui::ControlEventTouchUpInside);
 
-    sendImageView->setImage(ui::Symbol::image(QStringLiteral("arrow.up.circle.fill"), {sendSide, ui::FontWeight::Regular, ui::SymbolScale::Medium}));
-    sendImageView->setTintColor(ui::Color::systemBlue());
-    sendImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
+    // A white arrow on a blue disc.
+    sendImageView->setImage(ui::Symbol::image(QStringLiteral("arrow.up"), {sendArrowSize, ui::FontWeight::Bold, ui::SymbolScale::Medium}));
+    sendImageView->setTintColor(ui::Color::whiteColor());
+    sendImageView->setBackgroundColor(ui::Color::systemBlue());
+    sendImageView->layer()->setCornerRadius(sendSide / 2);
+    sendImageView->setClipsToBounds(true);
+    sendImageView->setContentMode(ui::ContentMode::Center);
     sendImageView->setUserInteractionEnabled(true);
     bottomBar_->addSubview(sendImageView);
     auto tap = std::make_shared<ui::TapGestureRecognizer>();
