@@ -4,8 +4,9 @@
 // menu's icons ("icon_messages_attachment_popup_<key>", "…_os26", "…_os27"), the os26 bubbles, and the tapback frames
 // the Messages cue loads: per reaction word the mark on a bubble ("icon_messages_<word>_bubble…"), the mark alone
 // ("icon_messages_<word>_anim…") and the menu's chosen reaction, each light and dark, in the older looks and
-// the os18 ones, the menu's opening and tail frames, and its row icons ("icon_messages_menu_reply"…). Frame
-// sequences run at 60 frames a second.
+// the os18 ones, the menu's opening and tail frames, and its row icons ("icon_messages_menu_reply"…); the
+// attachment strip's delete and live-photo badges, the photo panel's select mark, the mouse look's keyboard
+// pictures and the app strip's rows ("icon_app_keyboard…"). Frame sequences run at 60 frames a second.
 #include "platform/foundation/display.h"
 #include "tools/picture_drawing.h"
 
@@ -561,6 +562,115 @@ void attachmentPictures() {
     }
 }
 
+// --- the input side: the attachment strip's badges and the photo panel's select mark ---
+
+// A white cross on a disc, for a thumbnail's delete badge.
+void deleteBadge(const QString& name, const QColor& disc) {
+    constexpr double edge = 22;
+    draw(name, edge, edge, [&disc](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(disc);
+        p.drawEllipse(QRectF(0.5, 0.5, edge - 1, edge - 1));
+        p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap));
+        const double arm = 3.8, c = edge / 2;
+        p.drawLine(QPointF(c - arm, c - arm), QPointF(c + arm, c + arm));
+        p.drawLine(QPointF(c - arm, c + arm), QPointF(c + arm, c - arm));
+    });
+}
+
+// The mouse look's whole keyboard, lower case or capitals, drawn 390 points wide.
+void keyboardPicture(const QString& name, bool capitals) {
+    constexpr double width = 390, height = 260, gap = 6, keyHeight = 42, top = 10;
+    draw(name, width, height, [capitals](QPainter& p) {
+        p.fillRect(QRectF(0, 0, width, height), QColor(209, 211, 217));
+        QFont font = p.font();
+        font.setPixelSize(22);
+        p.setFont(font);
+        const double key = (width - gap * 11) / 10;
+        const auto cap = [&p](QRectF box, const QString& text, bool dark) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(136, 138, 142));
+            p.drawRoundedRect(box.translated(0, 1), 5, 5);
+            p.setBrush(dark ? QColor(171, 176, 186) : Qt::white);
+            p.drawRoundedRect(box, 5, 5);
+            p.setPen(Qt::black);
+            p.drawText(box, Qt::AlignCenter, text);
+        };
+        const QStringList rows{QStringLiteral("qwertyuiop"), QStringLiteral("asdfghjkl"), QStringLiteral("zxcvbnm")};
+        for (int row = 0; row < 3; ++row) {
+            const QString letters = capitals ? rows[row].toUpper() : rows[row];
+            const double y = top + row * (keyHeight + 12);
+            const double start = (width - letters.size() * key - (letters.size() - 1) * gap) / 2;
+            for (int i = 0; i < letters.size(); ++i) cap(QRectF(start + i * (key + gap), y, key, keyHeight), letters.mid(i, 1), false);
+        }
+        const double third = top + 2 * (keyHeight + 12), fourth = top + 3 * (keyHeight + 12);
+        cap(QRectF(gap, third, 42, keyHeight), capitals ? QStringLiteral("\u21EA") : QStringLiteral("\u21E7"), !capitals);
+        cap(QRectF(width - gap - 42, third, 42, keyHeight), QStringLiteral("\u232B"), true);
+        font.setPixelSize(16);
+        p.setFont(font);
+        cap(QRectF(gap, fourth, 88, keyHeight), QStringLiteral("123"), true);
+        cap(QRectF(gap * 2 + 88, fourth, width - gap * 4 - 88 * 2, keyHeight), QStringLiteral("space"), false);
+        cap(QRectF(width - gap - 88, fourth, 88, keyHeight), QStringLiteral("return"), true);
+    });
+}
+
+// The app strip's row of message apps: rounded squares in the apps' colours, the older row with smaller icons.
+void appStripPicture(const QString& name, double icon) {
+    const QColor colours[] = {{52, 199, 89}, {0, 122, 255}, {255, 45, 85}, {255, 149, 0}, {88, 86, 214}, {90, 200, 250}, {255, 204, 0},
+                              {175, 82, 222}, {142, 142, 147}};
+    constexpr double gap = 12, width = 440;
+    draw(name, width, icon, [&colours, icon](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        double x = 0;
+        for (const QColor& colour : colours) {
+            p.setBrush(colour);
+            p.drawRoundedRect(QRectF(x, 0, icon, icon), icon * 0.22, icon * 0.22);
+            p.setBrush(QColor(255, 255, 255, 200));
+            p.drawEllipse(QPointF(x + icon / 2, icon / 2), icon * 0.2, icon * 0.2);
+            x += icon + gap;
+        }
+    });
+}
+
+void inputSidePictures() {
+    deleteBadge(QStringLiteral("messages_attachment_delete"), QColor(0, 0, 0, 150));
+    deleteBadge(QStringLiteral("messages_attachment_delete_os26"), QColor(60, 60, 67, 190));
+    // The live-photo mark: a dot inside a solid ring inside a dotted one.
+    draw(QStringLiteral("messages_attachment_livephoto"), 20, 20, [](QPainter& p) {
+        const QPointF c(10, 10);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, 1.2));
+        p.drawEllipse(c, 5.6, 5.6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(c, 2.6, 2.6);
+        for (int i = 0; i < 24; ++i) {
+            const double angle = i * 2 * M_PI / 24;
+            p.drawEllipse(QPointF(c.x() + 8.4 * std::cos(angle), c.y() + 8.4 * std::sin(angle)), 0.55, 0.55);
+        }
+    });
+    // The older panel's mark on a chosen picture: a white tick on blue with a white rim.
+    draw(QStringLiteral("messages_library_select"), 24, 24, [](QPainter& p) {
+        p.setPen(QPen(Qt::white, 1.5));
+        p.setBrush(systemBlue);
+        p.drawEllipse(QRectF(1, 1, 22, 22));
+        QPainterPath tick;
+        tick.moveTo(7, 12.5);
+        tick.lineTo(10.5, 16);
+        tick.lineTo(17, 8.5);
+        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tick);
+    });
+    keyboardPicture(QStringLiteral("mouse_bg_messages_keyboard"), false);
+    keyboardPicture(QStringLiteral("mouse_bg_messages_keyboard_cap"), true);
+    appStripPicture(QStringLiteral("icon_app_keyboard2"), 30);
+    for (const QString& legacy : {QString(), QStringLiteral("_legacy")}) {
+        for (const QString& language : {QString(), QStringLiteral("_de")})
+            appStripPicture(QStringLiteral("icon_app_keyboard") + legacy + language + QStringLiteral("_os16"), 32);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -576,5 +686,6 @@ int main(int argc, char** argv) {
     attachmentPictures();
     tapbackFrames();
     menuIconPictures();
+    inputSidePictures();
     return picture_drawing::finish();
 }

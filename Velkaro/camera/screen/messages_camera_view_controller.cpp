@@ -3,6 +3,8 @@
 #include "Velkaro/camera/screen/messages_camera_navigation_controller.h"
 
 #include "Velkaro/camera/screen/messages_camera_preview26_view_controller.h"
+#include "Velkaro/camera/screen/messages_captured_media_preview.h"
+#include "platform/ui/controllers/storyboard_registry.h"
 
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/device_services.h"
@@ -708,14 +710,14 @@ void MessagesCameraViewController::takePhoto() {
         ui::View::animate(blinkDuration, [blink] { blink->setAlpha(0); }, [blink](bool) { blink->removeFromSuperview(); });
     });
     std::weak_ptr<MessagesCameraViewController> weak = std::static_pointer_cast<MessagesCameraViewController>(shared_from_this());
-    frontEnd()->takeJPEGPhoto([weak](QByteArray data, std::optional<QString>) {
-        foundation::DispatchQueue::main().async([weak, data] {
-            if (const auto self = weak.lock()) self->handleCapturedPhoto(data);
+    frontEnd()->takeJPEGPhoto([weak](QByteArray data, std::optional<QString> movie) {
+        foundation::DispatchQueue::main().async([weak, data, movie] {
+            if (const auto self = weak.lock()) self->handleCapturedPhoto(data, movie);
         });
     });
 }
 
-void MessagesCameraViewController::handleCapturedPhoto(const QByteArray& photo) {
+void MessagesCameraViewController::handleCapturedPhoto(const QByteArray& photo, const std::optional<QString>& moviePath) {
     if (isFlashOn) (setCameraTorch ? setCameraTorch : [](bool on) { Torch::shared().setOn(on); })(false);
     const QImage decoded = QImage::fromData(photo);
     // Every photo comes out in a 3:4 portrait frame.
@@ -729,7 +731,7 @@ void MessagesCameraViewController::handleCapturedPhoto(const QByteArray& photo) 
     lastPhotoImageView_->setContentMode(ui::ContentMode::ScaleAspectFill);
     ui::View::animate(0.2, [view = lastPhotoImageView_] { view->setHidden(false); });
     if (!didTakeShotAction) {
-        reportSavedPhoto(framed);
+        if (!pushRegisteredPreview(photo, moviePath)) reportSavedPhoto(framed);
         return;
     }
     std::weak_ptr<MessagesCameraViewController> weak = std::static_pointer_cast<MessagesCameraViewController>(shared_from_this());
@@ -739,6 +741,19 @@ void MessagesCameraViewController::handleCapturedPhoto(const QByteArray& photo) 
         if (!self || !self->didTakeShotAction) return;
         self->didTakeShotAction(framed.isNull() ? std::nullopt : std::optional<QImage>(self->player()->calibratedImage(framed)));
     });
+}
+
+bool MessagesCameraViewController::pushRegisteredPreview(const QByteArray& photo, const std::optional<QString>& moviePath) {
+    const auto navigation = navigationController();
+    auto& registry = ui::StoryboardRegistry::shared();
+    if (!isMessagesMode || !navigation || !registry.contains(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedMediaPreview::identifier))
+        return false;
+    const auto controller = registry.instantiate(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedMediaPreview::identifier);
+    const auto preview = std::dynamic_pointer_cast<MessagesCapturedMediaPreview>(controller);
+    if (!preview) return false;
+    preview->showCapturedMedia(player(), photo, moviePath);
+    navigation->pushViewController(controller, true);
+    return true;
 }
 
 void MessagesCameraViewController::reportSavedPhoto(const QImage& framed) {

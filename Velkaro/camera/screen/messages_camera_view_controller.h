@@ -64,7 +64,7 @@ public:
     // The shutter: a photo (after the pre-flash when the flash is on) or the start or end of a recording.
     void record();
     void takePhoto();
-    void handleCapturedPhoto(const QByteArray& photo);
+    void handleCapturedPhoto(const QByteArray& photo, const std::optional<QString>& moviePath = std::nullopt);
     void changeCamera();
     void focusAt(ui::Point point);
     void zoomGesture(double scale, bool ended);
@@ -123,6 +123,8 @@ private:
     void pushPreview(const QImage& decoded, const QImage& framed);
     // Without a shot action: the photo saved and its file reported to the stack's didFinishCallback.
     void reportSavedPhoto(const QImage& framed);
+    // The older preview, when the Messages screens registered it; false without it.
+    bool pushRegisteredPreview(const QByteArray& photo, const std::optional<QString>& moviePath);
     std::shared_ptr<ui::View> rootHomeBar() const;
     void setRecording(bool recording);
     void applyRecordingAlphas();

@@ -75,6 +75,7 @@ void applyTypingKeyboardConfiguration(VirtualKeyboardViewController& keyboard, c
 }
 
 double typingKeyboardHeight(const VirtualKeyboardViewController& keyboard) {
+    if (keyboard.customHeight) return keyboard.heightWithLookInset(*keyboard.customHeight);
     return keyboard.heightWithLookInset(keyboard.heightForOrientation(keyboard.sizingOrientation(), false).keyboard);
 }
 

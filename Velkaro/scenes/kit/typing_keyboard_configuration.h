@@ -56,7 +56,8 @@ struct TypingKeyboardConfiguration {
 void applyTypingKeyboardConfiguration(VirtualKeyboardViewController& keyboard, const TypingKeyboardConfiguration& configuration,
                                       const CuePlayer& player);
 
-// The keyboard view's height in the orientation it sizes for, without the banner, with the look's margin.
+// The keyboard view's height in the orientation it sizes for (or its custom height), without the banner, with
+// the look's margin.
 double typingKeyboardHeight(const VirtualKeyboardViewController& keyboard);
 
 // Makes the keyboard a child of the screen, its view parked just below the screen's bottom edge at its full

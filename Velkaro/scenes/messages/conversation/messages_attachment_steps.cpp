@@ -7,7 +7,10 @@
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
+#include "Velkaro/cues/messages_cue.h"
+#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/uikit/image_helpers.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/values/device.h"
 
@@ -17,20 +20,31 @@ namespace velkaro {
 
 namespace {
 
-constexpr double thumbnailInset = 8;
-constexpr double thumbnailCornerRadius = 12;
 constexpr qint64 shotFileByteLimit = 64 << 20;
 const QString cameraShotName = QStringLiteral("camera");
+const QString fillerPictureName = QStringLiteral("messages_library_dummy");
+const QString fillerName = QStringLiteral("_d");
+constexpr double popShrink = 0.75, popGrowth = 1.4;
 
 }  // namespace
 
+std::shared_ptr<ScenePlayer> MessagesAttachmentSteps::owner() const { return screen_.player(); }
+
 MessagesAttachmentSteps::MessagesAttachmentSteps(MessagesSceneViewController& screen)
-    : screen_(screen), recorder_(ui::make<AudioRecordViewController>()), strip_(ui::make<ui::View>()) {}
+    : screen_(screen), recorder_(ui::make<AudioRecordViewController>()), strip_(MessagesAttachmentStrip::make()) {}
+
+MessagesInputLook MessagesAttachmentSteps::inputLook() const {
+    const auto owner = this->owner();
+    return MessagesInputLook::forLook(owner ? owner->appearance() : Appearance::os18);
+}
 
 void MessagesAttachmentSteps::installViews() {
-    strip_->setUserInteractionEnabled(false);
-    strip_->setHidden(true);
-    screen_.view()->addSubview(strip_);
+    const auto& stripView = strip_->collectionView();
+    stripView->setHidden(true);
+    screen_.view()->addSubview(stripView);
+    strip_->didDelete = foundation::guard(screen_.weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen, const Attachment& removed) {
+        screen.attachmentSteps().didDeleteAttachment(removed);
+    });
 }
 
 void MessagesAttachmentSteps::reset() {
@@ -38,7 +52,30 @@ void MessagesAttachmentSteps::reset() {
     hideRecorder();
     dismissCamera();
     sentAudio_.reset();
-    const Appearance look = screen_.player() ? screen_.player()->appearance() : Appearance::os18;
+    runningPop_ = false;
+    storedPlaceholder_.clear();
+    const Appearance look = owner() ? owner()->appearance() : Appearance::os18;
+    const bool dark = owner() && owner()->isDarkMode();
+    const auto calibrated = [owner = owner()](const QString& name) {
+        const ui::Image picture = PlayerAssets::asset(name);
+        return owner && !picture.isNull() ? ui::Image(owner->calibratedImage(picture.pixels()), picture.scale()) : picture;
+    };
+    strip_->deleteImage = calibrated(inputLook().deletePictureName);
+    strip_->livePhotoImage = calibrated(QStringLiteral("messages_attachment_livephoto"));
+    const ui::Color ground = dark ? ui::Color::black() : ui::Color::whiteColor();
+    stripColor_ = inputLook().clearStrip ? ui::Color::clear() : owner() ? owner()->calibratedColor(ground) : ground;
+    // The panel is made for the look and mode of this run.
+    if (panel_) {
+        panel_->view()->removeFromSuperview();
+        panel_->removeFromParent();
+    }
+    panel_ = ui::make<MessagesMediaInputViewController>(owner(), inputLook());
+    screen_.addChild(panel_);
+    panel_->loadViewIfNeeded();
+    panel_->view()->setHidden(true);
+    panel_->view()->setUserInteractionEnabled(false);
+    screen_.view()->addSubview(panel_->view());
+    attachmentVisible_ = false;
     if (attachmentPopupView_) attachmentPopupView_->removeFromSuperview();
     attachmentPopupView_ = ui::make<AttachmentPopupView>(look);
     const auto& root = screen_.view();
@@ -48,7 +85,6 @@ void MessagesAttachmentSteps::reset() {
     attachmentPopupView_->setBackgroundColor(ui::Color::clear());
     attachmentPopupView_->setupItems();
     attachmentPopupView_->setHidden(true);
-    const bool dark = screen_.player() && screen_.player()->isDarkMode();
     attachmentPopupView_->backgroundBlurView->setEffect(ui::BlurEffect::withStyle(dark ? ui::BlurEffectStyle::Dark : ui::BlurEffectStyle::Light));
     const auto weak = screen_.weakSelf<MessagesSceneViewController>();
     attachmentPopupView_->didTap = [weak] {
@@ -56,45 +92,156 @@ void MessagesAttachmentSteps::reset() {
     };
 }
 
+void MessagesAttachmentSteps::fillPanel(const MessagesCue& cue) {
+    panel_->removeAllLibraryImages();
+    for (const auto& picture : cue.attachmentImages) panel_->addLibraryImage(picture.image, picture.name, MessagesMediaInputViewController::append);
+    // The performer's own pictures at the front, in the script's order.
+    for (auto message = cue.messages.rbegin(); message != cue.messages.rend(); ++message) {
+        if (!*message || (*message)->name != cue.userName) continue;
+        for (auto entry = (*message)->images.rbegin(); entry != (*message)->images.rend(); ++entry)
+            if (entry->image && !entry->image->isNull()) panel_->addLibraryImage(*entry->image, entry->imageName, 0);
+    }
+    const auto owner = this->owner();
+    for (int i = 1; i <= fillerPictureCount; ++i) {
+        const ui::Image filler = PlayerAssets::asset(fillerPictureName + QString::number(i));
+        panel_->addLibraryImage(owner && !filler.isNull() ? ui::Image(owner->calibratedImage(filler.pixels()), filler.scale()) : filler,
+                                fillerName + QString::number(i), MessagesMediaInputViewController::append);
+    }
+}
+
 // --- the input bar's pictures ---
 
-bool MessagesAttachmentSteps::addAttachmentImage(const ui::Image& image, const QString& name) {
-    for (const auto& attached : attachments_)
-        if (attached.name == name) return false;
-    attachments_.push_back({image, name});
-    rebuildStrip();
+bool MessagesAttachmentSteps::addAttachmentImage(const ui::Image& image, const QString& name, bool animated) {
+    if (strip_->contains(name)) return false;
+    if (attachmentVisible_) {
+        panel_->selectLibraryImage(name);
+        strip_->append({image, name});
+        refreshStrip();
+        strip_->scrollToLast();
+        return true;
+    }
+    const MessagesInputLook look = inputLook();
+    if (look.opening == MessagesInputLook::PanelOpening::atOnce) {
+        showAttachmentPanel(animated);
+        return true;
+    }
+    if (runningPop_) return true;
+    if (!animated) {
+        showAttachmentPanel(false);
+        return true;
+    }
+    runningPop_ = true;
+    popSubIcon(look.popDuration, look.popGrowsDisc);
+    screen_.after<MessagesSceneViewController>(look.popDuration, [](MessagesSceneViewController& screen) {
+        auto& steps = screen.attachmentSteps();
+        if (!steps.runningPop_) return;
+        steps.runningPop_ = false;
+        steps.showAttachmentPanel(true);
+    });
     return true;
 }
 
-void MessagesAttachmentSteps::clearAttachments() {
-    if (attachments_.empty()) return;
-    attachments_.clear();
-    rebuildStrip();
+void MessagesAttachmentSteps::popSubIcon(double duration, bool grows) {
+    const auto icon = screen_.inputView->attachButton();
+    const double scale = grows ? popGrowth : popShrink;
+    ui::View::animate(duration / 2, [icon, scale] { icon->setTransform(ui::AffineTransform::scale(scale, scale)); }, [icon, duration](bool) {
+        ui::View::animate(duration / 2, [icon] { icon->setTransform(ui::AffineTransform::identity()); });
+    });
 }
 
-void MessagesAttachmentSteps::rebuildStrip() {
-    const auto thumbnails = strip_->subviews();
-    for (const auto& thumbnail : thumbnails) thumbnail->removeFromSuperview();
-    const double edge = stripHeight - 2 * thumbnailInset;
-    double x = thumbnailInset;
-    for (const auto& attached : attachments_) {
-        auto thumbnail = ui::make<ui::ImageView>(attached.image);
-        thumbnail->setContentMode(ui::ContentMode::ScaleAspectFill);
-        thumbnail->setClipsToBounds(true);
-        thumbnail->layer()->setCornerRadius(thumbnailCornerRadius);
-        thumbnail->setFrame({x, thumbnailInset, edge, edge});
-        strip_->addSubview(thumbnail);
-        x += edge + thumbnailInset;
+void MessagesAttachmentSteps::showAttachmentPanel(bool animated) {
+    panel_->clearSelection();
+    attachmentVisible_ = true;
+    panel_->view()->setHidden(false);
+    panel_->collectionView->reloadData();
+    const auto weak = screen_.weakSelf<MessagesSceneViewController>();
+    const auto slide = foundation::guard(weak, [](MessagesSceneViewController& screen) {
+        screen.view()->setNeedsLayout();
+        screen.view()->layoutIfNeeded();
+    });
+    animated ? ui::View::animate(panelSlideDuration, slide) : slide();
+}
+
+void MessagesAttachmentSteps::hideAttachmentPanel(bool animated) {
+    if (!attachmentVisible_) return;
+    panel_->clearSelection();
+    attachmentVisible_ = false;
+    const auto weak = screen_.weakSelf<MessagesSceneViewController>();
+    const auto slide = foundation::guard(weak, [](MessagesSceneViewController& screen) {
+        screen.view()->setNeedsLayout();
+        screen.view()->layoutIfNeeded();
+    });
+    const auto hidePanel = foundation::guard(weak, [](MessagesSceneViewController& screen, bool) {
+        auto& steps = screen.attachmentSteps();
+        if (!steps.attachmentVisible_) steps.panel_->view()->setHidden(true);
+    });
+    if (animated) {
+        ui::View::animate(panelSlideDuration, slide, hidePanel);
+    } else {
+        slide();
+        hidePanel(true);
     }
-    strip_->setHidden(attachments_.empty());
+}
+
+void MessagesAttachmentSteps::closeAttachmentPanel() {
+    if (attachmentVisible_) {
+        panel_->clearSelection();
+        attachmentVisible_ = false;
+        panel_->view()->setHidden(true);
+    }
+    if (isRecorderVisible()) hideRecorder();
     screen_.view()->setNeedsLayout();
 }
 
-void MessagesAttachmentSteps::layoutAttachments(double barTop, double width) {
+void MessagesAttachmentSteps::clearAttachments() {
+    if (attachmentImages().empty()) return;
+    strip_->clear();
+    refreshStrip();
+}
+
+void MessagesAttachmentSteps::attachShot(const ui::Image& picture) {
+    strip_->clear();
+    strip_->append({picture, cameraShotName});
+    refreshStrip();
+}
+
+void MessagesAttachmentSteps::didDeleteAttachment(const Attachment& removed) {
+    for (auto& picture : panel_->libraryImages)
+        if (picture.name == removed.name) picture.selectedIndex = 0;
+    panel_->refreshVisibleSelections();
+    refreshStrip();
+}
+
+void MessagesAttachmentSteps::refreshStrip() {
+    const bool attached = !attachmentImages().empty();
+    const auto& input = screen_.inputView;
+    const auto owner = this->owner();
+    if (attached && storedPlaceholder_.isEmpty()) {
+        storedPlaceholder_ = input->placeholderLabel()->text();
+        input->setPlaceholder(owner ? owner->language->addCommentOrSend() : QStringLiteral("Add comment or Send"));
+    } else if (!attached && !storedPlaceholder_.isEmpty()) {
+        input->setPlaceholder(std::exchange(storedPlaceholder_, QString()));
+    }
+    input->positionView()->setHidden(attached);
+    strip_->collectionView()->setHidden(!attached);
+    screen_.view()->setNeedsLayout();
+}
+
+void MessagesAttachmentSteps::layoutAttachments(double barTop, double width, const ui::Rect& keyboardArea) {
     const double height = attachmentHeight();
-    strip_->setFrame({0, barTop - height, width, height});
-    strip_->setBackgroundColor(screen_.messagesViewController->pageColor);
-    screen_.view()->bringSubviewToFront(strip_);
+    const auto& stripView = strip_->collectionView();
+    stripView->setFrame({0, barTop - height, width, height});
+    stripView->setBackgroundColor(stripColor_);
+    screen_.view()->bringSubviewToFront(stripView);
+    strip_->reload();
+    if (panel_) {
+        const MessagesInputLook look = inputLook();
+        const double below = attachmentVisible_ ? look.openBottom : keyboardArea.height();
+        panel_->view()->setFrame({keyboardArea.minX(), keyboardArea.minY() + below, keyboardArea.width(), keyboardArea.height()});
+        panel_->view()->setNeedsLayout();
+        panel_->view()->layoutIfNeeded();
+        screen_.view()->bringSubviewToFront(panel_->view());
+    }
     if (recorder_->isViewLoaded() && recorder_->view()->superview()) {
         const auto field = screen_.inputView->fieldView();
         recorder_->view()->setFrame(field->superview() ? field->superview()->convertRect(field->frame(), screen_.view().get()) : field->frame());
@@ -116,20 +263,19 @@ bool MessagesAttachmentSteps::readyToSend() const {
 }
 
 bool MessagesAttachmentSteps::attachScriptImages(bool animated) {
-    Q_UNUSED(animated);
     const auto message = target();
     if (!message) return false;
     if (!message->hasImage()) return true;
     for (const auto& entry : message->images) {
         if (!entry.image || entry.image->isNull()) continue;
-        if (addAttachmentImage(*entry.image, entry.imageName)) return false;
+        if (addAttachmentImage(*entry.image, entry.imageName, animated)) return false;
     }
     if (message->images.empty() && message->needsLastImage) {
-        const auto owner = screen_.player();
+        const auto owner = this->owner();
         const std::optional<ui::Image> last =
             message->lastImage ? message->lastImage
                                : (owner && !owner->lastPhotoImage.isNull() ? std::optional(ui::Image(owner->lastPhotoImage)) : std::nullopt);
-        if (last && addAttachmentImage(*last, message->lastImageName)) return false;
+        if (last && addAttachmentImage(*last, message->lastImageName, animated)) return false;
     }
     return true;
 }
@@ -160,7 +306,7 @@ std::optional<bool> MessagesAttachmentSteps::awaitsPress() const {
     const auto message = target();
     if (!message || !screen_.isCurrentMessageOutgoing()) return std::nullopt;
     if (isPhotoTarget(*message)) {
-        if (attachments_.size() < drawablePictures(*message, std::nullopt).size()) return true;
+        if (attachmentImages().size() < drawablePictures(*message, std::nullopt).size()) return true;
         return std::nullopt;
     }
     if (message->audio || (message->camera && message->images.empty())) {
@@ -195,7 +341,7 @@ bool MessagesAttachmentSteps::usesAudioMessageButton(Appearance look) {
 }
 
 void MessagesAttachmentSteps::didTapAudioMessageButton() {
-    const auto owner = screen_.player();
+    const auto owner = this->owner();
     if (!owner || !usesAudioMessageButton(owner->appearance())) return;
     if (screen_.inputView->sendButton()->isEnabled() || screen_.isSettingUp) return;
     const auto message = target();
@@ -221,7 +367,7 @@ void MessagesAttachmentSteps::handleAttachmentMenuTap() {
 }
 
 bool MessagesAttachmentSteps::usesMenuGate() const {
-    const auto owner = screen_.player();
+    const auto owner = this->owner();
     return owner && LookTests{owner->appearance()}.os17AndLater();
 }
 
@@ -247,7 +393,7 @@ void MessagesAttachmentSteps::openCamera() {
     const auto front = MessagesCameraController::shared();
     if (front && message->frontCamera != front->isFrontCamera()) front->switchCamera();
     screen_.startupKeyboard = false;
-    camera_ = ui::make<MessagesCameraViewController>(screen_.player());
+    camera_ = ui::make<MessagesCameraViewController>(owner());
     camera_->isMessagesMode = true;
     camera_->skipPreview = skipPreviewForCamera;
     camera_->loadViewIfNeeded();
@@ -259,10 +405,10 @@ void MessagesAttachmentSteps::openCamera() {
     const auto weak = screen_.weakSelf<MessagesSceneViewController>();
     // Results come back on the main queue, and only to the screen that opened the camera.
     const std::weak_ptr<MessagesCameraViewController> opened = camera_;
-    const auto owner = screen_.player();
+    const auto owner = this->owner();
     // The os26 preview sends its picture through the shot action too, so only the older looks without
     // "Skip Preview" take the saved file.
-    if (skipPreviewForCamera || (owner && LookTests{owner->appearance()}.os26AndLater())) {
+    if (skipPreviewForCamera || (owner && MessagesInputLook::usesNewerCameraPreview(owner->appearance()))) {
         camera_->didTakeShotAction = [weak, opened](std::optional<QImage> shot) {
             foundation::DispatchQueue::main().async([weak, opened, shot] {
                 const auto screen = weak.lock();
@@ -281,7 +427,7 @@ void MessagesAttachmentSteps::openCamera() {
     }
     screen_.present(cameraNavigation_, true);
     camera_->startPreview(true);
-    if (const auto owner = screen_.player(); owner && owner->enableCalibrate) camera_->applyCalibratedColors(owner->calibrateColor());
+    if (const auto owner = this->owner(); owner && owner->enableCalibrate) camera_->applyCalibratedColors(owner->calibrateColor());
 }
 
 void MessagesAttachmentSteps::dismissCamera() {
@@ -295,7 +441,7 @@ void MessagesAttachmentSteps::dismissCamera() {
 void MessagesAttachmentSteps::useCameraShot(const QImage& shot) {
     if (shot.isNull() || shot.width() <= 0 || shot.height() <= 0) return;
     const ui::Image picture(shot);
-    if (const auto owner = screen_.player()) {
+    if (const auto owner = this->owner()) {
         owner->lastPhotoImage = shot;
         owner->lastPhotoImage2 = shot;
     }
@@ -303,8 +449,7 @@ void MessagesAttachmentSteps::useCameraShot(const QImage& shot) {
     const auto message = target();
     if (message && message->camera) {
         message->setImages(picture, cameraShotName);
-        clearAttachments();
-        addAttachmentImage(picture, cameraShotName);
+        attachShot(picture);
     }
     dismissCamera();
 }
@@ -323,8 +468,7 @@ void MessagesAttachmentSteps::useCameraFile(const QString& path) {
     if (!message || !message->camera) return;
     screen_.hideKeyboard(false);
     message->setImages(ui::Image(shot), cameraShotName);
-    clearAttachments();
-    addAttachmentImage(ui::Image(shot), cameraShotName);
+    attachShot(ui::Image(shot));
 }
 
 // --- the recorder ---

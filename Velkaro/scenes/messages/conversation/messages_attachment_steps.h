@@ -4,6 +4,9 @@
 #include "Velkaro/cues/message_record.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_menu.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_recorder.h"
+#include "Velkaro/scenes/messages/input/messages_attachment_strip.h"
+#include "Velkaro/scenes/messages/input/messages_input_look.h"
+#include "Velkaro/scenes/messages/input/messages_media_input_view_controller.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controls/image_view.h"
 
@@ -17,6 +20,8 @@ namespace velkaro {
 
 class KvtMessage;
 class KvtMessageMediaData;
+class MessagesCue;
+class ScenePlayer;
 class MessagesCameraViewController;
 class MessagesSceneViewController;
 
@@ -29,19 +34,28 @@ class MessagesAttachmentSteps {
 public:
     explicit MessagesAttachmentSteps(MessagesSceneViewController& screen);
 
-    struct Attachment {
-        ui::Image image;
-        QString name;
-    };
+    using Attachment = MessagesAttachmentStrip::Attachment;
     // The pictures in the input bar, in order.
-    const std::vector<Attachment>& attachmentImages() const { return attachments_; }
-    // False when a picture of that name is there already.
-    bool addAttachmentImage(const ui::Image& image, const QString& name);
+    const std::vector<Attachment>& attachmentImages() const { return strip_->attachments(); }
+    // One step of attaching: opens the photo panel first (after the plus icon's pop from os17), then
+    // adds the picture and marks it there. False only when a picture of that name is in already.
+    bool addAttachmentImage(const ui::Image& image, const QString& name, bool animated);
     void clearAttachments();
     // The strip's height over the input bar; 0 without pictures.
-    double attachmentHeight() const { return attachments_.empty() ? 0 : stripHeight; }
-    // Places the strip right above the input bar's top edge.
-    void layoutAttachments(double barTop, double width);
+    double attachmentHeight() const { return attachmentImages().empty() ? 0 : stripHeight; }
+    // Places the strip right above the input bar's top edge, and the open panel in the keyboard's place.
+    void layoutAttachments(double barTop, double width, const ui::Rect& keyboardArea);
+
+    // The photo panel, filled from the scene's pictures.
+    const std::shared_ptr<MessagesMediaInputViewController>& mediaInputViewController() const { return panel_; }
+    const std::shared_ptr<MessagesAttachmentStrip>& attachmentStrip() const { return strip_; }
+    bool isAttachmentVisible() const { return attachmentVisible_; }
+    bool isRunningAttachmentAnimation() const { return runningPop_; }
+    void showAttachmentPanel(bool animated);
+    void hideAttachmentPanel(bool animated);
+    // After a send: the panel and the strip out of sight, nothing moved back.
+    void closeAttachmentPanel();
+    void fillPanel(const MessagesCue& cue);
 
     // The first outgoing message at or after the cursor.
     std::shared_ptr<MessageRecord> target() const;
@@ -95,7 +109,9 @@ public:
 
     bool skipPreviewForCamera = false;
 
-    static constexpr double stripHeight = 96;
+    static constexpr double stripHeight = MessagesAttachmentStrip::itemHeight;
+    static constexpr double panelSlideDuration = 0.3;
+    static constexpr int fillerPictureCount = 8;
     static constexpr double sentAudioExpandDelay = 4;
     static constexpr double sentAudioScrollDelay = 0.01;
     static constexpr double sentAudioFinishDelay = 1;
@@ -103,7 +119,12 @@ public:
 private:
     bool usesMenuGate() const;
     void setStatusBarVisible(bool visible);
-    void rebuildStrip();
+    void attachShot(const ui::Image& picture);
+    void refreshStrip();
+    void didDeleteAttachment(const Attachment& removed);
+    void popSubIcon(double duration, bool grows);
+    MessagesInputLook inputLook() const;
+    std::shared_ptr<ScenePlayer> owner() const;
     void dismissCamera();
 
     MessagesSceneViewController& screen_;
@@ -111,8 +132,12 @@ private:
     std::shared_ptr<AudioRecordViewController> recorder_;
     std::shared_ptr<MessagesCameraViewController> camera_;
     std::shared_ptr<MessagesCameraNavigationController> cameraNavigation_;
-    std::shared_ptr<ui::View> strip_;
-    std::vector<Attachment> attachments_;
+    std::shared_ptr<MessagesAttachmentStrip> strip_;
+    std::shared_ptr<MessagesMediaInputViewController> panel_;
+    bool attachmentVisible_ = false;
+    bool runningPop_ = false;
+    QString storedPlaceholder_;
+    ui::Color stripColor_ = ui::Color::whiteColor();
     std::weak_ptr<KvtMessageMediaData> sentAudio_;
 };
 

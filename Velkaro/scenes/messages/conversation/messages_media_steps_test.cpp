@@ -13,6 +13,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
+#include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/controls/image_view.h"
@@ -169,29 +170,79 @@ TEST_F(MessagesMediaTest, PostingTableKindByLookGivesRowsItemsAndSizes) {
     }
 }
 
-TEST_F(MessagesMediaTest, EachPressAttachesOnePictureThenTheTextIsTyped) {
-    ScreenStage stage({conversation("A", "Me\t<p1><p2><p3> Look\nAnna\tNice\n")}, Appearance::os18);
-    stage.start();
-    const auto screen = stage.shown<MessagesSceneViewController>();
-    ASSERT_TRUE(screen);
-    auto& steps = screen->attachmentSteps();
-    for (size_t attached = 1; attached <= 3; ++attached) {
-        EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
+// The first press opens the photo panel (after the plus icon's pop from os17); each later press attaches one
+// picture and numbers it in the panel; the text is typed once all are in.
+TEST_F(MessagesMediaTest, ThePhotoPanelOpensFirstThenEachPressAttachesAndNumbersOnePicture) {
+    struct Case {
+        Appearance look;
+        double pop;
+    };
+    for (const auto& c : {Case{Appearance::os16, 0}, Case{Appearance::os17, 0.8}, Case{Appearance::os26, 0.5}}) {
+        SCOPED_TRACE(int(c.look));
+        ScreenStage stage({conversation("A", "Me\t<p1><p2><p3> Look\nAnna\tNice\n")}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& steps = screen->attachmentSteps();
+        auto& panel = *steps.mediaInputViewController();
+        ASSERT_GE(panel.libraryImages.size(), 3u + MessagesAttachmentSteps::fillerPictureCount);
+        EXPECT_EQ(panel.libraryImages.front().name, "p1") << "the performer's pictures lead";
         stage.key(Qt::Key_Down);
-        EXPECT_EQ(steps.attachmentImages().size(), attached);
-        EXPECT_EQ(screen->inputView->text(), "");
+        EXPECT_TRUE(steps.attachmentImages().empty()) << "the first press opens the panel";
+        EXPECT_EQ(steps.isRunningAttachmentAnimation(), c.pop > 0);
+        if (c.pop > 0) {
+            stage.pump(c.pop / 2);
+            EXPECT_FALSE(steps.isAttachmentVisible()) << "still popping";
+            stage.key(Qt::Key_Down);
+            EXPECT_TRUE(steps.attachmentImages().empty()) << "a press during the pop does nothing";
+            stage.pump(c.pop);
+        }
+        stage.pump(0.5);
+        ASSERT_TRUE(steps.isAttachmentVisible());
+        EXPECT_FALSE(panel.view()->isHidden());
+        if (const auto first = panel.collectionView->cellForItem({0, 0})) {
+            const double side = panel.collectionView->frame().size.width / 3;
+            EXPECT_NEAR(first->frame().size.width, side, 1e-6);
+            EXPECT_NEAR(first->frame().size.height, side, 1e-6);
+        } else {
+            ADD_FAILURE() << "no panel cell shows";
+        }
+        for (size_t attached = 1; attached <= 3; ++attached) {
+            stage.key(Qt::Key_Down);
+            stage.pump(0.5);
+            EXPECT_EQ(steps.attachmentImages().size(), attached);
+        }
+        std::vector<int> numbers;
+        for (const auto& entry : panel.libraryImages) numbers.push_back(entry.selectedIndex);
+        EXPECT_EQ(std::vector<int>(numbers.begin(), numbers.begin() + 4), (std::vector<int>{1, 2, 3, 0}));
+        EXPECT_EQ(screen->inputView->placeholderLabel()->text(), "Add comment or Send");
+        const auto& strip = *steps.attachmentStrip()->collectionView();
+        ASSERT_GE(strip.visibleCells().size(), 2u);
+        EXPECT_NEAR(strip.cellForItem({0, 0})->frame().size.width, 240, 1e-6) << "1200 x 800 at 160 high";
+        EXPECT_EQ(strip.frame().maxY(), screen->inputView->frame().minY());
+        EXPECT_EQ(strip.backgroundColor().value_or(ui::Color::clear()).alpha(), c.look == Appearance::os26 ? 0 : 1) << "a white ground before os26, none after";
+        picture(stage, "media-attached-panel");
+        // The middle picture's delete badge: the others keep their numbers.
+        const auto middle = std::dynamic_pointer_cast<KvtMessagesInputImageCollectionViewCell>(strip.cellForItem({0, 1}));
+        ASSERT_TRUE(middle);
+        middle->deleteButton->sendActions(ui::ControlEventTouchUpInside);
+        middle->deleteButton->sendActions(ui::ControlEventTouchUpInside);
+        stage.pump(0.1);
+        ASSERT_EQ(steps.attachmentImages().size(), 2u);
+        EXPECT_EQ(steps.attachmentImages()[1].name, "p3") << "a second tap on the stale cell removes nothing more";
+        numbers.clear();
+        for (const auto& entry : panel.libraryImages) numbers.push_back(entry.selectedIndex);
+        EXPECT_EQ(std::vector<int>(numbers.begin(), numbers.begin() + 3), (std::vector<int>{1, 0, 3}));
+        for (const auto& cell : panel.collectionView->visibleCells()) {
+            const auto shown = std::dynamic_pointer_cast<MessagesMediaInputImageCollectionViewCell>(cell);
+            const auto path = panel.collectionView->indexPathForCell(*cell);
+            if (!shown || !path || path->item > 2 || !LookTests{c.look}.os16AndLater()) continue;
+            EXPECT_EQ(shown->selectionLabel->isHidden(), path->item == 1);
+            if (path->item != 1) {
+                EXPECT_EQ(shown->selectionLabel->text(), QString::number(path->item + 1));
+            }
+        }
     }
-    EXPECT_GT(screen->messagesViewController->bottomInset, KvtMessagesInputView::barHeight);
-    picture(stage, "media-attached");
-    stage.key(Qt::Key_Down);
-    EXPECT_EQ(steps.attachmentImages().size(), 3u);
-    EXPECT_EQ(screen->inputView->text(), "L");
-    for (int i = 0; i < 3; ++i) stage.key(Qt::Key_Down);
-    stage.key(Qt::Key_Return);
-    stage.pump(0.1);
-    EXPECT_EQ(rowKinds(*screen), (QStringList{"Me: stack of 3", "Me: text Look"}));
-    EXPECT_TRUE(steps.attachmentImages().empty());
-    picture(stage, "media-sent-pictures");
 }
 
 // The os27 send button with nothing typed is the audio button; before os27 a disabled send button takes no tap.
@@ -202,15 +253,15 @@ TEST_F(MessagesMediaTest, TheOS27AudioButtonTakesTheStepOfTheMessageUnderTheCurs
         Appearance look;
         QByteArray script;
         bool recorder;
-        size_t attached;
+        bool panel;
         bool keyboard;
     };
     const Case cases[] = {
-        {"voice: the recorder at once, no menu", os27, "<audio,3,Me>\tOn my way\n", true, 0, false},
-        {"photos: the next picture", os27, "Me\t<p1><p2> Look\n", false, 1, false},
-        {"text: the keyboard", os27, "Me\tHello\n", false, 0, true},
-        {"the other side first: the performer's next photo", os27, "Anna\tHi\nMe\t<p1>\n", false, 1, false},
-        {"os18: nothing", os18, "<audio,3,Me>\tOn my way\n", false, 0, false},
+        {"voice: the recorder at once, no menu", os27, "<audio,3,Me>\tOn my way\n", true, false, false},
+        {"photos: the photo panel", os27, "Me\t<p1><p2> Look\n", false, true, false},
+        {"text: the keyboard", os27, "Me\tHello\n", false, false, true},
+        {"the other side first: the performer's next photo", os27, "Anna\tHi\nMe\t<p1>\n", false, true, false},
+        {"os18: nothing", os18, "<audio,3,Me>\tOn my way\n", false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,20 +280,22 @@ TEST_F(MessagesMediaTest, TheOS27AudioButtonTakesTheStepOfTheMessageUnderTheCurs
         stage.pump(1);
         EXPECT_EQ(steps.isRecorderVisible(), c.recorder);
         EXPECT_EQ(steps.attachmentPopupView()->alpha(), 0);
-        EXPECT_EQ(steps.attachmentImages().size(), c.attached);
+        EXPECT_EQ(steps.isAttachmentVisible(), c.panel);
+        EXPECT_TRUE(steps.attachmentImages().empty()) << "the first step opens the panel";
         EXPECT_EQ(screen->isKeyboardShown(), c.keyboard);
         EXPECT_TRUE(screen->messagesViewController->rows().empty()) << "the button sends nothing";
     }
 }
 
-// The plus icon acts as the finger goes down, and only for the performer's own attachment under the cursor.
-TEST_F(MessagesMediaTest, APlusIconTouchAttachesOnlyForThePerformersMessageUnderTheCursor) {
+// The plus icon acts as the finger goes down, and only for the performer's own attachment under the cursor:
+// its first step pops the icon before the panel opens.
+TEST_F(MessagesMediaTest, APlusIconTouchTakesTheStepOnlyForThePerformersMessageUnderTheCursor) {
     struct Case {
         const char* name;
         QByteArray script;
-        size_t attached;
+        bool pops;
     };
-    const Case cases[] = {{"own photos", "Me\t<p1><p2>\n", 1}, {"the other side first", "Anna\tHi\nMe\t<p1>\n", 0}, {"own text", "Me\tHello\n", 0}};
+    const Case cases[] = {{"own photos", "Me\t<p1><p2>\n", true}, {"the other side first", "Anna\tHi\nMe\t<p1>\n", false}, {"own text", "Me\tHello\n", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScreenStage stage({conversation("A", c.script)}, Appearance::os18);
@@ -253,10 +306,11 @@ TEST_F(MessagesMediaTest, APlusIconTouchAttachesOnlyForThePerformersMessageUnder
         const ui::Point centre = plus->convertPoint({plus->bounds().midX(), plus->bounds().midY()}, nullptr);
         const int finger = stage.fingers().down(centre);
         stage.pump(0.1);
-        EXPECT_EQ(screen->attachmentSteps().attachmentImages().size(), c.attached);
+        EXPECT_EQ(screen->attachmentSteps().isRunningAttachmentAnimation(), c.pops);
         stage.fingers().up(finger, centre);
-        stage.pump(0.1);
-        EXPECT_EQ(screen->attachmentSteps().attachmentImages().size(), c.attached) << "the lift adds nothing";
+        stage.pump(1);
+        EXPECT_EQ(screen->attachmentSteps().isAttachmentVisible(), c.pops);
+        EXPECT_TRUE(screen->attachmentSteps().attachmentImages().empty()) << "the lift adds nothing";
     }
 }
 
@@ -351,31 +405,58 @@ TEST_F(MessagesMediaTest, ACameraMessageGoesThroughTheMenuWaitsForItsShotAndPost
     EXPECT_TRUE(cue->messages.front()->images.empty());
 }
 
-// Before os26, without "Skip Preview", the camera saves the shot and its stack reports the saved file;
-// the conversation reads the picture back from it, and the camera has closed.
-TEST_F(MessagesMediaTest, AnOlderLooksShotComesBackAsItsSavedFileAndIsReadFromIt) {
-    ScreenStage stage({cameraConversation()}, Appearance::os18);
-    stage.start();
-    const auto screen = stage.shown<MessagesSceneViewController>();
-    ASSERT_TRUE(screen);
-    auto& steps = screen->attachmentSteps();
-    openCameraThroughTheMenu(stage);
-    const auto camera = steps.cameraViewController();
-    const auto navigation = steps.cameraNavigationController();
-    ASSERT_TRUE(camera && navigation);
-    EXPECT_TRUE(navigation->didFinishCallback);
-    EXPECT_FALSE(camera->didTakeShotAction) << "the file route, not the shot";
-    EXPECT_TRUE(navigation->prefersStatusBarHidden());
-    ASSERT_TRUE(shootUntil(stage, [&] { return !steps.attachmentImages().empty(); }));
-    stage.pump(1);
-    const QStringList saved = QDir(QDir(rig.library->folder()).filePath(PhotoLibrary::photosFolderName())).entryList(QDir::Files);
-    EXPECT_EQ(saved.size(), 1);
-    ASSERT_EQ(steps.attachmentImages().size(), 1u);
-    const ui::Size attached = steps.attachmentImages().front().image.size();
-    EXPECT_NEAR(attached.height, attached.width * 4 / 3, 1) << "the portrait frame the camera saves";
-    EXPECT_FALSE(steps.cameraViewController());
-    EXPECT_FALSE(screen->presentedViewController()) << "the camera closed its own stack";
-    sendShotAndCaption(stage, *screen);
+// Without "Skip Preview" the older preview shows the shot before os26, and on an os26 look on a system before 26;
+// its send saves the photo and reports its file, which the conversation reads back, and the camera closes.
+TEST_F(MessagesMediaTest, WithoutSkipPreviewTheOlderPreviewShowsTheShotAndItsSendAttachesTheFile) {
+    struct Case {
+        Appearance look;
+        int system;
+    };
+    const QVersionNumber system = ui::Device::current().systemVersion();
+    for (const auto& c : {Case{Appearance::os18, 26}, Case{Appearance::os26, 25}}) {
+        SCOPED_TRACE(int(c.look));
+        ui::Device::current().setSystemVersion(QVersionNumber(c.system, 0));
+        ScreenStage stage({cameraConversation()}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& steps = screen->attachmentSteps();
+        openCameraThroughTheMenu(stage);
+        const auto navigation = steps.cameraNavigationController();
+        ASSERT_TRUE(steps.cameraViewController() && navigation);
+        std::shared_ptr<MessagesCameraPreviewViewController> preview;
+        ASSERT_TRUE(shootUntil(stage, [&] {
+            preview = std::dynamic_pointer_cast<MessagesCameraPreviewViewController>(navigation->topViewController());
+            return preview != nullptr;
+        }));
+        stage.pump(1);
+        EXPECT_TRUE(steps.attachmentImages().empty()) << "the preview sends, not the shutter";
+        ASSERT_TRUE(preview->imageURL);
+        EXPECT_TRUE(QFile::exists(*preview->imageURL));
+        EXPECT_FALSE(preview->imageView->isHidden());
+        EXPECT_FALSE(preview->imageView->image().isNull());
+        EXPECT_FALSE(preview->sendImageView->image().isNull()) << "the send arrow shows";
+        picture(stage, "media-camera-preview-older");
+        const QDir photos(QDir(rig.library->folder()).filePath(PhotoLibrary::photosFolderName()));
+        const qsizetype before = photos.entryList(QDir::Files).size();
+        const ui::Size shown = preview->imageView->image().size();
+        preview->done();
+        // The library saves on its own queue.
+        EXPECT_TRUE(rig.waitFor([&] {
+            rig.settle();
+            stage.pump(0.1);
+            return !steps.attachmentImages().empty();
+        }));
+        stage.pump(1);
+        EXPECT_EQ(photos.entryList(QDir::Files).size(), before + 1) << "done saved the photo";
+        ASSERT_EQ(steps.attachmentImages().size(), 1u);
+        EXPECT_EQ(steps.attachmentImages().front().image.size(), shown) << "the file of the picture the preview showed";
+        EXPECT_FALSE(steps.cameraViewController());
+        EXPECT_FALSE(screen->presentedViewController()) << "the preview closed the camera's stack";
+        sendShotAndCaption(stage, *screen);
+        QFile::remove(*preview->imageURL);
+    }
+    ui::Device::current().setSystemVersion(system);
 }
 
 // A file that is missing, empty or no picture attaches nothing and posts nothing; the message waits for

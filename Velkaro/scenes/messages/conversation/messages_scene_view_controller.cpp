@@ -14,6 +14,7 @@
 #include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
+#include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
 #include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
 #include "Velkaro/scenes/messages/conversation/messages_back_badge_image.h"
 #include "Velkaro/scenes/messages/conversation/messages_one_line_title.h"
@@ -48,6 +49,7 @@ namespace velkaro {
 namespace {
 
 constexpr double keyboardSlideDuration = 0.25;
+const QString appStripShown = QStringLiteral("Visible");
 constexpr double headerBlurReferenceHeight = 148;
 constexpr double headerBlurHeight = 220;
 constexpr double backspaceFirstRepeat = 1.0;
@@ -91,6 +93,8 @@ void MessagesSceneViewController::registerScreen() {
     ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
     // The back chevron lies with the kit, which the inbox draws too.
     SceneKitPictures::registerFolder();
+    // The camera finds the older looks' shot preview by its name.
+    MessagesCameraPreviewViewController::registerScreen();
     KvtMessagesCollectionViewRecordCell::currentBubbleWidth = [] { return AudioMessageOS26::currentBubbleWidth(ScenePlayer::sharedPlayer()->appearance()); };
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<MessagesSceneViewController>(); });
 }
@@ -154,6 +158,8 @@ void MessagesSceneViewController::viewDidLoad() {
     bottomView = ui::make<ui::View>();
     bottomView->setUserInteractionEnabled(false);
     root->addSubview(bottomView);
+    appStrip_ = std::make_unique<MessagesAppStrip>();
+    root->addSubview(appStrip_->view());
     inputView = ui::make<KvtMessagesInputView>();
     root->addSubview(inputView);
     for (const std::shared_ptr<ui::Button>& send : {std::static_pointer_cast<ui::Button>(inputView->sendButton()), inputView->sideSendButton()})
@@ -206,10 +212,34 @@ void MessagesSceneViewController::wireKeyboard() {
         screen.keepDeleting = false;
         screen.updateInputText();
     });
+    keyboardViewController->didChangeMode = foundation::guard(weak, [](MessagesSceneViewController& screen) {
+        if (!screen.keyboardPicture_) return;
+        screen.keyboardPicture_->keyboardModeDidChange(*screen.keyboardViewController, screen.view()->bounds().size.width);
+        screen.view()->setNeedsLayout();
+    });
     // A touch on the space bar (or the return key) with nothing left to type.
     typing->finishCallback = foundation::guard(weak, [](MessagesSceneViewController& screen) {
         if (screen.isThreadDone()) screen.callDidEndAction();
     });
+}
+
+void MessagesSceneViewController::applyAppStrip(bool on, const std::shared_ptr<ScenePlayer>& owner) {
+    const ui::Color ground = dark_ ? ui::Color::white(43 / 255.0) : ui::Color(213 / 255.0, 214 / 255.0, 221 / 255.0);
+    const QString suffix = owner ? owner->language->assetSuffix() : QString();
+    const ui::Image picture = PlayerAssets::asset(MessagesInputLook::appStripPictureName(look_, suffix));
+    appStrip_->apply(on, owner && !picture.isNull() ? ui::Image(owner->calibratedImage(picture.pixels()), picture.scale()) : picture,
+                     owner ? owner->calibratedColor(ground) : ground);
+    view()->setNeedsLayout();
+}
+
+void MessagesSceneViewController::installKeyboardPicture(const std::shared_ptr<ScenePlayer>& owner) {
+    if (keyboardPicture_) keyboardPicture_->imageView()->removeFromSuperview();
+    keyboardPicture_ = std::make_unique<MessagesKeyboardPicture>(MessagesInputLook::forLook(look_).keyboardPicture, [owner](const QString& name) {
+        const ui::Image picture = PlayerAssets::asset(name);
+        return owner && !picture.isNull() ? ui::Image(owner->calibratedImage(picture.pixels()), picture.scale()) : picture;
+    });
+    view()->addSubview(keyboardPicture_->imageView());
+    view()->setNeedsLayout();
 }
 
 void MessagesSceneViewController::viewDidLayoutSubviews() {
@@ -221,15 +251,26 @@ void MessagesSceneViewController::viewDidLayoutSubviews() {
 
 void MessagesSceneViewController::layoutBottom() {
     const ui::Rect b = view()->bounds();
+    if (keyboardPicture_) keyboardPicture_->updateKeyboardHeight(*keyboardViewController, b.size.width);
     const double kh = typingKeyboardHeight(*keyboardViewController);
     const double safeBottom = ui::Device::current().safeAreaInsets().bottom;
     const auto& keyboard = keyboardViewController->view();
     keyboard->setFrame({0, keyboardShown_ ? b.size.height - kh : b.size.height, b.size.width, kh});
-    const double barTop = b.size.height - (keyboardShown_ ? kh : safeBottom) - KvtMessagesInputView::barHeight;
+    // The open photo panel stands in the keyboard's place; nothing of the keys (a key's balloon) shows past it.
+    const bool pictured = keyboardPicture_ && keyboardPicture_->isShown();
+    keyboard->setHidden(attachmentSteps_->isAttachmentVisible() || pictured);
+    if (keyboardPicture_) {
+        keyboardPicture_->imageView()->setFrame(keyboard->frame());
+        view()->bringSubviewToFront(keyboardPicture_->imageView());
+    }
+    const bool keyboardArea = keyboardShown_ || attachmentSteps_->isAttachmentVisible();
+    const double stripTop = b.size.height - (keyboardArea ? kh : safeBottom) - appStrip_->currentHeight();
+    appStrip_->layOut(stripTop, keyboardArea ? b.size.height - kh : b.size.height, b.size.width);
+    const double barTop = stripTop - KvtMessagesInputView::barHeight;
     inputView->setFrame({0, barTop, b.size.width, KvtMessagesInputView::barHeight});
     bottomView->setFrame({0, barTop, b.size.width, b.size.height - barTop});
     messagesViewController->bottomInset = b.size.height - barTop + attachmentSteps_->attachmentHeight();
-    attachmentSteps_->layoutAttachments(barTop, b.size.width);
+    attachmentSteps_->layoutAttachments(barTop, b.size.width, {0, b.size.height - kh, b.size.width, kh});
     messagesViewController->kvt_updateCollectionViewInsets();
 }
 
@@ -406,6 +447,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     photoViewer_->dismissNow();
     attachmentSteps_->reset();
     reactionMenu_->reset();
+    installKeyboardPicture(owner);
 
     setupLandscapeStatusBar();
     const auto read = messagesConversationSettingsTable().read(settings);
@@ -413,9 +455,11 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     applyLook();
     setupTopToolbar();
     loadThread(cue);
+    if (const auto thread = std::dynamic_pointer_cast<MessagesCue>(cue)) attachmentSteps_->fillPanel(*thread);
     if (read.startingMessage) startIndex = std::max(0, int(std::min(read.startingMessage.number(), 1e6)));
     postStartingMessages();
     if (read.showKeyboardAtStart) startupKeyboard = read.showKeyboardAtStart.on();
+    applyAppStrip(read.appBar.text() == appStripShown, owner);
     startWithFirstMessageTyped_ = read.startWithFirstMessageTyped.on();
     didSendMessageDelay(true);
     messagesViewController->collectionView()->reloadData();
@@ -1207,7 +1251,10 @@ void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<Messa
     }
     const bool photo = message->hasImage() && !message->audio;
     const auto row = makeRow(*message);
-    if (photo) attachmentSteps_->clearAttachments();
+    if (photo) {
+        attachmentSteps_->clearAttachments();
+        attachmentSteps_->closeAttachmentPanel();
+    }
     if (row) {
         applyRowError(row, *message);
         appendRow(row, *message, animated);

@@ -11,6 +11,8 @@
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
+#include "Velkaro/scenes/messages/input/messages_app_strip.h"
+#include "Velkaro/scenes/messages/input/messages_keyboard_picture.h"
 #include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
 #include "Velkaro/scenes/messages/conversation/messages_mouse_toolbar_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
@@ -141,6 +143,10 @@ public:
     virtual void openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo);
     MessagesPhotoViewer& photoViewer() { return *photoViewer_; }
     MessagesAttachmentSteps& attachmentSteps() { return *attachmentSteps_; }
+    // The mouse look's keyboard picture; none before the first set-up.
+    const MessagesKeyboardPicture* keyboardPicture() const { return keyboardPicture_.get(); }
+    // The "iOS App Bar" row between the bar and the keyboard.
+    const MessagesAppStrip& appStrip() const { return *appStrip_; }
     // The tapback menu, and a photo's double tap that reacts to it: from the os26 look on, on this
     // screen itself only (never on a screen made from it).
     MessagesReactionMenu& reactionMenu() { return *reactionMenu_; }
@@ -199,6 +205,8 @@ private:
     void postStartingMessages();
     void startFirstMessageTyped();
     void wireKeyboard();
+    void installKeyboardPicture(const std::shared_ptr<ScenePlayer>& owner);
+    void applyAppStrip(bool on, const std::shared_ptr<ScenePlayer>& owner);
     void sendDelayFired();
     void typingTimerFired();
     void showStatusThenContinue();
@@ -232,6 +240,8 @@ private:
     std::unique_ptr<MessagesPhotoViewer> photoViewer_;
     std::unique_ptr<MessagesAttachmentSteps> attachmentSteps_;
     std::unique_ptr<MessagesReactionMenu> reactionMenu_;
+    std::unique_ptr<MessagesKeyboardPicture> keyboardPicture_;
+    std::unique_ptr<MessagesAppStrip> appStrip_;
 };
 
 }  // namespace velkaro

@@ -1,0 +1,38 @@
+#include "Velkaro/scenes/messages/input/messages_input_look.h"
+
+#include "Velkaro/cues/device_family.h"
+#include "platform/ui/values/device.h"
+
+namespace velkaro {
+
+MessagesInputLook MessagesInputLook::forLook(Appearance look) {
+    using enum Appearance;
+    MessagesInputLook out;
+    out.gridPanel = byLook<bool>(look, {{os9, false}, {os16, true}});
+    out.insetGridPanel = byLook<bool>(look, {{os9, false}, {os26, true}});
+    out.panelCornerRadius = byLook<double>(look, {{os9, 14}, {os17, 0}, {os26, 14}});
+    out.grabberTop = byLook<double>(look, {{os9, 4}, {os17, 8}});
+    out.grabberUnderGrid = byLook<bool>(look, {{os9, false}, {os16, true}, {os17, false}});
+    out.translucentGrabber = byLook<bool>(look, {{os9, false}, {os17, true}});
+    out.cellCornerRadius = byLook<double>(look, {{os9, 0}, {os26, 4}});
+    out.opening = byLook<PanelOpening>(look, {{os9, PanelOpening::atOnce}, {os17, PanelOpening::afterPop}});
+    out.popDuration = byLook<double>(look, {{os9, 0}, {os17, 0.8}, {os26, 0.5}});
+    out.popGrowsDisc = byLook<bool>(look, {{os9, false}, {os26, true}});
+    out.openBottom = byLook<double>(look, {{os9, 6}, {os17, 0}});
+    out.deletePictureName = byLook<QString>(look, {{os9, QStringLiteral("messages_attachment_delete")}, {os26, QStringLiteral("messages_attachment_delete_os26")}});
+    out.clearStrip = byLook<bool>(look, {{os9, false}, {os26, true}});
+    out.keyboardPicture = byLook<bool>(look, {{os9, false}, {mouse, true}, {quillon1, false}});
+    return out;
+}
+
+bool MessagesInputLook::usesNewerCameraPreview(Appearance look) {
+    return LookTests{look}.os26AndLater() && ui::Device::current().isSystemVersionAtLeast(26);
+}
+
+QString MessagesInputLook::appStripPictureName(Appearance look, const QString& languageSuffix) {
+    if (!LookTests{look}.os16AndLater()) return QStringLiteral("icon_app_keyboard2");
+    const bool homeButtonPhone = ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad && !DeviceFamily().isIphoneX();
+    return QStringLiteral("icon_app_keyboard") + (homeButtonPhone ? QStringLiteral("_legacy") : QString()) + languageSuffix + QStringLiteral("_os16");
+}
+
+}  // namespace velkaro
