@@ -11,8 +11,8 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/uikit/audio_output_list.h"
 #include "testsupport/allocated_bytes.h"
-#include "testsupport/test_images.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -39,11 +39,21 @@ std::shared_ptr<Value> valueNamed(const Cue& cue, const QString& name) {
 
 double megabytes(std::size_t bytes) { return double(bytes) / (1 << 20); }
 
+QByteArray solidPng(int width, int height, QRgb color) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(color);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
 // 3,000 script lines naming one phone-sized picture: decoded once and shared (target: under 200 MB).
 void BM_ScriptOfThousandsOfLinesNamingOnePicture(benchmark::State& state) {
     QTemporaryDir scene;
     QDir(scene.path()).mkpath("assets");
-    write(scene.filePath("assets/photo.png"), testsupport::solidPng(1320, 2868, qRgb(20, 90, 160)));
+    write(scene.filePath("assets/photo.png"), solidPng(1320, 2868, qRgb(20, 90, 160)));
     QByteArray script;
     for (int line = 0; line < 3000; ++line) script += "Ann\t<photo> look\n";
     write(scene.filePath("thread.txt"), script);
