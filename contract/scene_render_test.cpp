@@ -37,6 +37,7 @@
 #include "platform/foundation/clock.h"
 #include "platform/foundation/file_io.h"
 #include "platform/foundation/json.h"
+#include "platform/media/pattern_camera.h"
 #include "platform/ui/values/device.h"
 #include "scenefile/scene_file_container.h"
 #include "testsupport/temp_folder.h"
@@ -54,6 +55,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 
@@ -743,9 +745,19 @@ TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {
 }
 
 // The camera project on the test pattern: every Photo cue shows the camera app screen, not a stand-in,
-// in each look, on an island phone and a notched one, and finds every picture it asks for.
+// with the live picture in its first picture, in each look, on an island, a notched and a home-button
+// phone, and finds every picture it asks for.
 TEST(SceneRenderTest, CameraProjectShowsTheCameraAppInEveryLook) {
-    for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
+    const auto previous = media::CameraSystem::shared();
+    media::CameraSystem::setShared(std::make_shared<media::PatternCameraSystem>());
+    // Any of the pattern's stripes: the live picture, not the preview's black cover.
+    const auto showsPattern = [](QColor seen) {
+        return std::ranges::any_of(media::PatternCameraSystem::stripeColors(), [seen](const QColor& stripe) {
+            return std::abs(seen.red() - stripe.red()) + std::abs(seen.green() - stripe.green()) +
+                       std::abs(seen.blue() - stripe.blue()) <= 24;
+        });
+    };
+    for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
         SCOPED_TRACE(device.toStdString());
         testsupport::TempFolder work;
         const QStringList lines = renderedLines(QStringLiteral("camera/camera.vkosceneproj"), work, device);
@@ -755,10 +767,16 @@ TEST(SceneRenderTest, CameraProjectShowsTheCameraAppInEveryLook) {
             if (line.section(u' ', 1, 1) != "Photo") continue;
             ++photos;
             EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
+            // The first picture of the screen, in the middle of the viewfinder in every look.
+            const QImage picture(work.filePath(QStringLiteral("render/") + line.section(u' ', 0, 0) + QStringLiteral("-Photo.png")));
+            ASSERT_FALSE(picture.isNull()) << line.toStdString();
+            const QColor seen = picture.pixelColor(picture.width() * 3 / 10, picture.height() * 45 / 100);
+            EXPECT_TRUE(showsPattern(seen)) << line.toStdString() << " shows " << seen.name().toStdString();
         }
         EXPECT_EQ(photos, 7);
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
     }
+    media::CameraSystem::setShared(previous);
 }
 
 // The FaceTime projects, one per look, on the pattern camera: every FaceTime and Signal cue and the failed

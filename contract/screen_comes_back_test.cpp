@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ComesBackCase{"phone/phone_os26.vkosceneproj",
                                     {"iPhone16,1 008-Recents", "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 020-Recents", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
                       ComesBackCase{"messages/messages.vkosceneproj",
-                                    {"iPhone16,1 017-Messages", "iPhone16,1 019-Messages", "iPhone16,1 021-Messages", "iPhone16,1 025-Messages", "iPhone16,1 027-Messages", "iPhone16,1 035-Messages", "iPhone16,1 037-Messages", "iPhone16,1 041-Messages", "iPhone16,1 043-Messages", "iPhone16,1 045-Messages", "iPhone16,1 047-Messages", "iPhone12,8 019-Messages", "iPhone12,8 021-Messages", "iPhone12,8 041-Messages", "iPhone12,8 045-Messages"}}));
+                                    {"iPhone16,1 017-Messages", "iPhone16,1 025-Messages", "iPhone16,1 027-Messages", "iPhone16,1 035-Messages", "iPhone16,1 037-Messages", "iPhone16,1 041-Messages", "iPhone16,1 043-Messages", "iPhone16,1 045-Messages", "iPhone16,1 047-Messages", "iPhone12,8 041-Messages", "iPhone12,8 045-Messages"}}));
 
 }  // namespace
 }  // namespace contract

@@ -14,7 +14,7 @@
 #include "Velkaro/model/scene_installer.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/file_io.h"
-#include "platform/foundation/main_loop_pump.h"
+#include "platform/foundation/serial_queue_idle.h"
 #include "platform/imaging/ordered_png_writer.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event_dispatcher.h"
@@ -36,6 +36,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 
 #include <signal.h>
@@ -123,6 +124,33 @@ void turnAtNow(foundation::VirtualClock& clock) {
     clock.runPending();
 }
 
+// A turn of the main loop that first lets the serial queues finish what they were given (a camera frame
+// on its way to the preview) and takes what they send back, so it lands at the same time on the clock in
+// every run however long the queue took.
+void turnWithQueues(foundation::VirtualClock& clock) {
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents();
+    while (!foundation::serialQueuesIdle() && waited.elapsed() < ScenePlayback::queueWaitMilliseconds) {
+        QThread::yieldCurrentThread();
+        QCoreApplication::processEvents();
+    }
+    turnAtNow(clock);
+}
+
+// A stretch of time in steps of a screen refresh, a turn after each, so a camera delivers its frames
+// one by one through its queue to the preview as on the phone, and the preview's cover clears after the
+// frames it waits for.
+void pumpFrames(foundation::VirtualClock& clock, double seconds) {
+    const auto steps = std::llround(seconds / ScenePlayback::frameInterval);
+    for (long long step = 0; step < steps; ++step) {
+        turnWithQueues(clock);
+        clock.advance(ScenePlayback::frameInterval);
+    }
+    turnWithQueues(clock);
+    QCoreApplication::processEvents();
+}
+
 // A screen setting up may wait for a worker (a glass clock's digits). The clock stands still meanwhile,
 // so what the worker brings lands at the same time on it in every run, however long the worker took;
 // past the limit the set-up meets its own timeouts on the clock.
@@ -152,7 +180,7 @@ public:
 
     std::vector<std::shared_ptr<Cue>> runs;
 
-    void pump(double seconds) { foundation::pumpMainLoop(clock_.clock(), seconds); }
+    void pump(double seconds) { pumpFrames(clock_.clock(), seconds); }
 
     // Every picture on disk.
     std::expected<void, QString> finishPictures() { return pictures_.finish(); }

@@ -35,6 +35,10 @@ struct ScenePlayback {
     // Presses per step at most, so a huge text cannot make endless pictures.
     static constexpr int maximumKeyPresses = 500;
     static constexpr double keyPressInterval = 0.25;
+    // The clock's step while a screen is on show: one refresh of the phone's screen.
+    static constexpr double frameInterval = 1.0 / 60;
+    // Real time a turn gives the serial queues to finish their work with the clock standing still.
+    static constexpr qint64 queueWaitMilliseconds = 2000;
 };
 
 }  // namespace velkaro

@@ -1,12 +1,14 @@
 #include "platform/foundation/dispatch.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/foundation/serial_queue_idle.h"
 
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -16,6 +18,9 @@ namespace {
 
 // The serial queue whose work this thread is running, if any.
 thread_local const DispatchQueue* currentSerialQueue = nullptr;
+
+// Work given to serial queues and not yet finished, over all of them.
+std::atomic<int> unfinishedSerialWork = 0;
 
 bool onMainThread() {
     const QCoreApplication* application = QCoreApplication::instance();
@@ -56,6 +61,7 @@ public:
 
     void async(std::function<void()> work) override {
         std::lock_guard lock(mutex_);
+        ++unfinishedSerialWork;
         pending_.push_back(std::move(work));
         if (draining_) return;
         draining_ = true;
@@ -98,6 +104,7 @@ private:
                 pending_.pop_front();
             }
             work();
+            --unfinishedSerialWork;
         }
         currentSerialQueue = outer;
     }
@@ -135,5 +142,7 @@ DispatchQueue& DispatchQueue::global() {
 std::shared_ptr<DispatchQueue> DispatchQueue::makeSerial(const QString& label) {
     return std::make_shared<SerialQueue>(label);
 }
+
+bool serialQueuesIdle() { return unfinishedSerialWork == 0; }
 
 }  // namespace foundation

@@ -1,9 +1,11 @@
 #include "platform/foundation/dispatch.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/foundation/serial_queue_idle.h"
 #include "testsupport/main_loop.h"
 
 #include <QCoreApplication>
+#include <QSemaphore>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -78,6 +80,21 @@ TEST(DispatchQueue, SerialQueueKeepsSubmissionOrderAndSyncWaits) {
     ASSERT_EQ(order.size(), 200u);
     for (int i = 0; i < 200; ++i) EXPECT_EQ(order[static_cast<size_t>(i)], i);
     EXPECT_FALSE(overlapped);
+}
+
+TEST(DispatchQueue, SerialQueuesAreIdleOnlyOnceEveryItemHasRun) {
+    const auto held = DispatchQueue::makeSerial("test.held");
+    const auto free = DispatchQueue::makeSerial("test.free");
+    ASSERT_TRUE(serialQueuesIdle());
+    QSemaphore release;
+    std::atomic<bool> freeRan = false;
+    held->async([&] { release.acquire(); });
+    free->async([&] { freeRan = true; });
+    processEventsUntil([&] { return freeRan.load(); });
+    EXPECT_FALSE(serialQueuesIdle()) << "the held queue's item has not run";
+    release.release();
+    processEventsUntil([] { return serialQueuesIdle(); });
+    EXPECT_TRUE(serialQueuesIdle());
 }
 
 TEST(DispatchQueue, GlobalAsyncRunsInTheBackground) {
