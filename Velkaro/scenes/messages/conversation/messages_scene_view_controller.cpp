@@ -402,7 +402,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     keyboardViewController->followLookAndLanguage();
     photoViewer_->dismissNow();
     attachmentSteps_->reset();
-    reactionMenu_->reset();
+    reactionMenu_->reset(cue && cue->typeTag() == MessagesCue::messagesTypeTag());
 
     setupLandscapeStatusBar();
     const auto read = messagesConversationSettingsTable().read(settings);
