@@ -143,21 +143,21 @@ ReactionGlassFrames::Frame ReactionGlassFrames::extractFrame(const ui::Image& im
     const int boxWidth = right - left + 1;
     const int boxHeight = lastRow - firstRow + 1;
 
-    QImage result(boxWidth, boxHeight, QImage::Format_RGBA8888_Premultiplied);
+    // Premultiplied 32-bit pixels, the form the renderer draws without converting.
+    QImage result(boxWidth, boxHeight, QImage::Format_ARGB32_Premultiplied);
     if (result.isNull()) return {};
-    const auto toByte = [](float value) { return uchar(std::lround(std::clamp(value, 0.0f, 255.0f))); };
+    const auto toByte = [](float value) { return int(std::lround(std::clamp(value, 0.0f, 255.0f))); };
     for (int y = 0; y < boxHeight; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(firstRow + y));
-        uchar* out = result.scanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < boxWidth; ++x) {
             const QRgb pixel = line[left + x];
             const float alpha = alphas[size_t(firstRow + y) * width + left + x];
             const float c[3] = {float(qRed(pixel)), float(qGreen(pixel)), float(qBlue(pixel))};
-            for (int k = 0; k < 3; ++k) {
-                const float premultiplied = std::min(std::max((c[k] - backgroundOf[k]) + alpha * backgroundOf[k], 0.0f), alpha * 255);
-                out[4 * x + k] = toByte(premultiplied);
-            }
-            out[4 * x + 3] = toByte(alpha * 255);
+            int channel[3];
+            for (int k = 0; k < 3; ++k)
+                channel[k] = toByte(std::min(std::max((c[k] - backgroundOf[k]) + alpha * backgroundOf[k], 0.0f), alpha * 255));
+            out[x] = qRgba(channel[0], channel[1], channel[2], toByte(alpha * 255));
         }
     }
     return {ui::Image(result, image.scale()), {double(left), double(firstRow), double(boxWidth), double(boxHeight)}};

@@ -376,7 +376,11 @@ TEST_F(MessagesReactionMenuTest, TheOS27TapbackIsGlassOnTheNewerSystemAndPostsTh
             EXPECT_NEAR(bar.minX(), popup->bubbleFrame().minX() - 1.5 + 5.0 / 3, 1e-9);
             EXPECT_GE(bar.minX(), 0);
             EXPECT_LE(bar.maxY(), popup->bubbleFrame().minY() + 4);
+            // The bar's glass frame stays where the act put it, through every layout.
             EXPECT_FALSE(popup->animationImageView->isHidden());
+            const ui::Rect frame = ReactionGlassFrames::showBarFrames().back().rect;
+            EXPECT_NEAR(popup->animationImageView->frame().minX(), popup->bubbleFrame().minX() - 1.5 + frame.minX() / 3, 1e-9);
+            EXPECT_NEAR(popup->animationImageView->frame().minY(), popup->bubbleFrame().minY() - 73 + frame.minY() / 3, 1e-9);
             EXPECT_TRUE(popup->stackParentView->superview() == nullptr);
             picture(stage, QStringLiteral("reaction-glass-%1-%2").arg(QString::fromLatin1(model).replace(',', '_')).arg(system));
 

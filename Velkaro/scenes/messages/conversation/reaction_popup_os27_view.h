@@ -39,6 +39,8 @@ public:
     void close(std::function<void()> completion) override;
     void hideNow() override;
     void willMoveToWindow(const std::shared_ptr<ui::Window>& newWindow) override;
+    // Only the acts place the frame images; the frame menu's layout would move them under the bar.
+    void layoutSubviews() override { ui::View::layoutSubviews(); }
 
     // Places the pieces and frame images of the running act's frame i.
     void renderFrame(int i);
