@@ -2,8 +2,6 @@
 
 #include "platform/imaging/packed_picture.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -61,15 +59,16 @@ QString shortest(double value) {
     return QString::fromLatin1(text, int(end - text));
 }
 
-// Each worker takes the next source frame and writes its slot under the set's lock.
-PackedFrames buildSet(const FrameList& sources, const int (&background)[3], ui::Point offset,
+// Each worker unpacks and mattes the next source frame and writes its slot under the set's lock.
+PackedFrames buildSet(const ReactionFrames::PackedSequence& sources, const int (&background)[3], ui::Point offset,
                       const ReactionGlassFrames::Calibration& calibrate) {
-    PackedFrames result(sources.size());
+    PackedFrames result(sources.count);
     std::mutex resultLock;
     std::atomic<size_t> next{0};
     const auto work = [&] {
-        for (size_t i = next++; i < sources.size(); i = next++) {
-            ReactionGlassFrames::Frame frame = ReactionGlassFrames::extractFrame(sources[i], background[0], background[1], background[2]);
+        for (size_t i = next++; i < sources.count; i = next++) {
+            ReactionGlassFrames::Frame frame =
+                ReactionGlassFrames::extractFrame(sources.frame(i), background[0], background[1], background[2]);
             if (!frame.image) continue;
             if (calibrate) {
                 if (auto shown = calibrate(*frame.image); shown && !shown->isNull()) frame.image = std::move(shown);
@@ -80,7 +79,7 @@ PackedFrames buildSet(const FrameList& sources, const int (&background)[3], ui::
             result[i] = std::move(packed);
         }
     };
-    const size_t workers = std::min<size_t>(sources.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const size_t workers = std::min<size_t>(sources.count, std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::jthread> threads;
     for (size_t w = 1; w < workers; ++w) threads.emplace_back(work);
     work();
@@ -91,76 +90,76 @@ PackedFrames buildSet(const FrameList& sources, const int (&background)[3], ui::
 }  // namespace
 
 ReactionGlassFrames::Frame ReactionGlassFrames::extractFrame(const ui::Image& image, int red, int green, int blue) {
-    const QImage source = image.pixels();
+    // The picture over the background colour, premultiplied, row by row: the source-over blend done here
+    // rather than through a painter, so no full-size canvas is held.
+    const QImage source = image.pixels().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (source.isNull() || source.width() <= 0 || source.height() <= 0) return {};
     const int width = source.width();
     const int height = source.height();
-    QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (canvas.isNull()) return {};
-    canvas.fill(QColor(red, green, blue));
-    {
-        QPainter painter(&canvas);
-        QImage plain = source;
-        plain.setDevicePixelRatio(1);
-        painter.drawImage(0, 0, plain);
-    }
     const float backgroundOf[3] = {float(red), float(green), float(blue)};
+    const auto composite = [&](QRgb pixel, float (&c)[3]) {
+        const float keep = 1 - float(qAlpha(pixel)) / 255;
+        c[0] = std::round(float(qRed(pixel)) + keep * backgroundOf[0]);
+        c[1] = std::round(float(qGreen(pixel)) + keep * backgroundOf[1]);
+        c[2] = std::round(float(qBlue(pixel)) + keep * backgroundOf[2]);
+    };
     // The largest relative departure from the background over the three channels, lighter or darker.
+    float lighter[3], darker[3];
+    for (int k = 0; k < 3; ++k) {
+        lighter[k] = backgroundOf[k] < 255 ? 1 / (255 - backgroundOf[k]) : 0;
+        darker[k] = backgroundOf[k] > 0 ? -1 / backgroundOf[k] : 0;
+    }
     const auto alphaOf = [&](const float (&c)[3]) {
         float alpha = 0;
         for (int k = 0; k < 3; ++k) {
-            const float b = backgroundOf[k];
-            if (b < 255) alpha = std::max(alpha, (c[k] - b) / (255 - b));
-            if (b > 0) alpha = std::max(alpha, (c[k] - b) * (-1.0f / b));
+            const float departure = c[k] - backgroundOf[k];
+            if (backgroundOf[k] < 255) alpha = std::max(alpha, departure * lighter[k]);
+            if (backgroundOf[k] > 0) alpha = std::max(alpha, departure * darker[k]);
         }
         alpha = std::clamp(alpha, 0.0f, 1.0f);
         return alpha < alphaFloor ? 0.0f : alpha;
     };
-    std::vector<float> alphas(size_t(width) * height);
-    std::vector<char> visibleColumns(width, 0);
-    int firstRow = -1, lastRow = -1;
+    const QRgb backgroundPixel = qRgb(red, green, blue);
+    int left = width, right = -1, top = -1, bottom = -1;
     for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        bool rowVisible = false;
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        int first = -1, last = -1;
         for (int x = 0; x < width; ++x) {
-            const float c[3] = {float(qRed(line[x])), float(qGreen(line[x])), float(qBlue(line[x]))};
-            const float alpha = alphaOf(c);
-            alphas[size_t(y) * width + x] = alpha;
-            if (alpha > 0) {
-                rowVisible = true;
-                visibleColumns[x] = 1;
-            }
+            // Most of a frame is clear or the bar colour itself: nothing departs there.
+            if (qAlpha(line[x]) == 0 || line[x] == backgroundPixel) continue;
+            float c[3];
+            composite(line[x], c);
+            if (alphaOf(c) <= 0) continue;
+            if (first < 0) first = x;
+            last = x;
         }
-        if (rowVisible) {
-            if (firstRow < 0) firstRow = y;
-            lastRow = y;
-        }
+        if (first < 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
     }
-    const auto firstColumn = std::find(visibleColumns.begin(), visibleColumns.end(), 1);
-    if (firstRow < 0 || firstColumn == visibleColumns.end()) return {};
-    const int left = int(firstColumn - visibleColumns.begin());
-    const int right = width - 1 - int(std::find(visibleColumns.rbegin(), visibleColumns.rend(), 1) - visibleColumns.rbegin());
+    if (top < 0) return {};
     const int boxWidth = right - left + 1;
-    const int boxHeight = lastRow - firstRow + 1;
+    const int boxHeight = bottom - top + 1;
 
-    // Premultiplied 32-bit pixels, the form the renderer draws without converting.
     QImage result(boxWidth, boxHeight, QImage::Format_ARGB32_Premultiplied);
     if (result.isNull()) return {};
     const auto toByte = [](float value) { return int(std::lround(std::clamp(value, 0.0f, 255.0f))); };
     for (int y = 0; y < boxHeight; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(firstRow + y));
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(top + y)) + left;
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < boxWidth; ++x) {
-            const QRgb pixel = line[left + x];
-            const float alpha = alphas[size_t(firstRow + y) * width + left + x];
-            const float c[3] = {float(qRed(pixel)), float(qGreen(pixel)), float(qBlue(pixel))};
+            float c[3];
+            composite(line[x], c);
+            const float alpha = alphaOf(c);
             int channel[3];
             for (int k = 0; k < 3; ++k)
                 channel[k] = toByte(std::min(std::max((c[k] - backgroundOf[k]) + alpha * backgroundOf[k], 0.0f), alpha * 255));
             out[x] = qRgba(channel[0], channel[1], channel[2], toByte(alpha * 255));
         }
     }
-    return {ui::Image(result, image.scale()), {double(left), double(firstRow), double(boxWidth), double(boxHeight)}};
+    return {ui::Image(result, image.scale()), {double(left), double(top), double(boxWidth), double(boxHeight)}};
 }
 
 QString ReactionGlassFrames::cacheKey(bool dark, bool calibrate, const ui::Color& calibration) {
@@ -192,15 +191,15 @@ void ReactionGlassFrames::prepare(const QString& key, const QStringList& types, 
     const int(&mode)[3] = dark ? darkBar : white;
     struct Set {
         PackedFrames Caches::*slot;
-        FrameList (*source)(bool);
+        ReactionFrames::PackedSequence (*source)(bool);
         bool sourceDark;
         const int (&background)[3];
         ui::Point offset;
     };
     const Set sets[] = {
-        {&Caches::showBar, &ReactionFrames::menuBeginFrames, true, darkBar, {1, 1}},
-        {&Caches::showBubble, &ReactionFrames::menuBeginTailFrames, dark, mode, {0, 0}},
-        {&Caches::reactionBubble, &ReactionFrames::menuTailEndFrames, dark, mode, {0, 0}},
+        {&Caches::showBar, &ReactionFrames::packedMenuBeginFrames, true, darkBar, {1, 1}},
+        {&Caches::showBubble, &ReactionFrames::packedMenuBeginTailFrames, dark, mode, {0, 0}},
+        {&Caches::reactionBubble, &ReactionFrames::packedMenuTailEndFrames, dark, mode, {0, 0}},
     };
     for (const Set& set : sets) {
         {
@@ -216,7 +215,7 @@ void ReactionGlassFrames::prepare(const QString& key, const QStringList& types, 
             std::lock_guard guard(held.lock);
             if (held.reactions.contains(type)) continue;
         }
-        PackedFrames built = buildSet(ReactionFrames::menuFrames(type, true).value_or(FrameList{}), darkBar, {0, 0}, calibrate);
+        PackedFrames built = buildSet(ReactionFrames::packedMenuFrames(type, true), darkBar, {0, 0}, calibrate);
         std::lock_guard guard(held.lock);
         held.reactions[type] = std::move(built);
     }
