@@ -4,7 +4,8 @@
 // menu's icons ("icon_messages_attachment_popup_<key>", "…_os26", "…_os27"), the os26 bubbles, and the tapback frames
 // the Messages cue loads: per reaction word the mark on a bubble ("icon_messages_<word>_bubble…"), the mark alone
 // ("icon_messages_<word>_anim…") and the menu's chosen reaction, each light and dark, in the older looks and
-// the os18 ones, the menu's opening and tail frames, and its row icons ("icon_messages_menu_reply"…). Frame
+// the os18 ones, the menu's opening and tail frames, and its row icons ("icon_messages_menu_reply"…), and the
+// voice recorder's buttons and waveforms ("button_messages_audio_…", "messages_audio_wave_%04d"). Frame
 // sequences run at 60 frames a second.
 #include "platform/foundation/display.h"
 #include "tools/picture_drawing.h"
@@ -463,7 +464,6 @@ void headerAndInputPictures() {
         p.drawPath(shape);
     };
     draw(QStringLiteral("messages_add_bg_os27"), 38, 38, [glass](QPainter& p) { glass(p, {0.5, 0.5, 37, 37}); });
-    draw(QStringLiteral("messages_audio_record_bg_os27"), 38, 38, [glass](QPainter& p) { glass(p, {0.5, 0.5, 37, 37}); });
     draw(QStringLiteral("messages_input_field_os27"), 60, 38, [glass](QPainter& p) { glass(p, {0.5, 0.5, 59, 37}); });
     draw(QStringLiteral("messages_input_audio_os27"), 22, 22, [](QPainter& p) { waveGlyph(p, 22, 22, Qt::black); });
     draw(QStringLiteral("mouse_bg_messages_toolbar_x"), 2, 64, [](QPainter& p) {
@@ -635,6 +635,96 @@ void attachmentPictures() {
     }
 }
 
+// --- The voice recorder panel's pictures ---
+// Close, play, plus, stop and send buttons, the finished waveform of each appearance, and the moving
+// waveform "messages_audio_wave_%04d" that loops while the recorder runs.
+
+constexpr int recorderWaveFrames = 60;
+constexpr double recorderWaveWidth = 150, recorderWaveHeight = 24;
+constexpr int recorderWaveBars = 30;
+const QColor recorderRed(255, 59, 48);
+
+// The bar heights of a waveform at phase t (0 to 1 loops): a travelling swell over a fixed ripple.
+double recorderBarLevel(int bar, double t) {
+    const double ripple = 0.35 + 0.25 * std::sin(bar * 1.7) * std::sin(bar * 0.45);
+    const double swell = 0.5 + 0.5 * std::sin(2 * M_PI * (t - double(bar) / recorderWaveBars));
+    return std::clamp(ripple + 0.45 * swell * swell, 0.12, 1.0);
+}
+
+void recorderWave(QPainter& painter, const QColor& ink, double t) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    const double pitch = recorderWaveWidth / recorderWaveBars;
+    for (int bar = 0; bar < recorderWaveBars; ++bar) {
+        const double height = recorderWaveHeight * recorderBarLevel(bar, t);
+        painter.drawRoundedRect(QRectF(bar * pitch + pitch * 0.25, (recorderWaveHeight - height) / 2, pitch * 0.5, height), pitch * 0.25,
+                                pitch * 0.25);
+    }
+}
+
+void recorderCircleButton(QPainter& painter, double side, const QColor& fill) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF(0, 0, side, side));
+}
+
+void recorderPictures() {
+    // The os27 pill: its corners are 33-point caps, so the picture is a capsule two caps and a point wide.
+    draw(QStringLiteral("messages_audio_record_bg_os27"), 67, 67, [](QPainter& painter) {
+        QPainterPath shape;
+        const QRectF box(0.5, 0.5, 66, 66);
+        shape.addRoundedRect(box, 33, 33);
+        QLinearGradient sheen(box.topLeft(), box.bottomLeft());
+        sheen.setColorAt(0, QColor(255, 255, 255, 235));
+        sheen.setColorAt(1, QColor(246, 246, 248, 235));
+        painter.fillPath(shape, sheen);
+        painter.setPen(QPen(QColor(0, 0, 0, 22), 0.6));
+        painter.drawPath(shape);
+    });
+    draw(QStringLiteral("button_messages_audio_close"), 30, 30, [](QPainter& painter) {
+        recorderCircleButton(painter, 30, QColor(229, 229, 234));
+        painter.setPen(roundPen(secondaryGrey, 2));
+        painter.drawLine(QPointF(10, 10), QPointF(20, 20));
+        painter.drawLine(QPointF(20, 10), QPointF(10, 20));
+    });
+    for (const bool newer : {false, true}) {
+        const QString suffix = newer ? QStringLiteral("_os26") : QString();
+        const QColor ink = newer ? Qt::black : systemBlue;
+        draw(QStringLiteral("button_messages_audio_play") + suffix, 24, 24, [&ink](QPainter& painter) {
+            QPainterPath triangle;
+            triangle.moveTo(7, 4);
+            triangle.lineTo(20, 12);
+            triangle.lineTo(7, 20);
+            triangle.closeSubpath();
+            painter.fillPath(triangle, ink);
+        });
+        draw(QStringLiteral("button_messages_audio_plus") + suffix, 12, 12, [newer](QPainter& painter) {
+            painter.setPen(roundPen(newer ? Qt::black : secondaryGrey, 1.6));
+            painter.drawLine(QPointF(6, 2), QPointF(6, 10));
+            painter.drawLine(QPointF(2, 6), QPointF(10, 6));
+        });
+        draw(QStringLiteral("button_messages_audio_send") + suffix, 32, 32, [](QPainter& painter) {
+            recorderCircleButton(painter, 32, systemBlue);
+            painter.setPen(roundPen(Qt::white, 2.6));
+            painter.drawLine(QPointF(16, 24), QPointF(16, 9));
+            painter.drawLine(QPointF(10, 15), QPointF(16, 9));
+            painter.drawLine(QPointF(22, 15), QPointF(16, 9));
+        });
+        draw(QStringLiteral("button_messages_audio_wave_finish") + suffix, recorderWaveWidth, recorderWaveHeight,
+             [newer](QPainter& painter) { recorderWave(painter, newer ? QColor(60, 60, 67) : secondaryGrey, 0.3); });
+    }
+    draw(QStringLiteral("button_messages_audio_stop"), 32, 32, [](QPainter& painter) {
+        recorderCircleButton(painter, 32, recorderRed);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(11, 11, 10, 10), 2, 2);
+    });
+    for (int f = 0; f < recorderWaveFrames; ++f) {
+        draw(QStringLiteral("messages_audio_wave_") + number(f, 4), recorderWaveWidth, recorderWaveHeight,
+             [f](QPainter& painter) { recorderWave(painter, recorderRed, double(f) / recorderWaveFrames); });
+    }
+}
+// --- end of the voice recorder panel's pictures ---
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -650,6 +740,7 @@ int main(int argc, char** argv) {
     attachmentPictures();
     tapbackFrames();
     glassTapbackFrames();
+    recorderPictures();
     menuIconPictures();
     return picture_drawing::finish();
 }

@@ -4,6 +4,7 @@
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/status_bar_host.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
@@ -38,7 +39,11 @@ void MessagesAttachmentSteps::reset() {
     hideRecorder();
     dismissCamera();
     sentAudio_.reset();
-    const Appearance look = screen_.player() ? screen_.player()->appearance() : Appearance::os18;
+    const ScreenLook screenLook = ScreenLook::of(screen_.player());
+    const Appearance look = screenLook.look();
+    // A fresh recorder for the step's look, its waveform as the player shows it.
+    recorder_ = ui::make<AudioRecordViewController>(AudioRecordStyle::of(look), AudioRecordViewController::calibratedWaveImage(
+                                                                                     [&screenLook](const ui::Image& frame) { return screenLook.picture(frame); }));
     if (attachmentPopupView_) attachmentPopupView_->removeFromSuperview();
     attachmentPopupView_ = ui::make<AttachmentPopupView>(look);
     const auto& root = screen_.view();
@@ -48,7 +53,7 @@ void MessagesAttachmentSteps::reset() {
     attachmentPopupView_->setBackgroundColor(ui::Color::clear());
     attachmentPopupView_->setupItems();
     attachmentPopupView_->setHidden(true);
-    const bool dark = screen_.player() && screen_.player()->isDarkMode();
+    const bool dark = screenLook.isDark();
     attachmentPopupView_->backgroundBlurView->setEffect(ui::BlurEffect::withStyle(dark ? ui::BlurEffectStyle::Dark : ui::BlurEffectStyle::Light));
     const auto weak = screen_.weakSelf<MessagesSceneViewController>();
     attachmentPopupView_->didTap = [weak] {
@@ -96,8 +101,11 @@ void MessagesAttachmentSteps::layoutAttachments(double barTop, double width) {
     strip_->setBackgroundColor(screen_.messagesViewController->pageColor);
     screen_.view()->bringSubviewToFront(strip_);
     if (recorder_->isViewLoaded() && recorder_->view()->superview()) {
+        // The panel takes the whole bar's width at its own height, over the field's middle.
         const auto field = screen_.inputView->fieldView();
-        recorder_->view()->setFrame(field->superview() ? field->superview()->convertRect(field->frame(), screen_.view().get()) : field->frame());
+        const ui::Rect shown = field->superview() ? field->superview()->convertRect(field->frame(), screen_.view().get()) : field->frame();
+        const double height = recorder_->style().panelHeight();
+        recorder_->view()->setFrame({0, shown.midY() - height / 2, width, height});
         screen_.view()->bringSubviewToFront(recorder_->view());
     }
     if (attachmentPopupView_) screen_.view()->bringSubviewToFront(attachmentPopupView_);
@@ -332,7 +340,7 @@ void MessagesAttachmentSteps::useCameraFile(const QString& path) {
 bool MessagesAttachmentSteps::isRecorderVisible() const { return recorder_->isViewLoaded() && recorder_->view()->superview(); }
 
 void MessagesAttachmentSteps::hideRecorder() {
-    recorder_->stop();
+    recorder_->cancel();
     recorder_->didSendCallback = nullptr;
     if (!recorder_->isViewLoaded()) return;
     recorder_->view()->removeFromSuperview();
@@ -358,7 +366,7 @@ void MessagesAttachmentSteps::showAudioRecorderForMessage(bool fromPress) {
         screen_.addChild(recorder_);
         screen_.view()->addSubview(recorder_->view());
         recorder_->view()->setBackgroundColor(screen_.messagesViewController->pageColor);
-        recorder_->start(message->audioDuration);
+        recorder_->startRecording(message->audioDuration);
         screen_.view()->setNeedsLayout();
         screen_.view()->layoutIfNeeded();
     }

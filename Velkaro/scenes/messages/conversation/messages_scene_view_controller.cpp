@@ -844,7 +844,8 @@ void MessagesSceneViewController::prepareNextOutgoingMessage() {
 void MessagesSceneViewController::sendCurrentMessage() {
     if (progressView->isSending() || !isCurrentMessageOutgoing() || !attachmentSteps_->readyToSend()) return;
     if (attachmentSteps_->isRecorderVisible()) {
-        attachmentSteps_->audioRecordViewController()->send();
+        // The key presses the panel's button: stop while recording, send once stopped.
+        attachmentSteps_->audioRecordViewController()->stopButton->sendActions(ui::ControlEventTouchUpInside);
         return;
     }
     keyboardViewController->setShiftState(ShiftState::enabled);
