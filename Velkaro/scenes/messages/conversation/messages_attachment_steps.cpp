@@ -41,9 +41,8 @@ void MessagesAttachmentSteps::reset() {
     sentAudio_.reset();
     const ScreenLook screenLook = ScreenLook::of(screen_.player());
     const Appearance look = screenLook.look();
-    // A fresh recorder for the step's look, its waveform as the player shows it.
-    recorder_ = ui::make<AudioRecordViewController>(AudioRecordStyle::of(look), AudioRecordViewController::calibratedWaveImage(
-                                                                                     [&screenLook](const ui::Image& frame) { return screenLook.picture(frame); }));
+    // A fresh recorder for the step's look, its pictures as the player shows them.
+    recorder_ = ui::make<AudioRecordViewController>(AudioRecordStyle::of(look), [&screenLook](const ui::Image& shown) { return screenLook.picture(shown); });
     if (attachmentPopupView_) attachmentPopupView_->removeFromSuperview();
     attachmentPopupView_ = ui::make<AttachmentPopupView>(look);
     const auto& root = screen_.view();

@@ -60,8 +60,20 @@ void fixSize(const std::shared_ptr<ui::View>& view, double width, double height)
 
 }  // namespace
 
-AudioRecordViewController::AudioRecordViewController(AudioRecordStyle style, ui::Image waveImage)
-    : style_(style), waveImage_(std::move(waveImage)) {}
+AudioRecordViewController::AudioRecordViewController(AudioRecordStyle style, Calibration calibrate)
+    : style_(style), waveImage_(calibratedWaveImage(calibrate)) {
+    const QString closeName = style_.kind == AudioRecordStyle::Kind::older ? olderCloseImageName : closeBackgroundName;
+    for (const QString& name : {style_.playImageName(), style_.plusImageName(), style_.sendImageName(), style_.finishedWaveImageName(), closeName,
+                                pillBackgroundName, stopImageName}) {
+        const ui::Image found = PlayerAssets::asset(name);
+        pictures_[name] = calibrate && !found.isNull() ? calibrate(found) : found;
+    }
+}
+
+ui::Image AudioRecordViewController::picture(const QString& name) const {
+    const auto found = pictures_.find(name);
+    return found == pictures_.end() ? ui::Image() : found->second;
+}
 
 const ui::SymbolConfiguration& AudioRecordViewController::closeSymbolConfiguration() {
     static const ui::SymbolConfiguration configuration = [] {
@@ -148,7 +160,7 @@ void AudioRecordViewController::viewDidLoad() {
     marker->setBackgroundColor(AudioRecordStyle::recordingRed());
     marker->layer()->setCornerRadius(markerSize / 2);
     fixSize(marker, markerSize, markerSize);
-    playButton->setImage(PlayerAssets::asset(style_.playImageName()), ui::ControlStateNormal);
+    playButton->setImage(picture(style_.playImageName()), ui::ControlStateNormal);
     playButton->setContentMode(ui::ContentMode::ScaleAspectFit);
     for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{marker, playButton, waveImageView, timeStackView, stopButton,
                                                                               ui::make<ui::View>()})
@@ -171,7 +183,7 @@ void AudioRecordViewController::viewDidLoad() {
     timeStackView->setTranslatesAutoresizingMaskIntoConstraints(false);
     timeRowWidth_ = ui::anchors(timeStackView).width.constraintEqualToConstant(0);
     ui::LayoutConstraint::activate({ui::anchors(timeStackView).height.constraintEqualToConstant(timeRowHeight), timeRowWidth_});
-    timePlusImageView->setImage(PlayerAssets::asset(style_.plusImageName()));
+    timePlusImageView->setImage(picture(style_.plusImageName()));
     timePlusImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     timeStackView->addArrangedSubview(timePlusImageView);
     timeStackView->addArrangedSubview(timeLabel);
@@ -180,7 +192,7 @@ void AudioRecordViewController::viewDidLoad() {
 void AudioRecordViewController::buildCloseButton() {
     switch (style_.kind) {
         case AudioRecordStyle::Kind::os27: {
-            auto capsule = makeCapsuleBackground(PlayerAssets::asset(closeBackgroundName));
+            auto capsule = makeCapsuleBackground(picture(closeBackgroundName));
             closeButton->addSubview(capsule);
             pinEdgesToSuperview(capsule);
             auto cross = ui::make<ui::ImageView>(ui::Symbol::image(QStringLiteral("xmark"), closeSymbolConfiguration()));
@@ -199,7 +211,7 @@ void AudioRecordViewController::buildCloseButton() {
             fixSize(closeButton, closeSide, closeSide);
             break;
         case AudioRecordStyle::Kind::older:
-            closeButton->setImage(PlayerAssets::asset(olderCloseImageName), ui::ControlStateNormal);
+            closeButton->setImage(picture(olderCloseImageName), ui::ControlStateNormal);
             break;
     }
 }
@@ -207,9 +219,9 @@ void AudioRecordViewController::buildCloseButton() {
 void AudioRecordViewController::buildPill() {
     switch (style_.kind) {
         case AudioRecordStyle::Kind::os27: {
-            const ui::Image picture = PlayerAssets::asset(pillBackgroundName)
-                                          .resizable({pillCapInset, pillCapInset, pillCapInset, pillCapInset}, ui::ImageResizingMode::Tile);
-            auto pill = makeCapsuleBackground(picture);
+            const ui::Image background = picture(pillBackgroundName)
+                                             .resizable({pillCapInset, pillCapInset, pillCapInset, pillCapInset}, ui::ImageResizingMode::Tile);
+            auto pill = makeCapsuleBackground(background);
             view()->insertSubviewBelow(pill, stackView);
             const auto own = ui::anchors(pill), inner = ui::anchors(innerStackView);
             ui::LayoutConstraint::activate({own.left.constraintEqualTo(inner.left), own.top.constraintEqualTo(inner.top),
@@ -248,7 +260,7 @@ void AudioRecordViewController::startRecording(std::optional<int> maximum) {
     innerStackView->setBackgroundColor(style_.recordingPillColour());
     timeCount = 0;
     stopped_ = false;
-    stopButton->setImage(PlayerAssets::asset(stopImageName), ui::ControlStateNormal);
+    stopButton->setImage(picture(stopImageName), ui::ControlStateNormal);
     for (const auto& shown : std::initializer_list<std::shared_ptr<ui::View>>{closeButton, playButton, timePlusImageView}) shown->setHidden(true);
     timeLabel->setFont(ui::Font::systemFont(timeFontSize, ui::FontWeight::Regular));
     timeLabel->setText(timeText(0));
@@ -315,8 +327,8 @@ void AudioRecordViewController::applyFinishedLook() {
     for (const auto& shown : std::initializer_list<std::shared_ptr<ui::View>>{timePlusImageView, playButton, closeButton}) shown->setHidden(false);
     fitTimeRow();
     innerStackView->setBackgroundColor(style_.finishedPillColour());
-    stopButton->setImage(PlayerAssets::asset(style_.sendImageName()), ui::ControlStateNormal);
-    waveImageView->setImage(PlayerAssets::asset(style_.finishedWaveImageName()));
+    stopButton->setImage(picture(style_.sendImageName()), ui::ControlStateNormal);
+    waveImageView->setImage(picture(style_.finishedWaveImageName()));
     waveImageView->layoutIfNeeded();
     innerStackView->layoutIfNeeded();
     view()->layoutIfNeeded();

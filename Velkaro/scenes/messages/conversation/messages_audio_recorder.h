@@ -11,6 +11,7 @@
 #include "platform/ui/layout/stack_view.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -21,7 +22,9 @@ namespace velkaro {
 // imitated: the shared microphone recorder runs meanwhile, and nothing it captures is kept.
 class AudioRecordViewController : public ui::ViewController {
 public:
-    explicit AudioRecordViewController(AudioRecordStyle style = {}, ui::Image waveImage = {});
+    // How the player shows a picture (its calibration); none: as it is.
+    using Calibration = std::function<ui::Image(const ui::Image&)>;
+    explicit AudioRecordViewController(AudioRecordStyle style = {}, Calibration calibrate = {});
 
     std::shared_ptr<ui::Button> playButton = ui::make<ui::Button>(ui::ButtonType::Custom);
     std::shared_ptr<ui::Button> stopButton = ui::make<ui::Button>(ui::ButtonType::Custom);
@@ -51,7 +54,6 @@ public:
     bool isStopped() const { return stopped_; }
 
     // The frames of "messages_audio_wave_%04d" as the player shows them, one animation; none without frames.
-    using Calibration = std::function<ui::Image(const ui::Image&)>;
     static ui::Image calibratedWaveImage(const Calibration& calibrate);
     // A capsule behind the recorder's controls: glass on systems from 26 (clear glass before 27),
     // with the picture over it only before 27; plain and empty on older systems.
@@ -77,8 +79,11 @@ private:
     void applyFinishedLook();
     void fitTimeRow();
     void stopMicrophone();
+    ui::Image picture(const QString& name) const;
 
     AudioRecordStyle style_;
+    // The panel's pictures, calibrated once as it is made, so it holds no calibration of its own.
+    std::map<QString, ui::Image> pictures_;
     ui::Image waveImage_;
     foundation::TimerPtr timer_;
     ui::LayoutConstraintPtr timeRowWidth_;
