@@ -262,7 +262,6 @@ void MessagesCue::prepareReactionImages(const CuePlayer& player) {
     });
 }
 
-void MessagesCue::clearReactionImageCache() { ReactionGlassFrames::clear(); }
 
 void MessagesCue::insertLastPhoto(CuePlayer& player) {
     for (const auto& message : messages) {

@@ -45,7 +45,6 @@ public:
     void insertLastPhoto(CuePlayer& player);
     // The newest looks' glass tapback frames of the script's reactions, for the player's mode and calibration.
     void prepareReactionImages(const CuePlayer& player);
-    static void clearReactionImageCache();
     void loadAvatar(const Message& message) override;
 
     MessageList messages;

@@ -205,11 +205,17 @@ void AudioRecordViewController::buildCloseButton() {
             break;
         }
         case AudioRecordStyle::Kind::os26:
-            closeButton->setImage(ui::Symbol::image(QStringLiteral("xmark"), closeSymbol(ui::FontWeight::Medium)), ui::ControlStateNormal);
+        {
+            const ui::Image cross = ui::Symbol::image(QStringLiteral("xmark"), closeSymbol(ui::FontWeight::Medium));
+            closeButton->setImage(cross, ui::ControlStateNormal);
             addShadow(*closeButton);
-            closeButton->setConfiguration(ui::ButtonConfiguration::glass());
+            // The configuration draws the button, so it carries the cross too.
+            ui::ButtonConfiguration glass = ui::ButtonConfiguration::glass();
+            glass.image = cross;
+            closeButton->setConfiguration(glass);
             fixSize(closeButton, closeSide, closeSide);
             break;
+        }
         case AudioRecordStyle::Kind::older:
             closeButton->setImage(picture(olderCloseImageName), ui::ControlStateNormal);
             break;
