@@ -2,14 +2,23 @@
 // - a frame with the keyboard up and nothing moving, and a key press through to its frame (4 ms each);
 // - a scroll frame of a long thread under the os27 header band (4 ms);
 // - a frame of the send: the row slides in as the typed text leaves the input bar (4 ms);
-// - appending one row to a 500-row thread (2 ms) and the set-up of a 300-message thread (30 ms).
+// - appending one row to a 500-row thread (2 ms) and the set-up of a 300-message thread (30 ms);
+// - the os27 look's glass tapback: a tick and a drawn frame of its opening act (4 ms each), and its glass frames for every reaction
+//   in each mode (150 ms, with at most 64 MB of memory above where it started: counter peak_mb).
 // Counter target_ratio = time / target; repainted_px: pixels painted again per frame, the work that does not
 // vary with the machine's load.
+#include "Velkaro/cues/reaction_frames.h"
+#include "Velkaro/cues/reaction_glass_frames.h"
 #include "Velkaro/engine/engine_test_support.h"
+#include "Velkaro/scenes/messages/conversation/messages_reaction_menu.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
+#include "Velkaro/scenes/messages/conversation/reaction_popup_os27_view.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "Velkaro/model/file_settings.h"
 #include "bench/bench_main.h"
+#include "bench/bench_memory.h"
+#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/values/device.h"
@@ -43,13 +52,14 @@ QByteArray thread(int pairs) {
 // The conversation on the island phone in a look, its first `start` messages posted.
 class ConversationStage {
 public:
-    ConversationStage(Appearance look, int pairs, int start) : device_(ui::Device::profileFor(QStringLiteral("iPhone16,1"))) {
+    ConversationStage(Appearance look, int pairs, int start) : ConversationStage(look, thread(pairs), start) {}
+    ConversationStage(Appearance look, const QByteArray& script, int start) : device_(ui::Device::profileFor(QStringLiteral("iPhone16,1"))) {
         registerMessagesKit();
         MessagesSceneViewController::registerScreen();
         const QString file = folder_.filePath(QStringLiteral("thread.txt"));
         QFile out(file);
         out.open(QIODevice::WriteOnly);
-        out.write(thread(pairs));
+        out.write(script);
         out.close();
         auto cue = makeCue("Messages", "A",
                            {setting("Message Thread Data", R"({"TypeID": "TextFileSetting", "FileName": "thread.txt"})"),
@@ -173,6 +183,90 @@ void BM_SetUpWith300Messages(benchmark::State& state) {
     state.counters["rows"] = double(stage.screen->messagesViewController->rows().size());
 }
 BENCHMARK(BM_SetUpWith300Messages)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The os27 conversation with its glass tapback shown over the first row, playing its opening act.
+struct TapbackStage {
+    TapbackStage()
+        : stage(Appearance::os27, QByteArray("Anna\tHow was it?\nMe\t<haha>\nAnna\tGood\n"), 1),
+          popup(std::dynamic_pointer_cast<ReactionPopupOS27View>(stage.screen->reactionMenu().popup())),
+          cell(std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(stage.screen->messagesViewController->collectionView()->cellForItem({0, 0}))) {
+        if (popup) popup->setHidden(false);
+    }
+    bool ready() const { return popup && cell; }
+    // The opening act over and over.
+    void keepPlaying() {
+        if (popup->isBusy()) return;
+        popup->close({});
+        popup->show(cell);
+    }
+    ConversationStage stage;
+    std::shared_ptr<ReactionPopupOS27View> popup;
+    std::shared_ptr<KvtMessagesCollectionViewCell> cell;
+};
+
+void BM_Os27TapbackTick(benchmark::State& state) {
+    TapbackStage tapback;
+    if (!tapback.ready()) {
+        state.SkipWithError("no glass tapback over the first row");
+        return;
+    }
+    double total = 0;
+    for (auto _ : state) {
+        tapback.keepPlaying();
+        const auto start = std::chrono::steady_clock::now();
+        tapback.stage.scene->clock.advance(1.0 / 60);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / 0.004;
+}
+BENCHMARK(BM_Os27TapbackTick)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Os27TapbackFrame(benchmark::State& state) {
+    TapbackStage tapback;
+    if (!tapback.ready()) {
+        state.SkipWithError("no glass tapback over the first row");
+        return;
+    }
+    // Each frame is a display link tick and its drawing.
+    timeFrames(state, tapback.stage, 0.004, [&tapback](int) { tapback.keepPlaying(); });
+    state.counters["glass_frames"] = double(ReactionGlassFrames::showBarFrames().size());
+}
+BENCHMARK(BM_Os27TapbackFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_GlassFramesForEveryReaction(benchmark::State& state) {
+    const bool dark = state.range(0) != 0;
+    // The conversation's pictures come with its screen.
+    registerMessagesKit();
+    MessagesSceneViewController::registerScreen();
+    ReactionFrames::clear();
+    ReactionFrames::preload(true, [](const QString& name) -> std::optional<ui::Image> {
+        const ui::Image picture = ui::AssetCatalog::shared().image(name);
+        if (picture.isNull()) return std::nullopt;
+        return ui::Image(picture.pixels(), ReactionFrames::dataAssetScale);
+    });
+    const QString key = ReactionGlassFrames::cacheKey(dark, false, ui::Color::whiteColor());
+    const QStringList types = ReactionFrames::reactionWords();
+    double total = 0, peak = 0;
+    for (auto _ : state) {
+        ReactionGlassFrames::clear();
+        double seconds = 0;
+        peak = std::max(peak, bench::megabytesAboveBaseline([&] {
+            const auto start = std::chrono::steady_clock::now();
+            ReactionGlassFrames::prepare(key, types, dark, {});
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }));
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / 0.150;
+    state.counters["peak_mb"] = peak;
+    state.counters["held_mb"] = double(ReactionGlassFrames::heldBytes()) / (1024 * 1024);
+    state.counters["reactions"] = double(types.size());
+    ReactionGlassFrames::clear();
+}
+BENCHMARK(BM_GlassFramesForEveryReaction)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Writes frames of the scroll under the os27 band (across its wrap) and of the send into dir, with the rows each
 // frame painted again, to compare renderers.

@@ -160,8 +160,8 @@ TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
                              "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages",
                              "SetTheme", "Messages"};
         // The nine conversations in every look, three with an unread count, two held in landscape, then
-        // three showing photos, camera, voice and the menu.
-        for (int conversation = 0; conversation < 9 + 3 + 2 + 3; ++conversation) expected << "SetTheme" << "Messages";
+        // three showing photos, camera, voice and the menu, and the os27 look's glass tapback.
+        for (int conversation = 0; conversation < 9 + 3 + 2 + 4; ++conversation) expected << "SetTheme" << "Messages";
         EXPECT_EQ(tags, expected);
         // Each conversation types its next message key by key, one picture a press, or attaches its
         // pictures or opens the attachment menu; the one that starts with its message typed has nothing

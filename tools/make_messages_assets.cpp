@@ -6,7 +6,8 @@
 // ("icon_messages_<word>_anim…") and the menu's chosen reaction, each light and dark, in the older looks and
 // the os18 ones, the menu's opening and tail frames, and its row icons ("icon_messages_menu_reply"…); the
 // attachment strip's delete and live-photo badges, the photo panel's select mark, the mouse look's keyboard
-// pictures and the app strip's rows ("icon_app_keyboard…"). Frame sequences run at 60 frames a second.
+// pictures and the app strip's rows ("icon_app_keyboard…"); and the voice recorder's buttons and waveforms
+// ("button_messages_audio_…", "messages_audio_wave_%04d"). Frame sequences run at 60 frames a second.
 #include "platform/foundation/display.h"
 #include "tools/picture_drawing.h"
 
@@ -143,14 +144,6 @@ void menuBar(QPainter& painter, bool dark, double p) {
     }
 }
 
-// The two small bubbles under the bar's right end that lead to the message; `p` 0 to 1 grows them.
-void menuTail(QPainter& painter, bool dark, double p) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(dark ? QColor(44, 44, 46) : QColor(233, 233, 235));
-    painter.drawEllipse(QPointF(24, 9), 8 * easedOut(p), 8 * easedOut(p));
-    painter.drawEllipse(QPointF(32, 22), 4 * easedOut(p * 1.3 - 0.3), 4 * easedOut(p * 1.3 - 0.3));
-}
-
 void tapbackFrames() {
     for (const bool newer : {false, true}) {
         const QString look = newer ? QStringLiteral("_os18") : QString();
@@ -164,10 +157,10 @@ void tapbackFrames() {
                          [&](QPainter& painter) { bubbleMark(painter, word, dark, p); });
                     draw(QStringLiteral("icon_messages_") + word + QStringLiteral("_anim") + look + darkPart + frame, markSide, markSide,
                          [&](QPainter& painter) { plainMark(painter, word, p); });
-                    const QString end = newer ? QStringLiteral("icon_messages_menu_reaction_incoming_end_") + word + darkPart +
-                                                    QStringLiteral("_os18_") + number(f, 3)
-                                              : QStringLiteral("icon_messages_menu_reaction_incoming_") + word + darkPart + frame;
-                    draw(end, 40, 40, [&](QPainter& painter) { chosenReaction(painter, word, p); });
+                    // The os18 looks' chosen reaction is drawn with the bar it leaves (tapbackBarFrames).
+                    if (!newer)
+                        draw(QStringLiteral("icon_messages_menu_reaction_incoming_") + word + darkPart + frame, 40, 40,
+                             [&](QPainter& painter) { chosenReaction(painter, word, p); });
                 }
             }
         }
@@ -177,22 +170,104 @@ void tapbackFrames() {
         draw(QStringLiteral("icon_messages_menu_reaction_incoming_begin") + number(f, 5), menuWidth, menuHeight,
              [&](QPainter& painter) { menuBar(painter, false, frameProgress(f, olderMenuBeginFrames)); });
     }
+}
+
+// --- The os18 and later tapback frames, drawn to the glass menu's geometry ---
+// The os18 looks play these frames as they are; the os27 glass menu mattes them against the bar colour and
+// lays them over its glass pieces, so bar, small bubbles and chip sit where its tracks put the glass.
+
+const QColor glassBarDark(41, 38, 43);
+const QColor glassBarLight(233, 233, 235);
+constexpr int glassChosenFrames = 20;
+// Frame sizes, points; the bar's final capsule and the chip's resting point in the bar frame.
+constexpr double glassBarFrameWidth = 378, glassBarFrameHeight = 80;
+constexpr double glassTailFrameWidth = 50, glassTailFrameHeight = 80;
+const QRectF glassBarRest(566.0 / 3 - 1124.0 / 6, 106.0 / 3 - 193.38 / 6, 1124.0 / 3, 193.38 / 3);
+const QPointF glassChipRest(799.0 / 3, 217.0 / 3);
+constexpr double glassGlyphSize = 30;
+const QStringList glassBarOrder{"heart", "thumbsup", "thumbsdown", "haha", "exclamation", "question"};
+
+QColor glassBarColour(bool dark) { return dark ? glassBarDark : glassBarLight; }
+QColor glassGlyphInk(bool dark) { return dark ? QColor(152, 152, 157) : secondaryGrey; }
+
+QPointF glassSlot(int i) {
+    const double inset = glassBarRest.height() / 2;
+    const double step = (glassBarRest.width() - 2 * inset) / (glassBarOrder.size() - 1);
+    return {glassBarRest.left() + inset + step * i, glassBarRest.center().y()};
+}
+
+QRectF lerpRect(const QRectF& from, const QRectF& to, double t) {
+    const auto mix = [t](double a, double b) { return a + (b - a) * t; };
+    return {mix(from.x(), to.x()), mix(from.y(), to.y()), mix(from.width(), to.width()), mix(from.height(), to.height())};
+}
+
+void fillCapsule(QPainter& painter, const QRectF& rect, const QColor& colour) {
+    QPainterPath capsule;
+    const double radius = std::min(rect.width(), rect.height()) / 2;
+    capsule.addRoundedRect(rect, radius, radius);
+    painter.fillPath(capsule, colour);
+}
+
+// The bar swelling out of a small capsule near the bubble, the glyphs showing one after another.
+void glassBar(QPainter& painter, bool dark, double p) {
+    const QRectF seed(548.0 / 3 - 31.0 / 3, 199.0 / 3 - 36.55 / 3, 62.0 / 3, 73.1 / 3);
+    fillCapsule(painter, lerpRect(seed, glassBarRest, easedOut(p / 0.5)), glassBarColour(dark));
+    for (int i = 0; i < glassBarOrder.size(); ++i)
+        reactionGlyph(painter, glassBarOrder[i], glassSlot(i), glassGlyphSize * springy((p - 0.25 - 0.06 * i) / 0.4), glassGlyphInk(dark));
+}
+
+// The small bubble beside the message: a disc, a bump and a dot, as the glass menu's pieces rest.
+void glassTail(QPainter& painter, bool dark, double p) {
+    struct Circle {
+        QPointF centre;
+        double radius;
+    };
+    const Circle circles[] = {{{66.92 / 3, 124.78 / 3}, 131.32 / 6}, {{105.97 / 3, 183.66 / 3}, 46.5 / 6}, {{132.66 / 3, 218.92 / 3}, 11.36 / 3}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glassBarColour(dark));
+    for (std::size_t i = 0; i < std::size(circles); ++i) {
+        const double grow = easedOut(p * 1.4 - 0.2 * double(i));
+        painter.drawEllipse(circles[i].centre, circles[i].radius * grow, circles[i].radius * grow);
+    }
+}
+
+// The chosen reaction leaving its place in the bar: white on a blue disc, shrinking into the chip.
+void glassChosen(QPainter& painter, const QString& word, double p) {
+    const int slot = std::max(0, int(glassBarOrder.indexOf(word)));
+    const double t = easedOut(p);
+    const QPointF from = glassSlot(slot);
+    const QPointF centre = from + (glassChipRest - from) * t;
+    const double radius = (glassBarRest.height() / 2 - 6) * (1 - t) + 3 * t;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(systemBlue);
+    painter.drawEllipse(centre, radius, radius);
+    reactionGlyph(painter, word, centre, radius * 1.1, Qt::white);
+}
+
+void glassTapbackFrames() {
     for (const bool dark : {false, true}) {
         const QString darkPart = dark ? QStringLiteral("_dark") : QString();
         for (int f = 0; f < newerMenuBeginFrames; ++f) {
             const double p = frameProgress(f, newerMenuBeginFrames);
-            draw(QStringLiteral("icon_messages_menu_reaction_incoming_begin") + darkPart + QStringLiteral("_os18_") + number(f, 5), menuWidth,
-                 menuHeight, [&](QPainter& painter) { menuBar(painter, dark, p); });
-            draw(QStringLiteral("icon_messages_menu_reaction_incoming_begin_tail") + darkPart + QStringLiteral("_os18_") + number(f, 3), 40, 30,
-                 [&](QPainter& painter) { menuTail(painter, dark, p); });
+            draw(QStringLiteral("icon_messages_menu_reaction_incoming_begin") + darkPart + QStringLiteral("_os18_") + number(f, 5),
+                 glassBarFrameWidth, glassBarFrameHeight, [&](QPainter& painter) { glassBar(painter, dark, p); });
+            draw(QStringLiteral("icon_messages_menu_reaction_incoming_begin_tail") + darkPart + QStringLiteral("_os18_") + number(f, 3),
+                 glassTailFrameWidth, glassTailFrameHeight, [&](QPainter& painter) { glassTail(painter, dark, p); });
         }
         for (int f = 0; f < tailEndFrames; ++f) {
             const double p = 1 - frameProgress(f, tailEndFrames);
-            draw(QStringLiteral("icon_messages_menu_reaction_incoming_tail_end") + darkPart + QStringLiteral("_os18_") + number(f, 3), 40, 30,
-                 [&](QPainter& painter) { menuTail(painter, dark, p); });
+            draw(QStringLiteral("icon_messages_menu_reaction_incoming_tail_end") + darkPart + QStringLiteral("_os18_") + number(f, 3),
+                 glassTailFrameWidth, glassTailFrameHeight, [&](QPainter& painter) { glassTail(painter, dark, p); });
+        }
+        for (const QString& word : reactionWords) {
+            for (int f = 0; f < glassChosenFrames; ++f) {
+                draw(QStringLiteral("icon_messages_menu_reaction_incoming_end_") + word + darkPart + QStringLiteral("_os18_") + number(f, 3),
+                     glassBarFrameWidth, glassBarFrameHeight, [&](QPainter& painter) { glassChosen(painter, word, frameProgress(f, glassChosenFrames)); });
+            }
         }
     }
 }
+// --- end of the os18 and later tapback frames ---
 
 QPen roundPen(const QColor& colour, double width) { return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
@@ -390,7 +465,6 @@ void headerAndInputPictures() {
         p.drawPath(shape);
     };
     draw(QStringLiteral("messages_add_bg_os27"), 38, 38, [glass](QPainter& p) { glass(p, {0.5, 0.5, 37, 37}); });
-    draw(QStringLiteral("messages_audio_record_bg_os27"), 38, 38, [glass](QPainter& p) { glass(p, {0.5, 0.5, 37, 37}); });
     draw(QStringLiteral("messages_input_field_os27"), 60, 38, [glass](QPainter& p) { glass(p, {0.5, 0.5, 59, 37}); });
     draw(QStringLiteral("messages_input_audio_os27"), 22, 22, [](QPainter& p) { waveGlyph(p, 22, 22, Qt::black); });
     draw(QStringLiteral("mouse_bg_messages_toolbar_x"), 2, 64, [](QPainter& p) {
@@ -671,6 +745,96 @@ void inputSidePictures() {
     }
 }
 
+// --- The voice recorder panel's pictures ---
+// Close, play, plus, stop and send buttons, the finished waveform of each appearance, and the moving
+// waveform "messages_audio_wave_%04d" that loops while the recorder runs.
+
+constexpr int recorderWaveFrames = 60;
+constexpr double recorderWaveWidth = 150, recorderWaveHeight = 24;
+constexpr int recorderWaveBars = 30;
+const QColor recorderRed(255, 59, 48);
+
+// The bar heights of a waveform at phase t (0 to 1 loops): a travelling swell over a fixed ripple.
+double recorderBarLevel(int bar, double t) {
+    const double ripple = 0.35 + 0.25 * std::sin(bar * 1.7) * std::sin(bar * 0.45);
+    const double swell = 0.5 + 0.5 * std::sin(2 * M_PI * (t - double(bar) / recorderWaveBars));
+    return std::clamp(ripple + 0.45 * swell * swell, 0.12, 1.0);
+}
+
+void recorderWave(QPainter& painter, const QColor& ink, double t) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    const double pitch = recorderWaveWidth / recorderWaveBars;
+    for (int bar = 0; bar < recorderWaveBars; ++bar) {
+        const double height = recorderWaveHeight * recorderBarLevel(bar, t);
+        painter.drawRoundedRect(QRectF(bar * pitch + pitch * 0.25, (recorderWaveHeight - height) / 2, pitch * 0.5, height), pitch * 0.25,
+                                pitch * 0.25);
+    }
+}
+
+void recorderCircleButton(QPainter& painter, double side, const QColor& fill) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF(0, 0, side, side));
+}
+
+void recorderPictures() {
+    // The os27 pill: its corners are 33-point caps, so the picture is a capsule two caps and a point wide.
+    draw(QStringLiteral("messages_audio_record_bg_os27"), 67, 67, [](QPainter& painter) {
+        QPainterPath shape;
+        const QRectF box(0.5, 0.5, 66, 66);
+        shape.addRoundedRect(box, 33, 33);
+        QLinearGradient sheen(box.topLeft(), box.bottomLeft());
+        sheen.setColorAt(0, QColor(255, 255, 255, 235));
+        sheen.setColorAt(1, QColor(246, 246, 248, 235));
+        painter.fillPath(shape, sheen);
+        painter.setPen(QPen(QColor(0, 0, 0, 22), 0.6));
+        painter.drawPath(shape);
+    });
+    draw(QStringLiteral("button_messages_audio_close"), 30, 30, [](QPainter& painter) {
+        recorderCircleButton(painter, 30, QColor(229, 229, 234));
+        painter.setPen(roundPen(secondaryGrey, 2));
+        painter.drawLine(QPointF(10, 10), QPointF(20, 20));
+        painter.drawLine(QPointF(20, 10), QPointF(10, 20));
+    });
+    for (const bool newer : {false, true}) {
+        const QString suffix = newer ? QStringLiteral("_os26") : QString();
+        const QColor ink = newer ? Qt::black : systemBlue;
+        draw(QStringLiteral("button_messages_audio_play") + suffix, 24, 24, [&ink](QPainter& painter) {
+            QPainterPath triangle;
+            triangle.moveTo(7, 4);
+            triangle.lineTo(20, 12);
+            triangle.lineTo(7, 20);
+            triangle.closeSubpath();
+            painter.fillPath(triangle, ink);
+        });
+        draw(QStringLiteral("button_messages_audio_plus") + suffix, 12, 12, [newer](QPainter& painter) {
+            painter.setPen(roundPen(newer ? Qt::black : secondaryGrey, 1.6));
+            painter.drawLine(QPointF(6, 2), QPointF(6, 10));
+            painter.drawLine(QPointF(2, 6), QPointF(10, 6));
+        });
+        draw(QStringLiteral("button_messages_audio_send") + suffix, 32, 32, [](QPainter& painter) {
+            recorderCircleButton(painter, 32, systemBlue);
+            painter.setPen(roundPen(Qt::white, 2.6));
+            painter.drawLine(QPointF(16, 24), QPointF(16, 9));
+            painter.drawLine(QPointF(10, 15), QPointF(16, 9));
+            painter.drawLine(QPointF(22, 15), QPointF(16, 9));
+        });
+        draw(QStringLiteral("button_messages_audio_wave_finish") + suffix, recorderWaveWidth, recorderWaveHeight,
+             [newer](QPainter& painter) { recorderWave(painter, newer ? QColor(60, 60, 67) : secondaryGrey, 0.3); });
+    }
+    draw(QStringLiteral("button_messages_audio_stop"), 32, 32, [](QPainter& painter) {
+        recorderCircleButton(painter, 32, recorderRed);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(11, 11, 10, 10), 2, 2);
+    });
+    for (int f = 0; f < recorderWaveFrames; ++f) {
+        draw(QStringLiteral("messages_audio_wave_") + number(f, 4), recorderWaveWidth, recorderWaveHeight,
+             [f](QPainter& painter) { recorderWave(painter, recorderRed, double(f) / recorderWaveFrames); });
+    }
+}
+// --- end of the voice recorder panel's pictures ---
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -685,6 +849,8 @@ int main(int argc, char** argv) {
     libraryPictures();
     attachmentPictures();
     tapbackFrames();
+    glassTapbackFrames();
+    recorderPictures();
     menuIconPictures();
     inputSidePictures();
     return picture_drawing::finish();

@@ -174,7 +174,8 @@ int main(int argc, char** argv) {
     }
 
     // Media: one, three and five pictures as starting rows, then a photo message attached one press at a
-    // time, a camera message and a voice message whose first press opens the attachment menu.
+    // time, a camera message, a voice message whose first press opens the attachment menu, and the newest
+    // look's glass tapback on the last picture row.
     const QList<QStringList> pictures{{"Anna", "<hills>"},
                                       {"Me", "<sunset><field><lake> From the weekend"},
                                       {"Anna", "<hills><sunset><field><lake><city>"},
@@ -185,7 +186,8 @@ int main(int argc, char** argv) {
     };
     const QList<MediaStep> media{{"iOS 18", {"Me", "<lake><city> And these"}},
                                  {"iOS 26", {"Me", "<camera> Right now"}},
-                                 {"iOS 27", {"<audio,3,Me>", "On my way"}}};
+                                 {"iOS 27", {"<audio,3,Me>", "On my way"}},
+                                 {"iOS 27", {"Me", "<heart>"}}};
     for (const auto& step : media) {
         addTheme(*scene, step.look);
         QList<QStringList> rows = pictures;

@@ -8,6 +8,7 @@
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/cues/reaction_frames.h"
+#include "Velkaro/cues/reaction_glass_frames.h"
 #include "Velkaro/model/calibration_context.h"
 #include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/diagnostics.h"
@@ -244,17 +245,28 @@ void MessagesCue::calibrateSettings(CuePlayer& player) {
         if (const auto picture = calibrated(DecodedImageCache::decode(url))) attachmentImages.push_back({QFileInfo(url).fileName(), *picture, 0});
     }
     // The newest looks draw the reactions of the Messages app itself anew; the other messaging apps keep theirs.
-    if (player.looks().os27AndLater() && typeTag() == messagesTypeTag()) prepareReactionImages();
+    if (player.looks().os27AndLater() && typeTag() == messagesTypeTag()) prepareReactionImages(player);
     reactionPictures_.clear();
     loadedPictures_.clear();
     preparingPlayer_ = nullptr;
 }
 
-void MessagesCue::prepareReactionImages() {
+void MessagesCue::prepareReactionImages(const CuePlayer& player) {
+    QStringList types;
     for (const auto& message : messages) {
-        if (message->reactionImage) message->reactionImage = reactionPicture(message->reactionType);
+        if (!message || !message->reactionImage) continue;
+        const QString type = ReactionGlassFrames::reactionKey(message->reactionType);
+        if (!types.contains(type)) types << type;
     }
+    if (types.isEmpty()) return;
+    const QString key = ReactionGlassFrames::cacheKey(player.isDarkMode(), player.enableCalibrate, player.calibrateColor());
+    ReactionGlassFrames::prepare(key, types, player.isDarkMode(), [&player](const ui::Image& frame) -> std::optional<ui::Image> {
+        const QImage shown = player.calibratedImage(frame.pixels());
+        if (shown.isNull()) return std::nullopt;
+        return ui::Image(shown, frame.scale());
+    });
 }
+
 
 void MessagesCue::insertLastPhoto(CuePlayer& player) {
     for (const auto& message : messages) {

@@ -43,8 +43,8 @@ public:
     // A "Photo Send Delay" stored as a fraction becomes a whole number in its range.
     void convertPhotoSendDelaySetting();
     void insertLastPhoto(CuePlayer& player);
-    // Every reaction picture of the script rebuilt from its reaction type for the player's look and mode.
-    void prepareReactionImages();
+    // The newest looks' glass tapback frames of the script's reactions, for the player's mode and calibration.
+    void prepareReactionImages(const CuePlayer& player);
     void loadAvatar(const Message& message) override;
 
     MessageList messages;

@@ -1,5 +1,6 @@
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/cues/reaction_frames.h"
+#include "Velkaro/cues/reaction_glass_frames.h"
 
 #include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/cue_test_support.h"
@@ -149,6 +150,39 @@ TEST_F(MessagesCueTest, MessagesWithTheSameReactionShareItsFrames) {
     // The mirrored side is drawn on its own.
     EXPECT_FALSE(firstFrame(5) == firstFrame(1));
     EXPECT_FALSE(firstFrame(5).isNull());
+}
+
+TEST_F(MessagesCueTest, TheNewestLookBuildsGlassFramesOnlyForAScriptWithReactions) {
+    struct Case {
+        const char* name;
+        Appearance look;
+        QByteArray script;
+        bool built;
+    };
+    const Case cases[] = {
+        {"os27 with a reaction", Appearance::os27, "Ann\ta\nMe\t<haha>\n", true},
+        {"os27 without one", Appearance::os27, "Ann\ta\nMe\tb\n", false},
+        {"os26 with a reaction", Appearance::os26, "Ann\ta\nMe\t<haha>\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReactionFrames::clear();
+        ReactionGlassFrames::clear();
+        // Two frames of every sequence: a light square on the dark bar.
+        ReactionFrames::preload(true, [](const QString& name) -> std::optional<ui::Image> {
+            if (!name.endsWith(QLatin1String("_000")) && !name.endsWith(QLatin1String("_00000"))) return std::nullopt;
+            QImage frame(12, 12, QImage::Format_ARGB32_Premultiplied);
+            frame.fill(QColor(41, 38, 43));
+            frame.setPixelColor(5, 5, Qt::white);
+            return ui::Image(frame, 3);
+        });
+        player.setAppearance(c.look);
+        ASSERT_TRUE(prepared(c.script));
+        EXPECT_EQ(!ReactionGlassFrames::showBarFrames().empty(), c.built);
+        EXPECT_EQ(!ReactionGlassFrames::reactionFrames(QStringLiteral("haha")).empty(), c.built);
+    }
+    ReactionFrames::clear();
+    ReactionGlassFrames::clear();
 }
 
 // 600 frames of 4000x4000 in a few kilobytes would take 38 GB kept whole: refused with a line before a

@@ -245,6 +245,29 @@ FrameList ReactionFrames::menuBeginTailFrames(bool dark) { return sequenceOf(cac
 
 FrameList ReactionFrames::menuTailEndFrames(bool dark) { return sequenceOf(caches().menuTailEnd[dark ? 1 : 0]).unpacked(); }
 
+namespace {
+ReactionFrames::PackedSequence packedOf(const Sequence& sequence) {
+    return {sequence.frames->size(), [sequence](std::size_t index) { return sequence.frame(index); }};
+}
+}  // namespace
+
+ReactionFrames::PackedSequence ReactionFrames::packedMenuFrames(const QString& key, bool dark) {
+    QMutexLocker locker(&cacheLock());
+    const auto& keys = caches().menus[dark ? 1 : 0];
+    const auto it = keys.find(key);
+    return it == keys.end() ? PackedSequence{} : packedOf(it->second);
+}
+
+ReactionFrames::PackedSequence ReactionFrames::packedMenuBeginFrames(bool dark) { return packedOf(sequenceOf(caches().menuBegin[dark ? 1 : 0])); }
+
+ReactionFrames::PackedSequence ReactionFrames::packedMenuBeginTailFrames(bool dark) {
+    return packedOf(sequenceOf(caches().menuBeginTail[dark ? 1 : 0]));
+}
+
+ReactionFrames::PackedSequence ReactionFrames::packedMenuTailEndFrames(bool dark) {
+    return packedOf(sequenceOf(caches().menuTailEnd[dark ? 1 : 0]));
+}
+
 void ReactionFrames::calibrateMenuBeginFrames(const Calibration& calibrate) {
     Sequence calibrated[2];
     for (int dark = 0; dark < 2; ++dark) {

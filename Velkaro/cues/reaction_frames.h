@@ -55,6 +55,17 @@ public:
     static FrameList menuBeginTailFrames(bool dark);
     static FrameList menuTailEndFrames(bool dark);
 
+    // A held sequence that unpacks one frame at a time when asked, on any thread: for work over every
+    // frame that should not hold them all unpacked at once.
+    struct PackedSequence {
+        std::size_t count = 0;
+        std::function<ui::Image(std::size_t index)> frame;
+    };
+    static PackedSequence packedMenuFrames(const QString& key, bool dark);
+    static PackedSequence packedMenuBeginFrames(bool dark);
+    static PackedSequence packedMenuBeginTailFrames(bool dark);
+    static PackedSequence packedMenuTailEndFrames(bool dark);
+
     // The menu's opening frames as the player shows them; a frame the calibration gives nothing for
     // is left out. Every Messages cue's preparation renews them.
     using Calibration = std::function<std::optional<ui::Image>(const ui::Image&)>;

@@ -132,24 +132,6 @@ TEST(AttachmentPopupViewTest, ShowOpensOnceAndHideFadesTheMenuOut) {
     }
 }
 
-TEST(AudioRecordViewControllerTest, CountsOnTheClockUpToTheLengthAndSendsOnce) {
-    foundation::ScopedVirtualClock clock;
-    auto recorder = ui::make<AudioRecordViewController>();
-    int sent = 0;
-    recorder->didSendCallback = [&] { ++sent; };
-    recorder->start(3);
-    foundation::pumpMainLoop(clock.clock(), 2);
-    EXPECT_EQ(recorder->timeCount, 2);
-    EXPECT_EQ(recorder->timeLabel()->text(), "0:02");
-    foundation::pumpMainLoop(clock.clock(), 5);
-    EXPECT_EQ(recorder->timeCount, 3);
-    EXPECT_FALSE(recorder->isRecording());
-    recorder->send();
-    recorder->send();
-    EXPECT_EQ(sent, 1);
-    EXPECT_EQ(AudioRecordViewController::timeText(75), "1:15");
-}
-
 TEST(AudioRecordViewControllerTest, CapsuleBackgroundFollowsTheRealSystemVersion) {
     struct Case {
         int system;

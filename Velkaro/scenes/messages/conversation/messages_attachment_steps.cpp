@@ -4,6 +4,7 @@
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/status_bar_host.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
@@ -76,6 +77,9 @@ void MessagesAttachmentSteps::reset() {
     panel_->view()->setUserInteractionEnabled(false);
     screen_.view()->addSubview(panel_->view());
     attachmentVisible_ = false;
+    const ScreenLook screenLook = ScreenLook::of(owner());
+    // A fresh recorder for the step's look, its pictures as the player shows them.
+    recorder_ = ui::make<AudioRecordViewController>(AudioRecordStyle::of(look), [&screenLook](const ui::Image& shown) { return screenLook.picture(shown); });
     if (attachmentPopupView_) attachmentPopupView_->removeFromSuperview();
     attachmentPopupView_ = ui::make<AttachmentPopupView>(look);
     const auto& root = screen_.view();
@@ -243,8 +247,11 @@ void MessagesAttachmentSteps::layoutAttachments(double barTop, double width, con
         screen_.view()->bringSubviewToFront(panel_->view());
     }
     if (recorder_->isViewLoaded() && recorder_->view()->superview()) {
+        // The panel takes the whole bar's width at its own height, over the field's middle.
         const auto field = screen_.inputView->fieldView();
-        recorder_->view()->setFrame(field->superview() ? field->superview()->convertRect(field->frame(), screen_.view().get()) : field->frame());
+        const ui::Rect shown = field->superview() ? field->superview()->convertRect(field->frame(), screen_.view().get()) : field->frame();
+        const double height = recorder_->style().panelHeight();
+        recorder_->view()->setFrame({0, shown.midY() - height / 2, width, height});
         screen_.view()->bringSubviewToFront(recorder_->view());
     }
     if (attachmentPopupView_) screen_.view()->bringSubviewToFront(attachmentPopupView_);
@@ -476,7 +483,7 @@ void MessagesAttachmentSteps::useCameraFile(const QString& path) {
 bool MessagesAttachmentSteps::isRecorderVisible() const { return recorder_->isViewLoaded() && recorder_->view()->superview(); }
 
 void MessagesAttachmentSteps::hideRecorder() {
-    recorder_->stop();
+    recorder_->cancel();
     recorder_->didSendCallback = nullptr;
     if (!recorder_->isViewLoaded()) return;
     recorder_->view()->removeFromSuperview();
@@ -502,7 +509,7 @@ void MessagesAttachmentSteps::showAudioRecorderForMessage(bool fromPress) {
         screen_.addChild(recorder_);
         screen_.view()->addSubview(recorder_->view());
         recorder_->view()->setBackgroundColor(screen_.messagesViewController->pageColor);
-        recorder_->start(message->audioDuration);
+        recorder_->startRecording(message->audioDuration);
         screen_.view()->setNeedsLayout();
         screen_.view()->layoutIfNeeded();
     }

@@ -3,6 +3,8 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
+#include "Velkaro/scenes/messages/conversation/reaction_popup_os27_view.h"
+#include "Velkaro/scenes/messages/conversation/reaction_popup_style.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "platform/ui/effects/blur_effect.h"
 
@@ -16,13 +18,14 @@ constexpr double lightBlurRadius = 10;
 
 MessagesReactionMenu::MessagesReactionMenu(MessagesSceneViewController& screen) : screen_(screen) {}
 
-void MessagesReactionMenu::reset() {
+void MessagesReactionMenu::reset(bool messagesApp) {
     if (popup_) {
         popup_->hideNow();
         popup_->removeFromSuperview();
     }
     const ScreenLook look = ScreenLook::of(screen_.player());
-    popup_ = ui::make<ReactionPopupView>();
+    popup_ = makeReactionPopup(look.look(), messagesApp);
+    if (const auto glass = std::dynamic_pointer_cast<ReactionPopupOS27View>(popup_)) glass->setStepLifetime(screen_.stepLifetime());
     const auto& root = screen_.view();
     root->addSubview(popup_);
     popup_->setFrame(root->bounds());

@@ -15,8 +15,8 @@ class MessagesReactionMenu {
 public:
     explicit MessagesReactionMenu(MessagesSceneViewController& screen);
 
-    // A fresh menu for the step's look and mode, hidden.
-    void reset();
+    // A fresh menu for the step's look and mode, hidden; messagesApp: the step is the Messages app's own.
+    void reset(bool messagesApp);
     const std::shared_ptr<ReactionPopupView>& popup() const { return popup_; }
     bool isVisible() const { return popup_ && !popup_->isHidden(); }
     bool isBusy() const { return popup_ && popup_->isBusy(); }

@@ -6,6 +6,8 @@
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
+#include "Velkaro/scenes/messages/conversation/frosted_capsule_view.h"
+#include "Velkaro/scenes/messages/conversation/reaction_popup_os27_view.h"
 #include "Velkaro/scenes/messages/conversation/reaction_stack_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
@@ -308,7 +310,7 @@ TEST_F(MessagesReactionMenuTest, TheMenuAndTheStackFitEachPhoneAndLook) {
     const struct {
         const char* name;
         Appearance look;
-    } looks[] = {{"os17", Appearance::os17}, {"os18", Appearance::os18}, {"os26", Appearance::os26}, {"os27", Appearance::os27}};
+    } looks[] = {{"os17", Appearance::os17}, {"os18", Appearance::os18}, {"os26", Appearance::os26}};
     for (const char* model : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
         ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(model)));
         for (const auto& look : looks) {
@@ -342,6 +344,52 @@ TEST_F(MessagesReactionMenuTest, TheMenuAndTheStackFitEachPhoneAndLook) {
             const std::size_t discs = stack ? stack->discs().size() : 0;
             EXPECT_EQ(discs, LookTests{look.look}.os18AndLater() ? 3u : 0u);
             picture(stage, name + QStringLiteral("-stacked"));
+        }
+    }
+}
+
+// The os27 look's glass tapback opens beside the bubble on every phone, glass on a system of 26 and
+// frosted before; the second tap flies the chip to the corner and posts the reaction.
+TEST_F(MessagesReactionMenuTest, TheOS27TapbackIsGlassOnTheNewerSystemAndPostsTheReactionOnEachPhone) {
+    for (const char* model : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        for (const int system : {25, 26}) {
+            SCOPED_TRACE(std::string(model) + " system " + std::to_string(system));
+            ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(model)));
+            ui::Device::current().setSystemVersion(QVersionNumber(system));
+            ScreenStage stage({conversation("Anna\tHow was it?\nMe\t<haha>\nAnna\tGood\n")}, Appearance::os27);
+            stage.start();
+            const auto screen = stage.shown<MessagesSceneViewController>();
+            ASSERT_TRUE(screen);
+            const auto popup = std::dynamic_pointer_cast<ReactionPopupOS27View>(screen->reactionMenu().popup());
+            ASSERT_TRUE(popup);
+            EXPECT_EQ(popup->glassView->usesSystemGlass(), system >= 26);
+            EXPECT_EQ(bool(std::dynamic_pointer_cast<FrostedCapsuleView>(popup->glassView->bar)), system < 26);
+
+            tapList(stage, *screen);
+            ASSERT_FALSE(popup->isHidden());
+            EXPECT_TRUE(popup->isBusy());
+            stage.pump(1);
+            EXPECT_FALSE(popup->isBusy());
+            const ui::Rect bar = popup->glassView->bar->frame();
+            EXPECT_FALSE(popup->glassView->bar->isHidden());
+            // The bar rests on its last capsule over the bubble's top left.
+            EXPECT_NEAR(bar.minX(), popup->bubbleFrame().minX() - 1.5 + 5.0 / 3, 1e-9);
+            EXPECT_GE(bar.minX(), 0);
+            EXPECT_LE(bar.maxY(), popup->bubbleFrame().minY() + 4);
+            // The bar's glass frame stays where the act put it, through every layout.
+            EXPECT_FALSE(popup->animationImageView->isHidden());
+            const ui::Rect frame = ReactionGlassFrames::showBarFrames().back().rect;
+            EXPECT_NEAR(popup->animationImageView->frame().minX(), popup->bubbleFrame().minX() - 1.5 + frame.minX() / 3, 1e-9);
+            EXPECT_NEAR(popup->animationImageView->frame().minY(), popup->bubbleFrame().minY() - 73 + frame.minY() / 3, 1e-9);
+            EXPECT_TRUE(popup->stackParentView->superview() == nullptr);
+            picture(stage, QStringLiteral("reaction-glass-%1-%2").arg(QString::fromLatin1(model).replace(',', '_')).arg(system));
+
+            tapList(stage, *screen);
+            EXPECT_TRUE(screen->messagesViewController->reactions.icons().empty());
+            stage.pump(1);
+            EXPECT_TRUE(popup->isHidden());
+            ASSERT_EQ(screen->messagesViewController->reactions.stack(0).size(), 1u);
+            EXPECT_EQ(screen->currentMessageIndex(), 2);
         }
     }
 }

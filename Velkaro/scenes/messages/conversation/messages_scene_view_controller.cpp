@@ -446,7 +446,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     keyboardViewController->followLookAndLanguage();
     photoViewer_->dismissNow();
     attachmentSteps_->reset();
-    reactionMenu_->reset();
+    reactionMenu_->reset(cue && cue->typeTag() == MessagesCue::messagesTypeTag());
     installKeyboardPicture(owner);
 
     setupLandscapeStatusBar();
@@ -891,7 +891,8 @@ void MessagesSceneViewController::prepareNextOutgoingMessage() {
 void MessagesSceneViewController::sendCurrentMessage() {
     if (progressView->isSending() || !isCurrentMessageOutgoing() || !attachmentSteps_->readyToSend()) return;
     if (attachmentSteps_->isRecorderVisible()) {
-        attachmentSteps_->audioRecordViewController()->send();
+        // The key presses the panel's button: stop while recording, send once stopped.
+        attachmentSteps_->audioRecordViewController()->stopButton->sendActions(ui::ControlEventTouchUpInside);
         return;
     }
     keyboardViewController->setShiftState(ShiftState::enabled);

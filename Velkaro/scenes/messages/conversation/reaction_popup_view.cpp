@@ -48,8 +48,16 @@ void playOnce(ui::ImageView& view, const std::vector<ui::Image>& frames) {
     view.setImage(frames.empty() ? ui::Image() : frames.back());
 }
 
+
+ui::Size pictureSize(const ui::ImageView& view) {
+    if (!view.image().isNull()) return view.image().size();
+    return view.animationImages().empty() ? ui::Size{} : view.animationImages().front().size();
+}
+
+}  // namespace
+
 // The bubble alone: the cell paints its bubble's views in the page colour, which the copy leaves out.
-std::optional<ui::Image> bubbleCopy(KvtMessagesCollectionViewCell& cell) {
+std::optional<ui::Image> ReactionPopupView::bubbleSnapshot(KvtMessagesCollectionViewCell& cell) {
     const std::shared_ptr<ui::View> painted[] = {cell.messageBubbleContainerView, cell.messageBubbleImageView};
     std::vector<std::optional<ui::Color>> colours;
     for (const auto& view : painted) {
@@ -61,13 +69,6 @@ std::optional<ui::Image> bubbleCopy(KvtMessagesCollectionViewCell& cell) {
         if (painted[i]) painted[i]->setBackgroundColor(colours[i]);
     return copy;
 }
-
-ui::Size pictureSize(const ui::ImageView& view) {
-    if (!view.image().isNull()) return view.image().size();
-    return view.animationImages().empty() ? ui::Size{} : view.animationImages().front().size();
-}
-
-}  // namespace
 
 // --- rows ---
 
@@ -230,7 +231,7 @@ bool ReactionPopupView::show(const std::shared_ptr<KvtMessagesCollectionViewCell
     if (!cell) return false;
     if (!stackParentView->superview()) addSubview(stackParentView);
     const auto& container = cell->messageBubbleContainerView;
-    const std::optional<ui::Image> copy = container ? bubbleCopy(*cell) : std::nullopt;
+    const std::optional<ui::Image> copy = container ? bubbleSnapshot(*cell) : std::nullopt;
     if (!copy) return false;
     imageView->setImage(*copy);
     const ui::Rect bubble = container->superview() ? container->superview()->convertRect(container->frame(), this) : container->frame();

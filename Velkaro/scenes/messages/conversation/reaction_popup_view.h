@@ -59,19 +59,19 @@ public:
     std::shared_ptr<ui::View> gapView() const { return gap_; }
 
     // Its animation runs or it is closing.
-    bool isBusy() const { return animationImageView->isAnimating() || isClosing_; }
+    virtual bool isBusy() const { return animationImageView->isAnimating() || isClosing_; }
     // How the player shows a picture (its calibration); none: as it is.
     using Calibration = std::function<ui::Image(const ui::Image&)>;
     // Builds the rows for the look and mode, once.
-    void setupViews(Appearance look, bool dark, const Calibration& calibrate = {});
+    virtual void setupViews(Appearance look, bool dark, const Calibration& calibrate = {});
     // Opens over the cell's bubble; false when it was open already or there is nothing to copy.
-    bool show(const std::shared_ptr<KvtMessagesCollectionViewCell>& cell);
+    virtual bool show(const std::shared_ptr<KvtMessagesCollectionViewCell>& cell);
     // Plays the message's reaction ("heart" without one) and calls completion when it has played.
-    void playReaction(const std::shared_ptr<MessageRecord>& message, std::function<void()> completion);
+    virtual void playReaction(const std::shared_ptr<MessageRecord>& message, std::function<void()> completion);
     // Shrinks the menu away, fades the blur, then calls completion.
-    void close(std::function<void()> completion);
+    virtual void close(std::function<void()> completion);
     // Stops everything and hides at once; every step still pending does nothing.
-    void hideNow();
+    virtual void hideNow();
 
     struct Row {
         const char* title;
@@ -92,6 +92,10 @@ public:
     static inline const QString fallbackReaction = QStringLiteral("heart");
 
     void layoutSubviews() override;
+
+protected:
+    // The cell's bubble alone, without the page colour its views are painted in.
+    static std::optional<ui::Image> bubbleSnapshot(KvtMessagesCollectionViewCell& cell);
 
 private:
     // The animation steps.
