@@ -497,8 +497,9 @@ TEST(SceneRenderTest, CallsProjectShowsEveryCallScreenInEveryLook) {
 }
 
 // The Instagram projects, a look each, on the three phones: both feeds (the newer icons and "Legacy
-// Mode"), the new post from the library and the Instagram and TikTok live streams show their own
-// screens, every picture is there, and the key presses type the post's caption into its composer.
+// Mode"), the new post from the library, the record-button camera and the Instagram and TikTok live
+// streams show their own screens, every picture is there, and the key presses type the post's caption
+// into its composer.
 TEST(SceneRenderTest, InstagramProjectsShowEveryScreenInEveryLook) {
     for (const char* look : {"os17", "os18", "os26", "os27"}) {
         for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
@@ -520,13 +521,17 @@ TEST(SceneRenderTest, InstagramProjectsShowEveryScreenInEveryLook) {
             QMap<QString, int> shown;
             for (const auto& line : lines) {
                 const QString key = line.section(u' ', 1, 1);
-                if (!key.startsWith(QStringLiteral("Instagram")) && !key.startsWith(QStringLiteral("Tiktok"))) continue;
+                if (!key.startsWith(QStringLiteral("Instagram")) && !key.startsWith(QStringLiteral("Tiktok")) &&
+                    key != QStringLiteral("SnapchatRecord")) {
+                    continue;
+                }
                 ++shown[key];
                 EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
             }
-            // Both feeds; the post; each live stream before going live, live, and watched.
+            // Both feeds; the post; the record button; each live stream before going live, live, and watched.
             EXPECT_EQ(shown.value(QStringLiteral("Instagram")), 2);
             EXPECT_EQ(shown.value(QStringLiteral("InstagramPost")), 1);
+            EXPECT_EQ(shown.value(QStringLiteral("SnapchatRecord")), 1);
             EXPECT_EQ(shown.value(QStringLiteral("InstagramLive")), 3);
             EXPECT_EQ(shown.value(QStringLiteral("TiktokLive")), 3);
             // The caption grows by at most a character a press (a press may switch the keys first) to its whole text.

@@ -1,6 +1,6 @@
 // Writes the Instagram projects, one per look: the feed of picture and video posts with the newer icon
-// set, and again in "Legacy Mode"; a new post from the library with a caption to type; then Instagram
-// and TikTok live, before going live, live, and watching
+// set, and again in "Legacy Mode"; a new post from the library with a caption to type; the record-button
+// camera; then Instagram and TikTok live, before going live, live, and watching
 // a video.
 //
 //   make_instagram_project OUT_FOLDER
@@ -9,6 +9,7 @@
 #include <QDir>
 #include <cstdio>
 
+#include "Orbisk/cues/camera_cues.h"
 #include "Orbisk/cues/cue_registration_core.h"
 #include "Orbisk/cues/cue_registration_media.h"
 #include "Orbisk/cues/scene_wide_cues.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
         addTheme(*scene, look);
         addFeeds(*scene, assets);
         addPost(*scene, assets);
+        scene->insertCues(makeCue<SnapchatRecordCue>());
         addLiveStreams(*scene, assets);
         const QString projectPath = out.filePath(QStringLiteral("instagram_%1.vkosceneproj").arg(look.file));
         if (auto saved = writeProjectFile(scene, projectPath); !saved) {
