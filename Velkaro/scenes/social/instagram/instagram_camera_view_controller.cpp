@@ -19,6 +19,7 @@
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_engine.h"
 #include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
 
 #include <QBuffer>
 
@@ -78,10 +79,10 @@ void InstagramCameraViewController::viewDidLoad() {
     }
     imageRootView->setTranslatesAutoresizingMaskIntoConstraints(false);
     cameraRootView->insertSubview(imageRootView, 0);
-    const auto edges = ui::anchors(root), area = ui::anchors(cameraRootView), square = ui::anchors(imageRootView),
+    const auto edges = ui::anchors(root), safe = ui::anchors(ui::safeAreaLayoutGuide(root)), area = ui::anchors(cameraRootView), square = ui::anchors(imageRootView),
                shutter = ui::anchors(buttonView);
     ui::LayoutConstraint::activate({
-        area.top.constraintEqualTo(edges.top), area.left.constraintEqualTo(edges.left), area.right.constraintEqualTo(edges.right),
+        area.top.constraintEqualTo(safe.top), area.left.constraintEqualTo(edges.left), area.right.constraintEqualTo(edges.right),
         area.bottom.constraintEqualTo(edges.bottom),
         square.left.constraintEqualTo(area.left), square.right.constraintEqualTo(area.right), square.top.constraintEqualTo(area.top),
         square.height.constraintEqualToConstant(root->bounds().size.width),

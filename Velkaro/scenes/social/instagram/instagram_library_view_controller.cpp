@@ -10,6 +10,7 @@
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
 
 namespace velkaro {
 
@@ -68,13 +69,23 @@ void InstagramLibraryViewController::viewDidLoad() {
         part->setTranslatesAutoresizingMaskIntoConstraints(false);
         root->addSubview(part);
     }
-    const auto edges = ui::anchors(root), large = ui::anchors(mainImageView), grid = ui::anchors(collectionView);
-    ui::LayoutConstraint::activate({large.top.constraintEqualTo(edges.top), large.left.constraintEqualTo(edges.left),
+    const auto edges = ui::anchors(root), safe = ui::anchors(ui::safeAreaLayoutGuide(root)), large = ui::anchors(mainImageView),
+               grid = ui::anchors(collectionView);
+    ui::LayoutConstraint::activate({large.top.constraintEqualTo(safe.top), large.left.constraintEqualTo(edges.left),
                                     large.right.constraintEqualTo(edges.right), large.height.constraintEqualTo(large.width),
                                     grid.top.constraintEqualTo(large.bottom, Look::thumbnailGap),
                                     grid.left.constraintEqualTo(edges.left), grid.right.constraintEqualTo(edges.right),
                                     grid.bottom.constraintEqualTo(edges.bottom)});
     mainImageView->setImage(mainImage.value_or(ui::Image()));
+}
+
+// The thumbnails are a quarter of the grid's width: a new width lays them out again.
+void InstagramLibraryViewController::viewDidLayoutSubviews() {
+    ui::ViewController::viewDidLayoutSubviews();
+    const double width = collectionView->frame().size.width;
+    if (width == laidOutWidth_) return;
+    laidOutWidth_ = width;
+    collectionView->collectionViewLayout()->invalidateLayout();
 }
 
 void InstagramLibraryViewController::next() { openComposer(); }

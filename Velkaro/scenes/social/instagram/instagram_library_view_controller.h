@@ -35,6 +35,7 @@ public:
     std::function<ui::Image(const QString& name)> pictureNamed;
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void next();
     void cancel();
     void openComposer();
@@ -42,6 +43,9 @@ public:
     int numberOfItemsInSection(ui::CollectionView&, int section) override;
     std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, const ui::IndexPath& path) override;
     std::optional<ui::Size> sizeForItem(ui::CollectionView& view, ui::CollectionViewFlowLayout&, const ui::IndexPath&) override;
+
+private:
+    double laidOutWidth_ = 0;
 };
 
 }  // namespace velkaro

@@ -18,6 +18,7 @@
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
 
 #include <QImage>
 
@@ -47,8 +48,15 @@ void InstagramPostSceneViewController::viewDidLoad() {
     });
     // A child, so its pages get their appearance calls.
     addChild(navigationViewController);
-    view()->addSubview(navigationViewController->view());
-    pinEdgesToSuperview(navigationViewController->view());
+    const auto& root = view();
+    root->setBackgroundColor(ui::Color::whiteColor());
+    const auto& flow = navigationViewController->view();
+    flow->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(flow);
+    const auto edges = ui::anchors(root), pages = ui::anchors(flow);
+    navigationTopConstraint_ = pages.top.constraintEqualTo(edges.top);
+    ui::LayoutConstraint::activate({navigationTopConstraint_, pages.left.constraintEqualTo(edges.left),
+                                    pages.right.constraintEqualTo(edges.right), pages.bottom.constraintEqualTo(edges.bottom)});
 }
 
 void InstagramPostSceneViewController::play(const Step& step) {
@@ -64,6 +72,8 @@ void InstagramPostSceneViewController::play(const Step& step) {
     bar->setBarTintColor(step.screenLook.color(Look::barTint));
     bar->setTintColor(step.screenLook.color(Look::tint));
     navigationViewController->setNavigationBarHidden(false, false);
+    // The bar sits under the imitated status bar, which takes no room of the screen's own.
+    navigationTopConstraint_->setConstant(step.metrics.safeAreaInsets.top);
 
     const auto source = read.imageSource.choice<InstagramImageSource>().value_or(InstagramImageSource::camera);
     if (source == InstagramImageSource::library) {
@@ -87,6 +97,7 @@ void InstagramPostSceneViewController::showLibrary(const Step& step, const std::
         if (const QImage picture = post->loadImage(); !picture.isNull()) page->mainImage = ui::Image(picture);
     }
     if (const auto folder = read.libraryImages.as<AssetFolderSetting>()) {
+
         for (const QString& file : folder->fileURLs()) {
             if (QImage thumbnail(file); !thumbnail.isNull()) page->libraryImages.push_back(ui::Image(thumbnail));
         }
@@ -94,6 +105,7 @@ void InstagramPostSceneViewController::showLibrary(const Step& step, const std::
     const ScreenLook shown = step.screenLook;
     page->pictureNamed = [shown](const QString& name) { return shown.namedPicture(name); };
     navigationViewController->setViewControllers({page}, false);
+    view()->layoutIfNeeded();
 }
 
 void InstagramPostSceneViewController::showCamera(const Step& step) {
@@ -103,6 +115,8 @@ void InstagramPostSceneViewController::showCamera(const Step& step) {
     stack->setNavigationBarHidden(true, false);
     navigationViewController->setViewControllers({stack}, false);
     navigationViewController->setNavigationBarHidden(true, false);
+    navigationTopConstraint_->setConstant(0);
+    view()->layoutIfNeeded();
     const auto manager = MessagesCameraController::shared()->captureManager();
     manager->setOrientation(captureOrientationFor(forceOrientation));
     manager->rebuildPipeline();

@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/social/instagram/instagram_post_look.h"
 #include "Velkaro/scenes/social/instagram/instagram_post_navigation_controller.h"
+#include "platform/ui/layout/layout_constraint.h"
 
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ private:
     void showCamera(const Step& step);
     std::shared_ptr<InstagramPostViewController> shownComposer() const;
     std::shared_ptr<InstagramLibraryViewController> shownLibrary() const;
+
+    ui::LayoutConstraintPtr navigationTopConstraint_;
 };
 
 }  // namespace velkaro

@@ -11,6 +11,7 @@
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
 #include "platform/ui/values/font.h"
 
 namespace velkaro {
@@ -72,11 +73,11 @@ void InstagramPostViewController::buildViews() {
         part->setTranslatesAutoresizingMaskIntoConstraints(false);
         parent->addSubview(part);
     }
-    const auto edges = ui::anchors(root), table = ui::anchors(tableView), header = ui::anchors(headerView),
-               picture = ui::anchors(headerImageView), field = ui::anchors(textView);
-    headerTopConstraint = header.top.constraintEqualTo(edges.top);
+    const auto edges = ui::anchors(root), safe = ui::anchors(ui::safeAreaLayoutGuide(root)), table = ui::anchors(tableView),
+               header = ui::anchors(headerView), picture = ui::anchors(headerImageView), field = ui::anchors(textView);
+    headerTopConstraint = header.top.constraintEqualTo(safe.top);
     ui::LayoutConstraint::activate({
-        table.top.constraintEqualTo(edges.top), table.left.constraintEqualTo(edges.left),
+        table.top.constraintEqualTo(safe.top), table.left.constraintEqualTo(edges.left),
         table.right.constraintEqualTo(edges.right), table.bottom.constraintEqualTo(edges.bottom),
         headerTopConstraint, header.left.constraintEqualTo(edges.left), header.right.constraintEqualTo(edges.right),
         header.height.constraintEqualToConstant(Look::headerHeight),
