@@ -83,7 +83,9 @@ void InstagramPostSceneViewController::play(const Step& step) {
             return;
         }
     }
-    if (const auto front = read.useFrontCameraAsDefault.onIfSet(); front && source == InstagramImageSource::camera) {
+    // The side is asked for only by a cue that chose the camera itself.
+    const bool choseCamera = read.imageSource.choice<InstagramImageSource>() == InstagramImageSource::camera;
+    if (const auto front = read.useFrontCameraAsDefault.onIfSet(); front && choseCamera) {
         const auto camera = MessagesCameraController::shared();
         if (*front != camera->isFrontCamera()) camera->switchCamera();
     }
