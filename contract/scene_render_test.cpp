@@ -25,6 +25,8 @@
 #include "Velkaro/scenes/phone/dialer/dialer_scene_view_controller.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_player_os26_view_controller.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_view_controller.h"
+#include "Velkaro/scenes/social/instagram/instagram_post_scene_view_controller.h"
+#include "Velkaro/scenes/social/instagram/instagram_post_view_controller.h"
 #include "Velkaro/scenes/social/news/apple_news26_scene_view_controller.h"
 #include "Velkaro/scenes/social/news/apple_news_scene_view_controller.h"
 #include "Velkaro/scenes/social/tiktok/tiktok_scene_view_controller.h"
@@ -552,27 +554,51 @@ TEST(SceneRenderTest, CallsProjectShowsEveryCallScreenInEveryLook) {
 }
 
 // The Instagram projects, a look each, on the three phones: both feeds (the newer icons and "Legacy
-// Mode") and the Instagram and TikTok live streams show their own screens, and every picture is there.
+// Mode"), the new post from the library, the record-button camera and the Instagram and TikTok live
+// streams show their own screens, every picture is there, and the key presses type the post's caption
+// into its composer.
 TEST(SceneRenderTest, InstagramProjectsShowEveryScreenInEveryLook) {
     for (const char* look : {"os17", "os18", "os26", "os27"}) {
         for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
             SCOPED_TRACE((device + u' ' + QString::fromLatin1(look)).toStdString());
             testsupport::TempFolder work;
+            QStringList captions;
             const QStringList lines = renderedLines(
-                QStringLiteral("instagram/instagram_%1.vkosceneproj").arg(QString::fromLatin1(look)), work, device);
+                QStringLiteral("instagram/instagram_%1.vkosceneproj").arg(QString::fromLatin1(look)), work, device,
+                [&](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                    if (!picture.contains(QStringLiteral("-InstagramPost_"))) return;
+                    const auto post = std::dynamic_pointer_cast<velkaro::InstagramPostSceneViewController>(root.currentViewController());
+                    const auto composer = post ? std::dynamic_pointer_cast<velkaro::InstagramPostViewController>(
+                                                     post->navigationViewController->topViewController())
+                                               : nullptr;
+                    if (composer) captions << composer->textView->text();
+                });
             ASSERT_FALSE(lines.isEmpty());
             EXPECT_EQ(lines.last(), "unresolved assets: 0");
             QMap<QString, int> shown;
             for (const auto& line : lines) {
                 const QString key = line.section(u' ', 1, 1);
-                if (!key.startsWith(QStringLiteral("Instagram")) && !key.startsWith(QStringLiteral("Tiktok"))) continue;
+                if (!key.startsWith(QStringLiteral("Instagram")) && !key.startsWith(QStringLiteral("Tiktok")) &&
+                    key != QStringLiteral("SnapchatRecord")) {
+                    continue;
+                }
                 ++shown[key];
                 EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
             }
-            // Both feeds; each live stream before going live, live, and watched.
+            // Both feeds; the post; the record button; each live stream before going live, live, and watched.
             EXPECT_EQ(shown.value(QStringLiteral("Instagram")), 2);
+            EXPECT_EQ(shown.value(QStringLiteral("InstagramPost")), 1);
+            EXPECT_EQ(shown.value(QStringLiteral("SnapchatRecord")), 1);
             EXPECT_EQ(shown.value(QStringLiteral("InstagramLive")), 3);
             EXPECT_EQ(shown.value(QStringLiteral("TiktokLive")), 3);
+            // The caption grows by at most a character a press (a press may switch the keys first) to its whole text.
+            ASSERT_FALSE(captions.isEmpty());
+            EXPECT_TRUE(captions.front().isEmpty());
+            for (qsizetype press = 1; press < captions.size(); ++press) {
+                EXPECT_TRUE(captions[press].startsWith(captions[press - 1])) << captions[press].toStdString();
+                EXPECT_LE(captions[press].size(), captions[press - 1].size() + 1) << captions[press].toStdString();
+            }
+            EXPECT_EQ(captions.back(), QStringLiteral("Morning at the harbour"));
         }
     }
 }

@@ -94,6 +94,18 @@ void chevron(QPainter& p, double s, const QColor& c, double w) {
     p.drawLine(QPointF(s * 0.5, s * 0.6), QPointF(s * 0.7, s * 0.4));
 }
 
+void leftChevron(QPainter& p, double s, const QColor& c, double w) {
+    p.setPen(stroke(c, w));
+    p.drawLine(QPointF(s * 0.62, s * 0.2), QPointF(s * 0.32, s * 0.5));
+    p.drawLine(QPointF(s * 0.32, s * 0.5), QPointF(s * 0.62, s * 0.8));
+}
+
+void rightChevron(QPainter& p, double s, const QColor& c, double w) {
+    p.setPen(stroke(c, w));
+    p.drawLine(QPointF(s * 0.38, s * 0.2), QPointF(s * 0.68, s * 0.5));
+    p.drawLine(QPointF(s * 0.68, s * 0.5), QPointF(s * 0.38, s * 0.8));
+}
+
 void home(QPainter& p, double s, const QColor& c, double w) {
     p.setPen(stroke(c, w));
     p.setBrush(c);
@@ -444,6 +456,19 @@ int main(int argc, char** argv) {
         p.setPen(stroke(Qt::white, 1.4));
         p.drawLine(QPointF(3.5, 6.2), QPointF(5.3, 8));
         p.drawLine(QPointF(5.3, 8), QPointF(8.7, 4.2));
+    });
+    // The post flow: the composer's back and row arrows, the library's title with its menu chevron.
+    icon(QStringLiteral("navigation_back"), leftChevron, 24, ink, 2.0);
+    icon(QStringLiteral("disclosure"), rightChevron, 14, QColor(199, 199, 204), 1.6);
+    draw(QStringLiteral("icon_instagram_library_title"), 120, 24, [](QPainter& p) {
+        QFont font(QStringLiteral("sans"));
+        font.setPixelSize(16);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(ink);
+        p.drawText(QRectF(0, 0, 100, 24), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Gallery"));
+        p.translate(100, 2);
+        chevron(p, 20, ink, 1.8);
     });
     drawLivePictures();
     return picture_drawing::finish();

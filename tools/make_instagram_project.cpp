@@ -1,5 +1,6 @@
 // Writes the Instagram projects, one per look: the feed of picture and video posts with the newer icon
-// set, and again in "Legacy Mode"; then Instagram and TikTok live, before going live, live, and watching
+// set, and again in "Legacy Mode"; a new post from the library with a caption to type; the record-button
+// camera; then Instagram and TikTok live, before going live, live, and watching
 // a video.
 //
 //   make_instagram_project OUT_FOLDER
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <cstdio>
 
+#include "Orbisk/cues/camera_cues.h"
 #include "Orbisk/cues/cue_registration_core.h"
 #include "Orbisk/cues/cue_registration_media.h"
 #include "Orbisk/cues/scene_wide_cues.h"
@@ -61,6 +63,16 @@ void addFeeds(Scene& scene, const QString& assets) {
         valueOf<TableDataSetting>(*feed, "Thread Data")->setDataList(rows);
         valueOf<SwitchSetting>(*feed, "Legacy Mode")->setIsOn(legacy);
     }
+}
+
+// The library's grid is the media folder; the video in it is no picture and stays out.
+void addPost(Scene& scene, const QString& assets) {
+    auto post = makeCue<InstagramPostCue>();
+    scene.insertCues(post);
+    valueOf<EnumSetting>(*post, "Image Source")->setSelectedTitle("Library");
+    valueOf<TextSetting>(*post, "Caption Text")->setText("Morning at the harbour");
+    valueOf<ImageFileSetting>(*post, "Post Image")->setAuthoringPath(fileUrl(QDir(assets).filePath("harbour.png")));
+    valueOf<AssetFolderSetting>(*post, "Library Images")->setAuthoringPath(fileUrl(assets));
 }
 
 // Picture, user name and comment of each live comment.
@@ -130,6 +142,8 @@ int main(int argc, char** argv) {
         valueOf<TextSetting>(*data, "Version")->setText("1");
         addTheme(*scene, look);
         addFeeds(*scene, assets);
+        addPost(*scene, assets);
+        scene->insertCues(makeCue<SnapchatRecordCue>());
         addLiveStreams(*scene, assets);
         const QString projectPath = out.filePath(QStringLiteral("instagram_%1.vkosceneproj").arg(look.file));
         if (auto saved = writeProjectFile(scene, projectPath); !saved) {

@@ -58,7 +58,6 @@ CueTypeRow screenRow(QString tag, QString className, QString displayName, CueTyp
 
 std::vector<CueTypeRow> makeRows() {
     using namespace scene_keys;
-    const CueTypeFlags camera{.alwaysNeedsCamera = true};
     return {
         ColorCue::typeRow(),
         FullscreenImageCue::typeRow(),
@@ -93,8 +92,8 @@ std::vector<CueTypeRow> makeRows() {
         RecentsCue::typeRow(),
         TwitterCue::typeRow(),
         TwitterFeedCue::typeRow(),
-        screenRow("InstagramPost", "InstagramPostCue", "Instagram Post", {.needsPhotoLibrary = true, .alwaysNeedsCamera = true}),
-        screenRow("SnapchatRecord", "SnapchatRecordCue", "SnapchatRecord", camera),
+        InstagramPostCue::typeRow(),
+        SnapchatRecordCue::typeRow(),
         GotoStepCue::typeRow(),
         AlertCue::typeRow(),
         HomeScreenCue::homeScreenRow(),

@@ -284,6 +284,36 @@ std::vector<SettingsTable<LiveStreamCue::Settings>::Row> liveStreamRows(bool ins
 
 }  // namespace
 
+const SettingsTable<InstagramPostCue::Settings>& InstagramPostCue::settingsTable() {
+    using S = Settings;
+    static const SettingsTable<Settings> table{
+        {&S::captionText, {"Caption Text", settingKind<TextSetting>(), {}}},
+        {&S::hideSNSSwitches, {"Hide SNS Switches", settingKind<SwitchSetting>(), true}},
+        {&S::imageSource,
+         {"Image Source", settingKind<EnumSetting>(), {}, true,
+          {{"Camera", InstagramImageSource::camera}, {"Library", InstagramImageSource::library}}}},
+        {&S::useFrontCameraAsDefault, {"Use Front Camera as Default", settingKind<SwitchSetting>(), false}},
+        {&S::postImage, {"Post Image", settingKind<ImageFileSetting>(), {}}},
+        {&S::libraryImages, {"Library Images", settingKind<OrderedAssetFolderSetting, AssetFolderSetting>(), {}}},
+    };
+    return table;
+}
+
+CueTypeRow InstagramPostCue::typeRow() {
+    return rowOf("InstagramPost", "InstagramPostCue", "Instagram Post", makerOf<InstagramPostCue>(), settingsTable().fields(),
+                 {.needsPhotoLibrary = true, .alwaysNeedsCamera = true});
+}
+
+const SettingsTable<SnapchatRecordCue::Settings>& SnapchatRecordCue::settingsTable() {
+    static const SettingsTable<Settings> table{};
+    return table;
+}
+
+CueTypeRow SnapchatRecordCue::typeRow() {
+    return rowOf("SnapchatRecord", "SnapchatRecordCue", "SnapchatRecord", makerOf<SnapchatRecordCue>(), settingsTable().fields(),
+                 {.alwaysNeedsCamera = true});
+}
+
 const SettingsTable<LiveStreamCue::Settings>& LiveStreamCue::instagramTable() {
     static const SettingsTable<Settings> table(liveStreamRows(true));
     return table;

@@ -69,6 +69,30 @@ public:
     void clearCaches() override;
 };
 
+// "InstagramPost": the new-post flow from the library or the camera to "Share".
+enum class InstagramImageSource { camera, library };
+
+class InstagramPostCue : public ScreenCue {
+public:
+    struct Settings {
+        SettingRead captionText, hideSNSSwitches, imageSource, useFrontCameraAsDefault, postImage, libraryImages;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+
+    using ScreenCue::ScreenCue;
+};
+
+// "SnapchatRecord": the record-button camera; it reads no settings of its own.
+class SnapchatRecordCue : public ScreenCue {
+public:
+    struct Settings {};
+    static const SettingsTable<Settings>& settingsTable();
+    static CueTypeRow typeRow();
+
+    using ScreenCue::ScreenCue;
+};
+
 // "InstagramLive" and "TiktokLive": the broadcaster's camera screen, or the viewer's ("...Play").
 enum class LiveStartingMode { preRecording, recording, viewing };
 

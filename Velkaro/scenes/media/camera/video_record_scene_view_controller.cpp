@@ -7,6 +7,7 @@
 #include "Velkaro/camera/screen/camera_screen_look.h"
 #include "Velkaro/scenes/media/camera/camera_preview.h"
 #include "Velkaro/scenes/media/camera/video_record_taps.h"
+#include "Velkaro/scenes/kit/capture_orientation.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/lifetime.h"
@@ -33,17 +34,6 @@ ui::Image shown(const QImage& picture) { return picture.isNull() ? ui::Image() :
 QImage loadedImage(const SettingRead& setting) {
     const auto file = setting.as<ImageFileSetting>();
     return file ? file->loadImage() : QImage();
-}
-
-CaptureOrientation captureOrientation(ForceOrientation orientation) {
-    switch (orientation) {
-    case ForceOrientation::none: return CaptureOrientation::none;
-    case ForceOrientation::landscapeLeft: return CaptureOrientation::landscapeLeft;
-    case ForceOrientation::landscapeRight: return CaptureOrientation::landscapeRight;
-    case ForceOrientation::portrait:
-    case ForceOrientation::portraitUpsideDown: return CaptureOrientation::portrait;
-    }
-    return CaptureOrientation::none;
 }
 
 }  // namespace
@@ -144,7 +134,7 @@ void VideoRecordSceneViewController::play(const Step& step) {
     showIdleLook();
 
     if (const auto torch = read.flashlight.onIfSet()) manager->setFlashlightOn(*torch);
-    manager->setOrientation(captureOrientation(forceOrientation));
+    manager->setOrientation(captureOrientationFor(forceOrientation));
     manager->rebuildPipeline();
     if (read.autoStartRecording.on()) {
         after<VideoRecordSceneViewController>(autoStartDelay, [](VideoRecordSceneViewController& screen) { screen.startRecording(); });

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ui/controllers/navigation_controller.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace velkaro {
+
+// The stack of the new-post flow's pages. The scene sets what the composer types and whether its
+// third row shows; any page ends the flow through finishPostFlow.
+class InstagramPostNavigationController : public ui::NavigationController {
+public:
+    using ui::NavigationController::NavigationController;
+
+    std::function<void()> action;
+    QString inputText;
+    bool hideSNS = true;
+
+    // Runs the action of the flow the page is shown in; a page outside one does nothing.
+    static void finishPostFlow(ui::ViewController& page);
+    // The flow the page is shown in, if any.
+    static std::shared_ptr<InstagramPostNavigationController> of(const ui::ViewController& page);
+};
+
+}  // namespace velkaro

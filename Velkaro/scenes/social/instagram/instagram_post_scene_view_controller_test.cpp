@@ -1,0 +1,224 @@
+#include "Velkaro/scenes/social/instagram/instagram_post_scene_view_controller.h"
+
+#include "Velkaro/camera/messages_camera_controller.h"
+#include "Velkaro/camera/photo_library.h"
+#include "Velkaro/camera/screen/messages_camera_view_controller.h"
+#include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/social/instagram/instagram_library_view_controller.h"
+#include "Velkaro/scenes/social/instagram/instagram_post_view_controller.h"
+#include "platform/media/pattern_camera.h"
+#include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/values/device.h"
+#include "testsupport/temp_folder.h"
+#include "testsupport/test_images.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = InstagramPostSceneViewController;
+
+// Post cues on the pattern camera, their files in a folder of their own: "post.png" (blue) and a
+// library folder of two pictures and one file that is no picture.
+class InstagramPostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::registerScreen();
+        PhotoLibrary::setShared(std::make_shared<PhotoLibrary>(folder.filePath(QStringLiteral("library"))));
+        MessagesCameraController::setShared(MessagesCameraController::create(
+            std::make_shared<media::PatternCameraSystem>(), [this] { return stage ? stage->scene().player : nullptr; }, folder.path()));
+        write(QStringLiteral("post.png"), testsupport::solidPng(40, qRgb(0, 0, 255)));
+        QDir(folder.path()).mkdir(QStringLiteral("lib"));
+        write(QStringLiteral("lib/a.png"), testsupport::solidPng(20, qRgb(255, 0, 0)));
+        write(QStringLiteral("lib/b.png"), testsupport::solidPng(20, qRgb(0, 255, 0)));
+        write(QStringLiteral("lib/c.png"), "not a picture");
+    }
+    void TearDown() override {
+        stage.reset();
+        MessagesCameraController::setShared(nullptr);
+        PhotoLibrary::setShared(nullptr);
+    }
+    void write(const QString& name, const QByteArray& bytes) const {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    std::shared_ptr<Cue> cue(const QString& label, QStringList settings) const {
+        auto made = makeCue(QStringLiteral("InstagramPost"), label, settings);
+        for (const auto& entry : made->settings) {
+            if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) {
+                file->path = QDir(folder.path()).filePath(file->fileName);
+            }
+        }
+        return made;
+    }
+    std::shared_ptr<Cue> library(const QString& label, QStringList more = {}) const {
+        more << setting("Image Source", choice("Library", {"Camera", "Library"}))
+             << setting("Post Image", R"({"TypeID": "ImageFileSetting", "FileName": "post.png"})")
+             << setting("Library Images", R"({"TypeID": "AssetFolderSetting", "FileName": "lib"})");
+        return cue(label, more);
+    }
+    ScreenStage& play(CueList cues) {
+        stage = std::make_unique<ScreenStage>(std::move(cues), Appearance::os18);
+        stage->start();
+        return *stage;
+    }
+    std::shared_ptr<ui::ViewController> page() const { return pageOf(*stage); }
+    static std::shared_ptr<ui::ViewController> pageOf(const ScreenStage& shown) {
+        const auto screen = shown.shown<Screen>();
+        return screen ? screen->navigationViewController->topViewController() : nullptr;
+    }
+    std::shared_ptr<InstagramPostViewController> composer() const { return std::dynamic_pointer_cast<InstagramPostViewController>(page()); }
+    QString barTitle() const {
+        stage->window()->layoutIfNeeded();
+        return stage->shown<Screen>()->navigationViewController->titleLabel()->text();
+    }
+    // The down key, as --render presses it, and the push that may follow.
+    void down() {
+        stage->key(Qt::Key_Down);
+        stage->pump(0.5);
+    }
+
+    const ui::ScopedDevice device{*ui::Device::preset("iPhone14,2")};
+    testsupport::TempFolder folder;
+    std::unique_ptr<ScreenStage> stage;
+};
+
+TEST_F(InstagramPostTest, TheImageSourceChoosesTheFirstPage) {
+    struct Case {
+        const char* name;
+        QStringList settings;
+        bool library;
+    };
+    const Case cases[] = {
+        {"library", {setting("Image Source", choice("Library", {"Camera", "Library"}))}, true},
+        {"camera", {setting("Image Source", choice("Camera", {"Camera", "Library"}))}, false},
+        {"missing", {}, false},
+        {"another text", {setting("Image Source", choice("Album", {"Album"}))}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play({cue("p", c.settings)});
+        const auto shown = page();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(std::dynamic_pointer_cast<InstagramLibraryViewController>(shown) != nullptr, c.library);
+        if (!c.library) {
+            const auto stack = std::dynamic_pointer_cast<ui::NavigationController>(shown);
+            ASSERT_TRUE(stack);
+            EXPECT_TRUE(std::dynamic_pointer_cast<MessagesCameraViewController>(stack->topViewController()));
+        }
+    }
+}
+
+TEST_F(InstagramPostTest, TheCameraTurnsToTheAskedSideOnlyWhenItFacesTheOther) {
+    for (const bool front : {true, false, true}) {
+        SCOPED_TRACE(front);
+        play({cue("p", {setting("Image Source", choice("Camera", {"Camera", "Library"})),
+                        setting("Use Front Camera as Default", toggle(front))})});
+        EXPECT_EQ(MessagesCameraController::shared()->isFrontCamera(), front);
+    }
+}
+
+// Each arrival starts again at the library, showing the folder's pictures in its order and the post
+// picture large; the file that is no picture is left out.
+TEST_F(InstagramPostTest, TheLibraryShowsThePostPictureOverTheFoldersPicturesFourAcross) {
+    forEachArrival(
+        [this](const QString& label) { return library(label); },
+        [](ScreenStage& shown, Arrival) {
+            const auto picker = std::dynamic_pointer_cast<InstagramLibraryViewController>(pageOf(shown));
+            ASSERT_TRUE(picker);
+            shown.window()->layoutIfNeeded();
+            EXPECT_EQ(picker->mainImageView->image().pixels().pixelColor(5, 5), QColor(0, 0, 255));
+            auto& grid = *picker->collectionView;
+            ASSERT_EQ(grid.numberOfItemsInSection(0), 2);
+            EXPECT_DOUBLE_EQ(grid.frame().size.width, 390);
+            const auto thumbnailColor = [&](int item) {
+                const auto cell = std::dynamic_pointer_cast<InstagramLibraryViewCell>(grid.cellForItem(ui::IndexPath::forItem(item, 0)));
+                EXPECT_TRUE(cell);
+                EXPECT_DOUBLE_EQ(cell->frame().size.width, 96.5);
+                return cell ? cell->imageView->image().pixels().pixelColor(1, 1) : QColor();
+            };
+            EXPECT_EQ(thumbnailColor(0), QColor(255, 0, 0));
+            EXPECT_EQ(thumbnailColor(1), QColor(0, 255, 0));
+        },
+        QStringLiteral("Instructions"), Appearance::os18);
+}
+
+TEST_F(InstagramPostTest, TheComposerShowsTheThirdRowOnlyWhenSwitchesAreNotHidden) {
+    struct Case {
+        const char* name;
+        QStringList settings;
+        int rows;
+    };
+    const Case cases[] = {{"missing", {}, 2},
+                          {"hidden", {setting("Hide SNS Switches", toggle(true))}, 2},
+                          {"shown", {setting("Hide SNS Switches", toggle(false))}, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play({library("p", c.settings)});
+        down();
+        const auto shown = composer();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(barTitle(), QStringLiteral("New Post"));
+        EXPECT_EQ(shown->headerImageView->image().pixels().pixelColor(5, 5), QColor(0, 0, 255));
+        auto& table = *shown->tableView;
+        ASSERT_EQ(table.numberOfRowsInSection(0), c.rows);
+        EXPECT_EQ(table.cellForRow(ui::IndexPath::forRow(0, 0))->text(), QStringLiteral("Tag People"));
+        EXPECT_DOUBLE_EQ(table.rectForRow(ui::IndexPath::forRow(1, 0)).size.height, 50);
+        if (c.rows == 3) EXPECT_DOUBLE_EQ(table.rectForRow(ui::IndexPath::forRow(2, 0)).size.height, 150);
+    }
+}
+
+TEST_F(InstagramPostTest, KeyPressesTypeTheCaptionAndABackspaceShortensOnlyTheField) {
+    play({library("p", {setting("Caption Text", text("Hello!"))})});
+    const auto screen = stage->shown<Screen>();
+    down();
+    down();
+    const auto shown = composer();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(barTitle(), QStringLiteral("Caption"));
+    EXPECT_EQ(shown->textView->text(), QString());
+    const double caretStart = shown->keyboardViewController->caretView->frame().origin.x;
+    // A key press may turn the keyboard's page or shift instead of typing; the presses are bounded.
+    const auto typeUntil = [&](const QString& wanted) {
+        for (int press = 0; press < 20 && shown->textView->text() != wanted; ++press) down();
+        EXPECT_EQ(shown->textView->text(), wanted);
+    };
+    typeUntil(QStringLiteral("Hello"));
+    EXPECT_GT(shown->keyboardViewController->caretView->frame().origin.x, caretStart);
+    shown->keyboardViewController->typing->backspaceCallback();
+    stage->pump(0.1);
+    EXPECT_EQ(shown->textView->text(), QStringLiteral("Hell"));
+    EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
+    typeUntil(QStringLiteral("Hello!"));
+    EXPECT_FALSE(screen->awaitedKey());
+}
+
+TEST_F(InstagramPostTest, CancelAndShareEachEndExactlyOneStep) {
+    play({library("a"), library("b"), makeCue(QStringLiteral("Instructions"), QStringLiteral("after"))});
+    const auto tapTwice = [this](const std::shared_ptr<ui::BarButtonItem>& item) {
+        ASSERT_TRUE(item);
+        item->performAction();
+        item->performAction();
+        stage->pump(1);
+    };
+    tapTwice(ui::navigationItem(*page())->leftBarButtonItem());
+    EXPECT_EQ(stage->current(), QStringLiteral("b"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<InstagramLibraryViewController>(page()));
+    down();
+    const auto shown = composer();
+    ASSERT_TRUE(shown);
+    tapTwice(ui::navigationItem(*shown)->rightBarButtonItem());
+    EXPECT_EQ(stage->current(), QStringLiteral("after"));
+}
+
+}  // namespace
+}  // namespace velkaro
