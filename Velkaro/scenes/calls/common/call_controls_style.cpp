@@ -1,6 +1,10 @@
-#include "Velkaro/scenes/calls/progress/call_controls_style.h"
+#include "Velkaro/scenes/calls/common/call_controls_style.h"
 
 #include "Velkaro/model/language.h"
+
+#include <QPainter>
+
+#include <algorithm>
 
 namespace velkaro {
 
@@ -61,6 +65,16 @@ double callButtonSetSideMargin(Appearance look, double width) {
 
 QString callTimeText(qint64 seconds) {
     return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+ui::Image paddedCallIcon(const ui::Image& icon, double margin) {
+    if (icon.isNull()) return icon;
+    const ui::Size size = icon.size();
+    const double side = std::max(size.width, size.height);
+    return ui::Image::drawn({side + 2 * margin, side + 2 * margin}, icon.scale(), false, [&](QPainter& painter) {
+        const QRectF box(margin + (side - size.width) / 2, margin + (side - size.height) / 2, size.width, size.height);
+        painter.drawImage(box, icon.uprightPixels());
+    });
 }
 
 }  // namespace velkaro

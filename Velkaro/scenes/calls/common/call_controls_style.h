@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "platform/ui/images/image.h"
 
 #include <QString>
 
@@ -57,6 +58,9 @@ struct CallControlsStyle {
 
 // The grid's side margin for a view as wide as width less its safe-area insets.
 double callButtonSetSideMargin(Appearance look, double width);
+
+// The icon widened to a square, then by margin on every side, in transparent space.
+ui::Image paddedCallIcon(const ui::Image& icon, double margin);
 
 // "%02d:%02d" of whole minutes and seconds; minutes are not capped at 99.
 QString callTimeText(qint64 seconds);
