@@ -1,6 +1,6 @@
 // Draws the call-in-progress screen's pictures (the grid's icons per look, the end button, the audio
 // route icons) as PNGs at the phone's 3× scale:
-//   make_call_assets <repo>/Velkaro/scenes/calls/progress/resources
+//   make_call_assets <repo>/Velkaro/scenes/calls/common/resources
 #include "picture_drawing.h"
 
 #include <QGuiApplication>

@@ -10,10 +10,9 @@ namespace velkaro {
 
 CallGridRoles CallGridRoles::forLook(Appearance look) {
     using P = GridPosition;
-    if (lookAtLeast(look, Appearance::os17)) {
-        return {P::topRight, P::bottomRight, P::topLeft, P::bottomLeft, P::topCenter, P::bottomCenter, true};
-    }
-    return {P::topLeft, P::topCenter, P::topRight, P::bottomLeft, P::bottomCenter, P::bottomRight, false};
+    static const CallGridRoles beforeOS17{P::topLeft, P::topCenter, P::topRight, P::bottomLeft, P::bottomCenter, P::bottomRight, false};
+    static const CallGridRoles fromOS17{P::topRight, P::bottomRight, P::topLeft, P::bottomLeft, P::topCenter, P::bottomCenter, true};
+    return outletForAppearance(look, beforeOS17, fromOS17);
 }
 
 CallControlsStyle CallControlsStyle::forLook(Appearance look, const Language& language, bool largePhone) {

@@ -15,6 +15,13 @@ class Language;
 // The six places of the call screen's button grid.
 enum class GridPosition { topLeft, topCenter, topRight, bottomLeft, bottomCenter, bottomRight };
 
+// The first of two outlets before os17, the second from os17 on: the call screens' grids place their
+// roles by it.
+template <class Outlet>
+const Outlet& outletForAppearance(Appearance look, const Outlet& beforeOS17, const Outlet& fromOS17) {
+    return lookAtLeast(look, Appearance::os17) ? fromOS17 : beforeOS17;
+}
+
 // What each grid place does in a look: from os17 on the audio button moves to the top left, mute to
 // the top right, FaceTime to the top centre and the keypad to the bottom right; the bottom centre
 // gives way to the end button.

@@ -11,7 +11,9 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/language.h"
 #include "Velkaro/model/value_settings.h"
+#include "Velkaro/scenes/calls/common/call_button_grid.h"
 #include "Velkaro/scenes/calls/common/call_keypad_panel.h"
+#include "Velkaro/scenes/calls/common/call_pictures.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/audio_output_list.h"
 #include "Velkaro/uikit/audio_player.h"
@@ -38,9 +40,6 @@ namespace velkaro {
 
 namespace {
 
-constexpr std::size_t gridSize = 6;
-constexpr double captionGap = 6;
-constexpr double captionRowHeight = 30;
 constexpr double keypadBottomGap = 24;
 constexpr double infoSide = 28;
 constexpr double hiddenKeypadBottomSpace = 52;
@@ -103,7 +102,7 @@ void fitPictureToButton(ui::Button& button) {
 }  // namespace
 
 void CallInProgressSceneViewController::registerScreen() {
-    ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/calls/progress"));
+    registerCallPictures();
     // The os27 plates are the kit's.
     ui::AssetCatalog::shared().addFolder(KitAssets::folder);
     CallInProgressCue::drawButton() = [](CallButtonPicture& cache) {
@@ -207,48 +206,16 @@ void CallInProgressSceneViewController::viewDidLoad() {
 
 void CallInProgressSceneViewController::buildGrid() {
     const auto& root = view();
-    buttonSet = ui::make<ui::View>();
-    buttonSet->setTranslatesAutoresizingMaskIntoConstraints(false);
-    root->addSubview(buttonSet);
-    const auto edges = ui::anchors(root);
+    const CallButtonGrid grid(root);
+    buttonSet = grid.set;
+    defaultButtons = grid.buttons;
+    defaultButtonLabels = grid.captions;
+    buttonSetSideConstraint = grid.sideConstraint;
+    buttonSetCenterY = grid.centerY;
+    buttonSetHeightConstraint = grid.heightConstraint;
+    buttonWidthConstraint = grid.buttonWidth;
+    buttonHeightConstraint = grid.buttonHeight;
     const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
-    const auto set = ui::anchors(buttonSet);
-    buttonSetSideConstraint = set.left.constraintEqualTo(safe.left, 20);
-    buttonSetCenterY = set.centerY.constraintEqualTo(edges.centerY, 0);
-    buttonSetCenterY->setPriority(ui::layout_priority::defaultHigh);
-    buttonSetHeightConstraint = set.height.constraintEqualToConstant(240);
-    std::vector<ui::LayoutConstraintPtr> constraints{buttonSetSideConstraint, set.centerX.constraintEqualTo(edges.centerX),
-                                                     buttonSetCenterY, buttonSetHeightConstraint};
-    for (std::size_t i = 0; i < gridSize; ++i) {
-        const auto button = ui::make<CallSceneButton>();
-        const auto caption = ui::make<ui::Label>();
-        button->setTranslatesAutoresizingMaskIntoConstraints(false);
-        caption->setTranslatesAutoresizingMaskIntoConstraints(false);
-        caption->setTextAlignment(ui::TextAlignment::Center);
-        caption->setTextColor(ui::Color::whiteColor());
-        buttonSet->addSubview(button);
-        buttonSet->addSubview(caption);
-        defaultButtons[i] = button;
-        defaultButtonLabels[i] = caption;
-        const auto own = ui::anchors(button), text = ui::anchors(caption);
-        const bool topRow = i < 3;
-        const std::size_t column = i % 3;
-        constraints.push_back(topRow ? own.top.constraintEqualTo(set.top) : own.bottom.constraintEqualTo(set.bottom, -captionRowHeight));
-        constraints.push_back(column == 0   ? own.left.constraintEqualTo(set.left)
-                              : column == 1 ? own.centerX.constraintEqualTo(set.centerX)
-                                            : own.right.constraintEqualTo(set.right));
-        constraints.push_back(text.top.constraintEqualTo(own.bottom, captionGap));
-        constraints.push_back(text.centerX.constraintEqualTo(own.centerX));
-        if (i == 0) {
-            buttonWidthConstraint = own.width.constraintEqualToConstant(74);
-            buttonHeightConstraint = own.height.constraintEqualToConstant(74);
-            constraints.insert(constraints.end(), {buttonWidthConstraint, buttonHeightConstraint});
-        } else {
-            const auto first = ui::anchors(defaultButtons[0]);
-            constraints.insert(constraints.end(), {own.width.constraintEqualTo(first.width), own.height.constraintEqualTo(first.height)});
-        }
-    }
-    ui::LayoutConstraint::activate(constraints);
 
     infoImageView = ui::make<ui::ImageView>();
     infoImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
