@@ -54,6 +54,8 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -532,7 +534,7 @@ TEST(SceneRenderTest, RendersOfOneSceneAreTheSameWhateverTheWorkersTake) {
 }
 
 // The calls project in every look on an island, a notched and a home-button phone: every call in
-// progress and waiting call has its own screen, and every picture they ask for is drawn. The render runs
+// progress, two calls and waiting call has its own screen, and every picture they ask for is drawn. The render runs
 // on system 26.
 TEST(SceneRenderTest, CallsProjectShowsEveryCallScreenInEveryLook) {
     for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
@@ -541,15 +543,16 @@ TEST(SceneRenderTest, CallsProjectShowsEveryCallScreenInEveryLook) {
         const QStringList lines = renderedLines(QStringLiteral("calls/calls.vkosceneproj"), work, device);
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
-        int progress = 0, waiting = 0;
+        std::map<QString, int> shown;
         for (const auto& line : lines) {
             const QString tag = line.section(u' ', 1, 1);
-            if (tag != "Progress" && tag != "CallWaiting") continue;
-            ++(tag == "Progress" ? progress : waiting);
+            if (tag != "Progress" && tag != "CallWaiting" && tag != "MultipleCallInProgress") continue;
+            ++shown[tag];
             EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
         }
-        EXPECT_EQ(progress, 8 * 10);
-        EXPECT_EQ(waiting, 8 * 2);
+        EXPECT_EQ(shown["Progress"], 8 * 10);
+        EXPECT_EQ(shown["CallWaiting"], 8 * 2);
+        EXPECT_EQ(shown["MultipleCallInProgress"], 8 * 3);
     }
 }
 

@@ -1,6 +1,6 @@
 // Draws the call-in-progress screen's pictures (the grid's icons per look, the end button, the audio
 // route icons) as PNGs at the phone's 3× scale:
-//   make_call_assets <repo>/Velkaro/scenes/calls/progress/resources
+//   make_call_assets <repo>/Velkaro/scenes/calls/common/resources
 #include "picture_drawing.h"
 
 #include <QGuiApplication>
@@ -142,9 +142,54 @@ void earbuds(QPainter& p, double s, const QColor& c, bool pro) {
     }
 }
 
-// A white glyph on a transparent square, as the grid's buttons take their icons.
-void icon(const QString& name, double side, const Glyph& glyph) {
-    draw(name, side, side, [&](QPainter& p) { glyph(p, side, white); });
+// Two paths running into one and on upwards: the calls merged.
+void mergeArrows(QPainter& p, double s, const QColor& c) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(c, s * 0.08));
+    QPainterPath join;
+    join.moveTo(s * 0.25, s * 0.86);
+    join.cubicTo(s * 0.25, s * 0.6, s * 0.5, s * 0.56, s * 0.5, s * 0.36);
+    join.moveTo(s * 0.75, s * 0.86);
+    join.cubicTo(s * 0.75, s * 0.6, s * 0.5, s * 0.56, s * 0.5, s * 0.36);
+    join.moveTo(s * 0.5, s * 0.36);
+    join.lineTo(s * 0.5, s * 0.14);
+    p.drawPath(join);
+    QPainterPath head;
+    head.moveTo(s * 0.34, s * 0.28);
+    head.lineTo(s * 0.5, s * 0.12);
+    head.lineTo(s * 0.66, s * 0.28);
+    p.drawPath(head);
+}
+
+// Two arrows passing each other: the held call swapped in.
+void swapArrows(QPainter& p, double s, const QColor& c) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(c, s * 0.08));
+    for (const bool upper : {true, false}) {
+        const double y = upper ? s * 0.34 : s * 0.66;
+        const double tip = upper ? s * 0.86 : s * 0.14, tail = upper ? s * 0.14 : s * 0.86;
+        const double back = upper ? -s * 0.14 : s * 0.14;
+        QPainterPath arrow;
+        arrow.moveTo(tail, y);
+        arrow.lineTo(tip, y);
+        arrow.moveTo(tip + back, y - s * 0.13);
+        arrow.lineTo(tip, y);
+        arrow.lineTo(tip + back, y + s * 0.13);
+        p.drawPath(arrow);
+    }
+}
+
+// A phone's outline with its home bar: the route of the phone itself.
+void phoneOutline(QPainter& p, double s, const QColor& c) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(c, s * 0.07));
+    p.drawRoundedRect(QRectF(s * 0.3, s * 0.1, s * 0.4, s * 0.8), s * 0.08, s * 0.08);
+    p.drawLine(QPointF(s * 0.44, s * 0.8), QPointF(s * 0.56, s * 0.8));
+}
+
+// A glyph on a transparent square, white as the grid's buttons take their icons.
+void icon(const QString& name, double side, const Glyph& glyph, const QColor& colour = white) {
+    draw(name, side, side, [&](QPainter& p) { glyph(p, side, colour); });
 }
 
 // The red end button with the white receiver.
@@ -243,5 +288,17 @@ int main(int argc, char** argv) {
         p.setBrush(QColor(255, 255, 255, 30));
         p.drawRoundedRect(plate, 32, 32);
     });
+
+    // The two-calls screen's own: merge and swap, the held call's video button in both states, and
+    // the route list's phone and speaker (dark, as the list is light).
+    const QColor selectedGlyph(0, 0, 0);
+    icon(QStringLiteral("MergeCallsButton_off13"), gridIcon, mergeArrows);
+    icon(QStringLiteral("SwapButton_off13"), gridIcon, swapArrows);
+    icon(QStringLiteral("VideoButton_off12"), gridIcon, video);
+    icon(QStringLiteral("VideoButton_on12"), gridIcon, video, selectedGlyph);
+    icon(QStringLiteral("FacetimeButton_on12"), gridIcon, unknownVideo, selectedGlyph);
+    constexpr double routeIcon = 28;
+    icon(QStringLiteral("audio_output_list_phone"), routeIcon, phoneOutline, selectedGlyph);
+    icon(QStringLiteral("audio_output_list_speaker"), routeIcon, speaker, selectedGlyph);
     return picture_drawing::finish();
 }

@@ -119,6 +119,25 @@ bool addLook(Scene& scene, const QString& look, const Media& media) {
     for (const auto& [caller, fill] : calls) {
         if (!callCue(scene, "Progress", caller, fill)) return false;
     }
+    // Two calls: one held call to hand over to, one with the held call already ended, and one whose
+    // running call offers a route list.
+    struct TwoCalls {
+        QString caller;
+        bool secondCallOnly;
+    };
+    for (const TwoCalls& two : {TwoCalls{"Anna Maria", false}, TwoCalls{"Jonas", true}, TwoCalls{"Car routes", false}}) {
+        const auto cue = callCue(scene, "MultipleCallInProgress", two.caller, none);
+        const auto hold = cue ? valueOf<GroupSettingReference>(*cue, "Hold Call data") : nullptr;
+        const auto only = cue ? valueOf<SwitchSetting>(*cue, "Second Call Only") : nullptr;
+        if (!hold || !only) return false;
+        const QString held = QStringLiteral("Held call");
+        const bool known = scene.groupSettingManager()->groupSettingNamed(held) != nullptr;
+        hold->setGroupName(held);
+        const auto group = scene.groupSettingManager()->groupSettingNamed(held);
+        if (!group) return false;
+        if (!known) valueOf<TextSetting>(*group, "Caller name")->setText("Ben");
+        only->setIsOn(two.secondCallOnly);
+    }
     for (const bool locked : {true, false}) {
         const QString caller = locked ? QStringLiteral("Waiting locked") : QStringLiteral("Waiting");
         if (!callCue(scene, "CallWaiting", caller, [locked](GroupSetting& group) {

@@ -21,11 +21,6 @@ namespace velkaro {
 
 namespace {
 
-const SettingField& holdCallDataField() {
-    static const SettingField field{QStringLiteral("Hold Call data"), settingKind<GroupReferenceSetting>(), {}};
-    return field;
-}
-
 // The look's margins of the in-call buttons.
 struct ButtonMargins {
     double general, speaker, facetime;
@@ -227,10 +222,26 @@ void CallInProgressCue::calibrateSettings(CuePlayer& player) {
     }
 }
 
+const SettingsTable<MultipleCallInProgressCue::Settings>& MultipleCallInProgressCue::settingsTable() {
+    static const SettingsTable<Settings> table{
+        {&Settings::holdCallData, {"Hold Call data", settingKind<GroupReferenceSetting>(), {}}},
+        {&Settings::secondCallOnly, {"Second Call Only", settingKind<SwitchSetting>(), false}},
+        {&Settings::resetGlobalTimer, {"Reset Global Timer", settingKind<SwitchSetting>(), false}},
+        {&Settings::defaultLastAudio, {"Default Last Audio If available", settingKind<SwitchSetting>(), false}},
+    };
+    return table;
+}
+
+SettingsByName MultipleCallInProgressCue::heldCallSettings(const Cue& cue) {
+    const auto hold = settingsTable().read(cue.settingsByName()).holdCallData.as<GroupReferenceSetting>();
+    const auto group = hold ? hold->groupSetting.lock() : nullptr;
+    return group ? group->settingsByName() : SettingsByName{};
+}
+
 QString MultipleCallInProgressCue::displayName() const {
     const auto call = CallGroup::reference(*this);
     if (!call) return Cue::displayName();
-    const auto hold = readSetting(settingsByName(), holdCallDataField()).as<GroupReferenceSetting>();
+    const auto hold = settingsTable().read(settingsByName()).holdCallData.as<GroupReferenceSetting>();
     const QString prefix = Cue::displayName() + QStringLiteral(": ");
     return hold ? prefix + hold->groupName + u' ' + call->groupName : prefix + call->groupName;
 }
@@ -257,7 +268,7 @@ CueTypeRow CallCueRows::inProgress() {
 
 CueTypeRow CallCueRows::multipleInProgress() {
     auto fields = callFields();
-    fields.push_back(holdCallDataField());
+    for (auto& field : MultipleCallInProgressCue::settingsTable().fields()) fields.push_back(std::move(field));
     return {"MultipleCallInProgress", "MultipleCallInProgressCue", "Multiple Call In Progress",
             makerOf<MultipleCallInProgressCue>(), std::move(fields), needsMicrophone, {}};
 }

@@ -82,6 +82,15 @@ public:
 // "MultipleCallInProgress": two calls, one on hold; its name names both groups.
 class MultipleCallInProgressCue : public CallCue {
 public:
+    // The cue's own settings beside its call group's; the held call's group reads its timer switch
+    // through the same table.
+    struct Settings {
+        SettingRead holdCallData, secondCallOnly, resetGlobalTimer, defaultLastAudio;
+    };
+    static const SettingsTable<Settings>& settingsTable();
+    // The held call's group's settings; empty when the reference is missing or its group is gone.
+    static SettingsByName heldCallSettings(const Cue& cue);
+
     using CallCue::CallCue;
     QString displayName() const override;
 };

@@ -26,10 +26,7 @@ public:
                               QStringList cueSettings = {}) {
         cueSettings << setting(QStringLiteral("Call data"), QStringLiteral(R"({"TypeID": "GroupSetting", "GroupName": "call"})"));
         auto cue = makeCue(tag, label, cueSettings);
-        const QString json = QStringLiteral(R"({"TypeID": "GroupSetting", "GroupName": "call", "Settings": [%1]})")
-                                 .arg(groupSettings.join(u','));
-        auto group = std::make_shared<GroupSetting>(foundation::parseJson(json.toUtf8())->toObject());
-        for (const auto& entry : group->settings) resolve(entry->settingType);
+        const auto group = makeGroup(QStringLiteral("call"), groupSettings);
         for (const auto& entry : cue->settings) {
             if (const auto reference = std::dynamic_pointer_cast<GroupReferenceSetting>(entry->settingType)) {
                 reference->groupSetting = group;
@@ -37,11 +34,32 @@ public:
                 resolve(entry->settingType);
             }
         }
-        groups_.push_back(std::move(group));
+        return cue;
+    }
+
+    // A two-calls cue whose "Hold Call data" names a group of heldSettings.
+    std::shared_ptr<Cue> makeTwoCalls(const QString& label, const QStringList& groupSettings, const QStringList& heldSettings,
+                                      QStringList cueSettings = {}) {
+        const QString holdName = QStringLiteral("Hold Call data");
+        cueSettings << setting(holdName, QStringLiteral(R"({"TypeID": "GroupSetting", "GroupName": "held"})"));
+        auto cue = make(QStringLiteral("MultipleCallInProgress"), label, groupSettings, cueSettings);
+        const auto held = makeGroup(QStringLiteral("held"), heldSettings);
+        for (const auto& entry : cue->settings) {
+            if (entry->settingName != holdName) continue;
+            if (const auto reference = std::dynamic_pointer_cast<GroupReferenceSetting>(entry->settingType)) reference->groupSetting = held;
+        }
         return cue;
     }
 
 private:
+    std::shared_ptr<GroupSetting> makeGroup(const QString& name, const QStringList& settings) {
+        const QString json = QStringLiteral(R"({"TypeID": "GroupSetting", "GroupName": "%1", "Settings": [%2]})").arg(name, settings.join(u','));
+        auto group = std::make_shared<GroupSetting>(foundation::parseJson(json.toUtf8())->toObject());
+        for (const auto& entry : group->settings) resolve(entry->settingType);
+        groups_.push_back(group);
+        return group;
+    }
+
     void resolve(const std::shared_ptr<SettingType>& value) const {
         if (const auto file = std::dynamic_pointer_cast<FileSetting>(value); file && !folder_.isEmpty()) {
             file->path = QDir(folder_).filePath(file->fileName);

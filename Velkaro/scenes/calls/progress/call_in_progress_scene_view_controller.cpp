@@ -11,6 +11,9 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/language.h"
 #include "Velkaro/model/value_settings.h"
+#include "Velkaro/scenes/calls/common/call_button_grid.h"
+#include "Velkaro/scenes/calls/common/call_keypad_panel.h"
+#include "Velkaro/scenes/calls/common/call_pictures.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/audio_output_list.h"
 #include "Velkaro/uikit/audio_player.h"
@@ -37,11 +40,6 @@ namespace velkaro {
 
 namespace {
 
-constexpr std::size_t gridSize = 6;
-constexpr double captionGap = 6;
-constexpr double captionRowHeight = 30;
-constexpr double keypadKeyGap = 14;
-constexpr double keypadRowGap = 28;
 constexpr double keypadBottomGap = 24;
 constexpr double infoSide = 28;
 constexpr double hiddenKeypadBottomSpace = 52;
@@ -60,7 +58,6 @@ constexpr double releaseDuration = 0.09;
 constexpr double audioListWidth = 250;
 constexpr double audioListOffsetX = 100;
 constexpr double audioButtonFadeDuration = 0.1;
-constexpr int keypadKeyCount = 12;
 const QString audioTitle = QStringLiteral("Audio");
 const QString noneChoice = QStringLiteral("None");
 const QString microphoneChoice = QStringLiteral("Microphone");
@@ -75,16 +72,6 @@ const QString speakerIconOs27 = QStringLiteral("call_speaker_icon_os27");
 const ui::Color endGlassTint{0.82, 0.2, 0.2, 1};
 const ui::Color os27MuteRed{1, 59 / 255.0, 64 / 255.0, 1};
 const ui::Color os17KeyBackground{0.17, 0.17, 0.19, 1};
-
-// The keypad's keys in rows, by tag: 0 to 9 the digits, 10 "*", 11 "#".
-constexpr int keypadRows[4][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 0, 11}};
-
-QString keyText(int tag) {
-    if (tag >= 0 && tag <= 9) return QString::number(tag);
-    if (tag == 10) return QStringLiteral("*");
-    if (tag == 11) return QStringLiteral("#");
-    return {};
-}
 
 // A sound setting's file when its name is set and the file is there.
 std::optional<QUrl> soundFile(const SettingRead& read) {
@@ -101,17 +88,6 @@ SettingsByName withoutMicrophoneDot(SettingsByName settings) {
     return settings;
 }
 
-// The icon widened to a square, then by margin on every side, in transparent space.
-ui::Image paddedIcon(const ui::Image& icon, double margin) {
-    if (icon.isNull()) return icon;
-    const ui::Size size = icon.size();
-    const double side = std::max(size.width, size.height);
-    return ui::Image::drawn({side + 2 * margin, side + 2 * margin}, icon.scale(), false, [&](QPainter& painter) {
-        const QRectF box(margin + (side - size.width) / 2, margin + (side - size.height) / 2, size.width, size.height);
-        painter.drawImage(box, icon.uprightPixels());
-    });
-}
-
 // The button's pictures are drawn on a canvas larger than the button: shown scaled to its bounds.
 void fitPictureToButton(ui::Button& button) {
     const ui::Image picture = button.image(ui::ControlStateNormal);
@@ -126,7 +102,7 @@ void fitPictureToButton(ui::Button& button) {
 }  // namespace
 
 void CallInProgressSceneViewController::registerScreen() {
-    ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/calls/progress"));
+    registerCallPictures();
     // The os27 plates are the kit's.
     ui::AssetCatalog::shared().addFolder(KitAssets::folder);
     CallInProgressCue::drawButton() = [](CallButtonPicture& cache) {
@@ -230,48 +206,16 @@ void CallInProgressSceneViewController::viewDidLoad() {
 
 void CallInProgressSceneViewController::buildGrid() {
     const auto& root = view();
-    buttonSet = ui::make<ui::View>();
-    buttonSet->setTranslatesAutoresizingMaskIntoConstraints(false);
-    root->addSubview(buttonSet);
-    const auto edges = ui::anchors(root);
+    const CallButtonGrid grid(root);
+    buttonSet = grid.set;
+    defaultButtons = grid.buttons;
+    defaultButtonLabels = grid.captions;
+    buttonSetSideConstraint = grid.sideConstraint;
+    buttonSetCenterY = grid.centerY;
+    buttonSetHeightConstraint = grid.heightConstraint;
+    buttonWidthConstraint = grid.buttonWidth;
+    buttonHeightConstraint = grid.buttonHeight;
     const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
-    const auto set = ui::anchors(buttonSet);
-    buttonSetSideConstraint = set.left.constraintEqualTo(safe.left, 20);
-    buttonSetCenterY = set.centerY.constraintEqualTo(edges.centerY, 0);
-    buttonSetCenterY->setPriority(ui::layout_priority::defaultHigh);
-    buttonSetHeightConstraint = set.height.constraintEqualToConstant(240);
-    std::vector<ui::LayoutConstraintPtr> constraints{buttonSetSideConstraint, set.centerX.constraintEqualTo(edges.centerX),
-                                                     buttonSetCenterY, buttonSetHeightConstraint};
-    for (std::size_t i = 0; i < gridSize; ++i) {
-        const auto button = ui::make<CallSceneButton>();
-        const auto caption = ui::make<ui::Label>();
-        button->setTranslatesAutoresizingMaskIntoConstraints(false);
-        caption->setTranslatesAutoresizingMaskIntoConstraints(false);
-        caption->setTextAlignment(ui::TextAlignment::Center);
-        caption->setTextColor(ui::Color::whiteColor());
-        buttonSet->addSubview(button);
-        buttonSet->addSubview(caption);
-        defaultButtons[i] = button;
-        defaultButtonLabels[i] = caption;
-        const auto own = ui::anchors(button), text = ui::anchors(caption);
-        const bool topRow = i < 3;
-        const std::size_t column = i % 3;
-        constraints.push_back(topRow ? own.top.constraintEqualTo(set.top) : own.bottom.constraintEqualTo(set.bottom, -captionRowHeight));
-        constraints.push_back(column == 0   ? own.left.constraintEqualTo(set.left)
-                              : column == 1 ? own.centerX.constraintEqualTo(set.centerX)
-                                            : own.right.constraintEqualTo(set.right));
-        constraints.push_back(text.top.constraintEqualTo(own.bottom, captionGap));
-        constraints.push_back(text.centerX.constraintEqualTo(own.centerX));
-        if (i == 0) {
-            buttonWidthConstraint = own.width.constraintEqualToConstant(74);
-            buttonHeightConstraint = own.height.constraintEqualToConstant(74);
-            constraints.insert(constraints.end(), {buttonWidthConstraint, buttonHeightConstraint});
-        } else {
-            const auto first = ui::anchors(defaultButtons[0]);
-            constraints.insert(constraints.end(), {own.width.constraintEqualTo(first.width), own.height.constraintEqualTo(first.height)});
-        }
-    }
-    ui::LayoutConstraint::activate(constraints);
 
     infoImageView = ui::make<ui::ImageView>();
     infoImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -318,43 +262,16 @@ void CallInProgressSceneViewController::buildEndButton() {
 
 void CallInProgressSceneViewController::buildKeypad() {
     const auto& root = view();
-    keypadView = ui::make<ui::View>();
-    keypadView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    root->addSubview(keypadView);
-    keypadStackView = ui::make<ui::StackView>();
-    keypadStackView->setAxis(ui::LayoutAxis::Vertical);
-    keypadStackView->setSpacing(keypadKeyGap);
-    keypadStackView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    keypadView->addSubview(keypadStackView);
-    pinEdgesToSuperview(keypadStackView);
-    keypadButtons.assign(keypadKeyCount, nullptr);
-    std::vector<ui::LayoutConstraintPtr> constraints;
+    const CallKeypadPanel panel(*root);
+    keypadView = panel.view();
+    keypadStackView = panel.stackView();
+    keypadButtons = panel.keys();
+    keypadButtonSize = panel.keySize();
     const auto self = this->self<CallInProgressSceneViewController>();
-    for (const auto& row : keypadRows) {
-        const auto line = ui::make<ui::StackView>();
-        line->setAxis(ui::LayoutAxis::Horizontal);
-        line->setSpacing(keypadRowGap);
-        for (const int tag : row) {
-            const auto key = ui::make<CallSceneButton>();
-            key->setTag(tag);
-            key->isToggleButton = false;
-            key->setTitle(keyText(tag), ui::ControlStateNormal);
-            key->setTitleColor(ui::Color::whiteColor(), ui::ControlStateNormal);
-            key->setTranslatesAutoresizingMaskIntoConstraints(false);
-            key->addTarget(self, &CallInProgressSceneViewController::didTapKey, ui::ControlEventTouchUpInside, "didTapKey:");
-            line->addArrangedSubview(key);
-            const auto own = ui::anchors(key);
-            if (!keypadButtonSize) {
-                keypadButtonSize = own.width.constraintEqualToConstant(74);
-                constraints.push_back(keypadButtonSize);
-            } else {
-                constraints.push_back(own.width.constraintEqualTo(ui::anchors(keypadButtons[1]).width));
-            }
-            constraints.push_back(own.height.constraintEqualTo(own.width));
-            keypadButtons[static_cast<std::size_t>(tag)] = key;
-        }
-        keypadStackView->addArrangedSubview(line);
+    for (const auto& key : keypadButtons) {
+        key->addTarget(self, &CallInProgressSceneViewController::didTapKey, ui::ControlEventTouchUpInside, "didTapKey:");
     }
+    std::vector<ui::LayoutConstraintPtr> constraints;
     const auto pad = ui::anchors(keypadView), edges = ui::anchors(root), end = ui::anchors(callButton);
     constraints.insert(constraints.end(), {pad.centerX.constraintEqualTo(edges.centerX), pad.bottom.constraintEqualTo(end.top, -keypadBottomGap)});
 
@@ -596,7 +513,7 @@ void CallInProgressSceneViewController::applyIcons(const CallControlsStyle& styl
             if (role.cache && *role.cache && !(*role.cache)->normalImage.isNull()) {
                 role.button->applyCachedImages({(*role.cache)->selectedImage, (*role.cache)->normalImage});
             } else {
-                role.button->renderIconImages(role.margin < 0 ? icon : paddedIcon(icon, role.margin), role.tint);
+                role.button->renderIconImages(role.margin < 0 ? icon : paddedCallIcon(icon, role.margin), role.tint);
             }
         } else {
             role.button->renderIconImages(icon);
@@ -647,13 +564,13 @@ bool CallInProgressSceneViewController::setUpAudioOutputs(const CallGroup::Setti
     bool switchOn = false;
     if (enableBluetooth && !listRead) {
         const ui::Image icon = picture(bluetoothSpeakerOffImage);
-        speaker->renderIconImages(looks.os16AndLater() ? paddedIcon(icon, 20) : icon);
+        speaker->renderIconImages(looks.os16AndLater() ? paddedCallIcon(icon, 20) : icon);
         speakerLabel()->setText(speakerLabelText());
         switchOn = true;
     } else if (enableAirPods && !listRead) {
         const ui::Image icon = picture(airPodsSpeakerOffImage);
         if (looks.os16AndLater()) {
-            speaker->renderIconImages(paddedIcon(icon, airPodsInsets), std::nullopt, volumeImageAlreadyColored);
+            speaker->renderIconImages(paddedCallIcon(icon, airPodsInsets), std::nullopt, volumeImageAlreadyColored);
         } else {
             speaker->renderIconImages(icon);
         }
@@ -953,7 +870,7 @@ void CallInProgressSceneViewController::didTapGridButton(ui::Control& sender, bo
 }
 
 void CallInProgressSceneViewController::didTapKey(ui::Control& key) {
-    keyNumberValues += keyText(key.tag());
+    keyNumberValues += CallKeypadPanel::keyText(key.tag());
     if (const auto name = callerNameLabel()) name->setText(keyNumberValues);
 }
 
@@ -1005,9 +922,7 @@ void CallInProgressSceneViewController::viewWillAppear(bool animated) {
         view()->layoutIfNeeded();
         const double gap = centre->convertPoint({0, 0}, view().get()).x -
                            left->convertPoint({left->bounds().maxX(), 0}, view().get()).x;
-        for (const auto& row : keypadStackView->arrangedSubviews()) {
-            if (const auto line = std::dynamic_pointer_cast<ui::StackView>(row)) line->setSpacing(gap);
-        }
+        CallKeypadPanel::setColumnGap(*keypadStackView, gap);
     }
     if (player()->looks().os17AndLater() && usePoster) {
         readyForPosterAnimation = true;

@@ -5,7 +5,7 @@
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_audio_menu_view.h"
 #include "Velkaro/scenes/calls/progress/call_more_menu_view.h"
-#include "Velkaro/scenes/calls/progress/call_controls_style.h"
+#include "Velkaro/scenes/calls/common/call_controls_style.h"
 #include "Velkaro/uikit/audio_output_table_view_controller.h"
 #include "Velkaro/uikit/call_scene_button.h"
 #include "Velkaro/uikit/round_views.h"

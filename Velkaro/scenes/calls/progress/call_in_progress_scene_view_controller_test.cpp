@@ -585,5 +585,19 @@ TEST_F(CallInProgressTest, EachArrivalStartsItsOwnCall) {
         });
 }
 
+TEST_F(CallInProgressTest, KeypadTypesInPlaceOfTheNameAndBackRestoresIt) {
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Caller name", text("Anna"))})}, Appearance::os16);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    stage.tap(*screen->keypadButton());
+    stage.pump(0.3);
+    for (const int tag : {1, 2, 10, 11}) stage.tap(*screen->keypadButtons[static_cast<std::size_t>(tag)]);
+    EXPECT_EQ(screen->callerNameLabel()->text(), "12*#");
+    stage.tap(*screen->backButtonForKeypad);
+    stage.pump(0.3);
+    EXPECT_EQ(screen->callerNameLabel()->text(), "Anna");
+}
+
 }  // namespace
 }  // namespace velkaro

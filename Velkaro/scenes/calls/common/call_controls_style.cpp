@@ -1,15 +1,18 @@
-#include "Velkaro/scenes/calls/progress/call_controls_style.h"
+#include "Velkaro/scenes/calls/common/call_controls_style.h"
 
 #include "Velkaro/model/language.h"
+
+#include <QPainter>
+
+#include <algorithm>
 
 namespace velkaro {
 
 CallGridRoles CallGridRoles::forLook(Appearance look) {
     using P = GridPosition;
-    if (lookAtLeast(look, Appearance::os17)) {
-        return {P::topRight, P::bottomRight, P::topLeft, P::bottomLeft, P::topCenter, P::bottomCenter, true};
-    }
-    return {P::topLeft, P::topCenter, P::topRight, P::bottomLeft, P::bottomCenter, P::bottomRight, false};
+    static const CallGridRoles beforeOS17{P::topLeft, P::topCenter, P::topRight, P::bottomLeft, P::bottomCenter, P::bottomRight, false};
+    static const CallGridRoles fromOS17{P::topRight, P::bottomRight, P::topLeft, P::bottomLeft, P::topCenter, P::bottomCenter, true};
+    return outletForAppearance(look, beforeOS17, fromOS17);
 }
 
 CallControlsStyle CallControlsStyle::forLook(Appearance look, const Language& language, bool largePhone) {
@@ -61,6 +64,16 @@ double callButtonSetSideMargin(Appearance look, double width) {
 
 QString callTimeText(qint64 seconds) {
     return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+ui::Image paddedCallIcon(const ui::Image& icon, double margin) {
+    if (icon.isNull()) return icon;
+    const ui::Size size = icon.size();
+    const double side = std::max(size.width, size.height);
+    return ui::Image::drawn({side + 2 * margin, side + 2 * margin}, icon.scale(), false, [&](QPainter& painter) {
+        const QRectF box(margin + (side - size.width) / 2, margin + (side - size.height) / 2, size.width, size.height);
+        painter.drawImage(box, icon.uprightPixels());
+    });
 }
 
 }  // namespace velkaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "platform/ui/images/image.h"
 
 #include <QString>
 
@@ -13,6 +14,13 @@ class Language;
 
 // The six places of the call screen's button grid.
 enum class GridPosition { topLeft, topCenter, topRight, bottomLeft, bottomCenter, bottomRight };
+
+// The first of two outlets before os17, the second from os17 on: the call screens' grids place their
+// roles by it.
+template <class Outlet>
+const Outlet& outletForAppearance(Appearance look, const Outlet& beforeOS17, const Outlet& fromOS17) {
+    return lookAtLeast(look, Appearance::os17) ? fromOS17 : beforeOS17;
+}
 
 // What each grid place does in a look: from os17 on the audio button moves to the top left, mute to
 // the top right, FaceTime to the top centre and the keypad to the bottom right; the bottom centre
@@ -57,6 +65,9 @@ struct CallControlsStyle {
 
 // The grid's side margin for a view as wide as width less its safe-area insets.
 double callButtonSetSideMargin(Appearance look, double width);
+
+// The icon widened to a square, then by margin on every side, in transparent space.
+ui::Image paddedCallIcon(const ui::Image& icon, double margin);
 
 // "%02d:%02d" of whole minutes and seconds; minutes are not capped at 99.
 QString callTimeText(qint64 seconds);

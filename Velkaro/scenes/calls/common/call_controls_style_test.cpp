@@ -1,4 +1,4 @@
-#include "Velkaro/scenes/calls/progress/call_controls_style.h"
+#include "Velkaro/scenes/calls/common/call_controls_style.h"
 
 #include "Velkaro/model/language.h"
 

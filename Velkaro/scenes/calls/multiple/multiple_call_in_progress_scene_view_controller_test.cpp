@@ -1,0 +1,261 @@
+#include "Velkaro/scenes/calls/multiple/multiple_call_in_progress_scene_view_controller.h"
+
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/calls/common/call_test_cues.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+
+#include "testsupport/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+using Screen = MultipleCallInProgressSceneViewController;
+
+class MultipleCallTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Screen::registerScreen(); }
+    // The call clock lives in the shared player across tests.
+    void SetUp() override { resetSharedCallState(); }
+    void TearDown() override { resetSharedCallState(); }
+    static void resetSharedCallState() {
+        const auto& shared = ScenePlayer::sharedPlayer();
+        shared->globalCallStartTimer.reset();
+        shared->currentCallTime = 0;
+        shared->lastAudioInputIndex.reset();
+    }
+
+    std::shared_ptr<Cue> twoCalls(const QString& label, QStringList first = {}, const QStringList& held = {}, const QStringList& own = {}) {
+        // Incoming unless the case says otherwise: no calling phase.
+        if (!first.join(u',').contains("Is incoming call")) first << setting("Is incoming call", toggle(true));
+        first << setting("Caller name", text("Anna"));
+        QStringList heldCall = held;
+        heldCall << setting("Caller name", text("Ben"));
+        return calls.makeTwoCalls(label, first, heldCall, own);
+    }
+    static QString caption(const Screen& screen, GridPosition place) {
+        return screen.defaultButtonLabels[static_cast<std::size_t>(place)]->text();
+    }
+
+    testsupport::TempFolder folder;
+    CallTestCues calls{folder.path()};
+};
+
+TEST_F(MultipleCallTest, RunningCallCountsFromItsStartingTime) {
+    struct Case {
+        qint64 start;
+        QString shown, later;
+    };
+    const Case cases[] = {{75, "01:15", "01:16"}, {4503, "75:03", "75:04"}, {3600, "60:00", "60:01"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        ScreenStage stage({twoCalls("a", {setting("Starting Time for Timer in Second", number(c.start, 9999))})});
+        stage.scene().start();
+        stage.pump(0.5);
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->firstStatusLabel->text(), c.shown);
+        EXPECT_EQ(screen->secondTimeLabel->text(), "HOLD");
+        EXPECT_EQ(screen->secondNameLabel->text(), "Ben");
+        EXPECT_EQ(screen->secondNameLabel->alpha(), 0.5) << "the held call is dimmed";
+        stage.pump(1);
+        EXPECT_EQ(screen->firstStatusLabel->text(), c.later);
+    }
+}
+
+TEST_F(MultipleCallTest, EndButtonFirstHandsOverToTheHeldCallThenEndsAfterThePause) {
+    struct Case {
+        Appearance look;
+        QString ended;
+    };
+    for (const Case& c : {Case{Appearance::os16, "call ended"}, Case{Appearance::os17, "Call ended"}}) {
+        SCOPED_TRACE(static_cast<int>(c.look));
+        ScreenStage stage({twoCalls("a", {setting("Call Ended Duration", number(2))}), makeCue("Instructions", "next")}, c.look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        stage.tap(*screen->callButton);
+        EXPECT_EQ(screen->firstStatusLabel->text(), c.ended);
+        EXPECT_EQ(screen->secondTimeLabel->text(), "00:00");
+        EXPECT_EQ(screen->secondNameLabel->alpha(), 1);
+        EXPECT_EQ(caption(*screen, GridPosition::bottomLeft), "add call");
+        stage.pump(1);
+        EXPECT_EQ(screen->secondTimeLabel->text(), "00:01");
+        EXPECT_EQ(stage.current(), "a");
+        stage.tap(*screen->callButton);
+        stage.pump(1);
+        EXPECT_EQ(stage.current(), "a") << "the call-ended pause";
+        EXPECT_EQ(screen->muteButton()->alpha(), 0.5) << "the grid dims";
+        stage.pump(1.5);
+        EXPECT_EQ(stage.current(), "next");
+    }
+}
+
+TEST_F(MultipleCallTest, SecondCallOnlyShowsTheHeldCallEndedAndTheEndButtonMovesOn) {
+    ScreenStage stage({twoCalls("a", {}, {}, {setting("Second Call Only", toggle(true))}), makeCue("Instructions", "next")},
+                      Appearance::os17);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->secondTimeLabel->text(), "Call ended");
+    EXPECT_EQ(caption(*screen, GridPosition::bottomLeft), "Add");
+    EXPECT_EQ(screen->swapLabel()->text(), "FaceTime");
+    stage.tap(*screen->callButton);
+    EXPECT_EQ(stage.current(), "next");
+}
+
+TEST_F(MultipleCallTest, SwapAndMergeEndTheStepEvenWhileCalling) {
+    for (const bool swap : {true, false}) {
+        ScreenStage stage({twoCalls("a", {setting("Is incoming call", toggle(false)), setting("Pre-Calling Duration", number(5))}),
+                           makeCue("Instructions", "next")});
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->firstStatusLabel->text(), QStringLiteral("calling \u2026"));
+        // Disabled while calling: the action is sent as the button would on a tap.
+        (swap ? screen->swapButton() : screen->bottomLeftButton())->sendActions(ui::ControlEventTouchUpInside);
+        stage.pump(0.1);
+        EXPECT_EQ(stage.current(), "next");
+    }
+}
+
+TEST_F(MultipleCallTest, RemoteHangsUpOnceWithHangUpWithRemote) {
+    for (const bool hangsUp : {true, false}) {
+        SCOPED_TRACE(hangsUp);
+        ScreenStage stage({twoCalls("a", {setting("Hang up with Remote", toggle(hangsUp)), setting("Call Ended Duration", number(3))}),
+                           makeCue("Instructions", "next")},
+                          Appearance::os16);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        stage.scene().root->goToNextStep();
+        stage.pump(0.5);
+        if (!hangsUp) {
+            EXPECT_EQ(stage.current(), "next");
+            continue;
+        }
+        EXPECT_EQ(stage.current(), "a");
+        EXPECT_EQ(screen->firstStatusLabel->text(), "call ended");
+        stage.pump(1);
+        stage.scene().root->goToNextStep();
+        stage.pump(1);
+        EXPECT_EQ(stage.current(), "a") << "a second command changes nothing";
+        stage.pump(1);
+        EXPECT_EQ(stage.current(), "next");
+    }
+}
+
+TEST_F(MultipleCallTest, KeypadTypesInPlaceOfTheNameAndBackRestoresIt) {
+    forEachArrival([&](const QString& label) { return twoCalls(label); },
+                   [](ScreenStage& stage, Arrival) {
+                       const auto screen = stage.shown<Screen>();
+                       ASSERT_TRUE(screen);
+                       stage.tap(*screen->keypadButton());
+                       stage.pump(0.3);
+                       EXPECT_EQ(screen->keypadView->alpha(), 1);
+                       for (const int tag : {1, 2, 10, 11}) stage.tap(*screen->keypadButtons[static_cast<std::size_t>(tag)]);
+                       EXPECT_EQ(screen->firstNameLabel->text(), "12*#");
+                       stage.tap(*screen->backButtonForKeypad);
+                       stage.pump(0.3);
+                       EXPECT_EQ(screen->firstNameLabel->text(), "Anna");
+                       EXPECT_EQ(screen->keypadView->alpha(), 0);
+                       EXPECT_EQ(screen->muteButton()->alpha(), 1);
+                   });
+}
+
+TEST_F(MultipleCallTest, GridCaptionsAndSizesFollowTheLook) {
+    struct Case {
+        Appearance look;
+        GridPosition mutePlace;
+        QStringList captions;  // top left to bottom right
+        double side;
+    };
+    const Case cases[] = {
+        {Appearance::os15, GridPosition::topLeft, {"mute", "keypad", "speaker", "merge calls", "swap", "contacts"}, 74},
+        {Appearance::os16, GridPosition::topLeft, {"Mute", "Keypad", "Speaker", "Merge Calls", "Swap", "Contacts"}, 86},
+        {Appearance::os17, GridPosition::topRight, {"Speaker", "Swap", "Mute", "Merge Calls", "End", "Keypad"}, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.look));
+        ScreenStage stage({twoCalls("a", {setting("Button Font Size", number(14))})}, c.look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        QStringList shown;
+        for (const auto& label : screen->defaultButtonLabels) shown << label->text();
+        EXPECT_EQ(shown, c.captions);
+        EXPECT_EQ(screen->muteButton(), screen->defaultButtons[static_cast<std::size_t>(c.mutePlace)]);
+        EXPECT_EQ(screen->muteButton()->bounds().width(), c.side);
+        EXPECT_EQ(screen->bottomCenterButton()->isHidden(), c.look == Appearance::os17) << "the end button takes its place";
+        EXPECT_EQ(screen->muteLabel()->font().pointSize(), c.look == Appearance::os15 ? 14 : 16);
+    }
+}
+
+TEST_F(MultipleCallTest, HeldCallsFaceTimeButtonFollowsItsGroup) {
+    struct Case {
+        bool hide, unknown;
+        QString caption;
+        bool enabled;
+    };
+    for (const Case& c : {Case{true, false, "Video", true}, Case{false, true, "FaceTime", false}}) {
+        ScreenStage stage({twoCalls("a", {}, {setting("Hide FaceTime Button", toggle(c.hide)), setting("Unknown FaceTime Status", toggle(c.unknown))})},
+                          Appearance::os16);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        stage.tap(*screen->callButton);
+        EXPECT_EQ(screen->swapLabel()->text(), c.caption);
+        EXPECT_EQ(screen->swapButton()->isEnabled(), c.enabled);
+    }
+}
+
+TEST_F(MultipleCallTest, RouteListStartsWithPhoneAndSpeakerAndAChoicePutsItsIconOnTheButton) {
+    QDir(folder.path()).mkdir("assets");
+    QImage car(60, 60, QImage::Format_ARGB32);
+    car.fill(Qt::red);
+    ASSERT_TRUE(car.save(folder.filePath("assets/car.png")));
+    QFile routes(folder.filePath("routes.txt"));
+    ASSERT_TRUE(routes.open(QIODevice::WriteOnly));
+    routes.write("Headphones\tAirPods\nCar\tcar.png\n\tnothing\n");
+    routes.close();
+    const QStringList list{setting("Audio Output List", R"({"TypeID": "TextFileSetting", "FileName": "routes.txt"})"),
+                           setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
+                           setting("Default Audio Output Index", number(2))};
+    ScreenStage stage({twoCalls("a", list)}, Appearance::os16);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto& items = screen->outputDeviceListViewController->items;
+    QStringList titles;
+    for (const auto& item : items) titles << item.title.value_or(QString());
+    EXPECT_EQ(titles, QStringList({"iPhone", "Speaker", "Headphones", "Car"}));
+    EXPECT_TRUE(items[2].image && items[3].image) << "the AirPods picture and the folder's car";
+    EXPECT_TRUE(items[2].selected.value_or(false));
+    EXPECT_EQ(screen->audioLabel()->text(), "audio");
+    const bool selected = screen->audioButton()->isButtonSelected;
+    stage.tap(*screen->audioButton());
+    EXPECT_EQ(screen->audioButton()->isButtonSelected, selected) << "the list opens instead of a toggle";
+    screen->chooseAudioRoute(3, items[3]);
+    const QImage icon = screen->audioButton()->normalImage.uprightPixels();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(QColor(icon.pixel(icon.width() / 2, icon.height() / 2)).red(), 255) << "the car's red";
+}
+
+TEST_F(MultipleCallTest, WithoutARouteListTheAudioButtonToggles) {
+    ScreenStage stage({twoCalls("a")}, Appearance::os16);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const bool before = screen->audioButton()->isButtonSelected;
+    stage.tap(*screen->audioButton());
+    EXPECT_NE(screen->audioButton()->isButtonSelected, before);
+}
+
+}  // namespace
+}  // namespace velkaro
