@@ -39,6 +39,7 @@
 #include "platform/ui/values/device.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -250,6 +251,10 @@ void MessagesSceneViewController::viewDidLayoutSubviews() {
 }
 
 void MessagesSceneViewController::layoutBottom() {
+    // Laying out the panel lays out from the topmost view that needs it, which may be this one again.
+    if (layingOutBottom_) return;
+    layingOutBottom_ = true;
+    const auto done = qScopeGuard([this] { layingOutBottom_ = false; });
     const ui::Rect b = view()->bounds();
     if (keyboardPicture_) keyboardPicture_->updateKeyboardHeight(*keyboardViewController, b.size.width);
     const double kh = typingKeyboardHeight(*keyboardViewController);

@@ -226,6 +226,7 @@ private:
     bool threadEndNotified_ = false;
     int isKeyPressing_ = 0;
     bool keyboardShown_ = false;
+    bool layingOutBottom_ = false;
     double toolBarHeight_ = 0;
     std::shared_ptr<MessagesSendFlight> sendFlight_;
     foundation::TimerPtr replyTimer_;
