@@ -178,7 +178,9 @@ TEST_F(ReactionPopupOS27ViewTest, EachFramePlacesThePiecesOnTheirTracks) {
         }
     }
     // The bar's glass frame: its rectangle (offset one pixel) a third the size, at the bar origin.
-    const auto& first = ReactionGlassFrames::showBarFrames().front();
+    const auto barFrames = ReactionGlassFrames::showBarFrames();
+    ASSERT_FALSE(barFrames.empty());
+    const auto& first = barFrames.front();
     popup->renderFrame(0);
     expectRect(popup->animationImageView->frame(), {first.rect.minX() / 3 + bar.x, first.rect.minY() / 3 + bar.y, first.rect.width() / 3,
                                                     first.rect.height() / 3});
