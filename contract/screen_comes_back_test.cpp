@@ -17,6 +17,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace contract {
 namespace {
@@ -137,22 +138,22 @@ QStringList picturesThatDiffer(const QString& project, const QString& device) {
 
 void PrintTo(const ComesBackCase& value, std::ostream* out) { *out << value.project; }
 
-class ScreenComesBackTest : public ::testing::TestWithParam<ComesBackCase> {};
+// Each project on each phone apart, so that no one test renders a whole project four times.
+class ScreenComesBackTest : public ::testing::TestWithParam<std::tuple<ComesBackCase, const char*>> {};
 
 // A screen cue shows the same below the status bar whether the screen before it was itself or another
 // screen: set-up leaves nothing of its last cue behind.
 TEST_P(ScreenComesBackTest, EveryScreenLooksTheSameAfterAnotherScreen) {
-    const auto& [project, stillDiffer] = GetParam();
+    const auto& [comesBack, phone] = GetParam();
+    const QString device = QString::fromLatin1(phone);
     QStringList differ;
-    for (const QString device : {"iPhone16,1", "iPhone12,8"}) {
-        for (const QString& run : picturesThatDiffer(QString::fromLatin1(project), device)) differ << device + u' ' + run;
-    }
+    for (const QString& run : picturesThatDiffer(QString::fromLatin1(comesBack.project), device)) differ << device + u' ' + run;
     QStringList unexpected, mended;
     for (const QString& run : differ) {
-        if (!stillDiffer.contains(run)) unexpected << run;
+        if (!comesBack.stillDiffer.contains(run)) unexpected << run;
     }
-    for (const QString& run : stillDiffer) {
-        if (!differ.contains(run)) mended << run;
+    for (const QString& run : comesBack.stillDiffer) {
+        if (run.startsWith(device + u' ') && !differ.contains(run)) mended << run;
     }
     EXPECT_TRUE(unexpected.isEmpty()) << "differ after another screen: " << unexpected.join(u", ").toStdString();
     EXPECT_TRUE(mended.isEmpty()) << "no longer differ, off the list: " << mended.join(u", ").toStdString();
@@ -162,7 +163,7 @@ TEST_P(ScreenComesBackTest, EveryScreenLooksTheSameAfterAnotherScreen) {
 // conversation's keyboard rows after another screen.
 INSTANTIATE_TEST_SUITE_P(
     PhoneAndMessages, ScreenComesBackTest,
-    ::testing::Values(ComesBackCase{"phone/phone_os18.vkosceneproj", {"iPhone16,1 008-Recents"}},
+    ::testing::Combine(::testing::Values(ComesBackCase{"phone/phone_os18.vkosceneproj", {"iPhone16,1 008-Recents"}},
                       ComesBackCase{"phone/phone_os26.vkosceneproj",
                                     {"iPhone16,1 008-Recents", "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 020-Recents", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
                       ComesBackCase{"messages/messages.vkosceneproj",
@@ -170,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      // The caret's blink phase in the last conversations, since the photo panel and
                                      // the fresh recorder came in.
                                      "iPhone16,1 049-Messages", "iPhone16,1 051-Messages", "iPhone12,8 047-Messages",
-                                     "iPhone12,8 049-Messages", "iPhone12,8 051-Messages"}}));
+                                     "iPhone12,8 049-Messages", "iPhone12,8 051-Messages"}}),
+                       ::testing::Values("iPhone16,1", "iPhone12,8")));
 
 }  // namespace
 }  // namespace contract
