@@ -16,20 +16,6 @@ QString shownName(const QString& path) { return QFileInfo(path).fileName(); }
 
 bool endsLine(QChar c) { return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029); }
 
-// The lines from position on, counted as the splitter would take them.
-qsizetype linesFrom(const QString& text, qsizetype position) {
-    qsizetype count = 0;
-    const qsizetype size = text.size();
-    qsizetype start = position;
-    for (qsizetype i = position; i < size; ++i) {
-        if (!endsLine(text[i])) continue;
-        ++count;
-        if (text[i] == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
-        start = i + 1;
-    }
-    return start < size ? count + 1 : count;
-}
-
 }  // namespace
 
 QByteArray readDataFileBytes(const QString& path) {
@@ -50,23 +36,28 @@ QString readDataFileText(const QString& path) { return QString::fromUtf8(readDat
 
 QStringList dataFileLines(const QString& text, const QString& fileName) {
     QStringList lines;
+    qsizetype leftOut = 0;
+    const QString ofFile = QStringLiteral("a line of ") + shownName(fileName);
+    // Lines past the bound are counted for the line that says so, never copied.
+    const auto take = [&](qsizetype from, qsizetype end) {
+        if (lines.size() == maximumDataFileLines) {
+            ++leftOut;
+            return;
+        }
+        // Cut before copying: one line may be most of a 64 MB file.
+        lines << boundedShownText(text.mid(from, std::min(end - from, maximumShownTextLength + 1)), ofFile);
+    };
     qsizetype start = 0;
     const qsizetype size = text.size();
-    const auto take = [&](qsizetype from, qsizetype length) {
-        // Cut before copying: one line may be most of a 64 MB file.
-        const qsizetype kept = std::min(length, maximumShownTextLength + 1);
-        lines << boundedShownText(text.mid(from, kept), QStringLiteral("a line of ") + shownName(fileName));
-    };
-    for (qsizetype i = 0; i < size && lines.size() < maximumDataFileLines; ++i) {
+    for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text[i];
         if (!endsLine(c)) continue;
-        take(start, i - start);
+        take(start, i);
         if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
         start = i + 1;
     }
-    if (start < size && lines.size() < maximumDataFileLines) {
-        take(start, size - start);
-    } else if (const qsizetype leftOut = linesFrom(text, start); leftOut > 0) {
+    if (start < size) take(start, size);
+    if (leftOut > 0) {
         writeDiagnosticLineOnce(QStringLiteral("%1: only its first %2 lines are read; the other %3 are left out")
                                     .arg(shownName(fileName))
                                     .arg(maximumDataFileLines)
