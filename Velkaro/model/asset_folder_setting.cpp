@@ -46,7 +46,14 @@ QStringList AssetFolderSetting::fileURLs() const {
     return urls;
 }
 
-std::optional<QString> AssetFolderSetting::fileURLNamed(const QString& name) const { return AssetFileNames(fileURLs()).find(name); }
+std::optional<QString> AssetFolderSetting::fileURLNamed(const QString& name) const {
+    // One name: a scan that stops at the first match costs less than indexing the whole folder.
+    for (const QString& url : fileURLs()) {
+        const QString component = lastComponent(url);
+        if (component == name || withoutExtension(component) == name) return url;
+    }
+    return std::nullopt;
+}
 
 AssetFileNames::AssetFileNames(QStringList urls) : urls_(std::move(urls)) {
     for (qsizetype i = 0; i < urls_.size(); ++i) {
