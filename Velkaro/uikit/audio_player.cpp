@@ -3,6 +3,8 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
+#include <utility>
+
 namespace velkaro {
 
 const std::shared_ptr<AudioPlayer>& AudioPlayer::shared() {
@@ -15,6 +17,14 @@ AudioPlayer::AudioPlayer() : player_(std::make_unique<QMediaPlayer>()), output_(
     player_->setAudioOutput(output_.get());
     output_->setVolume(volume_);
     QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, player_.get(), [this](QMediaPlayer::MediaStatus status) {
+        if (sourceWaits()) {
+            // Given after the backend's own handling of this status, not inside it.
+            if (status != QMediaPlayer::LoadingMedia)
+                QMetaObject::invokeMethod(player_.get(), [this] {
+                    if (sourceWaits() && player_->mediaStatus() != QMediaPlayer::LoadingMedia) takeWaitingSource();
+                }, Qt::QueuedConnection);
+            return;
+        }
         if (status == QMediaPlayer::EndOfMedia) handleItemEnd();
     });
     QObject::connect(player_.get(), &QMediaPlayer::durationChanged, player_.get(), [this](qint64 milliseconds) {
@@ -54,11 +64,13 @@ void AudioPlayer::claim(const std::weak_ptr<const void>& owner) {
 
 bool AudioPlayer::ownerAlive() const { return !hasOwner_ || !owner_.expired(); }
 
-double AudioPlayer::duration() const { return player_->duration() / 1000.0; }
+double AudioPlayer::duration() const { return sourceWaits() ? 0 : player_->duration() / 1000.0; }
 
-double AudioPlayer::currentTime() const { return player_->position() / 1000.0; }
+double AudioPlayer::currentTime() const { return sourceWaits() ? 0 : player_->position() / 1000.0; }
 
-void AudioPlayer::seek(double seconds) { player_->setPosition(static_cast<qint64>(seconds * 1000)); }
+void AudioPlayer::seek(double seconds) {
+    if (!sourceWaits()) player_->setPosition(static_cast<qint64>(seconds * 1000));
+}
 
 void AudioPlayer::setIsPlaying(bool playing) {
     isPlaying_ = playing;
@@ -67,8 +79,22 @@ void AudioPlayer::setIsPlaying(bool playing) {
 
 void AudioPlayer::setItem(const QUrl& url) {
     item_ = url;
+    giveSource(url);
+}
+
+void AudioPlayer::giveSource(const QUrl& url) {
+    if (sourceWaits() || player_->mediaStatus() == QMediaPlayer::LoadingMedia) {
+        waitingSource_ = url;
+        return;
+    }
     player_->stop();
     player_->setSource(url);
+}
+
+void AudioPlayer::takeWaitingSource() {
+    const QUrl url = *std::exchange(waitingSource_, std::nullopt);
+    giveSource(url);
+    if (isPlaying_ && !sourceWaits()) player_->play();
 }
 
 void AudioPlayer::loadURL(const QUrl& url) {
@@ -82,19 +108,20 @@ void AudioPlayer::playURL(const QUrl& url) {
     play();
 }
 
+// While a source waits, the playing flag alone says what to do once it is given.
 void AudioPlayer::play() {
     setIsPlaying(true);
-    player_->play();
+    if (!sourceWaits()) player_->play();
 }
 
 void AudioPlayer::pause() {
     setIsPlaying(false);
-    player_->pause();
+    if (!sourceWaits()) player_->pause();
 }
 
 void AudioPlayer::stop() {
     setIsPlaying(false);
-    player_->pause();
+    if (!sourceWaits()) player_->pause();
     setItem({});
 }
 

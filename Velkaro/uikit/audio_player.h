@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -64,10 +65,16 @@ public:
 private:
     bool ownerAlive() const;
     void setItem(const QUrl& url);
+    // Hands url to the backend now, unless it is still loading the last one: a new source while
+    // its decoder links its outputs can deadlock the backend, so the newest waits and the rest drop.
+    void giveSource(const QUrl& url);
+    void takeWaitingSource();
+    bool sourceWaits() const { return waitingSource_.has_value(); }
 
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> output_;
     QUrl item_;
+    std::optional<QUrl> waitingSource_;
     float volume_ = 1.0f;
     bool isPlaying_ = false;
     bool hasOwner_ = false;

@@ -69,6 +69,27 @@ TEST_F(AudioPlayerTest, OnlyLocalFilesPlayAndLoadingDoesNotPlay) {
     EXPECT_EQ(statuses, (std::vector<bool>{false, false}));
 }
 
+// A sound given while the last one still loads waited on the decoder's own threads, which could
+// wait on ours: switching quickly must neither hang nor lose the sound last asked for.
+TEST_F(AudioPlayerTest, SoundsSwitchedWhileLoadingEndOnTheLastAskedFor) {
+    const QUrl longSound = QUrl::fromLocalFile(folder.write("long.wav", wavBytes(tone(0.5), 44100)));
+    double duration = 0;
+    player.durationChangeCallback = [&](double seconds) { duration = seconds; };
+    for (int round = 0; round < 30; ++round) {
+        player.playURL(round % 2 ? longSound : shortSound);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, round % 3);
+        player.loadURL(round % 2 ? shortSound : longSound);
+    }
+    player.playURL(longSound);
+    EXPECT_EQ(player.playerItem(), longSound);
+    EXPECT_TRUE(player.isPlaying());
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return ends > 0; }));
+    EXPECT_EQ(ends, 1);
+    EXPECT_NEAR(duration, 0.5, 0.02);
+    EXPECT_NEAR(player.duration(), 0.5, 0.02);
+    EXPECT_FALSE(player.isPlaying());
+}
+
 TEST_F(AudioPlayerTest, AnotherOwnerOrAGoneOwnerSilencesTheCallbacks) {
     std::vector<double> times;
     player.timeChangeCallback = [&](double seconds) { times.push_back(seconds); };
