@@ -9,8 +9,10 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orbisk {
@@ -96,6 +98,11 @@ public:
     // settings. A subclass with keys of its own reads them after calling the base.
     virtual void initWithCoder(foundation::KeyedUnarchiver& coder);
 
+    // Marks the cue as met by the outline walk numbered walk; false when that walk met it before.
+    // A mark on the cue, not a set of addresses, so a walk takes the same path whatever the
+    // allocator handed out.
+    bool meetInWalk(std::uint64_t walk) const { return std::exchange(lastWalk_, walk) != walk; }
+
 protected:
     void setExceptsRotation(bool excepts) { exceptsRotation_ = excepts; }
     void setHasScreen(bool hasScreen) { hasScreen_ = hasScreen; }
@@ -119,6 +126,7 @@ private:
     std::optional<QImage> icon_;
     bool isSelected_ = false;
     bool isInFolder_ = false;
+    mutable std::uint64_t lastWalk_ = 0;
 };
 
 // A new cue of class T with its settings declared.

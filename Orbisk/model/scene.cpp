@@ -6,6 +6,8 @@
 #include "Orbisk/model/scene_description.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <optional>
 #include <set>
 
@@ -34,13 +36,15 @@ void setSceneOfNodes(const std::vector<CuePtr>& cues, const ScenePtr& scene) {
 // place: a cue or folder listed twice is flattened once per place, so a few folders that each
 // list the same child folder ten times would unfold into a billion cues.
 std::optional<QString> outlineFault(const CueFolderPtr& root) {
-    std::set<const Cue*> seen{root.get()};
+    static std::atomic<std::uint64_t> walks{0};
+    const std::uint64_t walk = ++walks;
+    root->meetInWalk(walk);
     std::vector<const CueFolder*> pending{root.get()};
     while (!pending.empty()) {
         const CueFolder* folder = pending.back();
         pending.pop_back();
         for (const auto& child : folder->cues()) {
-            if (!seen.insert(child.get()).second) return QStringLiteral("a cue is listed in two places of the outline");
+            if (!child->meetInWalk(walk)) return QStringLiteral("a cue is listed in two places of the outline");
             if (auto inner = std::dynamic_pointer_cast<CueFolder>(child)) pending.push_back(inner.get());
         }
     }
