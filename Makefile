@@ -75,7 +75,7 @@ fuzz:
 	@scratch=$$(mktemp -d $(FUZZ_TMPDIR)/velkaro-fuzz-XXXXXX); \
 	for t in $(FUZZ_TARGETS); do \
 	    binary=$${t%%:*}; corpus=$${t##*:}; \
-	    TMPDIR=$$scratch QT_QPA_PLATFORM=offscreen AFL_AUTORESUME=1 AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
+	    VELKARO_FUZZ_SEEDS=testdata/fuzz/$$corpus TMPDIR=$$scratch QT_QPA_PLATFORM=offscreen AFL_AUTORESUME=1 AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
 	        afl-fuzz -V $(FUZZ_SECONDS) -m $(FUZZ_MEMORY_MB) -t $(FUZZ_TIMEOUT_MS) -i testdata/fuzz/$$corpus \
 	        -o $(FUZZ_DIR)/findings/$$corpus -- $(FUZZ_DIR)/$$binary >$(FUZZ_DIR)/fuzz-$$corpus.log 2>&1 & \
 	done; wait; rm -rf $$scratch

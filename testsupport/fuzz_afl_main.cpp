@@ -2,6 +2,8 @@
 // the fork server is deferred until then, and each child process runs many inputs from shared memory.
 // Built only with AFL++'s compiler wrappers, which define the __AFL_* macros.
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdint>
@@ -18,6 +20,21 @@ namespace {
 // Inputs per child process before AFL++ starts a fresh one.
 constexpr int inputsPerProcess = 10000;
 
+// Runs every seed once before the fork server, so what the code builds on first use (tables, caches,
+// registries) is built before any child starts: else each child's first inputs take paths their later
+// runs of the same input do not, and AFL++ counts those paths as unstable.
+void warmUpOnSeeds() {
+    const QString folder = qEnvironmentVariable("VELKARO_FUZZ_SEEDS");
+    if (folder.isEmpty()) return;
+    const QDir seeds(folder);
+    for (const QString& name : seeds.entryList(QDir::Files, QDir::Name)) {
+        QFile file(seeds.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = file.readAll();
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,6 +43,7 @@ int main(int argc, char** argv) {
     // Before the fork server: set-up that ran in each child's first input made that input's coverage
     // differ from the same input's later runs.
     if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
+    warmUpOnSeeds();
     __AFL_INIT();
     const unsigned char* input = __AFL_FUZZ_TESTCASE_BUF;
     while (__AFL_LOOP(inputsPerProcess)) {
