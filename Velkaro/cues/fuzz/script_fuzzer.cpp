@@ -1,11 +1,14 @@
 // Feeds arbitrary bytes to the message-thread script parser as a script's text, with an asset folder of
 // two pictures and reaction frames for every key; every row index a message points at must be one the
 // conversation has, and no typing-only message may be empty. Every line of the same text also goes
-// through the alert-button, area-list and notification line parsers.
+// through the alert-button, area-list and notification line parsers, the contact-list and
+// conversation-list row parsers, and the initials drawn for a contact without a picture.
 
+#include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/cues/message_thread_parser.h"
 #include "Velkaro/cues/overlay_data_lines.h"
+#include "Velkaro/cues/recents_cue.h"
 
 #include <QImage>
 
@@ -50,12 +53,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         rows += message->rowCount();
     }
     const QStringList lines = velkaro::dataFileLines(text, QStringLiteral("fuzz input"));
+    const velkaro::AssetLookup assets = [](const QString& name) { return host.assetFileNamed(name); };
     if (velkaro::AlertButtonLine::parseFile(text, QStringLiteral("fuzz input")).size() != static_cast<size_t>(lines.size())) std::abort();
     for (const QString& line : lines) {
         const auto area = velkaro::AreaListLine::parse(line);
         if (area && area->imageName.contains(u'\t')) std::abort();
         const auto notification = velkaro::NotificationLine::parse(line);
         if (notification && line.count(u'\t') < 3) std::abort();
+        if (const auto contact = velkaro::RecentsCue::parseDataLine(line, assets)) {
+            if (line.count(u'\t') < 1 || contact->name.contains(u'\t')) std::abort();
+            // Whole characters of the name only: never half of a surrogate pair.
+            const QString initials = velkaro::contactInitials(contact->name);
+            if (initials.size() > contact->name.size() || (!initials.isEmpty() && initials.back().isHighSurrogate())) std::abort();
+        }
+        const auto thread = velkaro::MessageThreadsCue::parseThreadLine(line, assets);
+        if (thread && line.count(u'\t') < 2) std::abort();
     }
     return 0;
 }
