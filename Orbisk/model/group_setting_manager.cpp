@@ -14,6 +14,9 @@ namespace orbisk {
 namespace {
 constexpr QLatin1String settingKey{"Setting"};
 constexpr QLatin1String instancesKey{"Instances"};
+// Made when the program loads rather than on first use, so the first numbered name takes the path
+// every later one takes.
+const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
 
 GroupSettingPairReference* asPair(GroupSettingReference& reference) {
     return dynamic_cast<GroupSettingPairReference*>(&reference);
@@ -213,7 +216,6 @@ foundation::JsonArray GroupSettingManager::exportList() const {
 
 QString GroupSettingManager::freeNumberedName(const QString& name) const {
     if (!instances_.contains(name)) return name;
-    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
     QString base = name;
     qint64 number = 1;
     const auto lastBlank = name.lastIndexOf(QLatin1Char(' '));
