@@ -426,9 +426,15 @@ int main(int argc, char** argv) {
 
     if (auto folder = valueOf<OrderedAssetFolderSetting>(*paged, "Image Assets")) {
         folder->setAuthoringPath(fileUrl(pages.path()));
-        folder->setOrder({"1.png", "2.png", "3.png"});
+        folder->setOrder({"1.png", "2.png", "clip.mov", "3.png"});
     }
     setNumber(*paged, "Spacing between pages", 20);
+    // A video among the pages, played as its page comes into view.
+    const media::testing::VideoFixture pageClip{.size = {360, 640}, .firstColor = QColor(220, 60, 120), .lastColor = QColor(60, 200, 220), .framesPerColour = 10};
+    if (const auto made = media::testing::makeVideoFixture(pages.filePath("clip.mov"), pageClip); !made) {
+        std::printf("make_media_project: %s\n", qPrintable(made.error()));
+        return 1;
+    }
 
     for (const auto& cue : {framed, second, scrolling, animated, writeOn, paged}) scene->insertCues(cue);
     if (!addVideoAndSeriesCues(*scene, files) || !addCameraCues(*scene, files)) return 1;

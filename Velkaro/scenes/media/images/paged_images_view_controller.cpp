@@ -9,6 +9,7 @@
 #include "platform/ui/layout/layout_anchor.h"
 
 #include <QImageReader>
+#include <QUrl>
 
 #include <utility>
 
@@ -23,6 +24,16 @@ std::optional<QImage> pictureAt(const QString& path) {
     QImage image = reader.read();
     if (image.isNull()) return std::nullopt;
     return image;
+}
+
+// A file as a video with its first and last pictures taken; none when it holds no video track.
+std::shared_ptr<const VideoFileCache> videoAt(const QString& path) {
+    auto asset = media::VideoAsset::open(QUrl::fromLocalFile(path));
+    if (!asset || !asset->isPlayable()) return nullptr;
+    auto video = std::make_shared<VideoFileCache>();
+    video->asset = std::move(asset);
+    video->loadFrames(CalibrationContext{});
+    return video;
 }
 
 }  // namespace
@@ -79,7 +90,11 @@ void PagedImagesViewController::loadFiles(const Step& step) {
     if (!folder) return;
     files = folder->fileURLs();
     for (const QString& file : files) {
-        if (auto picture = pictureAt(file)) dataFiles.push_back(std::move(*picture));
+        if (auto picture = pictureAt(file)) {
+            dataFiles.emplace_back(std::move(*picture));
+        } else if (auto video = videoAt(file)) {
+            dataFiles.emplace_back(std::move(video));
+        }
     }
 }
 
@@ -137,11 +152,21 @@ std::shared_ptr<ui::ViewController> PagedImagesViewController::makePage(int inde
         if (!canLoop) return nullptr;
         index = 0;
     }
+    // Every file a picture or a video: what set-up read; else each file is read as a picture as its page comes.
+    const bool everyFileRead = std::cmp_equal(dataFiles.size(), files.size());
+    if (everyFileRead) {
+        if (const auto* video = std::get_if<std::shared_ptr<const VideoFileCache>>(&dataFiles[index])) {
+            auto page = ui::make<PagedImagesVideoViewController>();
+            page->index = index;
+            page->setFile(*video);
+            page->playFromStart();
+            return page;
+        }
+    }
     auto page = ui::make<PagedImagesImageViewController>();
     page->index = index;
     page->imageView->setContentMode(contentMode);
-    // Every file a picture: the pictures read at set-up; else each file is read as its page comes.
-    page->show(std::cmp_equal(dataFiles.size(), files.size()) ? std::optional(dataFiles[index]) : pictureAt(files[index]));
+    page->show(everyFileRead ? std::optional(std::get<QImage>(dataFiles[index])) : pictureAt(files[index]));
     return page;
 }
 

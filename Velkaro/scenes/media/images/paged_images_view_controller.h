@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/media/images/paged_images_image_view_controller.h"
 #include "Velkaro/scenes/media/images/paged_images_look.h"
+#include "Velkaro/scenes/media/images/paged_images_video_view_controller.h"
 #include "platform/ui/controllers/page_view_controller.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
@@ -13,14 +14,15 @@
 #include <QImage>
 
 #include <memory>
+#include <variant>
 #include <vector>
 
 namespace velkaro {
 
-// The pictures of one folder full screen, a page each, turned by swipes sideways or up and down, looping
+// The pictures and videos of one folder full screen, a page each, turned by swipes sideways or up and down, looping
 // when asked and backwards when asked; every page zooms. An overlay lies on the top left, a background
-// colour behind, and a tap of a chosen kind ends the step. Every set-up builds the pager afresh on the
-// first picture.
+// colour behind, and a tap of a chosen kind ends the step; a video plays each time its page comes into
+// view. Every set-up builds the pager afresh on the first file.
 class PagedImagesViewController : public SceneScreen<PagedImagesCue::Settings, PagedImagesLook>,
                                   public ui::PageViewControllerDataSource,
                                   public ui::PageViewControllerDelegate,
@@ -32,8 +34,10 @@ public:
     std::shared_ptr<ui::ImageView> overlayImageView;
     std::shared_ptr<ui::PageViewController> pageViewController;
     QStringList files;
-    // The pictures of files that decode, in their order.
-    std::vector<QImage> dataFiles;
+    // A file as its page shows it: a decoded picture, or a video with its first and last pictures.
+    using PageFile = std::variant<QImage, std::shared_ptr<const VideoFileCache>>;
+    // The files that are pictures or videos, in their order.
+    std::vector<PageFile> dataFiles;
     int startIndex = 0;
     bool canLoop = false;
     ui::ContentMode contentMode = ui::ContentMode::ScaleAspectFit;

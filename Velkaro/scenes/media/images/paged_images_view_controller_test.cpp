@@ -2,8 +2,10 @@
 
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/media/images/media_test_pictures.h"
+#include "platform/media/fake_video_system.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,46 @@ TEST_F(PagedImagesTest, TheTapTypeToContinueEndsTheStepOnlyOnItsTap) {
         stage.fingers().tap({bounds.midX(), bounds.midY()}, c.taps, c.fingers);
         stage.pump(1);
         EXPECT_EQ(stage.current(), c.ends ? QStringLiteral("after") : QStringLiteral("one"));
+    }
+}
+
+// A picture, a video and a picture: the video page is fitted to the screen, never enlarged, plays from
+// its start whenever it comes into view, and pauses once it has gone.
+TEST_F(PagedImagesTest, AVideoPagePlaysFittedFromItsStartWheneverItComesIntoView) {
+    struct Case {
+        QSize video;
+        bool fillsTheWidth;
+    };
+    for (const Case& c : {Case{{2000, 1000}, true}, Case{{64, 48}, false}}) {
+        SCOPED_TRACE(c.video.width());
+        media::ScopedFakeVideoSystem video;
+        const QString clip = QDir(pictures.folder()).filePath(QStringLiteral("pages/clip.mp4"));
+        QFile(clip).open(QIODevice::WriteOnly);
+        video.system().addClip(QUrl::fromLocalFile(clip), {.duration = 5, .naturalSize = c.video, .colors = {QColor(240, 240, 0)}});
+        ScreenStage stage({pictures.cue("PagedImages", "one",
+                                        {setting("Image Assets", R"({"TypeID": "OrderedAssetFolderSetting", "FileName": "pages", "Order": ["0.png", "clip.mp4", "2.png"]})")})});
+        stage.start();
+        const auto screen = stage.shown<PagedImagesViewController>();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(screen->dataFiles.size(), 3u);
+        swipeForward(stage);
+        const auto page = std::dynamic_pointer_cast<PagedImagesVideoViewController>(screen->pageViewController->viewControllers().front());
+        ASSERT_TRUE(page);
+        const auto& player = page->playerView->videoPlayer();
+        EXPECT_TRUE(player->isPlaying());
+        stage.pump(0.5);
+        stage.window()->layoutIfNeeded();
+        const ui::Size screenSize = stage.window()->bounds().size;
+        const ui::Rect shown = page->playerView->convertRect(page->playerView->bounds(), stage.window().get());
+        const ui::Size expected = c.fillsTheWidth ? ui::Size{screenSize.width, screenSize.width / 2} : ui::Size{64, 48};
+        EXPECT_NEAR(shown.width(), expected.width, 0.5);
+        EXPECT_NEAR(shown.height(), expected.height, 0.5);
+        EXPECT_NEAR(shown.midY(), screenSize.height / 2, 0.5);
+        EXPECT_TRUE(near(colorAt(stage.render(), screenSize.width / 2, screenSize.height / 2), QColor(240, 240, 0)));
+
+        swipeForward(stage);
+        EXPECT_EQ(shownPage(stage), 2);
+        EXPECT_FALSE(player->isPlaying());
     }
 }
 
