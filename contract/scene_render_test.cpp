@@ -1046,21 +1046,26 @@ void expectCameraScreens(const QStringList& lines) {
     }
 }
 
-// The media project on an island, a notched and a home-button phone running system 26: every screen of
-// the project shows, and every picture it asks for is found.
-TEST(SceneRenderTest, MediaProjectsShowEveryScreenInEveryLook) {
+// The media projects, one per look, on an island, a notched and a home-button phone running system 26: every
+// screen of each project shows, and every picture it asks for is found. A test per look, so that none renders
+// both projects on every phone.
+class MediaProjectRenderTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MediaProjectRenderTest, ShowsEveryScreenWithEveryPictureFound) {
     ui::ScopedDevice scoped(ui::Device::current().profile());
     ui::Device::current().setSystemVersion(QVersionNumber(26));
     for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
         SCOPED_TRACE(device.toStdString());
         testsupport::TempFolder work;
-        const QStringList lines = renderedLines(QStringLiteral("media/media.vkosceneproj"), work, device);
+        const QStringList lines = renderedLines(QStringLiteral("media/media_%1.vkosceneproj").arg(QString::fromLatin1(GetParam())), work, device);
         ASSERT_FALSE(lines.isEmpty());
         expectVideoAndSeriesScreens(lines);
         expectCameraScreens(lines);
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLook, MediaProjectRenderTest, ::testing::Values("os18", "os26"));
 
 // The system projects, one per look: every alarm, power-off slider, stopwatch, flat colour, instructions page,
 // sleeping phone and smart-home panel shows its own screen on every phone, with every picture found.

@@ -1,11 +1,12 @@
-// Writes the media project (testdata/media): one cue of each picture screen with small pictures of its
-// own: a full-screen picture with a photo frame and a second one after it, a tall picture to scroll with
-// a top inset, the same with headers that cross-fade, a picture to write on, and three pictures to page;
-// then the video screens on two-second clips: a full-screen video, a video series with swipe buttons, an
-// image series and an image stack over a video; last the camera scenes over the live camera: another
-// app's camera with its two overlays and a shutter tap area, a video recorder with its overlays and
-// timecode, and, after a theme of the newest look, the camera app in video mode. Beside it the Photos projects, one per look (os18, os26,
-// os26 in dark mode): five photos listed by their "Image Data", shown from the third, then again from the first.
+// Writes the media projects (testdata/media), one per look (os18, os26): one cue of each picture screen
+// with small pictures of its own: a full-screen picture with a photo frame and a second one after it, a
+// tall picture to scroll with a top inset, the same with headers that cross-fade, a picture to write on,
+// and three pictures and a clip to page; then the video screens on two-second clips: a full-screen video,
+// a video series with swipe buttons, an image series and an image stack over a video; last the camera
+// scenes over the live camera: another app's camera with its two overlays and a shutter tap area, a video
+// recorder with its overlays and timecode, and, after a theme of the newest look, the camera app in video
+// mode. Beside them the Photos projects, one per look (os18, os26, os26 in dark mode): five photos listed
+// by their "Image Data", shown from the third, then again from the first.
 //
 //   make_media_project OUT_FOLDER
 
@@ -366,6 +367,68 @@ bool addCameraCues(Scene& scene, const QDir& files) {
     return true;
 }
 
+// The media project in one look: the pictures, the paged pictures with a video, the video screens and
+// the cameras.
+bool writeMediaProject(const QDir& out, const QDir& files, const char* look, const char* name) {
+    const QDir pages(files.filePath("Pages"));
+    auto scene = Scene::make();
+    const auto data = scene->sceneData();
+    valueOf<TextSetting>(*data, "Project name")->setText("Media");
+    valueOf<TextSetting>(*data, "Scene name")->setText("Pictures full screen, scrolled, written on and paged");
+    valueOf<TextSetting>(*data, "Version")->setText("1");
+    auto theme = makeCue<ThemeCue>();
+    scene->insertCues(theme);
+    if (const auto group = groupOf(*scene, *theme, "Theme")) {
+        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
+        valueOf<TextSetting>(*group, "Time")->setText("9:41");
+    }
+
+    const auto framed = cueOf("FullscreenImage"), second = cueOf("FullscreenImage"), scrolling = cueOf("ScrollingImage");
+    const auto animated = cueOf("AnimatedScrollingImage"), writeOn = cueOf("WriteOnImage"), paged = cueOf("PagedImages");
+    if (!framed || !second || !scrolling || !animated || !writeOn || !paged) return false;
+
+    setPicture(*framed, "Image file", files.filePath("beach.png"));
+    setPicture(*framed, "Overlay Image file", files.filePath("frame.png"));
+    const std::pair<const char*, int> frame[] = {{"Photo Frame Origin X", 10}, {"Photo Frame Origin Y", 30},
+                                                 {"Photo Frame Size Width", 80}, {"Photo Frame Size Height", 40}};
+    for (const auto& [edge, percent] : frame) setNumber(*framed, edge, percent);
+    setPicture(*second, "Image file", files.filePath("dusk.png"));
+    if (auto mode = valueOf<EnumSetting>(*second, "Content Mode")) mode->setSelectedTitle("Aspect Fill");
+
+    setPicture(*scrolling, "Scrolling Image", files.filePath("feed.png"));
+    setNumber(*scrolling, "Content Inset Top", 40);
+
+    setPicture(*animated, "Scrolling Image", files.filePath("feed.png"));
+    setPicture(*animated, "Before Header Image", files.filePath("before.png"));
+    setPicture(*animated, "After Header Image", files.filePath("after.png"));
+
+    setPicture(*writeOn, "Background Image", files.filePath("paper.png"));
+    setNumber(*writeOn, "Brush Size", 6);
+
+    if (auto folder = valueOf<OrderedAssetFolderSetting>(*paged, "Image Assets")) {
+        folder->setAuthoringPath(fileUrl(pages.path()));
+        folder->setOrder({"1.png", "2.png", "clip.mov", "3.png"});
+    }
+    setNumber(*paged, "Spacing between pages", 20);
+    // A video among the pages, played as its page comes into view.
+    const media::testing::VideoFixture pageClip{.size = {360, 640}, .firstColor = QColor(220, 60, 120), .lastColor = QColor(60, 200, 220), .framesPerColour = 10};
+    if (const auto made = media::testing::makeVideoFixture(pages.filePath("clip.mov"), pageClip); !made) {
+        std::printf("make_media_project: %s\n", qPrintable(made.error()));
+        return false;
+    }
+
+    for (const auto& cue : {framed, second, scrolling, animated, writeOn, paged}) scene->insertCues(cue);
+    if (!addVideoAndSeriesCues(*scene, files) || !addCameraCues(*scene, files)) return false;
+
+    const QString projectPath = out.filePath(QString::fromLatin1(name) + QStringLiteral(".vkosceneproj"));
+    if (auto written = writeProjectFile(scene, projectPath); !written) {
+        std::printf("make_media_project: %s\n", qPrintable(written.error().message));
+        return false;
+    }
+    std::printf("make_media_project: wrote %s\n", qPrintable(projectPath));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -396,54 +459,8 @@ int main(int argc, char** argv) {
     }
 
     registerAllCueClasses();
-    auto scene = Scene::make();
-    const auto data = scene->sceneData();
-    valueOf<TextSetting>(*data, "Project name")->setText("Media");
-    valueOf<TextSetting>(*data, "Scene name")->setText("Pictures full screen, scrolled, written on and paged");
-    valueOf<TextSetting>(*data, "Version")->setText("1");
-
-    const auto framed = cueOf("FullscreenImage"), second = cueOf("FullscreenImage"), scrolling = cueOf("ScrollingImage");
-    const auto animated = cueOf("AnimatedScrollingImage"), writeOn = cueOf("WriteOnImage"), paged = cueOf("PagedImages");
-    if (!framed || !second || !scrolling || !animated || !writeOn || !paged) return 1;
-
-    setPicture(*framed, "Image file", files.filePath("beach.png"));
-    setPicture(*framed, "Overlay Image file", files.filePath("frame.png"));
-    const std::pair<const char*, int> frame[] = {{"Photo Frame Origin X", 10}, {"Photo Frame Origin Y", 30},
-                                                 {"Photo Frame Size Width", 80}, {"Photo Frame Size Height", 40}};
-    for (const auto& [name, percent] : frame) setNumber(*framed, name, percent);
-    setPicture(*second, "Image file", files.filePath("dusk.png"));
-    if (auto mode = valueOf<EnumSetting>(*second, "Content Mode")) mode->setSelectedTitle("Aspect Fill");
-
-    setPicture(*scrolling, "Scrolling Image", files.filePath("feed.png"));
-    setNumber(*scrolling, "Content Inset Top", 40);
-
-    setPicture(*animated, "Scrolling Image", files.filePath("feed.png"));
-    setPicture(*animated, "Before Header Image", files.filePath("before.png"));
-    setPicture(*animated, "After Header Image", files.filePath("after.png"));
-
-    setPicture(*writeOn, "Background Image", files.filePath("paper.png"));
-    setNumber(*writeOn, "Brush Size", 6);
-
-    if (auto folder = valueOf<OrderedAssetFolderSetting>(*paged, "Image Assets")) {
-        folder->setAuthoringPath(fileUrl(pages.path()));
-        folder->setOrder({"1.png", "2.png", "clip.mov", "3.png"});
+    for (const auto& [look, name] : {std::pair{"iOS 18", "media_os18"}, std::pair{"iOS 26", "media_os26"}}) {
+        if (!writeMediaProject(out, files, look, name)) return 1;
     }
-    setNumber(*paged, "Spacing between pages", 20);
-    // A video among the pages, played as its page comes into view.
-    const media::testing::VideoFixture pageClip{.size = {360, 640}, .firstColor = QColor(220, 60, 120), .lastColor = QColor(60, 200, 220), .framesPerColour = 10};
-    if (const auto made = media::testing::makeVideoFixture(pages.filePath("clip.mov"), pageClip); !made) {
-        std::printf("make_media_project: %s\n", qPrintable(made.error()));
-        return 1;
-    }
-
-    for (const auto& cue : {framed, second, scrolling, animated, writeOn, paged}) scene->insertCues(cue);
-    if (!addVideoAndSeriesCues(*scene, files) || !addCameraCues(*scene, files)) return 1;
-
-    const QString projectPath = out.filePath("media.vkosceneproj");
-    if (auto written = writeProjectFile(scene, projectPath); !written) {
-        std::printf("make_media_project: %s\n", qPrintable(written.error().message));
-        return 1;
-    }
-    std::printf("make_media_project: wrote %s\n", qPrintable(projectPath));
     return writePhotosProjects(out, files) ? 0 : 1;
 }
