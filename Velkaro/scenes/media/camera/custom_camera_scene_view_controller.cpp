@@ -92,6 +92,16 @@ void CustomCameraSceneViewController::installTapArea(const Step& step) {
         foundation::guard(weak, [](CustomCameraSceneViewController& screen) { screen.pressShutter(); }));
 }
 
+void CustomCameraSceneViewController::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,
+                                                               std::function<void()> completion) {
+    setupScene(settings, setupCue);
+    if (completion) {
+        foundation::DispatchQueue::main().async(
+            foundation::guard(weakSelf<CustomCameraSceneViewController>(), [completion = std::move(completion)](CustomCameraSceneViewController&) { completion(); }));
+    }
+    host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
+}
+
 void CustomCameraSceneViewController::endScene(bool sameScreenFollows) {
     host()->setOverlayTapArea(nullptr, nullptr);
     SceneScreen::endScene(sameScreenFollows);

@@ -29,6 +29,8 @@ public:
     void viewDidLoad() override;
     void handleEnterKey() override { pressShutter(); }
     void endScene(bool sameScreenFollows) override;
+    // The completion runs a main-queue turn after the set-up, not within it.
+    void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) override;
 
     virtual void pressShutter();
 

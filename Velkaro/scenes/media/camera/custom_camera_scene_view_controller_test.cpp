@@ -129,6 +129,23 @@ TEST(CustomCameraSceneTest, AMaskWithoutClearPixelsTakesEveryTouch) {
     EXPECT_TRUE(takes(ui::Point{1, 1}));
 }
 
+// The root puts the camera on show from the set-up's completion, which waits a main-queue turn; the bar's
+// changes animate again at once.
+TEST(CustomCameraSceneTest, TheSetUpCompletesAMainQueueTurnLater) {
+    CustomCamera camera({});
+    const auto screen = camera.stage->shown<CustomCameraSceneViewController>();
+    ASSERT_TRUE(screen);
+    camera.root()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = true; });
+    const auto cue = camera.player()->currentCue;
+    int completions = 0;
+    screen->setupSceneWithCompletion(cue->settingsByName(), cue, [&] { ++completions; });
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(camera.root()->statusBarState().disableAnimation);
+    camera.stage->pump(0);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(near(camera.middle(), standbyColor));
+}
+
 TEST(CustomCameraSceneTest, TheSameScreenAgainAndAfterAnotherShowsAndShootsAlike) {
     CustomCameraSceneViewController::registerScreen();
     testing::CameraSceneFixture fixture;
