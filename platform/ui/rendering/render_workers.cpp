@@ -37,6 +37,11 @@ void RenderWorkers::work() {
         wake_.wait(lock, [&] { return stopping_ || (job_ != seen && body_ && next_ < count_); });
         if (stopping_) return;
         seen = job_;
+        if (startHook_) {
+            lock.unlock();
+            startHook_();
+            lock.lock();
+        }
         drain(lock);
     }
 }

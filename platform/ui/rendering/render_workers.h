@@ -20,6 +20,9 @@ public:
 
     int threadCount() const { return int(threads_.size()); }
     void run(int count, const std::function<void(int index)>& body);
+    // Called on a worker as it wakes for a job, before it takes an index: tests hold a worker there to
+    // show that a job never waits for one that has not started. Set before the first run.
+    void setStartHook(std::function<void()> hook) { startHook_ = std::move(hook); }
 
 private:
     void work();
@@ -35,6 +38,7 @@ private:
     int running_ = 0;
     std::uint64_t job_ = 0;
     bool stopping_ = false;
+    std::function<void()> startHook_;
     std::vector<std::jthread> threads_;
 };
 
