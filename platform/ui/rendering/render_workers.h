@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -9,8 +10,11 @@
 
 namespace ui {
 
-// A few threads that paint the bands of one frame. run() hands out the indices and takes part
-// itself, so a pool of n threads keeps n + 1 cores busy; it returns when every index is done.
+// A few threads that paint the bands of one frame. run() hands out the indices one at a time to
+// whichever thread asks first, the caller's included, so a pool of n threads keeps n + 1 cores busy;
+// it returns when every index is done. Indices are taken without a lock, and a worker that wakes
+// after the caller has taken what was left finds nothing and goes back to sleep: a job waits only for
+// indices already being painted, never for a thread that has not started.
 class RenderWorkers {
 public:
     explicit RenderWorkers(int threads);
@@ -26,17 +30,26 @@ public:
 
 private:
     void work();
-    // Takes and runs indices of the current job until none are left; the lock is held on entry and exit.
-    void drain(std::unique_lock<std::mutex>& lock);
+    // Takes and runs indices of job `job` until none are left or another job has begun.
+    void drain(std::uint32_t job);
+
+    // One word says whose the indices are, how many there are and which is next, so that a taker
+    // left over from an ended job can never take an index of the next one.
+    static constexpr int indexBits = 20;
+    static constexpr std::uint64_t indexMask = (std::uint64_t(1) << indexBits) - 1;
+    static constexpr std::uint32_t jobMask = (std::uint32_t(1) << (64 - 2 * indexBits)) - 1;
+    static std::uint64_t ticket(std::uint32_t job, int count, int next) {
+        return std::uint64_t(job) << (2 * indexBits) | std::uint64_t(count) << indexBits | std::uint64_t(next);
+    }
+    std::atomic<std::uint64_t> ticket_ = 0;
+    std::atomic<int> left_ = 0;  // indices not yet done
+    const std::function<void(int)>* body_ = nullptr;
+    std::uint32_t jobs_ = 0;  // jobs begun, counted on the caller's thread
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
-    const std::function<void(int)>* body_ = nullptr;
-    int next_ = 0;
-    int count_ = 0;
-    int running_ = 0;
-    std::uint64_t job_ = 0;
+    std::uint32_t job_ = 0;  // under mutex_: the job workers are woken for
     bool stopping_ = false;
     std::function<void()> startHook_;
     std::vector<std::jthread> threads_;
