@@ -15,6 +15,11 @@ namespace ui {
 // it returns when every index is done. Indices are taken without a lock, and a worker that wakes
 // after the caller has taken what was left finds nothing and goes back to sleep: a job waits only for
 // indices already being painted, never for a thread that has not started.
+//
+// How many workers a job wakes follows what they were worth lately: on a machine with more runnable
+// threads than cores a woken worker comes late and is taken off its index midway, and the caller's
+// wait for it costs more than the indices it took; then fewer are woken, down to none, and a frame
+// costs what the caller alone takes. Now and then one more is tried, so they come back once cores free up.
 class RenderWorkers {
 public:
     explicit RenderWorkers(int threads);
@@ -30,8 +35,11 @@ public:
 
 private:
     void work();
-    // Takes and runs indices of job `job` until none are left or another job has begun.
-    void drain(std::uint32_t job);
+    // Takes and runs indices of job `job` until none are left or another job has begun; how many it ran.
+    int drain(std::uint32_t job);
+    // Weighs what the workers of the last job saved against the time the caller spent waking them
+    // and waiting for them, and over a few jobs wakes one fewer or tries one more.
+    void weigh(int count, int byCaller, double waking, double painting, double waiting);
 
     // One word says whose the indices are, how many there are and which is next, so that a taker
     // left over from an ended job can never take an index of the next one.
@@ -45,6 +53,12 @@ private:
     std::atomic<int> left_ = 0;  // indices not yet done
     const std::function<void(int)>* body_ = nullptr;
     std::uint32_t jobs_ = 0;  // jobs begun, counted on the caller's thread
+    // On the caller's thread: workers a job wakes, and the seconds the workers saved less those they
+    // cost over the jobs weighed since the last change.
+    int helpers_ = 0;
+    double balance_ = 0;
+    int weighed_ = 0;
+    int quietWindows_ = 0;  // windows weighed with no worker woken, since the last try of one
 
     std::mutex mutex_;
     std::condition_variable wake_;
