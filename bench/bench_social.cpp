@@ -101,8 +101,9 @@ void BM_TwitterProfileFlingFrame(benchmark::State& state) {
         total += seconds;
     }
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
-    times.report(state);
     state.counters["grown_mb"] = static_cast<double>(bench::memoryUse().resident - before) / (1 << 20);
+    // After the memory is read: the references' pictures would count as grown.
+    times.report(state);
 }
 BENCHMARK(BM_TwitterProfileFlingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
