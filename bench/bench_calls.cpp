@@ -11,6 +11,7 @@
 #include "Velkaro/scenes/calls/progress/call_more_menu_view.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/ui/hosts/offscreen_host.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 
 #include <QDir>
@@ -22,7 +23,6 @@
 
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <memory>
 
 using namespace velkaro;
@@ -64,13 +64,16 @@ public:
 
     const std::shared_ptr<CallInProgressSceneViewController>& screen() const { return screen_; }
     testing::PreparedScene& scene() { return *scene_; }
-    // Renders one frame and gives its time in seconds.
+    // Renders one frame, counted in times, and gives its time in seconds.
     double timedFrame(const QImage*& frame) {
-        const auto start = std::chrono::steady_clock::now();
-        frame = &host_->renderFrame();
-        benchmark::DoNotOptimize(frame->constBits());
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return times.time([&] {
+            frame = &host_->renderFrame();
+            benchmark::DoNotOptimize(frame->constBits());
+        });
     }
+    void untimedFrame(const QImage*& frame) { frame = &host_->renderFrame(); }
+    bench::FrameTimes times;
+
 private:
     testing::CallTestCues calls_;
     std::unique_ptr<testing::PreparedScene> scene_;
@@ -101,6 +104,7 @@ void BM_CallInProgressFrameOs27(benchmark::State& state) {
         state.SetIterationTime(seconds);
     }
     reportFrames(state, total, 0.004, *frame);
+    call.times.report(state);
 }
 BENCHMARK(BM_CallInProgressFrameOs27)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -136,9 +140,10 @@ void BM_AudioMenuMorphFrame(benchmark::State& state) {
         frames += count;
         screen->os27AudioMenu->hideImmediately();
         call.scene().pump(0.5);
-        call.timedFrame(frame);
+        call.untimedFrame(frame);
     }
     if (frames > 0) state.counters["target_ratio"] = total / frames / 0.004;
+    call.times.report(state);
     state.counters["width_px"] = frame->width();
     state.counters["height_px"] = frame->height();
 }

@@ -7,6 +7,7 @@
 #include "Velkaro/camera/screen/camera_screen_look.h"
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 #include "platform/imaging/color_calibration.h"
 #include "platform/media/movie_writer.h"
@@ -80,16 +81,18 @@ void BM_CameraScreenFrame(benchmark::State& state) {
         host.renderFrame();
         int index = 0;
         double total = 0;
+        bench::FrameTimes times;
         for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            view->showFrame(frames[++index % 2]);
-            const QImage& frame = host.renderFrame();
-            benchmark::DoNotOptimize(frame.constBits());
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds = times.time([&] {
+                view->showFrame(frames[++index % 2]);
+                const QImage& frame = host.renderFrame();
+                benchmark::DoNotOptimize(frame.constBits());
+            });
             total += seconds;
             state.SetIterationTime(seconds);
         }
         if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / 0.004;
+        times.report(state);
         state.counters["frame_pixels"] = double(host.renderFrame().width()) * host.renderFrame().height();
     }
     velkaro::MessagesCameraController::setShared(nullptr);

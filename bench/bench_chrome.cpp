@@ -12,6 +12,7 @@
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 
 #include <QGuiApplication>
@@ -19,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 using namespace velkaro;
 
@@ -59,13 +59,14 @@ void BM_BannerBackdropBlurWhileMoving(benchmark::State& state) {
     double total = 0;
     double painted = 0;
     int step = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
         // The performer drags the banner: a new position every frame.
         banner->handlePan(ui::GestureRecognizerState::Changed, (step++ % 60) * 2.0 - 60, 0);
-        const auto start = std::chrono::steady_clock::now();
-        frame = &host.renderFrame();
-        benchmark::DoNotOptimize(frame->constBits());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = times.time([&] {
+            frame = &host.renderFrame();
+            benchmark::DoNotOptimize(frame->constBits());
+        });
         total += seconds;
         state.SetIterationTime(seconds);
         for (const QRect& rect : host.damage()) painted += double(rect.width()) * rect.height();
@@ -75,6 +76,7 @@ void BM_BannerBackdropBlurWhileMoving(benchmark::State& state) {
         // Share of the screen painted again per frame: a moving banner should repaint about its own rows.
         state.counters["painted_share"] = painted / double(state.iterations()) / (double(frame->width()) * frame->height());
     }
+    times.report(state);
     state.counters["width_px"] = frame->width();
     state.counters["height_px"] = frame->height();
 }

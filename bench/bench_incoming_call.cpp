@@ -5,6 +5,7 @@
 // Counter target_ratio = time / target.
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/scenes/calls/incoming/ringing_call_stage.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 
 #include <QGuiApplication>
@@ -24,17 +25,19 @@ void timeFrames(benchmark::State& state, RingingCallStage& call, const std::func
     double total = 0;
     int frames = 0;
     const QImage* frame = nullptr;
+    bench::FrameTimes times;
     for (auto _ : state) {
         step(frames++);
         call.scene->clock.advance(1.0 / 120);
-        const auto start = std::chrono::steady_clock::now();
-        frame = &call.host->renderFrame();
-        benchmark::DoNotOptimize(frame->constBits());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = times.time([&] {
+            frame = &call.host->renderFrame();
+            benchmark::DoNotOptimize(frame->constBits());
+        });
         total += seconds;
         state.SetIterationTime(seconds);
     }
     if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / 0.004;
+    times.report(state);
     state.counters["width_px"] = frame->width();
     state.counters["height_px"] = frame->height();
 }

@@ -8,6 +8,7 @@
 #include "platform/foundation/preferences.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/values/device.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 
 #include <QGuiApplication>
@@ -15,7 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 using namespace velkaro;
 
@@ -41,11 +41,13 @@ struct KeyboardScreen {
     }
     ~KeyboardScreen() { foundation::Preferences::setStandard(nullptr); }
 
-    double timedFrame() {
-        const auto start = std::chrono::steady_clock::now();
-        const QImage& frame = host->renderFrame();
-        benchmark::DoNotOptimize(frame.constBits());
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Times what change does and the frame drawn after it, counted in times; its wall seconds.
+    template <typename Change>
+    double timedFrame(Change change) {
+        return times.time([&] {
+            change();
+            benchmark::DoNotOptimize(host->renderFrame().constBits());
+        });
     }
     double damagedPixels() const {
         double pixels = 0;
@@ -60,6 +62,7 @@ struct KeyboardScreen {
     std::shared_ptr<KeyboardViewController> keyboard;
     std::shared_ptr<ui::View> root;
     std::unique_ptr<ui::OffscreenHost> host;
+    bench::FrameTimes times;
 };
 
 void BM_KeyPressFrame(benchmark::State& state) {
@@ -70,9 +73,7 @@ void BM_KeyPressFrame(benchmark::State& state) {
     int index = 0;
     for (auto _ : state) {
         const QString character = letters.mid(index++ % letters.size(), 1);
-        const auto start = std::chrono::steady_clock::now();
-        screen.keyboard->pressKeyForCharacter(character, false);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() + screen.timedFrame();
+        const double seconds = screen.timedFrame([&] { screen.keyboard->pressKeyForCharacter(character, false); });
         damage += screen.damagedPixels();
         total += seconds;
         state.SetIterationTime(seconds);
@@ -86,6 +87,7 @@ void BM_KeyPressFrame(benchmark::State& state) {
         state.counters["target_ratio"] = total / double(state.iterations()) / 0.004;
         state.counters["damaged_px"] = damage / double(state.iterations());
     }
+    screen.times.report(state);
 }
 BENCHMARK(BM_KeyPressFrame)
     ->Arg(static_cast<int>(Appearance::os16))
@@ -100,14 +102,15 @@ void BM_PageSwitchFrame(benchmark::State& state) {
     int page = 0;
     for (auto _ : state) {
         page = page == 0 ? 1 : 0;
-        const auto start = std::chrono::steady_clock::now();
-        screen.keyboard->currentMode = page;
-        screen.keyboard->setMode(page);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() + screen.timedFrame();
+        const double seconds = screen.timedFrame([&] {
+            screen.keyboard->currentMode = page;
+            screen.keyboard->setMode(page);
+        });
         total += seconds;
         state.SetIterationTime(seconds);
     }
     if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / 0.008;
+    screen.times.report(state);
     state.counters["new_key_views"] = double(screen.keyboard->layout->keyPool().size() - pooled);
 }
 BENCHMARK(BM_PageSwitchFrame)->UseManualTime()->Unit(benchmark::kMillisecond);

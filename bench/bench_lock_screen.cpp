@@ -10,6 +10,7 @@
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/rendering/frame_renderer.h"
@@ -20,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 using namespace velkaro;
 using namespace velkaro::testing;
@@ -70,15 +70,17 @@ QStringList still() { return {setting("Disable Unlock", toggle(true)), setting("
 template <typename Frame, typename Untimed = void (*)()>
 void measure(benchmark::State& state, double target, Frame frame, Untimed untimed = [] {}) {
     double total = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
         untimed();
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = times.time([&] {
+            frame();
+        });
         total += seconds;
         state.SetIterationTime(seconds);
     }
     if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / target;
+    times.report(state);
 }
 
 void BM_LockScreenWholeFrame(benchmark::State& state) {
@@ -117,12 +119,13 @@ void BM_LockScreenOnlyTheHintMoves(benchmark::State& state) {
     // Into the part of the 8 s loop where the hint rises and fades in.
     stage.scene->clock.advance(4.2);
     stage.host->render();
+    bench::FrameTimes times;
     for (auto _ : state) {
         stage.scene->clock.advance(1.0 / 60);
-        const QImage frame = stage.host->render();
-        benchmark::DoNotOptimize(frame.constBits());
+        times.time([&] { benchmark::DoNotOptimize(stage.host->render().constBits()); });
     }
     state.counters["target_ratio"] = benchmark::Counter(double(state.iterations()) * 0.001, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    times.report(state);
 }
 BENCHMARK(BM_LockScreenOnlyTheHintMoves)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/rendering/frame_renderer.h"
@@ -23,7 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 using namespace velkaro;
 using namespace velkaro::testing;
@@ -86,16 +86,18 @@ void reportRatio(benchmark::State& state, double total, double target) {
 template <typename Change>
 void measureFrames(benchmark::State& state, LockStage& stage, double target, Change change) {
     double total = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
         change();
-        const auto start = std::chrono::steady_clock::now();
-        const QImage& frame = stage.host->renderFrame();
-        benchmark::DoNotOptimize(frame.constBits());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = times.time([&] {
+            const QImage& frame = stage.host->renderFrame();
+            benchmark::DoNotOptimize(frame.constBits());
+        });
         total += seconds;
         state.SetIterationTime(seconds);
     }
     reportRatio(state, total, target);
+    times.report(state);
 }
 
 void BM_LockScreenOS26WholeFrame(benchmark::State& state) {

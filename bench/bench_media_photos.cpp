@@ -7,6 +7,7 @@
 #include "Velkaro/scenes/media/photos/expanded_center_flow_layout.h"
 #include "Velkaro/scenes/media/photos/photos_scene_os26_view_controller.h"
 #include "Velkaro/scenes/media/photos/photos_scene_view_controller.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/views/event_dispatcher.h"
@@ -91,18 +92,18 @@ struct PhotosStage {
         scene.pump();
         double total = 0;
         int step = 0;
+        bench::FrameTimes times;
         for (auto _ : state) {
             // Back and forth within one page, so the drag never lets go.
             fingers.wait(1.0 / 60);
             fingers.move(finger, {from.x - 60 - 10 * (step++ % 4), from.y});
             scene.pump();
-            const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(&host.renderFrame());
-            total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            total += times.time([&] { benchmark::DoNotOptimize(&host.renderFrame()); });
         }
         if (!moved()) state.SkipWithError("the drag moved nothing");
         fingers.up(finger, from);
         state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
+        times.report(state);
     }
 
     PhotoFolder photos;
@@ -144,17 +145,17 @@ void BM_PhotosStripDragFrame(benchmark::State& state) {
     stage.host.renderFrame();
     strip->beginDragging();
     double total = 0;
+    bench::FrameTimes times;
     int step = 0;
     for (auto _ : state) {
         strip->dragTo({-20.0 - 10 * (step++ % 6), 0});
         stage.scene.pump();
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(&stage.host.renderFrame());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += times.time([&] { benchmark::DoNotOptimize(&stage.host.renderFrame()); });
     }
     if (strip->contentOffset() == before) state.SkipWithError("the drag moved nothing");
     strip->endDragging({});
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
+    times.report(state);
 }
 BENCHMARK(BM_PhotosStripDragFrame)->Unit(benchmark::kMillisecond);
 

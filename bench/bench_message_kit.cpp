@@ -7,6 +7,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_view_controller.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/hosts/offscreen_host.h"
@@ -39,17 +40,13 @@ void report(benchmark::State& state, double total, double target) {
     if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / target;
 }
 
+// Times body in each iteration; the times, for a frame benchmark to report.
 template <typename Body>
-void timed(benchmark::State& state, double target, Body body) {
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        total += seconds;
-        state.SetIterationTime(seconds);
-    }
-    report(state, total, target);
+bench::FrameTimes timed(benchmark::State& state, double target, Body body) {
+    bench::FrameTimes times;
+    for (auto _ : state) state.SetIterationTime(times.time(body));
+    if (state.iterations() > 0) state.counters["target_ratio"] = times.meanSeconds() / target;
+    return times;
 }
 
 void sizeAll(const kvt_testing::Stage& stage) {
@@ -129,7 +126,7 @@ void BM_ScrollFrame(benchmark::State& state) {
         y = y + 7 > range ? 0 : y + 7;
         list->collectionView()->setContentOffset({0, y});
         benchmark::DoNotOptimize(host.renderFrame().constBits());
-    });
+    }).report(state);
     state.counters["width_px"] = host.renderFrame().width();
     state.counters["height_px"] = host.renderFrame().height();
 }

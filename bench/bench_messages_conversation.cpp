@@ -16,6 +16,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "Velkaro/model/file_settings.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 #include "bench/bench_memory.h"
 #include "platform/ui/images/asset_catalog.h"
@@ -89,13 +90,14 @@ void timeFrames(benchmark::State& state, ConversationStage& stage, double target
     double total = 0, repainted = 0;
     int frames = 0;
     const QImage* frame = nullptr;
+    bench::FrameTimes times;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        step(frames++);
-        stage.scene->clock.advance(1.0 / 120);
-        frame = &stage.host->renderFrame();
-        benchmark::DoNotOptimize(frame->constBits());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = times.time([&] {
+            step(frames++);
+            stage.scene->clock.advance(1.0 / 120);
+            frame = &stage.host->renderFrame();
+            benchmark::DoNotOptimize(frame->constBits());
+        });
         total += seconds;
         state.SetIterationTime(seconds);
         for (const QRect& painted : stage.host->renderer().repainted()) repainted += double(painted.width()) * painted.height();
@@ -104,6 +106,7 @@ void timeFrames(benchmark::State& state, ConversationStage& stage, double target
         state.counters["target_ratio"] = total / double(state.iterations()) / target;
         state.counters["repainted_px"] = repainted / double(state.iterations());
     }
+    times.report(state);
     state.counters["width_px"] = frame ? frame->width() : 0;
     state.counters["height_px"] = frame ? frame->height() : 0;
 }

@@ -11,6 +11,7 @@
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os13_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 #include "platform/ui/hosts/offscreen_host.h"
 
@@ -84,16 +85,18 @@ void reportRatio(benchmark::State& state, double total, double target) {
 template <typename Change>
 void measureFrames(benchmark::State& state, NotificationStage& stage, double target, Change change) {
     double total = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
         change();
-        const auto start = std::chrono::steady_clock::now();
-        const QImage& frame = stage.host->renderFrame();
-        benchmark::DoNotOptimize(frame.constBits());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = times.time([&] {
+            const QImage& frame = stage.host->renderFrame();
+            benchmark::DoNotOptimize(frame.constBits());
+        });
         total += seconds;
         state.SetIterationTime(seconds);
     }
     reportRatio(state, total, target);
+    times.report(state);
 }
 
 void BM_NotificationOS26ArrivalFrame(benchmark::State& state) {

@@ -8,13 +8,13 @@
 #include "platform/foundation/clock.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/values/device.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 using namespace velkaro;
 using namespace velkaro::testing;
@@ -42,17 +42,19 @@ void nowPlayingFrameWhileScrollingAndPlaying(benchmark::State& state, Appearance
     const QImage* frame = &host.renderFrame();
     double total = 0;
     double position = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
         clock.advance(1.0 / 60);
         screen->playback.updatePlaybackTime(position += 0.5);
-        const auto start = std::chrono::steady_clock::now();
-        frame = &host.renderFrame();
-        benchmark::DoNotOptimize(frame->constBits());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = times.time([&] {
+            frame = &host.renderFrame();
+            benchmark::DoNotOptimize(frame->constBits());
+        });
         total += seconds;
         state.SetIterationTime(seconds);
     }
     if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / 0.004;
+    times.report(state);
     state.counters["width_px"] = frame->width();
     state.counters["height_px"] = frame->height();
 }

@@ -17,6 +17,7 @@
 #include "Velkaro/scenes/phone/dialer/dialer_os26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/lists/contact_sections.h"
 #include "platform/ui/hosts/offscreen_host.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 
 #include <QGuiApplication>
@@ -83,6 +84,7 @@ void BM_KeypadSpringFrameOs26(benchmark::State& state) {
     const ui::OffscreenHost host(stage.window);
     host.renderFrame();
     double total = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
         if (screen->sequence().isComplete()) screen->setupScene(screen->cue->settingsByName(), screen->cue);
         screen->touchBegan();
@@ -90,11 +92,10 @@ void BM_KeypadSpringFrameOs26(benchmark::State& state) {
         screen->touchEnded();
         // A frame in the middle of the spring.
         scene.pump(0.15);
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(&host.renderFrame());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += times.time([&] { benchmark::DoNotOptimize(&host.renderFrame()); });
     }
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
+    times.report(state);
 }
 BENCHMARK(BM_KeypadSpringFrameOs26)->Unit(benchmark::kMillisecond);
 
@@ -190,18 +191,20 @@ void scrollCardFrames(benchmark::State& state, Appearance look) {
     const double top = -table->adjustedContentInset().top;
     const double bottom = std::max(top + 1, table->contentSize().height - table->bounds().height() + table->adjustedContentInset().bottom);
     double total = 0, y = top, step = 6;
+    bench::FrameTimes times;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        if (y + step > bottom || y + step < top) step = -step;
-        y += step;
-        table->setContentOffset({0, y});
-        scene.pump(1.0 / 120);
-        benchmark::DoNotOptimize(host.renderFrame().constBits());
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double elapsed = times.time([&] {
+            if (y + step > bottom || y + step < top) step = -step;
+            y += step;
+            table->setContentOffset({0, y});
+            scene.pump(1.0 / 120);
+            benchmark::DoNotOptimize(host.renderFrame().constBits());
+        });
         state.SetIterationTime(elapsed);
         total += elapsed;
     }
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.006;
+    times.report(state);
     state.counters["scroll_range_pt"] = bottom - top;
 }
 

@@ -1,8 +1,10 @@
 // The catalogue scene (one cue of every catalogue entry) exported and rendered headless by `Velkaro --render`:
 // - its export against Info-ZIP's `zip -P` of the same entries (export_ratio, target at most 2);
 // - the render's wall time (target 6 s) and peak resident memory (target 250 MB);
-// - the memory a further prepared cue adds, from renders of the catalogue and of the catalogue three times over
-//   (mb_per_cue, target 0.5 MB), which also pictures more cues than a fixed 500-step bound would.
+// - the memory a further cue of the scene adds, from renders of the catalogue and of the catalogue three times over
+//   (mb_per_cue, target 0.5 MB), which also pictures more cues than a fixed 500-step bound would. Cues are those
+//   of the scene; steps, the cue runs the render printed, grow faster: the catalogue's GotoStep goes back to an
+//   early step once, so each copy replays every cue before it.
 
 #include "Orbisk/app/app_delegate.h"
 #include "Orbisk/cues/cue_catalog.h"
@@ -71,7 +73,7 @@ void exportScene(const Scene& scene, const QString& destination) {
 struct ChildRun {
     double seconds = 0;
     double peakMegabytes = 0;
-    int cues = 0;  // lines the render printed for cues run
+    int steps = 0;  // lines the render printed for cues run
 };
 
 // Runs the program to its end with its output in a file; the child's own peak resident size from wait4.
@@ -95,7 +97,7 @@ ChildRun runChild(const std::vector<QByteArray>& arguments, const QString& outpu
     run.peakMegabytes = double(usage.ru_maxrss) / 1024;
     QFile output(outputFile);
     if (output.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : output.readAll().split('\n')) run.cues += line.size() > 4 && line[3] == ' ' ? 1 : 0;
+        for (const QByteArray& line : output.readAll().split('\n')) run.steps += line.size() > 4 && line[3] == ' ' ? 1 : 0;
     return run;
 }
 
@@ -137,8 +139,10 @@ void BM_CatalogueRender(benchmark::State& state) {
     QTemporaryDir work;
     const QString once = work.filePath(QStringLiteral("once.vkoscene"));
     const QString thrice = work.filePath(QStringLiteral("thrice.vkoscene"));
+    constexpr int copies = 3;
     exportScene(*catalogueScene(1), once);
-    exportScene(*catalogueScene(3), thrice);
+    exportScene(*catalogueScene(copies), thrice);
+    const int cues = int(CueData::catalog().size());
     ChildRun small;
     ChildRun large;
     for (auto _ : state) {
@@ -147,11 +151,12 @@ void BM_CatalogueRender(benchmark::State& state) {
     }
     state.counters["render_s"] = small.seconds;
     state.counters["peak_mb"] = small.peakMegabytes;
-    state.counters["cues"] = small.cues;
-    state.counters["cues_thrice"] = large.cues;
+    state.counters["cues"] = cues;
+    state.counters["steps"] = small.steps;
+    state.counters["steps_thrice"] = large.steps;
     state.counters["render_thrice_s"] = large.seconds;
     state.counters["peak_thrice_mb"] = large.peakMegabytes;
-    state.counters["mb_per_cue"] = (large.peakMegabytes - small.peakMegabytes) / std::max(1, large.cues - small.cues);
+    state.counters["mb_per_cue"] = (large.peakMegabytes - small.peakMegabytes) / ((copies - 1) * cues);
 }
 BENCHMARK(BM_CatalogueRender)->Iterations(1)->Unit(benchmark::kSecond);
 

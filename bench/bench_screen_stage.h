@@ -1,10 +1,11 @@
 #pragma once
 
 // A cue's screen shown by a prepared scene on a phone of 1179 × 2556 pixels, and its frames timed
-// against a target (counter target_ratio = time / target).
+// against a target (counter target_ratio = time / target), with the frame counters of bench_frame_times.h.
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "platform/ui/hosts/offscreen_host.h"
+#include "bench/bench_frame_times.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -12,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 namespace bench {
@@ -49,17 +49,13 @@ struct ScreenBench {
     // Each iteration runs change untimed, then times the frame drawn after it.
     template <typename Change>
     void measure(benchmark::State& state, double target, Change change) {
-        double total = 0;
+        FrameTimes times;
         for (auto _ : state) {
             change();
-            const auto start = std::chrono::steady_clock::now();
-            const QImage& frame = host->renderFrame();
-            benchmark::DoNotOptimize(frame.constBits());
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            total += seconds;
-            state.SetIterationTime(seconds);
+            state.SetIterationTime(times.time([&] { benchmark::DoNotOptimize(host->renderFrame().constBits()); }));
         }
-        if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / target;
+        if (state.iterations() > 0) state.counters["target_ratio"] = times.meanSeconds() / target;
+        times.report(state);
     }
 
     ui::ScopedDevice scoped;

@@ -20,6 +20,7 @@
 #include "platform/ui/images/square_crop.h"
 #include "platform/ui/video/video_player_view.h"
 #include "platform/media/test_video_fixture.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 #include "bench/bench_memory.h"
 #include "testsupport/temp_folder.h"
@@ -90,16 +91,19 @@ void BM_TwitterProfileFlingFrame(benchmark::State& state) {
     bench::resetPeakMemory();
     const qint64 before = bench::memoryUse().resident;
     double total = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        table->setContentOffset({0, table->contentOffset().y + flingStep});
-        benchmark::DoNotOptimize(&host.renderFrame());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = times.time([&] {
+            table->setContentOffset({0, table->contentOffset().y + flingStep});
+            benchmark::DoNotOptimize(&host.renderFrame());
+        });
         state.SetIterationTime(seconds);
         total += seconds;
     }
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
     state.counters["grown_mb"] = static_cast<double>(bench::memoryUse().resident - before) / (1 << 20);
+    // After the memory is read: the references' pictures would count as grown.
+    times.report(state);
 }
 BENCHMARK(BM_TwitterProfileFlingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -174,16 +178,18 @@ void BM_AppleNewsScrollFrame(benchmark::State& state) {
     const auto scroll = stage.screen->articleView->webView->scrollView();
     const double bottom = scroll->contentSize().height - scroll->bounds().size.height;
     double total = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const double next = scroll->contentOffset().y + flingStep;
-        scroll->setContentOffset({0, next > bottom ? 0 : next});
-        benchmark::DoNotOptimize(&host.renderFrame());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = times.time([&] {
+            const double next = scroll->contentOffset().y + flingStep;
+            scroll->setContentOffset({0, next > bottom ? 0 : next});
+            benchmark::DoNotOptimize(&host.renderFrame());
+        });
         state.SetIterationTime(seconds);
         total += seconds;
     }
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
+    times.report(state);
 }
 BENCHMARK(BM_AppleNewsScrollFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

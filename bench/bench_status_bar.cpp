@@ -4,13 +4,13 @@
 // case changes the clock text before each frame, as the player does once a minute.
 #include "Velkaro/chrome/status_bar_preview.h"
 #include "platform/foundation/clock.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 using namespace velkaro;
 
@@ -27,20 +27,22 @@ void measureFrames(benchmark::State& state, Appearance look, BeforeFrame beforeF
     preview.apply(values);
     const QSize size = preview.render().size();  // first frame: layout, pictures and font caches
     double total = 0;
+    bench::FrameTimes times;
     int index = 0;
     for (auto _ : state) {
         beforeFrame(preview, index++);
-        const auto start = std::chrono::steady_clock::now();
-        {
-            // Let go before the next frame, as a screen showing it would: a frame still held is copied first.
-            const QImage frame = preview.render();
-            benchmark::DoNotOptimize(frame.constBits());
-        }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = times.time([&] {
+            {
+                // Let go before the next frame, as a screen showing it would: a frame still held is copied first.
+                const QImage frame = preview.render();
+                benchmark::DoNotOptimize(frame.constBits());
+            }
+        });
         total += seconds;
         state.SetIterationTime(seconds);
     }
     if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / targetSeconds;
+    times.report(state);
     state.counters["width_px"] = size.width();
     state.counters["height_px"] = size.height();
 }
@@ -72,15 +74,17 @@ void BM_StatusBarBandOnly(benchmark::State& state) {
     preview.apply(values);
     QImage band = preview.bar()->snapshot(3);
     double total = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        band = preview.bar()->snapshot(3);
-        benchmark::DoNotOptimize(band.constBits());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = times.time([&] {
+            band = preview.bar()->snapshot(3);
+            benchmark::DoNotOptimize(band.constBits());
+        });
         total += seconds;
         state.SetIterationTime(seconds);
     }
     if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / targetSeconds;
+    times.report(state);
     state.counters["width_px"] = band.width();
     state.counters["height_px"] = band.height();
 }

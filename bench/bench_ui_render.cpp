@@ -5,6 +5,7 @@
 //   idle_ratio          nothing changed: the cost of finding that out
 //   label_ratio         one label's text changes
 //   shadow_cards_ratio  ten shadowed cards repainted over a changing background, on one core
+// and the frame counters of bench_frame_times.h.
 #include "platform/foundation/clock.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/values/device.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/layers/shape_layer.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/effects/visual_effect_view.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 
 #include <QGuiApplication>
@@ -25,7 +27,6 @@
 #include <sched.h>
 #include <time.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 
@@ -189,15 +190,16 @@ void measureFrames(benchmark::State& state, const std::shared_ptr<View>& root, i
     const QImage* frame = &host.renderFrame();  // first frame: layout, font caches, kept drawings
     double total = 0, cpu = 0;
     int index = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         change(++index);
         state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
-        double cpuStart = processSeconds();
-        frame = &host.renderFrame();
-        benchmark::DoNotOptimize(frame->constBits());
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpuStart = processSeconds();
+        const double seconds = times.time([&] {
+            frame = &host.renderFrame();
+            benchmark::DoNotOptimize(frame->constBits());
+        });
         cpu += processSeconds() - cpuStart;
         total += seconds;
         state.SetIterationTime(seconds);
@@ -208,6 +210,7 @@ void measureFrames(benchmark::State& state, const std::shared_ptr<View>& root, i
         // itself, where the wall clock also counts waiting for a turn.
         state.counters[std::string(counter) + "_cpu"] = cpu / double(state.iterations()) / frameBudgetSeconds;
     }
+    times.report(state);
     state.counters["width_px"] = frame->width();
     state.counters["height_px"] = frame->height();
 }

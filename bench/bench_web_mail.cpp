@@ -8,6 +8,7 @@
 #include "Velkaro/scenes/media/mail/email_list_scene_view_controller.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/text/attributed_string.h"
+#include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 
 #include <QFile>
@@ -77,15 +78,15 @@ void BM_LoopingInboxFlingFrame(benchmark::State& state) {
     host.renderFrame();
     const auto& table = screen->mainViewController->tableView;
     double total = 0, offset = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
         // A fling's frame: more than a screen of rows further on.
         offset += 997;
         table->setContentOffset({0, offset});
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(&host.renderFrame());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += times.time([&] { benchmark::DoNotOptimize(&host.renderFrame()); });
     }
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
+    times.report(state);
     state.counters["rows_made"] = table->createdCellCount();
 }
 BENCHMARK(BM_LoopingInboxFlingFrame)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <thread>
 
+#include <sched.h>
+
 namespace ui {
 
 namespace {
@@ -24,8 +26,14 @@ constexpr int mostRowsPerBand = 64;
 // A band with more damaged rectangles than this repaints their bounding rectangle.
 constexpr int mostClipRects = 8;
 
+// From the processors this process may run on, not those the machine has: pinned to one core, a frame
+// is painted on the calling thread alone rather than by threads taking turns on that core.
 int defaultThreads() {
-    return std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, mostThreads);
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int cores = sched_getaffinity(0, sizeof(allowed), &allowed) == 0 ? CPU_COUNT(&allowed)
+                                                                            : int(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, mostThreads);
 }
 
 // A changed area, and where in painting order the change sits: a backdrop reads only what lies
@@ -123,7 +131,10 @@ void FrameRenderer::setThreads(int threads) {
 
 RenderWorkers& FrameRenderer::workers() {
     // Started on the first large repaint: hosts that only ever repaint a little never start threads.
-    if (!workers_) workers_ = std::make_unique<RenderWorkers>(threads_);
+    if (!workers_) {
+        workers_ = std::make_unique<RenderWorkers>(threads_);
+        workers_->setStartHook(workerStartHook_);
+    }
     return *workers_;
 }
 

@@ -59,6 +59,9 @@ public:
     // How many pixels all renders copied from that picture.
     qint64 picturePixelsCopied() const { return picturePixelsCopied_; }
     void setThreads(int threads);
+    // Runs on each painting thread as it wakes for a frame's work, before it takes any: tests hold
+    // workers there. Set before the first render.
+    void setWorkerStartHook(std::function<void()> hook) { workerStartHook_ = std::move(hook); }
 
 private:
     struct Kept {
@@ -82,6 +85,7 @@ private:
 
     int threads_ = -1;
     std::unique_ptr<RenderWorkers> workers_;
+    std::function<void()> workerStartHook_;
     RenderMemory memory_;
     OpaqueDrawings opaqueDrawings_;
     KeptBeneath beneath_;

@@ -15,9 +15,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cstdlib>
 #include <functional>
 #include <numbers>
+
+#include <sched.h>
 
 namespace ui {
 namespace {
@@ -581,6 +585,78 @@ TEST_F(FrameRendererTest, BandsOnWorkersPaintWhatOneThreadPaints) {
     addText("Over the backdrop", Rect(10, 140, 180, 24));
     render();
     EXPECT_EQ(renderer.frame(), fresh());
+}
+
+// Holds the painting threads that wake for a frame's work until it opens: those held are late workers.
+class WorkerGate {
+public:
+    explicit WorkerGate(int passing) : passing_(passing) {}
+    void arrive() {
+        std::unique_lock lock(mutex_);
+        if (passing_ > 0) {
+            --passing_;
+            return;
+        }
+        opened_.wait(lock, [&] { return open_; });
+    }
+    void open() {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    int passing_;
+    bool open_ = false;
+};
+
+TEST_F(FrameRendererTest, FramesFinishWhileWorkersAreHeldAndPaintWhatOneThreadPaints) {
+    std::vector<std::shared_ptr<Layer>> boxes;
+    for (int i = 0; i < 12; ++i) {
+        auto box = addBox(Rect(5 + i * 13.3, 7 + i * 21.7, 60, 35), Color(0.1 * (i % 10), 0.5, 1 - 0.07 * i, 0.7));
+        box->setCornerRadius(9);
+        if (i % 3 == 0) box->setOpacity(0.6);
+        if (i % 4 == 1) {
+            box->setShadowOpacity(0.4);
+            box->setShadowRadius(6);
+        }
+        boxes.push_back(box);
+    }
+    addBackdrop(Rect(0, 120, 200, 70), std::make_shared<AverageBackdrop>())->setCornerRadius(35);
+    addText("Over the backdrop", Rect(10, 140, 180, 24));
+    // Every worker held; all but one let through.
+    for (const int passing : {0, 2}) {
+        WorkerGate gate(passing);
+        FrameRenderer held(3);
+        held.setWorkerStartHook([&gate] { gate.arrive(); });
+        const auto release = qScopeGuard([&gate] { gate.open(); });
+        for (int frame = 0; frame < 4; ++frame) {
+            // A change beneath the backdrop, then one over the whole screen.
+            boxes[std::size_t(frame)]->setPosition({40 + frame * 9.5, 160.0 - frame * 3});
+            if (frame == 3) root->setBackgroundColor(Color(0.9, 0.95, 1, 1));
+            held.render(*root, screen, scale, Color::black());
+            EXPECT_EQ(held.frame(), fresh()) << passing << " workers let through, frame " << frame;
+        }
+    }
+}
+
+TEST(FrameRendererThreads, OnOneAllowedCoreAFrameIsPaintedOnTheCallingThreadAlone) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+    const auto restore = qScopeGuard([&before] { sched_setaffinity(0, sizeof(before), &before); });
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &before)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+    EXPECT_EQ(FrameRenderer().threads(), 0);
 }
 
 TEST_F(FrameRendererTest, AFadingListPaintedInStripsOnWorkersPaintsWhatOneThreadPaints) {
