@@ -1,6 +1,7 @@
 // The system screens at 1179 × 2556 pixels on every core (counter target_ratio = time / target):
 // - a frame of the running stopwatch, only its digits painted again, target 2 ms;
 // - a frame of the power-off slide (blurred wallpaper, black cover, shimmer), target 4 ms;
+// - a frame of the newest look's power knob dragged as glass, its labels gleaming, target 4 ms;
 // - a frame of the OS26 alarm (its icon at 60 frames a second, the image clock, the knob sliding, the
 //   dimming), target 4 ms;
 // - a frame of the smart-home panel while a ring is dragged, target 2 ms.
@@ -8,6 +9,7 @@
 #include "Velkaro/scenes/lockscreen/alarm/alarm_scene_os26_view_controller.h"
 #include "Velkaro/scenes/lockscreen/alarm/alarm_screens.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
+#include "Velkaro/scenes/system/power_off_os27_scene_view_controller.h"
 #include "Velkaro/scenes/system/power_off_scene_view_controller.h"
 #include "Velkaro/scenes/system/smart_home_lightning_scene_view_controller.h"
 #include "Velkaro/scenes/system/stopwatch_scene_view_controller.h"
@@ -47,6 +49,24 @@ void BM_PowerOffSlide(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_PowerOffSlide)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Glass needs a running system of 26 or later.
+void BM_PowerOffGlassKnobSliding(benchmark::State& state) {
+    ui::ScopedDevice device(ui::Device::current().profile());
+    ui::Device::current().setSystemVersion(QVersionNumber(26));
+    ScreenBench<PowerOffSceneOS27ViewController> bench(makeCue(QStringLiteral("PowerOff"), QStringLiteral("A")), Appearance::os27);
+    if (!bench.screen) return state.SkipWithError("no power-off screen of the newest look");
+    auto& slider = bench.screen->powerSlider;
+    slider.isGlass = true;
+    bench.screen->activateGlass(slider);
+    if (slider.glassView->isHidden()) return state.SkipWithError("the power knob did not turn to glass");
+    int frame = 0;
+    bench.measure(state, 0.004, [&] {
+        bench.screen->setSliderProgress(slider, double(frame++ % 60) / 60);
+        bench.scene->clock.advance(1.0 / 60);
+    });
+}
+BENCHMARK(BM_PowerOffGlassKnobSliding)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_AlarmOS26Sliding(benchmark::State& state) {
     ScreenBench<AlarmSceneOS26ViewController> bench(makeCue(QStringLiteral("Alarm"), QStringLiteral("A")), Appearance::os26);
