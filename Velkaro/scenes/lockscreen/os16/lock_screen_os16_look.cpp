@@ -8,8 +8,6 @@ namespace velkaro {
 
 namespace {
 
-const ui::Color slate(55 / 255.0, 66 / 255.0, 74 / 255.0, 1);
-
 struct Keypad {
     bool underPadlock = false;
     double bottom = 0, cornerBottom = 0;
@@ -33,15 +31,10 @@ LockScreenOS16Look::Metrics LockScreenOS16Look::Metrics::forDevice(const ui::Dev
 
 LockScreenOS16Look LockScreenOS16Look::forLook(Appearance look, const Metrics& metrics, const LockScreenSettings&) {
     LockScreenOS16Look shown;
-    // The newest looks keep the os26 circles here; their own screen has the later ones.
+    // The newest looks keep the os26 shortcuts here; their own screen has the later ones.
     shown.shortcuts = LockShortcutsLook::forLook(std::min(look, Appearance::os26, [](Appearance a, Appearance b) {
         return appearanceOrder(a) < appearanceOrder(b);
     }));
-    shown.shortcutIconAlpha = byLook<double>(look, {{Appearance::os16, 1}, {Appearance::os26, 0.75}});
-    shown.shortcutIconSuffix = byLook<QString>(look, {{Appearance::os16, QString()},
-                                                      {Appearance::os17, QStringLiteral("_os17")},
-                                                      {Appearance::os26, QStringLiteral("_os26")}});
-    shown.shortcutIconTint = byLook<ui::Color>(look, {{Appearance::os16, ui::Color::black()}, {Appearance::os17, slate}});
     shown.hidesHint = byLook<bool>(look, {{Appearance::os16, false}, {Appearance::os26, true}});
     shown.swipePadlockFrames = byLook<bool>(look, {{Appearance::os16, false}, {Appearance::os17, true}});
     shown.newIPadTopSpace = byLook<double>(look, {{Appearance::os16, 270}, {Appearance::os17, 240}});

@@ -3,10 +3,7 @@
 #include "Velkaro/cues/lock_screen_settings.h"
 #include "Velkaro/cues/player_look.h"
 #include "Velkaro/scenes/lockscreen/common/lock_shortcuts_look.h"
-#include "platform/ui/values/color.h"
 #include "platform/ui/values/device.h"
-
-#include <QString>
 
 namespace velkaro {
 
@@ -24,11 +21,6 @@ struct LockScreenOS16Look {
     };
 
     LockShortcutsLook shortcuts;
-    double shortcutIconAlpha = 1;
-    // Appended to the flashlight's and camera's picture names.
-    QString shortcutIconSuffix;
-    // The icons' colour over a light wallpaper (black texts).
-    ui::Color shortcutIconTint = ui::Color::black();
     bool hidesHint = false;
     // The padlock opens with the swipe frames where there is no island.
     bool swipePadlockFrames = false;

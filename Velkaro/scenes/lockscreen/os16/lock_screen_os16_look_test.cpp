@@ -41,9 +41,10 @@ TEST(LockScreenOS16Look, EachLookTakesItsRows) {
         EXPECT_EQ(look.shortcuts.side, row.circleSide);
         EXPECT_EQ(look.shortcuts.lightIcon, row.lightIcon);
         EXPECT_EQ(look.shortcuts.cameraIcon, row.cameraIcon);
-        EXPECT_EQ(look.shortcutIconAlpha, row.iconAlpha);
-        EXPECT_EQ(look.shortcutIconSuffix, QString::fromLatin1(row.iconSuffix));
-        EXPECT_EQ(look.shortcutIconTint, row.iconTint);
+        EXPECT_EQ(look.shortcuts.iconAlpha, row.iconAlpha);
+        EXPECT_EQ(look.shortcuts.lightImageName, QStringLiteral("lock_light_iphonex") + QString::fromLatin1(row.iconSuffix));
+        EXPECT_EQ(look.shortcuts.cameraImageName, QStringLiteral("lock_camera_iphonex") + QString::fromLatin1(row.iconSuffix));
+        EXPECT_EQ(look.shortcuts.iconTint, row.iconTint);
         EXPECT_EQ(look.hidesHint, row.hidesHint);
         EXPECT_EQ(look.swipePadlockFrames, row.swipeFrames);
         EXPECT_EQ(look.newIPadTopSpace, row.newIPadTop);

@@ -1,18 +1,16 @@
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
 
 #include "Velkaro/chrome/status_bar_accessory.h"
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/view_calibration.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
-#include "Velkaro/uikit/image_recoloring.h"
+#include "Velkaro/scenes/lockscreen/common/lock_shortcut_icons.h"
 #include "Velkaro/uikit/inline_image_text.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/effects/blur_effect.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/values/font.h"
 
@@ -187,7 +185,7 @@ void LockScreenOS16SceneViewController::play(const Step& step, const std::shared
     }
     for (const auto& icon : {cameraSlideImageView, lightSlideImageView}) {
         icon->setHidden(false);
-        icon->setAlpha(shownLook.shortcutIconAlpha);
+        icon->setAlpha(shownLook.shortcuts.iconAlpha);
     }
     if (step.metrics.isNewIPad) {
         for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView}) {
@@ -224,15 +222,7 @@ void LockScreenOS16SceneViewController::play(const Step& step, const std::shared
     if (shownLook.hidesHint) pressHomeLabel->setHidden(true);
 
     loadPadlockFrames(shownLook.swipePadlockFrames && !read.hideTopTextAnimation.on());
-    const bool black = isBlackText();
-    const QString& iconSuffix = shownLook.shortcutIconSuffix;
-    const ui::Color iconTint = shownLook.shortcutIconTint;
-    for (const auto& [icon, name] : {std::pair{lightSlideImageView, QStringLiteral("lock_light_iphonex")},
-                                     std::pair{cameraSlideImageView, QStringLiteral("lock_camera_iphonex")}}) {
-        const ui::Image raw = ui::AssetCatalog::shared().image(name + iconSuffix);
-        icon->setImage(shown.picture(black && !raw.isNull() ? tintedImage(raw, iconTint) : raw));
-        if (raw.isNull()) PlayerAssets::recordUnresolved(name + iconSuffix);
-    }
+    showLockShortcutIcons(*lightSlideImageView, *cameraSlideImageView, shownLook.shortcuts, shown, isBlackText());
 
     const bool passcodeAsked = readPasscode(read);
     if (passcodeAsked) {

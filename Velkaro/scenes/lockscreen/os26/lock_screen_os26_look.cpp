@@ -40,9 +40,6 @@ LockScreenOS26Look LockScreenOS26Look::forLook(Appearance look, const Metrics& m
     LockScreenOS26Look shown;
     shown.swipeViewColor = byLook<ui::Color>(look, {{Appearance::os26, ui::Color::white(1, 0.03)}, {Appearance::os27, ui::Color::clear()}});
     shown.shortcuts = LockShortcutsLook::forLook(look);
-    shown.shortcutIconAlpha = byLook<double>(look, {{Appearance::os26, 0.75}, {Appearance::os27, 1.0}});
-    shown.cameraShortcutImageName = byLook<QString>(
-        look, {{Appearance::os26, QStringLiteral("lock_camera_iphonex_os26")}, {Appearance::os27, QStringLiteral("lock_camera_iphonex_os27")}});
     shown.glassShortcuts = metrics.runsGlassSystem && byLook<bool>(look, {{Appearance::os26, false}, {Appearance::os27, true}});
     shown.shortcutEdgeImageName = byLook<QString>(look, {{Appearance::os26, QString()}, {Appearance::os27, QStringLiteral("lock_shortcut_edge_os27")}});
     const Digits digits = byLook<Digits>(look, {{Appearance::os26, {LockScreenAssets::clockDigitPrefix, 1.0}},

@@ -31,9 +31,6 @@ struct LockScreenOS26Look {
     // A faint veil over the wallpaper that takes the swipe.
     ui::Color swipeViewColor = ui::Color::white(1, 0.03);
     LockShortcutsLook shortcuts;
-    double shortcutIconAlpha = 0.75;
-    QString lightShortcutImageName = QStringLiteral("lock_light_iphonex_os26");
-    QString cameraShortcutImageName = QStringLiteral("lock_camera_iphonex_os26");
     // Clear glass capsules with a drawn edge where the system draws glass.
     bool glassShortcuts = false;
     QString shortcutEdgeImageName;

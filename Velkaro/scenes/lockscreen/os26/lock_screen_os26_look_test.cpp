@@ -43,9 +43,10 @@ TEST(LockScreenOS26Look, EachLookTakesItsRows) {
         EXPECT_EQ(look.shortcuts.side, row.circleSide);
         EXPECT_EQ(look.shortcuts.lightIcon, 32);
         EXPECT_EQ(look.shortcuts.cameraIcon, row.cameraIcon);
-        EXPECT_EQ(look.shortcutIconAlpha, row.iconAlpha);
-        EXPECT_EQ(look.lightShortcutImageName, QStringLiteral("lock_light_iphonex_os26"));
-        EXPECT_EQ(look.cameraShortcutImageName, QString::fromLatin1(row.camera));
+        EXPECT_EQ(look.shortcuts.iconAlpha, row.iconAlpha);
+        EXPECT_EQ(look.shortcuts.lightImageName, QStringLiteral("lock_light_iphonex_os26"));
+        EXPECT_EQ(look.shortcuts.cameraImageName, QString::fromLatin1(row.camera));
+        EXPECT_EQ(look.shortcuts.iconTint, ui::Color(55 / 255.0, 66 / 255.0, 74 / 255.0, 1));
         EXPECT_EQ(look.shortcutEdgeImageName, QString::fromLatin1(row.edge));
         EXPECT_EQ(look.timeDigitPrefix, QString::fromLatin1(row.digitPrefix));
         EXPECT_EQ(look.timeDigitHeight, row.heightFromDigits ? 1.1609666154016094 : 1.0);

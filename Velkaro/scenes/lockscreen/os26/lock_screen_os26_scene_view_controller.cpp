@@ -4,16 +4,15 @@
 #include "Velkaro/cues/cue_player.h"
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/engine/chrome_overlays.h"
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/view_calibration.h"
 #include "Velkaro/scenes/lockscreen/common/keypad_pop_animator.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/scenes/lockscreen/common/lock_shortcut_icons.h"
 #include "Velkaro/scenes/lockscreen/common/passcode_keypad_motion.h"
 #include "Velkaro/scenes/lockscreen/glassclock/glass_clock_gate.h"
-#include "Velkaro/uikit/image_recoloring.h"
 #include "Velkaro/uikit/inline_image_text.h"
 #include "Velkaro/uikit/player_blur_style.h"
 #include "Velkaro/uikit/view_constraints.h"
@@ -33,7 +32,6 @@ namespace {
 using Screen = LockScreenOS26SceneViewController;
 
 constexpr unsigned interactiveAnimation = ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionAllowAnimatedContent;
-const ui::Color slate(55 / 255.0, 66 / 255.0, 74 / 255.0, 1);
 
 ui::Font familyFont(const QString& family, double size, ui::FontWeight weight) {
     const auto font = ui::Font::named(family, size);
@@ -138,7 +136,7 @@ void Screen::buildFaceIDBranch() {
     const LockShortcutsLook& circles = lockLook_.shortcuts;
     placeShortcutCircles(swipeView, ui::anchors(pressHomeLabel).bottom, circles.bottom, circles.inset, circles.side);
     placeShortcutIcons(circles.lightIcon, circles.cameraIcon);
-    for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) icon->setAlpha(shortcutIconAlpha());
+    for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) icon->setAlpha(lockLook_.shortcuts.iconAlpha);
     leftBlurSlideView->setContentMode(ui::ContentMode::ScaleAspectFit);
     placeTopRightSlideView();
 }
@@ -148,10 +146,6 @@ void Screen::buildFaceIDBranch() {
 bool Screen::usesNewIPadLayout() const { return faceLayouts_ == FaceLayouts::own && metrics_.isNewIPad; }
 
 bool Screen::usesPhone1170Layout() const { return faceLayouts_ == FaceLayouts::own && metrics_.is1170Phone && !useOldFont; }
-
-double Screen::shortcutIconAlpha() const { return lockLook_.shortcutIconAlpha; }
-
-QString Screen::cameraShortcutImageName() const { return lockLook_.cameraShortcutImageName; }
 
 QString Screen::swipeUpHintText() const {
     const auto& language = look().language();
@@ -175,7 +169,7 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
         if (completion) completion();
         settle();
     };
-    const bool useGlass = !hideTimeOnLockScreen && !timeLabel->isHidden();
+    const bool useGlass = !settings_.hideTime.on() && !timeLabel->isHidden();
     if (useGlass) {
         applyClockFonts();
         view()->layoutIfNeeded();
@@ -205,7 +199,7 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
                                                    }));
     }
     hideDynamicIslandCharging(false);
-    dynamicIslandCharging = chargingSettingsTable().read(settings).dynamicIslandCharging.on();
+    run_.dynamicIslandCharging = chargingSettingsTable().read(settings).dynamicIslandCharging.on();
     swipeView->layer()->removeAllAnimations();
     host()->updateDynamicIslandPosition();
     LockScreenSceneBase::setupScene(settings, cue);
@@ -223,8 +217,7 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
 
     timeLabel->setHidden(false);
     dateLabel->setHidden(false);
-    hideTimeOnLockScreen = read.hideTime.on();
-    timeLabel->setAlpha(hideTimeOnLockScreen ? 0 : 1);
+    timeLabel->setAlpha(read.hideTime.on() ? 0 : 1);
     if (shown.isDark() || step.metrics.runsGlassSystem) {
         for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) circle->setBackgroundColor(std::nullopt);
         if (step.metrics.runsGlassSystem) {
@@ -263,7 +256,7 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
     }
     if (!notification) {
         for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) circle->setAlpha(1);
-        for (const auto& icon : {cameraSlideImageView, lightSlideImageView}) icon->setAlpha(shortcutIconAlpha());
+        for (const auto& icon : {cameraSlideImageView, lightSlideImageView}) icon->setAlpha(shownLook.shortcuts.iconAlpha);
     }
     if (step.metrics.isNewIPad) {
         for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView}) {
@@ -302,7 +295,7 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
         }
     }
     loadPadlockFrames(topTextAnimation);
-    applyShortcutIcons();
+    showLockShortcutIcons(*lightSlideImageView, *cameraSlideImageView, shownLook.shortcuts, shown, isBlackText());
     if (step.metrics.isPhone) {
         const double afterPadlock = usesPhone1170Layout() ? (topTextAnimation ? 12.35 : 13.52) : ui::StackView::spacingUseDefault;
         dateStackView->setCustomSpacing(afterPadlock, topLockImageView);
@@ -315,7 +308,6 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
     if (topViewHeight) topViewHeight->setConstant(topSpaceFor(read));
     pressHomeLabel->setTextColor(shown.color(step.host.lockScreenTextColor()));
     topLockImageView->stopAnimating();
-    if (read.delayBeforeUnlock) unlockDelay = read.delayBeforeUnlock.number();
     applyWallpapers(read);
     swipeToUnlock = read.swipeToUnlock.on();
     installSwipe(swipeToUnlock);
@@ -349,7 +341,7 @@ void Screen::startAutomaticUnlock(const LockScreenSettings& read) {
     const bool automatic = !read.disableUnlock.on() && !(player && player->isPreloading);
     const double delay = read.delayBeforeUnlock.number();
     const std::optional<double> wanted = automatic ? std::optional(delay) : std::nullopt;
-    const bool deferred = charging_ && charging_->setUp(dynamicIslandCharging, wanted);
+    const bool deferred = charging_ && charging_->setUp(run_.dynamicIslandCharging, wanted);
     run_.keepsDeferredUnlock = deferred;
     if (automatic && !deferred) scheduleUnlock(delay);
 }
@@ -362,18 +354,6 @@ void Screen::applyFakeHomeBar(const ScreenSettings& own) {
     }
     // Shown as the cue names it, not calibrated.
     if (own.fakeHomeBarColor) fakeHomeBar->setBackgroundColor(fakeHomeBarColorFor(own));
-}
-
-void Screen::applyShortcutIcons() {
-    const ScreenLook shown = look();
-    const bool black = isBlackText();
-    const ui::Color tint = slate;
-    for (const auto& [icon, name] : {std::pair{lightSlideImageView, lockLook_.lightShortcutImageName},
-                                     std::pair{cameraSlideImageView, cameraShortcutImageName()}}) {
-        const ui::Image raw = ui::AssetCatalog::shared().image(name);
-        if (raw.isNull()) PlayerAssets::recordUnresolved(name);
-        icon->setImage(shown.picture(black && !raw.isNull() ? tintedImage(raw, tint) : raw));
-    }
 }
 
 double Screen::topSpaceFor(const LockScreenSettings& read) {
@@ -485,7 +465,7 @@ void Screen::placeGlassClockView(const QRectF& frame) {
     const auto& glass = glassClock_->view();
     glass->setFrame(ui::Rect::fromQt(frame));
     if (glass->superview() != view()) view()->insertSubviewAbove(glass, bgImageView);
-    glass->setHidden(hideTimeOnLockScreen || timeLabel->isHidden());
+    glass->setHidden(settings_.hideTime.on() || timeLabel->isHidden());
     timeLabel->setAlpha(0);
 }
 
@@ -562,7 +542,7 @@ void Screen::endScene(bool sameScreenFollows) {
 // The charging moment.
 
 bool Screen::usesDynamicIslandCharging() const {
-    return dynamicIslandCharging && metrics_.hasDynamicIsland;
+    return run_.dynamicIslandCharging && metrics_.hasDynamicIsland;
 }
 
 bool Screen::shouldShowDynamicIslandCharging() const {

@@ -33,6 +33,8 @@ public:
         bool unlocked = false;
         // An unlock the charging moment holds back still counts until an input or the end drops it.
         bool keepsDeferredUnlock = false;
+        // "Dynamic Island Charging" of the step's cue.
+        bool dynamicIslandCharging = false;
     };
     // The tablet and 1170-phone layouts are measured for the lock screen itself; the screens built on it
     // keep the common one.
@@ -57,9 +59,7 @@ public:
     const std::shared_ptr<ui::ImageView> rightSlideEdgeView = ui::make<ui::ImageView>();
     const std::shared_ptr<ui::ImageView> backgroundOverlay = ui::make<ui::ImageView>();
     ui::LayoutConstraintPtr topViewHeight, pressHomeBottomConstraint, timeHeightConstraint;
-    bool useOldFont = false, holdStack = false, hideTimeOnLockScreen = false, swipeToUnlock = false;
-    bool dynamicIslandCharging = false;
-    double unlockDelay = 1.0;
+    bool useOldFont = false, holdStack = false, swipeToUnlock = false;
 
     void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) override;
     // Reads the cue's settings once, builds the look for the scene's look and device, starts the step's Run
@@ -83,8 +83,6 @@ public:
 
     virtual bool usesNewIPadLayout() const;
     virtual bool usesPhone1170Layout() const;
-    virtual double shortcutIconAlpha() const;
-    virtual QString cameraShortcutImageName() const;
     virtual QString swipeUpHintText() const;
     virtual void styleShortcutButtons();
     virtual void updateGlassClock(GlassClock::Completion completion);
@@ -120,7 +118,6 @@ private:
     void buildFaceIDBranch();
     void placeKeypadViews();
     void animateKeypadIn(double lockFaceFade);
-    void applyShortcutIcons();
     void applyFakeHomeBar(const ScreenSettings& own);
     double topSpaceFor(const LockScreenSettings& read);
     void hideClock();
