@@ -4,6 +4,7 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/view_calibration.h"
+#include "Velkaro/scenes/lockscreen/common/lock_clock_fonts.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
 #include "Velkaro/scenes/lockscreen/common/lock_shortcut_icons.h"
@@ -17,11 +18,6 @@
 namespace velkaro {
 
 namespace {
-
-ui::Font familyFont(const QString& family, double size, ui::FontWeight weight) {
-    const auto font = ui::Font::named(family, size);
-    return font ? font->withWeight(weight) : ui::Font::systemFont(size, weight);
-}
 
 // The island's frames play at 30 a second.
 double runLength(std::size_t frames) { return double(frames) / LockFrames::framesPerSecond; }
@@ -211,7 +207,7 @@ void LockScreenOS16SceneViewController::play(const Step& step, const std::shared
     if (const auto old = read.alwaysUseSystemFont.onIfSet()) useOldFont = *old;
     enableTapToContinue = read.tapToContinue.on();
 
-    const bool dateFirst = shown.language().lockScreenDateOrder(true);
+    const bool dateFirst = shown.language().lockScreenDateOrder(/*os16AndLater=*/true);
     for (const auto& label : dateFirst ? std::vector{dateLabel, timeLabel} : std::vector{timeLabel, dateLabel}) {
         dateStackView->addArrangedSubview(label);
     }
@@ -332,29 +328,18 @@ void LockScreenOS16SceneViewController::showClock() {
 }
 
 void LockScreenOS16SceneViewController::applyClockFonts() {
-    const bool se1 = metrics_.isIphoneSE1;
     const double scale = lockLook_.clockScale;
-    const QString display = QStringLiteral("SF Pro Display"), rounded = QStringLiteral("SF Pro Rounded");
-    if (useOldFont) {
-        timeLabel->setFont(familyFont(display, se1 ? 72 : 94, ui::FontWeight::Light));
-        dateLabel->setFont(se1 ? familyFont(display, 23, ui::FontWeight::Medium) : ui::Font::systemFont(23, ui::FontWeight::Medium));
-    } else if (se1) {
-        timeLabel->setFont(familyFont(rounded, 72, ui::FontWeight::Regular));
-        dateLabel->setFont(ui::Font::systemFont(24, ui::FontWeight::Medium));
-    } else {
-        timeLabel->setFont(familyFont(rounded, 94 * scale, ui::FontWeight::Medium));
-        if (timeHeightConstraint) timeHeightConstraint->setConstant(80 * scale);
-        dateLabel->setFont(ui::Font::systemFont(23, ui::FontWeight::Medium));
-        if (lockLook_.digitClock) dateStackView->setSpacing(0);
-    }
+    const bool roundedClock = !useOldFont && !metrics_.isIphoneSE1;
+    if (roundedClock && timeHeightConstraint) timeHeightConstraint->setConstant(80 * scale);
+    if (roundedClock && lockLook_.digitClock) dateStackView->setSpacing(0);
+    const LockClockFonts fonts = lockLook_.mouseFonts ? LockClockFonts::mouse()
+                                                      : LockClockFonts::forClock(useOldFont, metrics_.isIphoneSE1, scale, ui::FontWeight::Medium);
+    timeLabel->setFont(fonts.time);
+    dateLabel->setFont(fonts.date);
     const ScreenLook shown = look();
     const ui::Color text = shown.color(host()->lockScreenTextColor()).withAlpha(0.8);
     timeLabel->setTextColor(text);
     dateLabel->setTextColor(text);
-    if (lockLook_.mouseFonts) {
-        timeLabel->setFont(ui::Font::systemFont(100, ui::FontWeight::Light));
-        dateLabel->setFont(ui::Font::systemFont(24));
-    }
     adaptFontForMouseLook(*timeLabel, shown.look());
     adaptFontForMouseLook(*dateLabel, shown.look());
 }

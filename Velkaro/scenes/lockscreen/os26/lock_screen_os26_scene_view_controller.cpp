@@ -8,6 +8,7 @@
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/view_calibration.h"
 #include "Velkaro/scenes/lockscreen/common/keypad_pop_animator.h"
+#include "Velkaro/scenes/lockscreen/common/lock_clock_fonts.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
 #include "Velkaro/scenes/lockscreen/common/lock_shortcut_icons.h"
@@ -32,11 +33,6 @@ namespace {
 using Screen = LockScreenOS26SceneViewController;
 
 constexpr unsigned interactiveAnimation = ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionAllowAnimatedContent;
-
-ui::Font familyFont(const QString& family, double size, ui::FontWeight weight) {
-    const auto font = ui::Font::named(family, size);
-    return font ? font->withWeight(weight) : ui::Font::systemFont(size, weight);
-}
 
 }  // namespace
 
@@ -270,7 +266,7 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
     enableTapToContinue = read.tapToContinue.on();
 
     if (!holdStack) {
-        const bool dateFirst = shown.language().lockScreenDateOrder(true);
+        const bool dateFirst = shown.language().lockScreenDateOrder(/*os16AndLater=*/true);
         for (const auto& label : dateFirst ? std::vector{dateLabel, timeLabel} : std::vector{timeLabel, dateLabel}) {
             dateStackView->addArrangedSubview(label);
         }
@@ -388,37 +384,21 @@ void Screen::styleShortcutButtons() {
 void Screen::applyClockFonts() {
     const LockScreenOS26Look& shownLook = lockLook_;
     const double scale = usesPhone1170Layout() ? 1.268 : usesNewIPadLayout() ? 1.92 : shownLook.clockScale;
-    const ui::FontWeight dateWeight = shownLook.dateWeight;
-    const QString display = QStringLiteral("SF Pro Display"), rounded = QStringLiteral("SF Pro Rounded");
-    if (useOldFont) {
-        if (metrics_.isIphoneSE1) {
-            timeLabel->setFont(familyFont(display, 72, ui::FontWeight::Light));
-            dateLabel->setFont(familyFont(display, 23, ui::FontWeight::Medium));
-        } else {
-            timeLabel->setFont(familyFont(display, 94, ui::FontWeight::Light));
-            dateLabel->setFont(ui::Font::systemFont(23, dateWeight));
+    const LockClockFonts clock = LockClockFonts::forClock(useOldFont, metrics_.isIphoneSE1, scale, shownLook.dateWeight);
+    if (!useOldFont && !metrics_.isIphoneSE1) {
+        if (timeHeightConstraint) {
+            timeHeightConstraint->setConstant(shownLook.clockHeightFromDigits ? clock.time.capHeight() * shownLook.timeDigitHeight + 3 : 80 * scale);
         }
-    } else if (metrics_.isIphoneSE1) {
-        timeLabel->setFont(familyFont(rounded, 72, ui::FontWeight::Regular));
-        dateLabel->setFont(ui::Font::systemFont(24, ui::FontWeight::Medium));
-    } else {
-        if (timeHeightConstraint) timeHeightConstraint->setConstant(80 * scale);
-        timeLabel->setFont(familyFont(rounded, 94 * scale, ui::FontWeight::Medium));
-        if (shownLook.clockHeightFromDigits && timeHeightConstraint) {
-            timeHeightConstraint->setConstant(timeLabel->font().capHeight() * shownLook.timeDigitHeight + 3);
-        }
-        dateLabel->setFont(ui::Font::systemFont(23, dateWeight));
         dateStackView->setSpacing(0);
         if (usesNewIPadLayout()) dateStackView->setCustomSpacing(28, topLockImageView);
     }
+    const LockClockFonts fonts = shownLook.mouseFonts ? LockClockFonts::mouse() : clock;
+    timeLabel->setFont(fonts.time);
+    dateLabel->setFont(fonts.date);
     const ScreenLook shown = look();
     const ui::Color text = shown.color(host()->lockScreenTextColor());
     timeLabel->setTextColor(text.withAlpha(0.8));
     dateLabel->setTextColor(text.withAlpha(shownLook.dateAlpha));
-    if (shownLook.mouseFonts) {
-        timeLabel->setFont(ui::Font::systemFont(100, ui::FontWeight::Light));
-        dateLabel->setFont(ui::Font::systemFont(24));
-    }
     adaptFontForMouseLook(*timeLabel, shown.look());
     adaptFontForMouseLook(*dateLabel, shown.look());
     applyTimeDigitImages();
