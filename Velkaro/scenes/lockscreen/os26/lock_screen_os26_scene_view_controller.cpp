@@ -132,7 +132,7 @@ void Screen::buildFaceIDBranch() {
     const LockShortcutsLook& circles = lockLook_.shortcuts;
     placeShortcutCircles(swipeView, ui::anchors(pressHomeLabel).bottom, circles.bottom, circles.inset, circles.side);
     placeShortcutIcons(circles.lightIcon, circles.cameraIcon);
-    for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) icon->setAlpha(lockLook_.shortcuts.iconAlpha);
+    for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) icon->setAlpha(shortcutIconAlpha());
     leftBlurSlideView->setContentMode(ui::ContentMode::ScaleAspectFit);
     placeTopRightSlideView();
 }
@@ -142,6 +142,10 @@ void Screen::buildFaceIDBranch() {
 bool Screen::usesNewIPadLayout() const { return faceLayouts_ == FaceLayouts::own && metrics_.isNewIPad; }
 
 bool Screen::usesPhone1170Layout() const { return faceLayouts_ == FaceLayouts::own && metrics_.is1170Phone && !useOldFont; }
+
+double Screen::shortcutIconAlpha() const { return lockLook_.shortcuts.iconAlpha; }
+
+QString Screen::cameraShortcutImageName() const { return lockLook_.shortcuts.cameraImageName; }
 
 QString Screen::swipeUpHintText() const {
     const auto& language = look().language();
@@ -165,7 +169,7 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
         if (completion) completion();
         settle();
     };
-    const bool useGlass = !settings_.hideTime.on() && !timeLabel->isHidden();
+    const bool useGlass = !hideTimeOnLockScreen && !timeLabel->isHidden();
     if (useGlass) {
         applyClockFonts();
         view()->layoutIfNeeded();
@@ -213,7 +217,8 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
 
     timeLabel->setHidden(false);
     dateLabel->setHidden(false);
-    timeLabel->setAlpha(read.hideTime.on() ? 0 : 1);
+    hideTimeOnLockScreen = read.hideTime.on();
+    timeLabel->setAlpha(hideTimeOnLockScreen ? 0 : 1);
     if (shown.isDark() || step.metrics.runsGlassSystem) {
         for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) circle->setBackgroundColor(std::nullopt);
         if (step.metrics.runsGlassSystem) {
@@ -252,7 +257,7 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
     }
     if (!notification) {
         for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) circle->setAlpha(1);
-        for (const auto& icon : {cameraSlideImageView, lightSlideImageView}) icon->setAlpha(shownLook.shortcuts.iconAlpha);
+        for (const auto& icon : {cameraSlideImageView, lightSlideImageView}) icon->setAlpha(shortcutIconAlpha());
     }
     if (step.metrics.isNewIPad) {
         for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView}) {
@@ -291,7 +296,9 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
         }
     }
     loadPadlockFrames(topTextAnimation);
-    showLockShortcutIcons(*lightSlideImageView, *cameraSlideImageView, shownLook.shortcuts, shown, isBlackText());
+    LockShortcutsLook icons = shownLook.shortcuts;
+    icons.cameraImageName = cameraShortcutImageName();
+    showLockShortcutIcons(*lightSlideImageView, *cameraSlideImageView, icons, shown, isBlackText());
     if (step.metrics.isPhone) {
         const double afterPadlock = usesPhone1170Layout() ? (topTextAnimation ? 12.35 : 13.52) : ui::StackView::spacingUseDefault;
         dateStackView->setCustomSpacing(afterPadlock, topLockImageView);
@@ -304,6 +311,7 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
     if (topViewHeight) topViewHeight->setConstant(topSpaceFor(read));
     pressHomeLabel->setTextColor(shown.color(step.host.lockScreenTextColor()));
     topLockImageView->stopAnimating();
+    if (read.delayBeforeUnlock) unlockDelay = read.delayBeforeUnlock.number();
     applyWallpapers(read);
     swipeToUnlock = read.swipeToUnlock.on();
     installSwipe(swipeToUnlock);
@@ -445,7 +453,7 @@ void Screen::placeGlassClockView(const QRectF& frame) {
     const auto& glass = glassClock_->view();
     glass->setFrame(ui::Rect::fromQt(frame));
     if (glass->superview() != view()) view()->insertSubviewAbove(glass, bgImageView);
-    glass->setHidden(settings_.hideTime.on() || timeLabel->isHidden());
+    glass->setHidden(hideTimeOnLockScreen || timeLabel->isHidden());
     timeLabel->setAlpha(0);
 }
 

@@ -59,7 +59,8 @@ public:
     const std::shared_ptr<ui::ImageView> rightSlideEdgeView = ui::make<ui::ImageView>();
     const std::shared_ptr<ui::ImageView> backgroundOverlay = ui::make<ui::ImageView>();
     ui::LayoutConstraintPtr topViewHeight, pressHomeBottomConstraint, timeHeightConstraint;
-    bool useOldFont = false, holdStack = false, swipeToUnlock = false;
+    bool useOldFont = false, holdStack = false, hideTimeOnLockScreen = false, swipeToUnlock = false;
+    double unlockDelay = 1.0;
 
     void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) override;
     // Reads the cue's settings once, builds the look for the scene's look and device, starts the step's Run
@@ -83,6 +84,8 @@ public:
 
     virtual bool usesNewIPadLayout() const;
     virtual bool usesPhone1170Layout() const;
+    virtual double shortcutIconAlpha() const;
+    virtual QString cameraShortcutImageName() const;
     virtual QString swipeUpHintText() const;
     virtual void styleShortcutButtons();
     virtual void updateGlassClock(GlassClock::Completion completion);
