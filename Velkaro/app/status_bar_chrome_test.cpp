@@ -46,6 +46,20 @@ TEST(ChromeStatusBarHost, TheCutOutTurnsWithThePhone) {
     EXPECT_EQ(host.cutout()->frame(), ui::Rect(0, 0, 390, 33));
 }
 
+// An accessory sits in the bar itself, so that it fades with the bar, not in the slot around it.
+TEST(ChromeStatusBarHost, AnAccessoryGoesIntoTheBarItselfAndOutAgain) {
+    const ui::ScopedDevice device(*ui::Device::preset("iPhone14,2"));
+    ChromeStatusBarHost host;
+    const auto line = ui::make<ui::View>();
+    host.addAccessory(line);
+    EXPECT_EQ(line->superview(), host.bar());
+    host.removeAccessory(line);
+    EXPECT_FALSE(line->superview());
+    host.view()->addSubview(line);
+    host.removeAccessory(line);
+    EXPECT_EQ(line->superview(), host.view());
+}
+
 TEST(ChromeStatusBarHost, ShowsThePadlockLeftOfTheTimeOnlyWhileTheStateAsks) {
     foundation::ScopedVirtualClock clock;
     const ui::ScopedDevice device(*ui::Device::preset("iPhone12,8"));

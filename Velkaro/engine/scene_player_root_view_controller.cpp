@@ -390,6 +390,12 @@ bool ScenePlayerRootViewController::hidesTexts() const {
 }
 std::shared_ptr<CuePlayer> ScenePlayerRootViewController::cuePlayer() const { return player(); }
 
+std::shared_ptr<LockScreenCharging> ScenePlayerRootViewController::makeLockScreenCharging(std::weak_ptr<ui::View> topRightSlideView,
+                                                                                          std::function<void(double delay)> scheduleUnlock) {
+    return LockScreenCharging::make({std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this()), player_,
+                                     std::move(topRightSlideView), std::move(scheduleUnlock)});
+}
+
 void ScenePlayerRootViewController::runNextStep() {
     if (!nextStepAction) return;
     // The action may replace itself; it runs from a copy.
@@ -525,6 +531,14 @@ void ScenePlayerRootViewController::changeStatusBar(const std::function<void(Sta
 void ScenePlayerRootViewController::setStatusBarAnimationDisabled(bool disabled) {
     statusBarState_.disableAnimation = disabled;
     statusValuesDidChange();
+}
+
+void ScenePlayerRootViewController::addStatusBarAccessory(const std::shared_ptr<ui::View>& view) {
+    if (statusBar_) statusBar_->addAccessory(view);
+}
+
+void ScenePlayerRootViewController::removeStatusBarAccessory(const std::shared_ptr<ui::View>& view) {
+    if (statusBar_) statusBar_->removeAccessory(view);
 }
 
 void ScenePlayerRootViewController::applyStatusBarChoice(const QString& choice) {

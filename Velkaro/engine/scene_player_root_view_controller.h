@@ -141,6 +141,8 @@ public:
     std::shared_ptr<StatusBarHost> statusBar() const override { return statusBar_; }
     void setStatusBarAnimationDisabled(bool disabled);
     void applyStatusBarChoice(const QString& choice) override;
+    void addStatusBarAccessory(const std::shared_ptr<ui::View>& view) override;
+    void removeStatusBarAccessory(const std::shared_ptr<ui::View>& view) override;
     void updateDynamicIslandPosition() override;
     void applyDynamicIslandStyle(const std::optional<QString>& style) override;
     std::optional<QString> currentDynamicIslandType() const override { return island_->style(); }
@@ -158,6 +160,8 @@ public:
     std::function<void()> overlayTapCallback() const override;
     void setOverlayTapArea(std::function<bool(double fx, double fy)> hit, std::function<void()> tap) override;
     std::shared_ptr<CuePlayer> cuePlayer() const override;
+    std::shared_ptr<LockScreenCharging> makeLockScreenCharging(std::weak_ptr<ui::View> topRightSlideView,
+                                                               std::function<void(double delay)> scheduleUnlock) override;
 
     // Chrome the player reaches.
     void applyIgnoreTaps(bool ignore);

@@ -268,6 +268,33 @@ TEST(ScenePlayerTest, StatusBarSlotTakesTheRegisteredBar) {
     EXPECT_GT(made->updates, 2);
 }
 
+// A screen's accessory goes into the bar through the root and out again; without a bar, or for a view the
+// bar does not hold, nothing moves.
+TEST(ScenePlayerTest, StatusBarAccessoriesGoIntoTheBarAndOutAgain) {
+    struct Bar : StatusBarHost {
+        std::shared_ptr<ui::View> view() override { return bar; }
+        void update(const StatusBarState&, const ScenePlayer&) override {}
+        std::shared_ptr<ui::View> bar = ui::make<ui::View>();
+    };
+    auto made = std::make_shared<Bar>();
+    StatusBarHost::setMaker([made] { return made; });
+    PreparedScene scene({makeCue("Sleep", "A")});
+    StatusBarHost::setMaker(nullptr);
+    const auto line = ui::make<ui::View>();
+    scene.root->addStatusBarAccessory(line);
+    EXPECT_EQ(line->superview(), made->bar);
+    scene.root->removeStatusBarAccessory(line);
+    EXPECT_FALSE(line->superview());
+
+    const auto elsewhere = ui::make<ui::View>();
+    const auto holder = ui::make<ui::View>();
+    holder->addSubview(elsewhere);
+    scene.root->removeStatusBarAccessory(elsewhere);
+    EXPECT_EQ(elsewhere->superview(), holder);
+    ScreenHost::detached()->addStatusBarAccessory(line);
+    EXPECT_FALSE(line->superview());
+}
+
 class FakeRecorder : public MicrophoneRecorder {
 public:
     bool isRunning() const override { return running; }

@@ -14,6 +14,8 @@ public:
     void changeStatusBar(const std::function<void(StatusBarState&)>&) override {}
     std::shared_ptr<StatusBarHost> statusBar() const override { return nullptr; }
     void applyStatusBarChoice(const QString&) override {}
+    void addStatusBarAccessory(const std::shared_ptr<ui::View>&) override {}
+    void removeStatusBarAccessory(const std::shared_ptr<ui::View>&) override {}
     void updateDynamicIslandPosition() override {}
     void applyDynamicIslandStyle(const std::optional<QString>&) override {}
     std::optional<QString> currentDynamicIslandType() const override { return std::nullopt; }
@@ -37,6 +39,9 @@ public:
     ui::Color lockScreenTextColor() const override { return ui::Color::whiteColor(); }
     bool isTextLess() const override { return false; }
     bool hidesTexts() const override { return false; }
+    std::shared_ptr<LockScreenCharging> makeLockScreenCharging(std::weak_ptr<ui::View>, std::function<void(double)>) override {
+        return nullptr;
+    }
     void runNextStep() override {}
     std::optional<ui::Point> takeTouchLeftToList() override { return std::nullopt; }
     std::function<void()> overlayTapCallback() const override { return {}; }

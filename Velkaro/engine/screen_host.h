@@ -20,6 +20,7 @@ class View;
 namespace velkaro {
 
 class CuePlayer;
+class LockScreenCharging;
 
 // What a scene screen may ask of the root it plays under: the chrome around it (status bar, island,
 // home bar), the wallpapers, the rotation and proximity rules, and the next step. A screen reaches it
@@ -38,6 +39,10 @@ public:
     virtual std::shared_ptr<StatusBarHost> statusBar() const = 0;
     // "Black", "White" or "None" of a "StatusBar" choice; other values change nothing.
     virtual void applyStatusBarChoice(const QString& choice) = 0;
+    // A view of the screen shown in the status bar (the lock screens' short line under the signal); it
+    // stays there until removed. Without a bar nothing happens.
+    virtual void addStatusBarAccessory(const std::shared_ptr<ui::View>& view) = 0;
+    virtual void removeStatusBarAccessory(const std::shared_ptr<ui::View>& view) = 0;
 
     // Dynamic Island.
     virtual void updateDynamicIslandPosition() = 0;
@@ -75,6 +80,12 @@ public:
     // it runs.
     virtual bool isTextLess() const = 0;
     virtual bool hidesTexts() const = 0;
+
+    // The moment of being plugged in that a lock screen plays in this root's island and status bar, hiding
+    // the screen's topRightSlideView with the bar's sides and starting its unlock through scheduleUnlock;
+    // none without a root or without the chrome's sequence.
+    virtual std::shared_ptr<LockScreenCharging> makeLockScreenCharging(std::weak_ptr<ui::View> topRightSlideView,
+                                                                       std::function<void(double delay)> scheduleUnlock) = 0;
 
     // Plays the next step of the scene, as the end of the screen's step does.
     virtual void runNextStep() = 0;

@@ -3,6 +3,7 @@
 #include "Velkaro/scenes/lockscreen/glassclock/glass_clock_layout.h"
 #include "Velkaro/scenes/lockscreen/glassclock/glass_digit_renderer.h"
 #include "Velkaro/model/diagnostics.h"
+#include "platform/foundation/lifetime.h"
 
 namespace velkaro {
 
@@ -39,7 +40,7 @@ void GlassClock::update(const Scene& scene, Completion completion) {
     const auto done = [&](bool shown) {
         if (completion) completion(shown);
     };
-    if (!lookAtLeast(scene.look, Appearance::os26)) {
+    if (!GlassDigitStyle::drawsGlass(scene.look)) {
         view_->setHidden(true);
         return done(false);
     }
@@ -95,10 +96,13 @@ void GlassClock::update(const Scene& scene, Completion completion) {
         QImage image = render(job.outline, job.wallpaper, job.wallpaperRect, job.canvas, job.scale, *job.style);
         job.wallpaper = {};
         foundation::DispatchQueue::main().async([job = std::move(job), image = std::move(image)] {
-            if (const auto clock = job.clock.lock())
-                clock->finish(job, image);
-            else if (job.completion)
-                job.completion(false);
+            bool finished = false;
+            foundation::guard(job.clock, [&](GlassClock& clock) {
+                finished = true;
+                clock.finish(job, image);
+            })();
+            // A clock gone meanwhile shows nothing; its waiter still hears so.
+            if (!finished && job.completion) job.completion(false);
         });
     });
 }

@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/lockscreen/glassclock/glass_clock_gate.h"
 
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 
 namespace velkaro {
 
@@ -17,7 +18,7 @@ void GlassClockGate::open(bool useGlass, const std::shared_ptr<ui::View>& timeLa
             finish();
         }
         void restoreLabel() const {
-            if (const auto shown = label.lock()) shown->setAlpha(alpha);
+            foundation::guard(label, [alpha = alpha](ui::View& shown) { shown.setAlpha(alpha); })();
         }
     };
     const auto state = std::make_shared<State>();

@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/lockscreen/glassclock/glass_clock_layout.h"
 
+#include "Velkaro/scenes/lockscreen/glassclock/glass_digit_style.h"
+
 #include <QRawFont>
 
 #include <algorithm>
@@ -13,7 +15,7 @@ constexpr double os26DigitsToFontSize = 0.7045;
 constexpr double os27DigitsToFontSize = 0.7256;
 constexpr double os27ProbeSize = 100;
 
-bool os27Style(Appearance look) { return lookAtLeast(look, Appearance::os27); }
+bool os27Style(Appearance look) { return GlassDigitStyle::forLook(look).laterDigits; }
 
 std::optional<ui::Font> namedFace(const QString& family, const QString& weight, double size) {
     if (auto font = ui::Font::named(family + u' ' + weight, size)) return font;

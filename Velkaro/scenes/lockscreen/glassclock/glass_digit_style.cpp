@@ -41,6 +41,7 @@ const GlassDigitStyle GlassDigitStyle::os26{
     .streakExponent = 4,
     .streakAsymmetry = 0.065,
     .streakWidth = 0.8,
+    .laterDigits = false,
 };
 
 const GlassDigitStyle GlassDigitStyle::os27{
@@ -82,10 +83,13 @@ const GlassDigitStyle GlassDigitStyle::os27{
     .streakExponent = 4,
     .streakAsymmetry = 0.065,
     .streakWidth = 0.8,
+    .laterDigits = true,
 };
 
 const GlassDigitStyle& GlassDigitStyle::forLook(Appearance look) {
     return lookAtLeast(look, Appearance::os27) ? os27 : os26;
 }
+
+bool GlassDigitStyle::drawsGlass(Appearance look) { return lookAtLeast(look, Appearance::os26); }
 
 }  // namespace velkaro

@@ -46,11 +46,15 @@ struct GlassDigitStyle {
     double streakExponent;
     double streakAsymmetry;
     double streakWidth;
+    // The later digits: the rounded bold face, its tracking, colon lift and narrower 1.
+    bool laterDigits;
 
     static const GlassDigitStyle os26;
     // os27 and every later look.
     static const GlassDigitStyle os27;
     static const GlassDigitStyle& forLook(Appearance look);
+    // The glass clock starts with os26; earlier looks draw their own clock.
+    static bool drawsGlass(Appearance look);
 };
 
 }  // namespace velkaro

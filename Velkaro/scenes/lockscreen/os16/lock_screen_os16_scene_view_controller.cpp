@@ -1,34 +1,23 @@
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
 
-#include "Velkaro/chrome/chrome_player.h"
-#include "Velkaro/chrome/scene_player_status_bar_view.h"
-#include "Velkaro/cues/device_family.h"
-#include "Velkaro/engine/player_assets.h"
-#include "Velkaro/engine/scene_player.h"
-#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/chrome/status_bar_accessory.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/view_calibration.h"
+#include "Velkaro/scenes/lockscreen/common/lock_clock_fonts.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
-#include "Velkaro/uikit/image_recoloring.h"
+#include "Velkaro/scenes/lockscreen/common/lock_shortcut_icons.h"
 #include "Velkaro/uikit/inline_image_text.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/effects/blur_effect.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/values/font.h"
 
 namespace velkaro {
 
 namespace {
-
-const ui::Color slate(55 / 255.0, 66 / 255.0, 74 / 255.0, 1);
-
-ui::Font familyFont(const QString& family, double size, ui::FontWeight weight) {
-    const auto font = ui::Font::named(family, size);
-    return font ? font->withWeight(weight) : ui::Font::systemFont(size, weight);
-}
 
 // The island's frames play at 30 a second.
 double runLength(std::size_t frames) { return double(frames) / LockFrames::framesPerSecond; }
@@ -40,8 +29,15 @@ void LockScreenOS16SceneViewController::registerScreen() {
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<LockScreenOS16SceneViewController>(); });
 }
 
+void LockScreenOS16SceneViewController::buildLook(const LockScreenSettings& settings) {
+    settings_ = settings;
+    metrics_ = LockScreenOS16Look::Metrics::forDevice(ui::Device::current());
+    lockLook_ = LockScreenOS16Look::forLook(look().look(), metrics_, settings_);
+}
+
 void LockScreenOS16SceneViewController::viewDidLoad() {
     LockScreenSceneBase::viewDidLoad();
+    buildLook({});
     const auto& root = view();
     root->setBackgroundColor(ui::Color::black());
 
@@ -63,7 +59,6 @@ void LockScreenOS16SceneViewController::viewDidLoad() {
 
 void LockScreenOS16SceneViewController::buildFaceIDBranch() {
     const auto& root = view();
-    const DeviceFamily device;
     pressHomeBottomConstraint->setConstant(35);
     pressHomeLabel->setFont(ui::Font::boldSystemFont(18));
     bottomBarImageView->setHidden(true);
@@ -73,7 +68,7 @@ void LockScreenOS16SceneViewController::buildFaceIDBranch() {
         part->setTranslatesAutoresizingMaskIntoConstraints(false);
     }
     placeIsland();
-    const bool iPad = device.isNewIPad();
+    const bool iPad = metrics_.isNewIPad;
     for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{lightSlideImageView, cameraSlideImageView, rightBlurSlideView}) {
         part->setHidden(iPad);
     }
@@ -81,20 +76,19 @@ void LockScreenOS16SceneViewController::buildFaceIDBranch() {
     activate(ui::anchors(topLockImageView).height.constraintEqualToConstant(27));
     topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
 
-    const bool os26 = player()->looks().os26AndLater();
-    const double circleBottom = os26 ? 86 : 93, circleSide = os26 ? 44 : 54, circle = os26 ? 56 : 50;
-    placeShortcutCircles(root, ui::anchors(root).bottom, circleBottom, circleSide, circle);
+    const LockShortcutsLook& circles = lockLook_.shortcuts;
+    placeShortcutCircles(root, ui::anchors(root).bottom, circles.bottom, circles.inset, circles.side);
     for (const auto& circleView : {leftBlurSlideView, rightBlurSlideView}) {
         circleView->setClipsToBounds(true);
-        circleView->layer()->setCornerRadius(circle / 2);
+        circleView->layer()->setCornerRadius(circles.side / 2);
     }
-    placeShortcutIcons(os26 ? 32 : 26, os26 ? 26 : 22);
+    placeShortcutIcons(circles.lightIcon, circles.cameraIcon);
     placeTopRightSlideView();
 }
 
 void LockScreenOS16SceneViewController::placeIsland() {
     const auto screen = ui::anchors(view()), island = ui::anchors(dynamicIslandImageView);
-    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : islandTop;
+    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : metrics_.islandTop;
     dynamicIslandImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
     ui::LayoutConstraint::activate({island.centerX.constraintEqualTo(screen.centerX), island.width.constraintEqualToConstant(islandSize.width),
                                     island.height.constraintEqualToConstant(islandSize.height)});
@@ -102,12 +96,11 @@ void LockScreenOS16SceneViewController::placeIsland() {
 }
 
 void LockScreenOS16SceneViewController::liftIslandOverCutout() {
-    const auto root = rootViewController();
-    const auto host = root ? root->statusBar() : nullptr;
-    const auto layer = host ? host->view() : nullptr;
-    if (!layer || !DeviceFamily().hasDynamicIsland() || dynamicIslandImageView->superview() != view()) return;
+    const auto bar = host()->statusBar();
+    const auto layer = bar ? bar->view() : nullptr;
+    if (!layer || !metrics_.hasDynamicIsland || dynamicIslandImageView->superview() != view()) return;
     // The layer spans the screen's width from its top, as the screen does.
-    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : islandTop;
+    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : metrics_.islandTop;
     removePlacementConstraints(*dynamicIslandImageView);
     layer->addSubview(dynamicIslandImageView);
     dynamicIslandImageView->setTranslatesAutoresizingMaskIntoConstraints(true);
@@ -128,10 +121,9 @@ void LockScreenOS16SceneViewController::viewWillLayoutSubviews() {
 }
 
 LockScreenSceneBase::KeypadPlacement LockScreenOS16SceneViewController::keypadPlacement() const {
-    const bool os18 = player()->looks().os18AndLater();
     // A hidden padlock (the island shows it) has no place in the stack to start under.
-    const bool underPadlock = !os18 && !topLockImageView->isHidden();
-    return {underPadlock ? std::static_pointer_cast<ui::View>(topLockImageView) : nullptr, os18 ? 160.0 : 120.0, os18 ? 32.0 : 20.0};
+    const bool underPadlock = lockLook_.keypadUnderPadlock && !topLockImageView->isHidden();
+    return {underPadlock ? std::static_pointer_cast<ui::View>(topLockImageView) : nullptr, lockLook_.keypadBottom, lockLook_.keypadCornerBottom};
 }
 
 void LockScreenOS16SceneViewController::loadIslandFrames(int first) {
@@ -144,10 +136,17 @@ void LockScreenOS16SceneViewController::loadIslandFrames(int first) {
 
 void LockScreenOS16SceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
     LockScreenSceneBase::setupScene(settings, cue);
-    const LockScreenSettings read = lockScreenSettingsTable().read(settings);
+    buildLook(lockScreenSettingsTable().read(settings));
     const ScreenLook shown = look();
-    const LookTests looks = shown.tests();
-    const DeviceFamily device;
+    play(Step{.settings = settings_, .look = lockLook_, .screenLook = shown, .host = *host(), .metrics = metrics_,
+              .lifetime = stepLifetime()},
+         cue);
+}
+
+void LockScreenOS16SceneViewController::play(const Step& step, const std::shared_ptr<Cue>& cue) {
+    const LockScreenSettings& read = step.settings;
+    const LockScreenOS16Look& shownLook = step.look;
+    const ScreenLook& shown = step.screenLook;
     const auto& root = view();
 
     timeLabel->setHidden(false);
@@ -162,7 +161,7 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
             circle->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light));
         }
     }
-    if (dynamicIslandTopSpace) dynamicIslandTopSpace->setConstant(device.isIphoneAir() ? 18 : device.isIphone16Pro() ? 12 : islandTop);
+    if (dynamicIslandTopSpace) dynamicIslandTopSpace->setConstant(step.metrics.islandTop);
     dateStackView->removeArrangedSubview(timeLabel);
     dateStackView->removeArrangedSubview(dateLabel);
     topRightSlideView->setBackgroundColor(shown.color(ui::Color::white(1, 0.75)));
@@ -174,7 +173,7 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
     topBar->setImage(shown.namedPicture(QStringLiteral("LockTopIcon")));
     topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
     topBar->setHidden(isFaceIDDevice());
-    bottomBarImageView->setImage(shown.namedPicture(looks.os15AndLater() ? QStringLiteral("LockBottomIcon_os16") : QStringLiteral("LockBottomIcon")));
+    bottomBarImageView->setImage(shown.namedPicture(QStringLiteral("LockBottomIcon_os16")));
     bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) {
         circle->setHidden(false);
@@ -182,9 +181,9 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
     }
     for (const auto& icon : {cameraSlideImageView, lightSlideImageView}) {
         icon->setHidden(false);
-        icon->setAlpha(looks.os26AndLater() ? 0.75 : 1);
+        icon->setAlpha(shownLook.shortcuts.iconAlpha);
     }
-    if (device.isNewIPad() && looks.os15AndLater()) {
+    if (step.metrics.isNewIPad) {
         for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView}) {
             part->setHidden(true);
         }
@@ -193,7 +192,7 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
     const bool reduced = read.wasLocked ? read.wasLocked.on() : read.reduceUnlockAnimation.on();
     if (reduced) setStatusBarMiddleSpace(200);
     const int firstIslandFrame = reduced ? 22 : 0;
-    if (device.hasDynamicIsland()) {
+    if (step.metrics.hasDynamicIsland) {
         loadIslandFrames(firstIslandFrame);
         dynamicIslandImageView->setHidden(false);
         topLockImageView->setHidden(true);
@@ -208,30 +207,22 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
     if (const auto old = read.alwaysUseSystemFont.onIfSet()) useOldFont = *old;
     enableTapToContinue = read.tapToContinue.on();
 
-    const bool dateFirst = player()->language->lockScreenDateOrder(looks.os16AndLater());
+    const bool dateFirst = shown.language().lockScreenDateOrder(/*os16AndLater=*/true);
     for (const auto& label : dateFirst ? std::vector{dateLabel, timeLabel} : std::vector{timeLabel, dateLabel}) {
         dateStackView->addArrangedSubview(label);
     }
-    dateStackView->setSpacing(dateFirst ? (looks.os16AndLater() ? (useOldFont ? 10 : 11) : 4) : 0);
+    dateStackView->setSpacing(dateFirst ? (useOldFont ? 10 : 11) : 0);
 
     startUnlockHint(read, true);
     if (const auto hide = read.hideBottomTextAnimation.onIfSet()) pressHomeLabel->setHidden(*hide);
-    if (looks.os26AndLater()) pressHomeLabel->setHidden(true);
+    if (shownLook.hidesHint) pressHomeLabel->setHidden(true);
 
-    loadPadlockFrames(looks.os17AndLater() && !read.hideTopTextAnimation.on());
-    const bool black = isBlackText();
-    const QString iconSuffix = looks.os26AndLater() ? QStringLiteral("_os26") : looks.os17AndLater() ? QStringLiteral("_os17") : QString();
-    const ui::Color iconTint = looks.os17AndLater() ? slate : ui::Color::black();
-    for (const auto& [icon, name] : {std::pair{lightSlideImageView, QStringLiteral("lock_light_iphonex")},
-                                     std::pair{cameraSlideImageView, QStringLiteral("lock_camera_iphonex")}}) {
-        const ui::Image raw = ui::AssetCatalog::shared().image(name + iconSuffix);
-        icon->setImage(shown.picture(black && !raw.isNull() ? tintedImage(raw, iconTint) : raw));
-        if (raw.isNull()) PlayerAssets::recordUnresolved(name + iconSuffix);
-    }
+    loadPadlockFrames(shownLook.swipePadlockFrames && !read.hideTopTextAnimation.on());
+    showLockShortcutIcons(*lightSlideImageView, *cameraSlideImageView, shownLook.shortcuts, shown, isBlackText());
 
     const bool passcodeAsked = readPasscode(read);
     if (passcodeAsked) {
-        if (device.hasDynamicIsland()) {
+        if (step.metrics.hasDynamicIsland) {
             const auto frames = LockFrames::sequence(shown, "dynamic_island_unlock_%03d", 0, 23);
             setStatusBarMiddleSpace(200);
             dynamicIslandImageView->setImage(frames.empty() ? ui::Image() : frames.back());
@@ -243,15 +234,15 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
     }
     showStepTexts();
     showClock();
-    if (topViewHeight) topViewHeight->setConstant(topSpace(read, looks.os17AndLater() ? 240 : 270));
-    pressHomeLabel->setTextColor(shown.color(player()->lockScreenTextColor));
+    if (topViewHeight) topViewHeight->setConstant(topSpace(read, shownLook.newIPadTopSpace));
+    pressHomeLabel->setTextColor(shown.color(step.host.lockScreenTextColor()));
     topLockImageView->stopAnimating();
     applyWallpapers(read);
     installSwipe(read.swipeToUnlock.on());
     if (autoUnlock && !passcodeAsked) scheduleUnlock(read.delayBeforeUnlock.number());
     if (!isFaceIDDevice()) pressHomeLabel->setHidden(true);
-    const auto bar = rootViewController() ? statusBarOf(*rootViewController()) : nullptr;
-    topRightSlideView->setHidden(bar ? !bar->visible() || bar->enableAirplane : false);
+    const StatusBarState& bar = step.host.statusBarState();
+    topRightSlideView->setHidden(step.host.statusBar() ? !bar.visible || bar.enableAirplane : false);
     if (isVisible) layoutTopRightIndicator();
     didScrollContent(true);
     if (useTransition) {
@@ -261,8 +252,7 @@ void LockScreenOS16SceneViewController::setupScene(const SettingsByName& setting
 }
 
 void LockScreenOS16SceneViewController::showUnlocked(bool animated) {
-    const DeviceFamily device;
-    if (!isFaceIDDevice() || !device.hasDynamicIsland()) {
+    if (!isFaceIDDevice() || !metrics_.hasDynamicIsland) {
         LockScreenSceneBase::showUnlocked(animated);
         if (isFaceIDDevice() && animated) {
             const auto& frames = dynamicIslandImageView->animationImages();
@@ -271,7 +261,7 @@ void LockScreenOS16SceneViewController::showUnlocked(bool animated) {
         return;
     }
     useSwipe = true;
-    currentHomeText = player()->language->swipeUpToOpen();
+    currentHomeText = look().language().swipeUpToOpen();
     const auto& frames = dynamicIslandImageView->animationImages();
     if (!frames.empty()) dynamicIslandImageView->setImage(frames.back());
     if (!animated) {
@@ -298,10 +288,9 @@ void LockScreenOS16SceneViewController::playKeypadIslandUnlock() {
 }
 
 void LockScreenOS16SceneViewController::layoutTopRightIndicator() {
-    const auto root = rootViewController();
-    const auto bar = root ? statusBarOf(*root) : nullptr;
-    if (!bar || !topRightSlideView->superview()) return;
-    topRightSlideView->setHidden(!DeviceFamily().isIphoneX());
+    const auto bar = StatusBarAccessory::holder(*topRightSlideView);
+    if (!bar) return;
+    topRightSlideView->setHidden(!metrics_.isIphoneX);
     topRightSlideView->setTranslatesAutoresizingMaskIntoConstraints(false);
     removePlacementConstraints(*topRightSlideView);
     pinTopRightSlideViewUnder(*bar);
@@ -315,60 +304,44 @@ void LockScreenOS16SceneViewController::viewDidAppear(bool animated) {
 void LockScreenOS16SceneViewController::viewDidDisappear(bool animated) {
     LockScreenSceneBase::viewDidDisappear(animated);
     returnIslandIntoScreen();
-    const auto root = rootViewController();
-    const auto bar = root ? statusBarOf(*root) : nullptr;
-    if (bar && topRightSlideView->superview() == bar) topRightSlideView->removeFromSuperview();
+    host()->removeStatusBarAccessory(topRightSlideView);
 }
 
 void LockScreenOS16SceneViewController::viewWillAppear(bool animated) {
-    const auto root = rootViewController();
-    if (const auto bar = root ? statusBarOf(*root) : nullptr) bar->addSubview(topRightSlideView);
+    host()->addStatusBarAccessory(topRightSlideView);
     liftIslandOverCutout();
     LockScreenSceneBase::viewWillAppear(animated);
     layoutTopRightIndicator();
     applyClockFonts();
     showClock();
-    dateLabel->setText(player()->date);
+    dateLabel->setText(look().date());
 }
 
 void LockScreenOS16SceneViewController::showClock() {
-    const ScreenLook shown = look();
-    if (!shown.tests().os26AndLater()) {
+    if (!lockLook_.digitClock) {
         showStrokedClock();
         return;
     }
-    setTextWithInlineImages(*timeLabel, player()->shortTime(), {.prefix = LockScreenAssets::clockDigitPrefix, .spacing = 2},
+    const ScreenLook shown = look();
+    setTextWithInlineImages(*timeLabel, shown.shortTime(), {.prefix = LockScreenAssets::clockDigitPrefix, .spacing = 2},
                             [&shown](const QString& name) { return shown.namedPicture(name); });
 }
 
 void LockScreenOS16SceneViewController::applyClockFonts() {
-    const DeviceFamily device;
-    const LookTests looks = look().tests();
-    double scale = device.isIPad() ? 1.6 : 1.0;
-    if (device.isIphone16Pro() && looks.os26AndLater()) scale = 1.25;
-    const ui::FontWeight lightOrThin = looks.os16AndLater() ? ui::FontWeight::Light : ui::FontWeight::Thin;
-    const QString display = QStringLiteral("SF Pro Display"), rounded = QStringLiteral("SF Pro Rounded");
-    if (useOldFont) {
-        timeLabel->setFont(familyFont(display, device.isIphoneSE1() ? 72 : 94, lightOrThin));
-        dateLabel->setFont(device.isIphoneSE1() ? familyFont(display, 23, ui::FontWeight::Medium) : ui::Font::systemFont(23, ui::FontWeight::Medium));
-    } else if (device.isIphoneSE1()) {
-        timeLabel->setFont(familyFont(rounded, 72, ui::FontWeight::Regular));
-        dateLabel->setFont(ui::Font::systemFont(24, ui::FontWeight::Medium));
-    } else {
-        timeLabel->setFont(familyFont(rounded, 94 * scale, ui::FontWeight::Medium));
-        if (timeHeightConstraint) timeHeightConstraint->setConstant(80 * scale);
-        dateLabel->setFont(ui::Font::systemFont(23, ui::FontWeight::Medium));
-        if (looks.os26AndLater()) dateStackView->setSpacing(0);
-    }
-    const ui::Color text = look().color(player()->lockScreenTextColor).withAlpha(0.8);
+    const double scale = lockLook_.clockScale;
+    const bool roundedClock = !useOldFont && !metrics_.isIphoneSE1;
+    if (roundedClock && timeHeightConstraint) timeHeightConstraint->setConstant(80 * scale);
+    if (roundedClock && lockLook_.digitClock) dateStackView->setSpacing(0);
+    const LockClockFonts fonts = lockLook_.mouseFonts ? LockClockFonts::mouse()
+                                                      : LockClockFonts::forClock(useOldFont, metrics_.isIphoneSE1, scale, ui::FontWeight::Medium);
+    timeLabel->setFont(fonts.time);
+    dateLabel->setFont(fonts.date);
+    const ScreenLook shown = look();
+    const ui::Color text = shown.color(host()->lockScreenTextColor()).withAlpha(0.8);
     timeLabel->setTextColor(text);
     dateLabel->setTextColor(text);
-    if (looks.isMouseOS()) {
-        timeLabel->setFont(ui::Font::systemFont(100, ui::FontWeight::Light));
-        dateLabel->setFont(ui::Font::systemFont(24));
-    }
-    adaptFontForMouseLook(*timeLabel, looks.look);
-    adaptFontForMouseLook(*dateLabel, looks.look);
+    adaptFontForMouseLook(*timeLabel, shown.look());
+    adaptFontForMouseLook(*dateLabel, shown.look());
 }
 
 }  // namespace velkaro

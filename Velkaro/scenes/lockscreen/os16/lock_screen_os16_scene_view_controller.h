@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
+#include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_look.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_constraint.h"
 
@@ -17,6 +19,7 @@ class LockScreenOS16SceneViewController : public LockScreenSceneBase {
 public:
     static inline const QString& sceneKey = scene_keys::lockScreenOS16;
     static void registerScreen();
+    using Step = SceneStep<LockScreenSettings, LockScreenOS16Look>;
 
     LockScreenOS16SceneViewController() : LockScreenSceneBase(PasscodeEntryRules::os16()) {}
 
@@ -25,10 +28,10 @@ public:
     // Over the wallpaper, clear here; the notification screens of the newest looks fade it in.
     const std::shared_ptr<ui::ImageView> backgroundOverlay = ui::make<ui::ImageView>();
     static constexpr ui::Size islandSize{126, 37};
-    static constexpr double islandTop = 9;  // below the screen's top; the Air and the 16 Pro sit lower
     ui::LayoutConstraintPtr topViewHeight, pressHomeBottomConstraint, timeHeightConstraint, dynamicIslandTopSpace;
     bool useOldFont = false;
 
+    // Reads the cue's settings once and builds the look for the scene's look and device, then plays the step.
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void showUnlocked(bool animated) override;
     void viewDidLoad() override;
@@ -41,6 +44,11 @@ public:
     void viewWillLayoutSubviews() override;
 
 protected:
+    // The step's look; the view build takes the scene's look with no settings read yet.
+    const LockScreenOS16Look& lockLook() const { return lockLook_; }
+    const LockScreenOS16Look::Metrics& metrics() const { return metrics_; }
+    // The cue's own switches (the transition) still come from the cue.
+    void play(const Step& step, const std::shared_ptr<Cue>& cue);
     KeypadPlacement keypadPlacement() const override;
     void playKeypadIslandUnlock() override;
 
@@ -56,6 +64,11 @@ private:
     void applyClockFonts();
     // The clock: digit pictures on the newest looks, the stroked face before them.
     void showClock();
+    void buildLook(const LockScreenSettings& settings);
+
+    LockScreenSettings settings_;
+    LockScreenOS16Look::Metrics metrics_;
+    LockScreenOS16Look lockLook_;
 };
 
 }  // namespace velkaro

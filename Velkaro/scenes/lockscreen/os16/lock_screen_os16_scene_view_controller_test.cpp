@@ -226,15 +226,20 @@ TEST_F(LockScreenTest, TheClassicTopRightBarSpansTheSignalsMiddleToPastTheBatter
 class CutoutBarHost : public StatusBarHost {
 public:
     CutoutBarHost(const StatusBarDevice& device, std::shared_ptr<ScenePlayerStatusBarView> bar)
-        : layer_(ui::make<ui::View>(ui::Rect(0, 0, device.screenSize.width, 54))) {
+        : layer_(ui::make<ui::View>(ui::Rect(0, 0, device.screenSize.width, 54))), bar_(std::move(bar)) {
         layer_->addSubview(ui::make<DeviceCutoutView>(device));
-        layer_->addSubview(bar);
+        layer_->addSubview(bar_);
     }
     std::shared_ptr<ui::View> view() override { return layer_; }
     void update(const StatusBarState&, const ScenePlayer&) override {}
+    void addAccessory(const std::shared_ptr<ui::View>& accessory) override { bar_->addSubview(accessory); }
+    void removeAccessory(const std::shared_ptr<ui::View>& accessory) override {
+        if (accessory->superview() == bar_) accessory->removeFromSuperview();
+    }
 
 private:
     std::shared_ptr<ui::View> layer_;
+    std::shared_ptr<ScenePlayerStatusBarView> bar_;
 };
 
 TEST_F(LockScreenTest, TheIslandsPadlockShowsOverTheDrawnCutOutAndGoesBackIntoTheScreenAfter) {

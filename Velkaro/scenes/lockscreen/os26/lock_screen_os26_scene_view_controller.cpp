@@ -1,22 +1,19 @@
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
 
-#include "Velkaro/chrome/chrome_player.h"
-#include "Velkaro/chrome/scene_player_status_bar_view.h"
-#include "Velkaro/cues/device_family.h"
+#include "Velkaro/chrome/status_bar_accessory.h"
+#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/cues/notification_cues.h"
-#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/chrome_overlays.h"
-#include "Velkaro/engine/player_assets.h"
-#include "Velkaro/engine/scene_player.h"
-#include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/view_calibration.h"
 #include "Velkaro/scenes/lockscreen/common/keypad_pop_animator.h"
+#include "Velkaro/scenes/lockscreen/common/lock_clock_fonts.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/scenes/lockscreen/common/lock_shortcut_icons.h"
 #include "Velkaro/scenes/lockscreen/common/passcode_keypad_motion.h"
 #include "Velkaro/scenes/lockscreen/glassclock/glass_clock_gate.h"
-#include "Velkaro/uikit/image_recoloring.h"
 #include "Velkaro/uikit/inline_image_text.h"
 #include "Velkaro/uikit/player_blur_style.h"
 #include "Velkaro/uikit/view_constraints.h"
@@ -27,7 +24,6 @@
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_guide.h"
-#include "platform/ui/values/device.h"
 #include "platform/ui/values/font.h"
 
 namespace velkaro {
@@ -37,55 +33,40 @@ namespace {
 using Screen = LockScreenOS26SceneViewController;
 
 constexpr unsigned interactiveAnimation = ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionAllowAnimatedContent;
-const ui::Color slate(55 / 255.0, 66 / 255.0, 74 / 255.0, 1);
-constexpr double os27DigitHeight = 1.1609666154016094;
-
-ui::Font familyFont(const QString& family, double size, ui::FontWeight weight) {
-    const auto font = ui::Font::named(family, size);
-    return font ? font->withWeight(weight) : ui::Font::systemFont(size, weight);
-}
-
-bool runsGlassSystem() { return ui::Device::current().isSystemVersionAtLeast(26); }
-
-bool isPhone() { return ui::Device::current().idiom() == ui::UserInterfaceIdiom::Phone; }
-
-// The shortcut circles by look: distance of their bottom from the hint's bottom, inset from the sides, side.
-struct ShortcutCircles {
-    double bottom, inset, side, cameraIcon;
-};
-
-ShortcutCircles shortcutCirclesFor(Appearance look) {
-    return byLook<ShortcutCircles>(look, {{Appearance::os9, ShortcutCircles{93, 54, 50, 22}},
-                         {Appearance::os26, ShortcutCircles{86, 44, 56, 26}},
-                         {Appearance::os27, ShortcutCircles{92.5, 53.5, 59, 28.666666666666668}}});
-}
 
 }  // namespace
 
 void Screen::registerScreen() {
     LockScreenAssets::registerFolder();
     ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/lockscreen/os26"));
-    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<Screen>(); });
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<Screen>(FaceLayouts::own); });
 }
 
 // The island plays the entry's unlock frames and the entry ends the step, so its rules are those of the
 // os16 screen; only the end's delay differs, per cue.
-Screen::LockScreenOS26SceneViewController()
+Screen::LockScreenOS26SceneViewController(FaceLayouts layouts)
     : LockScreenSceneBase(PasscodeEntryRules{.extendsQueue = true, .keyPathUnlockPlaysIsland = true}),
-      glassTimeLabel(ui::make<GlassNumeralLabel>()) {
+      glassTimeLabel(ui::make<GlassNumeralLabel>()),
+      faceLayouts_(layouts) {
     timeLabel = glassTimeLabel;
+}
+
+void Screen::buildLook(const LockScreenSettings& settings) {
+    settings_ = settings;
+    metrics_ = LockScreenOS26Look::Metrics::forDevice(ui::Device::current());
+    lockLook_ = LockScreenOS26Look::forLook(look().look(), metrics_, settings_);
 }
 
 // View build.
 
 void Screen::viewDidLoad() {
     LockScreenSceneBase::viewDidLoad();
+    buildLook({});
     const auto& root = view();
-    const LookTests looks = look().tests();
     root->setBackgroundColor(ui::Color::black());
     root->addSubview(swipeView);
     pinEdgesToSuperview(swipeView);
-    swipeView->setBackgroundColor(looks.os27AndLater() ? ui::Color::clear() : ui::Color::white(1, 0.03));
+    swipeView->setBackgroundColor(lockLook_.swipeViewColor);
 
     const auto swipe = ui::anchors(swipeView);
     pressHomeBottomConstraint = placePageDotsAndHint(swipeView);
@@ -100,7 +81,7 @@ void Screen::viewDidLoad() {
     swipeView->addSubview(fakeHomeBar);
     fakeHomeBar->setTranslatesAutoresizingMaskIntoConstraints(false);
     const auto bar = ui::anchors(fakeHomeBar);
-    ui::LayoutConstraint::activate({bar.width.constraintEqualTo(swipe.width, DeviceFamily().isNewIPad() ? 0.3 : 0.35),
+    ui::LayoutConstraint::activate({bar.width.constraintEqualTo(swipe.width, metrics_.fakeHomeBarWidth),
                                     bar.height.constraintEqualToConstant(5), bar.bottom.constraintEqualTo(swipe.bottom, -8),
                                     bar.centerX.constraintEqualTo(swipe.centerX)});
     fakeHomeBar->setHidden(true);
@@ -122,7 +103,7 @@ void Screen::viewDidLoad() {
 }
 
 void Screen::buildFaceIDBranch() {
-    const bool newIPad = DeviceFamily().isNewIPad();
+    const bool newIPad = metrics_.isNewIPad;
     pressHomeBottomConstraint->setConstant(35);
     pressHomeLabel->setFont(ui::Font::boldSystemFont(18));
     bottomBarImageView->setHidden(true);
@@ -148,46 +129,26 @@ void Screen::buildFaceIDBranch() {
     if (usesNewIPadLayout()) activate(ui::anchors(topLockImageView).width.constraintEqualToConstant(padlock));
     topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
 
-    const velkaro::Appearance appearance = look().look();
-    const ShortcutCircles circles = shortcutCirclesFor(appearance);
+    const LockShortcutsLook& circles = lockLook_.shortcuts;
     placeShortcutCircles(swipeView, ui::anchors(pressHomeLabel).bottom, circles.bottom, circles.inset, circles.side);
-    const bool os26 = lookAtLeast(appearance, velkaro::Appearance::os26);
-    if (!os26) {
-        for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) {
-            circle->setClipsToBounds(true);
-            circle->layer()->setCornerRadius(25);
-        }
-    }
-    placeShortcutIcons(os26 ? 32 : 26, circles.cameraIcon);
-    if (os26) {
-        for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) icon->setAlpha(shortcutIconAlpha());
-    }
+    placeShortcutIcons(circles.lightIcon, circles.cameraIcon);
+    for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) icon->setAlpha(shortcutIconAlpha());
     leftBlurSlideView->setContentMode(ui::ContentMode::ScaleAspectFit);
     placeTopRightSlideView();
 }
 
 // Computed looks.
 
-bool Screen::usesNewIPadLayout() const {
-    return DeviceFamily().isNewIPad() && look().tests().os26AndLater() && typeid(*this) == typeid(Screen);
-}
+bool Screen::usesNewIPadLayout() const { return faceLayouts_ == FaceLayouts::own && metrics_.isNewIPad; }
 
-bool Screen::usesPhone1170Layout() const {
-    const ui::Device& device = ui::Device::current();
-    const ui::Size pixels = device.nativeSize();
-    const double shorter = std::min(pixels.width, pixels.height), longer = std::max(pixels.width, pixels.height);
-    return isPhone() && shorter == 1170 && longer == 2532 && look().tests().os26AndLater() && !useOldFont &&
-           typeid(*this) == typeid(Screen);
-}
+bool Screen::usesPhone1170Layout() const { return faceLayouts_ == FaceLayouts::own && metrics_.is1170Phone && !useOldFont; }
 
-double Screen::shortcutIconAlpha() const { return look().tests().os27AndLater() ? 1.0 : 0.75; }
+double Screen::shortcutIconAlpha() const { return lockLook_.shortcuts.iconAlpha; }
 
-QString Screen::cameraShortcutImageName() const {
-    return look().tests().os27AndLater() ? QStringLiteral("lock_camera_iphonex_os27") : QStringLiteral("lock_camera_iphonex_os26");
-}
+QString Screen::cameraShortcutImageName() const { return lockLook_.shortcuts.cameraImageName; }
 
 QString Screen::swipeUpHintText() const {
-    const auto& language = *player()->language;
+    const auto& language = look().language();
     return useFaceID ? language.swipeUpForFaceIDOrPasscode() : language.swipeUpForPasscode();
 }
 
@@ -200,14 +161,15 @@ std::vector<std::shared_ptr<ui::View>> Screen::keypadViews() const {
 void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) {
     setupScene(settings, cue);
     const auto weak = weakSelf<Screen>();
-    auto finish = [weak, completion = std::move(completion)] {
+    auto settle = foundation::guard(weak, [](Screen& screen) {
+        screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
+        screen.showDynamicIslandCharging();
+    });
+    auto finish = [settle, completion = std::move(completion)] {
         if (completion) completion();
-        const auto screen = weak.lock();
-        if (!screen) return;
-        screen->host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
-        screen->showDynamicIslandCharging();
+        settle();
     };
-    const bool useGlass = look().tests().os26AndLater() && !hideTimeOnLockScreen && !timeLabel->isHidden();
+    const bool useGlass = !hideTimeOnLockScreen && !timeLabel->isHidden();
     if (useGlass) {
         applyClockFonts();
         view()->layoutIfNeeded();
@@ -215,42 +177,51 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
     GlassClockGate::open(
         useGlass, timeLabel,
         [weak](GlassClock::Completion done) {
-            if (const auto screen = weak.lock()) screen->updateGlassClock(std::move(done));
-            else done(false);
+            bool updated = false;
+            foundation::guard(weak, [&](Screen& screen) {
+                updated = true;
+                screen.updateGlassClock(std::move(done));
+            })();
+            // A screen gone meanwhile shows no glass.
+            if (!updated) done(false);
         },
         stepLifetime(), std::move(finish));
 }
 
 void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    const LockScreenSettings read = lockScreenSettingsTable().read(settings);
-    const ScreenLook shown = look();
-    const LookTests looks = shown.tests();
-    const DeviceFamily device;
-    const auto& root = view();
-
+    buildLook(lockScreenSettingsTable().read(settings));
+    screenSettings_ = screenSettingsTable().read(settings);
+    run_ = Run{};
     bgImageView->setAlpha(1);
-    unlocked = false;
-    keepsDeferredUnlock_ = false;
-    if (rootViewController() && !charging_) {
-        const auto weak = weakSelf<Screen>();
-        charging_ = LockScreenCharging::make({rootViewController(), player(), topRightSlideView,
-                                              foundation::guard(weak, [](Screen& screen, double delay) {
-                                                  if (std::exchange(screen.keepsDeferredUnlock_, false)) screen.scheduleUnlock(delay);
-                                              })});
+    if (!charging_) {
+        charging_ = host()->makeLockScreenCharging(topRightSlideView, foundation::guard(weakSelf<Screen>(), [](Screen& screen, double delay) {
+                                                       if (std::exchange(screen.run_.keepsDeferredUnlock, false)) screen.scheduleUnlock(delay);
+                                                   }));
     }
     hideDynamicIslandCharging(false);
-    dynamicIslandCharging = chargingSettingsTable().read(settings).dynamicIslandCharging.on();
+    run_.dynamicIslandCharging = chargingSettingsTable().read(settings).dynamicIslandCharging.on();
     swipeView->layer()->removeAllAnimations();
     host()->updateDynamicIslandPosition();
     LockScreenSceneBase::setupScene(settings, cue);
+    const ScreenLook shown = look();
+    play(Step{.settings = settings_, .look = lockLook_, .screenLook = shown, .host = *host(), .metrics = metrics_,
+              .lifetime = stepLifetime()},
+         cue);
+}
+
+void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
+    const LockScreenSettings& read = step.settings;
+    const LockScreenOS26Look& shownLook = step.look;
+    const ScreenLook& shown = step.screenLook;
+    const auto& root = view();
 
     timeLabel->setHidden(false);
     dateLabel->setHidden(false);
     hideTimeOnLockScreen = read.hideTime.on();
     timeLabel->setAlpha(hideTimeOnLockScreen ? 0 : 1);
-    if (player()->isDarkMode() || (runsGlassSystem() && looks.os26AndLater())) {
+    if (shown.isDark() || step.metrics.runsGlassSystem) {
         for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) circle->setBackgroundColor(std::nullopt);
-        if (runsGlassSystem() && looks.os26AndLater()) {
+        if (step.metrics.runsGlassSystem) {
             styleShortcutButtons();
         } else {
             for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) circle->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark));
@@ -267,7 +238,7 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
         dateStackView->removeArrangedSubview(timeLabel);
         dateStackView->removeArrangedSubview(dateLabel);
     }
-    const bool defaultStyle = host()->statusBar() && host()->statusBarState().statusBarStyle == StatusBarState::Content::dark;
+    const bool defaultStyle = step.host.statusBar() && step.host.statusBarState().statusBarStyle == StatusBarState::Content::dark;
     topRightSlideView->setBackgroundColor(defaultStyle ? shown.color(ui::Color(0.22, 0.25, 0.29, 1))
                                                        : shown.color(ui::Color::white(1, usesNewIPadLayout() ? 0.35 : 0.75)));
     applyKeypadLook();
@@ -278,7 +249,7 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
     topBar->setFrame({{(root->frame().width() - 100) / 2, 6}, {100, 16}});
     topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
     topBar->setHidden(isFaceIDDevice());
-    bottomBarImageView->setImage(shown.namedPicture(looks.os15AndLater() ? QStringLiteral("LockBottomIcon_os16") : QStringLiteral("LockBottomIcon")));
+    bottomBarImageView->setImage(shown.namedPicture(QStringLiteral("LockBottomIcon_os16")));
     bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     const bool notification = std::dynamic_pointer_cast<NotificationScreenCue>(cue) != nullptr;
     for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView}) {
@@ -286,9 +257,9 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
     }
     if (!notification) {
         for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) circle->setAlpha(1);
-        for (const auto& icon : {cameraSlideImageView, lightSlideImageView}) icon->setAlpha(looks.os26AndLater() ? shortcutIconAlpha() : 1);
+        for (const auto& icon : {cameraSlideImageView, lightSlideImageView}) icon->setAlpha(shortcutIconAlpha());
     }
-    if (device.isNewIPad() && looks.os15AndLater()) {
+    if (step.metrics.isNewIPad) {
         for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView}) {
             part->setHidden(true);
         }
@@ -300,52 +271,54 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
     enableTapToContinue = read.tapToContinue.on();
 
     if (!holdStack) {
-        const bool dateFirst = player()->language->lockScreenDateOrder(looks.os16AndLater());
+        const bool dateFirst = shown.language().lockScreenDateOrder(/*os16AndLater=*/true);
         for (const auto& label : dateFirst ? std::vector{dateLabel, timeLabel} : std::vector{timeLabel, dateLabel}) {
             dateStackView->addArrangedSubview(label);
         }
-        dateStackView->setSpacing(dateFirst ? (looks.os16AndLater() ? (useOldFont ? 10 : 11) : 4) : 0);
+        dateStackView->setSpacing(dateFirst ? (useOldFont ? 10 : 11) : 0);
         if (dateFirst) {
-            const double afterDate = looks.os27AndLater() ? 5.4 : usesPhone1170Layout() ? 0.78 : ui::StackView::spacingUseDefault;
+            const double afterDate = shownLook.afterDateSpacing.value_or(usesPhone1170Layout() ? 0.78 : ui::StackView::spacingUseDefault);
             dateStackView->setCustomSpacing(afterDate, dateLabel);
         }
     }
-    applyFakeHomeBar(settings);
+    applyFakeHomeBar(screenSettings_);
 
     startUnlockHint(read, true);
     if (const auto hide = read.hideBottomTextAnimation.onIfSet()) pressHomeLabel->setHidden(*hide);
     const bool topTextAnimation = read.hideTopTextAnimation && !read.hideTopTextAnimation.on();
-    if (looks.os26AndLater()) pressHomeLabel->setHidden(true);
-    if (runsGlassSystem()) {
+    pressHomeLabel->setHidden(true);
+    if (step.metrics.runsGlassSystem) {
         keypadView->loadViewIfNeeded();
         for (const auto& key : keypadView->keyButtons()) {
             key->useBlurView = true;
             key->setUpBackground();
-            if (key->blurView) applyPlayerBlurStyle(*key->blurView, looks.look, player()->isDarkMode());
+            if (key->blurView) applyPlayerBlurStyle(*key->blurView, shown.look(), shown.isDark());
         }
     }
     loadPadlockFrames(topTextAnimation);
-    applyShortcutIcons();
-    if (isPhone()) {
+    LockShortcutsLook icons = shownLook.shortcuts;
+    icons.cameraImageName = cameraShortcutImageName();
+    showLockShortcutIcons(*lightSlideImageView, *cameraSlideImageView, icons, shown, isBlackText());
+    if (step.metrics.isPhone) {
         const double afterPadlock = usesPhone1170Layout() ? (topTextAnimation ? 12.35 : 13.52) : ui::StackView::spacingUseDefault;
         dateStackView->setCustomSpacing(afterPadlock, topLockImageView);
     }
 
     readPasscode(read);
     showStepTexts();
-    if (looks.os26AndLater()) applyTimeDigitImages();
-    if (dateLabel->text() == QStringLiteral(" ")) dateLabel->setText(player()->language->swipeUpToUnlock());
+    applyTimeDigitImages();
+    if (dateLabel->text() == QStringLiteral(" ")) dateLabel->setText(shown.language().swipeUpToUnlock());
     if (topViewHeight) topViewHeight->setConstant(topSpaceFor(read));
-    pressHomeLabel->setTextColor(shown.color(player()->lockScreenTextColor));
+    pressHomeLabel->setTextColor(shown.color(step.host.lockScreenTextColor()));
     topLockImageView->stopAnimating();
     if (read.delayBeforeUnlock) unlockDelay = read.delayBeforeUnlock.number();
     applyWallpapers(read);
     swipeToUnlock = read.swipeToUnlock.on();
     installSwipe(swipeToUnlock);
 
-    if (device.hasDynamicIsland()) {
+    if (step.metrics.hasDynamicIsland) {
         topLockImageView->setHidden(true);
-        if (const auto island = host()->dynamicIslandImageView()) {
+        if (const auto island = step.host.dynamicIslandImageView()) {
             // The closed island again, whatever ran in it before.
             island->stopAnimating();
             island->setAnimationImages({});
@@ -355,8 +328,8 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
         }
         setStatusBarMiddleSpace(200);
     }
-    const auto bar = rootViewController() ? statusBarOf(*rootViewController()) : nullptr;
-    topRightSlideView->setHidden(bar ? !bar->visible() || bar->enableAirplane : false);
+    const StatusBarState& bar = step.host.statusBarState();
+    topRightSlideView->setHidden(step.host.statusBar() ? !bar.visible || bar.enableAirplane : false);
     if (isVisible) layoutTopRightIndicator();
     startAutomaticUnlock(read);
     if (!isFaceIDDevice()) pressHomeLabel->setHidden(true);
@@ -368,53 +341,31 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
 }
 
 void Screen::startAutomaticUnlock(const LockScreenSettings& read) {
-    const bool automatic = !read.disableUnlock.on() && !player()->isPreloading;
+    const auto player = host()->cuePlayer();
+    const bool automatic = !read.disableUnlock.on() && !(player && player->isPreloading);
     const double delay = read.delayBeforeUnlock.number();
     const std::optional<double> wanted = automatic ? std::optional(delay) : std::nullopt;
-    const bool deferred = charging_ && charging_->setUp(dynamicIslandCharging, wanted);
-    keepsDeferredUnlock_ = deferred;
+    const bool deferred = charging_ && charging_->setUp(run_.dynamicIslandCharging, wanted);
+    run_.keepsDeferredUnlock = deferred;
     if (automatic && !deferred) scheduleUnlock(delay);
 }
 
-void Screen::applyFakeHomeBar(const SettingsByName& settings) {
-    const ScreenSettings own = screenSettingsTable().read(settings);
-    if ((isFaceIDDevice()) && own.fakeHomeBar) {
-        if (const auto root = rootViewController()) {
-            root->isHomeBarHidden = true;
-            root->hideFakeHomeBar();
-        }
+void Screen::applyFakeHomeBar(const ScreenSettings& own) {
+    if (isFaceIDDevice() && own.fakeHomeBar) {
+        host()->setHomeBarHidden(true);
+        host()->hideFakeHomeBar();
         fakeHomeBar->setHidden(!own.fakeHomeBar.on());
     }
     // Shown as the cue names it, not calibrated.
     if (own.fakeHomeBarColor) fakeHomeBar->setBackgroundColor(fakeHomeBarColorFor(own));
 }
 
-void Screen::applyShortcutIcons() {
-    const ScreenLook shown = look();
-    const LookTests looks = shown.tests();
-    const bool black = isBlackText();
-    const QString light = looks.os26AndLater()   ? QStringLiteral("lock_light_iphonex_os26")
-                          : looks.os17AndLater() ? QStringLiteral("lock_light_iphonex_os17")
-                                                 : QStringLiteral("lock_light_iphonex");
-    const QString camera = looks.os26AndLater()   ? cameraShortcutImageName()
-                           : looks.os17AndLater() ? QStringLiteral("lock_camera_iphonex_os17")
-                                                  : QStringLiteral("lock_camera_iphonex");
-    const ui::Color tint = looks.os17AndLater() ? slate : ui::Color::black();
-    for (const auto& [icon, name] : {std::pair{lightSlideImageView, light}, std::pair{cameraSlideImageView, camera}}) {
-        const ui::Image raw = ui::AssetCatalog::shared().image(name);
-        if (raw.isNull()) PlayerAssets::recordUnresolved(name);
-        icon->setImage(shown.picture(black && !raw.isNull() ? tintedImage(raw, tint) : raw));
-    }
-}
-
 double Screen::topSpaceFor(const LockScreenSettings& read) {
-    const DeviceFamily device;
-    const LookTests looks = look().tests();
-    if (device.isNewIPad()) return usesNewIPadLayout() ? 282 : looks.os17AndLater() ? 240 : 270;
+    if (metrics_.isNewIPad) return usesNewIPadLayout() ? 282 : 240;
     double space = topSpace(read, 0);
-    if (device.isIphoneX()) {
-        if (usesPhone1170Layout()) space = looks.os27AndLater() ? 222.77 : 219;
-        else if (looks.os27AndLater()) space -= 5.35;
+    if (metrics_.isIphoneX) {
+        if (usesPhone1170Layout()) space = lockLook_.phone1170TopSpace;
+        else space += lockLook_.notchTopSpaceShift;
     }
     return space;
 }
@@ -422,67 +373,43 @@ double Screen::topSpaceFor(const LockScreenSettings& read) {
 // Looks of the clock and the shortcuts.
 
 void Screen::styleShortcutButtons() {
-    const LookTests looks = look().tests();
+    const ScreenLook shown = look();
     for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) {
         circle->setBackgroundColor(std::nullopt);
-        if (runsGlassSystem() && looks.os27AndLater()) {
+        if (lockLook_.glassShortcuts) {
             circle->setEffect(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Clear));
             circle->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
         } else {
-            applyPlayerBlurStyle(*circle, looks.look, player()->isDarkMode());
+            applyPlayerBlurStyle(*circle, shown.look(), shown.isDark());
         }
     }
-    const ui::Image edge = looks.os27AndLater() ? look().namedPicture(QStringLiteral("lock_shortcut_edge_os27")) : ui::Image();
+    const QString& edgeName = lockLook_.shortcutEdgeImageName;
+    const ui::Image edge = edgeName.isEmpty() ? ui::Image() : shown.namedPicture(edgeName);
     leftSlideEdgeView->setImage(edge);
     rightSlideEdgeView->setImage(edge);
 }
 
 void Screen::applyClockFonts() {
-    const DeviceFamily device;
-    const LookTests looks = look().tests();
-    double scale = usesNewIPadLayout() ? 1.92 : device.isIPad() ? 1.6 : 1.0;
-    if (device.isIphone16Pro() && looks.os26AndLater()) scale = 1.25;
-    if (usesPhone1170Layout()) scale = 1.268;
-    const ui::FontWeight lightOrThin = lookAtLeast(looks.look, velkaro::Appearance::os17) ? ui::FontWeight::Light : ui::FontWeight::Thin;
-    const ui::FontWeight dateWeight = looks.os27AndLater() ? ui::FontWeight::Semibold : ui::FontWeight::Medium;
-    const QString display = QStringLiteral("SF Pro Display"), rounded = QStringLiteral("SF Pro Rounded");
-    if (useOldFont) {
-        if (device.isIphoneSE1()) {
-            timeLabel->setFont(familyFont(display, 72, lightOrThin));
-            dateLabel->setFont(familyFont(display, 23, ui::FontWeight::Medium));
-        } else {
-            timeLabel->setFont(familyFont(display, 94, lightOrThin));
-            dateLabel->setFont(ui::Font::systemFont(23, looks.os26AndLater() ? dateWeight : ui::FontWeight::Medium));
+    const LockScreenOS26Look& shownLook = lockLook_;
+    const double scale = usesPhone1170Layout() ? 1.268 : usesNewIPadLayout() ? 1.92 : shownLook.clockScale;
+    const LockClockFonts clock = LockClockFonts::forClock(useOldFont, metrics_.isIphoneSE1, scale, shownLook.dateWeight);
+    if (!useOldFont && !metrics_.isIphoneSE1) {
+        if (timeHeightConstraint) {
+            timeHeightConstraint->setConstant(shownLook.clockHeightFromDigits ? clock.time.capHeight() * shownLook.timeDigitHeight + 3 : 80 * scale);
         }
-    } else if (device.isIphoneSE1()) {
-        timeLabel->setFont(familyFont(rounded, 72, ui::FontWeight::Regular));
-        dateLabel->setFont(ui::Font::systemFont(24, ui::FontWeight::Medium));
-    } else {
-        if (timeHeightConstraint) timeHeightConstraint->setConstant(80 * scale);
-        timeLabel->setFont(familyFont(rounded, 94 * scale, ui::FontWeight::Medium));
-        if (looks.os27AndLater() && timeHeightConstraint) timeHeightConstraint->setConstant(timeLabel->font().capHeight() * os27DigitHeight + 3);
-        if (looks.os26AndLater()) {
-            dateLabel->setFont(ui::Font::systemFont(23, dateWeight));
-            dateStackView->setSpacing(0);
-            if (usesNewIPadLayout()) dateStackView->setCustomSpacing(28, topLockImageView);
-        } else {
-            dateLabel->setFont(ui::Font::systemFont(23, ui::FontWeight::Medium));
-        }
+        dateStackView->setSpacing(0);
+        if (usesNewIPadLayout()) dateStackView->setCustomSpacing(28, topLockImageView);
     }
-    const ui::Color text = look().color(player()->lockScreenTextColor);
+    const LockClockFonts fonts = shownLook.mouseFonts ? LockClockFonts::mouse() : clock;
+    timeLabel->setFont(fonts.time);
+    dateLabel->setFont(fonts.date);
+    const ScreenLook shown = look();
+    const ui::Color text = shown.color(host()->lockScreenTextColor());
     timeLabel->setTextColor(text.withAlpha(0.8));
-    dateLabel->setTextColor(text.withAlpha(looks.os27AndLater() ? 1.0 : 0.8));
-    if (looks.isMouseOS()) {
-        timeLabel->setFont(ui::Font::systemFont(100, ui::FontWeight::Light));
-        dateLabel->setFont(ui::Font::systemFont(24));
-    }
-    adaptFontForMouseLook(*timeLabel, looks.look);
-    adaptFontForMouseLook(*dateLabel, looks.look);
-    if (looks.os26AndLater()) {
-        applyTimeDigitImages();
-    } else {
-        timeLabel->setText(player()->shortTime());
-    }
+    dateLabel->setTextColor(text.withAlpha(shownLook.dateAlpha));
+    adaptFontForMouseLook(*timeLabel, shown.look());
+    adaptFontForMouseLook(*dateLabel, shown.look());
+    applyTimeDigitImages();
 }
 
 void Screen::applyTimeDigitImages() {
@@ -490,15 +417,14 @@ void Screen::applyTimeDigitImages() {
     glassTimeLabel->backdropGainAboveView = bgImageView;
     glassTimeLabel->usesBackdropGain = false;
     glassTimeLabel->backdropGainLabel->removeFromSuperview();
-    const bool os27 = look().tests().os27AndLater();
-    const InlineImageText style{.prefix = os27 ? QStringLiteral("lock_time_digit_os27_") : LockScreenAssets::clockDigitPrefix,
-                                .heightFactor = os27 ? os27DigitHeight : 1.0,
+    const InlineImageText style{.prefix = lockLook_.timeDigitPrefix,
+                                .heightFactor = lockLook_.timeDigitHeight,
                                 .baselineOffset = 0,
                                 .spacing = 2,
                                 .digitScale = 1,
                                 .colonScale = 1};
     const ScreenLook shown = look();
-    setTextWithInlineImages(*timeLabel, player()->shortTime(), style, [&shown](const QString& name) { return shown.namedPicture(name); });
+    setTextWithInlineImages(*timeLabel, shown.shortTime(), style, [&shown](const QString& name) { return shown.namedPicture(name); });
     after<Screen>(0, [](Screen& screen) {
         screen.view()->layoutIfNeeded();
         screen.updateGlassClock({});
@@ -512,8 +438,9 @@ void Screen::updateGlassClock(GlassClock::Completion completion) {
     }
     const auto& root = view();
     GlassClock::Scene scene;
-    scene.look = look().look();
-    scene.shortTime = player()->shortTime();
+    const ScreenLook shown = look();
+    scene.look = shown.look();
+    scene.shortTime = shown.shortTime();
     scene.labelRect = timeLabel->convertRect(timeLabel->bounds(), root.get()).toQt();
     scene.labelFont = timeLabel->font();
     scene.wallpaper = bgImageView->image().pixels();
@@ -537,12 +464,12 @@ void Screen::hideClock() {
 }
 
 void Screen::layoutTopRightIndicator() {
-    const auto root = rootViewController();
-    const auto bar = root ? statusBarOf(*root) : nullptr;
-    if (!bar || !topRightSlideView->superview()) return;
+    const auto bar = StatusBarAccessory::holder(*topRightSlideView);
+    if (!bar) return;
     topRightSlideView->setTranslatesAutoresizingMaskIntoConstraints(false);
     removePlacementConstraints(*topRightSlideView);
-    const auto line = ui::anchors(topRightSlideView), signal = ui::anchors(bar->signalLevelView()), battery = ui::anchors(bar->batteryView);
+    const auto line = ui::anchors(topRightSlideView), signal = ui::anchors(StatusBarAccessory::signalOf(*bar)),
+               battery = ui::anchors(StatusBarAccessory::batteryOf(*bar));
     if (usesNewIPadLayout()) {
         topRightSlideView->setHidden(false);
         topRightSlideView->layer()->setCornerRadius(1.75);
@@ -550,19 +477,19 @@ void Screen::layoutTopRightIndicator() {
                                         line.top.constraintEqualTo(signal.bottom, 8), line.right.constraintEqualTo(battery.right, -19.75)});
         return;
     }
-    topRightSlideView->setHidden(!DeviceFamily().isIphoneX());
+    topRightSlideView->setHidden(!metrics_.isIphoneX);
     pinTopRightSlideViewUnder(*bar);
 }
 
 // Life cycle.
 
 void Screen::viewWillAppear(bool animated) {
-    const auto root = rootViewController();
-    if (const auto bar = root ? statusBarOf(*root) : nullptr) bar->addSubview(topRightSlideView);
+    host()->addStatusBarAccessory(topRightSlideView);
     LockScreenSceneBase::viewWillAppear(animated);
     layoutTopRightIndicator();
     applyClockFonts();
-    dateLabel->setText(player()->date == QStringLiteral(" ") ? player()->language->swipeUpToUnlock() : player()->date);
+    const ScreenLook shown = look();
+    dateLabel->setText(shown.date() == QStringLiteral(" ") ? shown.language().swipeUpToUnlock() : shown.date());
     // A lock screen stands upright.
     host()->setRotation(false, ForceOrientation::portrait);
 }
@@ -576,9 +503,7 @@ void Screen::viewDidAppear(bool animated) {
 
 void Screen::viewDidDisappear(bool animated) {
     LockScreenSceneBase::viewDidDisappear(animated);
-    const auto root = rootViewController();
-    const auto bar = root ? statusBarOf(*root) : nullptr;
-    if (bar && topRightSlideView->superview() == bar) topRightSlideView->removeFromSuperview();
+    host()->removeStatusBarAccessory(topRightSlideView);
 }
 
 void Screen::viewWillLayoutSubviews() {
@@ -595,9 +520,9 @@ void Screen::viewDidLayoutSubviews() {
 
 void Screen::endScene(bool sameScreenFollows) {
     LockScreenSceneBase::endScene(sameScreenFollows);
-    keepsDeferredUnlock_ = false;
+    run_.keepsDeferredUnlock = false;
     hideDynamicIslandCharging(false);
-    if (DeviceFamily().hasDynamicIsland()) {
+    if (metrics_.hasDynamicIsland) {
         if (const auto island = host()->dynamicIslandImageView()) island->setHidden(true);
     }
 }
@@ -605,11 +530,12 @@ void Screen::endScene(bool sameScreenFollows) {
 // The charging moment.
 
 bool Screen::usesDynamicIslandCharging() const {
-    return dynamicIslandCharging && look().tests().os26AndLater() && DeviceFamily().hasDynamicIsland();
+    return run_.dynamicIslandCharging && metrics_.hasDynamicIsland;
 }
 
 bool Screen::shouldShowDynamicIslandCharging() const {
-    return usesDynamicIslandCharging() && !player()->isPreparing && !player()->isPreloading;
+    const auto player = host()->cuePlayer();
+    return usesDynamicIslandCharging() && !(player && (player->isPreparing || player->isPreloading));
 }
 
 void Screen::showDynamicIslandCharging() {
@@ -625,7 +551,7 @@ void Screen::hideDynamicIslandCharging(bool restoreIsland) {
 void Screen::handleTap(ui::GestureRecognizer& sender) {
     if (!enableTapToContinue || faceIDMode || entry->isSuspended() || passcodeMode) return;
     cancelScheduledUnlock();
-    keepsDeferredUnlock_ = false;
+    run_.keepsDeferredUnlock = false;
     if (failedFaceID) {
         if (swipeToUnlock) {
             playFailedUnlockSwipe();
@@ -663,10 +589,7 @@ void Screen::playInIsland(const std::vector<ui::Image>& frames, bool restOnFirst
 }
 
 void Screen::animateStatusBarGap(double width, double duration, double delay) {
-    const auto weak = weakSelf<Screen>();
-    ui::View::animate(duration, delay, 0, [weak, width] {
-        if (const auto screen = weak.lock()) screen->setStatusBarMiddleSpace(width);
-    });
+    ui::View::animate(duration, delay, 0, foundation::guard(weakSelf<Screen>(), [width](Screen& screen) { screen.setStatusBarMiddleSpace(width); }));
 }
 
 void Screen::runDidEndAction() {
@@ -683,9 +606,9 @@ void Screen::unlockWithTimer() {
 }
 
 void Screen::showUnlocked(bool animated) {
-    if (std::exchange(unlocked, true)) return;
+    if (std::exchange(run_.unlocked, true)) return;
     hideDynamicIslandCharging(true);
-    const auto& language = *player()->language;
+    const auto& language = look().language();
     currentHomeText = isFaceIDDevice() ? language.swipeUpToOpen() : language.pressHomeToOpen();
     if (!isFaceIDDevice()) {
         topBar->setAnimationImages(unlockImages);
@@ -699,7 +622,7 @@ void Screen::showUnlocked(bool animated) {
         pressHomeAnimationImageView->startAnimating();
         return;
     }
-    if (DeviceFamily().hasDynamicIsland()) {
+    if (metrics_.hasDynamicIsland) {
         const auto island = host()->dynamicIslandImageView();
         if (!island) return;
         if (!animated) {
@@ -737,7 +660,7 @@ void Screen::proceedToUnlock(bool animated) {
         playFaceIDAnimation();
         return;
     }
-    if (unlocked) {
+    if (run_.unlocked) {
         runDidEndAction();
         return;
     }
@@ -776,7 +699,7 @@ void Screen::playIslandUnlockFrames() {
 }
 
 void Screen::playDynamicIslandUnlock() {
-    if (!DeviceFamily().hasDynamicIsland()) {
+    if (!metrics_.hasDynamicIsland) {
         callDidEndAction();
         return;
     }
@@ -785,7 +708,7 @@ void Screen::playDynamicIslandUnlock() {
 }
 
 void Screen::playKeypadIslandUnlock() {
-    if (DeviceFamily().hasDynamicIsland()) playIslandUnlockFrames();
+    if (metrics_.hasDynamicIsland) playIslandUnlockFrames();
 }
 
 void Screen::playFailedUnlockSwipe() {
@@ -799,9 +722,7 @@ void Screen::playFailedUnlockSwipe() {
     slide->removedOnCompletion = false;
     swipeView->layer()->addAnimation(slide, QStringLiteral("facea"));
     const std::weak_ptr<ui::ImageView> wallpaper = bgImageView;
-    ui::View::animate(0.3, [wallpaper] {
-        if (const auto shown = wallpaper.lock()) shown->setAlpha(0);
-    });
+    ui::View::animate(0.3, foundation::guard(wallpaper, [](ui::ImageView& shown) { shown.setAlpha(0); }));
     after<Screen>(failedSwipeContinuation, [](Screen& screen) {
         screen.faceIDLabel->setHidden(true);
         screen.proceedToUnlock(true);
@@ -816,7 +737,7 @@ void Screen::layoutPasscodeKeypad(bool animated) {
     const double width = view()->frame().width();
     keypadDotsStackView->setDistribution(ui::StackViewDistribution::EqualSpacing);
     PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, width, look().namedPicture(QStringLiteral("keypad_dot")), keypadImage);
-    const bool island = DeviceFamily().hasDynamicIsland();
+    const bool island = metrics_.hasDynamicIsland;
     PasscodeEntry::Code code{passcode, keyDigits, enableAnyTap, alwaysFailPasscode, forceAdvance};
     code.islandUnlockEnd = island ? (useFaceID ? faceIDUnlockEndDelay : islandUnlockEndDelay) : 0;
     entry->begin(code);
@@ -825,7 +746,7 @@ void Screen::layoutPasscodeKeypad(bool animated) {
     keypadView->poundKeyButton->setHidden(true);
     placeKeypadViews();
     keypadEmergencyLabel->layoutIfNeeded();
-    if (!isFaceIDDevice() && !DeviceFamily().isIPad()) {
+    if (!isFaceIDDevice() && !metrics_.isIPad) {
         topLockImageView->setImage(bigUnlockImages.empty() ? ui::Image() : bigUnlockImages.front());
         topBar->setImage(ui::Image());
         activate(ui::anchors(topLockImageView).bottom.constraintLessThanOrEqualTo(ui::anchors(keypadEnterLabel).top, -4));
@@ -893,20 +814,13 @@ void Screen::animateKeypadIn(double lockFaceFade) {
             for (const auto& label : labels) label->setAlpha(1);
         },
         [title, weak](bool) {
-            ui::View::animate(
-                0.3,
-                [title] {
-                    if (const auto shown = title.lock()) shown->setAlpha(0);
-                },
-                [title, weak](bool) {
-                    const auto shown = title.lock();
-                    const auto screen = weak.lock();
-                    if (!shown || !screen) return;
-                    shown->setText(screen->swipeUpHintText());
-                    ui::View::animate(0.3, [title] {
-                        if (const auto back = title.lock()) back->setAlpha(1);
-                    });
-                });
+            ui::View::animate(0.3, foundation::guard(title, [](ui::Label& shown) { shown.setAlpha(0); }),
+                              foundation::guard(weak, [title](Screen& screen, bool) {
+                                  foundation::guard(title, [&screen, title](ui::Label& shown) {
+                                      shown.setText(screen.swipeUpHintText());
+                                      ui::View::animate(0.3, foundation::guard(title, [](ui::Label& back) { back.setAlpha(1); }));
+                                  })();
+                              }));
         });
     keypadView->view()->setAlpha(1);
     KeypadPopAnimator::animateKeyPress(keypadView->keyButtons(), keypadView->key5Button, 40, 60, 10, 14);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/cues/screen_settings.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
+#include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_look.h"
 #include "Velkaro/scenes/lockscreen/glassclock/glass_clock.h"
 #include "Velkaro/scenes/lockscreen/glassclock/glass_numeral_label.h"
 #include "platform/ui/layers/make.h"
@@ -23,6 +26,19 @@ class LockScreenOS26SceneViewController : public LockScreenSceneBase {
 public:
     static inline const QString& sceneKey = scene_keys::lockScreenOS26;
     static void registerScreen();
+    using Step = SceneStep<LockScreenSettings, LockScreenOS26Look>;
+    // What one step has done so far.
+    struct Run {
+        // The imitated unlock has played.
+        bool unlocked = false;
+        // An unlock the charging moment holds back still counts until an input or the end drops it.
+        bool keepsDeferredUnlock = false;
+        // "Dynamic Island Charging" of the step's cue.
+        bool dynamicIslandCharging = false;
+    };
+    // The tablet and 1170-phone layouts are measured for the lock screen itself; the screens built on it
+    // keep the common one.
+    enum class FaceLayouts { common, own };
 
     // The island's frames play at 60 a second; delays taken from a run use the frames that loaded.
     static constexpr double islandFramesPerSecond = 60;
@@ -33,7 +49,7 @@ public:
     static constexpr double faceIDHoldFrames = 15;
     static constexpr double faceIDGapWidth = 250;
 
-    LockScreenOS26SceneViewController();
+    explicit LockScreenOS26SceneViewController(FaceLayouts layouts = FaceLayouts::common);
 
     const std::shared_ptr<GlassNumeralLabel> glassTimeLabel;
     const std::shared_ptr<ui::StackView> dateStackView = ui::make<ui::StackView>();
@@ -43,11 +59,12 @@ public:
     const std::shared_ptr<ui::ImageView> rightSlideEdgeView = ui::make<ui::ImageView>();
     const std::shared_ptr<ui::ImageView> backgroundOverlay = ui::make<ui::ImageView>();
     ui::LayoutConstraintPtr topViewHeight, pressHomeBottomConstraint, timeHeightConstraint;
-    bool useOldFont = false, holdStack = false, hideTimeOnLockScreen = false, swipeToUnlock = false, unlocked = false;
-    bool dynamicIslandCharging = false;
+    bool useOldFont = false, holdStack = false, hideTimeOnLockScreen = false, swipeToUnlock = false;
     double unlockDelay = 1.0;
 
     void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) override;
+    // Reads the cue's settings once, builds the look for the scene's look and device, starts the step's Run
+    // afresh and plays the step.
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
     void viewDidLoad() override;
@@ -89,8 +106,13 @@ public:
     void hideDynamicIslandCharging(bool restoreIsland);
 
     const std::shared_ptr<GlassClock>& glassClock() const { return glassClock_; }
+    const Run& run() const { return run_; }
 
 protected:
+    const LockScreenOS26Look& lockLook() const { return lockLook_; }
+    const LockScreenOS26Look::Metrics& metrics() const { return metrics_; }
+    // The cue's own switches (the transition) still come from the cue.
+    void play(const Step& step, const std::shared_ptr<Cue>& cue);
     KeypadPlacement keypadPlacement() const override { return {nullptr, 160, 32}; }
     void playKeypadIslandUnlock() override;
     void unlockWithTimer() override;
@@ -99,8 +121,7 @@ private:
     void buildFaceIDBranch();
     void placeKeypadViews();
     void animateKeypadIn(double lockFaceFade);
-    void applyShortcutIcons();
-    void applyFakeHomeBar(const SettingsByName& settings);
+    void applyFakeHomeBar(const ScreenSettings& own);
     double topSpaceFor(const LockScreenSettings& read);
     void hideClock();
     void playFailedUnlockSwipe();
@@ -112,11 +133,16 @@ private:
     // The end straight through the end action, without the cue's own end hook.
     void runDidEndAction();
     void startAutomaticUnlock(const LockScreenSettings& read);
+    void buildLook(const LockScreenSettings& settings);
 
+    const FaceLayouts faceLayouts_;
     std::shared_ptr<GlassClock> glassClock_;
     std::shared_ptr<LockScreenCharging> charging_;
-    // An unlock the charging moment holds back still counts until an input or the end drops it.
-    bool keepsDeferredUnlock_ = false;
+    LockScreenSettings settings_;
+    ScreenSettings screenSettings_;
+    LockScreenOS26Look::Metrics metrics_;
+    LockScreenOS26Look lockLook_;
+    Run run_;
 };
 
 }  // namespace velkaro

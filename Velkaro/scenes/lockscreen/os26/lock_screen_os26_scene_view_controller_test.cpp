@@ -4,6 +4,7 @@
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/lockscreen/common/keypad_pop_animator.h"
 #include "platform/ui/layers/layer.h"
@@ -206,10 +207,10 @@ TEST_F(LockScreenOS26Test, TheAutomaticUnlockWaitsForItsDelayAndGoesWithAnUpperT
         stage.start();
         const auto screen = stage.shown<Screen>();
         ASSERT_TRUE(screen);
-        EXPECT_FALSE(screen->unlocked);
+        EXPECT_FALSE(screen->run().unlocked);
         if (c.upperTap) stage.tap(at(stage, 0.5));
         stage.pump(1);
-        EXPECT_EQ(screen->unlocked, c.opens);
+        EXPECT_EQ(screen->run().unlocked, c.opens);
         EXPECT_EQ(stage.current(), "A");
         if (!c.opens) continue;
         ASSERT_FALSE(screen->unlockImages.empty());
@@ -228,7 +229,7 @@ TEST_F(LockScreenOS26Test, TheTimedUnlockOfAFailedUnlockPlaysTheFailedIslandAndS
     const auto island = screen->host()->dynamicIslandImageView();
     EXPECT_EQ(island->animationImages().size(), 46u);
     EXPECT_EQ(island->image().pixels().cacheKey(), island->animationImages().front().pixels().cacheKey());
-    EXPECT_FALSE(screen->unlocked);
+    EXPECT_FALSE(screen->run().unlocked);
     stage.pump(2);
     EXPECT_EQ(stage.current(), "A");
 }
@@ -253,10 +254,10 @@ TEST_F(LockScreenOS26Test, ChargingDefersTheUnlockOnTheIslandPhone) {
         ASSERT_TRUE(screen);
         const auto banner = screen->host()->dynamicIslandChargingView();
         EXPECT_EQ(banner && !banner->isHidden(), c.deferred);
-        EXPECT_EQ(screen->unlocked, !c.deferred);
+        EXPECT_EQ(screen->run().unlocked, !c.deferred);
         if (c.tap) stage.tap(at(stage, 0.4));
         stage.pump(4);
-        EXPECT_EQ(screen->unlocked, c.opensLater);
+        EXPECT_EQ(screen->run().unlocked, c.opensLater);
         EXPECT_EQ(stage.current(), "A");
     }
 }
@@ -411,6 +412,21 @@ TEST_F(LockScreenOS26Test, TheClockTakesItsDevicesScale) {
     }
 }
 
+// A screen built on the lock screen (notifications, alarms, now playing) keeps the common face: the 1170
+// phone's own measures belong to the lock screen's key.
+TEST_F(LockScreenOS26Test, AScreenBuiltOnItKeepsTheCommonClockOnThe1170Phone) {
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone14,2")));
+    SceneScreenRegistry::registerScreen(Screen::sceneKey, [](Appearance) { return ui::make<Screen>(); });
+    ScreenStage stage({lockCue("A", quiet({})), makeCue("Instructions", "other")}, Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    Screen::registerScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->usesPhone1170Layout());
+    EXPECT_NEAR(screen->timeLabel->font().pointSize(), 94, 1e-9);
+    EXPECT_NEAR(screen->timeHeightConstraint->constant(), 80, 1e-9);
+}
+
 // Without a root the set-up goes on with empty wallpapers and no charging moment.
 TEST_F(LockScreenOS26Test, ASetUpWithoutARootLeavesTheWallpapersEmptyAndGoesOn) {
     const auto screen = ui::make<Screen>();
@@ -420,7 +436,7 @@ TEST_F(LockScreenOS26Test, ASetUpWithoutARootLeavesTheWallpapersEmptyAndGoesOn) 
     EXPECT_TRUE(screen->bgImageView->image().isNull());
     EXPECT_TRUE(screen->unlockBackgroundImageView->image().isNull());
     // It went on to its end: no delay, so the lock is open.
-    EXPECT_TRUE(screen->unlocked);
+    EXPECT_TRUE(screen->run().unlocked);
 }
 
 }  // namespace
