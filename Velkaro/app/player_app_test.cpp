@@ -88,7 +88,7 @@ protected:
     }
     // The worker's end is waited for with the clock still, moving it only while a screen is presented to
     // be pictured, as a render does; a look of another generation than the device's is told first and
-    // answered with its first button.
+    // answered with "Proceed Anyway".
     void waitForPlay(const std::shared_ptr<SceneViewController>& opened) {
         const auto player = ScenePlayer::sharedPlayer();
         const auto themeAlert = [&opened] { return std::dynamic_pointer_cast<ui::AlertController>(opened->presentedViewController()); };
