@@ -129,7 +129,7 @@ TEST(CameraSceneTest, EnterBeforeTheFirstSetUpDoesNothing) {
     const auto viewsBefore = screen->view()->subviews();
     screen->handleEnterKey();
     foundation::pumpMainLoop(clock.clock(), 1);
-    EXPECT_EQ(ui::OffscreenHost(window).render(), before) << "no camera came up and no shutter blinked";
+    EXPECT_TRUE(ui::OffscreenHost(window).render() == before) << "no camera came up and no shutter blinked";
     EXPECT_EQ(screen->view()->subviews(), viewsBefore);
     EXPECT_TRUE(QDir(folder.filePath("library")).isEmpty()) << "no photo was saved";
     PhotoLibrary::setShared(nullptr);
