@@ -158,7 +158,9 @@ TEST(SceneRenderTest, MessagesProjectPlaysToItsEnd) {
         for (const auto& line : lines.mid(0, lines.size() - 1)) {
             const QString tag = line.section(u' ', 1, 1);
             tags << tag;
-            if (tag.contains("Message")) EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
+            if (tag.contains("Message")) {
+                EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
+            }
         }
         QStringList expected{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "SetTheme", "MessageThreads", "SetTheme",
                              "CustomMessages", "SetTheme", "OnlyFanMessages", "SetTheme", "HingeMessages", "InstagramMessages",
@@ -221,11 +223,21 @@ TEST(SceneRenderTest, MessagingAppsProjectsPlayToTheirEnd) {
         for (qsizetype run = 0; run < tags.size(); ++run) {
             SCOPED_TRACE(run);
             const QString& tag = tags[run];
-            if (tag == "MessageThreads") EXPECT_GT(pixelsNear(shot(run), QColor(0, 122, 255)), 50) << "the unread dot";
-            if (tag == "CustomMessages") EXPECT_GT(pixelsNear(shot(run), QColor(255, 120, 60)), 500) << "the overlay and the typing box";
-            if (tag == "OnlyFanMessages") EXPECT_GT(pixelsNear(shot(run), QColor(54, 89, 117)), 5000) << "the cover";
-            if (tag == "HingeMessages") EXPECT_GT(pixelsNear(shot(run), QColor(30, 30, 30)), 500) << "the tab strip";
-            if (tag == "InstagramMessages") EXPECT_GT(pixelsNear(shot(run), QColor(93, 73, 255)), 500) << "the outgoing bubble and send button";
+            if (tag == "MessageThreads") {
+                EXPECT_GT(pixelsNear(shot(run), QColor(0, 122, 255)), 50) << "the unread dot";
+            }
+            if (tag == "CustomMessages") {
+                EXPECT_GT(pixelsNear(shot(run), QColor(255, 120, 60)), 500) << "the overlay and the typing box";
+            }
+            if (tag == "OnlyFanMessages") {
+                EXPECT_GT(pixelsNear(shot(run), QColor(54, 89, 117)), 5000) << "the cover";
+            }
+            if (tag == "HingeMessages") {
+                EXPECT_GT(pixelsNear(shot(run), QColor(30, 30, 30)), 500) << "the tab strip";
+            }
+            if (tag == "InstagramMessages") {
+                EXPECT_GT(pixelsNear(shot(run), QColor(93, 73, 255)), 500) << "the outgoing bubble and send button";
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Velkaro/app/app_delegate.h"
 #include "Velkaro/app/player_screens.h"
+#include "Velkaro/app/scene_playback.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
@@ -13,8 +14,7 @@
 #include "platform/devices/device_services.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controllers/storyboard_registry.h"
-
-#include <QThread>
+#include "testsupport/main_loop.h"
 
 namespace velkaro {
 namespace {
@@ -81,28 +81,32 @@ protected:
         return stack ? std::dynamic_pointer_cast<SceneViewController>(stack->topViewController()) : nullptr;
     }
 
-    // "Start Scene", then the main queue turns while the scene is prepared on a background thread (a
-    // bound, not a timing).
+    // "Start Scene", then the scene is prepared on a worker while the main queue turns.
     void start(const std::shared_ptr<SceneViewController>& opened) {
         tap(opened->startSceneButton());
         waitForPlay(opened);
     }
+    // The worker's end is waited for with the clock still, moving it only while a screen is presented to
+    // be pictured, as a render does; a look of another generation than the device's is told first and
+    // answered with "Proceed Anyway".
     void waitForPlay(const std::shared_ptr<SceneViewController>& opened) {
         const auto player = ScenePlayer::sharedPlayer();
-        for (int turn = 0; turn < 5000 && !(player->isRunning && player->currentCue); ++turn) {
-            // A look of another generation than the device's is told first.
-            const auto theme = std::dynamic_pointer_cast<ui::AlertController>(opened->presentedViewController());
-            if (theme && !theme->isBeingPresented()) {
-                for (const auto& action : theme->actions()) {
-                    if (action->title() == SceneViewController::Texts::proceedAnyway) theme->select(action);
-                }
+        const auto themeAlert = [&opened] { return std::dynamic_pointer_cast<ui::AlertController>(opened->presentedViewController()); };
+        ASSERT_TRUE(testsupport::runMainLoopUntil([&] {
+            if (player->isPresentingForScreenshot()) clock.advance(ScenePlayback::preparationStep);
+            clock.clock().runPending();
+            // While the worker prepares, the player runs with the last scene's cue still current.
+            return (!opened->isPreparingScene && player->isRunning && player->currentCue) || themeAlert();
+        })) << "the preparation never ended";
+        if (const auto theme = themeAlert()) {
+            pump(1);
+            for (const auto& action : theme->actions()) {
+                if (action->title() == SceneViewController::Texts::proceedAnyway) theme->select(action);
             }
-            pump(0.05);
-            QThread::msleep(1);
         }
         pump(1);
+        ASSERT_TRUE(player->isRunning && player->currentCue) << "the scene did not start";
     }
-
     std::shared_ptr<RootViewController> root() const {
         return std::dynamic_pointer_cast<RootViewController>(navigation->topViewController());
     }

@@ -25,9 +25,11 @@ std::unique_ptr<QTemporaryDir> hiddenFolderBeside(const QString& folder, const Q
 std::expected<void, QString> moveFiles(const QStringList& names, const QDir& from, const QDir& to) {
     std::vector<QString> moved;
     for (const QString& name : names) {
-        if (!QFile::rename(from.filePath(name), to.filePath(name))) {
+        QFile file(from.filePath(name));
+        if (!file.rename(to.filePath(name))) {
             for (const QString& back : moved) QFile::rename(to.filePath(back), from.filePath(back));
-            return std::unexpected(QStringLiteral("cannot move ") + from.filePath(name) + QStringLiteral(" to ") + to.path());
+            return std::unexpected(QStringLiteral("cannot move ") + name + QStringLiteral(" into ") + to.path() + QStringLiteral(": ") +
+                                   file.errorString());
         }
         moved.push_back(name);
     }

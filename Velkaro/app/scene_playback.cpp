@@ -99,6 +99,15 @@ public:
     InterruptionWatch& operator=(const InterruptionWatch&) = delete;
 
     bool interrupted() const { return interruptingSignal != 0; }
+    // Once the pictures are being put in place a signal would leave that half done: from then on none
+    // stops the render.
+    void holdOff() const {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGINT, &ignore, nullptr);
+        sigaction(SIGTERM, &ignore, nullptr);
+    }
 
 private:
     struct sigaction interrupt_ {}, terminate_ {};
@@ -348,6 +357,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     if (!ended) player->endScene();
     if (played) played = run.finishPictures();
     if (!played) return played;
+    interruption.holdOff();
     if (interruption.interrupted()) return interrupted();
 
     const QStringList unresolved = PlayerAssets::unresolvedNames();

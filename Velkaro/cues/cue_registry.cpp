@@ -51,11 +51,6 @@ std::function<QString(Appearance)> keysByLook(QString upTo15, QString from16, QS
     };
 }
 
-CueTypeRow screenRow(QString tag, QString className, QString displayName, CueTypeFlags flags = {},
-                     std::function<QString(Appearance)> key = {}) {
-    return {std::move(tag), std::move(className), std::move(displayName), makerOf<ScreenCue>(), {}, flags, std::move(key)};
-}
-
 std::vector<CueTypeRow> makeRows() {
     using namespace scene_keys;
     return {

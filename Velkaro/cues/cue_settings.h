@@ -109,7 +109,10 @@ public:
 
     Values read(const SettingsByName& settings) const {
         Values values;
-        for (const auto& row : rows_) values.*(row.member) = readSetting(settings, row.field);
+        // A type without settings has no member a row could name.
+        if constexpr (!std::is_empty_v<Values>) {
+            for (const auto& row : rows_) values.*(row.member) = readSetting(settings, row.field);
+        }
         return values;
     }
     // A cue's own list, gathered by name first so a repeated name reads as the screens see it.

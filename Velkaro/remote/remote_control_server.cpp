@@ -108,8 +108,9 @@ void RemoteControlServer::start() {
 }
 
 void RemoteControlServer::stateChanged(bluetooth::ManagerState state) {
-    log(QStringLiteral("Peripheral Manager Did Update %1").arg(int(state)));
+    // A machine without an adapter is told in words, once, not by its state number besides.
     if (state == bluetooth::ManagerState::Unsupported) log(QStringLiteral("Bluetooth: no adapter here, the remote stays off"));
+    else log(QStringLiteral("Peripheral Manager Did Update %1").arg(int(state)));
     if (state == bluetooth::ManagerState::PoweredOn) {
         if (isStarted_) start();
         isPowerOn_ = true;

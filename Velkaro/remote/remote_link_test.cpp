@@ -107,6 +107,23 @@ TEST_F(RemoteLinkTest, EnablingBeforePowerOnStartsAtThePowerOnAndOffOnPublishesA
     EXPECT_FALSE(waiting->peripheral->isAdvertising());
 }
 
+// Each state report is one line; a machine without an adapter gets words instead of its number.
+TEST_F(RemoteLinkTest, EachStateReportIsOneLine) {
+    auto receiver = makeReceiver("R");
+    receiver->server->enable();
+    pump();
+    const std::pair<ManagerState, std::string> reports[] = {
+        {ManagerState::Unsupported, "Bluetooth: no adapter here, the remote stays off\n"},
+        {ManagerState::PoweredOn, "Peripheral Manager Did Update 5\n"},
+    };
+    for (const auto& [state, line] : reports) {
+        ::testing::internal::CaptureStderr();
+        receiver->peripheral->setState(state);
+        pump();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), line);
+    }
+}
+
 TEST_F(RemoteLinkTest, EachTextArrivesOnceAndADisabledReceiverGetsOnlyTheKeepAlive) {
     auto on = makeReceiver("A", "On");
     auto off = makeReceiver("B", "Off");

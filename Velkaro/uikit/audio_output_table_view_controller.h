@@ -22,7 +22,7 @@ struct AudioOutputItem {
     std::optional<ui::Image> image;
     std::optional<bool> selected;
     // What the call screen's audio button shows while this route is the chosen one.
-    std::optional<ui::Image> buttonImage;
+    std::optional<ui::Image> buttonImage{};
     std::optional<ui::Image> selectedButtonImage{};
     std::optional<QString> selectedButtonLabel{};
 };

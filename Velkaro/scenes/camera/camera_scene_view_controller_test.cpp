@@ -3,9 +3,15 @@
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "platform/foundation/main_loop_pump.h"
 #include "platform/media/pattern_camera.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/views/window.h"
 #include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -37,14 +43,14 @@ struct CameraScene {
     }
     std::shared_ptr<CameraSceneViewController> screen() const { return stage->shown<CameraSceneViewController>(); }
     std::shared_ptr<ScenePlayer> player() const { return stage->scene().player; }
-    // Enter, then the library's answer and the hop back to main.
-    void shoot() {
+    // Enter, then the photo library's answer from its worker, waited for with the clock still, and the
+    // hop back to main.
+    ::testing::AssertionResult shoot() {
         stage->key(Qt::Key_Return);
-        testsupport::runMainLoopUntil([this] {
-            stage->pump(0.05);
-            return !player()->lastPhotoImage.isNull() || stage->current() != "shot";
-        });
+        if (!testsupport::runMainLoopUntil([this] { return !player()->lastPhotoImage.isNull(); }))
+            return ::testing::AssertionFailure() << "the photo never came back from the library";
         stage->pump(0.1);
+        return ::testing::AssertionSuccess();
     }
 
     testsupport::TempFolder folder;
@@ -57,7 +63,7 @@ TEST(CameraSceneTest, EnterTakesAPhotoThatBecomesTheLastPhotoAndEndsTheStep) {
     ASSERT_TRUE(screen);
     ASSERT_TRUE(screen->cameraViewController());
     EXPECT_FALSE(MessagesCameraController::shared()->isFrontCamera());
-    scene.shoot();
+    ASSERT_TRUE(scene.shoot());
     const QImage& photo = scene.player()->lastPhotoImage;
     ASSERT_FALSE(photo.isNull());
     EXPECT_EQ(photo.height(), photo.width() * 4 / 3);
@@ -70,7 +76,7 @@ TEST(CameraSceneTest, StayInCueKeepsTheCameraAndTheSelfieSettingPicksTheFrontCam
     CameraScene scene({setting("Stay in cue", toggle(true)), setting("Default Selfie Camera", toggle(true))});
     EXPECT_TRUE(MessagesCameraController::shared()->isFrontCamera());
     EXPECT_TRUE(MessagesCameraController::shared()->isSelfieForSim);
-    scene.shoot();
+    ASSERT_TRUE(scene.shoot());
     EXPECT_FALSE(scene.player()->lastPhotoImage.isNull());
     EXPECT_EQ(scene.stage->current(), "shot");
 }
@@ -113,9 +119,20 @@ TEST(CameraSceneTest, TheCameraShowsItsHomeBarWhileTheRootsIsOpaqueAndFromOs26Fa
 }
 
 TEST(CameraSceneTest, EnterBeforeTheFirstSetUpDoesNothing) {
+    foundation::ScopedVirtualClock clock;
+    const testsupport::TempFolder folder;
+    PhotoLibrary::setShared(std::make_shared<PhotoLibrary>(folder.filePath("library")));
     const auto screen = ui::make<CameraSceneViewController>();
+    const auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
+    screen->showAsRoot(window);
+    const QImage before = ui::OffscreenHost(window).render();
+    const auto viewsBefore = screen->view()->subviews();
     screen->handleEnterKey();
-    EXPECT_FALSE(screen->cameraViewController());
+    foundation::pumpMainLoop(clock.clock(), 1);
+    EXPECT_TRUE(ui::OffscreenHost(window).render() == before) << "no camera came up and no shutter blinked";
+    EXPECT_EQ(screen->view()->subviews(), viewsBefore);
+    EXPECT_TRUE(QDir(folder.filePath("library")).isEmpty()) << "no photo was saved";
+    PhotoLibrary::setShared(nullptr);
 }
 
 }  // namespace

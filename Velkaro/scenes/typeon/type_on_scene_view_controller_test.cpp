@@ -6,6 +6,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/foundation/preferences.h"
+#include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/touch_injector.h"
 #include "platform/ui/views/window.h"
@@ -14,6 +15,8 @@
 #include "testsupport/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace velkaro {
 namespace {
@@ -250,28 +253,74 @@ TEST_F(TypeOnSceneTest, TheKeyItAsksForTypesEveryTextOfTheList) {
     EXPECT_EQ(scene.current(), "A");
 }
 
+// The keyboard options as they show: dark keys on the dark grey behind them, the phone pad on which a
+// press pops nothing up (where a letter key pops its letter up), an invisible keyboard that draws
+// nothing; and a zero reference width that gives the text no frame.
 TEST_F(TypeOnSceneTest, KeyboardOptionsAndAnUnusableTextFrame) {
-    PreparedScene scene({makeCue("TypeOn", "A",
-                                 {setting("Hero Text", text("hi")), setting("Keyboard Type", choice("Phone")),
-                                  setting("Invisible Keyboard", toggle(true)), setting("Force Dark Mode", toggle(true)),
-                                  setting("Text Frame Type", choice("Reference")),
-                                  setting("Text Frame Size Width", decimal(100)),
-                                  setting("Reference Resolution Width", decimal(0))})});
-    const auto window = scene.showInWindow();
-    scene.start();
-    scene.pump(1);
-    const auto screen = shown(scene);
-    ASSERT_TRUE(screen);
-    const auto& keyboard = screen->keyboardViewController;
-    EXPECT_FALSE(keyboard->enablePopup);
-    EXPECT_TRUE(keyboard->micXImageView->isHidden());
-    EXPECT_EQ(keyboard->currentMode, Keyboard::lettersPage);
-    for (const auto& subview : keyboard->view()->subviews()) EXPECT_EQ(subview->alpha(), 0);
-    EXPECT_TRUE(screen->isDarkMode());
-    ASSERT_TRUE(keyboard->layout);
-    EXPECT_TRUE(keyboard->layout->darkMode);
-    // A zero reference width gives no text frame: the text view keeps the one it had.
-    EXPECT_EQ(screen->textView->frame(), ui::Rect());
+    const struct {
+        const char* name;
+        QStringList settings;
+        bool dark, popsUp, invisible;
+    } cases[] = {
+        {"light letters", {}, false, true, false},
+        {"dark letters", {setting("Force Dark Mode", toggle(true))}, true, true, false},
+        {"dark phone pad", {setting("Keyboard Type", choice("Phone")), setting("Force Dark Mode", toggle(true))}, true, false, false},
+        {"invisible", {setting("Invisible Keyboard", toggle(true)), setting("Force Dark Mode", toggle(true))}, true, false, true},
+    };
+    std::optional<QColor> lightKey;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreparedScene scene({makeCue("TypeOn", "A",
+                                     QStringList{setting("Hero Text", text("hi")), setting("Show Keyboard at Start", toggle(true)),
+                                                 setting("Text Frame Type", choice("Reference")), setting("Text Frame Size Width", decimal(100)),
+                                                 setting("Reference Resolution Width", decimal(0))}
+                                         << c.settings)});
+        const auto window = scene.showInWindow();
+        scene.start();
+        scene.pump(1);
+        const auto screen = shown(scene);
+        ASSERT_TRUE(screen);
+        // A zero reference width gives no text frame: the text view keeps the one it had.
+        EXPECT_EQ(screen->textView->frame(), ui::Rect());
+        const auto& keyboard = screen->keyboardViewController;
+        const auto q = keyboard->keyViewsForText("q"), w = keyboard->keyViewsForText("w");
+        ASSERT_FALSE(q.empty() || w.empty());
+        const ui::Rect qKey = q.front()->convertRect(q.front()->bounds(), window.get());
+        const ui::Rect wKey = w.front()->convertRect(w.front()->bounds(), window.get());
+        const QImage before = ui::OffscreenHost(window).render();
+        const double scale = before.width() / window->bounds().size.width;
+        const auto pixelAt = [&](const QImage& frame, ui::Point point) { return frame.pixelColor(int(point.x * scale), int(point.y * scale)); };
+
+        if (c.invisible) {
+            keyboard->view()->setHidden(true);
+            EXPECT_TRUE(ui::OffscreenHost(window).render() == before) << "an invisible keyboard draws nothing";
+            continue;
+        }
+        // Off the letter, inside the key; and in the gap between two keys.
+        const QColor key = pixelAt(before, {qKey.minX() + qKey.width() / 5, qKey.midY()});
+        const QColor behindKeys = pixelAt(before, {(qKey.maxX() + wKey.minX()) / 2, qKey.midY()});
+        if (!c.dark) {
+            lightKey = key;
+        } else if (c.popsUp) {
+            ASSERT_TRUE(lightKey);
+            EXPECT_LT(key.lightness(), lightKey->lightness() - 100) << "dark keys";
+            EXPECT_EQ(behindKeys, QColor(51, 51, 51)) << "white 0.2 behind the keys";
+        }
+
+        ui::TouchInjector fingers(ui::EventDispatcher::create(window), scene.clock.clock());
+        const int finger = fingers.down({qKey.midX(), qKey.midY()});
+        scene.pump(0.02);
+        const QImage pressed = ui::OffscreenHost(window).render();
+        fingers.up(finger, {qKey.midX(), qKey.midY()});
+        scene.pump(0.5);
+        // A pop-up rises above the key it grows out of.
+        const QRect aboveTheKey(int(qKey.minX() * scale), int((qKey.minY() - qKey.height()) * scale), int(qKey.width() * scale),
+                                int(qKey.height() * scale));
+        EXPECT_EQ(pressed.copy(aboveTheKey) != before.copy(aboveTheKey), c.popsUp);
+        if (!c.popsUp) {
+            EXPECT_TRUE(pressed == before) << "a press on the pad shows nothing";
+        }
+    }
 }
 
 TEST_F(TypeOnSceneTest, HiddenKeyboardTypesOnTapsAndKeysEraseAndType) {

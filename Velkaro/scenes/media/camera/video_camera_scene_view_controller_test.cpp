@@ -87,7 +87,9 @@ TEST(VideoCameraSceneTest, AnOlderLookOrSystemShowsTheErrorAlertAndTheCameraStil
         ASSERT_TRUE(screen);
         const auto alert = std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController());
         EXPECT_EQ(bool(alert), row.alert) << int(row.look) << row.system;
-        if (alert) EXPECT_EQ(alert->message(), "This cue requires iOS 26 theme and device.");
+        if (alert) {
+            EXPECT_EQ(alert->message(), "This cue requires iOS 26 theme and device.");
+        }
         scene.stage->key(Qt::Key_Return);
         EXPECT_TRUE(screen->cameraViewController()->isRecording());
         ui::Device::current().setSystemVersion(QVersionNumber(26));

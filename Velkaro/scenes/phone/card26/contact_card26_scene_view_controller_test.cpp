@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velkaro {
 namespace {
@@ -24,6 +25,15 @@ protected:
     static void SetUpTestSuite() { Screen::registerScreen(); }
 
     static std::shared_ptr<Card> cardOf(ScreenStage& stage) { return shownCard<Card, Screen>(stage); }
+
+    // How sharp a picture is: the largest step in grey between neighbouring pixels.
+    static int edgeStrength(const QImage& picture) {
+        int largest = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x + 1 < picture.width(); ++x)
+                largest = std::max(largest, std::abs(qGray(picture.pixel(x, y)) - qGray(picture.pixel(x + 1, y))));
+        return largest;
+    }
 };
 
 TEST_F(ContactCard26Test, ACueWithoutSettingsShowsTheCardsOwnDataUnderTheContactsTab) {
@@ -107,16 +117,24 @@ TEST_F(ContactCard26Test, ScrollingBlursTheCopyOnTheNextTickOnly) {
     stage.start();
     const auto card = cardOf(stage);
     ASSERT_TRUE(card);
-    ASSERT_TRUE(card->blurredHeaderBaseImage);
+    const auto shown = [&card] { return card->blurredHeaderImageView->image().pixels(); };
+    const QImage before = shown();
+    ASSERT_GT(edgeStrength(before), 0);
+    // The scroll puts the copy in the sharp picture's place at once; its blur comes with the tick.
     card->tableView->setContentOffset({0, 169});
-    EXPECT_DOUBLE_EQ(card->pendingBlurRadius, 10);
     EXPECT_DOUBLE_EQ(card->blurredHeaderImageView->alpha(), 1);
     EXPECT_DOUBLE_EQ(card->headerImageView2->alpha(), 0);
+    EXPECT_EQ(shown(), before);
     stage.pump(0.2);
-    EXPECT_DOUBLE_EQ(card->lastAppliedRadius, 10);
-    const QImage shown = card->blurredHeaderImageView->image().pixels();
-    EXPECT_EQ(shown.size(), card->blurredHeaderBaseImage->pixels().size());
-    EXPECT_GT(qAlpha(shown.pixel(shown.width() / 2, shown.height() / 2)), 0);
+    // The blurred copy is a small one: compared with the sharp picture brought to its size.
+    const QImage blurred = shown();
+    ASSERT_FALSE(blurred.isNull());
+    const QImage sharpAtItsSize = before.scaled(blurred.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(edgeStrength(blurred), edgeStrength(sharpAtItsSize) / 4);
+    // Further down the largest radius blurs it more.
+    card->tableView->setContentOffset({0, 900});
+    stage.pump(0.2);
+    EXPECT_LT(edgeStrength(shown()), edgeStrength(blurred));
     // The next cue starts at the top with the sharp picture showing.
     stage.next();
     ASSERT_EQ(cardOf(stage), card);

@@ -7,7 +7,6 @@
 #include "Velkaro/scenes/phone/lists/recents_scene_contacts_view_controller.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_recents_view_controller.h"
-#include "Velkaro/uikit/text_image.h"
 #include "platform/ui/bars/navigation_bar.h"
 #include "platform/ui/bars/tab_bar.h"
 #include "platform/ui/controllers/navigation_controller.h"
@@ -18,12 +17,15 @@
 #include "platform/ui/bars/tab_bar_button.h"
 #include "platform/ui/bars/tab_bar_item.h"
 
+#include "platform/ui/text/text_measurement.h"
 #include "platform/ui/values/device.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QVersionNumber>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -116,7 +118,8 @@ TEST_F(RecentsSceneTest, CallRowsShowTheirDirectionByLookAndMissedCallsInRed) {
     const struct {
         Appearance look;
         bool incomingIcon;
-    } cases[] = {{Appearance::os15, false}, {Appearance::os18, false}, {Appearance::os26, true}, {Appearance::os27, true}};
+        double rowHeight;
+    } cases[] = {{Appearance::os15, false, 60}, {Appearance::os18, false, 64}, {Appearance::os26, true, 72}, {Appearance::os27, true, 72}};
     for (const auto& c : cases) {
         SCOPED_TRACE(appearanceRawValue(c.look));
         ScreenStage stage({recents("a", {setting("Type", choice("Recents"))})}, c.look);
@@ -134,8 +137,34 @@ TEST_F(RecentsSceneTest, CallRowsShowTheirDirectionByLookAndMissedCallsInRed) {
         const ui::Color missed = row(1)->nameLabel->textColor();
         EXPECT_GT(missed.red(), 0.9);
         EXPECT_LT(missed.green(), 0.3);
-        EXPECT_EQ(table.rectForRow({0, 0}).size.height, RecentsListStyle::forLook(c.look, false).rowHeight);
+        EXPECT_EQ(table.rectForRow({0, 0}).size.height, c.rowHeight);
     }
+}
+
+// A text drawn by itself in the system font of 14 points, semibold, at the screen's scale: a clear
+// picture of the text's size whose fully covered pixels have the text's colour.
+void expectTextPicture(const ui::Image& image, const QString& text, const ui::Color& colour) {
+    SCOPED_TRACE(text.toStdString());
+    const ui::Font font = ui::Font::systemFont(14, ui::FontWeight::Semibold);
+    const ui::Size size = ui::TextMeasurement(ui::AttributedString(text, {.font = font}), {.numberOfLines = 1}).size();
+    const double scale = ui::Device::current().scale();
+    const QImage pixels = image.pixels();
+    EXPECT_EQ(image.scale(), scale);
+    EXPECT_EQ(pixels.size(), QSize(int(std::ceil(size.width * scale)), int(std::ceil(size.height * scale))));
+    const QColor expected = QColor::fromRgbF(colour.red(), colour.green(), colour.blue());
+    int covered = 0, clear = 0, otherColour = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QColor shown = pixels.pixelColor(x, y);
+            if (shown.alpha() == 0) ++clear;
+            else if (shown.alpha() < 255) continue;
+            else if (std::abs(shown.red() - expected.red()) <= 1 && std::abs(shown.green() - expected.green()) <= 1 &&
+                     std::abs(shown.blue() - expected.blue()) <= 1) ++covered;
+            else ++otherColour;
+        }
+    EXPECT_GT(covered, 0);
+    EXPECT_GT(clear, covered);
+    EXPECT_EQ(otherColour, 0);
 }
 
 TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
@@ -178,9 +207,8 @@ TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
             // Each item is its text drawn at 14 points in its own colours: black, or on the dark bar the
             // dark look's white.
             const ui::Color text = c.dark ? stage.scene().player->calibratedColor(ui::Color::whiteColor()) : ui::Color::black();
-            const auto missed = makeTextImage(ui::Font::systemFont(14, ui::FontWeight::Semibold), text, QStringLiteral("Missed"));
-            ASSERT_TRUE(missed);
-            EXPECT_EQ(bar->items()[1]->image().pixels(), missed->pixels());
+            expectTextPicture(bar->items()[0]->image(), QStringLiteral("All"), text);
+            expectTextPicture(bar->items()[1]->image(), QStringLiteral("Missed"), text);
             EXPECT_EQ(bar->items()[1]->image().renderingMode(), ui::ImageRenderingMode::AlwaysOriginal);
             // Both texts show at the size they were drawn, under no hairline.
             EXPECT_FALSE(bar->showsHairline());

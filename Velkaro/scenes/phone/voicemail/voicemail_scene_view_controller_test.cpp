@@ -255,15 +255,22 @@ TEST_F(VoicemailSceneTest, OnThePlayerATapTogglesOnceWhereverItLands) {
         ASSERT_TRUE(playerScreen);
         playerScreen->view()->layoutIfNeeded();
         const auto row = playCellsOf(playerScreen->tableView).front();
+        // Playing shows the pause button and a running time; paused, the play button and the time standing.
+        const auto expectShown = [&](bool playing, const char* secondLater) {
+            EXPECT_EQ(shown(row->playButton), asset(playing ? "icon_voicemail_pause" : "icon_voicemail_play"));
+            stage.pump(1);
+            EXPECT_EQ(row->currentTimeLabel->text(), secondLater);
+        };
+        expectShown(false, "0:00");
         // On the row's texts, off its controls.
         stage.tap(*row->nameLabel);
-        EXPECT_TRUE(row->playback()->isPlaying());
+        expectShown(true, "0:01");
         stage.tap(*row->nameLabel);
-        EXPECT_FALSE(row->playback()->isPlaying());
+        expectShown(false, "0:01");
         // Below the row.
         const ui::Rect table = playerScreen->tableView->bounds();
         stage.tap(playerScreen->tableView->convertPoint({table.midX(), row->frame().maxY() + 100}, stage.window().get()));
-        EXPECT_EQ(row->playback()->isPlaying(), everywhere);
+        expectShown(everywhere, everywhere ? "0:02" : "0:01");
     }
 }
 

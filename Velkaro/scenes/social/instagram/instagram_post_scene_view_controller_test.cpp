@@ -173,7 +173,9 @@ TEST_F(InstagramPostTest, TheComposerShowsTheThirdRowOnlyWhenSwitchesAreNotHidde
         ASSERT_EQ(table.numberOfRowsInSection(0), c.rows);
         EXPECT_EQ(table.cellForRow(ui::IndexPath::forRow(0, 0))->text(), QStringLiteral("Tag People"));
         EXPECT_DOUBLE_EQ(table.rectForRow(ui::IndexPath::forRow(1, 0)).size.height, 50);
-        if (c.rows == 3) EXPECT_DOUBLE_EQ(table.rectForRow(ui::IndexPath::forRow(2, 0)).size.height, 150);
+        if (c.rows == 3) {
+            EXPECT_DOUBLE_EQ(table.rectForRow(ui::IndexPath::forRow(2, 0)).size.height, 150);
+        }
     }
 }
 
