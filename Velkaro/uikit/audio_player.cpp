@@ -3,8 +3,6 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
-#include <utility>
-
 namespace velkaro {
 
 const std::shared_ptr<AudioPlayer>& AudioPlayer::shared() {
@@ -12,23 +10,21 @@ const std::shared_ptr<AudioPlayer>& AudioPlayer::shared() {
     return player;
 }
 
-AudioPlayer::AudioPlayer() : player_(std::make_unique<QMediaPlayer>()), output_(std::make_unique<QAudioOutput>()) {
+AudioPlayer::AudioPlayer()
+    : player_(std::make_unique<QMediaPlayer>()),
+      output_(std::make_unique<QAudioOutput>()),
+      source_(std::make_unique<media::MediaSourceGate>(*player_, [this] {
+          if (isPlaying_) player_->play();
+      })) {
     // Linux has no shared audio session to put into play-and-record; the output simply mixes.
     player_->setAudioOutput(output_.get());
     output_->setVolume(volume_);
     QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, player_.get(), [this](QMediaPlayer::MediaStatus status) {
-        if (sourceWaits()) {
-            // Given after the backend's own handling of this status, not inside it.
-            if (status != QMediaPlayer::LoadingMedia)
-                QMetaObject::invokeMethod(player_.get(), [this] {
-                    if (sourceWaits() && player_->mediaStatus() != QMediaPlayer::LoadingMedia) takeWaitingSource();
-                }, Qt::QueuedConnection);
-            return;
-        }
-        if (status == QMediaPlayer::EndOfMedia) handleItemEnd();
+        // The last sound's statuses, while the next waits, are no longer ours.
+        if (status == QMediaPlayer::EndOfMedia && !sourceWaits()) handleItemEnd();
     });
     QObject::connect(player_.get(), &QMediaPlayer::durationChanged, player_.get(), [this](qint64 milliseconds) {
-        if (durationChangeCallback && ownerAlive()) durationChangeCallback(milliseconds / 1000.0);
+        if (durationChangeCallback && ownerAlive() && !sourceWaits()) durationChangeCallback(milliseconds / 1000.0);
     });
     timeTimer_ = foundation::Clock::shared().schedule(
         timeCallbackInterval,
@@ -79,22 +75,7 @@ void AudioPlayer::setIsPlaying(bool playing) {
 
 void AudioPlayer::setItem(const QUrl& url) {
     item_ = url;
-    giveSource(url);
-}
-
-void AudioPlayer::giveSource(const QUrl& url) {
-    if (sourceWaits() || player_->mediaStatus() == QMediaPlayer::LoadingMedia) {
-        waitingSource_ = url;
-        return;
-    }
-    player_->stop();
-    player_->setSource(url);
-}
-
-void AudioPlayer::takeWaitingSource() {
-    const QUrl url = *std::exchange(waitingSource_, std::nullopt);
-    giveSource(url);
-    if (isPlaying_ && !sourceWaits()) player_->play();
+    source_->setSource(url);
 }
 
 void AudioPlayer::loadURL(const QUrl& url) {
@@ -108,7 +89,6 @@ void AudioPlayer::playURL(const QUrl& url) {
     play();
 }
 
-// While a source waits, the playing flag alone says what to do once it is given.
 void AudioPlayer::play() {
     setIsPlaying(true);
     if (!sourceWaits()) player_->play();

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "platform/foundation/clock.h"
+#include "platform/media/media_source_gate.h"
 
 #include <QUrl>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QAudioOutput;
-class QMediaPlayer;
 
 namespace velkaro {
 
@@ -65,16 +64,14 @@ public:
 private:
     bool ownerAlive() const;
     void setItem(const QUrl& url);
-    // Hands url to the backend now, unless it is still loading the last one: a new source while
-    // its decoder links its outputs can deadlock the backend, so the newest waits and the rest drop.
-    void giveSource(const QUrl& url);
-    void takeWaitingSource();
-    bool sourceWaits() const { return waitingSource_.has_value(); }
+    bool sourceWaits() const { return source_->sourceWaits(); }
 
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> output_;
+    // A new sound reaches the backend only once the last one has loaded; while one waits the playing
+    // flag alone says what to do once it is given.
+    std::unique_ptr<media::MediaSourceGate> source_;
     QUrl item_;
-    std::optional<QUrl> waitingSource_;
     float volume_ = 1.0f;
     bool isPlaying_ = false;
     bool hasOwner_ = false;

@@ -1,5 +1,7 @@
 #include "platform/media/qt_video_system.h"
 
+#include "platform/media/media_source_gate.h"
+
 #include <QAudioOutput>
 #include <QEventLoop>
 #include <QMediaPlayer>
@@ -14,6 +16,8 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace media {
 
@@ -126,21 +130,33 @@ public:
     void load(const QUrl& url) override {
         ++generation_;
         pictureSeconds_ = defaultPictureSeconds;
-        player_.setSource(url);
-        player_.setPosition(0);
-        player_.pause();
+        playsWhenGiven_ = false;
+        seekWhenGiven_.reset();
+        source_.setSource(url);
+        if (!source_.sourceWaits()) startGivenSource();
     }
 
-    void play() override { player_.play(); }
+    // While a source waits for the last one to load, what is asked of it is kept for when it is given.
+    void play() override {
+        if (source_.sourceWaits()) playsWhenGiven_ = true;
+        else player_.play();
+    }
 
     void pause() override {
+        playsWhenGiven_ = false;
         // Pausing the stopped player at the end would take it back to the start.
-        if (!atEnd()) player_.pause();
+        if (!source_.sourceWaits() && !atEnd()) player_.pause();
     }
 
-    bool isPlaying() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
+    bool isPlaying() const override {
+        return source_.sourceWaits() ? playsWhenGiven_ : player_.playbackState() == QMediaPlayer::PlayingState;
+    }
 
     void seek(double target) override {
+        if (source_.sourceWaits()) {
+            seekWhenGiven_ = target;
+            return;
+        }
         // Stopped at the end, the player decodes nothing at a new position until it is paused.
         if (atEnd()) player_.pause();
         player_.setPosition(qint64(std::lround(std::clamp(target, 0.0, duration()) * 1000)));
@@ -153,12 +169,20 @@ public:
         seek(target);
     }
 
-    double currentTime() const override { return double(player_.position()) / 1000; }
-    double duration() const override { return double(std::max<qint64>(player_.duration(), 0)) / 1000; }
+    double currentTime() const override { return source_.sourceWaits() ? 0 : double(player_.position()) / 1000; }
+    double duration() const override { return source_.sourceWaits() ? 0 : double(std::max<qint64>(player_.duration(), 0)) / 1000; }
     void setVolume(float volume) override { output_.setVolume(volume); }
 
 private:
-    bool atEnd() const { return player_.mediaStatus() == QMediaPlayer::EndOfMedia; }
+    bool atEnd() const { return !source_.sourceWaits() && player_.mediaStatus() == QMediaPlayer::EndOfMedia; }
+
+    // A loaded video waits paused at its start, or where it was sought, playing if it was asked to.
+    void startGivenSource() {
+        player_.setPosition(0);
+        player_.pause();
+        if (const auto target = std::exchange(seekWhenGiven_, std::nullopt)) seek(*target);
+        if (std::exchange(playsWhenGiven_, false)) player_.play();
+    }
 
     template <class F>
     void deliverOnMain(F work) {
@@ -175,6 +199,10 @@ private:
     QVideoSink sink_;
     QAudioOutput output_;
     QMediaPlayer player_;
+    // Goes before the player it gates.
+    MediaSourceGate source_{player_, [this] { startGivenSource(); }};
+    bool playsWhenGiven_ = false;
+    std::optional<double> seekWhenGiven_;
 };
 
 std::shared_ptr<VideoSystem>& sharedSystem() {

@@ -1,0 +1,34 @@
+#include "platform/media/media_source_gate.h"
+
+#include <QMetaObject>
+
+#include <utility>
+
+namespace media {
+
+MediaSourceGate::MediaSourceGate(QMediaPlayer& player, std::function<void()> whenGiven)
+    : player_(player), whenGiven_(std::move(whenGiven)) {
+    QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &context_, [this](QMediaPlayer::MediaStatus status) {
+        if (!sourceWaits() || status == QMediaPlayer::LoadingMedia) return;
+        // After the backend's own handling of this status, not inside it.
+        QMetaObject::invokeMethod(&context_, [this] { giveWaitingSource(); }, Qt::QueuedConnection);
+    });
+}
+
+void MediaSourceGate::setSource(const QUrl& url) {
+    if (sourceWaits() || player_.mediaStatus() == QMediaPlayer::LoadingMedia) {
+        waiting_ = url;
+        return;
+    }
+    player_.stop();
+    player_.setSource(url);
+}
+
+void MediaSourceGate::giveWaitingSource() {
+    if (!sourceWaits() || player_.mediaStatus() == QMediaPlayer::LoadingMedia) return;
+    const QUrl url = *std::exchange(waiting_, std::nullopt);
+    setSource(url);
+    if (!sourceWaits() && whenGiven_) whenGiven_();
+}
+
+}  // namespace media
