@@ -648,13 +648,14 @@ TEST_F(MessagesMediaTest, ATapOnAPhotoOpensTheViewerAtItAndClosingShrinksItBack)
     stage.tap(*photoView);
     ASSERT_TRUE(viewer.isOpen());
     const auto list = viewer.imageListViewController();
-    EXPECT_EQ(list->pages().size(), 2u);
+    EXPECT_EQ(list->pageCount(), 2);
     EXPECT_EQ(list->currentIndex(), 1);
     stage.pump(0.5);
     EXPECT_EQ(list->view()->frame(), screen->view()->bounds());
     EXPECT_TRUE(screen->messagesViewController->view()->isHidden());
     EXPECT_EQ(screen->legacyTopBar->alpha(), 0);
-    EXPECT_TRUE(list->barsShown());
+    // From os18 the viewer opens with its bars hidden.
+    EXPECT_FALSE(list->barsShown());
     picture(stage, "media-viewer-open");
 
     list->close();
