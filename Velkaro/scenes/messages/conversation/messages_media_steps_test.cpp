@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 
 #include "Velkaro/camera/camera_test_rig.h"
-#include "Velkaro/camera/screen/messages_camera_preview26_view_controller.h"
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/messages_cue.h"
@@ -13,6 +12,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
+#include "Velkaro/scenes/messages/input/messages_camera_preview26_view_controller.h"
 #include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "platform/foundation/preferences.h"
