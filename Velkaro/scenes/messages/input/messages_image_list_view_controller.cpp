@@ -97,6 +97,8 @@ void MessagesImageListViewController::buildTopBar() {
     const auto closing = foundation::guard(weakViewer(), [](Viewer& viewer, ui::BarButtonItem&) { viewer.close(); });
     topToolBar->setBarTintColor(ui::Color::clear());
     topNaviBar->setBarTintColor(ui::Color::clear());
+    // The newest systems draw the bar itself clear, its items on glass.
+    topNaviBar->setGlassItems(true);
     switch (viewerLook_.closeItem) {
     case MessagesImageViewerLook::CloseItem::cross: {
         const ui::Image cross = ui::Symbol::image(QStringLiteral("xmark"), {.pointSize = MessagesImageViewerLook::closeCrossPointSize, .weight = ui::FontWeight::Semibold});
@@ -151,7 +153,8 @@ void MessagesImageListViewController::layoutBars() {
     } else {
         bottomToolBar->setFrame({0, b.size.height - safe.bottom - barHeight + bottomBarBottomOffset_, b.size.width, barHeight});
     }
-    topBarSeparator->setFrame({0, MessagesImageViewerLook::separatorTop, topNaviBar->bounds().size.width, 1 / mainScreenScale()});
+    const double hairline = 1 / mainScreenScale();
+    topBarSeparator->setFrame({0, MessagesImageViewerLook::separatorBottom - hairline, topNaviBar->bounds().size.width, hairline});
     const ui::Rect bar = topBar_->frame();
     const ui::Size title = titleLabel->intrinsicContentSize();
     const double centreX = bar.midX();

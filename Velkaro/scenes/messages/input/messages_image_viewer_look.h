@@ -46,7 +46,8 @@ struct MessagesImageViewerLook {
     static constexpr double chevronSide = 18;
     static constexpr double chevronLeftMargin = 8;
     static constexpr double chevronBottomMargin = 4;
-    static constexpr double separatorTop = 54;
+    // Below the bar's top.
+    static constexpr double separatorBottom = 54;
     static constexpr double separatorWhiteDark = 0.17254901960784313;
     static constexpr double separatorWhiteLight = 0.8980392156862745;
     static constexpr double glassBarSideInset = 8;
