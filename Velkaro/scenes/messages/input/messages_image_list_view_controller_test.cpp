@@ -139,6 +139,26 @@ TEST(MessagesImageListViewControllerTest, TheTitleAndCloseButtonFollowTheLookAnd
     }
 }
 
+// From os26 on a system of 26 the bottom bar holds four buttons, each with its picture; before, two.
+TEST(MessagesImageListViewControllerTest, TheBottomBarsButtonsAllShowTheirPictures) {
+    struct Case {
+        Appearance look;
+        bool glassSystem;
+        int buttons;
+    };
+    for (const Case& c : {Case{os18, true, 2}, Case{os26, true, 4}, Case{os26, false, 2}}) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        ViewerStage stage(c.look, {.glassSystem = c.glassSystem});
+        int buttons = 0;
+        for (const auto& item : stage.viewer->bottomToolBar->items()) {
+            if (item->systemItem() == ui::BarButtonSystemItem::FlexibleSpace) continue;
+            ++buttons;
+            EXPECT_TRUE(item->systemItem() || !item->image().isNull()) << buttons;
+        }
+        EXPECT_EQ(buttons, c.buttons);
+    }
+}
+
 TEST(MessagesImageListViewControllerTest, BeforeOs16TheTitleCountsThePageTurnedTo) {
     ViewerStage stage(os15, {}, 5);
     stage.viewer->toggleBars();
