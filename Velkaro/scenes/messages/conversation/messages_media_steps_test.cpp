@@ -645,6 +645,7 @@ TEST_F(MessagesMediaTest, ATapOnAPhotoOpensTheViewerAtItAndClosingShrinksItBack)
     ASSERT_TRUE(photo);
     const auto photoView = photo->mediaView();
     ASSERT_TRUE(photoView && photoView->window());
+    const auto before = screen->host()->statusBarState().statusBarStyle;
     stage.tap(*photoView);
     ASSERT_TRUE(viewer.isOpen());
     const auto list = viewer.imageListViewController();
@@ -664,6 +665,8 @@ TEST_F(MessagesMediaTest, ATapOnAPhotoOpensTheViewerAtItAndClosingShrinksItBack)
     stage.pump(0.5);
     EXPECT_FALSE(viewer.isOpen());
     EXPECT_FALSE(viewer.imageBehindView()->superview());
+    // The viewer turned the bar light over the black; it leaves the conversation's style as it found it.
+    EXPECT_EQ(screen->host()->statusBarState().statusBarStyle, before);
     const auto& children = screen->children();
     EXPECT_EQ(std::find(children.begin(), children.end(), list), children.end());
 }

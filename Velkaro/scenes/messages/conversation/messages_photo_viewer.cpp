@@ -159,6 +159,7 @@ void MessagesPhotoViewer::dismissNow() {
     if (!imageListViewController_) return;
     ++photoViewerOpenings_;
     const auto viewer = std::exchange(imageListViewController_, nullptr);
+    viewer->restoreStatusBar();
     viewer->view()->removeFromSuperview();
     viewer->removeFromParent();
     imageBehindView_->removeFromSuperview();

@@ -251,6 +251,9 @@ void MessagesImageListViewController::updateTitle() {
 
 void MessagesImageListViewController::hideBars(bool animated) {
     titleLabel->setHidden(true);
+    // The conversation's own style, noted before the viewer first turns the bar light, comes back when it goes.
+    if (!originalStatusBarStyle_)
+        foundation::guard(host_, [this](ScreenHost& host) { originalStatusBarStyle_ = host.statusBarState().statusBarStyle; })();
     const auto layout = foundation::guard(weakViewer(), [](Viewer& viewer) { viewer.hideLayout(); });
     if (animated)
         ui::View::animate(MessagesImageViewerLook::barAnimationDuration, layout);
@@ -328,6 +331,13 @@ void MessagesImageListViewController::close() {
     if (closeCallback && currentPage_ >= 0 && currentPage_ < int(images_.size())) closeCallback(images_[currentPage_]);
 }
 
+void MessagesImageListViewController::restoreStatusBar() {
+    if (const auto style = std::exchange(originalStatusBarStyle_, std::nullopt))
+        foundation::guard(host_, [style](ScreenHost& host) {
+            host.changeStatusBar([style](StatusBarState& state) { state.statusBarStyle = *style; });
+        })();
+}
+
 void MessagesImageListViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
     bottomToolBar->setClipsToBounds(false);
@@ -341,6 +351,7 @@ void MessagesImageListViewController::viewDidDisappear(bool animated) {
     titleLabel->setHidden(false);
     topBarTopOffset_ = 0;
     bottomBarBottomOffset_ = 0;
+    restoreStatusBar();
     view()->setBackgroundColor(look_.color(look_.isDark() ? ui::Color::black() : ui::Color::whiteColor()));
     view()->setNeedsLayout();
     view()->layoutIfNeeded();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/engine/status_bar_host.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/input/messages_image_view_controller.h"
 #include "Velkaro/scenes/messages/input/messages_image_viewer_look.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velkaro {
@@ -43,6 +45,9 @@ public:
     void showBars();
     bool barsShown() const { return isShowingController_; }
     void updateTitle();
+    // Gives the status bar back the style it had before the viewer first hid its bars; the host calls it
+    // when it takes the viewer away.
+    void restoreStatusBar();
 
     // Called with the picture shown; the host animates the close.
     std::function<void(const ui::Image&)> closeCallback;
@@ -89,6 +94,7 @@ private:
     double topBarTopOffset_ = 0;
     double bottomBarBottomOffset_ = 0;
     bool isShowingController_ = false;
+    std::optional<StatusBarState::Content> originalStatusBarStyle_;
 };
 
 }  // namespace velkaro
