@@ -242,6 +242,33 @@ TEST(SceneRenderTest, MessagingAppsProjectsPlayToTheirEnd) {
     }
 }
 
+// The Messages input project of every look on one phone: the four conversations (panel photos, a shot
+// with its preview, a voice message, a reaction), the conversation list and the four skinned apps each
+// play on their own screen with every picture there; the photo, reaction and skinned conversations take
+// their key presses in every look (the shot and the recorder start from a tap before os17).
+TEST(SceneRenderTest, MessagesInputProjectsPlayToTheirEnd) {
+    for (const QString look : {"os15", "os16", "os17", "os18", "os26", "os26_dark", "os27", "os27_dark", "mouse"}) {
+        SCOPED_TRACE(look.toStdString());
+        testsupport::TempFolder work;
+        const QStringList lines = renderedLines(QStringLiteral("messages-input/messages_input_%1.vkosceneproj").arg(look), work);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
+        QStringList tags;
+        for (const auto& line : lines.mid(0, lines.size() - 1)) {
+            tags << line.section(u' ', 1, 1);
+            EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
+        }
+        const QStringList expected{"Settings", "SetTheme", "Color", "SetTheme", "Messages", "Messages", "Messages", "Messages",
+                                   "MessageThreads", "CustomMessages", "OnlyFanMessages", "HingeMessages", "InstagramMessages"};
+        EXPECT_EQ(tags, expected);
+        const QStringList pictures = QDir(work.filePath("render")).entryList({"*.png"});
+        for (const int run : {4, 7, 9}) {
+            const QString pressed = QString::asprintf("%03d-%s_001.png", run, qPrintable(expected[run]));
+            EXPECT_TRUE(pictures.contains(pressed)) << pressed.toStdString();
+        }
+    }
+}
+
 // Every table of the data-cue project ends with the blank row its export leaves out, so each authored
 // row reaches the player.
 TEST(SceneRenderTest, DataCueProjectTablesEndWithTheBlankRow) {

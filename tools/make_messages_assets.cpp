@@ -835,6 +835,35 @@ void recorderPictures() {
 }
 // --- end of the voice recorder panel's pictures ---
 
+// --- the photo viewer's pictures ---
+
+void ellipsisDots(QPainter& painter, QPointF centre, double spacing, double radius, const QColor& colour) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    for (int i = -1; i <= 1; ++i) painter.drawEllipse(centre + QPointF(i * spacing, 0), radius, radius);
+}
+
+void viewerPictures() {
+    // The title's drop-down mark: a chevron on a small disc.
+    for (const bool dark : {false, true}) {
+        draw(QStringLiteral("icon_messages_image_list_dropdown") + (dark ? QStringLiteral("_dark") : QString()), 18, 18, [dark](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(dark ? QColor(58, 58, 60) : QColor(229, 229, 234));
+            p.drawEllipse(QRectF(1, 1, 16, 16));
+            p.setPen(roundPen(dark ? QColor(235, 235, 245) : QColor(60, 60, 67), 1.8));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolyline(QPolygonF({QPointF(5.5, 7.5), QPointF(9, 11), QPointF(12.5, 7.5)}));
+        });
+    }
+    draw(QStringLiteral("icon_messages_images_menu"), 25, 25, [](QPainter& p) {
+        p.setPen(roundPen(systemBlue, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2, 2, 21, 21));
+        ellipsisDots(p, {12.5, 12.5}, 5, 1.4, systemBlue);
+    });
+    draw(QStringLiteral("icon_messages_images_menu3"), 25, 25, [](QPainter& p) { ellipsisDots(p, {12.5, 12.5}, 6.5, 1.8, QColor(28, 28, 30)); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -853,5 +882,6 @@ int main(int argc, char** argv) {
     recorderPictures();
     menuIconPictures();
     inputSidePictures();
+    viewerPictures();
     return picture_drawing::finish();
 }

@@ -2,7 +2,6 @@
 
 #include "Velkaro/camera/screen/messages_camera_navigation_controller.h"
 
-#include "Velkaro/camera/screen/messages_camera_preview26_view_controller.h"
 #include "Velkaro/camera/screen/messages_captured_media_preview.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 
@@ -723,10 +722,9 @@ void MessagesCameraViewController::handleCapturedPhoto(const QByteArray& photo, 
     // Every photo comes out in a 3:4 portrait frame.
     const QImage framed = decoded.isNull() ? QImage() : decoded.scaled(photoFrameSize(decoded.size()), Qt::IgnoreAspectRatio,
                                                                         Qt::SmoothTransformation);
-    if (isMessagesMode && !skipPreview && ui::Device::current().isSystemVersionAtLeast(26) && player()->looks().os26AndLater()) {
-        pushPreview(decoded, framed);
+    if (isMessagesMode && !skipPreview && ui::Device::current().isSystemVersionAtLeast(26) && player()->looks().os26AndLater() &&
+        pushPreview(decoded, framed))
         return;
-    }
     lastPhotoImageView_->setImage(framed.isNull() ? ui::Image() : ui::Image(framed));
     lastPhotoImageView_->setContentMode(ui::ContentMode::ScaleAspectFill);
     ui::View::animate(0.2, [view = lastPhotoImageView_] { view->setHidden(false); });
@@ -771,16 +769,19 @@ void MessagesCameraViewController::reportSavedPhoto(const QImage& framed) {
     });
 }
 
-void MessagesCameraViewController::pushPreview(const QImage& decoded, const QImage& framed) {
-    auto preview = ui::make<MessagesCameraPreview26ViewController>(player());
-    preview->didEndAction = didTakeShotAction;
+bool MessagesCameraViewController::pushPreview(const QImage& decoded, const QImage& framed) {
+    auto& registry = ui::StoryboardRegistry::shared();
+    if (!registry.contains(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedPicturePreview::identifier)) return false;
+    const auto controller = registry.instantiate(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedPicturePreview::identifier);
+    const auto preview = std::dynamic_pointer_cast<MessagesCapturedPicturePreview>(controller);
+    if (!preview) return false;
     std::weak_ptr<MessagesCameraViewController> weak = std::static_pointer_cast<MessagesCameraViewController>(shared_from_this());
     // Pushed once the library has answered, whatever it answered; with no picture when none decoded.
-    PhotoLibrary::shared()->savePhoto(jpegOf(framed, savedPhotoQuality), [weak, preview, decoded, framed](const PhotoLibrary::Outcome&) {
+    PhotoLibrary::shared()->savePhoto(jpegOf(framed, savedPhotoQuality), [weak, controller, preview, decoded, framed](const PhotoLibrary::Outcome&) {
         const auto self = weak.lock();
         if (!self) return;
-        preview->setOriginalImage(decoded.isNull() ? std::nullopt : std::optional<QImage>(decoded));
-        preview->image = framed.isNull() ? std::nullopt : std::optional<QImage>(framed);
+        preview->showCapturedPicture(self->player(), decoded.isNull() ? std::nullopt : std::optional<QImage>(decoded),
+                                     framed.isNull() ? std::nullopt : std::optional<QImage>(framed), self->didTakeShotAction);
         const auto navigation = self->navigationController();
         if (!navigation) return;
         auto fade = std::make_shared<ui::Transition>();
@@ -788,8 +789,9 @@ void MessagesCameraViewController::pushPreview(const QImage& decoded, const QIma
         fade->duration = previewFade;
         fade->timingFunction = ui::MediaTimingFunction::easeInEaseOut();
         navigation->view()->layer()->addAnimation(fade);
-        navigation->pushViewController(preview, false);
+        navigation->pushViewController(controller, false);
     });
+    return true;
 }
 
 void MessagesCameraViewController::changeCamera() {

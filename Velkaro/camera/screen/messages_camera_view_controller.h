@@ -120,7 +120,8 @@ private:
     void fillHeader();
     void dressShutterRow();
     void dressRecordingControls();
-    void pushPreview(const QImage& decoded, const QImage& framed);
+    // The newer preview from the registry; false when none is registered.
+    bool pushPreview(const QImage& decoded, const QImage& framed);
     // Without a shot action: the photo saved and its file reported to the stack's didFinishCallback.
     void reportSavedPhoto(const QImage& framed);
     // The older preview, when the Messages screens registered it; false without it.

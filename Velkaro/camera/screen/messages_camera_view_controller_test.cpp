@@ -1,7 +1,6 @@
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 
 #include "Velkaro/camera/camera_test_rig.h"
-#include "Velkaro/camera/screen/messages_camera_preview26_view_controller.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/window.h"
@@ -256,32 +255,6 @@ TEST(MessagesCameraScreenTest, TheIPadShutterSitsInItsPlateInTheColumn) {
     EXPECT_EQ(screen.shutterBlurView()->superview(), screen.view());
     EXPECT_FALSE(screen.shutterBlurView()->isHidden());
     EXPECT_TRUE(centredOn(*screen.shutterBlurView(), *screen.takeButton()));
-}
-
-TEST(MessagesCameraScreenTest, AnOs26MessagesPhotoIsSavedThenPreviewedAndSentFromThePreview) {
-    CameraScreen stage(Appearance::os26, {.messagesMode = true});
-    std::vector<std::optional<QImage>> sent;
-    stage.screen->didTakeShotAction = [&sent](std::optional<QImage> image) { sent.push_back(image); };
-    stage.screen->record();
-    std::shared_ptr<MessagesCameraPreview26ViewController> preview;
-    ASSERT_TRUE(stage.rig.waitFor([&] {
-        stage.rig.settle();
-        preview = std::dynamic_pointer_cast<MessagesCameraPreview26ViewController>(stage.navigation->topViewController());
-        return preview != nullptr;
-    }));
-    EXPECT_TRUE(sent.empty()) << "the preview sends, not the shot";
-    EXPECT_EQ(QDir(QDir(stage.rig.library->folder()).filePath(PhotoLibrary::photosFolderName())).entryList(QDir::Files).size(), 1)
-        << "saved before the preview shows";
-    ASSERT_TRUE(preview->image && preview->originalImage);
-    EXPECT_EQ(preview->image->height(), preview->image->width() * 4 / 3);
-    EXPECT_FALSE(preview->imageView()->image().isNull()) << "shows the picture as taken";
-    EXPECT_TRUE(stage.screen->lastPhotoImageView()->image().isNull() || stage.screen->lastPhotoImageView()->isHidden());
-    ASSERT_TRUE(preview->sendButton());
-    preview->sendButton()->sendActions(ui::ControlEventTouchUpInside);
-    ASSERT_EQ(sent.size(), 1u);
-    ASSERT_TRUE(sent[0]);
-    EXPECT_EQ(sent[0]->size(), preview->image->size());
-
 }
 
 // Outside the os26 looks, and in them with the preview skipped, the shot goes straight to the action.

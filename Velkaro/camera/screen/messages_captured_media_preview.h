@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +23,18 @@ public:
     // The capture's JPEG data and, for a live photo, its movie file; the camera's player gives the words.
     virtual void showCapturedMedia(const std::shared_ptr<CuePlayer>& player, const QByteArray& photo,
                                    const std::optional<QString>& moviePath) = 0;
+};
+
+// The preview of the newest looks on a system of 26 or later, found the same way: it shows the picture
+// as decoded and sends it as redrawn through the action the camera hands over.
+class MessagesCapturedPicturePreview {
+public:
+    static inline const QString identifier = QStringLiteral("CameraPreview26");
+    using EndAction = std::function<void(std::optional<QImage>)>;
+
+    virtual ~MessagesCapturedPicturePreview() = default;
+    virtual void showCapturedPicture(const std::shared_ptr<CuePlayer>& player, std::optional<QImage> original,
+                                     std::optional<QImage> sent, EndAction didEndAction) = 0;
 };
 
 }  // namespace velkaro

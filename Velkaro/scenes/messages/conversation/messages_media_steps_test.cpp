@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 
 #include "Velkaro/camera/camera_test_rig.h"
-#include "Velkaro/camera/screen/messages_camera_preview26_view_controller.h"
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/messages_cue.h"
@@ -13,6 +12,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
+#include "Velkaro/scenes/messages/input/messages_camera_preview26_view_controller.h"
 #include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "platform/foundation/preferences.h"
@@ -645,16 +645,18 @@ TEST_F(MessagesMediaTest, ATapOnAPhotoOpensTheViewerAtItAndClosingShrinksItBack)
     ASSERT_TRUE(photo);
     const auto photoView = photo->mediaView();
     ASSERT_TRUE(photoView && photoView->window());
+    const auto before = screen->host()->statusBarState().statusBarStyle;
     stage.tap(*photoView);
     ASSERT_TRUE(viewer.isOpen());
     const auto list = viewer.imageListViewController();
-    EXPECT_EQ(list->pages().size(), 2u);
+    EXPECT_EQ(list->pageCount(), 2);
     EXPECT_EQ(list->currentIndex(), 1);
     stage.pump(0.5);
     EXPECT_EQ(list->view()->frame(), screen->view()->bounds());
     EXPECT_TRUE(screen->messagesViewController->view()->isHidden());
     EXPECT_EQ(screen->legacyTopBar->alpha(), 0);
-    EXPECT_TRUE(list->barsShown());
+    // From os18 the viewer opens with its bars hidden.
+    EXPECT_FALSE(list->barsShown());
     picture(stage, "media-viewer-open");
 
     list->close();
@@ -663,6 +665,8 @@ TEST_F(MessagesMediaTest, ATapOnAPhotoOpensTheViewerAtItAndClosingShrinksItBack)
     stage.pump(0.5);
     EXPECT_FALSE(viewer.isOpen());
     EXPECT_FALSE(viewer.imageBehindView()->superview());
+    // The viewer turned the bar light over the black; it leaves the conversation's style as it found it.
+    EXPECT_EQ(screen->host()->statusBarState().statusBarStyle, before);
     const auto& children = screen->children();
     EXPECT_EQ(std::find(children.begin(), children.end(), list), children.end());
 }

@@ -52,7 +52,7 @@ void MessagesPhotoViewer::open(const std::shared_ptr<ui::View>& tappedView, cons
     const bool found = list.index.has_value();
     const auto& root = screen_.view();
     const ScreenLook look = ScreenLook::of(screen_.player());
-    imageListViewController_ = ui::make<MessagesImageListViewController>(look.look());
+    imageListViewController_ = ui::make<MessagesImageListViewController>(look, screen_.host());
 
     ui::View::performWithoutAnimation([&] {
         root->addSubview(imageBehindView_);
@@ -131,11 +131,10 @@ void MessagesPhotoViewer::close(const ui::Image& shown, const std::weak_ptr<ui::
             }
         }
     }
-    const bool topBarIsNavigation = LookTests{viewer->look}.os26AndLater();
-    ui::View::animate(animationDuration, [viewer, page, root, backdrop, target, found, topBarIsNavigation] {
+    ui::View::animate(animationDuration, [viewer, page, root, backdrop, target, found] {
         backdrop->setAlpha(0);
         if (page) page->imageView->layer()->setCornerRadius(closedCornerRadius);
-        (topBarIsNavigation ? viewer->topNaviBar : viewer->topToolBar)->setHidden(true);
+        viewer->activeTopBar()->setHidden(true);
         viewer->bottomToolBar->setHidden(true);
         viewer->titleLabel->setHidden(true);
         viewer->view()->setAlpha(movingAlpha);
@@ -160,6 +159,7 @@ void MessagesPhotoViewer::dismissNow() {
     if (!imageListViewController_) return;
     ++photoViewerOpenings_;
     const auto viewer = std::exchange(imageListViewController_, nullptr);
+    viewer->restoreStatusBar();
     viewer->view()->removeFromSuperview();
     viewer->removeFromParent();
     imageBehindView_->removeFromSuperview();

@@ -2,7 +2,7 @@
 
 #include "Velkaro/cues/message_record.h"
 #include "Velkaro/cues/message_thread_parser.h"
-#include "Velkaro/scenes/messages/conversation/messages_image_list_view_controller.h"
+#include "Velkaro/scenes/messages/input/messages_image_list_view_controller.h"
 
 #include <memory>
 #include <vector>

@@ -14,6 +14,7 @@
 #include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
+#include "Velkaro/scenes/messages/input/messages_camera_preview26_view_controller.h"
 #include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
 #include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
 #include "Velkaro/scenes/messages/conversation/messages_back_badge_image.h"
@@ -94,8 +95,9 @@ void MessagesSceneViewController::registerScreen() {
     ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
     // The back chevron lies with the kit, which the inbox draws too.
     SceneKitPictures::registerFolder();
-    // The camera finds the older looks' shot preview by its name.
+    // The camera finds both shot previews by their names.
     MessagesCameraPreviewViewController::registerScreen();
+    MessagesCameraPreview26ViewController::registerScreen();
     KvtMessagesCollectionViewRecordCell::currentBubbleWidth = [] { return AudioMessageOS26::currentBubbleWidth(ScenePlayer::sharedPlayer()->appearance()); };
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<MessagesSceneViewController>(); });
 }

@@ -29,6 +29,8 @@ bool MessagesInputLook::usesNewerCameraPreview(Appearance look) {
     return LookTests{look}.os26AndLater() && ui::Device::current().isSystemVersionAtLeast(26);
 }
 
+bool MessagesInputLook::hasGlassSendButton() { return ui::Device::current().isSystemVersionAtLeast(26); }
+
 QString MessagesInputLook::appStripPictureName(Appearance look, const QString& languageSuffix) {
     if (!LookTests{look}.os16AndLater()) return QStringLiteral("icon_app_keyboard2");
     const bool homeButtonPhone = ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad && !DeviceFamily().isIphoneX();

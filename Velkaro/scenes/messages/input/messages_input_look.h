@@ -37,6 +37,8 @@ struct MessagesInputLook {
     static QString appStripPictureName(Appearance look, const QString& languageSuffix);
     // The newer shot preview needs the look and a system of 26 or later; else the older one shows.
     static bool usesNewerCameraPreview(Appearance look);
+    // The newer preview's glass send button needs a running system of 26 or later.
+    static bool hasGlassSendButton();
 };
 
 }  // namespace velkaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/camera/screen/messages_captured_media_preview.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
@@ -13,18 +14,23 @@
 namespace velkaro {
 
 class CuePlayer;
+class Language;
 
 // The picture just taken, full screen between a black top bar ("Retake", done) and a black bottom bar
 // (edit and markup icons, a glass send button), in the os26 looks of a Messages camera. Send reports
 // the redrawn picture and dismisses the camera's navigation stack.
-class MessagesCameraPreview26ViewController : public ui::ViewController {
+class MessagesCameraPreview26ViewController : public ui::ViewController, public MessagesCapturedPicturePreview {
 public:
     static constexpr double topBarHeight = 116;
     static constexpr double bottomBarHeight = 205;
 
-    explicit MessagesCameraPreview26ViewController(std::shared_ptr<CuePlayer> player) : player_(std::move(player)) {}
+    // Under the camera's storyboard, so a camera made in code finds it.
+    static void registerScreen();
 
-    std::function<void(std::optional<QImage>)> didEndAction;
+    void showCapturedPicture(const std::shared_ptr<CuePlayer>& player, std::optional<QImage> original, std::optional<QImage> sent,
+                             EndAction action) override;
+
+    EndAction didEndAction;
     // As decoded from the capture (shown), and redrawn (sent).
     std::optional<QImage> originalImage;
     std::optional<QImage> image;
@@ -39,6 +45,7 @@ public:
     const std::shared_ptr<ui::Button>& sendButton() const { return sendButton_; }
 
 private:
+    const Language& language() const;
     std::shared_ptr<CuePlayer> player_;
     std::shared_ptr<ui::ImageView> imageView_;
     std::shared_ptr<ui::View> topBar_, bottomBar_;

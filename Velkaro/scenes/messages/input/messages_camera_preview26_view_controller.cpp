@@ -1,11 +1,14 @@
-#include "Velkaro/camera/screen/messages_camera_preview26_view_controller.h"
+#include "Velkaro/scenes/messages/input/messages_camera_preview26_view_controller.h"
 
 #include "Velkaro/camera/screen/camera_screen_look.h"
 #include "Velkaro/cues/cue_player.h"
 #include "Velkaro/engine/player_assets.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/images/symbol.h"
-#include "platform/ui/values/device.h"
+#include "Velkaro/scenes/messages/input/messages_input_look.h"
+#include "platform/foundation/lifetime.h"
+#include "platform/ui/controllers/storyboard_registry.h"
+#include "platform/ui/layers/make.h"
 
 namespace velkaro {
 
@@ -29,6 +32,26 @@ std::shared_ptr<ui::Label> labelWith(const QString& text) {
 }
 
 }  // namespace
+
+void MessagesCameraPreview26ViewController::registerScreen() {
+    ui::StoryboardRegistry::shared().registerController(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedPicturePreview::identifier,
+                                                        [] { return ui::make<MessagesCameraPreview26ViewController>(); });
+}
+
+void MessagesCameraPreview26ViewController::showCapturedPicture(const std::shared_ptr<CuePlayer>& player, std::optional<QImage> original,
+                                                                std::optional<QImage> sent, EndAction action) {
+    player_ = player;
+    didEndAction = std::move(action);
+    image = std::move(sent);
+    setOriginalImage(std::move(original));
+}
+
+// The camera hands the player over before the preview loads; English until then.
+const Language& MessagesCameraPreview26ViewController::language() const {
+    static const EnglishLanguage english;
+    if (player_ && player_->language) return *player_->language;
+    return english;
+}
 
 void MessagesCameraPreview26ViewController::setOriginalImage(std::optional<QImage> picture) {
     originalImage = std::move(picture);
@@ -57,7 +80,7 @@ void MessagesCameraPreview26ViewController::viewDidLoad() {
     retakeButton_->setTintColor(ui::Color::whiteColor());
     retakeButton_->titleLabel()->setFont(ui::Font::systemFont(18));
     doneButton_ = ui::make<ui::Button>(ui::ButtonType::System);
-    doneButton_->setTitle(player_->language->text(Language::Text::done), ui::ControlStateNormal);
+    doneButton_->setTitle(language().text(Language::Text::done), ui::ControlStateNormal);
     doneButton_->setTitleColor(yellow, ui::ControlStateNormal);
     doneButton_->titleLabel()->setFont(ui::Font::systemFont(18, ui::FontWeight::Semibold));
     topBar_->addSubview(retakeButton_);
@@ -65,22 +88,20 @@ void MessagesCameraPreview26ViewController::viewDidLoad() {
     root->addSubview(bottomBar_);
 
     // The glass send button needs a system of 26 or later; this preview only shows on one.
-    if (!ui::Device::current().isSystemVersionAtLeast(26)) return;
+    if (!MessagesInputLook::hasGlassSendButton()) return;
     sendButton_ = ui::make<ui::Button>(ui::ButtonType::System);
     auto glass = ui::ButtonConfiguration::prominentGlass();
     glass.image = ui::Symbol::image(QStringLiteral("arrow.up"), {16, ui::FontWeight::Bold, ui::SymbolScale::Medium});
     glass.baseBackgroundColor = ui::Color::systemBlue();
     sendButton_->setConfiguration(glass);
     sendButton_->setTintColor(ui::Color::whiteColor());
-    std::weak_ptr<MessagesCameraPreview26ViewController> weak =
-        std::static_pointer_cast<MessagesCameraPreview26ViewController>(shared_from_this());
-    sendButton_->addTarget(shared_from_this(), QStringLiteral("done:"), ui::ControlEventTouchUpInside, [weak](ui::Control&) {
-        if (const auto self = weak.lock()) self->done();
-    });
+    const auto self = std::static_pointer_cast<MessagesCameraPreview26ViewController>(shared_from_this());
+    sendButton_->addTarget(self, QStringLiteral("done:"), ui::ControlEventTouchUpInside,
+                           foundation::guard(self, [](MessagesCameraPreview26ViewController& preview, ui::Control&) { preview.done(); }));
     editIcon_ = ui::make<ui::ImageView>(PlayerAssets::asset(previewEditPicture));
     markupIcon_ = ui::make<ui::ImageView>(PlayerAssets::asset(previewMarkupPicture));
-    editLabel_ = labelWith(player_->language->text(Language::Text::edit));
-    markupLabel_ = labelWith(player_->language->text(Language::Text::markup));
+    editLabel_ = labelWith(language().text(Language::Text::edit));
+    markupLabel_ = labelWith(language().text(Language::Text::markup));
     for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{sendButton_, editIcon_, editLabel_, markupIcon_, markupLabel_})
         bottomBar_->addSubview(part);
 }

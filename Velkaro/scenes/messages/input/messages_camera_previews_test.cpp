@@ -1,0 +1,106 @@
+#include "Velkaro/camera/camera_test_rig.h"
+#include "Velkaro/camera/screen/messages_camera_navigation_controller.h"
+#include "Velkaro/camera/screen/messages_camera_view_controller.h"
+#include "Velkaro/scenes/messages/input/messages_camera_preview26_view_controller.h"
+#include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/values/device.h"
+#include "platform/ui/views/window.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+// The Messages camera in its navigation stack on the pattern camera, on a phone of the given system,
+// with both previews registered as the conversation registers them.
+struct MessagesCameraStage {
+    MessagesCameraStage(Appearance look, int systemVersion) : device(*ui::Device::preset(QStringLiteral("iPhone16,1"))) {
+        ui::Device::current().setSystemVersion(QVersionNumber(systemVersion, 0));
+        MessagesCameraPreviewViewController::registerScreen();
+        MessagesCameraPreview26ViewController::registerScreen();
+        MessagesCameraController::setShared(rig.front);
+        rig.player->setAppearance(look);
+        screen = ui::make<MessagesCameraViewController>(rig.player);
+        screen->isMessagesMode = true;
+        window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
+        navigation = ui::make<MessagesCameraNavigationController>(screen);
+        navigation->showAsRoot(window);
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+        screen->startPreview(true);
+        screen->buildInterface();
+        rig.run(0.3);
+    }
+    ~MessagesCameraStage() { MessagesCameraController::setShared(nullptr); }
+
+    // Takes a photo and waits for a preview to come on top.
+    std::shared_ptr<ui::ViewController> shoot() {
+        screen->record();
+        std::shared_ptr<ui::ViewController> top;
+        rig.waitFor([&] {
+            rig.settle();
+            top = navigation->topViewController();
+            return top != screen;
+        });
+        return top;
+    }
+
+    ui::ScopedDevice device;
+    CameraTestRig rig;
+    std::shared_ptr<MessagesCameraViewController> screen;
+    std::shared_ptr<MessagesCameraNavigationController> navigation;
+    std::shared_ptr<ui::Window> window;
+};
+
+// Without "Skip Preview After Taking A Shot" the conversation installs no shot action; which preview
+// comes is the look's and the phone's system's.
+TEST(MessagesCameraPreviewsTest, TheNewerPreviewNeedsTheNewestLooksAndASystemOf26) {
+    struct Case {
+        Appearance look;
+        int system;
+        bool newer;
+    };
+    for (const Case& c : {Case{Appearance::os18, 26, false}, Case{Appearance::os26, 26, true}, Case{Appearance::os26, 25, false},
+                          Case{Appearance::os27, 26, true}}) {
+        SCOPED_TRACE(QStringLiteral("look %1 system %2").arg(appearanceRawValue(c.look)).arg(c.system).toStdString());
+        MessagesCameraStage stage(c.look, c.system);
+        const auto top = stage.shoot();
+        ASSERT_TRUE(top);
+        if (c.newer) {
+            const auto newer = std::dynamic_pointer_cast<MessagesCameraPreview26ViewController>(top);
+            ASSERT_TRUE(newer);
+            newer->loadViewIfNeeded();
+            EXPECT_FALSE(newer->imageView()->image().isNull()) << "shows the picture as taken";
+        } else {
+            const auto older = std::dynamic_pointer_cast<MessagesCameraPreviewViewController>(top);
+            ASSERT_TRUE(older);
+            EXPECT_FALSE(older->imageView->image().isNull() && older->livePhotoView->image().isNull());
+            ASSERT_TRUE(older->imageURL);
+            EXPECT_TRUE(QFileInfo::exists(*older->imageURL)) << "the shot waits in its temporary file";
+        }
+    }
+}
+
+TEST(MessagesCameraPreviewsTest, TheNewerPreviewShowsASavedPhotoAndItsArrowSendsIt) {
+    MessagesCameraStage stage(Appearance::os26, 26);
+    std::vector<std::optional<QImage>> sent;
+    stage.screen->didTakeShotAction = [&sent](std::optional<QImage> image) { sent.push_back(image); };
+    const auto preview = std::dynamic_pointer_cast<MessagesCameraPreview26ViewController>(stage.shoot());
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(sent.empty()) << "the preview sends, not the shot";
+    EXPECT_EQ(QDir(QDir(stage.rig.library->folder()).filePath(PhotoLibrary::photosFolderName())).entryList(QDir::Files).size(), 1)
+        << "saved before the preview shows";
+    ASSERT_TRUE(preview->image && preview->originalImage);
+    EXPECT_EQ(preview->image->height(), preview->image->width() * 4 / 3);
+    ASSERT_TRUE(preview->sendButton());
+    preview->sendButton()->sendActions(ui::ControlEventTouchUpInside);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(sent[0]);
+    EXPECT_EQ(sent[0]->size(), preview->image->size());
+}
+
+}  // namespace
+}  // namespace velkaro
