@@ -127,8 +127,12 @@ void CallSceneViewController::endScene(bool sameScreenFollows) {
 }
 
 void CallSceneViewController::applyNameFontStyle(const SettingsByName& settings) {
+    if (callLook_.boldNameUnlessStyled) applyNameFontStyle(CallGroup::groupTable().read(settings));
+}
+
+void CallSceneViewController::applyNameFontStyle(const CallGroup::Settings& values) {
     if (!callLook_.boldNameUnlessStyled) return;
-    const auto style = CallGroup::groupTable().read(settings).nameFontStyle.textIfSet();
+    const auto style = values.nameFontStyle.textIfSet();
     if (style && *style != QStringLiteral("Regular") && *style != QStringLiteral("Auto")) return;
     const auto label = callerNameLabel();
     if (!label) return;

@@ -57,6 +57,7 @@ public:
     // Where the look asks for it: a bold name unless "Name Font Style" asks for another weight than
     // "Regular" or "Auto".
     void applyNameFontStyle(const SettingsByName& settings);
+    void applyNameFontStyle(const CallGroup::Settings& values);
 
     void setBackgroundBlurred(bool blurred) override;
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
