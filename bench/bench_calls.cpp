@@ -134,7 +134,7 @@ void BM_AudioMenuMorphFrame(benchmark::State& state) {
         state.SetIterationTime(seconds / count);
         total += seconds;
         frames += count;
-        screen->os27AudioMenu->hideImmediately();
+        screen->os27Menus.routeMenu->hideImmediately();
         call.scene().pump(0.5);
         call.timedFrame(frame);
     }

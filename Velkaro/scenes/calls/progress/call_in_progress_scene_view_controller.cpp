@@ -121,8 +121,6 @@ void CallInProgressSceneViewController::registerScreen() {
 CallInProgressSceneViewController::CallInProgressSceneViewController()
     : SceneScreen(CallInProgressCue::settingsTable()),
       outputDeviceListViewController(ui::make<AudioOutputTableViewController>()),
-      os27AudioMenu(ui::make<CallAudioMenuView>()),
-      os27MoreMenu(ui::make<CallMoreMenuView>()),
       posterSourceName(ui::make<ui::Label>()),
       posterSourceType(ui::make<ui::Label>()) {}
 
@@ -152,6 +150,19 @@ void CallInProgressSceneViewController::viewDidLoad() {
     buildGrid();
     buildEndButton();
     buildKeypad();
+    const auto weak = weakSelf<CallInProgressSceneViewController>();
+    os27Menus.setCalibration(menuCalibration());
+    os27Menus.setRouteActions({
+        .select = foundation::guard(weak, [](CallInProgressSceneViewController& screen, int row) {
+            screen.outputDeviceListViewController->selectRow(row);
+        }),
+        .dismissed = foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
+            if (const auto& closing = screen.outputDeviceListViewController->willDisappear) closing();
+        }),
+        .finishedDismissing = foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
+            screen.speakerButton()->setAlpha(1);
+        }),
+    });
 
     // Which place plays which role follows the look of each step, so the places' taps are sorted out
     // when they come: the audio, add-call and keypad buttons act, the others toggle themselves.
@@ -603,12 +614,8 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
             button->setTintColor(ui::Color::whiteColor());
         }
     }
-    // The os27 menus, reset for every step.
-    os27MoreMenu->hideImmediately();
-    os27MoreMenuPrepared = false;
+    os27Menus.reset();
     prepareMoreBackdrop();
-    os27AudioMenu->hideImmediately();
-    os27AudioMenuPrepared = false;
     speakerButton()->setAlpha(1);
     if (!usePoster) sourceTopSpaceConstraint->setConstant(style.nameStackTop);
     if (looks.platesAndMenus) {
@@ -722,38 +729,19 @@ void CallInProgressSceneViewController::didTapVolume(ui::Control&) {
         presentAudioList();
         return;
     }
-    if (os27AudioMenu->isPresented()) return;
+    if (os27Menus.routeMenu->isPresented()) return;
     prepareAudioMenu();
     updateAudioMenu();
-    view()->bringSubviewToFront(os27AudioMenu);
+    view()->bringSubviewToFront(os27Menus.routeMenu);
     ui::View::animate(audioButtonFadeDuration, 0, ui::AnimationOptionCurveEaseOut | ui::AnimationOptionBeginFromCurrentState,
                       [speaker] { speaker->setAlpha(0); });
-    os27AudioMenu->present();
+    os27Menus.routeMenu->present();
 }
 
 void CallInProgressSceneViewController::prepareAudioMenu() {
-    if (!look().platesAndMenus || !useOutputList || !(view()->bounds().width() > 0) || !speakerButton()) return;
-    if (os27AudioMenuPrepared) {
-        if (!os27AudioMenu->isPresented() && !os27AudioMenu->isAnimating()) updateAudioMenu();
-        return;
-    }
-    os27AudioMenuPrepared = true;
-    if (os27AudioMenu->superview() != view()) {
-        os27AudioMenu->removeFromSuperview();
-        view()->addSubview(os27AudioMenu);
-    }
-    os27AudioMenu->setFrame(view()->bounds());
-    const auto weak = weakSelf<CallInProgressSceneViewController>();
-    os27AudioMenu->didSelect = foundation::guard(weak, [](CallInProgressSceneViewController& screen, int row) {
-        screen.outputDeviceListViewController->selectRow(row);
-    });
-    os27AudioMenu->didDismiss = foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
-        if (const auto& closing = screen.outputDeviceListViewController->willDisappear) closing();
-    });
-    os27AudioMenu->didEndDismiss = foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
-        screen.speakerButton()->setAlpha(1);
-    });
-    updateAudioMenu();
+    const auto speaker = speakerButton();
+    if (!look().platesAndMenus || !useOutputList || !speaker) return;
+    os27Menus.prepareRoute(view(), *speaker, audioMenuRows(), screenLook());
 }
 
 std::vector<CallAudioMenuView::Row> CallInProgressSceneViewController::audioMenuRows() const {
@@ -765,14 +753,7 @@ std::vector<CallAudioMenuView::Row> CallInProgressSceneViewController::audioMenu
 }
 
 void CallInProgressSceneViewController::updateAudioMenu() {
-    const auto speaker = speakerButton();
-    if (!speaker || !speaker->superview()) return;
-    const ui::Size size = speaker->bounds().size;
-    const ui::Point centre = speaker->superview()->convertPoint(speaker->center(), view().get());
-    const ScreenLook screen = screenLook();
-    os27AudioMenu->setPictures(screen.namedPicture(CallAudioMenuView::checkMarkName), screen.namedPicture(CallAudioMenuView::plateName));
-    os27AudioMenu->configure(audioMenuRows(), {{centre.x - size.width / 2, centre.y - size.height / 2}, size},
-                             menuCalibration());
+    if (const auto speaker = speakerButton()) os27Menus.updateRoute(view(), *speaker, audioMenuRows(), screenLook());
 }
 
 void CallInProgressSceneViewController::presentAudioList() {
@@ -806,22 +787,14 @@ void CallInProgressSceneViewController::didAddTap(ui::Control&) {
         callDidEndAction();
         return;
     }
-    if (os27MoreMenu->isPresented()) return;
+    if (os27Menus.moreMenu->isPresented()) return;
     prepareMoreMenu();
-    view()->bringSubviewToFront(os27MoreMenu);
-    os27MoreMenu->present(*addCallButton(), look().moreMenuBounces);
+    view()->bringSubviewToFront(os27Menus.moreMenu);
+    os27Menus.moreMenu->present(*addCallButton(), look().moreMenuBounces);
 }
 
 void CallInProgressSceneViewController::prepareMoreMenu() {
-    if (!look().platesAndMenus || os27MoreMenuPrepared || !(view()->bounds().width() > 0)) return;
-    os27MoreMenuPrepared = true;
-    if (os27MoreMenu->superview() != view()) {
-        os27MoreMenu->removeFromSuperview();
-        view()->addSubview(os27MoreMenu);
-    }
-    os27MoreMenu->setFrame(view()->bounds());
-    os27MoreMenu->configure(CallMoreMenuView::defaultRows(sourceNameText), os27MoreMenu->blurredBackdrop(),
-                            menuCalibration());
+    if (look().platesAndMenus) os27Menus.prepareMore(view(), sourceNameText);
 }
 
 std::function<ui::Color(const ui::Color&)> CallInProgressSceneViewController::menuCalibration() {
@@ -835,7 +808,7 @@ std::function<ui::Color(const ui::Color&)> CallInProgressSceneViewController::me
 void CallInProgressSceneViewController::prepareMoreBackdrop() {
     // Only the os27 look shows the menu, so only it pays for the blur.
     if (!look().platesAndMenus) return;
-    os27MoreMenu->blurBackdrop(backgroundImageView()->image().pixels());
+    os27Menus.moreMenu->blurBackdrop(backgroundImageView()->image().pixels());
 }
 
 void CallInProgressSceneViewController::didTapGridButton(ui::Control& sender, bool inside) {
@@ -1097,7 +1070,7 @@ void CallInProgressSceneViewController::playEndingAnimation() {
         return;
     }
     run_.isOS27CallEnding = true;
-    os27AudioMenu->dismiss();
+    os27Menus.routeMenu->dismiss();
     ui::View::animate(pressDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState,
                       foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
                           screen.callButton->setTransform(ui::AffineTransform::scale(endButtonPressScale, endButtonPressScale));

@@ -4,9 +4,8 @@
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/calls/common/call_clock.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
-#include "Velkaro/scenes/calls/progress/call_audio_menu_view.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_look.h"
-#include "Velkaro/scenes/calls/progress/call_more_menu_view.h"
+#include "Velkaro/scenes/calls/progress/call_os27_menus.h"
 #include "Velkaro/scenes/calls/common/call_controls_style.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/uikit/audio_output_table_view_controller.h"
@@ -79,12 +78,8 @@ public:
     QString speakerOffImage = QStringLiteral("SpeakerButton_off12");
     bool useOutputList = false;
     const std::shared_ptr<AudioOutputTableViewController> outputDeviceListViewController;
-    // The os27 look's route menu over the whole screen, put into the view once per step.
-    const std::shared_ptr<CallAudioMenuView> os27AudioMenu;
-    bool os27AudioMenuPrepared = false;
-    // The os27 look's "More" menu, likewise.
-    const std::shared_ptr<CallMoreMenuView> os27MoreMenu;
-    bool os27MoreMenuPrepared = false;
+    // The os27 look's route and "More" menus.
+    CallOS27Menus os27Menus;
     QString keyNumberValues;
     bool holdsMicDot = false;
     bool readyForPosterAnimation = false;

@@ -381,10 +381,10 @@ TEST_F(CallInProgressTest, MoreOpensTheMoreMenuFromOs27AndEndsTheStepBefore) {
         stage.tap(*screen->addCallButton());
         if (look == Appearance::os26) {
             EXPECT_EQ(stage.current(), "b");
-            EXPECT_FALSE(screen->os27MoreMenu->superview());
+            EXPECT_FALSE(screen->os27Menus.moreMenu->superview());
             continue;
         }
-        const auto& menu = screen->os27MoreMenu;
+        const auto& menu = screen->os27Menus.moreMenu;
         EXPECT_EQ(stage.current(), "a");
         ASSERT_TRUE(menu->isPresented());
         EXPECT_EQ(menu->superview(), screen->view());
@@ -449,7 +449,7 @@ TEST_F(CallInProgressTest, Os27AudioButtonOpensTheRouteMenu) {
     stage.start();
     const auto screen = stage.shown<Screen>();
     ASSERT_TRUE(screen);
-    const auto& menu = screen->os27AudioMenu;
+    const auto& menu = screen->os27Menus.routeMenu;
     const auto speaker = screen->speakerButton();
     EXPECT_EQ(menu->superview(), screen->view());
     stage.tap(*speaker);
