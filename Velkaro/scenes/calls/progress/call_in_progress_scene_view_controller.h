@@ -28,10 +28,6 @@ namespace velkaro {
 
 class CallInProgressCue;
 
-// The call under way: the name, a line that shows the calling text and then counts the call time, a
-// grid of six round buttons, the red end button, an in-call keypad and the audio route chooser. A step
-// calls (outgoing, for "Pre-Calling Duration"), counts once a second, and on hanging up shows the
-// call-ended text for "Call Ended Duration" before it ends.
 // What one step of the call keeps: whether it ended, and what it started.
 struct CallInProgressRun {
     bool isEndCalled = false;
@@ -40,6 +36,10 @@ struct CallInProgressRun {
     bool isOS27CallEnding = false;
 };
 
+// The call under way: the name, a line that shows the calling text and then counts the call time, a
+// grid of six round buttons, the red end button, an in-call keypad and the audio route chooser. A step
+// calls (outgoing, for "Pre-Calling Duration"), counts once a second, and on hanging up shows the
+// call-ended text for "Call Ended Duration" before it ends.
 class CallInProgressSceneViewController
     : public SceneScreen<CallInProgressCue::Settings, CallInProgressLook, CallInProgressRun, CallSceneViewController> {
 public:
