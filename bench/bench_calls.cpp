@@ -4,7 +4,8 @@
 // - the os27 wallpaper blur (sigma 247.87) at 1170 × 2532 on 8 cores (target 60 ms);
 // - a frame of the audio menu's morph, the menu growing out of the audio button (target 4 ms);
 // - the more menu's rim at 3× for its seven rows (target 20 ms) and its backdrop blur (sigma 220) at
-//   1170 × 2532 on 8 cores (target 60 ms).
+//   1170 × 2532 on 8 cores (target 60 ms);
+// - the cached call set up again for its cue (target 10 ms).
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
@@ -109,6 +110,29 @@ void BM_CallInProgressFrameOs27(benchmark::State& state) {
 BENCHMARK(BM_CallInProgressFrameOs27)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The audio menu opens and every frame of its growth is drawn at 120 Hz; each frame counts on its own.
+// The cached os27 call set up again for its cue, as the same screen following itself is (target 10 ms).
+void BM_CallInProgressSetUpCachedScreen(benchmark::State& state) {
+    Os27Call call;
+    if (!call.screen()) {
+        state.SkipWithError("no call screen");
+        return;
+    }
+    auto& screen = *call.screen();
+    const auto cue = call.scene().player->currentCue;
+    const SettingsByName settings = *CallGroup::mergedSettings(*cue);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen.endScene(true);
+        screen.setupSceneWithCompletion(settings, cue, {});
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / 0.010;
+}
+BENCHMARK(BM_CallInProgressSetUpCachedScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_AudioMenuMorphFrame(benchmark::State& state) {
     QTemporaryDir folder;
     QFile routes(QDir(folder.path()).filePath("routes.txt"));
@@ -138,7 +162,7 @@ void BM_AudioMenuMorphFrame(benchmark::State& state) {
         state.SetIterationTime(seconds / count);
         total += seconds;
         frames += count;
-        screen->os27AudioMenu->hideImmediately();
+        screen->os27Menus.routeMenu->hideImmediately();
         call.scene().pump(0.5);
         call.untimedFrame(frame);
     }

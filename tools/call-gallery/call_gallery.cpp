@@ -84,8 +84,8 @@ public:
         if (const auto screen = std::dynamic_pointer_cast<CallInProgressSceneViewController>(scene.root->currentViewController())) {
             act(*screen, state);
             scene.pump(state == State::routesStarting ? 0.03 : state == State::routesGrowing ? 0.12 : 1);
-            if (state == State::routesClosing && screen->os27AudioMenu) {
-                screen->os27AudioMenu->dismiss();
+            if (state == State::routesClosing && screen->os27Menus.routeMenu) {
+                screen->os27Menus.routeMenu->dismiss();
                 scene.pump(0.08);
             }
         }
@@ -138,7 +138,7 @@ private:
         screen.prepareMoreBackdrop();
         QElapsedTimer waited;
         waited.start();
-        while (screen.os27MoreMenu->blurredBackdrop().isNull() && waited.elapsed() < 10000) {
+        while (screen.os27Menus.moreMenu->blurredBackdrop().isNull() && waited.elapsed() < 10000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         screen.didAddTap(*screen.addCallButton());

@@ -57,16 +57,18 @@ struct NoRun {};
 
 // The one shape of a scene screen: build once in viewDidLoad, then for every cue its settings are read
 // from the cue type's table once, its look is built for the scene's look, device and settings, the
-// step's Run state starts afresh, and play shows the step.
-template <class Settings, class Look, class Run = NoRun>
-    requires LookRows<Look, Settings> && std::default_initializable<Run>
-class SceneScreen : public ScenePlayerViewController {
+// step's Run state starts afresh, and play shows the step. Base is a family's common screen, set up
+// before the settings are read.
+template <class Settings, class Look, class Run = NoRun, class Base = ScenePlayerViewController>
+    requires LookRows<Look, Settings> && std::default_initializable<Run> &&
+             std::derived_from<Base, ScenePlayerViewController>
+class SceneScreen : public Base {
 public:
     using Metrics = MetricsOf<Look>;
     using Step = SceneStep<Settings, Look>;
 
     void setupScene(const SettingsByName& values, const std::shared_ptr<Cue>& setupCue) final {
-        ScenePlayerViewController::setupScene(values, setupCue);
+        Base::setupScene(values, setupCue);
         settings_ = table_->read(values);
         const ScreenLook screenLook = this->screenLook();
         metrics_ = Metrics::forDevice(ui::Device::current());
@@ -74,7 +76,7 @@ public:
         run_ = Run{};
         const std::shared_ptr<ScreenHost> host = this->host();
         play(Step{.settings = settings_, .look = look_, .screenLook = screenLook, .host = *host, .metrics = metrics_,
-                  .lifetime = stepLifetime()});
+                  .lifetime = this->stepLifetime()});
     }
 
 protected:
@@ -89,7 +91,7 @@ protected:
     const Look& look() const { return look_; }
     const Metrics& metrics() const { return metrics_; }
     // The scene's look as it is now, also while the views are built.
-    ScreenLook screenLook() const { return ScreenLook::of(player()); }
+    ScreenLook screenLook() const { return ScreenLook::of(*this); }
 
     Run run_;
 

@@ -109,5 +109,41 @@ TEST(SceneScreenStepTest, EveryStepPlaysItsOwnSettingsLookAndFreshState) {
     }
 }
 
+// A family's common screen: its own set-up titles the label before the step on top of it plays.
+class ProbeFamilyBase : public ScenePlayerViewController {
+public:
+    void viewDidLoad() override {
+        ScenePlayerViewController::viewDidLoad();
+        label = ui::make<ui::Label>();
+        view()->addSubview(label);
+    }
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) override {
+        ScenePlayerViewController::setupScene(settings, setupCue);
+        label->setText(QStringLiteral("base"));
+    }
+
+    std::shared_ptr<ui::Label> label;
+};
+
+class ProbeFamilyScreen : public SceneScreen<ProbeSettings, ProbeLook, NoRun, ProbeFamilyBase> {
+public:
+    ProbeFamilyScreen() : SceneScreen(probeTable()) {}
+
+protected:
+    void play(const Step& step) override { label->setText(label->text() + u' ' + step.look.title); }
+};
+
+TEST(SceneScreenStepTest, AFamilysCommonScreenIsSetUpBeforeEachStepPlays) {
+    const ScopedScreenMaker maker(key, [](Appearance) { return ui::make<ProbeFamilyScreen>(); });
+    ScreenStage stage({probeCue("A", "first"), probeCue("B", "second")});
+    stage.start();
+    const auto screen = stage.shown<ProbeFamilyScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->label->text(), "base FIRST");
+    stage.next();
+    ASSERT_EQ(stage.shown<ProbeFamilyScreen>(), screen);
+    EXPECT_EQ(screen->label->text(), "base SECOND");
+}
+
 }  // namespace
 }  // namespace velkaro::testing

@@ -3,6 +3,7 @@
 #include "Velkaro/chrome/chrome_player.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/scene_player_view_controller.h"
 #include "platform/ui/images/asset_catalog.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ namespace velkaro {
 ScreenLook ScreenLook::of(const std::shared_ptr<ScenePlayer>& player) {
     return ScreenLook(player, player->appearance(), player->isDarkMode(), player->language);
 }
+
+ScreenLook ScreenLook::of(const ScenePlayerViewController& screen) { return of(screen.player()); }
 
 QString ScreenLook::shortTime() const { return player_->shortTime(); }
 

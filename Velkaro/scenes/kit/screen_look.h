@@ -13,6 +13,7 @@ namespace velkaro {
 
 class Language;
 class ScenePlayer;
+class ScenePlayerViewController;
 
 // The look a screen draws a step in, read from the player when the step is set up: the look, dark
 // or light, the language, the player's colour and picture calibration, and named pictures found
@@ -21,6 +22,8 @@ class ScreenLook {
 public:
     // The player's look, mode and language as they are now.
     static ScreenLook of(const std::shared_ptr<ScenePlayer>& player);
+    // The look of the player a screen plays under.
+    static ScreenLook of(const ScenePlayerViewController& screen);
 
     Appearance look() const { return look_; }
     bool isDark() const { return dark_; }

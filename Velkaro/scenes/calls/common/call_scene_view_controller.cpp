@@ -2,7 +2,6 @@
 
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/data_file_text.h"
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/ui/controls/image_view.h"
@@ -31,13 +30,11 @@ constexpr double typeFontSize = 18;
 constexpr double posterNameSize = 75;
 constexpr double posterTypeSize = 50;
 
-bool isPad() { return ui::Device::current().idiom() == ui::UserInterfaceIdiom::Pad; }
-
 // The weight a "Name Font Style" choice asks for; none for a value that leaves the default.
-std::optional<ui::FontWeight> nameWeightFor(const QString& style, const LookTests& looks) {
+std::optional<ui::FontWeight> nameWeightFor(const QString& style, const CallSceneLook& look) {
     if (style == QStringLiteral("Bold")) return ui::FontWeight::Bold;
     if (style == QStringLiteral("Semibold")) return ui::FontWeight::Semibold;
-    if (style == QStringLiteral("Regular")) return looks.os17AndLater() ? ui::FontWeight::Semibold : ui::FontWeight::Regular;
+    if (style == QStringLiteral("Regular")) return look.regularNameWeight;
     if (style == QStringLiteral("Light")) return ui::FontWeight::Light;
     return std::nullopt;
 }
@@ -47,17 +44,22 @@ QImage readBubblePicture(const ImageFileSetting& setting) { return QImage::fromD
 
 }  // namespace
 
-ScreenLook CallSceneViewController::screenLook() const { return ScreenLook::of(player()); }
+ScreenLook CallSceneViewController::screenLook() const { return ScreenLook::of(*this); }
+
+CallSceneLook CallSceneViewController::callLookOf(velkaro::Appearance look) {
+    return CallSceneLook::forLook(look, ScreenMetrics::forDevice(ui::Device::current()));
+}
 
 std::shared_ptr<MarqueeLabel> CallSceneViewController::callerNameLabel() const {
-    return player()->looks().os17AndLater() ? sourceType : sourceName;
+    return callLook_.nameBelowType ? sourceType : sourceName;
 }
 
 std::shared_ptr<MarqueeLabel> CallSceneViewController::callerTypeLabel() const {
-    return player()->looks().os17AndLater() ? sourceName : sourceType;
+    return callLook_.nameBelowType ? sourceName : sourceType;
 }
 
 void CallSceneViewController::viewDidLoad() {
+    callLook_ = callLookOf(screenLook().look());
     ScenePlayerViewController::viewDidLoad();
     if (buildsNameArea()) buildNameArea();
     for (const auto& label : {sourceName, sourceType}) {
@@ -114,19 +116,23 @@ void CallSceneViewController::buildNameArea() {
 
 void CallSceneViewController::viewWillAppear(bool animated) {
     ScenePlayerViewController::viewWillAppear(animated);
-    if (isPad()) return;
+    if (!callLookOf(screenLook().look()).staysPortrait) return;
     enableRotation = false;
     host()->setRotation(false, forceOrientation);
 }
 
 void CallSceneViewController::endScene(bool sameScreenFollows) {
     ScenePlayerViewController::endScene(sameScreenFollows);
-    if (!isPad()) host()->setRotation(true, ForceOrientation::none);
+    if (callLookOf(screenLook().look()).staysPortrait) host()->setRotation(true, ForceOrientation::none);
 }
 
 void CallSceneViewController::applyNameFontStyle(const SettingsByName& settings) {
-    if (!player()->looks().os27AndLater()) return;
-    const auto style = CallGroup::groupTable().read(settings).nameFontStyle.textIfSet();
+    if (callLook_.boldNameUnlessStyled) applyNameFontStyle(CallGroup::groupTable().read(settings));
+}
+
+void CallSceneViewController::applyNameFontStyle(const CallGroup::Settings& values) {
+    if (!callLook_.boldNameUnlessStyled) return;
+    const auto style = values.nameFontStyle.textIfSet();
     if (style && *style != QStringLiteral("Regular") && *style != QStringLiteral("Auto")) return;
     const auto label = callerNameLabel();
     if (!label) return;
@@ -134,17 +140,19 @@ void CallSceneViewController::applyNameFontStyle(const SettingsByName& settings)
 }
 
 void CallSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
-    const LookTests looks = player()->looks();
+    callLook_ = callLookOf(screenLook().look());
+    const CallSceneLook& look = callLook_;
     callSettings_ = CallGroup::groupTable().read(settings);
     const CallGroup::Settings& values = callSettings_;
-    if (const auto slider = sliderLeftConstraint.lock(); slider && looks.os17AndLater()) slider->setConstant(20);
-    if (looks.os16AndLater() && leftConstraint && rightConstraint) {
-        leftConstraint->setConstant(38);
-        rightConstraint->setConstant(-38);
+    const auto slider = sliderLeftConstraint.lock();
+    if (slider && look.sliderInset) slider->setConstant(*look.sliderInset);
+    if (look.pictureInset && leftConstraint && rightConstraint) {
+        leftConstraint->setConstant(*look.pictureInset);
+        rightConstraint->setConstant(-*look.pictureInset);
     }
     emergencyCall = values.emergencyCall.onIfSet().value_or(false);
     usePoster = values.contactPoster.onIfSet().value_or(usePoster);
-    const bool posterLook = looks.os17AndLater() && usePoster;
+    const bool posterLook = look.postersShowLarge && usePoster;
     const auto nameLabel = callerNameLabel(), typeLabel = callerTypeLabel();
     if (const auto name = values.callerName.textIfSet()) {
         if (nameLabel) nameLabel->setText(*name);
@@ -155,20 +163,18 @@ void CallSceneViewController::setupScene(const SettingsByName& settings, const s
         sourceText = *source;
     }
 
-    const ui::FontWeight defaultWeight =
-        looks.os14AndLater() && !keepsRegularNameWeight() ? ui::FontWeight::Semibold : ui::FontWeight::Regular;
-    const ui::FontWeight nameWeight = nameWeightFor(values.nameFontStyle.text(), looks).value_or(defaultWeight);
+    const ui::FontWeight defaultWeight = keepsRegularNameWeight() ? ui::FontWeight::Regular : look.defaultNameWeight;
+    const ui::FontWeight nameWeight = nameWeightFor(values.nameFontStyle.text(), look).value_or(defaultWeight);
     if (const auto size = values.nameFontSize.numberIfSet(); size && nameLabel) {
-        const double points = posterLook ? posterNameSize : static_cast<qint64>(*size) + (looks.os16AndLater() ? 1 : 0);
+        const double points = posterLook ? posterNameSize : static_cast<qint64>(*size) + look.nameSizeExtra;
         nameLabel->setFont(ui::Font::systemFont(points, nameWeight));
     }
     enableOrderProceeByRemote = values.hangUpWithRemote.onIfSet().value_or(enableOrderProceeByRemote);
     if (const auto size = values.sourceFontSize.numberIfSet()) {
-        const double points = *size + (looks.os16AndLater() ? 4 : 0);
+        const double points = *size + look.sourceSizeExtra;
         sourceFontSize = posterLook ? points + 8 : points;
         if (typeLabel) {
-            typeLabel->setFont(ui::Font::systemFont(posterLook ? posterTypeSize : points,
-                                                    looks.os17AndLater() ? ui::FontWeight::Semibold : ui::FontWeight::Regular));
+            typeLabel->setFont(ui::Font::systemFont(posterLook ? posterTypeSize : points, look.sourceWeight));
         }
     }
     if (isIncomingCallScreen()) {
@@ -201,9 +207,9 @@ void CallSceneViewController::setupScene(const SettingsByName& settings, const s
 
     view()->layer()->removeAllAnimations();
     if (typeLabel) {
-        if (looks.os26AndLater()) {
+        if (look.typeFade == CallerTypeFade::opaque) {
             typeLabel->setAlpha(1);
-        } else if (looks.os15AndLater() && !usePoster) {
+        } else if (look.typeFade == CallerTypeFade::halfUnlessPoster && !usePoster) {
             typeLabel->setAlpha(0.5);
         }
     }
@@ -214,7 +220,7 @@ void CallSceneViewController::setupScene(const SettingsByName& settings, const s
 void CallSceneViewController::showBubblePicture(const QImage& picture, double percentage) {
     const bool shown = !picture.isNull();
     const double side = percentage / 100 * profilePictureSide;
-    const bool onTheLeft = player()->looks().os14AndLater();
+    const bool onTheLeft = callLook_.bubbleOnLeft;
     if (shown) {
         const auto& target = onTheLeft ? leftProfileImageView : profileImageView;
         if (target) target->setImage(ui::Image(picture));
@@ -228,7 +234,7 @@ void CallSceneViewController::showBubblePicture(const QImage& picture, double pe
 
 void CallSceneViewController::setBackgroundBlurred(bool blurred) {
     ScenePlayerViewController::setBackgroundBlurred(blurred);
-    if (!blurred || !player()->looks().os27AndLater()) return;
+    if (!blurred || !callLook_.strongWallpaperBlur) return;
     const auto& background = backgroundImageView();
     const QImage shown = background->image().pixels();
     if (shown.isNull() || shown.cacheKey() == os27BlurredImage.cacheKey()) return;

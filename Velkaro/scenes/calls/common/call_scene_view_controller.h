@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/scenes/calls/common/call_scene_look.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/circle_image_view.h"
 #include "Velkaro/uikit/marquee_label.h"
@@ -50,11 +51,13 @@ public:
 
     static constexpr double os27WallpaperBlurSigma = 247.8709341572747;
 
-    // From os17 on the call type sits in the upper label and the name in the lower one.
+    // Which label shows the name and which the call type follows the look.
     virtual std::shared_ptr<MarqueeLabel> callerNameLabel() const;
     virtual std::shared_ptr<MarqueeLabel> callerTypeLabel() const;
-    // From os27 on: a bold name unless "Name Font Style" asks for another weight than "Regular" or "Auto".
+    // Where the look asks for it: a bold name unless "Name Font Style" asks for another weight than
+    // "Regular" or "Auto".
     void applyNameFontStyle(const SettingsByName& settings);
+    void applyNameFontStyle(const CallGroup::Settings& values);
 
     void setBackgroundBlurred(bool blurred) override;
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
@@ -67,6 +70,8 @@ protected:
     ScreenLook screenLook() const;
     // The call settings of the step being set up, read once by the base set-up.
     const CallGroup::Settings& callSettings() const { return callSettings_; }
+    // The name area's look, read again at every set-up.
+    const CallSceneLook& callLook() const { return callLook_; }
     // The incoming-call screens vibrate on set-up and show a caller's large picture unblurred.
     virtual bool isIncomingCallScreen() const { return false; }
     // The name weight when the cue asks for none: FaceTime and Signal screens keep it regular.
@@ -76,6 +81,9 @@ protected:
 
 private:
     CallGroup::Settings callSettings_;
+    CallSceneLook callLook_;
+
+    static CallSceneLook callLookOf(velkaro::Appearance look);
 
     void buildNameArea();
     void showBubblePicture(const QImage& picture, double percentage);

@@ -320,6 +320,8 @@ void MultipleCallInProgressSceneViewController::setupScene(const SettingsByName&
     const QDateTime now = foundation::Clock::shared().currentDateTime();
     currentTime = static_cast<qint64>(values.startingTime.numberIfSet().value_or(0));
     if (state && state->currentCallTime > 0) currentTime = state->currentCallTime;
+    // Only the step that starts the shared clock restarts it when its call connects.
+    willResetGlobalTimer = false;
     if (own.resetGlobalTimer.on()) {
         willResetGlobalTimer = true;
         if (state) state->globalCallStartTimer = now;

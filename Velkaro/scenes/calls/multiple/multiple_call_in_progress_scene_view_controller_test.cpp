@@ -69,6 +69,24 @@ TEST_F(MultipleCallTest, RunningCallCountsFromItsStartingTime) {
     }
 }
 
+// A step that starts the shared clock restarts it as its call connects; the next step, which starts
+// nothing, lets it run on.
+TEST_F(MultipleCallTest, TheSharedClockRunsOnIntoTheNextStepThatDoesNotResetIt) {
+    const QStringList global{setting("Use Global Timer", toggle(true))};
+    ScreenStage stage({twoCalls("a", global), twoCalls("b", global)});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    stage.pump(5);
+    const QString before = screen->firstStatusLabel->text();
+    EXPECT_GE(before, QStringLiteral("00:05"));
+    stage.next();
+    ASSERT_EQ(stage.current(), "b");
+    stage.pump(1);
+    // "mm:ss" texts order as the times do.
+    EXPECT_GT(screen->firstStatusLabel->text(), before) << "not restarted";
+}
+
 TEST_F(MultipleCallTest, EndButtonFirstHandsOverToTheHeldCallThenEndsAfterThePause) {
     struct Case {
         Appearance look;

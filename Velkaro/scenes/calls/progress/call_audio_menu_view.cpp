@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/calls/progress/call_audio_menu_view.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/layers/animation.h"
@@ -345,9 +346,8 @@ void CallAudioMenuView::hideImmediately() {
 
 template <class Done>
 std::function<void()> CallAudioMenuView::weakly(Done done) {
-    return [weak = std::weak_ptr<CallAudioMenuView>(std::static_pointer_cast<CallAudioMenuView>(shared_from_this())), done] {
-        if (const auto menu = weak.lock()) done(*menu);
-    };
+    return foundation::guard(std::static_pointer_cast<CallAudioMenuView>(shared_from_this()),
+                             [done](CallAudioMenuView& menu) { done(menu); });
 }
 
 void CallAudioMenuView::finishOpening() {
@@ -361,12 +361,11 @@ void CallAudioMenuView::finishClosing() {
     if (isPresented_) return;
     if (didEndDismiss) didEndDismiss();
     const auto weak = std::weak_ptr<CallAudioMenuView>(std::static_pointer_cast<CallAudioMenuView>(shared_from_this()));
-    ui::View::animate(fadeDuration, 0, easeOutFromCurrent, [box = panel] { box->setAlpha(0); }, [weak](bool) {
-        const auto menu = weak.lock();
-        if (!menu) return;
-        menu->isAnimating_ = false;
-        if (!menu->isPresented_) menu->reset();
-    });
+    ui::View::animate(fadeDuration, 0, easeOutFromCurrent, [box = panel] { box->setAlpha(0); },
+                      foundation::guard(weak, [](CallAudioMenuView& menu, bool) {
+                          menu.isAnimating_ = false;
+                          if (!menu.isPresented_) menu.reset();
+                      }));
 }
 
 void CallAudioMenuView::runMorph(const std::array<CollapseKey, 6>& keys, RowFade fade, bool whiteFlash, double duration,

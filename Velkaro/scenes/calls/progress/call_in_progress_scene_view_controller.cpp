@@ -3,9 +3,8 @@
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/data_file_text.h"
-#include "Velkaro/cues/device_family.h"
-#include "Velkaro/engine/scene_player.h"
-#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/cues/cue_player.h"
+#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
@@ -120,13 +119,12 @@ void CallInProgressSceneViewController::registerScreen() {
 }
 
 CallInProgressSceneViewController::CallInProgressSceneViewController()
-    : outputDeviceListViewController(ui::make<AudioOutputTableViewController>()),
-      os27AudioMenu(ui::make<CallAudioMenuView>()),
-      os27MoreMenu(ui::make<CallMoreMenuView>()),
+    : SceneScreen(CallInProgressCue::settingsTable()),
+      outputDeviceListViewController(ui::make<AudioOutputTableViewController>()),
       posterSourceName(ui::make<ui::Label>()),
       posterSourceType(ui::make<ui::Label>()) {}
 
-CallGridRoles CallInProgressSceneViewController::roles() const { return CallGridRoles::forLook(player()->appearance()); }
+CallGridRoles CallInProgressSceneViewController::roles() const { return look().roles; }
 
 std::shared_ptr<ui::Label> CallInProgressSceneViewController::contactsLabel() const {
     return roles().endInGrid ? nullptr : labelAt(roles().contacts);
@@ -137,11 +135,11 @@ std::shared_ptr<ui::Label> CallInProgressSceneViewController::endLabel() const {
 }
 
 QString CallInProgressSceneViewController::speakerLabelText() const {
-    return player()->looks().os17AndLater() ? audioTitle : player()->language->audio();
+    return look().routeCaptionIsAudio ? audioTitle : screenLook().language().audio();
 }
 
 ui::Image CallInProgressSceneViewController::picture(const QString& name) const {
-    return ScreenLook::of(player()).namedPicture(name);
+    return screenLook().namedPicture(name);
 }
 
 void CallInProgressSceneViewController::viewDidLoad() {
@@ -152,6 +150,19 @@ void CallInProgressSceneViewController::viewDidLoad() {
     buildGrid();
     buildEndButton();
     buildKeypad();
+    const auto weak = weakSelf<CallInProgressSceneViewController>();
+    os27Menus.setCalibration(menuCalibration());
+    os27Menus.setRouteActions({
+        .select = foundation::guard(weak, [](CallInProgressSceneViewController& screen, int row) {
+            screen.outputDeviceListViewController->selectRow(row);
+        }),
+        .dismissed = foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
+            if (const auto& closing = screen.outputDeviceListViewController->willDisappear) closing();
+        }),
+        .finishedDismissing = foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
+            screen.speakerButton()->setAlpha(1);
+        }),
+    });
 
     // Which place plays which role follows the look of each step, so the places' taps are sorted out
     // when they come: the audio, add-call and keypad buttons act, the others toggle themselves.
@@ -172,14 +183,14 @@ void CallInProgressSceneViewController::viewDidLoad() {
     for (const auto& button : defaultButtons) {
         button->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
             [](CallInProgressSceneViewController& screen, ui::Control& sender) {
-                if (!screen.player()->looks().os27AndLater()) return;
+                if (!screen.look().platesAndMenus) return;
                 auto& pressed = static_cast<CallSceneButton&>(sender);
                 ui::View::animate(pressDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState,
                                   [&pressed] { pressed.setOS27Pressed(true, gridButtonPressScale); });
             }), pressEvents, "buttonDidPress:");
         button->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
             [](CallInProgressSceneViewController& screen, ui::Control& sender) {
-                if (!screen.player()->looks().os27AndLater()) return;
+                if (!screen.look().platesAndMenus) return;
                 auto& released = static_cast<CallSceneButton&>(sender);
                 ui::View::animate(releaseDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState,
                                   [&released] { released.setOS27Pressed(false, gridButtonPressScale); });
@@ -187,7 +198,7 @@ void CallInProgressSceneViewController::viewDidLoad() {
     }
     callButton->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
         [](CallInProgressSceneViewController& screen, ui::Control&) {
-            if (!screen.player()->looks().os27AndLater()) return;
+            if (!screen.look().platesAndMenus) return;
             ui::View::animate(pressDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState, [&screen] {
                 screen.callButton->setTransform(ui::AffineTransform::scale(endButtonPressScale, endButtonPressScale));
                 screen.endButtonPressView->setAlpha(1);
@@ -195,7 +206,7 @@ void CallInProgressSceneViewController::viewDidLoad() {
         }), pressEvents, "endButtonDidPress:");
     callButton->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
         [](CallInProgressSceneViewController& screen, ui::Control&) {
-            if (!screen.player()->looks().os27AndLater() || screen.isOS27CallEnding) return;
+            if (!screen.look().platesAndMenus || screen.run_.isOS27CallEnding) return;
             ui::View::animate(releaseDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState, [&screen] {
                 screen.callButton->setTransform(ui::AffineTransform::identity());
                 screen.endButtonPressView->setAlpha(0);
@@ -245,7 +256,7 @@ void CallInProgressSceneViewController::buildEndButton() {
     endCallButton = ui::make<RoundView>();
     endCallButton->setTranslatesAutoresizingMaskIntoConstraints(false);
     endCallButton->setUserInteractionEnabled(false);
-    endCallButton->layer()->setBackgroundColor(player()->calibratedColor(ui::Color::white(1, 0.15)));
+    endCallButton->layer()->setBackgroundColor(screenLook().color(ui::Color::white(1, 0.15)));
     root->insertSubviewBelow(endCallButton, callButton);
     const auto backdrop = ui::anchors(endCallButton);
     ui::LayoutConstraint::activate({backdrop.centerX.constraintEqualTo(own.centerX), backdrop.centerY.constraintEqualTo(own.centerY),
@@ -291,7 +302,7 @@ void CallInProgressSceneViewController::buildKeypad() {
 }
 
 bool CallInProgressSceneViewController::shouldHoldMicrophoneDot(const SettingsByName& settings) const {
-    if (!player()->looks().os26AndLater()) return false;
+    if (!CallInProgressLook::holdsMicrophoneDot(screenLook().look())) return false;
     const auto dot = readSetting(settings, {cameraMicIndicatorName, settingKind<EnumSetting>(), {}});
     if (!dot || dot.text() != microphoneChoice) return false;
     if (host()->statusBarState().statusDotMode == StatusBarState::Dot::microphone) return false;
@@ -300,25 +311,24 @@ bool CallInProgressSceneViewController::shouldHoldMicrophoneDot(const SettingsBy
     return values.preCallingDuration.numberIfSet().value_or(preCallDuration) > 0;
 }
 
-void CallInProgressSceneViewController::setupScene(const SettingsByName& given, const std::shared_ptr<Cue>& setupCue) {
+void CallInProgressSceneViewController::setupSceneWithCompletion(const SettingsByName& given, const std::shared_ptr<Cue>& setupCue,
+                                                                 std::function<void()> completion) {
+    // The base applies the status-bar settings, so the held dot is taken out before it reads them.
     holdsMicDot = shouldHoldMicrophoneDot(given);
-    const SettingsByName settings = holdsMicDot ? withoutMicrophoneDot(given) : given;
-    CallSceneViewController::setupScene(settings, setupCue);
-    const auto owner = player();
-    const velkaro::Appearance look = owner->appearance();
-    const LookTests looks{look};
-    const CallGroup::Settings values = CallGroup::groupTable().read(settings);
-    const CallInProgressCue::Settings own = CallInProgressCue::settingsTable().read(settings);
-    style_ = CallControlsStyle::forLook(look, *owner->language, DeviceFamily().isIphoneXMax());
+    SceneScreen::setupSceneWithCompletion(holdsMicDot ? withoutMicrophoneDot(given) : given, setupCue, std::move(completion));
+}
 
-    if (look == velkaro::Appearance::os16) {
-        leftConstraint->setConstant(38);
-        rightConstraint->setConstant(-38);
-    }
+void CallInProgressSceneViewController::play(const Step& step) {
+    const CallInProgressLook& looks = step.look;
+    const ScreenLook& screen = step.screenLook;
+    const CallGroup::Settings& values = callSettings();
+    const CallInProgressCue::Settings& own = step.settings;
+    style_ = CallControlsStyle::forLook(screen.look(), screen.language(), looks.largePhone);
+
     if (usePoster) transitionType = TransitionKind::None;
     infoImageView->setImage(ui::Symbol::image(QStringLiteral("info.circle")));
-    infoImageView->setTintColor(owner->calibratedColor(ui::Color::whiteColor()));
-    infoImageView->setHidden(!looks.os17AndLater() || looks.os26AndLater());
+    infoImageView->setTintColor(screen.color(ui::Color::whiteColor()));
+    infoImageView->setHidden(!looks.showsInfo);
     backButtonForKeypad->setTitle(style_.hideKeypad, ui::ControlStateNormal);
     backButtonForKeypad->titleLabel()->setNumberOfLines(0);
     invalidateTimers();
@@ -327,17 +337,17 @@ void CallInProgressSceneViewController::setupScene(const SettingsByName& given, 
     endButtonInGridConstraint->setActive(endInGrid);
     buttonAt(GridPosition::bottomCenter)->setHidden(endInGrid);
     for (const auto& caption : defaultButtonLabels) caption->setAlpha(1);
-    const double textAlpha = owner->hidesTexts() ? 0 : 1;
-    for (const auto& label : {sourceName, sourceType}) label->setAlpha(textAlpha);
-    if (!owner->hidesTexts() && looks.os15AndLater()) callerTypeLabel()->setAlpha(0.5);
+    const bool hidesTexts = step.host.hidesTexts();
+    for (const auto& label : {sourceName, sourceType}) label->setAlpha(hidesTexts ? 0 : 1);
+    if (!hidesTexts && looks.fadesCallerType) callerTypeLabel()->setAlpha(0.5);
 
     callButton->setEnabled(true);
     callButton->setHidden(false);
     endCallButton->setHidden(true);
     if (style_.endButtonImage) callButton->setImage(picture(*style_.endButtonImage), ui::ControlStateNormal);
-    if (looks.os26AndLater() && ui::Device::current().isSystemVersionAtLeast(26)) {
+    if (looks.glassEndButton) {
         auto glass = ui::ButtonConfiguration::prominentGlass();
-        const QImage receiver = owner->namedPicture(endButtonImageOs26);
+        const QImage receiver = PlayerAssets::image(endButtonImageOs26);
         glass.image = ui::Image(receiver, receiver.devicePixelRatio());
         glass.cornerStyle = ui::ButtonConfiguration::CornerStyle::Capsule;
         glass.baseBackgroundColor = endGlassTint;
@@ -353,8 +363,7 @@ void CallInProgressSceneViewController::setupScene(const SettingsByName& given, 
         Shared::setIdentifier(*callerTypeLabel(), QStringLiteral("CallTimeLabel"));
         Shared::setIdentifier(*callButton, QStringLiteral("CallButton"));
     }
-    if (looks.os14AndLater()) Shared::setIdentifier(*leftProfileImageView, QStringLiteral("ProfileImageView"));
-    isEndCalled = false;
+    if (looks.sharesProfilePicture) Shared::setIdentifier(*leftProfileImageView, QStringLiteral("ProfileImageView"));
 
     // The grid.
     const bool unblurredWallpaper = !enableBackgroundBlur;
@@ -373,7 +382,6 @@ void CallInProgressSceneViewController::setupScene(const SettingsByName& given, 
         }
     }
     for (const auto& button : defaultButtons) button->setUpBackground();
-    volumeImageAlreadyColored = false;
     if (const auto source = values.audioSource.textIfSet()) {
         if (*source == QStringLiteral("AirPods")) {
             airPodsSpeakerOffImage = QStringLiteral("audio_output_list_airpods");
@@ -381,37 +389,26 @@ void CallInProgressSceneViewController::setupScene(const SettingsByName& given, 
         } else if (*source == QStringLiteral("AirPods Pro")) {
             airPodsSpeakerOffImage = QStringLiteral("audio_output_list_airpods_pro");
             airPodsInsets = 20;
-            volumeImageAlreadyColored = true;
+            run_.volumeImageAlreadyColored = true;
         }
     }
     applyCaptions(style_, values);
     bluetoothSpeakerOffImage = QStringLiteral("SpeakerBluetoothButton_off");
-    applyIcons(style_, dynamic_cast<const CallInProgressCue*>(setupCue.get()));
+    applyIcons(style_, dynamic_cast<const CallInProgressCue*>(cue.get()));
 
-    const bool switchAudioOn = setUpAudioOutputs(values, settings);
+    const bool switchAudioOn = setUpAudioOutputs(values, own);
     callerTypeLabel()->setHidden(false);
-    if (!usePoster && looks.os17AndLater()) {
+    if (!usePoster && looks.darkKeypadKeys) {
         for (const auto& key : keypadButtons) {
             key->setBackgroundColor(os17KeyBackground);
             key->applyCalibratedColors();
         }
     }
 
-    willResetGlobalTimer = false;
-    const auto& shared = ScenePlayer::sharedPlayer();
-    const QDateTime now = foundation::Clock::shared().currentDateTime();
-    if (own.resetGlobalTimer.on()) {
-        willResetGlobalTimer = true;
-        shared->globalCallStartTimer = now;
-    }
-    if (const auto global = values.useGlobalTimer.onIfSet()) {
-        if (*global && !shared->globalCallStartTimer) {
-            willResetGlobalTimer = true;
-            shared->globalCallStartTimer = now;
-        }
-        useGlobalTimer = *global;
-    }
-    if (useGlobalTimer) updateTime();
+    const auto state = step.host.cuePlayer();
+    clock_.beginStep(values.useGlobalTimer.onIfSet(), own.resetGlobalTimer.on(), state.get(),
+                     foundation::Clock::shared().currentDateTime());
+    if (clock_.usesSharedClock()) updateTime();
     if (const auto seconds = values.preCallingDuration.numberIfSet()) preCallDuration = *seconds;
     if (const auto seconds = values.callEndedDuration.numberIfSet()) postCallDuration = *seconds;
     if (const auto visible = values.timerVisibility.onIfSet()) callerTypeLabel()->setHidden(!*visible);
@@ -421,20 +418,18 @@ void CallInProgressSceneViewController::setupScene(const SettingsByName& given, 
             caption->setFont(ui::Font::systemFont(static_cast<qint64>(*points) + style_.buttonFontExtra));
         }
     }
-    currentTime = static_cast<qint64>(values.startingTime.numberIfSet().value_or(0));
-    if (shared->currentCallTime > 0) currentTime = shared->currentCallTime;
+    clock_.startFrom(static_cast<qint64>(values.startingTime.numberIfSet().value_or(0)), state.get());
     if (const auto name = values.callerName.textIfSet()) {
         callerNameLabel()->setText(*name);
         sourceNameText = *name;
     }
-    useAudioFile = false;
     preCallAudioURL = soundFile(values.preCallAudio);
     mainCallAudioURL = soundFile(values.incomingAudio);
-    useAudioFile = preCallAudioURL || mainCallAudioURL;
-    callingText = owner->language->calling() + u' ' + sourceText + QChar(0x2026);
+    run_.useAudioFile = preCallAudioURL || mainCallAudioURL;
+    callingText = screen.language().calling() + u' ' + sourceText + QChar(0x2026);
     if (const auto text = values.callingText.textIfSet()) callingText = *text;
 
-    const ui::Color textColor = owner->calibratedColor(owner->lockScreenTextColor);
+    const ui::Color textColor = screen.color(step.host.lockScreenTextColor());
     for (const auto& label : {callerNameLabel(), callerTypeLabel()}) label->setTextColor(textColor);
     for (const auto& caption : {speakerLabel(), muteLabel(), keypadLabel(), addCallLabel(), faceTimeLabel(), endLabel()}) {
         if (caption) caption->setTextColor(textColor);
@@ -442,10 +437,10 @@ void CallInProgressSceneViewController::setupScene(const SettingsByName& given, 
     applyFaceTimeState(values);
     if (isAppeared) startRun();
     applyFinalStyling(style_);
-    applyNameFontStyle(settings);
+    applyNameFontStyle(values);
     if (!switchAudioOn) return;
     const auto speaker = speakerButton();
-    if (looks.os26AndLater()) {
+    if (looks.selectsAudioDirectly) {
         speaker->setButtonSelected(true, true);
     } else {
         speaker->prepareSelectionImages();
@@ -455,8 +450,7 @@ void CallInProgressSceneViewController::setupScene(const SettingsByName& given, 
 }
 
 void CallInProgressSceneViewController::applyCaptions(const CallControlsStyle& style, const CallGroup::Settings&) {
-    const auto owner = player();
-    if (owner->looks().isMouseOS()) {
+    if (look().plainControls) {
         for (const auto& key : keypadButtons) key->canSelect = false;
         for (const auto& button : defaultButtons) button->canSelect = false;
         for (const auto& caption : {muteLabel(), keypadLabel(), speakerLabel(), addCallLabel(), faceTimeLabel()}) caption->setText({});
@@ -476,7 +470,7 @@ void CallInProgressSceneViewController::applyCaptions(const CallControlsStyle& s
 }
 
 void CallInProgressSceneViewController::applyIcons(const CallControlsStyle& style, const CallInProgressCue* progressCue) {
-    const LookTests looks = player()->looks();
+    const CallInProgressLook& looks = look();
     speakerOffImage = QStringLiteral("SpeakerButton_off13");
     struct Role {
         std::shared_ptr<CallSceneButton> button;
@@ -486,8 +480,8 @@ void CallInProgressSceneViewController::applyIcons(const CallControlsStyle& styl
         std::optional<ui::Color> tint;
         QString ownIcon;
     };
-    const std::optional<ui::Color> redMute = looks.os17AndLater() ? std::optional(ui::Color(1, 0, 0, 1)) : std::nullopt;
-    const QString addCall = looks.os17AndLater() ? QStringLiteral("AddCallButton_os17") : QStringLiteral("AddCallButton_off13");
+    const std::optional<ui::Color> redMute = looks.redMute ? std::optional(ui::Color(1, 0, 0, 1)) : std::nullopt;
+    const QString& addCall = looks.addCallIcon;
     const CallGridIcons own = style.ownGridIcons.value_or(CallGridIcons{});
     std::vector<Role> icons{
         {muteButton(), progressCue ? &progressCue->muteButtonCache : nullptr, QStringLiteral("MuteButton_off13"), 40, redMute, own.mute},
@@ -509,7 +503,7 @@ void CallInProgressSceneViewController::applyIcons(const CallControlsStyle& styl
             continue;
         }
         const ui::Image icon = picture(role.icon);
-        if (looks.os16AndLater()) {
+        if (looks.paddedIcons) {
             if (role.cache && *role.cache && !(*role.cache)->normalImage.isNull()) {
                 role.button->applyCachedImages({(*role.cache)->selectedImage, (*role.cache)->normalImage});
             } else {
@@ -520,7 +514,7 @@ void CallInProgressSceneViewController::applyIcons(const CallControlsStyle& styl
         }
         role.button->setUpBackground();
     }
-    if (!looks.os16AndLater()) return;
+    if (!looks.paddedIcons) return;
     buttonWidthConstraint->setConstant(style.gridButtonSide);
     buttonHeightConstraint->setConstant(style.gridButtonHeight);
     buttonSetCenterY->setConstant(style.buttonSetCenterY);
@@ -529,11 +523,11 @@ void CallInProgressSceneViewController::applyIcons(const CallControlsStyle& styl
     keypadButtonSize->setConstant(style.keypadButtonSide);
 }
 
-bool CallInProgressSceneViewController::setUpAudioOutputs(const CallGroup::Settings& values, const SettingsByName& settings) {
-    const LookTests looks = player()->looks();
+bool CallInProgressSceneViewController::setUpAudioOutputs(const CallGroup::Settings& values, const CallInProgressCue::Settings& own) {
+    const CallInProgressLook& looks = look();
     bool listRead = false;
     const auto speaker = speakerButton();
-    if (looks.os14AndLater()) {
+    if (looks.readsRouteList) {
         const auto list = values.audioOutputList.as<TextFileSetting>();
         const CueAssetFolder folder(values.assetFiles.as<AssetFolderSetting>());
         const auto lookup = folder.lookup();
@@ -555,8 +549,8 @@ bool CallInProgressSceneViewController::setUpAudioOutputs(const CallGroup::Setti
                 });
             if (const auto index = values.defaultAudioOutputIndex.numberIfSet()) {
                 int chosen = static_cast<int>(*index);
-                const auto& last = ScenePlayer::sharedPlayer()->lastAudioInputIndex;
-                if (CallInProgressCue::settingsTable().read(settings).defaultLastAudio.on() && last) chosen = *last;
+                const auto state = host()->cuePlayer();
+                if (own.defaultLastAudio.on() && state && state->lastAudioInputIndex) chosen = *state->lastAudioInputIndex;
                 if (chosen >= 0 && chosen < static_cast<int>(outputs->items.size())) outputs->selectRow(chosen);
             }
         }
@@ -564,13 +558,13 @@ bool CallInProgressSceneViewController::setUpAudioOutputs(const CallGroup::Setti
     bool switchOn = false;
     if (enableBluetooth && !listRead) {
         const ui::Image icon = picture(bluetoothSpeakerOffImage);
-        speaker->renderIconImages(looks.os16AndLater() ? paddedCallIcon(icon, 20) : icon);
+        speaker->renderIconImages(looks.paddedIcons ? paddedCallIcon(icon, 20) : icon);
         speakerLabel()->setText(speakerLabelText());
         switchOn = true;
     } else if (enableAirPods && !listRead) {
         const ui::Image icon = picture(airPodsSpeakerOffImage);
-        if (looks.os16AndLater()) {
-            speaker->renderIconImages(paddedCallIcon(icon, airPodsInsets), std::nullopt, volumeImageAlreadyColored);
+        if (looks.paddedIcons) {
+            speaker->renderIconImages(paddedCallIcon(icon, airPodsInsets), std::nullopt, run_.volumeImageAlreadyColored);
         } else {
             speaker->renderIconImages(icon);
         }
@@ -580,7 +574,7 @@ bool CallInProgressSceneViewController::setUpAudioOutputs(const CallGroup::Setti
         switchOn = values.autoEnableAudioButton.onIfSet().value_or(false);
     }
     speaker->setUpBackground();
-    if (looks.os17AndLater()) callButtonWidthConstraint->setConstant(buttonWidthConstraint->constant());
+    if (looks.endButtonMatchesGrid) callButtonWidthConstraint->setConstant(buttonWidthConstraint->constant());
     return switchOn;
 }
 
@@ -590,27 +584,27 @@ void CallInProgressSceneViewController::applyFaceTimeState(const CallGroup::Sett
     const auto faceTime = faceTimeButton();
     faceTime->setEnabled(true);
     const bool unknown = values.unknownFaceTimeStatus.on();
-    if (!values.hideFaceTimeButton || player()->looks().isMouseOS()) return;
+    if (!values.hideFaceTimeButton || look().plainControls) return;
     if (unknown) {
         faceTime->setEnabled(false);
     } else {
         faceTime->setUpBackground();
     }
     useUnknownFaceTime = unknown;
-    faceTimeLabel()->setText(values.hideFaceTimeButton.on() ? player()->language->video() : player()->language->faceTime());
+    const Language& language = screenLook().language();
+    faceTimeLabel()->setText(values.hideFaceTimeButton.on() ? language.video() : language.faceTime());
 }
 
 void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyle& style) {
-    const auto owner = player();
-    const LookTests looks = owner->looks();
+    const CallInProgressLook& looks = look();
     const auto& background = backgroundImageView();
     background->setTransform(ui::AffineTransform::identity());
-    if (owner->appearance() == velkaro::Appearance::os17) {
+    if (looks.zoomsBackground) {
         ui::View::animate(os17ZoomDuration, [background] {
             background->setTransform(ui::AffineTransform::scale(os17BackgroundZoom, os17BackgroundZoom));
         });
     }
-    if (looks.os26AndLater() && !style.ownGridIcons) {
+    if (looks.templateIcons && !style.ownGridIcons) {
         for (const auto& button : defaultButtons) {
             const ui::Image icon = button->normalImage.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
             button->normalImage = icon;
@@ -620,16 +614,11 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
             button->setTintColor(ui::Color::whiteColor());
         }
     }
-    // The os27 state, reset for every step.
-    isOS27CallEnding = false;
-    os27MoreMenu->hideImmediately();
-    os27MoreMenuPrepared = false;
+    os27Menus.reset();
     prepareMoreBackdrop();
-    os27AudioMenu->hideImmediately();
-    os27AudioMenuPrepared = false;
     speakerButton()->setAlpha(1);
     if (!usePoster) sourceTopSpaceConstraint->setConstant(style.nameStackTop);
-    if (looks.os27AndLater()) {
+    if (looks.platesAndMenus) {
         buttonWidthConstraint->setConstant(style.gridButtonSide);
         buttonHeightConstraint->setConstant(style.gridButtonHeight);
         callButtonWidthConstraint->setConstant(style.callButtonWidth);
@@ -640,20 +629,20 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
 
     callButton->setTransform(ui::AffineTransform::identity());
     endButtonPressView->setAlpha(0);
-    endButtonPressView->setHidden(!looks.os27AndLater());
-    if (looks.os27AndLater()) {
-        if (ui::Device::current().isSystemVersionAtLeast(26)) callButton->setConfiguration(std::nullopt);
+    endButtonPressView->setHidden(!looks.platesAndMenus);
+    if (looks.platesAndMenus) {
+        if (looks.glassEndButton) callButton->setConfiguration(std::nullopt);
         callButton->setImage(picture(endButtonImageOs27), ui::ControlStateNormal);
         callButton->setClipsToBounds(false);
         endButtonPressView->setImage(picture(endButtonTapImageOs27));
     }
 
-    const bool plates = looks.os27AndLater() && !style.ownGridIcons;
+    const bool plates = looks.platesAndMenus && !style.ownGridIcons;
     const ui::Image plate = plates ? picture(plateImageOs27) : ui::Image();
     const ui::Image pressedPlate = plates ? picture(pressedPlateImageOs27) : ui::Image();
     for (const auto& button : defaultButtons) {
-        button->blurView->setHidden(looks.os27AndLater());
-        if (looks.os27AndLater()) {
+        button->blurView->setHidden(looks.platesAndMenus);
+        if (looks.platesAndMenus) {
             button->background2View->layer()->setBackgroundColor(ui::Color::clear());
             button->background2View->layer()->setBorderWidth(0);
         }
@@ -675,7 +664,7 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
         if (button == speakerButton() && audioHasOwnIcon) continue;
         button->setTemplateIcon(picture(name).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
     }
-    muteButton()->selectedTintColor = owner->calibratedColor(os27MuteRed, 1);
+    muteButton()->selectedTintColor = screenLook().color(os27MuteRed, 1);
     for (const auto& button : defaultButtons) {
         button->applyOS26SelectionColors(button->isButtonSelected);
         if (!button->os27PlateView->image().isNull()) button->os27PlateView->setHidden(button->isButtonSelected);
@@ -684,7 +673,7 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
 }
 
 void CallInProgressSceneViewController::updateOS27AudioButton() {
-    if (!player()->looks().os27AndLater() || style_.ownGridIcons || !useOutputList || outputDeviceListViewController->items.empty()) return;
+    if (!look().platesAndMenus || style_.ownGridIcons || !useOutputList || outputDeviceListViewController->items.empty()) return;
     const int chosen = std::max(0, selectedOutputIndex());
     const auto& item = outputDeviceListViewController->items.at(static_cast<std::size_t>(chosen));
     ui::Image icon = picture(speakerIconOs27);
@@ -701,7 +690,7 @@ void CallInProgressSceneViewController::updateButtonSetSideConstraint() {
     if (!buttonSetSideConstraint) return;
     const auto& root = view();
     const ui::EdgeInsets insets = root->safeAreaInsets();
-    const double wanted = callButtonSetSideMargin(player()->appearance(), root->bounds().width() - insets.left - insets.right);
+    const double wanted = callButtonSetSideMargin(look().appearance, root->bounds().width() - insets.left - insets.right);
     if (std::abs(wanted - buttonSetSideConstraint->constant()) <= 0.01) return;
     buttonSetSideConstraint->setConstant(wanted);
     root->setNeedsLayout();
@@ -736,42 +725,23 @@ void CallInProgressSceneViewController::didTapVolume(ui::Control&) {
         if (speaker->canSelect) speaker->setButtonSelected(!speaker->isButtonSelected, true);
         return;
     }
-    if (!player()->looks().os27AndLater()) {
+    if (!look().platesAndMenus) {
         presentAudioList();
         return;
     }
-    if (os27AudioMenu->isPresented()) return;
+    if (os27Menus.routeMenu->isPresented()) return;
     prepareAudioMenu();
     updateAudioMenu();
-    view()->bringSubviewToFront(os27AudioMenu);
+    view()->bringSubviewToFront(os27Menus.routeMenu);
     ui::View::animate(audioButtonFadeDuration, 0, ui::AnimationOptionCurveEaseOut | ui::AnimationOptionBeginFromCurrentState,
                       [speaker] { speaker->setAlpha(0); });
-    os27AudioMenu->present();
+    os27Menus.routeMenu->present();
 }
 
 void CallInProgressSceneViewController::prepareAudioMenu() {
-    if (!player()->looks().os27AndLater() || !useOutputList || !(view()->bounds().width() > 0) || !speakerButton()) return;
-    if (os27AudioMenuPrepared) {
-        if (!os27AudioMenu->isPresented() && !os27AudioMenu->isAnimating()) updateAudioMenu();
-        return;
-    }
-    os27AudioMenuPrepared = true;
-    if (os27AudioMenu->superview() != view()) {
-        os27AudioMenu->removeFromSuperview();
-        view()->addSubview(os27AudioMenu);
-    }
-    os27AudioMenu->setFrame(view()->bounds());
-    const auto weak = weakSelf<CallInProgressSceneViewController>();
-    os27AudioMenu->didSelect = foundation::guard(weak, [](CallInProgressSceneViewController& screen, int row) {
-        screen.outputDeviceListViewController->selectRow(row);
-    });
-    os27AudioMenu->didDismiss = foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
-        if (const auto& closing = screen.outputDeviceListViewController->willDisappear) closing();
-    });
-    os27AudioMenu->didEndDismiss = foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
-        screen.speakerButton()->setAlpha(1);
-    });
-    updateAudioMenu();
+    const auto speaker = speakerButton();
+    if (!look().platesAndMenus || !useOutputList || !speaker) return;
+    os27Menus.prepareRoute(view(), *speaker, audioMenuRows(), screenLook());
 }
 
 std::vector<CallAudioMenuView::Row> CallInProgressSceneViewController::audioMenuRows() const {
@@ -783,14 +753,7 @@ std::vector<CallAudioMenuView::Row> CallInProgressSceneViewController::audioMenu
 }
 
 void CallInProgressSceneViewController::updateAudioMenu() {
-    const auto speaker = speakerButton();
-    if (!speaker || !speaker->superview()) return;
-    const ui::Size size = speaker->bounds().size;
-    const ui::Point centre = speaker->superview()->convertPoint(speaker->center(), view().get());
-    const ScreenLook look = ScreenLook::of(player());
-    os27AudioMenu->setPictures(look.namedPicture(CallAudioMenuView::checkMarkName), look.namedPicture(CallAudioMenuView::plateName));
-    os27AudioMenu->configure(audioMenuRows(), {{centre.x - size.width / 2, centre.y - size.height / 2}, size},
-                             menuCalibration());
+    if (const auto speaker = speakerButton()) os27Menus.updateRoute(view(), *speaker, audioMenuRows(), screenLook());
 }
 
 void CallInProgressSceneViewController::presentAudioList() {
@@ -798,7 +761,7 @@ void CallInProgressSceneViewController::presentAudioList() {
     if (list->presentingViewController()) return;
     const auto& configuration = PopoverConfiguration::shared();
     configuration->dimmingViewColor = ui::Color::clear();
-    configuration->backgroundColor = player()->calibratedColor(ui::Color::white(0.2, 1));
+    configuration->backgroundColor = screenLook().color(ui::Color::white(0.2, 1));
     configuration->arrowSize = {0, 0};
     configuration->cornerRadius = 10;
     configuration->animationDuration = 0.5;
@@ -820,40 +783,32 @@ void CallInProgressSceneViewController::presentAudioList() {
 }
 
 void CallInProgressSceneViewController::didAddTap(ui::Control&) {
-    if (!player()->looks().os27AndLater()) {
+    if (!look().platesAndMenus) {
         callDidEndAction();
         return;
     }
-    if (os27MoreMenu->isPresented()) return;
+    if (os27Menus.moreMenu->isPresented()) return;
     prepareMoreMenu();
-    view()->bringSubviewToFront(os27MoreMenu);
-    os27MoreMenu->present(*addCallButton());
+    view()->bringSubviewToFront(os27Menus.moreMenu);
+    os27Menus.moreMenu->present(*addCallButton(), look().moreMenuBounces);
 }
 
 void CallInProgressSceneViewController::prepareMoreMenu() {
-    if (!player()->looks().os27AndLater() || os27MoreMenuPrepared || !(view()->bounds().width() > 0)) return;
-    os27MoreMenuPrepared = true;
-    if (os27MoreMenu->superview() != view()) {
-        os27MoreMenu->removeFromSuperview();
-        view()->addSubview(os27MoreMenu);
-    }
-    os27MoreMenu->setFrame(view()->bounds());
-    os27MoreMenu->configure(CallMoreMenuView::defaultRows(sourceNameText), os27MoreMenu->blurredBackdrop(),
-                            menuCalibration());
+    if (look().platesAndMenus) os27Menus.prepareMore(view(), sourceNameText);
 }
 
 std::function<ui::Color(const ui::Color&)> CallInProgressSceneViewController::menuCalibration() {
     // A colour asked for after the screen has gone comes back as it was.
     return [weak = weakSelf<CallInProgressSceneViewController>()](const ui::Color& color) {
         const auto screen = weak.lock();
-        return screen ? screen->player()->calibratedColor(color, 1) : color;
+        return screen ? screen->screenLook().color(color, 1) : color;
     };
 }
 
 void CallInProgressSceneViewController::prepareMoreBackdrop() {
     // Only the os27 look shows the menu, so only it pays for the blur.
-    if (!player()->looks().os27AndLater()) return;
-    os27MoreMenu->blurBackdrop(backgroundImageView()->image().pixels());
+    if (!look().platesAndMenus) return;
+    os27Menus.moreMenu->blurBackdrop(backgroundImageView()->image().pixels());
 }
 
 void CallInProgressSceneViewController::didTapGridButton(ui::Control& sender, bool inside) {
@@ -882,17 +837,17 @@ void CallInProgressSceneViewController::setCallButtonsVisibility(double gridAlph
     for (const auto& caption : defaultButtonLabels) caption->setAlpha(gridAlpha);
     backButtonForKeypad->setAlpha(keypadAlpha);
     keypadView->setAlpha(keypadAlpha);
-    if (DeviceFamily().isIphoneLegacy()) callButtonBottomSpace->setConstant(-bottomSpace);
+    if (look().endButtonFollowsKeypad) callButtonBottomSpace->setConstant(-bottomSpace);
     view()->layoutIfNeeded();
 }
 
 void CallInProgressSceneViewController::showKeypad() {
-    if (player()->looks().isMouseOS()) return;
+    if (look().plainControls) return;
     keyNumberValues.clear();
     view()->bringSubviewToFront(backButtonForKeypad);
-    ui::View::animate(keypadFadeDuration, [weak = weakSelf<CallInProgressSceneViewController>()] {
-        if (const auto screen = weak.lock()) screen->setCallButtonsVisibility(0, 1, shownKeypadBottomSpace);
-    });
+    ui::View::animate(keypadFadeDuration, foundation::guard(weakSelf<CallInProgressSceneViewController>(), [](CallInProgressSceneViewController& screen) {
+        screen.setCallButtonsVisibility(0, 1, shownKeypadBottomSpace);
+    }));
 }
 
 void CallInProgressSceneViewController::hideKeypad(bool animated) {
@@ -901,15 +856,15 @@ void CallInProgressSceneViewController::hideKeypad(bool animated) {
         setCallButtonsVisibility(1, 0, hiddenKeypadBottomSpace);
         return;
     }
-    ui::View::animate(keypadFadeDuration, [weak = weakSelf<CallInProgressSceneViewController>()] {
-        if (const auto screen = weak.lock()) screen->setCallButtonsVisibility(1, 0, hiddenKeypadBottomSpace);
-    });
+    ui::View::animate(keypadFadeDuration, foundation::guard(weakSelf<CallInProgressSceneViewController>(), [](CallInProgressSceneViewController& screen) {
+        screen.setCallButtonsVisibility(1, 0, hiddenKeypadBottomSpace);
+    }));
 }
 
 void CallInProgressSceneViewController::viewWillAppear(bool animated) {
     CallSceneViewController::viewWillAppear(animated);
     backButtonForKeypad->setHidden(true);
-    if (!useGlobalTimer) updateTimeLabel();
+    if (!clock_.usesSharedClock()) updateTimeLabel();
     keypadButton()->setUpBackground();
     setCallButtonsVisibility(1, 0, hiddenKeypadBottomSpace);
     keypadView->setAlpha(0);
@@ -917,14 +872,14 @@ void CallInProgressSceneViewController::viewWillAppear(bool animated) {
     for (const auto& button : {keypadButton(), contactsButton(), addCallButton()}) button->canSelect = false;
     backButtonForKeypad->setAlpha(0);
     backButtonForKeypad->setHidden(false);
-    if (player()->looks().os17AndLater()) {
+    if (look().keypadMatchesGridGaps) {
         const auto left = buttonAt(GridPosition::topLeft), centre = buttonAt(GridPosition::topCenter);
         view()->layoutIfNeeded();
         const double gap = centre->convertPoint({0, 0}, view().get()).x -
                            left->convertPoint({left->bounds().maxX(), 0}, view().get()).x;
         CallKeypadPanel::setColumnGap(*keypadStackView, gap);
     }
-    if (player()->looks().os17AndLater() && usePoster) {
+    if (look().postersAnimate && usePoster) {
         readyForPosterAnimation = true;
         view()->setNeedsLayout();
         return;
@@ -972,16 +927,15 @@ void CallInProgressSceneViewController::runPosterAnimation() {
     sourceName->setFont(sourceName->label()->font().withSize(sourceFontSize));
     sourceName->setTransform(ui::AffineTransform::scale(0.75, 0.75).translatedBy(0, 10));
     after<CallInProgressSceneViewController>(0, [ratioX, ratioY](CallInProgressSceneViewController& screen) {
-        ui::View::animate(posterAnimationDuration, [weak = screen.weakSelf<CallInProgressSceneViewController>(), ratioX, ratioY] {
-            const auto live = weak.lock();
-            if (!live) return;
-            live->sourceName->setTransform(ui::AffineTransform::identity());
-            live->sourceName->setAlpha(0.5);
-            live->posterSourceName->setCenter(live->posterSourceType->center());
-            live->posterSourceName->setTransform(ui::AffineTransform::scale(ratioX, ratioY));
-            live->posterSourceType->setTransform(ui::AffineTransform::scale(0.75, 0.75).translatedBy(0, -20));
-            live->posterSourceType->setAlpha(0);
-        });
+        ui::View::animate(posterAnimationDuration, foundation::guard(screen.weakSelf<CallInProgressSceneViewController>(),
+            [ratioX, ratioY](CallInProgressSceneViewController& live) {
+                live.sourceName->setTransform(ui::AffineTransform::identity());
+                live.sourceName->setAlpha(0.5);
+                live.posterSourceName->setCenter(live.posterSourceType->center());
+                live.posterSourceName->setTransform(ui::AffineTransform::scale(ratioX, ratioY));
+                live.posterSourceType->setTransform(ui::AffineTransform::scale(0.75, 0.75).translatedBy(0, -20));
+                live.posterSourceType->setAlpha(0);
+            }));
         screen.after<CallInProgressSceneViewController>(posterAnimationDuration, [](CallInProgressSceneViewController& live) { live.startRun(); });
     });
 }
@@ -1013,11 +967,11 @@ void CallInProgressSceneViewController::startPreCall() {
 
 void CallInProgressSceneViewController::startCall() {
     if (timeTimer) timeTimer->invalidate();
-    if (willResetGlobalTimer) ScenePlayer::sharedPlayer()->globalCallStartTimer = foundation::Clock::shared().currentDateTime();
-    useGlobalTimer ? updateTime() : updateTimeLabel();
+    clock_.connect(host()->cuePlayer().get(), foundation::Clock::shared().currentDateTime());
+    clock_.usesSharedClock() ? updateTime() : updateTimeLabel();
     timeTimer = foundation::Clock::shared().schedule(1, foundation::guard(weakSelf<CallInProgressSceneViewController>(),
         [](CallInProgressSceneViewController& screen) { screen.updateTime(); }), stepLifetime(), 1);
-    if (useAudioFile) playSound(mainCallAudioURL, false);
+    if (run_.useAudioFile) playSound(mainCallAudioURL, false);
     if (holdsMicDot) {
         holdsMicDot = false;
         host()->changeStatusBar([](StatusBarState& bar) { bar.statusDotMode = StatusBarState::Dot::microphone; });
@@ -1025,25 +979,20 @@ void CallInProgressSceneViewController::startCall() {
 }
 
 void CallInProgressSceneViewController::updateTime() {
-    const auto& start = ScenePlayer::sharedPlayer()->globalCallStartTimer;
-    if (useGlobalTimer && start) {
-        currentTime = start->secsTo(foundation::Clock::shared().currentDateTime());
-    } else {
-        ++currentTime;
-    }
+    clock_.tick(host()->cuePlayer().get(), foundation::Clock::shared().currentDateTime());
     updateTimeLabel();
 }
 
 void CallInProgressSceneViewController::updateTimeLabel() {
     const auto label = callerTypeLabel();
     if (!label) return;
-    const QString time = callTimeText(currentTime);
-    label->setText(emergencyCall ? player()->language->emergencyCall() + QStringLiteral(" - ") + time : time);
+    const QString time = callTimeText(clock_.seconds());
+    label->setText(emergencyCall ? screenLook().language().emergencyCall() + QStringLiteral(" - ") + time : time);
 }
 
 void CallInProgressSceneViewController::endCall() {
-    if (isEndCalled) return;
-    isEndCalled = true;
+    if (run_.isEndCalled) return;
+    run_.isEndCalled = true;
     if (preCallTimer) preCallTimer->invalidate();
     preCallTimer = nullptr;
     if (postCallDuration <= 0) {
@@ -1052,24 +1001,24 @@ void CallInProgressSceneViewController::endCall() {
     }
     if (timeTimer) timeTimer->invalidate();
     timeTimer = nullptr;
-    const auto owner = player();
-    const LookTests looks = owner->looks();
-    if (looks.os26AndLater()) {
-        callerTypeLabel()->setText(owner->language->callEnding());
+    const CallInProgressLook& looks = look();
+    const Language& language = screenLook().language();
+    if (looks.endingThenEnded) {
+        callerTypeLabel()->setText(language.callEnding());
         after<CallInProgressSceneViewController>(callEndedTextDelay, [](CallInProgressSceneViewController& screen) {
-            if (const auto label = screen.callerTypeLabel()) label->setText(screen.player()->language->callEnded());
+            if (const auto label = screen.callerTypeLabel()) label->setText(screen.screenLook().language().callEnded());
         });
     } else {
-        callerTypeLabel()->setText(owner->language->callEndedLower());
+        callerTypeLabel()->setText(language.callEndedLower());
     }
-    if (looks.os16AndLater()) callButton->setEnabled(false);
-    if (owner->appearance() == velkaro::Appearance::os14 || owner->appearance() == velkaro::Appearance::os15) {
+    if (looks.disablesEndButtonOnEnd) callButton->setEnabled(false);
+    if (looks.roundBackdropOnEnd) {
         endCallButton->setHidden(false);
         callButton->setHidden(true);
     }
-    if (useAudioFile) {
+    if (run_.useAudioFile) {
         stopSound();
-        useAudioFile = false;
+        run_.useAudioFile = false;
     }
     if (postCallTimer) postCallTimer->invalidate();
     postCallTimer = foundation::Clock::shared().schedule(postCallDuration, foundation::guard(weakSelf<CallInProgressSceneViewController>(),
@@ -1081,24 +1030,21 @@ void CallInProgressSceneViewController::endCall() {
 }
 
 void CallInProgressSceneViewController::playEndingAnimation() {
-    const auto owner = player();
-    const LookTests looks = owner->looks();
+    const CallEnding ending = look().ending;
     const auto weak = weakSelf<CallInProgressSceneViewController>();
-    const auto fadeTexts = [weak](bool withButtons) {
-        const auto screen = weak.lock();
-        if (!screen) return;
+    const auto fadeTexts = foundation::guard(weak, [](CallInProgressSceneViewController& screen, bool withButtons) {
         if (withButtons) {
-            for (const auto& button : screen->defaultButtons) button->setAlpha(0.5);
+            for (const auto& button : screen.defaultButtons) button->setAlpha(0.5);
         }
-        for (const auto& caption : screen->defaultButtonLabels) caption->setAlpha(0.5);
-        screen->callerNameLabel()->setAlpha(0.5);
-        screen->callerTypeLabel()->setAlpha(0.5);
-    };
-    if (!looks.os26AndLater()) {
+        for (const auto& caption : screen.defaultButtonLabels) caption->setAlpha(0.5);
+        screen.callerNameLabel()->setAlpha(0.5);
+        screen.callerTypeLabel()->setAlpha(0.5);
+    });
+    if (ending == CallEnding::fade) {
         ui::View::animate(endingFadeDuration, [fadeTexts] { fadeTexts(true); });
         return;
     }
-    if (!looks.os27AndLater()) {
+    if (ending == CallEnding::cutOutIcons) {
         for (const auto& button : defaultButtons) {
             // A selected button's icon becomes a hole in a half-white disc.
             const ui::Image hole = button->isButtonSelected
@@ -1123,14 +1069,13 @@ void CallInProgressSceneViewController::playEndingAnimation() {
         ui::View::animate(endingFadeDuration, [fadeTexts] { fadeTexts(false); });
         return;
     }
-    isOS27CallEnding = true;
-    os27AudioMenu->dismiss();
-    ui::View::animate(pressDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState, [weak] {
-        if (const auto screen = weak.lock()) {
-            screen->callButton->setTransform(ui::AffineTransform::scale(endButtonPressScale, endButtonPressScale));
-            screen->endButtonPressView->setAlpha(1);
-        }
-    });
+    run_.isOS27CallEnding = true;
+    os27Menus.routeMenu->dismiss();
+    ui::View::animate(pressDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState,
+                      foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
+                          screen.callButton->setTransform(ui::AffineTransform::scale(endButtonPressScale, endButtonPressScale));
+                          screen.endButtonPressView->setAlpha(1);
+                      }));
     for (const auto& button : defaultButtons) {
         ui::View::transition(button, endingFadeDuration, ui::AnimationOptionTransitionCrossDissolve | ui::AnimationOptionAllowUserInteraction,
                              [button] {
@@ -1138,9 +1083,9 @@ void CallInProgressSceneViewController::playEndingAnimation() {
                                  button->applyOS26SelectionColors(button->isButtonSelected);
                              });
     }
-    ui::View::animate(endingFadeDuration, [weak] {
-        if (const auto screen = weak.lock()) screen->callerNameLabel()->setAlpha(0.5);
-    });
+    ui::View::animate(endingFadeDuration, foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
+        screen.callerNameLabel()->setAlpha(0.5);
+    }));
 }
 
 bool CallInProgressSceneViewController::shouldAdvanceOnNextCommand() const {
@@ -1190,12 +1135,12 @@ void CallInProgressSceneViewController::invalidateTimers() {
 }
 
 void CallInProgressSceneViewController::endScene(bool sameScreenFollows) {
-    ScenePlayer::sharedPlayer()->lastAudioInputIndex = selectedOutputIndex();
+    if (const auto state = host()->cuePlayer()) state->lastAudioInputIndex = selectedOutputIndex();
     holdsMicDot = false;
     invalidateTimers();
-    if (useAudioFile) {
+    if (run_.useAudioFile) {
         stopSound();
-        useAudioFile = false;
+        run_.useAudioFile = false;
     }
     CallSceneViewController::endScene(sameScreenFollows);
 }

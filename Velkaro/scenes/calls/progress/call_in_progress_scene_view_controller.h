@@ -2,10 +2,12 @@
 
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/calls/common/call_clock.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
-#include "Velkaro/scenes/calls/progress/call_audio_menu_view.h"
-#include "Velkaro/scenes/calls/progress/call_more_menu_view.h"
+#include "Velkaro/scenes/calls/progress/call_in_progress_look.h"
+#include "Velkaro/scenes/calls/progress/call_os27_menus.h"
 #include "Velkaro/scenes/calls/common/call_controls_style.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/uikit/audio_output_table_view_controller.h"
 #include "Velkaro/uikit/call_scene_button.h"
 #include "Velkaro/uikit/round_views.h"
@@ -26,11 +28,20 @@ namespace velkaro {
 
 class CallInProgressCue;
 
+// What one step of the call keeps: whether it ended, and what it started.
+struct CallInProgressRun {
+    bool isEndCalled = false;
+    bool volumeImageAlreadyColored = false;
+    bool useAudioFile = false;
+    bool isOS27CallEnding = false;
+};
+
 // The call under way: the name, a line that shows the calling text and then counts the call time, a
 // grid of six round buttons, the red end button, an in-call keypad and the audio route chooser. A step
 // calls (outgoing, for "Pre-Calling Duration"), counts once a second, and on hanging up shows the
 // call-ended text for "Call Ended Duration" before it ends.
-class CallInProgressSceneViewController : public CallSceneViewController {
+class CallInProgressSceneViewController
+    : public SceneScreen<CallInProgressCue::Settings, CallInProgressLook, CallInProgressRun, CallSceneViewController> {
 public:
     static inline const QString& sceneKey = scene_keys::callInProgress;
     static inline const QString storyboardName = QStringLiteral("Main");
@@ -56,30 +67,19 @@ public:
     ui::LayoutConstraintPtr endButtonInGridConstraint;
 
     bool useUnknownFaceTime = false;
-    bool isOS27CallEnding = false;
-    bool willResetGlobalTimer = false;
-    bool useGlobalTimer = false;
     double airPodsInsets = 40;
-    bool volumeImageAlreadyColored = false;
     foundation::TimerPtr timeTimer, preCallTimer, postCallTimer;
     QString callingText;
     double preCallDuration = 1;
     double postCallDuration = 1;
-    qint64 currentTime = 0;
     std::optional<QUrl> mainCallAudioURL, preCallAudioURL;
     QString bluetoothSpeakerOffImage = QStringLiteral("SpeakerBluetoothButton_off");
     QString airPodsSpeakerOffImage = QStringLiteral("audio_output_list_airpods");
     QString speakerOffImage = QStringLiteral("SpeakerButton_off12");
-    bool isEndCalled = false;
-    bool useAudioFile = false;
     bool useOutputList = false;
     const std::shared_ptr<AudioOutputTableViewController> outputDeviceListViewController;
-    // The os27 look's route menu over the whole screen, put into the view once per step.
-    const std::shared_ptr<CallAudioMenuView> os27AudioMenu;
-    bool os27AudioMenuPrepared = false;
-    // The os27 look's "More" menu, likewise.
-    const std::shared_ptr<CallMoreMenuView> os27MoreMenu;
-    bool os27MoreMenuPrepared = false;
+    // The os27 look's route and "More" menus.
+    CallOS27Menus os27Menus;
     QString keyNumberValues;
     bool holdsMicDot = false;
     bool readyForPosterAnimation = false;
@@ -102,6 +102,10 @@ public:
     std::shared_ptr<ui::Label> contactsLabel() const;
     std::shared_ptr<ui::Label> endLabel() const;
     QString speakerLabelText() const;
+
+    // The step's state, for what it shows while it runs.
+    const CallInProgressRun& run() const { return run_; }
+    const CallClock& clock() const { return clock_; }
 
     bool shouldHoldMicrophoneDot(const SettingsByName& settings) const;
     void startPreCall();
@@ -128,7 +132,8 @@ public:
     void didTapGridButton(ui::Control& sender, bool inside);
     void disconnect(ui::Control&) { endCall(); }
 
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue,
+                                  std::function<void()> completion) override;
     void endScene(bool sameScreenFollows) override;
     bool shouldAdvanceOnNextCommand() const override;
     void handleEnterKey() override;
@@ -140,6 +145,7 @@ public:
     void viewDidLayoutSubviews() override;
 
 private:
+    void play(const Step& step) override;
     CallGridRoles roles() const;
     std::shared_ptr<CallSceneButton> buttonAt(GridPosition place) const { return defaultButtons[static_cast<std::size_t>(place)]; }
     std::shared_ptr<ui::Label> labelAt(GridPosition place) const { return defaultButtonLabels[static_cast<std::size_t>(place)]; }
@@ -152,7 +158,7 @@ private:
     void applyIcons(const CallControlsStyle& style, const CallInProgressCue* progressCue);
     void applyFaceTimeState(const CallGroup::Settings& values);
     void applyFinalStyling(const CallControlsStyle& style);
-    bool setUpAudioOutputs(const CallGroup::Settings& values, const SettingsByName& settings);
+    bool setUpAudioOutputs(const CallGroup::Settings& values, const CallInProgressCue::Settings& own);
     void applyAudioOutput(const AudioOutputItem& item);
     void audioListClosing();
     void presentAudioList();
@@ -165,6 +171,7 @@ private:
     void invalidateTimers();
 
     CallControlsStyle style_;
+    CallClock clock_;
 };
 
 }  // namespace velkaro

@@ -21,15 +21,6 @@ using Screen = CallInProgressSceneViewController;
 class CallInProgressTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { Screen::registerScreen(); }
-    // The call clock and the last audio route live in the shared player across tests.
-    void SetUp() override { resetSharedCallState(); }
-    void TearDown() override { resetSharedCallState(); }
-    static void resetSharedCallState() {
-        const auto& shared = ScenePlayer::sharedPlayer();
-        shared->globalCallStartTimer.reset();
-        shared->currentCallTime = 0;
-        shared->lastAudioInputIndex.reset();
-    }
 
     std::shared_ptr<Cue> progress(const QString& label, QStringList group, const QStringList& own = {}) {
         return calls.make("Progress", label, group, own);
@@ -82,9 +73,9 @@ TEST_F(CallInProgressTest, TimeStartsFromTheSettingOrTheSharedCallTime) {
     };
     const Case cases[] = {{0, "02:05", "02:06", false}, {40, "00:40", "00:41", false}, {0, "Emergency Call - 02:05", "Emergency Call - 02:06", true}};
     for (const Case& c : cases) {
-        ScenePlayer::sharedPlayer()->currentCallTime = c.shared;
         ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Starting Time for Timer in Second", number(125, 9999)),
                                           setting("Emergency Call", toggle(c.emergency))})});
+        stage.scene().player->currentCallTime = c.shared;
         stage.scene().start();
         stage.pump(0.5);
         const auto screen = stage.shown<Screen>();
@@ -390,10 +381,10 @@ TEST_F(CallInProgressTest, MoreOpensTheMoreMenuFromOs27AndEndsTheStepBefore) {
         stage.tap(*screen->addCallButton());
         if (look == Appearance::os26) {
             EXPECT_EQ(stage.current(), "b");
-            EXPECT_FALSE(screen->os27MoreMenu->superview());
+            EXPECT_FALSE(screen->os27Menus.moreMenu->superview());
             continue;
         }
-        const auto& menu = screen->os27MoreMenu;
+        const auto& menu = screen->os27Menus.moreMenu;
         EXPECT_EQ(stage.current(), "a");
         ASSERT_TRUE(menu->isPresented());
         EXPECT_EQ(menu->superview(), screen->view());
@@ -458,7 +449,7 @@ TEST_F(CallInProgressTest, Os27AudioButtonOpensTheRouteMenu) {
     stage.start();
     const auto screen = stage.shown<Screen>();
     ASSERT_TRUE(screen);
-    const auto& menu = screen->os27AudioMenu;
+    const auto& menu = screen->os27Menus.routeMenu;
     const auto speaker = screen->speakerButton();
     EXPECT_EQ(menu->superview(), screen->view());
     stage.tap(*speaker);
@@ -537,14 +528,13 @@ TEST_F(CallInProgressTest, AudioRoutesStartAtTheDefaultStepWithKeysAndAreRemembe
     stage.key(Qt::Key_Up);
     EXPECT_EQ(chosen(), QList<bool>({false, false, true})) << "wraps to the last";
     stage.next();
-    EXPECT_EQ(ScenePlayer::sharedPlayer()->lastAudioInputIndex, 2);
+    EXPECT_EQ(stage.scene().player->lastAudioInputIndex, 2);
     stage.next();
     ASSERT_EQ(stage.current(), "b");
     EXPECT_EQ(chosen(), QList<bool>({false, false, true})) << "the last route of the call before";
 
-    resetSharedCallState();
-    ScenePlayer::sharedPlayer()->lastAudioInputIndex = -1;
     ScreenStage remembered({progress("c", list, {setting("Default Last Audio If available", toggle(true))})}, Appearance::os17);
+    remembered.scene().player->lastAudioInputIndex = -1;
     remembered.start();
     const auto again = remembered.shown<Screen>();
     ASSERT_TRUE(again);
@@ -577,10 +567,10 @@ TEST_F(CallInProgressTest, EachArrivalStartsItsOwnCall) {
             ASSERT_TRUE(screen);
             EXPECT_TRUE(screen->muteButton()->isButtonSelected);
             EXPECT_EQ(screen->callerNameLabel()->text(), stage.current());
-            EXPECT_FALSE(screen->isEndCalled);
-            const qint64 start = screen->currentTime;
+            EXPECT_FALSE(screen->run().isEndCalled);
+            const qint64 start = screen->clock().seconds();
             stage.pump(2);
-            EXPECT_EQ(screen->currentTime, start + 2);
+            EXPECT_EQ(screen->clock().seconds(), start + 2);
             EXPECT_LE(start, 1);
         });
 }

@@ -2,6 +2,7 @@
 
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/images/symbol.h"
@@ -76,9 +77,8 @@ void CallMoreMenuView::setUp() {
     sheetEdge->setAlpha(0);
     addSubview(sheetEdge);
     auto tap = std::make_shared<ui::TapGestureRecognizer>();
-    tap->addAction([weak = std::weak_ptr<CallMoreMenuView>(std::static_pointer_cast<CallMoreMenuView>(shared_from_this()))](ui::GestureRecognizer&) {
-        if (const auto menu = weak.lock()) menu->didTap();
-    });
+    tap->addAction(foundation::guard(std::static_pointer_cast<CallMoreMenuView>(shared_from_this()),
+                                     [](CallMoreMenuView& menu, ui::GestureRecognizer&) { menu.didTap(); }));
     addGestureRecognizer(tap);
 }
 
@@ -302,13 +302,12 @@ void CallMoreMenuView::blurBackdrop(const QImage& background) {
     const auto weak = std::weak_ptr<CallMoreMenuView>(std::static_pointer_cast<CallMoreMenuView>(shared_from_this()));
     foundation::DispatchQueue::global().async([weak, background] {
         QImage blurred = gaussianBlurredPixels(background, backdropBlurSigma);
-        foundation::DispatchQueue::main().async([weak, source = background.cacheKey(), blurred = std::move(blurred),
-                                                 scale = background.devicePixelRatio()] {
-            const auto menu = weak.lock();
-            if (!menu || menu->backdropSource_.cacheKey() != source) return;
-            menu->blurredBackdrop_ = ui::Image(blurred, scale);
-            menu->sheetBackdrop->setImage(menu->blurredBackdrop_);
-        });
+        foundation::DispatchQueue::main().async(foundation::guard(weak, [source = background.cacheKey(), blurred = std::move(blurred),
+                                                                     scale = background.devicePixelRatio()](CallMoreMenuView& menu) {
+            if (menu.backdropSource_.cacheKey() != source) return;
+            menu.blurredBackdrop_ = ui::Image(blurred, scale);
+            menu.sheetBackdrop->setImage(menu.blurredBackdrop_);
+        }));
     });
 }
 
@@ -323,7 +322,7 @@ void CallMoreMenuView::hideImmediately() {
     applyPresentationTransform(0);
 }
 
-void CallMoreMenuView::present(const ui::View& from) {
+void CallMoreMenuView::present(const ui::View& from, bool bounces) {
     if (isPresented_) return;
     isPresented_ = true;
     setUserInteractionEnabled(true);
@@ -333,10 +332,8 @@ void CallMoreMenuView::present(const ui::View& from) {
     sheet->setAlpha(0);
     sheetEdge->setAlpha(0);
     const auto weak = std::weak_ptr<CallMoreMenuView>(std::static_pointer_cast<CallMoreMenuView>(shared_from_this()));
-    const auto grow = [weak] {
-        if (const auto menu = weak.lock()) menu->setPresentationProgress(1);
-    };
-    if (ui::Device::current().isSystemVersionAtLeast(17)) {
+    const auto grow = foundation::guard(weak, [](CallMoreMenuView& menu) { menu.setPresentationProgress(1); });
+    if (bounces) {
         ui::View::animateWithBounce(presentDuration, presentBounce, 0, 0, grow);
     } else {
         ui::View::animate(presentDuration, 0,
@@ -350,9 +347,8 @@ void CallMoreMenuView::dismiss() {
         isPresented_ = false;
         setUserInteractionEnabled(false);
         const auto weak = std::weak_ptr<CallMoreMenuView>(std::static_pointer_cast<CallMoreMenuView>(shared_from_this()));
-        ui::View::animate(dismissDuration, 0, ui::AnimationOptionCurveEaseIn | ui::AnimationOptionBeginFromCurrentState, [weak] {
-            if (const auto menu = weak.lock()) menu->setPresentationProgress(0);
-        });
+        ui::View::animate(dismissDuration, 0, ui::AnimationOptionCurveEaseIn | ui::AnimationOptionBeginFromCurrentState,
+                          foundation::guard(weak, [](CallMoreMenuView& menu) { menu.setPresentationProgress(0); }));
     }
     if (didDismiss) didDismiss();
 }

@@ -69,7 +69,8 @@ public:
     void blurBackdrop(const QImage& background);
     // The blur of the latest picture; none until it has arrived.
     const ui::Image& blurredBackdrop() const { return blurredBackdrop_; }
-    void present(const ui::View& from);
+    // Grows out of from; a menu that bounces springs into place.
+    void present(const ui::View& from, bool bounces);
     void dismiss();
     // Closes at once, without animation and without telling didDismiss.
     void hideImmediately();

@@ -99,13 +99,13 @@ TEST_F(CallMoreMenuViewTest, ASymbolRowWithoutAKnownNameShowsOnlyItsCircle) {
 
 TEST_F(CallMoreMenuViewTest, PresentsOnceGrowingFromTheButtonAndAnyTapCloses) {
     configure(CallMoreMenuView::defaultRows("Anna Maria"));
-    menu->present(*button);
+    menu->present(*button, true);
     EXPECT_EQ(menu->origin(), (ui::Point{80, 740}));
     EXPECT_TRUE(menu->isUserInteractionEnabled());
     pump(0.6);
     EXPECT_EQ(menu->sheet->alpha(), 1);
     EXPECT_TRUE(menu->sheet->layer()->transform().isIdentity());
-    menu->present(*root);
+    menu->present(*root, true);
     EXPECT_EQ(menu->origin(), (ui::Point{80, 740})) << "a second present is ignored";
     fingers.tap({200, 100});
     EXPECT_FALSE(menu->isPresented());
@@ -119,7 +119,7 @@ TEST_F(CallMoreMenuViewTest, PresentsOnceGrowingFromTheButtonAndAnyTapCloses) {
 
 TEST_F(CallMoreMenuViewTest, HidingAtOnceLeavesItClosedWithoutTelling) {
     configure(CallMoreMenuView::defaultRows("Anna Maria"));
-    menu->present(*button);
+    menu->present(*button, true);
     pump(0.1);
     menu->hideImmediately();
     EXPECT_FALSE(menu->isPresented());
@@ -131,7 +131,7 @@ TEST_F(CallMoreMenuViewTest, HidingAtOnceLeavesItClosedWithoutTelling) {
 
 TEST_F(CallMoreMenuViewTest, TheSheetShrinksTowardsTheButtonKeepingItsCornerOnScreen) {
     configure(CallMoreMenuView::defaultRows("Anna Maria"));
-    menu->present(*button);
+    menu->present(*button, true);
     menu->applyPresentationTransform(0);
     const ui::AffineTransform t = menu->sheet->layer()->transform().affine();
     EXPECT_NEAR(t.a, 0.2, 1e-9);

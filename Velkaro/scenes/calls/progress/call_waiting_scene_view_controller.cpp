@@ -1,8 +1,6 @@
 #include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
 
 #include "Velkaro/cues/call_cues.h"
-#include "Velkaro/cues/device_family.h"
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/language.h"
@@ -42,7 +40,8 @@ void CallWaitingSceneViewController::registerScreen() {
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<CallWaitingSceneViewController>(); });
 }
 
-CallWaitingSceneViewController::CallWaitingSceneViewController() : infoImageView(ui::make<ui::ImageView>()) {}
+CallWaitingSceneViewController::CallWaitingSceneViewController()
+    : SceneScreen(CallGroup::groupTable()), infoImageView(ui::make<ui::ImageView>()) {}
 
 std::shared_ptr<ui::Button> CallWaitingSceneViewController::addRoundButton(const std::shared_ptr<ui::View>& behind,
                                                                             const QString& caption,
@@ -66,7 +65,8 @@ std::shared_ptr<ui::Button> CallWaitingSceneViewController::addRoundButton(const
 void CallWaitingSceneViewController::viewDidLoad() {
     CallSceneViewController::viewDidLoad();
     const auto& root = view();
-    const auto& language = *player()->language;
+    const ScreenLook screenLook = this->screenLook();
+    const Language& language = screenLook.language();
     infoImageView->setImage(ui::Symbol::image(QStringLiteral("info.circle")));
     infoImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(infoImageView);
@@ -138,13 +138,10 @@ void CallWaitingSceneViewController::viewDidLayoutSubviews() {
     }
 }
 
-void CallWaitingSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
-    CallSceneViewController::setupScene(settings, setupCue);
-    const auto owner = player();
-    infoImageView->setTintColor(owner->calibratedColor(ui::Color::whiteColor()));
-    infoImageView->setHidden(!owner->looks().os17AndLater());
-    if (settings.empty()) return;
-    const CallGroup::Settings values = CallGroup::groupTable().read(settings);
+void CallWaitingSceneViewController::play(const Step& step) {
+    infoImageView->setTintColor(step.screenLook.color(ui::Color::whiteColor()));
+    infoImageView->setHidden(!step.look.showsInfo);
+    const CallGroup::Settings& values = step.settings;
     if (const auto vibrate = values.vibrate.textIfSet()) startVibration(*vibrate);
     if (const auto points = values.buttonFontSize.numberIfSet()) {
         for (const auto& label : {acceptLabel, declineLabel}) label->setFont(ui::Font::systemFont(*points * buttonFontScale));
@@ -163,8 +160,7 @@ void CallWaitingSceneViewController::setupScene(const SettingsByName& settings, 
             part->setHidden(*locked);
             if (!*locked) part->setAlpha(1);
         }
-        const DeviceFamily device;
-        if (*locked && !device.isIphoneX() && !device.isNewIPad()) showLockIcon(true);
+        if (*locked && step.look.showsLockInStatusBar) showLockIcon(true);
     }
 }
 

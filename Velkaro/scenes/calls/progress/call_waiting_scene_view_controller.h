@@ -2,6 +2,8 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/progress/call_waiting_look.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
@@ -18,7 +20,8 @@ namespace velkaro {
 // A second call arriving during a call: the caller at the top, remind-me and message buttons while
 // the phone was not locked, and decline, voicemail and accept below. Any button ends the step; the
 // ringtone plays and the phone vibrates until then.
-class CallWaitingSceneViewController : public CallSceneViewController {
+class CallWaitingSceneViewController
+    : public SceneScreen<CallGroup::Settings, CallWaitingLook, NoRun, CallSceneViewController> {
 public:
     static inline const QString& sceneKey = scene_keys::callWaiting;
     static void registerScreen();
@@ -38,12 +41,12 @@ public:
     void decline(ui::Control&) { callDidEndAction(); }
     void voicemail(ui::Control&) { callDidEndAction(); }
 
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
 private:
+    void play(const Step& step) override;
     std::shared_ptr<ui::Button> addRoundButton(const std::shared_ptr<ui::View>& behind, const QString& caption,
                                                std::shared_ptr<ui::Label>& label);
     void showLockIcon(bool shown);
