@@ -43,7 +43,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 namespace velkaro {
 
@@ -432,14 +431,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     dark_ = owner && owner->isDarkMode();
     screenLook_.emplace(ScreenLook::of(owner));
     rebuildListIfLookChanged();
-    const auto& typing = keyboardViewController->typing;
-    typing->abandonPress();
-    typing->inputCharacters.clear();
-    typing->currentCharacters.clear();
-    typing->enteredCharacters.clear();
-    typing->pressCount = 0;
-    typing->enableFreeInput = false;
-    keyboardViewController->customCurrentText.clear();
+    keyboardViewController->reset();
     // The cached screen's input bar shows nothing of the run before.
     updateInputText();
     messages.clear();
@@ -945,12 +937,7 @@ void MessagesSceneViewController::resetAllMessages() {
     messagesViewController->reloadMessages(false);
     threadEndNotified_ = false;
     setCurrentMessageIndex(0);
-    const auto& typing = keyboardViewController->typing;
-    typing->abandonPress();
-    typing->inputCharacters.clear();
-    typing->currentCharacters.clear();
-    typing->enteredCharacters.clear();
-    typing->pressCount = 0;
+    keyboardViewController->reset();
     updateInputText();
     messagesViewController->clearMessages();
     // Posted as a fresh start posts them, status lines included.
@@ -986,7 +973,7 @@ void MessagesSceneViewController::handleScreenTap() {
 }
 
 bool MessagesSceneViewController::allowsReactionDoubleTap() const {
-    return LookTests{look_}.os26AndLater() && typeid(*this) == typeid(MessagesSceneViewController);
+    return LookTests{look_}.os26AndLater() && offersReactionDoubleTap();
 }
 
 std::optional<MessagesPhotoTaps::DoubleTap> MessagesSceneViewController::reactionDoubleTapHandlers() {

@@ -183,6 +183,8 @@ public:
 
 protected:
     void setUp() override;
+    // A photo's double tap reacts on the plain conversation only; an app's conversation keeps its own taps.
+    virtual bool offersReactionDoubleTap() const { return true; }
     // The scene's look, mode, language and calibration as the latest set-up read them, for the screens
     // made from this one; only after a set-up.
     const ScreenLook& screenLook() const;
