@@ -172,6 +172,7 @@ void MessagesSceneViewController::viewDidLoad() {
     keyboardViewController->didUpdateKeyboardFrame = foundation::guard(weakSelf<MessagesSceneViewController>(),
                                                                        [](MessagesSceneViewController& screen) { screen.layoutBottom(); });
     wireKeyboard();
+    wireThreadFlow();
 
     tapGesture = std::make_shared<ui::TapGestureRecognizer>();
     tapGesture->addTarget(self<MessagesSceneViewController>(), &MessagesSceneViewController::didTap);
@@ -415,18 +416,15 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     ScenePlayerViewController::setupScene(settings, cue);
     isSettingUp = true;
     params_ = settings;
-    stop(replyTimer_);
-    stop(typingTimer_);
+    threadFlow_.stopTimers();
     backspaceUp();
     isKeyPressing_ = 0;
     skipMessageCount = 0;
     keepDeleting = false;
-    didSendDelay = false;
     progressView->reset();
     landSendFlight();
     usedBackspace = false;
     startupKeyboard = false;
-    threadEndNotified_ = false;
     const auto owner = player();
     dark_ = owner && owner->isDarkMode();
     screenLook_.emplace(ScreenLook::of(owner));
@@ -434,8 +432,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     keyboardViewController->reset();
     // The cached screen's input bar shows nothing of the run before.
     updateInputText();
-    messages.clear();
-    currentMessageIndex_ = 0;
+    threadFlow_.load({});
     messagesViewController->clearMessages();
     // Reactions of several senders stack on a row from the os18 look on.
     messagesViewController->reactions.stacksReactions = LookTests{look_}.os18AndLater();
@@ -478,7 +475,8 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     const auto calibrated = [&owner](const ui::Color& color) { return owner ? owner->calibratedColor(color) : color; };
     const auto& list = messagesViewController;
     const auto own = MessagesCue::settingsTable().read(settings);
-    if (own.userName) userName = own.userName.text();
+    if (own.userName) threadFlow_.userName = own.userName.text();
+    const QString& userName = threadFlow_.userName;
     list->localSenderId = userName;
     list->localSenderDisplayName = userName;
     list->collectionViewLayout()->setSenderId(userName);
@@ -578,14 +576,15 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
         backBadgeLabel->setHidden(false);
     }
 
-    if (read.replyDelay) replyDelay = delayOf(read.replyDelay);
-    if (read.showBubbles) useOpponentTyping = read.showBubbles.on();
-    if (read.bubblesDelay) opponentTypingDelay = delayOf(read.bubblesDelay);
+    auto& timing = threadFlow_.timing;
+    if (read.replyDelay) timing.replyDelay = delayOf(read.replyDelay);
+    if (read.showBubbles) timing.useOpponentTyping = read.showBubbles.on();
+    if (read.bubblesDelay) timing.opponentTypingDelay = delayOf(read.bubblesDelay);
     if (read.typeAmount) typeAmount = countOf(read.typeAmount);
     if (read.deleteAmount) deleteAmount = countOf(read.deleteAmount);
-    if (read.statusDelay) statusDelay = delayOf(read.statusDelay);
+    if (read.statusDelay) timing.statusDelay = delayOf(read.statusDelay);
     if (read.removeStatusAfterNextLine) removeStatus = read.removeStatusAfterNextLine.on();
-    enableRemoteTrigger = read.useRemoteTrigger.on();
+    timing.enableRemoteTrigger = read.useRemoteTrigger.on();
     if (read.recipientNameSize) list->collectionViewLayout()->invalidateLayout();
 
     QString placeholder = QStringLiteral("iMessage");
@@ -696,16 +695,9 @@ void MessagesSceneViewController::setupTopToolBarItems(const ui::Image& back) {
 }
 
 void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
-    messages.clear();
     const auto thread = std::dynamic_pointer_cast<MessagesCue>(cue);
+    threadFlow_.load(thread ? thread->messages : MessageList());
     if (!thread) return;
-    // Each run works on copies: posting rewrites a message, and the cue's thread stays as written.
-    for (const auto& message : thread->messages) {
-        if (!message) continue;
-        auto copy = std::make_shared<MessageRecord>(*message);
-        if (copy->camera) copy->images.clear();
-        messages.push_back(std::move(copy));
-    }
     toolbarImageView->iconView()->setImage(thread->toolbarIconImage.value_or(ui::Image()));
     if (thread->avatarImages.size() >= 2)
         messagesViewController->collectionViewLayout()->setIncomingAvatarViewSize(LookTests{look_}.os26AndLater() ? ui::Size{32, 32} : ui::Size{30, 30});
@@ -733,38 +725,6 @@ void MessagesSceneViewController::startFirstMessageTyped() {
     updateInputText();
 }
 
-// --- the cursor ---
-
-void MessagesSceneViewController::setCurrentMessageIndex(int index) {
-    currentMessageIndex_ = std::clamp(index, 0, int(messages.size()));
-    if (!isThreadDone() || threadEndNotified_) return;
-    threadEndNotified_ = true;
-    const auto owner = player();
-    if (owner && owner->currentCue) owner->currentCue->sceneWillEnd();
-}
-
-std::shared_ptr<MessageRecord> MessagesSceneViewController::currentMessage() const {
-    return isThreadDone() ? nullptr : messages[currentMessageIndex_];
-}
-
-bool MessagesSceneViewController::isCurrentMessageOutgoing() const {
-    const auto message = currentMessage();
-    return message && isOutgoing(*message);
-}
-
-bool MessagesSceneViewController::isCurrentReactionOutgoing() const {
-    const auto message = currentMessage();
-    return message && isOutgoing(*message) && message->reactionImage;
-}
-
-std::optional<int> MessagesSceneViewController::nextOutgoingIndex() const {
-    for (int index = currentMessageIndex_; index < int(messages.size()); ++index)
-        if (isOutgoing(*messages[index])) return index;
-    return std::nullopt;
-}
-
-// --- timers ---
-
 void MessagesSceneViewController::stop(foundation::TimerPtr& timer) {
     if (timer) timer->invalidate();
     timer.reset();
@@ -777,12 +737,26 @@ void MessagesSceneViewController::armTimer(foundation::TimerPtr& slot, double de
         stepLifetime());
 }
 
+void MessagesSceneViewController::wireThreadFlow() {
+    // The flow is this screen's own: its closures never outlive it.
+    threadFlow_.stepLifetime = [this] { return stepLifetime(); };
+    const auto weak = weakSelf<MessagesSceneViewController>();
+    threadFlow_.sendDelayDidEnd = foundation::guard(weak, [](MessagesSceneViewController& screen) { screen.didSendMessageDelay(false); });
+    threadFlow_.statusIsDue = foundation::guard(weak, [](MessagesSceneViewController& screen) { screen.showStatusThenContinue(); });
+    threadFlow_.replyIsDue = foundation::guard(weak, [](MessagesSceneViewController& screen) { screen.startReply(); });
+    threadFlow_.typingDidEnd = foundation::guard(weak, [](MessagesSceneViewController& screen) { screen.typingIsDone(true, false); });
+    threadFlow_.threadDidEnd = foundation::guard(weak, [](MessagesSceneViewController& screen) {
+        const auto owner = screen.player();
+        if (owner && owner->currentCue) owner->currentCue->sceneWillEnd();
+    });
+}
+
 // --- the flow ---
 
 void MessagesSceneViewController::typingIsDone(bool animated, bool quiet) {
     keepDeleting = false;
     if (const auto message = currentMessage()) postCurrentMessage(message, animated, quiet);
-    setCurrentMessageIndex(currentMessageIndex_ + 1);
+    threadFlow_.advance();
     didEnterAllText = false;
     if (!quiet) didSendMessageDelay(false);
 }
@@ -790,38 +764,15 @@ void MessagesSceneViewController::typingIsDone(bool animated, bool quiet) {
 void MessagesSceneViewController::didSendMessageDelay(bool skipSendDelay) {
     // A sent voice message grows first; the flow goes on from there.
     if (!skipSendDelay && attachmentSteps_->holdsFlowForSentAudio()) return;
-    if (!didSendDelay) {
-        const int just = currentMessageIndex_ - 1;
-        if (just >= 0 && just < int(messages.size()) && messages[just]->sendDuration > 0 && !skipSendDelay) {
-            armTimer(replyTimer_, messages[just]->sendDuration, &MessagesSceneViewController::sendDelayFired);
-            return;
-        }
-    }
-    didSendDelay = false;
+    const auto turn = threadFlow_.afterSend(skipSendDelay);
+    if (turn == MessagesThreadFlow::Turn::sendDelay) return;
     if (isThreadDone()) keyboardViewController->typing->inputCharacters.clear();
     const auto message = currentMessage();
     // A free-type message takes the keys the performer really touches.
     keyboardViewController->typing->enableFreeInput = message && isOutgoing(*message) && message->isFreeType;
-    if (!message || isOutgoing(*message)) {
-        stop(replyTimer_);
-    } else {
-        if (!skipSendDelay) after<MessagesSceneViewController>(0.01, [](MessagesSceneViewController& screen) {
-            screen.messagesViewController->scrollToBottom(true);
-        });
-        if (message->isStatus) {
-            armTimer(replyTimer_, statusDelay, &MessagesSceneViewController::showStatusThenContinue);
-        } else if (enableRemoteTrigger) {
-            stop(replyTimer_);
-        } else {
-            armTimer(replyTimer_, replyDelay, &MessagesSceneViewController::startReply);
-        }
-    }
+    if (turn != MessagesThreadFlow::Turn::performer && !skipSendDelay)
+        after<MessagesSceneViewController>(0.01, [](MessagesSceneViewController& screen) { screen.messagesViewController->scrollToBottom(true); });
     prepareNextOutgoingMessage();
-}
-
-void MessagesSceneViewController::sendDelayFired() {
-    didSendDelay = true;
-    didSendMessageDelay(false);
 }
 
 void MessagesSceneViewController::showStatusThenContinue() {
@@ -836,14 +787,14 @@ void MessagesSceneViewController::showOutgoingStatus() {
     list->outgoingStatus = message->contents;
     list->outgoingStatusIndex = list->lastOutgoingRow().value_or(0);
     list->moveOutgoingStatus();
-    setCurrentMessageIndex(currentMessageIndex_ + 1);
+    threadFlow_.advance();
     list->scrollToBottom(!isSettingUp);
 }
 
 void MessagesSceneViewController::startReply() {
     const auto message = currentMessage();
     if (!message) return;
-    if (message->dateOnly || !useOpponentTyping) {
+    if (message->dateOnly || !threadFlow_.timing.useOpponentTyping) {
         typingIsDone(true, false);
     } else {
         showOpponentTyping();
@@ -861,11 +812,8 @@ void MessagesSceneViewController::showOpponentTyping() {
     list->reloadMessages(true);
     list->scrollToBottom(true);
     after<MessagesSceneViewController>(0.05, [](MessagesSceneViewController& screen) { screen.messagesViewController->scrollToBottom(true); });
-    if (enableRemoteTrigger) return;
-    armTimer(typingTimer_, opponentTypingDelay, &MessagesSceneViewController::typingTimerFired);
+    threadFlow_.startOpponentTyping();
 }
-
-void MessagesSceneViewController::typingTimerFired() { typingIsDone(true, false); }
 
 QStringList MessagesSceneViewController::charactersOf(const MessageRecord& message) const {
     return splitIntoTypingCharacters(useSpaceKeyForPeriod, message.contents);
@@ -911,23 +859,22 @@ void MessagesSceneViewController::postTypedMessage() {
 
 void MessagesSceneViewController::handleEnterKey() {
     if (isThreadDone()) return;
-    stop(replyTimer_);
+    threadFlow_.stopReplyTimer();
     const auto message = currentMessage();
     if (message->isStatus) {
         showStatusThenContinue();
     } else if (isOutgoing(*message)) {
         sendCurrentMessage();
-    } else if (useOpponentTyping && !messagesViewController->showTypingIndicator()) {
+    } else if (threadFlow_.timing.useOpponentTyping && !messagesViewController->showTypingIndicator()) {
         showOpponentTyping();
     } else {
-        stop(typingTimer_);
+        threadFlow_.stopTypingTimer();
         typingIsDone(true, false);
     }
 }
 
 void MessagesSceneViewController::resetAllMessages() {
-    stop(replyTimer_);
-    stop(typingTimer_);
+    threadFlow_.stopTimers();
     progressView->reset();
     landSendFlight();
     backspaceUp();
@@ -935,8 +882,7 @@ void MessagesSceneViewController::resetAllMessages() {
     skipMessageCount = 0;
     isKeyPressing_ = 0;
     messagesViewController->reloadMessages(false);
-    threadEndNotified_ = false;
-    setCurrentMessageIndex(0);
+    threadFlow_.restart();
     keyboardViewController->reset();
     updateInputText();
     messagesViewController->clearMessages();
@@ -950,12 +896,10 @@ void MessagesSceneViewController::resetAllMessages() {
 
 void MessagesSceneViewController::endScene(bool sameScreenFollows) {
     ScenePlayerViewController::endScene(sameScreenFollows);
-    stop(replyTimer_);
-    stop(typingTimer_);
+    threadFlow_.end();
     backspaceUp();
     keyboardViewController->typing->abandonPress();
     keyboardViewController->typing->stopDictation();
-    currentMessageIndex_ = 0;
     if (sameScreenFollows) messagesViewController->clearMessages();
     tapGesture->setEnabled(false);
     tapGesture->setEnabled(true);
@@ -1074,13 +1018,13 @@ void MessagesSceneViewController::deleteStep() {
         keepDeleting = true;
         return;
     }
-    const bool nextExists = currentMessageIndex_ + 1 < int(messages.size());
+    const bool nextExists = threadFlow_.hasNext();
     if (!allowNextMessageWithAnyDelete) {
         if (typing->enteredCharacters.isEmpty() && didEnterAllText && nextExists) {
             // The whole message typed and deleted again: it is dropped, and the thread goes on without it.
             ++skipMessageCount;
             typing->inputCharacters.clear();
-            setCurrentMessageIndex(currentMessageIndex_ + 1);
+            threadFlow_.advance();
             didSendMessageDelay(false);
         }
         if (typing->enteredCharacters.isEmpty()) didEnterAllText = false;
@@ -1088,16 +1032,16 @@ void MessagesSceneViewController::deleteStep() {
         return;
     }
     if (keepDeleting) return;
-    if (nextExists && isOutgoing(*messages[currentMessageIndex_ + 1])) {
+    if (nextExists && isOutgoing(*messages[threadFlow_.index() + 1])) {
         const QStringList kept = typing->enteredCharacters;
-        setCurrentMessageIndex(currentMessageIndex_ + 1);
+        threadFlow_.advance();
         didSendMessageDelay(false);
         // What is typed counts as the start of the next message.
         for (int i = 0; i < kept.size() && !typing->inputCharacters.isEmpty(); ++i) typing->inputCharacters.removeFirst();
         typing->enteredCharacters = kept;
         updateInputText();
     } else if (nextExists && typing->enteredCharacters.isEmpty()) {
-        setCurrentMessageIndex(currentMessageIndex_ + 1);
+        threadFlow_.advance();
         didSendMessageDelay(false);
     }
     keepDeleting = true;

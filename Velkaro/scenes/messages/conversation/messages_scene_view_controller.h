@@ -21,6 +21,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
 #include "Velkaro/scenes/messages/conversation/messages_reaction_menu.h"
 #include "Velkaro/scenes/messages/conversation/messages_send_progress_view.h"
+#include "Velkaro/scenes/messages/conversation/messages_thread_flow.h"
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/bars/navigation_bar.h"
@@ -40,25 +41,23 @@ namespace velkaro {
 // delays (or on the remote), with a typing bubble before them and a status line under the
 // performer's last row. After the last message the space key ends the step.
 class MessagesSceneViewController : public ScenePlayerViewController, public ui::GestureRecognizerDelegate {
+    // First, so that it is built before the reference into it below is bound.
+    MessagesThreadFlow threadFlow_;
+
 public:
     static inline const QString& sceneKey = scene_keys::messages;
     static void registerScreen();
 
-    // What the set-up read, kept from run to run unless a setting overwrites it.
-    QString userName;
+    // What the set-up read, kept from run to run unless a setting overwrites it; the thread's own
+    // pacing lies with its flow.
     int startIndex = 0;
     int typeAmount = 1;
     int deleteAmount = 1;
-    double replyDelay = 1.0;
-    double statusDelay = 3.0;
-    double opponentTypingDelay = 1.0;
     double micInputInterval = 1.0;
     bool removeStatus = true;
-    bool useOpponentTyping = true;
     bool startupKeyboard = false;
     bool forceTextMode = false;
     bool alwaysSendCompleteText = true;
-    bool enableRemoteTrigger = false;
     bool allowNextMessageWithAnyDelete = false;
     bool useSpaceKeyForPeriod = false;
     bool ignoreTapImage = false;
@@ -70,22 +69,24 @@ public:
     // The state of one run.
     bool isSettingUp = false;
     bool didEnterAllText = false;
-    bool didSendDelay = false;
     bool keepDeleting = false;
     bool usedBackspace = false;
     int skipMessageCount = 0;
+    // The thread of this run: its cursor, its timers and whose turn it is.
+    MessagesThreadFlow& threadFlow() { return threadFlow_; }
+    const MessagesThreadFlow& threadFlow() const { return threadFlow_; }
     // This run's own copy of the cue's thread: posting changes messages, never the cue's.
-    MessageList messages;
-    int currentMessageIndex() const { return currentMessageIndex_; }
+    MessageList& messages = threadFlow_.messages();
+    int currentMessageIndex() const { return threadFlow_.index(); }
     // Moves the cursor, never past the end; reaching the end tells the cue once per run.
-    void setCurrentMessageIndex(int index);
-    std::shared_ptr<MessageRecord> currentMessage() const;
-    bool isCurrentMessageOutgoing() const;
-    bool isCurrentReactionOutgoing() const;
-    bool isThreadDone() const { return currentMessageIndex_ >= int(messages.size()); }
+    void setCurrentMessageIndex(int index) { threadFlow_.setIndex(index); }
+    std::shared_ptr<MessageRecord> currentMessage() const { return threadFlow_.current(); }
+    bool isCurrentMessageOutgoing() const { return threadFlow_.isCurrentOutgoing(); }
+    bool isCurrentReactionOutgoing() const { return threadFlow_.isCurrentReactionOutgoing(); }
+    bool isThreadDone() const { return threadFlow_.isDone(); }
     // The first outgoing message at or after the cursor.
-    std::optional<int> nextOutgoingIndex() const;
-    bool isOutgoing(const MessageRecord& message) const { return message.name == userName; }
+    std::optional<int> nextOutgoingIndex() const { return threadFlow_.nextOutgoingIndex(); }
+    bool isOutgoing(const MessageRecord& message) const { return threadFlow_.isOutgoing(message); }
 
     // Views.
     std::shared_ptr<MessagesViewController> messagesViewController;
@@ -117,8 +118,8 @@ public:
     // The typed text on its way up into its bubble; none between sends.
     const MessagesSendFlight* sendFlight() const { return sendFlight_ && sendFlight_->isFlying() ? sendFlight_.get() : nullptr; }
     // The pending timers (none when not armed), for the road tests.
-    const foundation::TimerPtr& replyTimer() const { return replyTimer_; }
-    const foundation::TimerPtr& typingTimer() const { return typingTimer_; }
+    const foundation::TimerPtr& replyTimer() const { return threadFlow_.replyTimer(); }
+    const foundation::TimerPtr& typingTimer() const { return threadFlow_.typingTimer(); }
 
     // The flow.
     void typingIsDone(bool animated, bool quiet);
@@ -209,8 +210,7 @@ private:
     void wireKeyboard();
     void installKeyboardPicture(const std::shared_ptr<ScenePlayer>& owner);
     void applyAppStrip(bool on, const std::shared_ptr<ScenePlayer>& owner);
-    void sendDelayFired();
-    void typingTimerFired();
+    void wireThreadFlow();
     void showStatusThenContinue();
     void initialBackspaceRepeat();
     void armTimer(foundation::TimerPtr& slot, double delay, void (MessagesSceneViewController::*step)());
@@ -224,15 +224,11 @@ private:
     void setInputFont(double size);
     PhotoRowOptions photoRowOptions(bool outgoing);
 
-    int currentMessageIndex_ = 0;
-    bool threadEndNotified_ = false;
     int isKeyPressing_ = 0;
     bool keyboardShown_ = false;
     bool layingOutBottom_ = false;
     double toolBarHeight_ = 0;
     std::shared_ptr<MessagesSendFlight> sendFlight_;
-    foundation::TimerPtr replyTimer_;
-    foundation::TimerPtr typingTimer_;
     foundation::TimerPtr initialContinuousKeyTimer_;
     foundation::TimerPtr continuousKeyTimer_;
     std::optional<SettingsByName> params_;
