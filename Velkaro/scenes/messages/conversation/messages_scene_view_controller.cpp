@@ -39,7 +39,6 @@
 #include "platform/ui/values/device.h"
 
 #include <QFile>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -251,10 +250,6 @@ void MessagesSceneViewController::viewDidLayoutSubviews() {
 }
 
 void MessagesSceneViewController::layoutBottom() {
-    // Laying out the panel lays out from the topmost view that needs it, which may be this one again.
-    if (layingOutBottom_) return;
-    layingOutBottom_ = true;
-    const auto done = qScopeGuard([this] { layingOutBottom_ = false; });
     const ui::Rect b = view()->bounds();
     if (keyboardPicture_) keyboardPicture_->updateKeyboardHeight(*keyboardViewController, b.size.width);
     const double kh = typingKeyboardHeight(*keyboardViewController);
@@ -334,8 +329,9 @@ void MessagesSceneViewController::setupTopToolbar() {
     toolBarCenterView->labelOffset = metrics.centerLabelOffset;
     toolBarCenterView->viewHeight = height;
     toolBarCenterView->setFrame({(b.size.width - 200) / 2, 0, 200, height});
+    // Laid out by the pass: its own layout would solve the tree's constraints again in the middle of it,
+    // and the centre view's frame pins would mark the header and this screen once more.
     toolBarCenterView->setNeedsLayout();
-    toolBarCenterView->layoutIfNeeded();
     toolBarCenterView->setHidden(metrics.oneLineTitle);
     landscapeTitleLabel->setHidden(!metrics.oneLineTitle);
     if (metrics.oneLineTitle) {

@@ -226,7 +226,6 @@ private:
 
     int isKeyPressing_ = 0;
     bool keyboardShown_ = false;
-    bool layingOutBottom_ = false;
     double toolBarHeight_ = 0;
     std::shared_ptr<MessagesSendFlight> sendFlight_;
     foundation::TimerPtr initialContinuousKeyTimer_;
