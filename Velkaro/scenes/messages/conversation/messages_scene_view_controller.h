@@ -11,6 +11,7 @@
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
+#include "Velkaro/scenes/messages/conversation/messages_conversation_look.h"
 #include "Velkaro/scenes/messages/input/messages_app_strip.h"
 #include "Velkaro/scenes/messages/input/messages_keyboard_picture.h"
 #include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
@@ -35,6 +36,17 @@
 #include <vector>
 
 namespace velkaro {
+
+// The state of one step of the conversation, started afresh by each set-up.
+struct MessagesConversationRun {
+    // The whole of the performer's message was typed since the last delete emptied it.
+    bool didEnterAllText = false;
+    // A delete that did not move the thread on; the next delete waits for typing in between.
+    bool keepDeleting = false;
+    int skipMessageCount = 0;
+    // Scripted presses not yet released.
+    int keysHeld = 0;
+};
 
 // The Messages conversation: the cue's scripted thread, whose outgoing messages the performer types
 // key by key on the imitated keyboard and sends, while the other side's messages follow after their
@@ -66,12 +78,10 @@ public:
     double extraToolBarHeight = 0;
     double extraScrollInset = 0;
 
-    // The state of one run.
+    // While a set-up (or a fresh start) posts the starting messages: no animation, no key.
     bool isSettingUp = false;
-    bool didEnterAllText = false;
-    bool keepDeleting = false;
-    bool usedBackspace = false;
-    int skipMessageCount = 0;
+    // The messages typed, deleted and dropped this run; their reactions and edits count past them.
+    int skipMessageCount() const { return run_.skipMessageCount; }
     // The thread of this run: its cursor, its timers and whose turn it is.
     MessagesThreadFlow& threadFlow() { return threadFlow_; }
     const MessagesThreadFlow& threadFlow() const { return threadFlow_; }
@@ -167,7 +177,7 @@ public:
     void backspaceDown();
     void backspaceUp();
     // Scripted presses not yet released.
-    int pressesHeld() const { return isKeyPressing_; }
+    int pressesHeld() const { return run_.keysHeld; }
 
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
@@ -200,16 +210,21 @@ private:
     void rebuildListIfLookChanged();
     void setupTopToolbar();
     bool isLandscapeForced() const;
-    static bool isNotchedPhone();
+    bool isNotchedPhone() const;
     void setupLandscapeStatusBar();
     void installHeaderBlur();
     void layoutBottom();
+    // The keyboard (and all that sits on it) to where keyboardShown_ puts it.
+    void slideKeyboard(bool animated);
     void loadThread(const std::shared_ptr<Cue>& cue);
     void postStartingMessages();
     void startFirstMessageTyped();
     void wireKeyboard();
-    void installKeyboardPicture(const std::shared_ptr<ScenePlayer>& owner);
-    void applyAppStrip(bool on, const std::shared_ptr<ScenePlayer>& owner);
+    void installKeyboardPicture(const ScreenLook& shown);
+    void applyAppStrip(bool on, const ScreenLook& shown);
+    // The player's look as it is now; a step keeps the one its set-up read.
+    ScreenLook currentLook() const;
+    void adoptLook(velkaro::Appearance look);
     void wireThreadFlow();
     void showStatusThenContinue();
     void initialBackspaceRepeat();
@@ -218,20 +233,21 @@ private:
     std::shared_ptr<KvtMessage> makeRow(const MessageRecord& message);
     void appendRow(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message, bool animated);
     void applyRowError(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message);
-    void markRowFailed(const std::shared_ptr<KvtMessage>& row, bool failed);
+    void markRowFailed(KvtMessage& row, bool failed);
     void editRow(int row, const MessageRecord& message);
     QStringList charactersOf(const MessageRecord& message) const;
     void setInputFont(double size);
     PhotoRowOptions photoRowOptions(bool outgoing);
 
-    int isKeyPressing_ = 0;
+    MessagesConversationRun run_;
     bool keyboardShown_ = false;
     double toolBarHeight_ = 0;
     std::shared_ptr<MessagesSendFlight> sendFlight_;
     foundation::TimerPtr initialContinuousKeyTimer_;
     foundation::TimerPtr continuousKeyTimer_;
-    std::optional<SettingsByName> params_;
     velkaro::Appearance look_ = velkaro::Appearance::os18;
+    MessagesConversationLook style_;
+    MessagesConversationLook::Metrics metrics_;
     bool dark_ = false;
     bool startWithFirstMessageTyped_ = false;
     std::optional<ScreenLook> screenLook_;
