@@ -21,6 +21,15 @@ void TypingMachine::setEnableTap(bool enable) {
 
 void TypingMachine::abandonPress() { animationsOff_.reset(); }
 
+void TypingMachine::reset() {
+    abandonPress();
+    inputCharacters.clear();
+    currentCharacters.clear();
+    enteredCharacters.clear();
+    pressCount = 0;
+    enableFreeInput = false;
+}
+
 std::optional<QString> TypingMachine::nextPending() const {
     return inputCharacters.isEmpty() ? std::nullopt : std::optional(inputCharacters.front());
 }

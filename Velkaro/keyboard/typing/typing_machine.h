@@ -78,6 +78,9 @@ public:
 
     // A press whose release will never come (the screen ends, the text is replaced): animations on.
     void abandonPress();
+    // Nothing typed and nothing prepared, for a step that starts afresh: the held press is abandoned,
+    // every character and the press count cleared, free input off. Options and callbacks stay.
+    void reset();
     bool holdsAnimationsOff() const { return animationsOff_.has_value(); }
     bool isDictationTimerRunning() const { return micInputTimer_ && micInputTimer_->isValid(); }
 

@@ -227,6 +227,33 @@ TEST_F(TypingMachineTest, AnimationsComeBackWhenAPressIsNeverReleased) {
     EXPECT_TRUE(ui::View::areAnimationsEnabled());
 }
 
+TEST_F(TypingMachineTest, ResetForgetsTheTextAndTheHeldPressButKeepsTheOptions) {
+    keyboard->shift = false;
+    machine->typeAmount = 2;
+    load("abcd");
+    touch();
+    machine->touchBegan({});
+    machine->enableFreeInput = true;
+    ASSERT_FALSE(ui::View::areAnimationsEnabled());
+    ASSERT_EQ(machine->typedText(), "ab");
+
+    machine->reset();
+    EXPECT_TRUE(ui::View::areAnimationsEnabled());
+    EXPECT_TRUE(machine->inputCharacters.isEmpty());
+    EXPECT_TRUE(machine->currentCharacters.isEmpty());
+    EXPECT_EQ(machine->typedText(), "");
+    EXPECT_EQ(machine->pressCount, 0);
+    EXPECT_FALSE(machine->enableFreeInput);
+    EXPECT_EQ(machine->typeAmount, 2);
+
+    // The release of the forgotten press reveals nothing; a new text types from its start.
+    machine->touchEnded();
+    EXPECT_EQ(machine->typedText(), "");
+    load("xy");
+    touch();
+    EXPECT_EQ(machine->typedText(), "xy");
+}
+
 TEST(TypingCharactersTest, SplitsByComposedCharacter) {
     const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467");
     EXPECT_EQ(splitIntoTypingCharacters(false, "e\u0301a" + family), (QStringList{"e\u0301", "a", family}));

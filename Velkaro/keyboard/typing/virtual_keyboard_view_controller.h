@@ -32,6 +32,11 @@ public:
     QString typedText() const { return typing->typedText(); }
     void startDictation() { typing->startDictation(); }
     void stopDictation() { typing->stopDictation(); }
+    // The typing back to nothing typed, with the free-input text the performer touched.
+    void reset() {
+        typing->reset();
+        customCurrentText.clear();
+    }
 
     // TypingKeyboard.
     bool pressKey(const QString& character, bool momentary) override { return pressKeyForCharacter(character, momentary); }

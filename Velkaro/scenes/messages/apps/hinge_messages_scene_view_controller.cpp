@@ -60,7 +60,7 @@ void HingeMessagesSceneViewController::didSetUpConversation(const SkinStep& step
     useBubble(bubble.isNull() ? std::nullopt : std::optional(bubble), tailCaps(bubble.size(), false));
     showBackground(step);
     showTypingBox(step);
-    useOpponentTyping = true;
+    threadFlow().timing.useOpponentTyping = true;
     if (inputView) {
         inputView->setPlaceholder(placeholder);
         inputView->fieldView()->layer()->setBorderWidth(fieldBorderWidth);

@@ -80,7 +80,7 @@ void InstagramMessagesSceneViewController::didSetUpConversation(const SkinStep& 
     useBubble(single.isNull() ? std::nullopt : std::optional(single), halfCaps(single.size()));
     showBackground(step);
     showTypingBox(step);
-    useOpponentTyping = true;
+    threadFlow().timing.useOpponentTyping = true;
     if (inputView) {
         inputView->fieldView()->setBackgroundColor(fieldColour);
         inputView->sendButton()->setImage(appPicture(look, QStringLiteral("icon_instagram_messages_send_button_on")), ui::ControlStateNormal);

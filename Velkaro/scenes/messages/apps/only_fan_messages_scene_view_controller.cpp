@@ -54,7 +54,7 @@ void OnlyFanMessagesSceneViewController::didSetUpConversation(const SkinStep& st
     useBubble(bubble.isNull() ? std::nullopt : std::optional(bubble), halfCaps(bubble.size()));
     showBackground(step);
     showTypingBox(step);
-    useOpponentTyping = false;
+    threadFlow().timing.useOpponentTyping = false;
     if (inputView) {
         const ui::Image on = appPicture(look, sendOn);
         inputView->sendButton()->setImage(on, ui::ControlStateNormal);

@@ -27,6 +27,8 @@ public:
     void openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo) override;
 
 protected:
+    bool offersReactionDoubleTap() const override { return false; }
+
     // What one set-up works with.
     struct SkinStep {
         const MessagingSkinSettings& skin;

@@ -5,7 +5,6 @@
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
-#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -15,52 +14,8 @@ constexpr double sideMargin = 8;
 constexpr double textInset = 12;
 // Room the mouse look leaves right of the field for its send icon.
 constexpr double mouseSendRoom = 44;
-const ui::Color systemBlue{0, 122 / 255.0, 1, 1};
 
 }  // namespace
-
-KvtMessagesInputView::Style KvtMessagesInputView::styleFor(Appearance look, bool dark) {
-    const LookTests tests{look};
-    Style style;
-    style.capsule = tests.os26AndLater();
-    style.textColor = dark ? ui::Color::whiteColor() : ui::Color::black();
-    style.placeholderColor = dark ? ui::Color::white(0.278) : ui::Color{0.8, 0.8, 0.82, 1};
-    style.borderColor = dark ? ui::Color::white(0.278) : ui::Color::white(0.906);
-    style.borderWidth = tests.os26AndLater() ? 0 : 1;
-    style.sendColor = systemBlue;
-    style.sendPictureName = tests.os26AndLater() ? (dark ? QStringLiteral("messages_send_dark_os26") : QStringLiteral("messages_send_os26"))
-                                                 : (dark ? QStringLiteral("messages_send_dark") : QStringLiteral("messages_send"));
-    style.tintsSendPicture = !dark;
-    style.micPictureName = look == Appearance::os11 ? QStringLiteral("messages_input_mic_11") : QStringLiteral("messages_input_mic");
-    style.attachColor = dark ? ui::Color::white(0.6) : ui::Color{0.56, 0.56, 0.58, 1};
-    style.fieldBackground = tests.os26AndLater() ? (dark ? ui::Color::white(0.17) : ui::Color::whiteColor()) : ui::Color::clear();
-    // The plus icon by look; the oldest looks' picture is a camera-and-apps pair, wider than tall.
-    if (tests.isMouseOS()) {
-        style.subIconPictureName = QStringLiteral("mouse_icon_keyboard_subicon");
-        style.subIconSize = {28, 28};
-        style.subIconInField = true;
-        style.sideSendPictureName = QStringLiteral("mouse_icon_keyboard_send");
-    } else if (tests.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad) {
-        style.subIconPictureName = QStringLiteral("messages_add_icon_os27");
-        style.subIconTint = dark ? ui::Color::whiteColor() : ui::Color::black();
-    } else if (tests.os26AndLater()) {
-        style.symbolPointSize = 128;
-        style.subIconTint = dark ? ui::Color::whiteColor() : ui::Color::black();
-    } else if (tests.os17AndLater()) {
-        style.subIconPictureName = dark ? QStringLiteral("messages_sub_icon_os17_dark") : QStringLiteral("messages_sub_icon_os17");
-        style.subIconSize = {33, 33};
-        style.subIconDisc = false;
-    } else if (look != Appearance::os9 && look != Appearance::os10) {
-        style.subIconPictureName = tests.os15AndLater() ? QStringLiteral("messages_sub_icon_os15") : QStringLiteral("messages_sub_icon_os11");
-        style.subIconSize = {84, 26};
-        style.subIconDisc = false;
-    }
-    if (tests.isMouseOS()) {
-        style.fieldBackground = {0.71, 0.74, 0.76, 1};
-        style.showsSendButton = false;
-    }
-    return style;
-}
 
 void KvtMessagesInputView::setUp() {
     ui::View::setUp();

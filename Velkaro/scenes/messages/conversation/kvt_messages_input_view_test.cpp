@@ -26,7 +26,7 @@ TEST(KvtMessagesInputViewTest, ThePlusIconTakesEachLooksPictureAndPlace) {
         {os11, false, "messages_sub_icon_os11", {84, 26}, false},     {os16, false, "messages_sub_icon_os15", {84, 26}, false},
         {os17, false, "messages_sub_icon_os17", {33, 33}, false},     {os18, true, "messages_sub_icon_os17_dark", {33, 33}, false},
         {os26, false, "", {32, 32}, false},                           {os27, false, "messages_add_icon_os27", {32, 32}, false},
-        {mouse, false, "mouse_icon_keyboard_subicon", {28, 28}, true},
+        {mouse, false, "mouse_icon_keyboard_subicon", {28, 28}, true}, {quillon1, false, "messages_add_icon_os27", {32, 32}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.look));

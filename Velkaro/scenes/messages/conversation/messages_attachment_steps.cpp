@@ -242,8 +242,8 @@ void MessagesAttachmentSteps::layoutAttachments(double barTop, double width, con
         const MessagesInputLook look = inputLook();
         const double below = attachmentVisible_ ? look.openBottom : keyboardArea.height();
         panel_->view()->setFrame({keyboardArea.minX(), keyboardArea.minY() + below, keyboardArea.width(), keyboardArea.height()});
+        // The screen's layout pass lays it out with the other marked views.
         panel_->view()->setNeedsLayout();
-        panel_->view()->layoutIfNeeded();
         screen_.view()->bringSubviewToFront(panel_->view());
     }
     if (recorder_->isViewLoaded() && recorder_->view()->superview()) {

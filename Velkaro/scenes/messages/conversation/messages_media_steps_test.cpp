@@ -172,6 +172,34 @@ TEST_F(MessagesMediaTest, PostingTableKindByLookGivesRowsItemsAndSizes) {
 
 // The first press opens the photo panel (after the plus icon's pop from os17); each later press attaches one
 // picture and numbers it in the panel; the text is typed once all are in.
+// The open panel is laid out by the screen's own pass, once: laying the screen out again (as a turn
+// of the phone or a new header does) neither comes back into it nor leaves it to be laid out again.
+TEST_F(MessagesMediaTest, TheScreensLayoutPassLaysTheOpenPanelOutAndEndsLaidOut) {
+    for (const Appearance look : {Appearance::os17, Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(int(look));
+        ScreenStage stage({conversation("A", "Me\t<p1><p2> Look\nAnna\tNice\n")}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        stage.key(Qt::Key_Down);
+        stage.pump(1.5);
+        auto& panel = *screen->attachmentSteps().mediaInputViewController();
+        ASSERT_TRUE(screen->attachmentSteps().isAttachmentVisible());
+
+        // A narrower screen: the panel's cells follow within the same pass.
+        const ui::Rect wide = screen->view()->frame();
+        screen->view()->setFrame({wide.origin, {wide.size.width - 30, wide.size.height}});
+        screen->view()->layoutIfNeeded();
+        const auto first = panel.collectionView->cellForItem({0, 0});
+        ASSERT_TRUE(first);
+        EXPECT_NEAR(panel.view()->frame().size.width, wide.size.width - 30, 1e-6);
+        EXPECT_NEAR(first->frame().size.width, panel.collectionView->frame().size.width / 3, 1e-6);
+        EXPECT_FALSE(screen->view()->needsLayout()) << "the pass marked its own screen again";
+        screen->view()->setFrame(wide);
+        screen->view()->layoutIfNeeded();
+    }
+}
+
 TEST_F(MessagesMediaTest, ThePhotoPanelOpensFirstThenEachPressAttachesAndNumbersOnePicture) {
     struct Case {
         Appearance look;

@@ -47,7 +47,7 @@ void MessagesReactionMenu::reset(bool messagesApp) {
 std::optional<int> MessagesReactionMenu::reactionRow() const {
     const auto message = screen_.currentMessage();
     if (!message || !message->reactionImage) return std::nullopt;
-    return message->reactionIndex - screen_.skipMessageCount;
+    return message->reactionIndex - screen_.skipMessageCount();
 }
 
 bool MessagesReactionMenu::handleTap() {

@@ -1,11 +1,9 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 
 #include "Velkaro/cues/contact_initials.h"
-#include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/scenes/kit/scene_kit_pictures.h"
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/keyboard/emoji/touch_gesture_recognizer.h"
 #include "Velkaro/keyboard/typing/typing_characters.h"
@@ -40,11 +38,9 @@
 #include "platform/ui/values/device.h"
 
 #include <QFile>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 namespace velkaro {
 
@@ -98,11 +94,18 @@ void MessagesSceneViewController::registerScreen() {
     // The camera finds both shot previews by their names.
     MessagesCameraPreviewViewController::registerScreen();
     MessagesCameraPreview26ViewController::registerScreen();
-    KvtMessagesCollectionViewRecordCell::currentBubbleWidth = [] { return AudioMessageOS26::currentBubbleWidth(ScenePlayer::sharedPlayer()->appearance()); };
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<MessagesSceneViewController>(); });
 }
 
 const ScreenLook& MessagesSceneViewController::screenLook() const { return *screenLook_; }
+
+ScreenLook MessagesSceneViewController::currentLook() const { return ScreenLook::of(player()); }
+
+void MessagesSceneViewController::adoptLook(velkaro::Appearance look) {
+    look_ = look;
+    metrics_ = MessagesConversationLook::Metrics::forDevice(ui::Device::current());
+    style_ = MessagesConversationLook::forLook(look, metrics_);
+}
 
 void MessagesSceneViewController::setUp() {
     ScenePlayerViewController::setUp();
@@ -112,7 +115,7 @@ void MessagesSceneViewController::setUp() {
 void MessagesSceneViewController::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
     const auto& root = view();
-    look_ = player() ? player()->appearance() : velkaro::Appearance::os18;
+    adoptLook(currentLook().look());
     messagesViewController = ui::make<MessagesViewController>(look_);
     addChild(messagesViewController);
     root->addSubview(messagesViewController->view());
@@ -151,7 +154,7 @@ void MessagesSceneViewController::viewDidLoad() {
     progressView = ui::make<MessagesSendProgressView>();
     progressView->failed = foundation::guard(weakSelf<MessagesSceneViewController>(),
                                              [](MessagesSceneViewController& screen, const std::shared_ptr<KvtMessage>& row) {
-                                                 screen.markRowFailed(row, true);
+                                                 if (row) screen.markRowFailed(*row, true);
                                              });
     root->addSubview(progressView);
     rightButton->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
@@ -175,6 +178,7 @@ void MessagesSceneViewController::viewDidLoad() {
     keyboardViewController->didUpdateKeyboardFrame = foundation::guard(weakSelf<MessagesSceneViewController>(),
                                                                        [](MessagesSceneViewController& screen) { screen.layoutBottom(); });
     wireKeyboard();
+    wireThreadFlow();
 
     tapGesture = std::make_shared<ui::TapGestureRecognizer>();
     tapGesture->addTarget(self<MessagesSceneViewController>(), &MessagesSceneViewController::didTap);
@@ -212,7 +216,7 @@ void MessagesSceneViewController::wireKeyboard() {
     const auto weak = weakSelf<MessagesSceneViewController>();
     const auto& typing = keyboardViewController->typing;
     typing->inputCallback = foundation::guard(weak, [](MessagesSceneViewController& screen, const QString&) {
-        screen.keepDeleting = false;
+        screen.run_.keepDeleting = false;
         screen.updateInputText();
     });
     keyboardViewController->didChangeMode = foundation::guard(weak, [](MessagesSceneViewController& screen) {
@@ -226,20 +230,18 @@ void MessagesSceneViewController::wireKeyboard() {
     });
 }
 
-void MessagesSceneViewController::applyAppStrip(bool on, const std::shared_ptr<ScenePlayer>& owner) {
+void MessagesSceneViewController::applyAppStrip(bool on, const ScreenLook& shown) {
     const ui::Color ground = dark_ ? ui::Color::white(43 / 255.0) : ui::Color(213 / 255.0, 214 / 255.0, 221 / 255.0);
-    const QString suffix = owner ? owner->language->assetSuffix() : QString();
+    const QString suffix = shown.language().assetSuffix();
     const ui::Image picture = PlayerAssets::asset(MessagesInputLook::appStripPictureName(look_, suffix));
-    appStrip_->apply(on, owner && !picture.isNull() ? ui::Image(owner->calibratedImage(picture.pixels()), picture.scale()) : picture,
-                     owner ? owner->calibratedColor(ground) : ground);
+    appStrip_->apply(on, shown.picture(picture), shown.color(ground));
     view()->setNeedsLayout();
 }
 
-void MessagesSceneViewController::installKeyboardPicture(const std::shared_ptr<ScenePlayer>& owner) {
+void MessagesSceneViewController::installKeyboardPicture(const ScreenLook& shown) {
     if (keyboardPicture_) keyboardPicture_->imageView()->removeFromSuperview();
-    keyboardPicture_ = std::make_unique<MessagesKeyboardPicture>(MessagesInputLook::forLook(look_).keyboardPicture, [owner](const QString& name) {
-        const ui::Image picture = PlayerAssets::asset(name);
-        return owner && !picture.isNull() ? ui::Image(owner->calibratedImage(picture.pixels()), picture.scale()) : picture;
+    keyboardPicture_ = std::make_unique<MessagesKeyboardPicture>(MessagesInputLook::forLook(look_).keyboardPicture, [shown](const QString& name) {
+        return shown.picture(PlayerAssets::asset(name));
     });
     view()->addSubview(keyboardPicture_->imageView());
     view()->setNeedsLayout();
@@ -253,10 +255,6 @@ void MessagesSceneViewController::viewDidLayoutSubviews() {
 }
 
 void MessagesSceneViewController::layoutBottom() {
-    // Laying out the panel lays out from the topmost view that needs it, which may be this one again.
-    if (layingOutBottom_) return;
-    layingOutBottom_ = true;
-    const auto done = qScopeGuard([this] { layingOutBottom_ = false; });
     const ui::Rect b = view()->bounds();
     if (keyboardPicture_) keyboardPicture_->updateKeyboardHeight(*keyboardViewController, b.size.width);
     const double kh = typingKeyboardHeight(*keyboardViewController);
@@ -281,15 +279,16 @@ void MessagesSceneViewController::layoutBottom() {
     messagesViewController->kvt_updateCollectionViewInsets();
 }
 
+void MessagesSceneViewController::slideKeyboard(bool animated) {
+    const auto slide = foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen) { screen.layoutBottom(); });
+    animated ? ui::View::animate(keyboardSlideDuration, slide) : slide();
+}
+
 void MessagesSceneViewController::showKeyboard(bool animated) {
     if (keyboardShown_) return;
     keyboardShown_ = true;
     inputView->positionView()->startTimer();
-    const auto weak = weakSelf<MessagesSceneViewController>();
-    const auto slide = [weak] {
-        if (const auto screen = weak.lock()) screen->layoutBottom();
-    };
-    animated ? ui::View::animate(keyboardSlideDuration, slide) : slide();
+    slideKeyboard(animated);
     messagesViewController->scrollToBottom(animated);
 }
 
@@ -297,15 +296,11 @@ void MessagesSceneViewController::hideKeyboard(bool animated) {
     if (!keyboardShown_) return;
     keyboardShown_ = false;
     inputView->positionView()->stopBlinking();
-    const auto weak = weakSelf<MessagesSceneViewController>();
-    const auto slide = [weak] {
-        if (const auto screen = weak.lock()) screen->layoutBottom();
-    };
-    animated ? ui::View::animate(keyboardSlideDuration, slide) : slide();
+    slideKeyboard(animated);
 }
 
 void MessagesSceneViewController::setupLandscapeStatusBar() {
-    if (LookTests{look_}.isMouseOS()) return;
+    if (style_.mouseHeader) return;
     ignoreStatusBar = isLandscapeForced() && isNotchedPhone();
     if (!ignoreStatusBar) return;
     // The one-line header takes the strip the status bar would cover.
@@ -313,7 +308,7 @@ void MessagesSceneViewController::setupLandscapeStatusBar() {
     didSetupStatusBar = true;
 }
 
-bool MessagesSceneViewController::isNotchedPhone() { return DeviceFamily().isIphoneX(); }
+bool MessagesSceneViewController::isNotchedPhone() const { return metrics_.notched; }
 
 bool MessagesSceneViewController::isLandscapeForced() const {
     return forceOrientation == ForceOrientation::landscapeLeft || forceOrientation == ForceOrientation::landscapeRight;
@@ -323,7 +318,7 @@ void MessagesSceneViewController::setupTopToolbar() {
     const auto& device = ui::Device::current();
     const bool landscape = isLandscapeForced();
     const bool notched = isNotchedPhone();
-    const MessagesHeaderMetrics metrics = messagesHeaderMetrics(look_, {notched, device.hasDynamicIsland(), landscape});
+    const MessagesHeaderMetrics metrics = messagesHeaderMetrics(look_, {notched, metrics_.dynamicIsland, landscape});
     const double height = metrics.height + extraToolBarHeight;
     toolBarHeight_ = height;
     const ui::Rect b = view()->bounds();
@@ -336,8 +331,9 @@ void MessagesSceneViewController::setupTopToolbar() {
     toolBarCenterView->labelOffset = metrics.centerLabelOffset;
     toolBarCenterView->viewHeight = height;
     toolBarCenterView->setFrame({(b.size.width - 200) / 2, 0, 200, height});
+    // Laid out by the pass: its own layout would solve the tree's constraints again in the middle of it,
+    // and the centre view's frame pins would mark the header and this screen once more.
     toolBarCenterView->setNeedsLayout();
-    toolBarCenterView->layoutIfNeeded();
     toolBarCenterView->setHidden(metrics.oneLineTitle);
     landscapeTitleLabel->setHidden(!metrics.oneLineTitle);
     if (metrics.oneLineTitle) {
@@ -350,9 +346,9 @@ void MessagesSceneViewController::setupTopToolbar() {
     // Beside the picture, below the status bar.
     const double buttonY = std::max(notched ? 0.0 : device.profile().safeAreaInsets.top, metrics.buttonTopInset +
                                                               std::max(0.0, (metrics.height - metrics.buttonTopInset - headerButtonEdge) / 2) -
-                                                              (LookTests{look_}.os26AndLater() ? 0 : 10));
+                                                              style_.headerButtonLift);
     // The glass back button widens into a capsule around a chevron that carries the count.
-    const double backWidth = LookTests{look_}.os26AndLater() ? std::max(headerButtonEdge, leftButton->currentImage().size().width + 20) : headerButtonEdge;
+    const double backWidth = style_.glassHeader ? std::max(headerButtonEdge, leftButton->currentImage().size().width + 20) : headerButtonEdge;
     leftButton->setFrame({headerSideInset - 12, buttonY, backWidth, headerButtonEdge});
     rightButton->setFrame({b.size.width - headerSideInset - headerButtonEdge + 8, buttonY, headerButtonEdge, headerButtonEdge});
     const ui::Size badge = backBadgeLabel->sizeThatFits({200, 20});
@@ -366,9 +362,7 @@ void MessagesSceneViewController::setupTopToolbar() {
 }
 
 void MessagesSceneViewController::installHeaderBlur() {
-    const bool os27Layout =
-        LookTests{look_}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad && !isLandscapeForced();
-    if (!os27Layout) {
+    if (!style_.headerBlur || isLandscapeForced()) {
         headerBlurView->removeFromSuperview();
         return;
     }
@@ -388,11 +382,11 @@ void MessagesSceneViewController::viewWillAppear(bool animated) {
 // --- set-up ---
 
 void MessagesSceneViewController::rebuildListIfLookChanged() {
-    const auto owner = player();
-    const velkaro::Appearance look = owner ? owner->appearance() : look_;
-    const bool centerMatches = LookTests{look}.os26AndLater() == bool(std::dynamic_pointer_cast<MessagesSceneToolbar26CenterView>(toolBarCenterView));
+    const velkaro::Appearance look = screenLook_ ? screenLook_->look() : look_;
+    const bool glassHeader = MessagesConversationLook::hasGlassHeader(look);
+    const bool centerMatches = glassHeader == bool(std::dynamic_pointer_cast<MessagesSceneToolbar26CenterView>(toolBarCenterView));
     if (toolBarCenterView && look == look_ && messagesViewController->look() == look && centerMatches) return;
-    look_ = look;
+    adoptLook(look);
     if (messagesViewController->look() != look) {
         const auto former = messagesViewController;
         former->view()->removeFromSuperview();
@@ -405,7 +399,7 @@ void MessagesSceneViewController::rebuildListIfLookChanged() {
     }
     if (toolBarCenterView) toolBarCenterView->removeFromSuperview();
     const bool notched = isNotchedPhone();
-    if (LookTests{look}.os26AndLater()) {
+    if (glassHeader) {
         toolBarCenterView = ui::make<MessagesSceneToolbar26CenterView>(look, ui::Rect(0, 0, 200, 200));
     } else {
         toolBarCenterView = ui::make<MessagesSceneToolbarCenterView>(notched, ui::Rect(0, 0, 200, 100));
@@ -417,44 +411,32 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     // The base begins the step: the timers of this run bind to it.
     ScenePlayerViewController::setupScene(settings, cue);
     isSettingUp = true;
-    params_ = settings;
-    stop(replyTimer_);
-    stop(typingTimer_);
+    threadFlow_.stopTimers();
     backspaceUp();
-    isKeyPressing_ = 0;
-    skipMessageCount = 0;
-    keepDeleting = false;
-    didSendDelay = false;
+    run_ = MessagesConversationRun{};
     progressView->reset();
     landSendFlight();
-    usedBackspace = false;
     startupKeyboard = false;
-    threadEndNotified_ = false;
-    const auto owner = player();
-    dark_ = owner && owner->isDarkMode();
-    screenLook_.emplace(ScreenLook::of(owner));
+    const ScreenLook shown = currentLook();
+    dark_ = shown.isDark();
+    screenLook_.emplace(shown);
     rebuildListIfLookChanged();
-    const auto& typing = keyboardViewController->typing;
-    typing->abandonPress();
-    typing->inputCharacters.clear();
-    typing->currentCharacters.clear();
-    typing->enteredCharacters.clear();
-    typing->pressCount = 0;
-    typing->enableFreeInput = false;
-    keyboardViewController->customCurrentText.clear();
+    // The same phone may have turned since the last step.
+    adoptLook(look_);
+    // The voice rows size their bubbles for the look of the conversation that shows them.
+    KvtMessagesCollectionViewRecordCell::currentBubbleWidth = [width = AudioMessageOS26::currentBubbleWidth(look_)] { return width; };
+    keyboardViewController->reset();
     // The cached screen's input bar shows nothing of the run before.
     updateInputText();
-    messages.clear();
-    currentMessageIndex_ = 0;
+    threadFlow_.load({});
     messagesViewController->clearMessages();
-    // Reactions of several senders stack on a row from the os18 look on.
-    messagesViewController->reactions.stacksReactions = LookTests{look_}.os18AndLater();
+    messagesViewController->reactions.stacksReactions = style_.stacksReactions;
     messagesViewController->setShowTypingIndicator(false);
     keyboardViewController->followLookAndLanguage();
     photoViewer_->dismissNow();
     attachmentSteps_->reset();
     reactionMenu_->reset(cue && cue->typeTag() == MessagesCue::messagesTypeTag());
-    installKeyboardPicture(owner);
+    installKeyboardPicture(shown);
 
     setupLandscapeStatusBar();
     const auto read = messagesConversationSettingsTable().read(settings);
@@ -466,7 +448,7 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     if (read.startingMessage) startIndex = std::max(0, int(std::min(read.startingMessage.number(), 1e6)));
     postStartingMessages();
     if (read.showKeyboardAtStart) startupKeyboard = read.showKeyboardAtStart.on();
-    applyAppStrip(read.appBar.text() == appStripShown, owner);
+    applyAppStrip(read.appBar.text() == appStripShown, shown);
     startWithFirstMessageTyped_ = read.startWithFirstMessageTyped.on();
     didSendMessageDelay(true);
     messagesViewController->collectionView()->reloadData();
@@ -484,11 +466,12 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
 
 void MessagesSceneViewController::applySettings(const MessagesConversationSettings& read, const SettingsByName& settings,
                                                 const std::shared_ptr<Cue>& cue) {
-    const auto owner = player();
-    const auto calibrated = [&owner](const ui::Color& color) { return owner ? owner->calibratedColor(color) : color; };
+    const ScreenLook& shown = *screenLook_;
+    const auto calibrated = [&shown](const ui::Color& color) { return shown.color(color); };
     const auto& list = messagesViewController;
     const auto own = MessagesCue::settingsTable().read(settings);
-    if (own.userName) userName = own.userName.text();
+    if (own.userName) threadFlow_.userName = own.userName.text();
+    const QString& userName = threadFlow_.userName;
     list->localSenderId = userName;
     list->localSenderDisplayName = userName;
     list->collectionViewLayout()->setSenderId(userName);
@@ -518,7 +501,6 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
         toolBarCenterView->titleLabel()->setText(title);
         toolbarImageView->titleLabel()->setText(read.recipientNameForTitle.text());
     }
-    const bool os26 = LookTests{look_}.os26AndLater();
     MessagesHeaderSizeRequest header;
     header.landscape = isLandscapeForced();
     header.titleSize = titleSize;
@@ -543,7 +525,7 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     forceTextMode = read.forceTextMode.on();
     ui::Color incoming = colorOf(read.recipientBubbleColor, defaultRecipientBubble);
     // Compared as the setting stores it, in whole steps of 255.
-    const bool mouse = LookTests{look_}.isMouseOS();
+    const bool mouse = style_.mouseHeader;
     const bool defaultIncoming = incoming.toQt().rgba() == defaultRecipientBubble.toQt().rgba();
     if (dark_ && defaultIncoming) incoming = darkRecipientBubble;
     if (mouse && defaultIncoming) incoming = mouseRecipientBubble;
@@ -570,7 +552,7 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
         list->chosenMessageFont = named;
         list->setMessageFont(named.value_or(ui::Font::systemFont(size)));
     }
-    const bool os27Phone = MessagesAttachmentSteps::usesAudioMessageButton(look_);
+    const bool os27Phone = style_.audioMessageButton;
     inputView->sendButton()->takesTouchesWhileDisabled = os27Phone;
     setInputFont(read.textFieldFontSize ? read.textFieldFontSize.number() * (os27Phone ? 1.0625 : 1) : (os27Phone ? 17 : 16));
     if (read.statusAndTimeFontSize) list->dateFontSize = read.statusAndTimeFontSize.number();
@@ -580,46 +562,47 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     extraScrollInset = read.additionalMessageTopInset.number();
 
     backBadgeLabel->setHidden(true);
-    backBadgeLabel->setFont(LookTests{look_}.os18AndLater() ? ui::Font::systemFont(12) : ui::Font::systemFont(15, ui::FontWeight::Semibold));
-    backBadgeLabel->setBackgroundColor(calibrated(LookTests{look_}.os18AndLater() ? ui::Color{0, 122 / 255.0, 1, 1} : ui::Color{0.2, 0.47, 0.96, 1}));
+    backBadgeLabel->setFont(style_.badgeFont);
+    backBadgeLabel->setBackgroundColor(calibrated(style_.badgeColor));
     backBadgeLabel->setTextColor(calibrated(ui::Color::whiteColor()));
     if (const int badge = int(read.unreadBadgeNumber.number()); badge > 0) {
         backBadgeLabel->setText(QString::number(badge));
         backBadgeLabel->setHidden(false);
     }
 
-    if (read.replyDelay) replyDelay = delayOf(read.replyDelay);
-    if (read.showBubbles) useOpponentTyping = read.showBubbles.on();
-    if (read.bubblesDelay) opponentTypingDelay = delayOf(read.bubblesDelay);
+    auto& timing = threadFlow_.timing;
+    if (read.replyDelay) timing.replyDelay = delayOf(read.replyDelay);
+    if (read.showBubbles) timing.useOpponentTyping = read.showBubbles.on();
+    if (read.bubblesDelay) timing.opponentTypingDelay = delayOf(read.bubblesDelay);
     if (read.typeAmount) typeAmount = countOf(read.typeAmount);
     if (read.deleteAmount) deleteAmount = countOf(read.deleteAmount);
-    if (read.statusDelay) statusDelay = delayOf(read.statusDelay);
+    if (read.statusDelay) timing.statusDelay = delayOf(read.statusDelay);
     if (read.removeStatusAfterNextLine) removeStatus = read.removeStatusAfterNextLine.on();
-    enableRemoteTrigger = read.useRemoteTrigger.on();
+    timing.enableRemoteTrigger = read.useRemoteTrigger.on();
     if (read.recipientNameSize) list->collectionViewLayout()->invalidateLayout();
 
     QString placeholder = QStringLiteral("iMessage");
     if (forceTextMode) {
-        placeholder = owner ? owner->language->text(Language::Text::textMessage) : QStringLiteral("Text Message");
+        placeholder = shown.language().text(Language::Text::textMessage);
     } else if (read.textFieldPlaceholder) {
         placeholder = read.textFieldPlaceholder.text();
     }
     inputView->setPlaceholder(placeholder);
-    if (owner) list->notDeliveredText = owner->language->text(Language::Text::notDelivered);
-    if (owner) list->showMoreText = owner->language->text(Language::Text::showMore);
-    rightButton->setHidden(forceTextMode || (!LookTests{look_}.os15AndLater() && !LookTests{look_}.isOS11()));
+    list->notDeliveredText = shown.language().text(Language::Text::notDelivered);
+    list->showMoreText = shown.language().text(Language::Text::showMore);
+    rightButton->setHidden(forceTextMode || !style_.showsInfoButton);
 
     TypingKeyboardConfiguration keys;
     keys.darkMode = dark_;
     keys.background = calibrated(dark_ ? darkKeyboardBackground : lightKeyboardBackground);
-    keys.backgroundBehindKeys = dark_ ? calibrated(darkKeyboardBackground) : os26 ? ui::Color::clear() : keys.background;
+    keys.backgroundBehindKeys = dark_ ? calibrated(darkKeyboardBackground) : style_.keysOnClear ? ui::Color::clear() : keys.background;
     keys.freeInput = false;
     keys.charactersPerTouch = typeAmount;
     keys.spaceTypesPeriod = useSpaceKeyForPeriod;
     keys.dictationInterval = micInputInterval > 0 ? std::optional(micInputInterval) : std::nullopt;
-    keys.keysBottomPadding = os26 ? 12 : 0;
-    if (!dark_ && ui::Device::current().isSystemVersionAtLeast(26) && os26) keys.topCornerRadius = 24;
-    if (owner) applyTypingKeyboardConfiguration(*keyboardViewController, keys, *owner);
+    keys.keysBottomPadding = style_.keysBottomPadding;
+    if (!dark_) keys.topCornerRadius = style_.lightKeysTopCornerRadius;
+    if (const auto cues = host()->cuePlayer()) applyTypingKeyboardConfiguration(*keyboardViewController, keys, *cues);
 }
 
 void MessagesSceneViewController::setInputFont(double size) {
@@ -628,15 +611,15 @@ void MessagesSceneViewController::setInputFont(double size) {
 }
 
 void MessagesSceneViewController::applyLook() {
-    const auto owner = player();
-    const auto calibrated = [&owner](const ui::Color& color) { return owner ? owner->calibratedColor(color) : color; };
-    const LookTests tests{look_};
+    const ScreenLook& shown = *screenLook_;
+    const auto calibrated = [&shown](const ui::Color& color) { return shown.color(color); };
+    const bool glass = style_.glassHeader;
     const auto& collection = messagesViewController->collectionView();
     const ui::Color page = calibrated(dark_ ? ui::Color::black() : ui::Color::whiteColor());
     collection->setBackgroundColor(page);
     messagesViewController->pageColor = page;
     messagesViewController->darkMode = dark_;
-    const std::weak_ptr<ScenePlayer> weakPlayer = owner;
+    const std::weak_ptr<CuePlayer> weakPlayer = host()->cuePlayer();
     messagesViewController->calibrate = [weakPlayer](const ui::Color& color) {
         const auto shown = weakPlayer.lock();
         return shown ? shown->calibratedColor(color) : color;
@@ -647,44 +630,41 @@ void MessagesSceneViewController::applyLook() {
     style.sendColor = calibrated(forceTextMode ? textModeBubble : messagesViewController->outgoingColor);
     style.caretColor = calibrated(style.caretColor);
     inputView->applyStyle(style);
-    bottomView->setBackgroundColor(tests.os26AndLater() ? ui::Color::clear() : page);
-    topBarBlur->setHidden(tests.os26AndLater() || dark_);
-    legacyTopBar->setBackgroundColor(dark_ && !tests.os26AndLater() ? calibrated(ui::Color::white(0.08)) : ui::Color::clear());
-    lineView->setHidden(tests.os26AndLater() || dark_);
+    bottomView->setBackgroundColor(glass ? ui::Color::clear() : page);
+    topBarBlur->setHidden(glass || dark_);
+    legacyTopBar->setBackgroundColor(dark_ && !glass ? calibrated(ui::Color::white(0.08)) : ui::Color::clear());
+    lineView->setHidden(glass || dark_);
     lineView->setBackgroundColor(calibrated(ui::Color::white(0.9)));
-    const bool mouse = tests.isMouseOS();
+    const bool mouse = style_.mouseHeader;
     legacyTopBar->setHidden(mouse);
     toolbarImageView->setHidden(!mouse);
     if (mouse) {
         const ui::Image band = MessagesMouseToolbarView::picture();
-        toolbarImageView->imageView()->setImage(owner ? ui::Image(owner->calibratedImage(band.pixels()), band.scale()) : band);
+        toolbarImageView->imageView()->setImage(shown.picture(band));
     }
 
     // The header's pictures take the header's tint.
     const auto headerPicture = [](const QString& name) {
         return PlayerAssets::asset(name).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
     };
-    const ui::Color tint = calibrated(tests.os26AndLater() ? (dark_ ? ui::Color::whiteColor() : ui::Color::black()) : ui::Color{0, 122 / 255.0, 1, 1});
-    leftButton->setImage(headerPicture(tests.os17AndLater() ? QStringLiteral("messages_navigation_back_os17") : QStringLiteral("messages_navigation_back")),
-                         ui::ControlStateNormal);
+    const ui::Color tint = calibrated(glass ? (dark_ ? ui::Color::whiteColor() : ui::Color::black()) : ui::Color{0, 122 / 255.0, 1, 1});
+    leftButton->setImage(headerPicture(style_.backPicture), ui::ControlStateNormal);
     leftButton->setTintColor(tint);
-    rightButton->setImage(headerPicture(tests.isOS11() ? QStringLiteral("messages_header_info_os11") : QStringLiteral("icon_messages_facetime_ios15")),
-                          ui::ControlStateNormal);
+    rightButton->setImage(headerPicture(style_.infoPicture), ui::ControlStateNormal);
     rightButton->setTintColor(tint);
     // Where the running system has glass, the navigation bar's items are the header's buttons.
-    const bool glassBar = tests.os26AndLater() && ui::GlassEffect::isSupported();
+    const bool glassBar = glass && ui::GlassEffect::isSupported();
     topToolBar->setHidden(!glassBar);
     topToolBar->setTintColor(tint);
     for (const auto& button : {leftButton, rightButton}) {
         button->setAlpha(glassBar ? 0 : 1);
-        const bool glass = tests.os26AndLater();
         button->setBackgroundColor(glass ? calibrated(dark_ ? ui::Color::white(0.2) : ui::Color::white(0.97)) : ui::Color::clear());
         button->layer()->setCornerRadius(glass ? headerButtonEdge / 2 : 0);
         button->layer()->setShadowOpacity(glass ? 0.12 : 0);
         button->layer()->setShadowRadius(10);
     }
     ui::Image back = ui::Symbol::image(QStringLiteral("chevron.backward"), {.pointSize = 17, .weight = ui::FontWeight::Semibold, .scale = ui::SymbolScale::Large});
-    if (tests.os26AndLater() && !backBadgeLabel->isHidden()) {
+    if (glass && !backBadgeLabel->isHidden()) {
         // The glass header draws the count into the chevron instead of a label beside it.
         if (const auto badged = makeBackBadgeImage(backBadgeLabel->text())) {
             back = *badged;
@@ -706,19 +686,11 @@ void MessagesSceneViewController::setupTopToolBarItems(const ui::Image& back) {
 }
 
 void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
-    messages.clear();
     const auto thread = std::dynamic_pointer_cast<MessagesCue>(cue);
+    threadFlow_.load(thread ? thread->messages : MessageList());
     if (!thread) return;
-    // Each run works on copies: posting rewrites a message, and the cue's thread stays as written.
-    for (const auto& message : thread->messages) {
-        if (!message) continue;
-        auto copy = std::make_shared<MessageRecord>(*message);
-        if (copy->camera) copy->images.clear();
-        messages.push_back(std::move(copy));
-    }
     toolbarImageView->iconView()->setImage(thread->toolbarIconImage.value_or(ui::Image()));
-    if (thread->avatarImages.size() >= 2)
-        messagesViewController->collectionViewLayout()->setIncomingAvatarViewSize(LookTests{look_}.os26AndLater() ? ui::Size{32, 32} : ui::Size{30, 30});
+    if (thread->avatarImages.size() >= 2) messagesViewController->collectionViewLayout()->setIncomingAvatarViewSize(style_.groupAvatarSize);
 }
 
 void MessagesSceneViewController::postStartingMessages() {
@@ -743,38 +715,6 @@ void MessagesSceneViewController::startFirstMessageTyped() {
     updateInputText();
 }
 
-// --- the cursor ---
-
-void MessagesSceneViewController::setCurrentMessageIndex(int index) {
-    currentMessageIndex_ = std::clamp(index, 0, int(messages.size()));
-    if (!isThreadDone() || threadEndNotified_) return;
-    threadEndNotified_ = true;
-    const auto owner = player();
-    if (owner && owner->currentCue) owner->currentCue->sceneWillEnd();
-}
-
-std::shared_ptr<MessageRecord> MessagesSceneViewController::currentMessage() const {
-    return isThreadDone() ? nullptr : messages[currentMessageIndex_];
-}
-
-bool MessagesSceneViewController::isCurrentMessageOutgoing() const {
-    const auto message = currentMessage();
-    return message && isOutgoing(*message);
-}
-
-bool MessagesSceneViewController::isCurrentReactionOutgoing() const {
-    const auto message = currentMessage();
-    return message && isOutgoing(*message) && message->reactionImage;
-}
-
-std::optional<int> MessagesSceneViewController::nextOutgoingIndex() const {
-    for (int index = currentMessageIndex_; index < int(messages.size()); ++index)
-        if (isOutgoing(*messages[index])) return index;
-    return std::nullopt;
-}
-
-// --- timers ---
-
 void MessagesSceneViewController::stop(foundation::TimerPtr& timer) {
     if (timer) timer->invalidate();
     timer.reset();
@@ -787,51 +727,42 @@ void MessagesSceneViewController::armTimer(foundation::TimerPtr& slot, double de
         stepLifetime());
 }
 
+void MessagesSceneViewController::wireThreadFlow() {
+    // The flow is this screen's own: its closures never outlive it.
+    threadFlow_.stepLifetime = [this] { return stepLifetime(); };
+    const auto weak = weakSelf<MessagesSceneViewController>();
+    threadFlow_.sendDelayDidEnd = foundation::guard(weak, [](MessagesSceneViewController& screen) { screen.didSendMessageDelay(false); });
+    threadFlow_.statusIsDue = foundation::guard(weak, [](MessagesSceneViewController& screen) { screen.showStatusThenContinue(); });
+    threadFlow_.replyIsDue = foundation::guard(weak, [](MessagesSceneViewController& screen) { screen.startReply(); });
+    threadFlow_.typingDidEnd = foundation::guard(weak, [](MessagesSceneViewController& screen) { screen.typingIsDone(true, false); });
+    threadFlow_.threadDidEnd = foundation::guard(weak, [](MessagesSceneViewController& screen) {
+        const auto cues = screen.host()->cuePlayer();
+        if (cues && cues->currentCue) cues->currentCue->sceneWillEnd();
+    });
+}
+
 // --- the flow ---
 
 void MessagesSceneViewController::typingIsDone(bool animated, bool quiet) {
-    keepDeleting = false;
+    run_.keepDeleting = false;
     if (const auto message = currentMessage()) postCurrentMessage(message, animated, quiet);
-    setCurrentMessageIndex(currentMessageIndex_ + 1);
-    didEnterAllText = false;
+    threadFlow_.advance();
+    run_.didEnterAllText = false;
     if (!quiet) didSendMessageDelay(false);
 }
 
 void MessagesSceneViewController::didSendMessageDelay(bool skipSendDelay) {
     // A sent voice message grows first; the flow goes on from there.
     if (!skipSendDelay && attachmentSteps_->holdsFlowForSentAudio()) return;
-    if (!didSendDelay) {
-        const int just = currentMessageIndex_ - 1;
-        if (just >= 0 && just < int(messages.size()) && messages[just]->sendDuration > 0 && !skipSendDelay) {
-            armTimer(replyTimer_, messages[just]->sendDuration, &MessagesSceneViewController::sendDelayFired);
-            return;
-        }
-    }
-    didSendDelay = false;
+    const auto turn = threadFlow_.afterSend(skipSendDelay);
+    if (turn == MessagesThreadFlow::Turn::sendDelay) return;
     if (isThreadDone()) keyboardViewController->typing->inputCharacters.clear();
     const auto message = currentMessage();
     // A free-type message takes the keys the performer really touches.
     keyboardViewController->typing->enableFreeInput = message && isOutgoing(*message) && message->isFreeType;
-    if (!message || isOutgoing(*message)) {
-        stop(replyTimer_);
-    } else {
-        if (!skipSendDelay) after<MessagesSceneViewController>(0.01, [](MessagesSceneViewController& screen) {
-            screen.messagesViewController->scrollToBottom(true);
-        });
-        if (message->isStatus) {
-            armTimer(replyTimer_, statusDelay, &MessagesSceneViewController::showStatusThenContinue);
-        } else if (enableRemoteTrigger) {
-            stop(replyTimer_);
-        } else {
-            armTimer(replyTimer_, replyDelay, &MessagesSceneViewController::startReply);
-        }
-    }
+    if (turn != MessagesThreadFlow::Turn::performer && !skipSendDelay)
+        after<MessagesSceneViewController>(0.01, [](MessagesSceneViewController& screen) { screen.messagesViewController->scrollToBottom(true); });
     prepareNextOutgoingMessage();
-}
-
-void MessagesSceneViewController::sendDelayFired() {
-    didSendDelay = true;
-    didSendMessageDelay(false);
 }
 
 void MessagesSceneViewController::showStatusThenContinue() {
@@ -846,14 +777,14 @@ void MessagesSceneViewController::showOutgoingStatus() {
     list->outgoingStatus = message->contents;
     list->outgoingStatusIndex = list->lastOutgoingRow().value_or(0);
     list->moveOutgoingStatus();
-    setCurrentMessageIndex(currentMessageIndex_ + 1);
+    threadFlow_.advance();
     list->scrollToBottom(!isSettingUp);
 }
 
 void MessagesSceneViewController::startReply() {
     const auto message = currentMessage();
     if (!message) return;
-    if (message->dateOnly || !useOpponentTyping) {
+    if (message->dateOnly || !threadFlow_.timing.useOpponentTyping) {
         typingIsDone(true, false);
     } else {
         showOpponentTyping();
@@ -871,11 +802,8 @@ void MessagesSceneViewController::showOpponentTyping() {
     list->reloadMessages(true);
     list->scrollToBottom(true);
     after<MessagesSceneViewController>(0.05, [](MessagesSceneViewController& screen) { screen.messagesViewController->scrollToBottom(true); });
-    if (enableRemoteTrigger) return;
-    armTimer(typingTimer_, opponentTypingDelay, &MessagesSceneViewController::typingTimerFired);
+    threadFlow_.startOpponentTyping();
 }
-
-void MessagesSceneViewController::typingTimerFired() { typingIsDone(true, false); }
 
 QStringList MessagesSceneViewController::charactersOf(const MessageRecord& message) const {
     return splitIntoTypingCharacters(useSpaceKeyForPeriod, message.contents);
@@ -921,38 +849,29 @@ void MessagesSceneViewController::postTypedMessage() {
 
 void MessagesSceneViewController::handleEnterKey() {
     if (isThreadDone()) return;
-    stop(replyTimer_);
+    threadFlow_.stopReplyTimer();
     const auto message = currentMessage();
     if (message->isStatus) {
         showStatusThenContinue();
     } else if (isOutgoing(*message)) {
         sendCurrentMessage();
-    } else if (useOpponentTyping && !messagesViewController->showTypingIndicator()) {
+    } else if (threadFlow_.timing.useOpponentTyping && !messagesViewController->showTypingIndicator()) {
         showOpponentTyping();
     } else {
-        stop(typingTimer_);
+        threadFlow_.stopTypingTimer();
         typingIsDone(true, false);
     }
 }
 
 void MessagesSceneViewController::resetAllMessages() {
-    stop(replyTimer_);
-    stop(typingTimer_);
+    threadFlow_.stopTimers();
     progressView->reset();
     landSendFlight();
     backspaceUp();
-    keepDeleting = false;
-    skipMessageCount = 0;
-    isKeyPressing_ = 0;
+    run_ = MessagesConversationRun{};
     messagesViewController->reloadMessages(false);
-    threadEndNotified_ = false;
-    setCurrentMessageIndex(0);
-    const auto& typing = keyboardViewController->typing;
-    typing->abandonPress();
-    typing->inputCharacters.clear();
-    typing->currentCharacters.clear();
-    typing->enteredCharacters.clear();
-    typing->pressCount = 0;
+    threadFlow_.restart();
+    keyboardViewController->reset();
     updateInputText();
     messagesViewController->clearMessages();
     // Posted as a fresh start posts them, status lines included.
@@ -965,12 +884,10 @@ void MessagesSceneViewController::resetAllMessages() {
 
 void MessagesSceneViewController::endScene(bool sameScreenFollows) {
     ScenePlayerViewController::endScene(sameScreenFollows);
-    stop(replyTimer_);
-    stop(typingTimer_);
+    threadFlow_.end();
     backspaceUp();
     keyboardViewController->typing->abandonPress();
     keyboardViewController->typing->stopDictation();
-    currentMessageIndex_ = 0;
     if (sameScreenFollows) messagesViewController->clearMessages();
     tapGesture->setEnabled(false);
     tapGesture->setEnabled(true);
@@ -981,14 +898,14 @@ void MessagesSceneViewController::endScene(bool sameScreenFollows) {
 }
 
 void MessagesSceneViewController::handleScreenTap() {
-    if (isSettingUp || isKeyPressing_ > 0) return;
+    if (isSettingUp || run_.keysHeld > 0) return;
     if (keyboardViewController->typing->isDictationTimerRunning() || reactionMenu_->isBusy()) return;
     if (reactionMenu_->handleTap()) return;
     showKeyboard(true);
 }
 
 bool MessagesSceneViewController::allowsReactionDoubleTap() const {
-    return LookTests{look_}.os26AndLater() && typeid(*this) == typeid(MessagesSceneViewController);
+    return style_.photoDoubleTapReacts && offersReactionDoubleTap();
 }
 
 std::optional<MessagesPhotoTaps::DoubleTap> MessagesSceneViewController::reactionDoubleTapHandlers() {
@@ -1036,17 +953,16 @@ void MessagesSceneViewController::typeNextCharacters() {
         return;
     }
     if (typing->inputCharacters.isEmpty() || !isCurrentMessageOutgoing()) return;
-    keepDeleting = false;
-    usedBackspace = false;
+    run_.keepDeleting = false;
     const int before = typing->pressCount;
     typing->pressNextInputCharacter();
     // Only a press that put a key down is released later; one that only switched the page holds nothing.
-    if (typing->pressCount > before) ++isKeyPressing_;
+    if (typing->pressCount > before) ++run_.keysHeld;
 }
 
 void MessagesSceneViewController::releaseTypedKeys() {
-    if (isKeyPressing_ <= 0) return;
-    --isKeyPressing_;
+    if (run_.keysHeld <= 0) return;
+    --run_.keysHeld;
     keyboardViewController->typing->enterPressedCharacters();
     updateInputText();
 }
@@ -1060,7 +976,6 @@ void MessagesSceneViewController::handleDownKey() {
 }
 
 void MessagesSceneViewController::handleUpKey() {
-    usedBackspace = true;
     deleteStep();
     keyboardViewController->flashBackspace();
 }
@@ -1069,7 +984,7 @@ void MessagesSceneViewController::handlePeriodKey() {
     const auto& typing = keyboardViewController->typing;
     typing->isDictationTimerRunning() ? typing->stopDictation() : typing->startDictation();
     // The newer looks' dictation bar holds the caret shown.
-    inputView->positionView()->keepOn = typing->isDictationTimerRunning() && LookTests{look_}.os17AndLater();
+    inputView->positionView()->keepOn = typing->isDictationTimerRunning() && style_.dictationHoldsCaret;
 }
 
 void MessagesSceneViewController::deleteStep() {
@@ -1077,49 +992,48 @@ void MessagesSceneViewController::deleteStep() {
     const auto message = currentMessage();
     const auto target = nextOutgoingIndex();
     if (!target || !messages[*target]->isText) {
-        keepDeleting = true;
+        run_.keepDeleting = true;
         return;
     }
-    if (typing->inputCharacters.isEmpty()) didEnterAllText = true;
+    if (typing->inputCharacters.isEmpty()) run_.didEnterAllText = true;
     const int typed = int(typing->enteredCharacters.size());
     const int n = std::min(deleteAmount, typed);
     for (int step = 0; step < n; ++step) typing->inputCharacters.prepend(typing->enteredCharacters.takeLast());
     updateInputText();
     if (!message || !isOutgoing(*message)) {
-        keepDeleting = true;
+        run_.keepDeleting = true;
         return;
     }
-    const bool nextExists = currentMessageIndex_ + 1 < int(messages.size());
+    const bool nextExists = threadFlow_.hasNext();
     if (!allowNextMessageWithAnyDelete) {
-        if (typing->enteredCharacters.isEmpty() && didEnterAllText && nextExists) {
+        if (typing->enteredCharacters.isEmpty() && run_.didEnterAllText && nextExists) {
             // The whole message typed and deleted again: it is dropped, and the thread goes on without it.
-            ++skipMessageCount;
+            ++run_.skipMessageCount;
             typing->inputCharacters.clear();
-            setCurrentMessageIndex(currentMessageIndex_ + 1);
+            threadFlow_.advance();
             didSendMessageDelay(false);
         }
-        if (typing->enteredCharacters.isEmpty()) didEnterAllText = false;
-        keepDeleting = true;
+        if (typing->enteredCharacters.isEmpty()) run_.didEnterAllText = false;
+        run_.keepDeleting = true;
         return;
     }
-    if (keepDeleting) return;
-    if (nextExists && isOutgoing(*messages[currentMessageIndex_ + 1])) {
+    if (run_.keepDeleting) return;
+    if (nextExists && isOutgoing(*messages[threadFlow_.index() + 1])) {
         const QStringList kept = typing->enteredCharacters;
-        setCurrentMessageIndex(currentMessageIndex_ + 1);
+        threadFlow_.advance();
         didSendMessageDelay(false);
         // What is typed counts as the start of the next message.
         for (int i = 0; i < kept.size() && !typing->inputCharacters.isEmpty(); ++i) typing->inputCharacters.removeFirst();
         typing->enteredCharacters = kept;
         updateInputText();
     } else if (nextExists && typing->enteredCharacters.isEmpty()) {
-        setCurrentMessageIndex(currentMessageIndex_ + 1);
+        threadFlow_.advance();
         didSendMessageDelay(false);
     }
-    keepDeleting = true;
+    run_.keepDeleting = true;
 }
 
 void MessagesSceneViewController::backspaceDown() {
-    usedBackspace = true;
     deleteStep();
     armTimer(initialContinuousKeyTimer_, backspaceFirstRepeat, &MessagesSceneViewController::initialBackspaceRepeat);
 }
@@ -1179,15 +1093,15 @@ void MessagesSceneViewController::applyRowError(const std::shared_ptr<KvtMessage
         const std::weak_ptr<KvtMessage> weakRow = row;
         const bool failed = message.isError;
         after<MessagesSceneViewController>(message.errorDelay, [weakRow, failed](MessagesSceneViewController& screen) {
-            if (const auto marked = weakRow.lock()) screen.markRowFailed(marked, failed);
+            foundation::guard(weakRow, [&screen, failed](KvtMessage& marked) { screen.markRowFailed(marked, failed); })();
         });
         return;
     }
     row->setIsFailed(message.isError);
 }
 
-void MessagesSceneViewController::markRowFailed(const std::shared_ptr<KvtMessage>& row, bool failed) {
-    row->setIsFailed(failed);
+void MessagesSceneViewController::markRowFailed(KvtMessage& row, bool failed) {
+    row.setIsFailed(failed);
     messagesViewController->collectionView()->reloadData();
     messagesViewController->scrollToBottom(true);
 }
@@ -1204,15 +1118,14 @@ void MessagesSceneViewController::appendRow(const std::shared_ptr<KvtMessage>& r
 
 void MessagesSceneViewController::startSendFlight() {
     landSendFlight();
-    const auto owner = player();
     MessagesSendFlight::Scene scene{.stage = view(),
                                     .list = messagesViewController,
                                     .input = inputView,
                                     .look = look_,
                                     .dark = dark_,
-                                    .hidesTexts = ScenePlayer::sharedPlayer()->hidesTexts()};
-    if (owner)
-        scene.calibrated = [owner](const ui::Image& image) { return ui::Image(owner->calibratedImage(image.pixels()), image.scale()); };
+                                    .hidesTexts = host()->hidesTexts()};
+    if (const auto cues = host()->cuePlayer())
+        scene.calibrated = [cues](const ui::Image& image) { return ui::Image(cues->calibratedImage(image.pixels()), image.scale()); };
     sendFlight_ = MessagesSendFlight::start(scene);
 }
 
@@ -1239,13 +1152,13 @@ void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<Messa
     if (message->reactionImage) {
         auto& list = *messagesViewController;
         list.disablingAnimation = !animated;
-        list.addReaction(message->reactionImage, message->name, message->reactionIndex - skipMessageCount);
+        list.addReaction(message->reactionImage, message->name, message->reactionIndex - run_.skipMessageCount);
         list.disablingAnimation = false;
         list.scrollToBottom(animated && !isSettingUp);
         return;
     }
     if (message->isEdit) {
-        editRow(message->editIndex - skipMessageCount, *message);
+        editRow(message->editIndex - run_.skipMessageCount, *message);
         return;
     }
     if (message->dateOnly) {
@@ -1269,7 +1182,7 @@ void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<Messa
         attachmentSteps_->didPostRow(row, isOutgoing(*message), quiet);
         if (photo && !quiet && isOutgoing(*message)) {
             progressView->start({message->sendDuration, message->sendProgress, message->waitDurationToComplete, message->canComplete}, row,
-                                stepLifetime(), LookTests{look_}.os26AndLater());
+                                stepLifetime(), style_.glassSendProgress);
         }
     } else if (!isOutgoing(*message)) {
         // A picture message without a picture posts no row; the typing bubble still ends.
@@ -1298,13 +1211,13 @@ PhotoRowOptions MessagesSceneViewController::photoRowOptions(bool outgoing) {
     options.outgoing = outgoing;
     options.sizeScale = photoSizeScale;
     options.usesOS27Layout = messagesViewController && messagesViewController->usesOS27MessagesLayout;
-    const auto owner = player();
-    if (owner && !owner->lastPhotoImage.isNull()) options.lastPhoto = ui::Image(owner->lastPhotoImage);
+    const auto cues = host()->cuePlayer();
+    if (cues && !cues->lastPhotoImage.isNull()) options.lastPhoto = ui::Image(cues->lastPhotoImage);
     // Found without counting as missing: the export icon is the assets' to draw.
     const QString iconName = MessagesPhotoMediaItem::exportIconName(look_, dark_);
     if (ui::AssetCatalog::shared().contains(iconName)) {
         const ui::Image icon = ui::AssetCatalog::shared().image(iconName);
-        options.exportIcon = owner ? ScreenLook::of(owner).picture(icon) : icon;
+        options.exportIcon = screenLook_ ? screenLook_->picture(icon) : currentLook().picture(icon);
     }
     options.doubleTap = reactionDoubleTapHandlers();
     options.tap = foundation::guard(weakSelf<MessagesSceneViewController>(),

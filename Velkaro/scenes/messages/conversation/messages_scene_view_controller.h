@@ -11,6 +11,7 @@
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
+#include "Velkaro/scenes/messages/conversation/messages_conversation_look.h"
 #include "Velkaro/scenes/messages/input/messages_app_strip.h"
 #include "Velkaro/scenes/messages/input/messages_keyboard_picture.h"
 #include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
@@ -21,6 +22,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
 #include "Velkaro/scenes/messages/conversation/messages_reaction_menu.h"
 #include "Velkaro/scenes/messages/conversation/messages_send_progress_view.h"
+#include "Velkaro/scenes/messages/conversation/messages_thread_flow.h"
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/bars/navigation_bar.h"
@@ -35,30 +37,39 @@
 
 namespace velkaro {
 
+// The state of one step of the conversation, started afresh by each set-up.
+struct MessagesConversationRun {
+    // The whole of the performer's message was typed since the last delete emptied it.
+    bool didEnterAllText = false;
+    // A delete that did not move the thread on; the next delete waits for typing in between.
+    bool keepDeleting = false;
+    int skipMessageCount = 0;
+    // Scripted presses not yet released.
+    int keysHeld = 0;
+};
+
 // The Messages conversation: the cue's scripted thread, whose outgoing messages the performer types
 // key by key on the imitated keyboard and sends, while the other side's messages follow after their
 // delays (or on the remote), with a typing bubble before them and a status line under the
 // performer's last row. After the last message the space key ends the step.
 class MessagesSceneViewController : public ScenePlayerViewController, public ui::GestureRecognizerDelegate {
+    // First, so that it is built before the reference into it below is bound.
+    MessagesThreadFlow threadFlow_;
+
 public:
     static inline const QString& sceneKey = scene_keys::messages;
     static void registerScreen();
 
-    // What the set-up read, kept from run to run unless a setting overwrites it.
-    QString userName;
+    // What the set-up read, kept from run to run unless a setting overwrites it; the thread's own
+    // pacing lies with its flow.
     int startIndex = 0;
     int typeAmount = 1;
     int deleteAmount = 1;
-    double replyDelay = 1.0;
-    double statusDelay = 3.0;
-    double opponentTypingDelay = 1.0;
     double micInputInterval = 1.0;
     bool removeStatus = true;
-    bool useOpponentTyping = true;
     bool startupKeyboard = false;
     bool forceTextMode = false;
     bool alwaysSendCompleteText = true;
-    bool enableRemoteTrigger = false;
     bool allowNextMessageWithAnyDelete = false;
     bool useSpaceKeyForPeriod = false;
     bool ignoreTapImage = false;
@@ -67,25 +78,25 @@ public:
     double extraToolBarHeight = 0;
     double extraScrollInset = 0;
 
-    // The state of one run.
+    // While a set-up (or a fresh start) posts the starting messages: no animation, no key.
     bool isSettingUp = false;
-    bool didEnterAllText = false;
-    bool didSendDelay = false;
-    bool keepDeleting = false;
-    bool usedBackspace = false;
-    int skipMessageCount = 0;
+    // The messages typed, deleted and dropped this run; their reactions and edits count past them.
+    int skipMessageCount() const { return run_.skipMessageCount; }
+    // The thread of this run: its cursor, its timers and whose turn it is.
+    MessagesThreadFlow& threadFlow() { return threadFlow_; }
+    const MessagesThreadFlow& threadFlow() const { return threadFlow_; }
     // This run's own copy of the cue's thread: posting changes messages, never the cue's.
-    MessageList messages;
-    int currentMessageIndex() const { return currentMessageIndex_; }
+    MessageList& messages = threadFlow_.messages();
+    int currentMessageIndex() const { return threadFlow_.index(); }
     // Moves the cursor, never past the end; reaching the end tells the cue once per run.
-    void setCurrentMessageIndex(int index);
-    std::shared_ptr<MessageRecord> currentMessage() const;
-    bool isCurrentMessageOutgoing() const;
-    bool isCurrentReactionOutgoing() const;
-    bool isThreadDone() const { return currentMessageIndex_ >= int(messages.size()); }
+    void setCurrentMessageIndex(int index) { threadFlow_.setIndex(index); }
+    std::shared_ptr<MessageRecord> currentMessage() const { return threadFlow_.current(); }
+    bool isCurrentMessageOutgoing() const { return threadFlow_.isCurrentOutgoing(); }
+    bool isCurrentReactionOutgoing() const { return threadFlow_.isCurrentReactionOutgoing(); }
+    bool isThreadDone() const { return threadFlow_.isDone(); }
     // The first outgoing message at or after the cursor.
-    std::optional<int> nextOutgoingIndex() const;
-    bool isOutgoing(const MessageRecord& message) const { return message.name == userName; }
+    std::optional<int> nextOutgoingIndex() const { return threadFlow_.nextOutgoingIndex(); }
+    bool isOutgoing(const MessageRecord& message) const { return threadFlow_.isOutgoing(message); }
 
     // Views.
     std::shared_ptr<MessagesViewController> messagesViewController;
@@ -117,8 +128,8 @@ public:
     // The typed text on its way up into its bubble; none between sends.
     const MessagesSendFlight* sendFlight() const { return sendFlight_ && sendFlight_->isFlying() ? sendFlight_.get() : nullptr; }
     // The pending timers (none when not armed), for the road tests.
-    const foundation::TimerPtr& replyTimer() const { return replyTimer_; }
-    const foundation::TimerPtr& typingTimer() const { return typingTimer_; }
+    const foundation::TimerPtr& replyTimer() const { return threadFlow_.replyTimer(); }
+    const foundation::TimerPtr& typingTimer() const { return threadFlow_.typingTimer(); }
 
     // The flow.
     void typingIsDone(bool animated, bool quiet);
@@ -166,7 +177,7 @@ public:
     void backspaceDown();
     void backspaceUp();
     // Scripted presses not yet released.
-    int pressesHeld() const { return isKeyPressing_; }
+    int pressesHeld() const { return run_.keysHeld; }
 
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
@@ -183,6 +194,8 @@ public:
 
 protected:
     void setUp() override;
+    // A photo's double tap reacts on the plain conversation only; an app's conversation keeps its own taps.
+    virtual bool offersReactionDoubleTap() const { return true; }
     // The scene's look, mode, language and calibration as the latest set-up read them, for the screens
     // made from this one; only after a set-up.
     const ScreenLook& screenLook() const;
@@ -197,18 +210,22 @@ private:
     void rebuildListIfLookChanged();
     void setupTopToolbar();
     bool isLandscapeForced() const;
-    static bool isNotchedPhone();
+    bool isNotchedPhone() const;
     void setupLandscapeStatusBar();
     void installHeaderBlur();
     void layoutBottom();
+    // The keyboard (and all that sits on it) to where keyboardShown_ puts it.
+    void slideKeyboard(bool animated);
     void loadThread(const std::shared_ptr<Cue>& cue);
     void postStartingMessages();
     void startFirstMessageTyped();
     void wireKeyboard();
-    void installKeyboardPicture(const std::shared_ptr<ScenePlayer>& owner);
-    void applyAppStrip(bool on, const std::shared_ptr<ScenePlayer>& owner);
-    void sendDelayFired();
-    void typingTimerFired();
+    void installKeyboardPicture(const ScreenLook& shown);
+    void applyAppStrip(bool on, const ScreenLook& shown);
+    // The player's look as it is now; a step keeps the one its set-up read.
+    ScreenLook currentLook() const;
+    void adoptLook(velkaro::Appearance look);
+    void wireThreadFlow();
     void showStatusThenContinue();
     void initialBackspaceRepeat();
     void armTimer(foundation::TimerPtr& slot, double delay, void (MessagesSceneViewController::*step)());
@@ -216,25 +233,21 @@ private:
     std::shared_ptr<KvtMessage> makeRow(const MessageRecord& message);
     void appendRow(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message, bool animated);
     void applyRowError(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message);
-    void markRowFailed(const std::shared_ptr<KvtMessage>& row, bool failed);
+    void markRowFailed(KvtMessage& row, bool failed);
     void editRow(int row, const MessageRecord& message);
     QStringList charactersOf(const MessageRecord& message) const;
     void setInputFont(double size);
     PhotoRowOptions photoRowOptions(bool outgoing);
 
-    int currentMessageIndex_ = 0;
-    bool threadEndNotified_ = false;
-    int isKeyPressing_ = 0;
+    MessagesConversationRun run_;
     bool keyboardShown_ = false;
-    bool layingOutBottom_ = false;
     double toolBarHeight_ = 0;
     std::shared_ptr<MessagesSendFlight> sendFlight_;
-    foundation::TimerPtr replyTimer_;
-    foundation::TimerPtr typingTimer_;
     foundation::TimerPtr initialContinuousKeyTimer_;
     foundation::TimerPtr continuousKeyTimer_;
-    std::optional<SettingsByName> params_;
     velkaro::Appearance look_ = velkaro::Appearance::os18;
+    MessagesConversationLook style_;
+    MessagesConversationLook::Metrics metrics_;
     bool dark_ = false;
     bool startWithFirstMessageTyped_ = false;
     std::optional<ScreenLook> screenLook_;

@@ -207,7 +207,7 @@ TEST_F(MessagesSceneTest, DeletingAWholeTypedMessageDropsItOrWithTheSwitchMovesT
         stage.key(Qt::Key_Down);
         stage.key(Qt::Key_Up);
         stage.key(Qt::Key_Up);
-        EXPECT_EQ(screen->skipMessageCount, 1);
+        EXPECT_EQ(screen->skipMessageCount(), 1);
         EXPECT_EQ(screen->currentMessageIndex(), 1);
         stage.pump(3.5);
         EXPECT_EQ(rowTexts(*screen), QStringList{"Anna: Fine"});
@@ -220,7 +220,7 @@ TEST_F(MessagesSceneTest, DeletingAWholeTypedMessageDropsItOrWithTheSwitchMovesT
         for (int i = 0; i < 7; ++i) stage.key(Qt::Key_Down);
         stage.key(Qt::Key_Up);
         EXPECT_EQ(screen->currentMessageIndex(), 1);
-        EXPECT_EQ(screen->skipMessageCount, 0);
+        EXPECT_EQ(screen->skipMessageCount(), 0);
         EXPECT_EQ(screen->inputView->text(), "See yo");
         stage.key(Qt::Key_Down);
         EXPECT_EQ(screen->inputView->text(), "See you");
@@ -247,7 +247,7 @@ TEST_F(MessagesSceneTest, ASecondRunAndAResetStartAsFreshAndTheCuesThreadStaysAs
 
     screen->resetAllMessages();
     EXPECT_EQ(rowTexts(*screen), fresh);
-    EXPECT_EQ(screen->skipMessageCount, 0);
+    EXPECT_EQ(screen->skipMessageCount(), 0);
     EXPECT_EQ(screen->currentMessageIndex(), 1);
 
     stage.next();

@@ -51,9 +51,8 @@ ui::Image templatePicture(const QString& name) {
 }  // namespace
 
 MessagesViewController::MessagesViewController(velkaro::Appearance look)
-    : KvtMessagesViewController(look),
-      usesOS27MessagesLayout(LookTests{look}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad) {
-    if (LookTests{look}.os26AndLater() && !LookTests{look}.isMouseOS()) {
+    : KvtMessagesViewController(look), style_(MessagesListLook::forLook(look, ui::Device::current())), usesOS27MessagesLayout(style_.os27Layout) {
+    if (style_.glassCells) {
         outgoingCellIdentifier = kvt_nibs::outgoing26;
         incomingCellIdentifier = kvt_nibs::incoming26;
     }
@@ -181,20 +180,20 @@ bool MessagesViewController::isFailedOutgoing(const ui::IndexPath& path) const {
 }
 
 bool MessagesViewController::showsVoiceStatus(int row) const {
-    return LookTests{look()}.os26AndLater() && row >= 0 && row < int(rows_.size()) && outgoingStatusIndex == row && !outgoingStatus.isEmpty() &&
+    return style_.os26AudioRows && row >= 0 && row < int(rows_.size()) && outgoingStatusIndex == row && !outgoingStatus.isEmpty() &&
            audioOf(*rows_[row].message);
 }
 
 std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::CollectionView& view, const ui::IndexPath& path) {
     auto cell = KvtMessagesViewController::cellForItem(view, path);
     if (const auto message = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(cell)) {
-        message->centresAvatarOnBubble = LookTests{look()}.os18AndLater() && isFailedOutgoing(path);
+        message->centresAvatarOnBubble = style_.centresFailedMark && isFailedOutgoing(path);
         if (message->centresAvatarOnBubble) message->setAvatarViewSize({failedBadgeSide, failedBadgeSide});
         if (inRange(path)) {
             const auto record = std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCell>(message);
             if (record) configureRecordCell(*record, path);
             applyReactionMark(*message, path.item);
-            if (record && LookTests{look()}.os26AndLater()) configureAudioRowOS26(*record, path.item);
+            if (record && style_.os26AudioRows) configureAudioRowOS26(*record, path.item);
             configureAudioStatusLabel(*message, path.item);
         }
     }
@@ -251,7 +250,7 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
     cell.kvt_updateConstraint(cell.userIconSpaceConstraint, 0);
     cell.timeLabel->setText(AudioMessageOS26::timeText(item->audioTime()));
     // From os26 on the caption and the time take the os26 row's look: styled here too, they would change twice.
-    const bool os26Row = LookTests{look()}.os26AndLater();
+    const bool os26Row = style_.os26AudioRows;
     if (!os26Row) {
         const ui::Color ink = outgoing ? ui::Color::whiteColor().withAlpha(0.5) : recordGray;
         const ui::Font captionFont = ui::Font::systemFont(recordCaptionSize);
@@ -341,8 +340,8 @@ void MessagesViewController::configureAudioRowOS26(KvtMessagesCollectionViewReco
     const std::weak_ptr<KvtMessagesCollectionViewRecordCellIncoming> weakCell = incoming;
     const ui::Color tint = calibrated(AudioMessageOS26::incomingTint);
     audioRow->didFinishPlaying = [weakItem, weakCell, tint] {
-        if (const auto played = weakItem.lock()) played->audioPlayed = true;
-        if (const auto shown = weakCell.lock()) shown->showRaiseToTalkHint(tint);
+        foundation::guard(weakItem, [](MessagesAudioItem& played) { played.audioPlayed = true; })();
+        foundation::guard(weakCell, [tint](KvtMessagesCollectionViewRecordCellIncoming& shown) { shown.showRaiseToTalkHint(tint); })();
     };
 }
 
@@ -434,8 +433,7 @@ std::optional<ui::AttributedString> MessagesViewController::attributedTextForCel
 std::optional<ui::AttributedString> MessagesViewController::attributedTextForCellBottomLabel(KvtMessagesCollectionView&,
                                                                                            const ui::IndexPath& path) {
     if (isFailedOutgoing(path)) {
-        const ui::Font font = LookTests{look()}.os18AndLater() ? ui::Font::systemFont(12, ui::FontWeight::Medium) : ui::Font::boldSystemFont(14);
-        return ui::AttributedString(notDeliveredText, {.font = font, .foregroundColor = failedColor});
+        return ui::AttributedString(notDeliveredText, {.font = style_.failedFont, .foregroundColor = failedColor});
     }
     if (!inRange(path) || outgoingStatusIndex != path.item || outgoingStatus.isEmpty()) return std::nullopt;
     // Under an os26 voice row the status is a size smaller.

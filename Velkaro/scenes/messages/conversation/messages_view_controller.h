@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/scenes/messages/conversation/messages_reactions.h"
+#include "Velkaro/scenes/messages/conversation/messages_list_look.h"
 #include "Velkaro/scenes/messages/kit/kvt_message.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubble_image.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell.h"
@@ -53,6 +54,12 @@ public:
     QString outgoingStatus;
     std::optional<int> outgoingStatusIndex;
     void moveOutgoingStatus();
+
+private:
+    // Built before the flag below, which is read from it.
+    const MessagesListLook style_;
+
+public:
     // The os27 rows' layout (not on iPad).
     const bool usesOS27MessagesLayout;
     // Lines the status text under an os26 voice bubble up with the bubble's caption: the top inset from the

@@ -1,0 +1,80 @@
+#include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
+
+#include "platform/ui/values/device.h"
+
+namespace velkaro {
+
+namespace {
+
+using enum Appearance;
+
+const ui::Color systemBlue{0, 122 / 255.0, 1, 1};
+
+// The plus icon left of the field.
+enum class SubIcon { none, cameraAndApps, disc, glassSymbol, os27, mouse };
+
+}  // namespace
+
+KvtMessagesInputView::Style KvtMessagesInputView::styleFor(Appearance look, bool dark) {
+    const bool glass = byLook<bool>(look, {{os9, false}, {os26, true}});
+    const bool mouseLook = byLook<bool>(look, {{os9, false}, {mouse, true}, {quillon1, false}});
+    Style style;
+    style.capsule = glass;
+    style.textColor = dark ? ui::Color::whiteColor() : ui::Color::black();
+    style.placeholderColor = dark ? ui::Color::white(0.278) : ui::Color{0.8, 0.8, 0.82, 1};
+    style.borderColor = dark ? ui::Color::white(0.278) : ui::Color::white(0.906);
+    style.borderWidth = glass ? 0 : 1;
+    style.sendColor = systemBlue;
+    style.sendPictureName = glass ? (dark ? QStringLiteral("messages_send_dark_os26") : QStringLiteral("messages_send_os26"))
+                                  : (dark ? QStringLiteral("messages_send_dark") : QStringLiteral("messages_send"));
+    style.tintsSendPicture = !dark;
+    style.micPictureName = byLook<QString>(look, {{os9, QStringLiteral("messages_input_mic")},
+                                                  {os11, QStringLiteral("messages_input_mic_11")},
+                                                  {os12, QStringLiteral("messages_input_mic")}});
+    style.attachColor = dark ? ui::Color::white(0.6) : ui::Color{0.56, 0.56, 0.58, 1};
+    style.fieldBackground = glass ? (dark ? ui::Color::white(0.17) : ui::Color::whiteColor()) : ui::Color::clear();
+    // The oldest looks' picture is a camera-and-apps pair, wider than tall; the os27 one is the phone's only.
+    SubIcon icon = byLook<SubIcon>(look, {{os9, SubIcon::none},
+                                          {os11, SubIcon::cameraAndApps},
+                                          {os17, SubIcon::disc},
+                                          {os26, SubIcon::glassSymbol},
+                                          {os27, SubIcon::os27},
+                                          {mouse, SubIcon::mouse},
+                                          {quillon1, SubIcon::os27}});
+    if (icon == SubIcon::os27 && ui::Device::current().idiom() == ui::UserInterfaceIdiom::Pad) icon = SubIcon::glassSymbol;
+    switch (icon) {
+    case SubIcon::none:
+        break;
+    case SubIcon::cameraAndApps:
+        style.subIconPictureName = byLook<QString>(look, {{os11, QStringLiteral("messages_sub_icon_os11")}, {os15, QStringLiteral("messages_sub_icon_os15")}});
+        style.subIconSize = {84, 26};
+        style.subIconDisc = false;
+        break;
+    case SubIcon::disc:
+        style.subIconPictureName = dark ? QStringLiteral("messages_sub_icon_os17_dark") : QStringLiteral("messages_sub_icon_os17");
+        style.subIconSize = {33, 33};
+        style.subIconDisc = false;
+        break;
+    case SubIcon::glassSymbol:
+        style.symbolPointSize = 128;
+        style.subIconTint = dark ? ui::Color::whiteColor() : ui::Color::black();
+        break;
+    case SubIcon::os27:
+        style.subIconPictureName = QStringLiteral("messages_add_icon_os27");
+        style.subIconTint = dark ? ui::Color::whiteColor() : ui::Color::black();
+        break;
+    case SubIcon::mouse:
+        style.subIconPictureName = QStringLiteral("mouse_icon_keyboard_subicon");
+        style.subIconSize = {28, 28};
+        style.subIconInField = true;
+        style.sideSendPictureName = QStringLiteral("mouse_icon_keyboard_send");
+        break;
+    }
+    if (mouseLook) {
+        style.fieldBackground = {0.71, 0.74, 0.76, 1};
+        style.showsSendButton = false;
+    }
+    return style;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,44 @@
+#include "Velkaro/scenes/messages/conversation/messages_conversation_look.h"
+
+#include "Velkaro/cues/device_family.h"
+#include "platform/ui/values/device.h"
+
+namespace velkaro {
+
+using enum Appearance;
+
+MessagesConversationLook::Metrics MessagesConversationLook::Metrics::forDevice(const ui::Device& device) {
+    return {.notched = DeviceFamily().isIphoneX(),
+            .dynamicIsland = device.hasDynamicIsland(),
+            .pad = device.idiom() == ui::UserInterfaceIdiom::Pad,
+            .glassSystem = device.isSystemVersionAtLeast(26)};
+}
+
+bool MessagesConversationLook::hasGlassHeader(Appearance look) { return byLook<bool>(look, {{os9, false}, {os26, true}}); }
+
+MessagesConversationLook MessagesConversationLook::forLook(Appearance look, const Metrics& metrics) {
+    MessagesConversationLook style;
+    style.glassHeader = hasGlassHeader(look);
+    style.mouseHeader = byLook<bool>(look, {{os9, false}, {mouse, true}, {quillon1, false}});
+    style.headerBlur = byLook<bool>(look, {{os9, false}, {os27, true}}) && !metrics.pad;
+    style.headerButtonLift = byLook<double>(look, {{os9, 10}, {os26, 0}});
+    style.backPicture = byLook<QString>(look, {{os9, QStringLiteral("messages_navigation_back")}, {os17, QStringLiteral("messages_navigation_back_os17")}});
+    style.infoPicture = byLook<QString>(look, {{os9, QStringLiteral("icon_messages_facetime_ios15")},
+                                               {os11, QStringLiteral("messages_header_info_os11")},
+                                               {os12, QStringLiteral("icon_messages_facetime_ios15")}});
+    style.showsInfoButton = byLook<bool>(look, {{os9, false}, {os11, true}, {os12, false}, {os15, true}});
+    style.badgeFont = byLook<ui::Font>(look, {{os9, ui::Font::systemFont(15, ui::FontWeight::Semibold)}, {os18, ui::Font::systemFont(12)}});
+    style.badgeColor = byLook<ui::Color>(look, {{os9, ui::Color{0.2, 0.47, 0.96, 1}}, {os18, ui::Color{0, 122 / 255.0, 1, 1}}});
+    style.groupAvatarSize = byLook<ui::Size>(look, {{os9, ui::Size{30, 30}}, {os26, ui::Size{32, 32}}});
+    style.stacksReactions = byLook<bool>(look, {{os9, false}, {os18, true}});
+    style.dictationHoldsCaret = byLook<bool>(look, {{os9, false}, {os17, true}});
+    style.photoDoubleTapReacts = style.glassHeader;
+    style.glassSendProgress = style.glassHeader;
+    style.keysBottomPadding = byLook<double>(look, {{os9, 0}, {os26, 12}});
+    if (style.glassHeader && metrics.glassSystem) style.lightKeysTopCornerRadius = 24;
+    style.keysOnClear = style.glassHeader;
+    style.audioMessageButton = byLook<bool>(look, {{os9, false}, {os27, true}}) && !metrics.pad;
+    return style;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Velkaro/cues/player_look.h"
+#include "platform/ui/values/color.h"
+#include "platform/ui/values/font.h"
+#include "platform/ui/values/geometry.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace ui {
+class Device;
+}
+
+namespace velkaro {
+
+// What the Messages conversation draws differently from look to look and phone to phone. The header,
+// the bar and the keys follow the look; the list's rows have their own looks in the kit.
+struct MessagesConversationLook {
+    // The phone the conversation shows on.
+    struct Metrics {
+        bool notched = false;
+        bool dynamicIsland = false;
+        bool pad = false;
+        // A system that draws glass: the keyboard's rounded top and the glass bar buttons.
+        bool glassSystem = false;
+
+        static Metrics forDevice(const ui::Device& device);
+    };
+
+    // The header: the glass capsules from the os26 look on, the mouse look's picture band in its place.
+    bool glassHeader = false;
+    bool mouseHeader = false;
+    // The soft blur behind the header (os27, not on a pad; never in landscape).
+    bool headerBlur = false;
+    // The header buttons sit this much above the middle of their band.
+    double headerButtonLift = 10;
+    QString backPicture;
+    QString infoPicture;
+    // The video (or info) button at the right, outside text mode.
+    bool showsInfoButton = false;
+    // The unread count beside the back button.
+    ui::Font badgeFont;
+    ui::Color badgeColor;
+    // The side of the other senders' pictures when the thread has several.
+    ui::Size groupAvatarSize;
+    // Reactions of several senders stack on a row.
+    bool stacksReactions = false;
+    // The dictation bar keeps the caret shown.
+    bool dictationHoldsCaret = false;
+    // A photo's double tap opens the tapback menu.
+    bool photoDoubleTapReacts = false;
+    // A picture's send progress runs on the glass bar.
+    bool glassSendProgress = false;
+    // The keys: the space under them, the light keyboard's rounded top, and whether the keys sit on
+    // the keyboard's colour or on nothing.
+    double keysBottomPadding = 0;
+    std::optional<double> lightKeysTopCornerRadius;
+    bool keysOnClear = false;
+    // The voice-message button in the bar (os27, not on a pad).
+    bool audioMessageButton = false;
+
+    static MessagesConversationLook forLook(Appearance look, const Metrics& metrics);
+    // The header's centre view is the glass one from this look on; the views are built before a step.
+    static bool hasGlassHeader(Appearance look);
+};
+
+}  // namespace velkaro

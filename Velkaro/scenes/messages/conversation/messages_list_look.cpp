@@ -1,0 +1,20 @@
+#include "Velkaro/scenes/messages/conversation/messages_list_look.h"
+
+#include "platform/ui/values/device.h"
+
+namespace velkaro {
+
+using enum Appearance;
+
+MessagesListLook MessagesListLook::forLook(Appearance look, const ui::Device& device) {
+    const bool pad = device.idiom() == ui::UserInterfaceIdiom::Pad;
+    MessagesListLook style;
+    style.os27Layout = byLook<bool>(look, {{os9, false}, {os27, true}}) && !pad;
+    style.glassCells = byLook<bool>(look, {{os9, false}, {os26, true}, {mouse, false}, {quillon1, true}});
+    style.os26AudioRows = byLook<bool>(look, {{os9, false}, {os26, true}});
+    style.centresFailedMark = byLook<bool>(look, {{os9, false}, {os18, true}});
+    style.failedFont = byLook<ui::Font>(look, {{os9, ui::Font::boldSystemFont(14)}, {os18, ui::Font::systemFont(12, ui::FontWeight::Medium)}});
+    return style;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Velkaro/cues/player_look.h"
+#include "platform/ui/values/font.h"
+
+namespace ui {
+class Device;
+}
+
+namespace velkaro {
+
+// What the conversation's list of rows draws differently from look to look.
+struct MessagesListLook {
+    // The os27 list: the rows' own sizes and the header's blur above them (not on a pad).
+    bool os27Layout = false;
+    // The os26 bubbles' cells (the mouse look keeps the older ones).
+    bool glassCells = false;
+    // The voice rows of the os26 look: their own caption, time and status.
+    bool os26AudioRows = false;
+    // A failed outgoing row's mark sits beside the bubble's middle.
+    bool centresFailedMark = false;
+    // "Not Delivered" under a failed row.
+    ui::Font failedFont;
+
+    static MessagesListLook forLook(Appearance look, const ui::Device& device);
+};
+
+}  // namespace velkaro
