@@ -532,7 +532,7 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     toolBarCenterView->imageHeight = sizes.pictureHeight;
     extraToolBarHeight = sizes.extraHeight;
     toolBarCenterView->titleLabel()->setTextColor(calibrated(dark_ ? ui::Color::whiteColor() : ui::Color::black()));
-    toolBarCenterView->imageView()->setImage(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1));
+    toolBarCenterView->imageView()->setImage(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, screenLook().kit()));
     if (const auto image = own.recipientImage.as<ImageFileSetting>()) {
         const QImage picture = image->loadImage();
         if (!picture.isNull()) toolBarCenterView->imageView()->setImage(ui::Image(picture));

@@ -262,10 +262,10 @@ void ContactCard26MainViewController::setupContent(const ContactCardStep& step) 
     const ContactCardPictureRequest picture = readContactCardSettings(step.settings, *this);
     mapAddress = mapAddress.trimmed();
     if (picture.nameInitials) {
-        userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, *picture.nameInitials, 1));
-        userIcon = look(makeContactInitialsImage(initialsBackground, ui::Font::systemFont(190, ui::FontWeight::Medium), *picture.nameInitials, 10));
+        userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, *picture.nameInitials, 1, step.screenLook.kit()));
+        userIcon = look(makeContactInitialsImage(initialsBackground, ui::Font::systemFont(190, ui::FontWeight::Medium), *picture.nameInitials, 10, step.screenLook.kit()));
     }
-    if (picture.generic) userIcon = userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(genericContactPictureText), 1));
+    if (picture.generic) userIcon = userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(genericContactPictureText), 1, step.screenLook.kit()));
     if (picture.custom) userIcon = userIcon2 = ui::Image(*picture.custom);
     headerImageSize = 240;
     headerNameLabel->setText(contactName);
