@@ -11,7 +11,7 @@
 #include "Velkaro/keyboard/typing/typing_characters.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
-#include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
+#include "Velkaro/scenes/kit/header_center26_view.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 #include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
@@ -115,9 +115,9 @@ void MessagesSceneViewController::viewDidLoad() {
     addChild(messagesViewController);
     root->addSubview(messagesViewController->view());
 
-    headerBlurView = ui::make<MessagesHeaderBlurView>(MessagesHeaderBlurView::conversationBlurStops(),
-                                                     MessagesHeaderBlurView::conversationVeilStops(),
-                                                     MessagesHeaderBlurView::conversationRadius);
+    headerBlurView = ui::make<HeaderBlurView>(HeaderBlurView::conversationBlurStops(),
+                                                     HeaderBlurView::conversationVeilStops(),
+                                                     HeaderBlurView::conversationRadius);
     legacyTopBar = ui::make<ui::View>(ui::Rect(0, 0, 100, 100));
     topBarBlur = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::ExtraLight));
     legacyTopBar->addSubview(topBarBlur);
@@ -388,7 +388,7 @@ void MessagesSceneViewController::viewWillAppear(bool animated) {
 void MessagesSceneViewController::rebuildListIfLookChanged() {
     const auto owner = player();
     const velkaro::Appearance look = owner ? owner->appearance() : look_;
-    const bool centerMatches = LookTests{look}.os26AndLater() == bool(std::dynamic_pointer_cast<MessagesSceneToolbar26CenterView>(toolBarCenterView));
+    const bool centerMatches = LookTests{look}.os26AndLater() == bool(std::dynamic_pointer_cast<HeaderCenter26View>(toolBarCenterView));
     if (toolBarCenterView && look == look_ && messagesViewController->look() == look && centerMatches) return;
     look_ = look;
     if (messagesViewController->look() != look) {
@@ -404,7 +404,7 @@ void MessagesSceneViewController::rebuildListIfLookChanged() {
     if (toolBarCenterView) toolBarCenterView->removeFromSuperview();
     const bool notched = isNotchedPhone();
     if (LookTests{look}.os26AndLater()) {
-        toolBarCenterView = ui::make<MessagesSceneToolbar26CenterView>(look, ui::Rect(0, 0, 200, 200));
+        toolBarCenterView = ui::make<HeaderCenter26View>(look, ui::Rect(0, 0, 200, 200));
     } else {
         toolBarCenterView = ui::make<MessagesSceneToolbarCenterView>(notched, ui::Rect(0, 0, 200, 100));
     }

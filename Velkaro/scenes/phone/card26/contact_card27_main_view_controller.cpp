@@ -191,7 +191,7 @@ void ContactCard27MainViewController::viewDidLoad() {
     // The band's blur stands for the system's edge under the bar.
     if (metrics().systemDrawsGlass) tableView->setTopEdgeEffectHidden(true);
 
-    bandBlurView = ui::make<MessagesHeaderBlurView>(bandStops(), std::vector<HeaderBlurStop>{{0, 0}, {1, 0}}, bandBlurRadius);
+    bandBlurView = ui::make<HeaderBlurView>(bandStops(), std::vector<HeaderBlurStop>{{0, 0}, {1, 0}}, bandBlurRadius);
     // The list fades beneath a fixed mask, so the band's rows rarely come back as they were: a
     // reduced copy is blurred instead, which looks the same.
     if (const auto& blur = bandBlurView->filter()) blur->setReducedBlurAllowed(true);

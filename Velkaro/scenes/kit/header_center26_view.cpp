@@ -1,4 +1,4 @@
-#include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
+#include "Velkaro/scenes/kit/header_center26_view.h"
 
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/effects/glass_effect.h"
@@ -19,11 +19,11 @@ void castShadow(ui::View& view) {
 
 }  // namespace
 
-MessagesSceneToolbar26CenterView::MessagesSceneToolbar26CenterView(Appearance look, const ui::Rect& frame)
-    : MessagesSceneToolbarCenterViewBase(frame), look_(look) {}
+HeaderCenter26View::HeaderCenter26View(Appearance look, const ui::Rect& frame)
+    : HeaderCenterViewBase(frame), look_(look) {}
 
-void MessagesSceneToolbar26CenterView::setUp() {
-    MessagesSceneToolbarCenterViewBase::setUp();
+void HeaderCenter26View::setUp() {
+    HeaderCenterViewBase::setUp();
     const auto& device = ui::Device::current();
     const bool glass = device.isSystemVersionAtLeast(26);
     capsule_ = ui::make<ui::VisualEffectView>();
@@ -74,8 +74,8 @@ void MessagesSceneToolbar26CenterView::setUp() {
     castShadow(*container_);
 }
 
-void MessagesSceneToolbar26CenterView::layoutSubviews() {
-    MessagesSceneToolbarCenterViewBase::layoutSubviews();
+void HeaderCenter26View::layoutSubviews() {
+    HeaderCenterViewBase::layoutSubviews();
     // The picture fills its holder, which the constraints have just placed; the picture itself is
     // placed only when the holder lays out.
     imageView()->layer()->setCornerRadius(holder_->bounds().size.width / 2);
