@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/kit/header_blur_view.h"
 
 #include "Velkaro/uikit/view_constraints.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layers/transaction.h"
@@ -48,9 +49,8 @@ void HeaderBlurView::setUp() {
     if (!variableBlurEnabled || effectView_->subviews().empty()) return;
     filter_ = std::make_shared<MaskedBlurBackdrop>(radius_);
     applyVariableBlur();
-    effectView_->materialRebuilt = [weak = std::weak_ptr(std::static_pointer_cast<HeaderBlurView>(shared_from_this()))] {
-        if (auto self = weak.lock()) self->applyVariableBlur();
-    };
+    effectView_->materialRebuilt = foundation::guard(std::static_pointer_cast<HeaderBlurView>(shared_from_this()),
+                                                     [](HeaderBlurView& view) { view.applyVariableBlur(); });
     effectView_->setHidden(false);
 }
 

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/kit/header_center26_view.h"
 
+#include "Velkaro/scenes/kit/header_center26_style.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/layout/layout_guide.h"
@@ -24,13 +25,9 @@ HeaderCenter26View::HeaderCenter26View(Appearance look, const ui::Rect& frame)
 
 void HeaderCenter26View::setUp() {
     HeaderCenterViewBase::setUp();
-    const auto& device = ui::Device::current();
-    const bool glass = device.isSystemVersionAtLeast(26);
     capsule_ = ui::make<ui::VisualEffectView>();
-    if (glass) {
-        const bool regular = lookAtLeast(look_, Appearance::os27) && device.isSystemVersionAtLeast(27);
-        capsule_->setEffect(ui::GlassEffect::withStyle(regular ? ui::GlassEffectStyle::Regular : ui::GlassEffectStyle::Clear));
-    }
+    const auto glass = headerCapsuleGlass(look_, ui::Device::current());
+    if (glass) capsule_->setEffect(ui::GlassEffect::withStyle(*glass));
     container_ = ui::make<ui::View>();
     container_->addSubview(capsule_);
     pinEdgesToSuperview(capsule_);
