@@ -13,7 +13,7 @@ public:
     const StatusBarState& statusBarState() const override { return state_; }
     void changeStatusBar(const std::function<void(StatusBarState&)>&) override {}
     std::shared_ptr<StatusBarHost> statusBar() const override { return nullptr; }
-    void applyStatusBarChoice(const QString&) override {}
+    void applyStatusBarChoice(StatusBarChoice) override {}
     void updateDynamicIslandPosition() override {}
     void applyDynamicIslandStyle(const std::optional<QString>&) override {}
     std::optional<QString> currentDynamicIslandType() const override { return std::nullopt; }

@@ -37,7 +37,7 @@ public:
     virtual void changeStatusBar(const std::function<void(StatusBarState&)>& change) = 0;
     virtual std::shared_ptr<StatusBarHost> statusBar() const = 0;
     // "Black", "White" or "None" of a "StatusBar" choice; other values change nothing.
-    virtual void applyStatusBarChoice(const QString& choice) = 0;
+    virtual void applyStatusBarChoice(StatusBarChoice choice) = 0;
 
     // Dynamic Island.
     virtual void updateDynamicIslandPosition() = 0;
